@@ -1,0 +1,27 @@
+# A folder's sources are every .cpp in it, so that adding a unit needs no edit of a list.
+function(vorda_folder_sources out dir)
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# One object library per platform folder; they are linked together into the shared platform.
+function(vorda_platform_part name)
+  vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${name} OBJECT ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  vorda_warnings(${name})
+endfunction()
+
+# One test executable per test folder, registered with ctest through GoogleTest.
+function(vorda_test_folder name dir)
+  vorda_folder_sources(_src ${dir})
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${name} ${_src})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  vorda_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR};VORDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vorda::text {
+
+// The host's date-time value: days since 1899-12-30, the time of day as the fraction.
+struct DateParts {
+    int year = 1899, month = 12, day = 30;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+double EncodeDateTime(const DateParts& parts);  // throws std::invalid_argument on a bad date
+DateParts DecodeDateTime(double value);
+bool IsValidDate(int year, int month, int day);
+int DaysInMonth(int year, int month);
+
+// The local clock as a date-time value.
+double Now();
+
+// Delphi-style format of a date-time: d dd m mm yy yyyy h hh n nn s ss z zzz, '/' and ':'
+// as the settings' separators, text in double or single quotes copied as it stands.
+std::string FormatDateTime(std::string_view format, double value);
+
+// The default text of a date-time: the short date, and the long time when not midnight.
+std::string DateTimeToString(double value);
+
+}  // namespace vorda::text
