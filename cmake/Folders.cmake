@@ -7,6 +7,11 @@ endfunction()
 # One object library per platform folder; they are linked together into the shared platform.
 function(vorda_platform_part name)
   vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT _src)
+    # A part that is still headers only: an empty unit keeps the object library well-formed.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp "")
+    set(_src ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp)
+  endif()
   add_library(${name} OBJECT ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   vorda_warnings(${name})
