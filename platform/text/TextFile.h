@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vorda::text {
+
+enum class LineEnd { CrLf, Lf };
+
+// The first of "STEM.EXT", "STEM_1.EXT", "STEM_2.EXT" ... in `folder` that does not exist
+// (`extension` with its point: ".txt"). It only looks; CreateFirstFree also claims the name.
+std::filesystem::path FirstFreeName(const std::filesystem::path& folder, std::string_view stem,
+                                    std::string_view extension);
+
+// Writes an 8-bit text file in Windows-1252 (the text given is UTF-8; what the code page cannot
+// hold becomes '?'), each line ended by CR LF (or LF).
+//
+// The content goes to a temporary file beside the target and takes the target's name only on
+// Commit, in one rename: a reader never sees a half-written file, and an existing file is never
+// half-overwritten. A writer destroyed without Commit leaves nothing behind (the temporary file
+// and a name it claimed are removed); a caller that wants to keep what was written before a
+// failure calls Commit itself. Failures throw std::system_error naming the file.
+class TextFileWriter {
+public:
+    // A new file at `path`: the name is claimed at once (created empty) and the call fails when
+    // the file already exists; an existing file is never touched.
+    static TextFileWriter CreateNew(const std::filesystem::path& path, LineEnd lineEnd = LineEnd::CrLf);
+    // A new file under the first free name of FirstFreeName, claimed at once (safe against another
+    // writer taking the same name meanwhile).
+    static TextFileWriter CreateFirstFree(const std::filesystem::path& folder, std::string_view stem,
+                                          std::string_view extension, LineEnd lineEnd = LineEnd::CrLf);
+    // The whole of `path`, created or replaced at Commit.
+    static TextFileWriter Replace(const std::filesystem::path& path, LineEnd lineEnd = LineEnd::CrLf);
+
+    TextFileWriter(TextFileWriter&& other) noexcept;
+    TextFileWriter& operator=(TextFileWriter&&) = delete;
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    ~TextFileWriter();
+
+    // The name the file has (or will have at Commit).
+    const std::filesystem::path& Path() const { return path_; }
+    bool Committed() const { return committed_; }
+
+    void Write(std::string_view utf8);
+    void WriteLine(std::string_view utf8 = {});
+    // Writes bytes as they stand (already in the code page).
+    void WriteRaw(std::string_view bytes);
+
+    // Flushes to disk and gives the content its name. Nothing may be written afterwards.
+    void Commit();
+
+private:
+    TextFileWriter(std::filesystem::path path, bool claimed, LineEnd lineEnd);
+    void Flush();
+    void Discard() noexcept;
+
+    std::filesystem::path path_;
+    std::filesystem::path temp_;
+    bool claimed_;  // path_ was created empty by us and still has to be removed on discard
+    LineEnd lineEnd_;
+    int fd_ = -1;
+    std::string buffer_;
+    bool committed_ = false;
+};
+
+// The whole of an 8-bit Windows-1252 file as UTF-8 text. Throws std::system_error naming the file.
+std::string ReadCp1252File(const std::filesystem::path& path);
+
+}  // namespace vorda::text

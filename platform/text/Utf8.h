@@ -1,0 +1,89 @@
+#pragma once
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace vorda::text {
+
+// Text is UTF-8 everywhere inside the libraries; widths, positions and lengths that the business
+// rules talk about are characters (code points), never bytes. A byte that does not start a valid
+// UTF-8 sequence counts as one character of its own, so that damaged text is never lost or merged.
+
+// The code point that starts at `pos`; `pos` moves past it. An invalid byte gives the byte's value
+// (as if the text were Latin-1) and moves one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+void AppendCodePoint(std::string& out, char32_t codePoint);
+std::string FromCodePoint(char32_t codePoint);
+
+// The code points of a text, for range-for loops: `for (char32_t c : CodePoints(text))`.
+class CodePoints {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char32_t;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char32_t*;
+        using reference = char32_t;
+
+        Iterator() = default;
+        Iterator(std::string_view text, std::size_t pos) : text_(text), pos_(pos) { Load(); }
+        char32_t operator*() const { return current_; }
+        // The bytes of the current character inside the text.
+        std::string_view Bytes() const { return text_.substr(pos_, next_ - pos_); }
+        std::size_t BytePosition() const { return pos_; }
+        Iterator& operator++();
+        Iterator operator++(int);
+        bool operator==(const Iterator& other) const { return pos_ == other.pos_; }
+
+    private:
+        void Load();
+        std::string_view text_;
+        std::size_t pos_ = 0;
+        std::size_t next_ = 0;
+        char32_t current_ = 0;
+    };
+
+    explicit CodePoints(std::string_view text) : text_(text) {}
+    Iterator begin() const { return Iterator(text_, 0); }
+    Iterator end() const { return Iterator(text_, text_.size()); }
+
+private:
+    std::string_view text_;
+};
+
+// Number of characters.
+std::size_t Length(std::string_view text);
+
+// Byte offset of character `index` (the text's size when index is past the end).
+std::size_t ByteOffset(std::string_view text, std::size_t index);
+
+// `count` characters from character `first` (0-based), clipped to the text.
+std::string_view Substr(std::string_view text, std::size_t first,
+                        std::size_t count = std::string_view::npos);
+
+// The first `count` characters (the whole text when shorter).
+std::string_view Left(std::string_view text, std::size_t count);
+
+// Padded with `fill` up to `width` characters; a longer text is returned whole.
+std::string PadRight(std::string_view text, std::size_t width, char32_t fill = U' ');
+std::string PadLeft(std::string_view text, std::size_t width, char32_t fill = U' ');
+
+// Without the leading and/or trailing blanks and control characters (every character up to and
+// including the blank, U+0000..U+0020), the way the host's Trim works.
+std::string_view Trim(std::string_view text);
+std::string_view TrimLeft(std::string_view text);
+std::string_view TrimRight(std::string_view text);
+
+// Every occurrence of `from` replaced by `to`, left to right, not rescanning what was put in.
+// An empty `from` changes nothing.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// ASCII letters upper- and lower-cased, everything else as it stands.
+std::string AsciiUpper(std::string_view text);
+std::string AsciiLower(std::string_view text);
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+}  // namespace vorda::text
