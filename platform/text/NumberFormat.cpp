@@ -238,7 +238,8 @@ std::string FloatToStr(double value, const FormatSettings& settings)
     if (d.digits.empty())
         return "0";
     std::string out = d.negative ? "-" : "";
-    const bool fixed = d.intDigits <= kSignificantDigits && std::fabs(value) >= 0.00001;
+    // The host's rule, on the decimal exponent: 0,0001 is still fixed, 0,00001 is 1E-5.
+    const bool fixed = d.intDigits <= kSignificantDigits && d.intDigits >= -3;
     if (!fixed) {
         out += d.digits[0];
         if (d.digits.size() > 1) out += settings.DecimalSeparator + d.digits.substr(1);

@@ -26,8 +26,8 @@ std::string FormatFloat(std::string_view mask, double value);
 std::string FormatFloat(std::string_view mask, double value, const FormatSettings& settings);
 
 // The host's default text of a number: up to 15 significant digits, no grouping, the settings'
-// decimal separator, scientific ("1,5E20", "1E-7") when fixed notation cannot show it in 15 digits
-// or the value is below 0.00001.
+// decimal separator, scientific ("1,5E20", "1E-5") when fixed notation cannot show it in 15 digits
+// or it has more than three zeros after the decimal point (0,0001 stays fixed).
 std::string FloatToStr(double value);
 std::string FloatToStr(double value, const FormatSettings& settings);
 

@@ -34,6 +34,8 @@ public:
         // The bytes of the current character inside the text.
         std::string_view Bytes() const { return text_.substr(pos_, next_ - pos_); }
         std::size_t BytePosition() const { return pos_; }
+        // False for a byte that does not start a valid sequence (its value stands as the code point).
+        bool Valid() const { return current_ < 0x80 || next_ - pos_ > 1; }
         Iterator& operator++();
         Iterator operator++(int);
         bool operator==(const Iterator& other) const { return pos_ == other.pos_; }

@@ -1,0 +1,163 @@
+#include "platform/text/TextFile.h"
+
+#include "platform/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace vorda::text {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("vorda_textfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static std::string Bytes(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    // Every entry of the folder, hidden ones included.
+    std::size_t Entries() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TextFileTest, WritesWindows1252LinesEndedByCrLf)
+{
+    auto file = TextFileWriter::CreateNew(folder_ / "a.txt");
+    file.WriteLine("Ação");
+    file.Write("€");
+    file.WriteLine();
+    file.Commit();
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "A\xE7\xE3o\r\n\x80\r\n");
+    EXPECT_EQ(Entries(), 1u);  // no temporary file left
+}
+
+TEST_F(TextFileTest, AFieldPaddedByCharactersHasThatManyBytesInTheFile)
+{
+    auto file = TextFileWriter::CreateNew(folder_ / "w.txt", LineEnd::Lf);
+    file.WriteLine(PadRight("São João", 15) + "|");
+    file.Commit();
+    EXPECT_EQ(Bytes(folder_ / "w.txt").size(), 15u + 1u + 1u);
+}
+
+TEST_F(TextFileTest, NothingShowsUnderTheNameBeforeCommit)
+{
+    auto file = TextFileWriter::CreateNew(folder_ / "a.txt");
+    file.WriteLine("line");
+    EXPECT_EQ(file.Path(), folder_ / "a.txt");
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "");  // the name is claimed, the content not yet there
+    file.Commit();
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "line\r\n");
+}
+
+TEST_F(TextFileTest, AWriterAbandonedBeforeCommitLeavesNothing)
+{
+    {
+        auto file = TextFileWriter::CreateNew(folder_ / "a.txt");
+        file.WriteLine(std::string(200000, 'x'));  // enough to reach the disk before the end
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "a.txt"));
+    EXPECT_EQ(Entries(), 0u);
+}
+
+TEST_F(TextFileTest, CreatingANewFileNeverTouchesAnExistingOne)
+{
+    Put(folder_ / "a.txt", "old");
+    try {
+        TextFileWriter::CreateNew(folder_ / "a.txt");
+        FAIL() << "an existing file was accepted as new";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::file_exists);
+        EXPECT_NE(std::string(e.what()).find("a.txt"), std::string::npos);
+    }
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "old");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(TextFileTest, ReplacingKeepsTheOldContentUntilCommit)
+{
+    Put(folder_ / "a.txt", "old");
+    {
+        auto file = TextFileWriter::Replace(folder_ / "a.txt");
+        file.WriteLine("new");
+        EXPECT_EQ(Bytes(folder_ / "a.txt"), "old");
+    }  // abandoned
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "old");
+    auto file = TextFileWriter::Replace(folder_ / "a.txt");
+    file.WriteLine("new");
+    file.Commit();
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "new\r\n");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(TextFileTest, AFolderThatDoesNotExistFailsNamingTheFile)
+{
+    try {
+        TextFileWriter::CreateNew(folder_ / "missing" / "a.txt");
+        FAIL() << "no error";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+        EXPECT_NE(std::string(e.what()).find("missing/a.txt"), std::string::npos);
+    }
+}
+
+TEST_F(TextFileTest, NothingIsWrittenAfterCommit)
+{
+    auto file = TextFileWriter::CreateNew(folder_ / "a.txt");
+    file.Commit();
+    EXPECT_THROW(file.WriteLine("late"), std::system_error);
+    EXPECT_THROW(file.Commit(), std::system_error);
+    EXPECT_EQ(Bytes(folder_ / "a.txt"), "");
+}
+
+TEST_F(TextFileTest, TheFirstFreeNameCountsPastTakenOnes)
+{
+    EXPECT_EQ(FirstFreeName(folder_, "REMESSA_CLIENTE-14-12-2026", ".txt"), folder_ / "REMESSA_CLIENTE-14-12-2026.txt");
+    Put(folder_ / "REMESSA_CLIENTE-14-12-2026.txt", "first");
+    Put(folder_ / "REMESSA_CLIENTE-14-12-2026_1.txt", "second");
+
+    auto file = TextFileWriter::CreateFirstFree(folder_, "REMESSA_CLIENTE-14-12-2026", ".txt");
+    EXPECT_EQ(file.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_2.txt");
+    // Each kind counts its own suffix.
+    EXPECT_EQ(FirstFreeName(folder_, "REMESSA_PEDIDO-14-12-2026", ".txt"), folder_ / "REMESSA_PEDIDO-14-12-2026.txt");
+    // A name claimed by a writer that is still running is not free for the next one.
+    auto second = TextFileWriter::CreateFirstFree(folder_, "REMESSA_CLIENTE-14-12-2026", ".txt");
+    EXPECT_EQ(second.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_3.txt");
+    file.WriteLine("third");
+    file.Commit();
+
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026.txt"), "first");
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026_1.txt"), "second");
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026_2.txt"), "third\r\n");
+}
+
+TEST_F(TextFileTest, ReadsWindows1252AsUtf8)
+{
+    Put(folder_ / "r.txt", "HEADER \xC7\xC3O\r\n\x80");
+    EXPECT_EQ(ReadCp1252File(folder_ / "r.txt"), "HEADER ÇÃO\r\n€");
+    EXPECT_THROW(ReadCp1252File(folder_ / "none.txt"), std::system_error);
+}
+
+}  // namespace
+}  // namespace vorda::text
