@@ -70,12 +70,22 @@ std::string Convert(iconv_t cd, std::string_view in, std::size_t bytesPerInputBy
     return out;
 }
 
+// One converter per direction and thread, opened on first use: the file writers convert line by
+// line. Each conversion starts from the initial state.
+iconv_t Converter(const char* to, const char* from, IconvHandle& slot)
+{
+    if (!slot)
+        slot = OpenConverter(to, from);
+    iconv(static_cast<iconv_t>(slot.get()), nullptr, nullptr, nullptr, nullptr);
+    return static_cast<iconv_t>(slot.get());
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8)
 {
-    const IconvHandle cd = OpenConverter("WINDOWS-1252", "UTF-8");
-    return Convert(static_cast<iconv_t>(cd.get()), utf8, 1, [](std::string_view rest, std::string& put) {
+    thread_local IconvHandle slot;
+    return Convert(Converter("WINDOWS-1252", "UTF-8", slot), utf8, 1, [](std::string_view rest, std::string& put) {
         std::size_t length = 0;
         const char32_t c = NextCodePoint(rest, length);
         const bool wellFormed = length > 1 || c < 0x80;
@@ -87,8 +97,8 @@ std::string Utf8ToCp1252(std::string_view utf8)
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
-    const IconvHandle cd = OpenConverter("UTF-8", "WINDOWS-1252");
-    return Convert(static_cast<iconv_t>(cd.get()), cp1252, 3, [](std::string_view rest, std::string& put) {
+    thread_local IconvHandle slot;
+    return Convert(Converter("UTF-8", "WINDOWS-1252", slot), cp1252, 3, [](std::string_view rest, std::string& put) {
         const auto byte = static_cast<unsigned char>(rest.front());
         put = IsUndefinedByte(byte) ? FromCodePoint(byte) : std::string(1, kCp1252DefaultChar);
         return std::size_t{1};
