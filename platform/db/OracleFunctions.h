@@ -9,8 +9,10 @@ struct NlsSettings;
 
 // Registers the Oracle built-in functions (NVL, DECODE, TO_CHAR, TO_DATE, TRUNC, ...) on a
 // connection, makes LIKE case-sensitive, and gives the connection its own NLS settings.
-// Every connection that the platform opens or attaches calls it once.
+// Every connection that the platform opens or attaches calls it once; a second call on the same
+// connection changes nothing.
 void RegisterOracleFunctions(sqlite3* db);
+bool OracleFunctionsRegistered(sqlite3* db);
 
 // The session's NLS settings of a connection on which RegisterOracleFunctions ran.
 NlsSettings& NlsOf(sqlite3* db);

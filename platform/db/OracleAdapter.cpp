@@ -1,0 +1,736 @@
+#include "platform/db/OracleAdapter.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/OracleSql.h"
+#include "platform/text/DateTime.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+namespace vorda::db {
+namespace {
+
+using namespace oracle_sql;
+
+[[noreturn]] void Unsupported(std::string_view construct)
+{
+    throw DbError("Oracle construct not supported by the host database: " + std::string(construct));
+}
+
+Token Word(std::string text, std::string lead = {}) { return {TokenKind::Word, std::move(text), std::move(lead)}; }
+Token Sym(std::string text, std::string lead = {}) { return {TokenKind::Symbol, std::move(text), std::move(lead)}; }
+
+bool IsName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::Quoted; }
+
+// The name as Oracle stores it: unquoted names upper-cased, quoted names as written.
+std::string StoredName(const Token& t)
+{
+    if (t.kind == TokenKind::Quoted)
+        return t.text.substr(1, t.text.size() - 2);
+    return Upper(t.text);
+}
+
+std::string QuoteName(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + '"';
+}
+
+std::string QuoteText(std::string_view text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + '\'';
+}
+
+// Removes tokens [from, to), keeping any comment that stood in front of them.
+void EraseKeepingComments(Tokens& t, std::size_t from, std::size_t to)
+{
+    std::string comments;
+    for (std::size_t i = from; i < to; ++i)
+        if (t[i].lead.find_first_not_of(" \t\r\n") != std::string::npos) comments += t[i].lead;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(to));
+    t[from].lead = comments + t[from].lead;
+}
+
+// Splices a call `name()` in place of tokens [from, to).
+void ReplaceWithCall(Tokens& t, std::size_t from, std::size_t to, std::string name, std::vector<Token> args = {})
+{
+    std::vector<Token> call{Word(std::move(name), t[from].lead), Sym("(")};
+    call.insert(call.end(), args.begin(), args.end());
+    call.push_back(Sym(")"));
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(to));
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), call.begin(), call.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Constructs without an equivalent on the host database. Each pattern is a run of tokens
+// (words compared without regard to case; "'" stands for any text literal).
+
+struct UnsupportedPattern {
+    std::array<std::string_view, 3> tokens;
+    std::string_view construct;
+};
+
+constexpr UnsupportedPattern kUnsupported[] = {
+    {{"(", "+", ")"}, "(+) outer join"},
+    {{"ROWNUM"}, "ROWNUM"},
+    {{"CONNECT", "BY"}, "CONNECT BY hierarchical query"},
+    {{"START", "WITH"}, "START WITH hierarchical query"},
+    {{"FOR", "UPDATE"}, "SELECT ... FOR UPDATE"},
+    {{"%", "NOTFOUND"}, "SQL%NOTFOUND"},
+    {{"%", "FOUND"}, "SQL%FOUND"},
+    {{"%", "ROWCOUNT"}, "SQL%ROWCOUNT"},
+    {{"%", "ISOPEN"}, "%ISOPEN"},
+    {{"%", "TYPE"}, "%TYPE"},
+    {{"%", "ROWTYPE"}, "%ROWTYPE"},
+    {{"EXECUTE", "IMMEDIATE"}, "EXECUTE IMMEDIATE"},
+    {{"INTERVAL", "'"}, "INTERVAL literal"},
+    {{"WITHIN", "GROUP"}, "WITHIN GROUP aggregate"},
+    {{"KEEP", "("}, "KEEP (DENSE_RANK ...) aggregate"},
+    {{"@"}, "database link (@)"},
+    {{"=>"}, "named argument (=>)"},
+    {{":="}, "assignment (:=)"},
+    {{"^="}, "^= comparison"},
+};
+
+bool TokenMatches(const Token& t, std::string_view pattern)
+{
+    if (pattern == "'")
+        return t.kind == TokenKind::String;
+    return t.kind == TokenKind::Word ? t.IsWord(pattern) : t.kind == TokenKind::Symbol && t.text == pattern;
+}
+
+bool PatternAt(const Tokens& t, std::size_t i, const UnsupportedPattern& p)
+{
+    for (std::string_view part : p.tokens) {
+        if (part.empty())
+            return true;
+        if (i >= t.size() || !TokenMatches(t[i++], part))
+            return false;
+    }
+    return true;
+}
+
+void RejectUnsupported(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (const UnsupportedPattern& p : kUnsupported)
+            if (PatternAt(t, i, p)) Unsupported(p.construct);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names: sequences, the host schemas' tables, functions and package functions.
+
+constexpr std::array<std::string_view, 10> kSchemas = {"VORDA", "VORDA_VEN", "VORDA_FIN", "VORDA_FIS", "VORDA_MAT",
+                                                       "VORDA_FRO", "VORDA_RH", "VORDA_PCP", "VORDA_GER", "VORDA_NFE"};
+
+bool IsSchema(const Token& t)
+{
+    return t.kind == TokenKind::Word &&
+           std::find(kSchemas.begin(), kSchemas.end(), Upper(t.text)) != kSchemas.end();
+}
+
+// Index just past the dotted name that starts at i (name, name.name, ...).
+std::size_t DottedNameEnd(const Tokens& t, std::size_t i)
+{
+    std::size_t j = i + 1;
+    while (j + 1 < t.size() && t[j].Is(".") && IsName(t[j + 1])) j += 2;
+    return j;
+}
+
+std::string DottedName(const Tokens& t, std::size_t from, std::size_t to)
+{
+    std::string name;
+    for (std::size_t i = from; i < to; i += 2) name += (name.empty() ? "" : ".") + StoredName(t[i]);
+    return name;
+}
+
+bool StartsName(const Tokens& t, std::size_t i)
+{
+    return IsName(t[i]) && !(i > 0 && t[i - 1].Is("."));
+}
+
+// SEQ.NEXTVAL / SCHEMA.SEQ.NEXTVAL (and CURRVAL) become calls of the host's sequence functions.
+void RewriteSequences(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!StartsName(t, i))
+            continue;
+        const std::size_t end = DottedNameEnd(t, i);
+        const Token& last = t[end - 1];
+        if (end - i < 3 || !(last.IsWord("NEXTVAL") || last.IsWord("CURRVAL")))
+            continue;
+        const std::string function = last.IsWord("NEXTVAL") ? "vorda_nextval" : "vorda_currval";
+        const std::string sequence = DottedName(t, i, end - 2);
+        ReplaceWithCall(t, i, end, function, {{TokenKind::String, QuoteText(sequence), {}}});
+    }
+}
+
+// Index of the clause word (FROM, WHERE, ...) that governs position i at its own depth.
+std::size_t GoverningClause(const Tokens& t, std::size_t i)
+{
+    int depth = 0;
+    for (std::size_t j = i; j-- > 0;) {
+        if (t[j].Is(")")) ++depth;
+        else if (t[j].Is("(") && depth-- == 0) return j;
+        else if (depth == 0 && IsClauseWord(t[j]) &&
+                 !(t[j].IsWord("JOIN") || t[j].IsWord("ON") || t[j].IsWord("AS") || t[j].IsWord("INNER") ||
+                   t[j].IsWord("LEFT") || t[j].IsWord("RIGHT") || t[j].IsWord("OUTER") || t[j].IsWord("AND") ||
+                   t[j].IsWord("OR") || t[j].IsWord("NOT") || t[j].IsWord("FULL") || t[j].IsWord("CROSS")))
+            return j;
+    }
+    return t.size();
+}
+
+// Whether the name at i stands where a table of FROM, JOIN, UPDATE or DELETE FROM goes (INSERT
+// INTO takes no alias).
+bool IsTablePosition(const Tokens& t, std::size_t i)
+{
+    if (i == 0)
+        return false;
+    const Token& prev = t[i - 1];
+    if (prev.IsWord("FROM") || prev.IsWord("JOIN") || prev.IsWord("UPDATE"))
+        return true;
+    if (!prev.Is(","))
+        return false;
+    const std::size_t clause = GoverningClause(t, i - 1);
+    return clause < t.size() && t[clause].IsWord("FROM");
+}
+
+bool IsAlias(const Token& t) { return (t.kind == TokenKind::Word && !IsClauseWord(t)) || t.kind == TokenKind::Quoted; }
+
+// SCHEMA.NAME → "SCHEMA.NAME"; SCHEMA.PKG.FUNC → "SCHEMA.PKG.FUNC"() when called without
+// arguments. A table of a host schema named without an alias gets its own name as the alias,
+// so that NAME.COLUMN still finds it as in Oracle.
+void RewriteSchemaNames(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!StartsName(t, i) || !IsSchema(t[i]) || !t[i + 1].Is(".") || !IsName(t[i + 2]))
+            continue;
+        const std::size_t end = std::min(DottedNameEnd(t, i), i + 5);
+        const std::string name = DottedName(t, i, end);
+        const std::string bare = t[end - 1].text;
+        const bool called = t[end].Is("(");
+        if (end - i == 5 && !called) {
+            ReplaceWithCall(t, i, end, QuoteName(name));
+            t[i].kind = TokenKind::Quoted;
+            continue;
+        }
+        Token quoted{TokenKind::Quoted, QuoteName(name), t[i].lead};
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(end));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), quoted);
+        if (!called && IsTablePosition(t, i) && !IsAlias(t[i + 1]) && !t[i + 1].IsWord("AS"))
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(i + 1), Word(bare, " "));
+    }
+}
+
+// UPDATE t x SET / DELETE FROM t x WHERE: SQLite wants AS before the alias of the target.
+void AddTargetAliasAs(Tokens& t)
+{
+    std::size_t i = 0;
+    if (t[0].IsWord("UPDATE"))
+        i = 1;
+    else if (t[0].IsWord("DELETE") && t[1].IsWord("FROM"))
+        i = 2;
+    else
+        return;
+    if (!IsName(t[i]))
+        return;
+    const std::size_t end = DottedNameEnd(t, i);
+    if (IsAlias(t[end]))
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), Word("AS", " "));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Words of Oracle that the host spells differently.
+
+struct WordRewrite {
+    std::string_view oracle;
+    std::string_view function;  // called without arguments
+    std::string_view word;      // or replaced by this word
+};
+
+constexpr WordRewrite kWords[] = {
+    {"SYSDATE", "vorda_sysdate", {}},
+    {"SYSTIMESTAMP", "vorda_sysdate", {}},
+    {"CURRENT_DATE", "vorda_sysdate", {}},
+    {"USER", "vorda_user", {}},
+    {"UID", "vorda_uid", {}},
+    {"MINUS", {}, "EXCEPT"},
+};
+
+void RewriteWords(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::Word || (i > 0 && t[i - 1].Is(".")) || t[i + 1].Is("."))
+            continue;
+        for (const WordRewrite& w : kWords) {
+            if (!t[i].IsWord(w.oracle))
+                continue;
+            if (w.function.empty())
+                t[i].text = std::string(w.word);
+            else if (!t[i + 1].Is("("))
+                ReplaceWithCall(t, i, i + 1, std::string(w.function));
+            break;
+        }
+    }
+}
+
+// DATE 'yyyy-mm-dd' and TIMESTAMP 'yyyy-mm-dd hh24:mi:ss': the host's date-time number.
+void RewriteDateLiterals(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!(t[i].IsWord("DATE") || t[i].IsWord("TIMESTAMP")) || t[i + 1].kind != TokenKind::String)
+            continue;
+        text::DateParts p;
+        const std::string& lit = t[i + 1].text;
+        const int n = std::sscanf(lit.c_str(), "'%d-%d-%d %d:%d:%d'", &p.year, &p.month, &p.day, &p.hour, &p.minute,
+                                  &p.second);
+        if (n != 3 && n != 6)
+            Unsupported("date literal " + lit);
+        double value = 0;
+        try {
+            value = text::EncodeDateTime(p);
+        } catch (const std::invalid_argument&) {
+            Unsupported("date literal " + lit);
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.17g", value);
+        t[i] = {TokenKind::Number, buf, t[i].lead};
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    }
+}
+
+// Oracle keeps no empty text: '' is NULL.
+void RewriteEmptyText(Tokens& t)
+{
+    for (Token& token : t)
+        if (token.kind == TokenKind::String && token.text == "''") token = Word("NULL", token.lead);
+}
+
+// FROM DUAL is dropped where nothing else is selected from; joined with others it becomes a
+// one-row table.
+void DropFromDual(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!t[i].IsWord("FROM") || !t[i + 1].IsWord("DUAL") || t[i + 2].Is("."))
+            continue;
+        const Token& after = t[i + 2];
+        if (after.Is(",") || after.IsWord("JOIN") || after.IsWord("CROSS") || after.IsWord("INNER") ||
+            after.IsWord("LEFT") || IsAlias(after)) {
+            Tokens table = Tokenize("(SELECT 'X' AS DUMMY) AS DUAL");
+            table.pop_back();
+            table[0].lead = t[i + 1].lead;
+            if (IsAlias(after)) table.resize(table.size() - 2);  // keep the statement's own alias
+            t.erase(t.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(i + 1), table.begin(), table.end());
+            continue;
+        }
+        EraseKeepingComments(t, i, i + 2);
+    }
+}
+
+void AddDeleteFrom(Tokens& t)
+{
+    if (!t[0].IsWord("DELETE") || t[1].IsWord("FROM") || t[1].kind == TokenKind::End)
+        return;
+    t.insert(t.begin() + 1, Word("FROM", t[1].lead));
+    t[2].lead = " ";
+}
+
+// ---------------------------------------------------------------------------------------------
+// ORDER BY: Oracle sorts NULLs as the greatest value, SQLite as the smallest. Every key without
+// an explicit NULLS clause gets the one that gives Oracle's order.
+
+bool EndsOrderKey(const Token& t)
+{
+    static constexpr std::array<std::string_view, 11> kEnd = {"LIMIT", "OFFSET", "FOR", "UNION", "INTERSECT",
+                                                              "EXCEPT", "MINUS", "FETCH", "ROWS", "RANGE", "GROUPS"};
+    if (t.kind == TokenKind::End || t.Is(";") || t.Is(")") || t.Is(","))
+        return true;
+    return std::any_of(kEnd.begin(), kEnd.end(), [&](std::string_view w) { return t.IsWord(w); });
+}
+
+void AddNullsOrder(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!t[i].IsWord("ORDER") || !t[i + 1].IsWord("BY"))
+            continue;
+        std::size_t j = i + 2;
+        for (;;) {
+            bool descending = false, hasNulls = false;
+            while (!EndsOrderKey(t[j])) {
+                if (t[j].Is("(")) j = MatchingParen(t, j);
+                descending = t[j].IsWord("DESC");
+                hasNulls = hasNulls || t[j].IsWord("NULLS");
+                ++j;
+            }
+            if (!hasNulls) {
+                const Token insert[] = {Word("NULLS", " "), Word(descending ? "FIRST" : "LAST", " ")};
+                t.insert(t.begin() + static_cast<std::ptrdiff_t>(j), std::begin(insert), std::end(insert));
+                j += 2;
+            }
+            if (!t[j].Is(","))
+                break;
+            ++j;
+        }
+        i = j;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// a || b: SQLite gives NULL when an operand is NULL, Oracle treats NULL as the empty text. Each
+// chain of + - || at one level becomes calls of vorda_concat (Oracle's || of any arity),
+// keeping Oracle's precedence (|| binds like + and -, left to right).
+
+bool EndsOperand(const Token& t)
+{
+    return t.kind == TokenKind::Number || t.kind == TokenKind::String || t.kind == TokenKind::Param ||
+           t.kind == TokenKind::Quoted || t.Is(")") || t.IsWord("END") ||
+           (t.kind == TokenKind::Word && !IsClauseWord(t));
+}
+
+std::size_t MatchingEnd(const Tokens& t, std::size_t caseIndex)
+{
+    int depth = 0;
+    for (std::size_t i = caseIndex; i < t.size(); ++i) {
+        if (t[i].IsWord("CASE")) ++depth;
+        else if (t[i].IsWord("END") && --depth == 0) return i;
+    }
+    return t.size() - 1;
+}
+
+// Index past the primary that starts at i (0 when none starts there).
+std::size_t PrimaryEnd(const Tokens& t, std::size_t i)
+{
+    while (t[i].Is("-") || t[i].Is("+")) ++i;
+    const Token& tok = t[i];
+    if (tok.IsWord("CASE"))
+        return MatchingEnd(t, i) + 1;
+    if (tok.Is("("))
+        return MatchingParen(t, i) + 1;
+    if (tok.kind == TokenKind::Number || tok.kind == TokenKind::String || tok.kind == TokenKind::Param)
+        return i + 1;
+    if (!IsName(tok) || IsClauseWord(tok))
+        return 0;
+    std::size_t j = i + 1;
+    while (t[j].Is(".") && (IsName(t[j + 1]) || t[j + 1].Is("*"))) j += 2;
+    if (t[j].Is("("))
+        j = MatchingParen(t, j) + 1;
+    return j;
+}
+
+std::size_t TermEnd(const Tokens& t, std::size_t i)
+{
+    std::size_t j = PrimaryEnd(t, i);
+    while (j && (t[j].Is("*") || t[j].Is("/"))) {
+        const std::size_t next = PrimaryEnd(t, j + 1);
+        if (!next) break;
+        j = next;
+    }
+    return j;
+}
+
+void RewriteConcat(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool unary = t[i].Is("-") || t[i].Is("+");
+        if (unary && i > 0 && EndsOperand(t[i - 1]))
+            continue;
+        std::size_t end = TermEnd(t, i);
+        if (!end)
+            continue;
+        // Operators of the chain, in order, with the index of each.
+        std::vector<std::size_t> ops;
+        while (t[end].Is("||") || t[end].Is("+") || t[end].Is("-")) {
+            const std::size_t next = TermEnd(t, end + 1);
+            if (!next)
+                break;
+            ops.push_back(end);
+            end = next;
+        }
+        if (std::none_of(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("||"); }))
+            continue;
+        // Left fold: every run of || is one call; a + or - after a run closes it.
+        std::size_t calls = 0;
+        bool inRun = false;
+        std::vector<std::size_t> closeBefore;
+        for (std::size_t k : ops) {
+            if (t[k].Is("||")) {
+                if (!inRun) ++calls;
+                inRun = true;
+                t[k] = Sym(",");
+            } else if (inRun) {
+                closeBefore.push_back(k);
+                inRun = false;
+            }
+        }
+        if (inRun) closeBefore.push_back(end);
+        for (std::size_t k = closeBefore.size(); k-- > 0;)
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(closeBefore[k]), Sym(")"));
+        std::vector<Token> prefix;
+        for (std::size_t c = 0; c < calls; ++c) {
+            prefix.push_back(Word("vorda_concat", c == 0 ? t[i].lead : ""));
+            prefix.push_back(Sym("("));
+        }
+        t[i].lead.clear();
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), prefix.begin(), prefix.end());
+        i += prefix.size() - 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rewrites of an ordinary statement, in the order they run.
+
+struct Rewrite {
+    std::string_view what;
+    void (*apply)(Tokens&);
+};
+
+constexpr Rewrite kRewrites[] = {
+    {"constructs without a host equivalent", RejectUnsupported},
+    {"DELETE t WHERE without FROM", AddDeleteFrom},
+    {"SEQ.NEXTVAL and SEQ.CURRVAL", RewriteSequences},
+    {"SCHEMA.NAME of the host schemas", RewriteSchemaNames},
+    {"AS before the alias of an UPDATE or DELETE target", AddTargetAliasAs},
+    {"SYSDATE, USER, UID, MINUS", RewriteWords},
+    {"DATE and TIMESTAMP literals", RewriteDateLiterals},
+    {"'' is NULL", RewriteEmptyText},
+    {"FROM DUAL", DropFromDual},
+    {"NULLS FIRST/LAST of ORDER BY keys", AddNullsOrder},
+    {"|| with NULL as the empty text", RewriteConcat},
+};
+
+void ApplyRewrites(Tokens& t)
+{
+    for (const Rewrite& r : kRewrites) r.apply(t);
+}
+
+std::string TranslateExpression(const Tokens& tokens, std::size_t from, std::size_t to)
+{
+    Tokens part(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.begin() + static_cast<std::ptrdiff_t>(to));
+    part.push_back({TokenKind::End, {}, {}});
+    ApplyRewrites(part);
+    return Join(part);
+}
+
+bool FirstWordIs(const Tokens& t, std::string_view word)
+{
+    std::size_t i = 0;
+    while (t[i].Is("(")) ++i;
+    return t[i].IsWord(word);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anonymous blocks made of procedure calls: one SELECT of the host procedure per call.
+
+struct BlockConstruct {
+    std::string_view word;
+    std::string_view construct;
+};
+
+constexpr BlockConstruct kBlockConstructs[] = {
+    {"IF", "IF inside a PL/SQL block"},
+    {"LOOP", "LOOP inside a PL/SQL block"},
+    {"FOR", "FOR loop inside a PL/SQL block"},
+    {"WHILE", "WHILE loop inside a PL/SQL block"},
+    {"COMMIT", "COMMIT inside a PL/SQL block"},
+    {"ROLLBACK", "ROLLBACK inside a PL/SQL block"},
+    {"SAVEPOINT", "SAVEPOINT inside a PL/SQL block"},
+    {"OPEN", "cursor inside a PL/SQL block"},
+    {"FETCH", "cursor inside a PL/SQL block"},
+    {"CLOSE", "cursor inside a PL/SQL block"},
+    {"CURSOR", "cursor inside a PL/SQL block"},
+    {"SELECT", "SELECT INTO inside a PL/SQL block"},
+    {"INSERT", "INSERT inside a PL/SQL block"},
+    {"UPDATE", "UPDATE inside a PL/SQL block"},
+    {"DELETE", "DELETE inside a PL/SQL block"},
+    {"MERGE", "MERGE inside a PL/SQL block"},
+    {"BEGIN", "nested PL/SQL block"},
+    {"DECLARE", "DECLARE inside a PL/SQL block"},
+    {"EXCEPTION", "exception handler of a PL/SQL block"},
+    {"RAISE", "RAISE inside a PL/SQL block"},
+    {"RETURN", "RETURN inside a PL/SQL block"},
+    {"EXIT", "EXIT inside a PL/SQL block"},
+    {"GOTO", "GOTO inside a PL/SQL block"},
+    {"EXECUTE", "EXECUTE IMMEDIATE inside a PL/SQL block"},
+};
+
+void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i) {
+        if (t[i].Is(":="))
+            Unsupported("assignment (:=) inside a PL/SQL block");
+        if (t[i].Is("%"))
+            Unsupported(std::string("SQL%") + Upper(t[i + 1].text) + " inside a PL/SQL block");
+    }
+    for (const BlockConstruct& c : kBlockConstructs)
+        if (t[from].IsWord(c.word)) Unsupported(c.construct);
+}
+
+std::string TranslateCall(const Tokens& t, std::size_t from, std::size_t to)
+{
+    RejectBlockStatement(t, from, to);
+    if (!IsName(t[from]))
+        Unsupported("PL/SQL statement beginning with " + t[from].text);
+    const std::size_t nameEnd = DottedNameEnd(t, from);
+    std::string args;
+    std::size_t end = nameEnd;
+    if (t[nameEnd].Is("(")) {
+        const std::size_t close = MatchingParen(t, nameEnd);
+        args = TranslateExpression(t, nameEnd + 1, close);
+        end = close + 1;
+    }
+    if (end != to)
+        Unsupported("PL/SQL statement " + DottedName(t, from, nameEnd) + " that is not a procedure call");
+    return "SELECT " + QuoteName(DottedName(t, from, nameEnd)) + "(" + args + ")";
+}
+
+std::size_t FirstEnd(const Tokens& t)
+{
+    std::size_t i = 0;
+    while (t[i].kind != TokenKind::End) ++i;
+    return i;
+}
+
+Translation TranslateBlock(Tokens& t)
+{
+    std::size_t last = FirstEnd(t);
+    if (t[last - 1].Is(";")) --last;
+    if (last < 2 || !t[last - 1].IsWord("END"))
+        Unsupported("PL/SQL block without END");
+    const std::size_t bodyEnd = last - 1;
+    Translation result;
+    std::size_t start = 1;
+    for (std::size_t i = 1; i <= bodyEnd; ++i) {
+        if (t[i].Is("(")) {
+            i = MatchingParen(t, i);
+            continue;
+        }
+        if (!t[i].Is(";") && i != bodyEnd)
+            continue;
+        if (i == bodyEnd && start < i)
+            Unsupported("PL/SQL statement without ';' before END");
+        if (start < i && !(i == start + 1 && t[start].IsWord("NULL")))
+            result.statements.push_back(TranslateCall(t, start, i));
+        start = i + 1;
+    }
+    return result;
+}
+
+// SET ROLE R IDENTIFIED BY P → the host checks the role's password. The password is a run of
+// letters and digits (it may start with a digit, so it can span a number and a word token).
+Translation TranslateSetRole(Tokens& t)
+{
+    if (!IsName(t[2]))
+        Unsupported("SET ROLE without a role name");
+    std::string password = "NULL";
+    std::size_t end = 3;
+    if (t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY")) {
+        std::string text;
+        for (end = 5; t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number ||
+                      t[end].kind == TokenKind::Quoted;
+             ++end) {
+            if (end > 5 && !t[end].lead.empty())
+                break;
+            text += t[end].kind == TokenKind::Quoted ? StoredName(t[end]) : t[end].text;
+        }
+        if (text.empty())
+            Unsupported("SET ROLE ... IDENTIFIED BY without a password");
+        password = QuoteText(text);
+    }
+    if (t[end].Is(";")) ++end;
+    if (t[end].kind != TokenKind::End)
+        Unsupported("SET ROLE with more than one role");
+    return {{"SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ")"}, false};
+}
+
+Translation TranslateStatement(Tokens& t)
+{
+    if (FirstWordIs(t, "MERGE"))
+        Unsupported("MERGE statement");
+    if (FirstWordIs(t, "DECLARE"))
+        Unsupported("PL/SQL block with DECLARE");
+    ApplyRewrites(t);
+    const bool rows = FirstWordIs(t, "SELECT") || FirstWordIs(t, "WITH");
+    return {{Join(t)}, rows};
+}
+
+struct StatementForm {
+    bool (*matches)(const Tokens&);
+    Translation (*translate)(Tokens&);
+};
+
+constexpr StatementForm kForms[] = {
+    {[](const Tokens& t) { return t[0].IsWord("BEGIN"); }, TranslateBlock},
+    {[](const Tokens& t) { return t[0].IsWord("SET") && t[1].IsWord("ROLE"); }, TranslateSetRole},
+    {[](const Tokens&) { return true; }, TranslateStatement},
+};
+
+Translation Translate(std::string_view sql)
+{
+    Tokens tokens = Tokenize(sql);
+    // Padding: the rewrites look a few tokens ahead without checking for the end.
+    for (int i = 0; i < 6; ++i) tokens.push_back({TokenKind::End, {}, {}});
+    for (const StatementForm& form : kForms)
+        if (form.matches(tokens)) return form.translate(tokens);
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cache: statements are few and repeat, so each text is translated once per process. Past
+// the limit (statements built with literal values) translations are no longer kept in it.
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+constexpr std::size_t kCacheLimit = 20000;
+
+struct Cache {
+    std::shared_mutex mutex;
+    std::unordered_map<std::string, Translation, TextHash, std::equal_to<>> entries;
+};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+const Translation& TranslateOracle(std::string_view oracleSql)
+{
+    Cache& cache = TheCache();
+    {
+        std::shared_lock lock(cache.mutex);
+        if (const auto it = cache.entries.find(oracleSql); it != cache.entries.end())
+            return it->second;
+    }
+    Translation translation = Translate(oracleSql);
+    std::unique_lock lock(cache.mutex);
+    if (cache.entries.size() >= kCacheLimit) {
+        thread_local Translation uncached;
+        uncached = std::move(translation);
+        return uncached;
+    }
+    return cache.entries.try_emplace(std::string(oracleSql), std::move(translation)).first->second;
+}
+
+}  // namespace vorda::db

@@ -1,0 +1,725 @@
+#include "platform/db/OracleFunctions.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Nls.h"
+#include "platform/db/OracleFormat.h"
+#include "platform/db/OracleText.h"
+#include "platform/text/DateTime.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace vorda::db {
+namespace {
+
+namespace fmt = oracle_format;
+namespace txt = oracle_text;
+
+// Results that are dates carry this subtype, so that TO_CHAR(date) and date || text know them
+// from numbers (both are REAL in SQLite).
+constexpr unsigned int kDateSubtype = 'D';
+
+// Per-connection state of the functions; owned by the connection (freed when it closes).
+struct Connection {
+    sqlite3* db = nullptr;
+    NlsSettings nls;
+};
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unordered_map<sqlite3*, Connection*>& Registry()
+{
+    static std::unordered_map<sqlite3*, Connection*> registry;
+    return registry;
+}
+
+void DestroyConnection(void* data)
+{
+    std::unique_ptr<Connection> connection(static_cast<Connection*>(data));
+    std::lock_guard lock(RegistryMutex());
+    const auto it = Registry().find(connection->db);
+    if (it != Registry().end() && it->second == connection.get())
+        Registry().erase(it);
+}
+
+std::mutex& ClockMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<double()>& Clock()
+{
+    static std::function<double()> clock;
+    return clock;
+}
+
+double Normalize(double v) { return fmt::TruncateDecimal(v, 400); }
+
+// ---------------------------------------------------------------------------------------------
+// Arguments and results with Oracle's implicit conversions.
+
+class Args {
+public:
+    Args(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+        : ctx_(ctx), argc_(argc), argv_(argv), nls_(static_cast<Connection*>(sqlite3_user_data(ctx))->nls)
+    {
+    }
+
+    int Count() const { return argc_; }
+    sqlite3_value* Value(int i) const { return argv_[i]; }
+    const NlsSettings& Nls() const { return nls_; }
+    sqlite3_context* Context() const { return ctx_; }
+
+    // Oracle has no empty text: '' is NULL.
+    bool Null(int i) const
+    {
+        const int type = sqlite3_value_type(argv_[i]);
+        return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(argv_[i]) == 0);
+    }
+    bool AnyNull() const
+    {
+        for (int i = 0; i < argc_; ++i)
+            if (Null(i)) return true;
+        return false;
+    }
+    bool IsNumeric(int i) const
+    {
+        const int type = sqlite3_value_type(argv_[i]);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
+    bool IsDate(int i) const { return IsNumeric(i) && sqlite3_value_subtype(argv_[i]) == kDateSubtype; }
+
+    std::string_view Bytes(int i) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv_[i]));
+        return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv_[i]))) : std::string_view();
+    }
+
+    double Number(int i) const
+    {
+        if (IsNumeric(i))
+            return sqlite3_value_double(argv_[i]);
+        return fmt::TextToNumber(Bytes(i), nls_);
+    }
+    long long Integer(int i) const { return static_cast<long long>(std::trunc(Normalize(Number(i)))); }
+
+    // A date argument: a number as it stands, text through the session's date format.
+    double Date(int i) const
+    {
+        if (IsNumeric(i))
+            return sqlite3_value_double(argv_[i]);
+        return fmt::ParseDate(Bytes(i), nls_.dateFormat, ServerClock());
+    }
+
+    std::string Text(int i) const
+    {
+        if (IsDate(i))
+            return fmt::FormatDate(sqlite3_value_double(argv_[i]), nls_.dateFormat);
+        if (IsNumeric(i))
+            return fmt::NumberToText(sqlite3_value_double(argv_[i]), nls_);
+        return std::string(Bytes(i));
+    }
+    std::u32string Chars(int i) const { return txt::Decode(Text(i)); }
+
+private:
+    sqlite3_context* ctx_;
+    int argc_;
+    sqlite3_value** argv_;
+    const NlsSettings& nls_;
+};
+
+void ResultNull(const Args& a) { sqlite3_result_null(a.Context()); }
+
+void ResultNumber(const Args& a, double value)
+{
+    if (!std::isfinite(value))
+        throw DbError("ORA-01426: numeric overflow");
+    if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
+        sqlite3_result_int64(a.Context(), static_cast<sqlite3_int64>(value));
+    else
+        sqlite3_result_double(a.Context(), value);
+}
+
+void ResultDate(const Args& a, double value)
+{
+    sqlite3_result_double(a.Context(), value);
+    sqlite3_result_subtype(a.Context(), kDateSubtype);
+}
+
+void ResultText(const Args& a, const std::string& text)
+{
+    if (text.empty())
+        sqlite3_result_null(a.Context());  // Oracle keeps no empty text
+    else
+        sqlite3_result_text(a.Context(), text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void ResultChars(const Args& a, const std::u32string& chars) { ResultText(a, txt::Encode(chars)); }
+
+void ResultArg(const Args& a, int i)
+{
+    if (a.Null(i))
+        sqlite3_result_null(a.Context());
+    else
+        sqlite3_result_value(a.Context(), a.Value(i));
+}
+
+// ---------------------------------------------------------------------------------------------
+// NULL handling and choice.
+
+void Nvl(const Args& a) { ResultArg(a, a.Null(0) ? 1 : 0); }
+
+void Nvl2(const Args& a) { ResultArg(a, a.Null(0) ? 2 : 1); }
+
+// DECODE compares as Oracle does: NULL matches NULL; a number against text compares as numbers
+// when the text is one.
+bool DecodeMatches(const Args& a, int expr, int search)
+{
+    if (a.Null(expr) || a.Null(search))
+        return a.Null(expr) && a.Null(search);
+    if (a.IsNumeric(expr) || a.IsNumeric(search)) {
+        try {
+            return Normalize(a.Number(expr)) == Normalize(a.Number(search));
+        } catch (const DbError&) {
+            return false;
+        }
+    }
+    return a.Bytes(expr) == a.Bytes(search);
+}
+
+void RequireArguments(const Args& a, int minimum)
+{
+    if (a.Count() < minimum)
+        throw DbError("ORA-00938: not enough arguments for function");
+}
+
+void Decode(const Args& a)
+{
+    RequireArguments(a, 3);
+    int i = 1;
+    for (; i + 1 < a.Count(); i += 2)
+        if (DecodeMatches(a, 0, i)) return ResultArg(a, i + 1);
+    if (i < a.Count())
+        return ResultArg(a, i);
+    ResultNull(a);
+}
+
+void Concat(const Args& a)
+{
+    std::string out;
+    for (int i = 0; i < a.Count(); ++i)
+        if (!a.Null(i)) out += a.Text(i);
+    ResultText(a, out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions.
+
+void ToChar(const Args& a)
+{
+    if (a.Null(0) || (a.Count() > 1 && a.Null(1)))
+        return ResultNull(a);
+    if (a.Count() == 1)
+        return ResultText(a, a.Text(0));
+    const std::string mask(a.Bytes(1));
+    if (fmt::IsNumberMask(mask))
+        return ResultText(a, fmt::FormatNumber(a.Number(0), mask, a.Nls()));
+    ResultText(a, fmt::FormatDate(a.Date(0), mask));
+}
+
+void ToDate(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    if (a.IsNumeric(0) && a.Count() == 1)
+        return ResultDate(a, a.Number(0));
+    const std::string mask = a.Count() > 1 ? std::string(a.Bytes(1)) : a.Nls().dateFormat;
+    ResultDate(a, fmt::ParseDate(a.Text(0), mask, ServerClock()));
+}
+
+void ToNumber(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    if (a.IsNumeric(0))
+        return ResultNumber(a, a.Number(0));
+    if (a.Count() == 1)
+        return ResultNumber(a, fmt::TextToNumber(a.Bytes(0), a.Nls()));
+    ResultNumber(a, fmt::TextToNumber(a.Bytes(0), a.Bytes(1), a.Nls()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TRUNC and ROUND of dates.
+
+enum class DateUnit { Day, Month, Year, Quarter, Hour, Minute, IsoWeek, Week };
+
+struct DateUnitName {
+    std::string_view name;
+    DateUnit unit;
+};
+
+constexpr DateUnitName kDateUnits[] = {
+    {"DD", DateUnit::Day},      {"DDD", DateUnit::Day},       {"J", DateUnit::Day},       {"MM", DateUnit::Month},
+    {"MON", DateUnit::Month},   {"MONTH", DateUnit::Month},   {"RM", DateUnit::Month},    {"YYYY", DateUnit::Year},
+    {"SYYYY", DateUnit::Year},  {"YEAR", DateUnit::Year},     {"SYEAR", DateUnit::Year},  {"YYY", DateUnit::Year},
+    {"YY", DateUnit::Year},     {"Y", DateUnit::Year},        {"Q", DateUnit::Quarter},   {"HH", DateUnit::Hour},
+    {"HH12", DateUnit::Hour},   {"HH24", DateUnit::Hour},     {"MI", DateUnit::Minute},   {"IW", DateUnit::IsoWeek},
+    {"D", DateUnit::Week},      {"DY", DateUnit::Week},       {"DAY", DateUnit::Week},
+};
+
+DateUnit UnitOf(std::string_view format)
+{
+    const std::string upper = txt::Upper(format);
+    for (const DateUnitName& u : kDateUnits)
+        if (u.name == upper) return u.unit;
+    throw DbError("ORA-01898: too many precision specifiers: " + std::string(format));
+}
+
+double DayOf(double value)
+{
+    text::DateParts p = text::DecodeDateTime(value);
+    return text::EncodeDateTime({p.year, p.month, p.day});
+}
+
+int DayOfWeekFromSunday(double day)
+{
+    const long n = static_cast<long>(std::floor(day));
+    return static_cast<int>(((n % 7) + 7 + 6) % 7);  // 1899-12-30 was a Saturday (6)
+}
+
+double TruncDate(double value, DateUnit unit)
+{
+    const text::DateParts p = text::DecodeDateTime(value);
+    switch (unit) {
+    case DateUnit::Day: return DayOf(value);
+    case DateUnit::Month: return text::EncodeDateTime({p.year, p.month, 1});
+    case DateUnit::Year: return text::EncodeDateTime({p.year, 1, 1});
+    case DateUnit::Quarter: return text::EncodeDateTime({p.year, (p.month - 1) / 3 * 3 + 1, 1});
+    case DateUnit::Hour: return text::EncodeDateTime({p.year, p.month, p.day, p.hour});
+    case DateUnit::Minute: return text::EncodeDateTime({p.year, p.month, p.day, p.hour, p.minute});
+    case DateUnit::IsoWeek: return DayOf(value) - ((DayOfWeekFromSunday(DayOf(value)) + 6) % 7);
+    case DateUnit::Week: return DayOf(value) - DayOfWeekFromSunday(DayOf(value));
+    }
+    return value;
+}
+
+double AddMonths(double value, long long months);
+
+double RoundDate(double value, DateUnit unit)
+{
+    const text::DateParts p = text::DecodeDateTime(value);
+    const double start = TruncDate(value, unit);
+    switch (unit) {
+    case DateUnit::Day: return p.hour >= 12 ? start + 1 : start;
+    case DateUnit::Month: return p.day >= 16 ? AddMonths(start, 1) : start;
+    case DateUnit::Year: return p.month >= 7 ? AddMonths(start, 12) : start;
+    case DateUnit::Quarter: return (p.month - 1) % 3 * 100 + p.day >= 116 ? AddMonths(start, 3) : start;
+    case DateUnit::Hour: return p.minute >= 30 ? start + 1.0 / 24 : start;
+    case DateUnit::Minute: return p.second >= 30 ? start + 1.0 / 1440 : start;
+    case DateUnit::IsoWeek: case DateUnit::Week: return value - start >= 3.5 ? start + 7 : start;
+    }
+    return value;
+}
+
+template <double (*OnNumber)(double, int), double (*OnDate)(double, DateUnit)>
+void TruncOrRound(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    if (a.Count() == 2 && !a.IsNumeric(1))
+        return ResultDate(a, OnDate(a.Date(0), UnitOf(a.Bytes(1))));
+    if (a.Count() == 1 && a.IsDate(0))
+        return ResultDate(a, OnDate(a.Number(0), DateUnit::Day));
+    const long long digits = a.Count() == 2 ? a.Integer(1) : 0;
+    ResultNumber(a, OnNumber(a.Number(0), static_cast<int>(std::clamp(digits, -400LL, 400LL))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates.
+
+double AddMonths(double value, long long months)
+{
+    text::DateParts p = text::DecodeDateTime(value);
+    const bool lastDay = p.day == text::DaysInMonth(p.year, p.month);
+    const long long index = p.year * 12LL + (p.month - 1) + months;
+    p.year = static_cast<int>(index / 12);
+    p.month = static_cast<int>(index % 12) + 1;
+    if (p.year < 1 || p.year > 9999)
+        throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+    const int days = text::DaysInMonth(p.year, p.month);
+    if (lastDay || p.day > days) p.day = days;
+    return text::EncodeDateTime(p);
+}
+
+void AddMonthsFunction(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    ResultDate(a, AddMonths(a.Date(0), a.Integer(1)));
+}
+
+void LastDay(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    text::DateParts p = text::DecodeDateTime(a.Date(0));
+    p.day = text::DaysInMonth(p.year, p.month);
+    ResultDate(a, text::EncodeDateTime(p));
+}
+
+void SysDate(const Args& a)
+{
+    // Oracle's DATE keeps whole seconds.
+    text::DateParts p = text::DecodeDateTime(ServerClock());
+    p.millisecond = 0;
+    ResultDate(a, text::EncodeDateTime(p));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text. Positions and lengths count characters.
+
+void Substr(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const std::u32string s = a.Chars(0);
+    const long long size = static_cast<long long>(s.size());
+    long long start = a.Integer(1);
+    if (start == 0) start = 1;
+    if (start < 0) start += size + 1;
+    if (start < 1 || start > size)
+        return ResultNull(a);
+    long long length = size - start + 1;
+    if (a.Count() == 3) length = std::min(length, a.Integer(2));
+    if (length < 1)
+        return ResultNull(a);
+    ResultChars(a, s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)));
+}
+
+void Instr(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const std::u32string s = a.Chars(0), sub = a.Chars(1);
+    const long long position = a.Count() > 2 ? a.Integer(2) : 1;
+    const long long occurrence = a.Count() > 3 ? a.Integer(3) : 1;
+    if (occurrence < 1)
+        throw DbError("ORA-01428: argument '" + std::to_string(occurrence) + "' is out of range");
+    const long long size = static_cast<long long>(s.size()), n = static_cast<long long>(sub.size());
+    if (position == 0 || n > size)
+        return ResultNumber(a, 0);
+    long long found = 0;
+    const auto matchesAt = [&](long long i) { return s.compare(static_cast<std::size_t>(i), sub.size(), sub) == 0; };
+    if (position > 0) {
+        for (long long i = position - 1; i + n <= size; ++i)
+            if (matchesAt(i) && ++found == occurrence) return ResultNumber(a, static_cast<double>(i + 1));
+    } else {
+        for (long long i = std::min(size + position, size - n); i >= 0; --i)
+            if (matchesAt(i) && ++found == occurrence) return ResultNumber(a, static_cast<double>(i + 1));
+    }
+    ResultNumber(a, 0);
+}
+
+template <bool Left>
+void Pad(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const std::u32string s = a.Chars(0);
+    const long long width = a.Integer(1);
+    const std::u32string pad = a.Count() == 3 ? a.Chars(2) : std::u32string(U" ");
+    if (width < 1)
+        return ResultNull(a);
+    const std::size_t n = static_cast<std::size_t>(width);
+    if (s.size() >= n)
+        return ResultChars(a, s.substr(0, n));
+    std::u32string fill;
+    while (fill.size() < n - s.size()) fill += pad;
+    fill.resize(n - s.size());
+    ResultChars(a, Left ? fill + s : s + fill);
+}
+
+void Translate(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const std::u32string s = a.Chars(0), from = a.Chars(1), to = a.Chars(2);
+    std::u32string out;
+    for (char32_t c : s) {
+        const std::size_t k = from.find(c);
+        if (k == std::u32string::npos)
+            out += c;
+        else if (k < to.size())
+            out += to[k];
+    }
+    ResultChars(a, out);
+}
+
+// Oracle's REPLACE: a NULL search gives the text back, a NULL replacement removes.
+void Replace(const Args& a)
+{
+    if (a.Null(0))
+        return ResultNull(a);
+    const std::string s = a.Text(0);
+    if (a.Null(1))
+        return ResultText(a, s);
+    const std::string search = a.Text(1);
+    const std::string replacement = a.Count() == 3 && !a.Null(2) ? a.Text(2) : std::string();
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = s.find(search, pos)) != std::string::npos; pos = hit + search.size())
+        out.append(s, pos, hit - pos).append(replacement);
+    out.append(s, pos);
+    ResultText(a, out);
+}
+
+void UpperFunction(const Args& a) { a.Null(0) ? ResultNull(a) : ResultText(a, txt::Upper(a.Text(0))); }
+
+void LowerFunction(const Args& a) { a.Null(0) ? ResultNull(a) : ResultText(a, txt::Lower(a.Text(0))); }
+
+void Length(const Args& a) { a.Null(0) ? ResultNull(a) : ResultNumber(a, static_cast<double>(a.Chars(0).size())); }
+
+template <bool Leading, bool Trailing>
+void TrimSet(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const std::u32string s = a.Chars(0);
+    const std::u32string set = a.Count() == 2 ? a.Chars(1) : std::u32string(U" ");
+    std::size_t b = 0, e = s.size();
+    while (Leading && b < e && set.find(s[b]) != std::u32string::npos) ++b;
+    while (Trailing && e > b && set.find(s[e - 1]) != std::u32string::npos) --e;
+    ResultChars(a, s.substr(b, e - b));
+}
+
+// LIKE is case-sensitive in Oracle; '_' is one character, '%' any run; the escape character
+// makes the next one literal.
+bool Like(std::u32string_view pattern, std::u32string_view text, std::optional<char32_t> escape)
+{
+    std::size_t p = 0, t = 0, starP = std::u32string_view::npos, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && escape && pattern[p] == *escape && p + 1 < pattern.size()) {
+            if (pattern[p + 1] == text[t]) {
+                p += 2;
+                ++t;
+                continue;
+            }
+        } else if (p < pattern.size() && pattern[p] == U'%') {
+            starP = p++;
+            starT = t;
+            continue;
+        } else if (p < pattern.size() && (pattern[p] == U'_' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
+            continue;
+        }
+        if (starP == std::u32string_view::npos)
+            return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == U'%') ++p;
+    return p == pattern.size();
+}
+
+void LikeFunction(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    std::optional<char32_t> escape;
+    if (a.Count() == 3) {
+        const std::u32string e = a.Chars(2);
+        if (e.size() != 1)
+            throw DbError("ORA-01425: escape character must be character string of length 1");
+        escape = e[0];
+    }
+    sqlite3_result_int(a.Context(), Like(a.Chars(0), a.Chars(1), escape) ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers.
+
+template <double (*F)(double)>
+void Unary(const Args& a)
+{
+    a.Null(0) ? ResultNull(a) : ResultNumber(a, F(Normalize(a.Number(0))));
+}
+
+double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+double Abs(double v) { return std::fabs(v); }
+double Floor(double v) { return std::floor(v); }
+double Ceil(double v) { return std::ceil(v); }
+
+void Mod(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const double m = Normalize(a.Number(0)), n = Normalize(a.Number(1));
+    ResultNumber(a, n == 0 ? m : Normalize(std::fmod(m, n)));
+}
+
+// GREATEST and LEAST compare in the type of the first argument.
+template <bool Greatest>
+void Extreme(const Args& a)
+{
+    RequireArguments(a, 1);
+    if (a.AnyNull())
+        return ResultNull(a);
+    if (a.IsNumeric(0)) {
+        double value = a.Number(0);
+        for (int i = 1; i < a.Count(); ++i) {
+            const double v = a.Number(i);
+            if (Greatest ? v > value : v < value) value = v;
+        }
+        return a.IsDate(0) ? ResultDate(a, value) : ResultNumber(a, value);
+    }
+    std::string value = a.Text(0);
+    for (int i = 1; i < a.Count(); ++i) {
+        std::string v = a.Text(i);
+        if (Greatest ? v > value : v < value) value = std::move(v);
+    }
+    ResultText(a, value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of functions: name, arity (maxArgs -1: any number from minArgs), body.
+
+using Body = void (*)(const Args&);
+
+template <Body F>
+void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    try {
+        F(Args(ctx, argc, argv));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+struct FunctionDef {
+    const char* name;
+    int minArgs;
+    int maxArgs;
+    bool deterministic;  // depends on its arguments only (not on the NLS settings or the clock)
+    void (*call)(sqlite3_context*, int, sqlite3_value**);
+};
+
+constexpr FunctionDef kFunctions[] = {
+    {"NVL", 2, 2, true, Call<Nvl>},
+    {"NVL2", 3, 3, true, Call<Nvl2>},
+    {"DECODE", 3, -1, false, Call<Decode>},
+    {"CONCAT", 2, 2, false, Call<Concat>},
+    {"vorda_concat", 1, -1, false, Call<Concat>},
+    {"TO_CHAR", 1, 2, false, Call<ToChar>},
+    {"TO_DATE", 1, 2, false, Call<ToDate>},
+    {"TO_NUMBER", 1, 2, false, Call<ToNumber>},
+    {"TRUNC", 1, 2, false, Call<TruncOrRound<fmt::TruncateDecimal, TruncDate>>},
+    {"ROUND", 1, 2, false, Call<TruncOrRound<fmt::RoundDecimal, RoundDate>>},
+    {"ADD_MONTHS", 2, 2, false, Call<AddMonthsFunction>},
+    {"LAST_DAY", 1, 1, false, Call<LastDay>},
+    {"vorda_sysdate", 0, 0, true, Call<SysDate>},  // one value per statement, as SYSDATE
+    {"SUBSTR", 2, 3, false, Call<Substr>},
+    {"INSTR", 2, 4, false, Call<Instr>},
+    {"LPAD", 2, 3, false, Call<Pad<true>>},
+    {"RPAD", 2, 3, false, Call<Pad<false>>},
+    {"TRANSLATE", 3, 3, false, Call<Translate>},
+    {"REPLACE", 2, 3, false, Call<Replace>},
+    {"UPPER", 1, 1, false, Call<UpperFunction>},
+    {"LOWER", 1, 1, false, Call<LowerFunction>},
+    {"LENGTH", 1, 1, false, Call<Length>},
+    {"TRIM", 1, 2, false, Call<TrimSet<true, true>>},
+    {"LTRIM", 1, 2, false, Call<TrimSet<true, false>>},
+    {"RTRIM", 1, 2, false, Call<TrimSet<false, true>>},
+    {"like", 2, 3, true, Call<LikeFunction>},
+    {"ABS", 1, 1, false, Call<Unary<Abs>>},
+    {"SIGN", 1, 1, false, Call<Unary<Sign>>},
+    {"FLOOR", 1, 1, false, Call<Unary<Floor>>},
+    {"CEIL", 1, 1, false, Call<Unary<Ceil>>},
+    {"MOD", 2, 2, false, Call<Mod>},
+    {"GREATEST", 1, -1, false, Call<Extreme<true>>},
+    {"LEAST", 1, -1, false, Call<Extreme<false>>},
+};
+
+// The function that owns the connection's state: its destructor runs when the connection closes.
+void NlsDecimalCharacter(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const char c = static_cast<Connection*>(sqlite3_user_data(ctx))->nls.decimalCharacter;
+    sqlite3_result_text(ctx, &c, 1, SQLITE_TRANSIENT);
+}
+
+void CreateFunction(sqlite3* db, const char* name, int nArg, int flags, void* data,
+                    void (*call)(sqlite3_context*, int, sqlite3_value**), void (*destroy)(void*))
+{
+    if (sqlite3_create_function_v2(db, name, nArg, flags, data, call, nullptr, nullptr, destroy) != SQLITE_OK)
+        throw DbError(std::string("Cannot register the function ") + name + ": " + sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+void RegisterOracleFunctions(sqlite3* db)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->db = db;
+    Connection* state = connection.get();
+    {
+        std::lock_guard lock(RegistryMutex());
+        if (!Registry().try_emplace(db, state).second)
+            return;  // already registered on this connection
+    }
+    // From here the connection owns the state (the destructor also runs when registration fails).
+    CreateFunction(db, "vorda_nls_decimal", 0, SQLITE_UTF8, connection.release(), NlsDecimalCharacter, DestroyConnection);
+    for (const FunctionDef& f : kFunctions) {
+        const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        if (f.maxArgs < 0) {
+            CreateFunction(db, f.name, -1, flags, state, f.call, nullptr);
+            continue;
+        }
+        for (int n = f.minArgs; n <= f.maxArgs; ++n) CreateFunction(db, f.name, n, flags, state, f.call, nullptr);
+    }
+}
+
+bool OracleFunctionsRegistered(sqlite3* db)
+{
+    std::lock_guard lock(RegistryMutex());
+    return Registry().count(db) != 0;
+}
+
+NlsSettings& NlsOf(sqlite3* db)
+{
+    std::lock_guard lock(RegistryMutex());
+    const auto it = Registry().find(db);
+    if (it == Registry().end())
+        throw DbError("The Oracle functions are not registered on this connection");
+    return it->second->nls;
+}
+
+void SetServerClock(std::function<double()> clock)
+{
+    std::lock_guard lock(ClockMutex());
+    Clock() = std::move(clock);
+}
+
+double ServerClock()
+{
+    std::function<double()> clock;
+    {
+        std::lock_guard lock(ClockMutex());
+        clock = Clock();
+    }
+    return clock ? clock() : text::Now();
+}
+
+}  // namespace vorda::db
