@@ -49,6 +49,7 @@ public:
     bool IsText() const;
     bool IsInteger() const;  // Boolean excluded
     bool IsFloat() const;    // Single, Double, Currency, DateTime
+    bool IsNumeric() const { return IsInteger() || IsFloat(); }
 
     // Conversions as the host makes them; a null converts to 0, false or the empty text.
     // Text that is not a number raises on AsInteger/AsFloat.
@@ -61,8 +62,14 @@ public:
     // date-times as "dd/mm/yyyy" with " hh:nn:ss" when the time is not midnight.
     std::string AsString() const;
     std::string AsString(char decimalSeparator) const;
+    // The text itself, without a copy; only for IsText() values.
+    const std::string& Text() const { return std::get<std::string>(payload_); }
 
+    // Same value: nulls equal each other only, numbers compare by value whatever their tags,
+    // text by its characters, a number and a text through the text's number.
     bool operator==(const Variant& other) const;
+    // Order for sorting: null first, then numbers (and date-times) by value, then text.
+    int Compare(const Variant& other, bool caseInsensitive = false) const;
 
 private:
     using Payload = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
@@ -72,5 +79,13 @@ private:
 };
 
 const char* VarTypeName(VarType type);
+
+// The host's text conversions under the current format settings (decimal separator, short
+// date format); each throws DbError with the host's message when the text is not valid.
+std::int64_t TextToInt64(std::string_view text);
+double TextToFloat(std::string_view text, char decimalSeparator);
+double TextToFloat(std::string_view text);
+double TextToDateTime(std::string_view text);
+std::string FloatToText(double value, char decimalSeparator, int precision = 15);
 
 }  // namespace vorda::db

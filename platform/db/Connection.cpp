@@ -1,0 +1,154 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/OracleFunctions.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace vorda::db {
+
+void ThrowSqliteError(sqlite3* db, int rc)
+{
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (message.empty() || message == "not an error")
+        message = sqlite3_errstr(rc);
+    throw DbError(message);
+}
+
+void EnsureOracleFunctions(sqlite3* db)
+{
+    if (!OracleFunctionsRegistered(db))
+        RegisterOracleFunctions(db);
+}
+
+Connection Connection::Open(const std::string& file, const OpenOptions& options)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    Connection connection(db, true);  // closes the handle if anything below fails
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db, rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    const bool inMemory = file.empty() || file == ":memory:" || file.find("mode=memory") != std::string::npos;
+    if (options.walMode && !inMemory)
+        connection.Execute("PRAGMA journal_mode=WAL");
+    connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
+    EnsureOracleFunctions(db);
+    return connection;
+}
+
+Connection Connection::Attach(sqlite3* handle)
+{
+    if (!handle)
+        throw DbError("Invalid database handle");
+    EnsureOracleFunctions(handle);
+    return Connection(handle, false);
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), owned_(std::exchange(other.owned_, false))
+{
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        db_ = std::exchange(other.db_, nullptr);
+        owned_ = std::exchange(other.owned_, false);
+    }
+    return *this;
+}
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::Close()
+{
+    if (db_ && owned_)
+        sqlite3_close_v2(db_);
+    db_ = nullptr;
+    owned_ = false;
+}
+
+void Connection::Execute(std::string_view sql) const
+{
+    if (!db_)
+        throw DbError("Database is not connected");
+    const std::string text(sql);
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_, rc);
+}
+
+bool Connection::InTransaction() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
+{
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db, rc);
+    if (!stmt_)
+        throw DbError("The statement text is empty");
+    // A second statement in the same text would silently not run.
+    const char* end = sql.data() + sql.size();
+    if (tail && tail < end) {
+        sqlite3_stmt* next = nullptr;
+        const int tailRc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, nullptr);
+        if (next || tailRc != SQLITE_OK) {
+            sqlite3_finalize(next);
+            sqlite3_finalize(stmt_);
+            throw DbError("The text holds more than one statement: " + std::string(sql));
+        }
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+{
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = std::exchange(other.db_, nullptr);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool Statement::Step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The statement must be reset before the next use; its error text stays on the handle.
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_reset(stmt_);
+    throw DbError(message);
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(stmt_);
+}
+
+}  // namespace vorda::db

@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorda::db {
+
+struct OpenOptions {
+    int busyTimeoutMs = 5000;  // a second session waits this long for the writer's lock
+    bool walMode = true;       // readers go on while one session writes
+    bool foreignKeys = true;   // the server enforces references, as Oracle does
+};
+
+// One SQLite connection: either opened here and closed by the destructor, or a handle that
+// belongs to someone else (the host's own session) and is never closed here.
+class Connection {
+public:
+    Connection() = default;
+    static Connection Open(const std::string& file, const OpenOptions& options = {});
+    static Connection Attach(sqlite3* handle);
+
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    sqlite3* Handle() const { return db_; }
+    bool IsOpen() const { return db_ != nullptr; }
+    bool OwnsHandle() const { return owned_; }
+    // Closes an owned handle, forgets an attached one.
+    void Close();
+
+    // Runs SQLite text as it stands (no Oracle translation, no parameters).
+    void Execute(std::string_view sql) const;
+    // An explicit transaction is open on the handle (by us or by its owner).
+    bool InTransaction() const;
+
+private:
+    Connection(sqlite3* db, bool owned) : db_(db), owned_(owned) {}
+    sqlite3* db_ = nullptr;
+    bool owned_ = false;
+};
+
+// A prepared SQLite statement, finalized by the destructor.
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, std::string_view sql);  // throws DbError with the server's message
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    sqlite3_stmt* Get() const { return stmt_; }
+    sqlite3* Db() const { return db_; }
+    // Steps once: true on a row, false when done; a failure throws DbError.
+    bool Step();
+    void Reset();
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Throws DbError carrying the connection's last message.
+[[noreturn]] void ThrowSqliteError(sqlite3* db, int rc);
+
+// Registers the Oracle functions on a handle unless they are registered there already (the
+// host's handle comes with them), so that a session's own NLS settings are never reset.
+void EnsureOracleFunctions(sqlite3* db);
+
+}  // namespace vorda::db

@@ -1,0 +1,238 @@
+#pragma once
+#include "platform/db/Field.h"
+#include "platform/db/Variant.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorda::db {
+
+class DataSource;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert, CalcFields, Filter };
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+enum class UpdateKind { Insert, Modify, Delete };
+
+enum class LocateOption : unsigned { None = 0, CaseInsensitive = 1, PartialKey = 2 };
+constexpr LocateOption operator|(LocateOption a, LocateOption b)
+{
+    return static_cast<LocateOption>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool Has(LocateOption set, LocateOption flag)
+{
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
+}
+
+// One change of a record to be written to the server: the values now and before the change
+// (indexed by Field::Index(); `original` is null for an insertion).
+struct RecordChange {
+    UpdateKind kind;
+    const Variant* current;
+    const Variant* original;
+};
+
+// The row interface shared by queries and in-memory tables: every row of the result is held
+// in the client, so navigation, RecordCount, Locate, ordering and cached updates work on it.
+class DataSet {
+public:
+    using Event = std::function<void(DataSet&)>;
+    using Bookmark = std::uint64_t;  // 0: no record
+
+    DataSet();
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    std::string Name;  // the component's name, for messages
+
+    // Opening and closing.
+    void Open();
+    void Close();
+    bool Active() const { return state_ != DataSetState::Inactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    DataSetState State() const { return state_; }
+    bool ReadOnly = false;
+
+    // Fields.
+    std::size_t FieldCount() const { return fields_.size(); }
+    Field& Fields(std::size_t index) const;
+    Field& FieldByName(std::string_view name) const;  // throws DbError "Field 'X' not found"
+    Field* FindField(std::string_view name) const;
+    // A field kept only in the client (a user's mark on a row): editable, never written back,
+    // null on every row fetched. Kept across Close and Open.
+    Field& AddClientField(std::string name, FieldType type, int size = 0);
+    // A field that OnCalcFields fills for every record. Kept across Close and Open.
+    Field& AddCalcField(std::string name, FieldType type, int size = 0);
+
+    // Navigation.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const { return view_.empty() && state_ != DataSetState::Insert; }
+    int RecordCount() const { return static_cast<int>(view_.size()); }
+    int RecNo() const;  // 1-based position of the current record, 0 without one
+    void SetRecNo(int recNo);
+    Bookmark GetBookmark() const;
+    bool BookmarkValid(Bookmark bookmark) const;
+    void GotoBookmark(Bookmark bookmark);  // throws DbError when the record is gone
+
+    // Editing.
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    bool Modified() const { return modified_; }
+    // Posts pending changes (or drops an untouched insertion), as every move does.
+    void CheckBrowseMode();
+    // Appends and posts one record with the given values in field order.
+    void AppendRecord(const std::vector<Variant>& values);
+
+    // Cached updates: changes are kept in the client until applied.
+    bool CachedUpdates() const { return cachedUpdates_; }
+    void SetCachedUpdates(bool cached);
+    bool UpdatesPending() const;
+    UpdateStatus GetUpdateStatus() const;  // of the current record
+    // Writes every cached change to the server at once; on a failure nothing is written and
+    // the cache stays as it was (then the error is raised).
+    void ApplyUpdates();
+    // Forgets the cached changes after a successful apply: the rows stay as they are now.
+    void CommitUpdates();
+    // Puts every row back as it was fetched.
+    void CancelUpdates();
+
+    // Searching: key fields separated by ';', one value per field.
+    bool Locate(std::string_view keyFields, const std::vector<Variant>& values,
+                LocateOption options = LocateOption::None);
+    bool Locate(std::string_view keyField, const Variant& value, LocateOption options = LocateOption::None);
+    // The result fields (';'-separated; one gives its value) of the first matching record,
+    // without moving; null when none matches.
+    Variant Lookup(std::string_view keyFields, const std::vector<Variant>& values,
+                   std::string_view resultField) const;
+
+    // Order of the records: field names separated by ';', each optionally followed by ":D"
+    // for descending order; empty keeps the order of the result.
+    const std::string& IndexFieldNames() const { return indexFieldNames_; }
+    void SetIndexFieldNames(std::string names);
+    // A record filter; Filtered switches it on and off.
+    std::function<bool(DataSet&)> OnFilterRecord;
+    bool Filtered() const { return filtered_; }
+    void SetFiltered(bool filtered);
+
+    // Data-aware controls: while disabled, no data source hears of moves and changes.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnCalcFields;
+
+protected:
+    struct ColumnDef {
+        std::string name;
+        FieldType type = FieldType::Unknown;
+        int size = 0;
+        std::string originTable;
+        std::string originColumn;
+    };
+
+    // Defines the fields of the result (keeps existing Field objects of the same name and
+    // type, and the client and calculated fields); then rows are added with AddRow.
+    void DefineColumns(const std::vector<ColumnDef>& columns);
+    std::size_t DataColumnCount() const { return dataColumns_; }
+    // Room for one fetched record; the caller fills the first DataColumnCount() values.
+    Variant* AddRow();
+    void ReserveRows(std::size_t rows);
+    // Fills a field's type after the rows are in (expression columns typed by their values).
+    void SetFieldType(Field& field, FieldType type, int size);
+    void ConvertColumn(std::size_t column, FieldType type);
+    const Variant* RowValues(std::size_t record) const { return &cells_[record * stride_]; }
+    std::size_t StoredRecordCount() const { return records_.size(); }
+
+    // Drops every record and the cached changes; the dataset stays open.
+    void ClearRecords();
+
+    virtual void OpenCursor() = 0;  // defines the columns and loads the rows
+    virtual void CloseCursor() {}
+    // Writes changes to the server, all or nothing; the base has no server and keeps them.
+    virtual void ApplyChanges(const std::vector<RecordChange>& changes);
+    virtual bool HasServer() const { return false; }
+    void CheckActive() const;
+
+private:
+    friend class Field;
+    friend class DataSource;
+
+    struct RecordInfo {
+        UpdateStatus status = UpdateStatus::Unmodified;
+        bool discarded = false;  // an insertion that was deleted again, or cancelled
+        std::unique_ptr<std::vector<Variant>> original;
+    };
+
+    const Variant& CurrentValue(const Field& field) const;
+    Variant* CurrentRowForWrite();
+    void SetFieldValue(Field& field, Variant value);
+    Variant OldValueOf(const Field& field) const;
+    std::size_t CurrentRecord() const { return view_[static_cast<std::size_t>(cursor_)]; }
+    Variant* Cells(std::size_t record) { return &cells_[record * stride_]; }
+
+    void SetState(DataSetState state);
+    void Fire(const Event& event) { if (event) event(*this); }
+    void BeginInsertAppend(bool append);
+    void PostToStorage();
+    void RebuildView(Bookmark keep);
+    bool Passes(std::size_t record);
+    void Sort();
+    void CalculateFields(Variant* row);
+    void CalculateAll();
+    void MoveTo(int position);
+    std::vector<std::size_t> KeyFieldIndexes(std::string_view names) const;
+    bool Matches(const Variant* row, const std::vector<std::size_t>& fields, const std::vector<Variant>& values,
+                 LocateOption options) const;
+    std::vector<RecordChange> PendingChanges() const;
+    void ResetStorage();
+
+    void NotifyDataChanged(Field* field);
+    void NotifyUpdateData();
+    void AddSource(DataSource* source);
+    void RemoveSource(DataSource* source);
+
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::size_t dataColumns_ = 0;
+    std::size_t stride_ = 0;
+    std::vector<Variant> cells_;
+    std::vector<RecordInfo> records_;
+    std::vector<std::size_t> order_;  // natural order of the records, insertions in place
+    std::vector<std::size_t> view_;   // the records shown: not deleted, filtered, sorted
+    std::vector<std::size_t> changeLog_;
+    int cursor_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    std::vector<Variant> buffer_;      // the record being edited or inserted
+    std::size_t editRecord_ = 0;       // the record being edited
+    int insertPosition_ = 0;           // where an insertion goes in the view
+    const Variant* overrideRow_ = nullptr;  // the record being calculated or filtered
+    Variant* calcRow_ = nullptr;
+    bool modified_ = false;
+    bool cachedUpdates_ = false;
+    bool filtered_ = false;
+    std::string indexFieldNames_;
+    int disableCount_ = 0;
+    bool changedWhileDisabled_ = false;
+    std::vector<DataSource*> sources_;
+};
+
+}  // namespace vorda::db

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorda::db {
+
+enum class FieldType {
+    Unknown,
+    String,
+    Memo,
+    ShortInt,  // 8-bit signed integer
+    SmallInt,  // 16-bit integer
+    Integer,   // 32-bit integer
+    LargeInt,  // 64-bit integer
+    Boolean,
+    Float,
+    Currency,
+    DateTime,
+    Blob,
+};
+
+const char* FieldTypeName(FieldType type);
+bool IsIntegerType(FieldType type);
+bool IsNumericType(FieldType type);  // integers, Float and Currency
+
+// A column's declared type as the table's DDL writes it: "NUMBER(10,2)", "VARCHAR2(60)", "DATE".
+struct DeclaredType {
+    std::string name;    // upper-cased, without the parentheses: "NUMBER", "VARCHAR2"
+    int precision = -1;  // first number in parentheses, -1 when absent
+    int scale = -1;      // second number, -1 when absent
+};
+
+DeclaredType ParseDeclaredType(std::string_view declaration);
+
+// The platform's mapping of declared types: NUMBER(p,0) an integer by its precision,
+// NUMBER(p,s) and FLOAT a double, DATE a date-time, VARCHAR2 and CHAR text; Unknown when the
+// declaration says nothing (an expression column), so that the value's own type decides.
+FieldType DefaultFieldType(const DeclaredType& type);
+
+// A database's own mapping, consulted before the default; Unknown falls back to the default.
+using TypeMapping = std::function<FieldType(const DeclaredType&)>;
+
+}  // namespace vorda::db

@@ -1,0 +1,116 @@
+#include "platform/db/Params.h"
+
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+
+namespace vorda::db {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsNameChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
+           c == '#' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Index just past a quoted text or comment starting at i, or i when none starts there.
+std::size_t SkipQuotedOrComment(std::string_view sql, std::size_t i)
+{
+    const char c = sql[i];
+    if (c == '\'' || c == '"') {
+        std::size_t j = i + 1;
+        while (j < sql.size()) {
+            if (sql[j] == c) {
+                if (j + 1 < sql.size() && sql[j + 1] == c) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
+        return sql.size();
+    }
+    if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+        const auto end = sql.find('\n', i);
+        return end == std::string_view::npos ? sql.size() : end + 1;
+    }
+    if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+        const auto end = sql.find("*/", i + 2);
+        return end == std::string_view::npos ? sql.size() : end + 2;
+    }
+    return i;
+}
+
+}  // namespace
+
+void Param::SetValue(const Variant& value)
+{
+    value_ = value;
+    bound_ = true;
+}
+
+Param* ParamList::FindParam(std::string_view name)
+{
+    const auto it = std::find_if(params_.begin(), params_.end(), [&](const Param& p) { return EqualsNoCase(p.Name(), name); });
+    return it == params_.end() ? nullptr : &*it;
+}
+
+const Param* ParamList::FindParam(std::string_view name) const
+{
+    return const_cast<ParamList*>(this)->FindParam(name);
+}
+
+Param& ParamList::ParamByName(std::string_view name)
+{
+    if (Param* p = FindParam(name))
+        return *p;
+    throw DbError("Parameter '" + std::string(name) + "' not found");
+}
+
+Param& ParamList::Add(std::string name)
+{
+    if (Param* p = FindParam(name))
+        return *p;
+    params_.emplace_back(std::move(name));
+    return params_.back();
+}
+
+void ParamList::AssignValues(const ParamList& other)
+{
+    for (Param& p : params_)
+        if (const Param* source = other.FindParam(p.Name()); source && source->Bound())
+            p.SetValue(source->Value());
+}
+
+std::vector<std::string> ParseParamNames(std::string_view sql)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < sql.size();) {
+        if (const std::size_t skipped = SkipQuotedOrComment(sql, i); skipped != i) {
+            i = skipped;
+            continue;
+        }
+        if (sql[i] == ':' && i + 1 < sql.size() && IsNameChar(sql[i + 1]) && (i == 0 || sql[i - 1] != ':')) {
+            std::size_t j = i + 1;
+            while (j < sql.size() && IsNameChar(sql[j]))
+                ++j;
+            std::string name(sql.substr(i + 1, j - i - 1));
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, name); }))
+                names.push_back(std::move(name));
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return names;
+}
+
+}  // namespace vorda::db

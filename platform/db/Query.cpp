@@ -1,0 +1,613 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/OracleAdapter.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace vorda::db {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string Unquoted(std::string_view name)
+{
+    std::string out;
+    for (char c : name)
+        if (c != '"')
+            out += c;
+    return out;
+}
+
+std::string QuoteIdentifier(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string Upper(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return out;
+}
+
+// A statement that ends or starts a transaction by itself cannot run inside our savepoint.
+bool IsTransactionControl(std::string_view sql)
+{
+    while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' || sql.front() == '\n'))
+        sql.remove_prefix(1);
+    for (const char* word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
+        if (StartsWithNoCase(sql, word))
+            return true;
+    return false;
+}
+
+// Everything one call runs is all or nothing, as a statement is on the server: a failure
+// undoes its own work only, whether or not the caller has a transaction open.
+class Savepoint {
+public:
+    explicit Savepoint(sqlite3* db) : db_(db)
+    {
+        const int rc = sqlite3_exec(db_, "SAVEPOINT vorda_statement", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqliteError(db_, rc);
+    }
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    ~Savepoint()
+    {
+        if (open_) {
+            sqlite3_exec(db_, "ROLLBACK TO vorda_statement", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
+        }
+    }
+    void Release()
+    {
+        const int rc = sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqliteError(db_, rc);
+        open_ = false;
+    }
+
+private:
+    sqlite3* db_;
+    bool open_ = true;
+};
+
+void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
+{
+    int rc = SQLITE_OK;
+    if (value.IsNull() || (value.IsText() && value.Text().empty()))
+        rc = sqlite3_bind_null(stmt, index);
+    else if (value.IsText())
+        rc = sqlite3_bind_text(stmt, index, value.Text().data(), static_cast<int>(value.Text().size()), SQLITE_TRANSIENT);
+    else if (value.Type() == VarType::Boolean)
+        rc = sqlite3_bind_int(stmt, index, value.AsBoolean() ? 1 : 0);
+    else if (value.IsInteger())
+        rc = sqlite3_bind_int64(stmt, index, value.AsInt64());
+    else
+        rc = sqlite3_bind_double(stmt, index, value.AsFloat());
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(sqlite3_db_handle(stmt), rc);
+}
+
+Variant IntegerCell(std::int64_t v, FieldType type)
+{
+    if (type == FieldType::Integer && v >= std::numeric_limits<std::int32_t>::min() &&
+        v <= std::numeric_limits<std::int32_t>::max())
+        return Variant::Integer(static_cast<std::int32_t>(v));
+    if ((type == FieldType::SmallInt || type == FieldType::ShortInt) && v >= std::numeric_limits<std::int16_t>::min() &&
+        v <= std::numeric_limits<std::int16_t>::max())
+        return Variant::SmallInt(static_cast<std::int16_t>(v));
+    return Variant::Int64(v);
+}
+
+// One column of the current result row as a value of the field's type.
+Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL: return Variant();
+    case SQLITE_INTEGER: {
+        const std::int64_t v = sqlite3_column_int64(stmt, column);
+        switch (type) {
+        case FieldType::Float: return Variant::Double(static_cast<double>(v));
+        case FieldType::DateTime: return Variant::DateTime(static_cast<double>(v));
+        case FieldType::Unknown: return Variant::Int64(v);
+        case FieldType::ShortInt:
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::LargeInt: return IntegerCell(v, type);
+        default: return ConvertToFieldType(Variant::Int64(v), type);
+        }
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, column);
+        switch (type) {
+        case FieldType::DateTime: return Variant::DateTime(v);
+        case FieldType::ShortInt:
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::LargeInt:
+            // A fraction in an integer column is kept rather than rounded away.
+            if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
+                return IntegerCell(static_cast<std::int64_t>(v), type);
+            return Variant::Double(v);
+        case FieldType::Float:
+        case FieldType::Unknown: return Variant::Double(v);
+        default: return ConvertToFieldType(Variant::Double(v), type);
+        }
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return Variant::AnsiString(std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return Variant::String(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+    }
+    }
+}
+
+std::size_t Utf8Length(const std::string& s)
+{
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+const char* KindName(UpdateKind kind)
+{
+    switch (kind) {
+    case UpdateKind::Insert: return "insert";
+    case UpdateKind::Modify: return "modify";
+    case UpdateKind::Delete: return "delete";
+    }
+    return "";
+}
+
+bool Differs(const Variant& a, const Variant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() != b.IsNull();
+    return a.Type() != b.Type() ? !(a == b) : a.Compare(b) != 0;
+}
+
+}  // namespace
+
+Query::Query(Database* database)
+{
+    SQL.OnChange = [this] { SqlChanged(); };
+    SetDatabase(database);
+}
+
+Query::Query(Session& session, std::string databaseName) : session_(&session), databaseName_(std::move(databaseName))
+{
+    SQL.OnChange = [this] { SqlChanged(); };
+}
+
+Query::~Query()
+{
+    statements_.clear();
+    if (database_)
+        database_->RemoveQuery(this);
+}
+
+void Query::SetDatabase(Database* database)
+{
+    if (database == database_)
+        return;
+    Close();
+    Unprepare();
+    if (database_)
+        database_->RemoveQuery(this);
+    database_ = database;
+    if (database_)
+        database_->AddQuery(this);
+}
+
+void Query::SetDatabaseName(Session& session, std::string databaseName)
+{
+    SetDatabase(nullptr);
+    session_ = &session;
+    databaseName_ = std::move(databaseName);
+}
+
+Database* Query::GetDatabase() const
+{
+    return database_;
+}
+
+Database& Query::ResolveDatabase()
+{
+    if (!database_ && session_)
+        SetDatabase(&session_->DatabaseByName(databaseName_));
+    if (!database_)
+        throw DbError("Query " + Name + " has no database");
+    if (!database_->Connected())
+        database_->Open();
+    return *database_;
+}
+
+sqlite3* Query::Db()
+{
+    return ResolveDatabase().Handle();
+}
+
+void Query::SqlChanged()
+{
+    Close();
+    Unprepare();
+    ParamList fresh;
+    for (std::string& name : ParseParamNames(SQL.Text()))
+        fresh.Add(std::move(name));
+    fresh.AssignValues(Params);
+    Params = std::move(fresh);
+}
+
+void Query::DeclareFieldType(std::string name, FieldType type, int size)
+{
+    declaredTypes_[Upper(name)] = {type, size};
+}
+
+void Query::Prepare()
+{
+    sqlite3* db = Db();
+    if (!statements_.empty() && preparedOn_ == db)
+        return;
+    Unprepare();
+    const Translation& translation = TranslateOracle(SQL.Text());
+    if (translation.statements.empty())
+        throw DbError("Query " + Name + " has no statement");
+    std::vector<PreparedStatement> prepared;
+    for (const std::string& text : translation.statements) {
+        PreparedStatement p{Statement(db, text), {}};
+        const int count = sqlite3_bind_parameter_count(p.statement.Get());
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(p.statement.Get(), i);
+            if (!name)
+                throw DbError("The statement has an unnamed parameter: " + text);
+            const Param& param = Params.ParamByName(name + 1);
+            p.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
+        }
+        prepared.push_back(std::move(p));
+    }
+    statements_ = std::move(prepared);
+    returnsRows_ = translation.returnsRows;
+    preparedOn_ = db;
+}
+
+void Query::Unprepare()
+{
+    statements_.clear();
+    preparedOn_ = nullptr;
+}
+
+void Query::BindParams(PreparedStatement& prepared)
+{
+    sqlite3_stmt* stmt = prepared.statement.Get();
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (std::size_t i = 0; i < prepared.binds.size(); ++i) {
+        const Param& param = Params[prepared.binds[i]];
+        if (!param.Bound())
+            throw DbError("No value for parameter '" + param.Name() + "'");
+        BindValue(stmt, static_cast<int>(i + 1), param.Value());
+    }
+}
+
+void Query::ExecSQL()
+{
+    Prepare();
+    sqlite3* db = preparedOn_;
+    rowsAffected_ = 0;
+    const bool atomic = std::none_of(statements_.begin(), statements_.end(), [](const PreparedStatement& p) {
+        return IsTransactionControl(sqlite3_sql(p.statement.Get()));
+    });
+    std::optional<Savepoint> savepoint;
+    if (atomic)
+        savepoint.emplace(db);
+    for (PreparedStatement& p : statements_) {
+        BindParams(p);
+        while (p.statement.Step()) {
+        }
+        if (sqlite3_column_count(p.statement.Get()) == 0 && !sqlite3_stmt_readonly(p.statement.Get()))
+            rowsAffected_ += sqlite3_changes(db);
+        p.statement.Reset();
+    }
+    if (savepoint)
+        savepoint->Release();
+}
+
+void Query::OpenCursor()
+{
+    Prepare();
+    PreparedStatement& last = statements_.back();
+    if (sqlite3_column_count(last.statement.Get()) == 0)
+        throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
+    Savepoint savepoint(preparedOn_);
+    for (std::size_t i = 0; i + 1 < statements_.size(); ++i) {
+        BindParams(statements_[i]);
+        while (statements_[i].statement.Step()) {
+        }
+        statements_[i].statement.Reset();
+    }
+    BindParams(last);
+    DefineColumns(DescribeColumns(last.statement));
+    try {
+        FetchRows(last.statement);
+    } catch (...) {
+        last.statement.Reset();
+        throw;
+    }
+    last.statement.Reset();
+    savepoint.Release();
+    TypeExpressionColumns();
+}
+
+void Query::CloseCursor() {}
+
+std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) const
+{
+    sqlite3_stmt* stmt = statement.Get();
+    const std::string oracleText = SQL.Text();
+    std::vector<ColumnDef> columns;
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        ColumnDef column;
+        column.name = sqlite3_column_name(stmt, c);
+        // The server gives unquoted names in capitals; a quoted alias keeps its case.
+        if (oracleText.find('"' + column.name + '"') == std::string::npos)
+            column.name = Upper(column.name);
+        if (const char* table = sqlite3_column_table_name(stmt, c))
+            column.originTable = table;
+        if (const char* origin = sqlite3_column_origin_name(stmt, c))
+            column.originColumn = origin;
+        const char* declared = sqlite3_column_decltype(stmt, c);
+        const DeclaredType type = ParseDeclaredType(declared ? declared : "");
+        if (const auto it = declaredTypes_.find(Upper(column.name)); it != declaredTypes_.end()) {
+            column.type = it->second.first;
+            column.size = it->second.second;
+        } else {
+            if (database_ && database_->TypeMap)
+                column.type = database_->TypeMap(type);
+            if (column.type == FieldType::Unknown)
+                column.type = DefaultFieldType(type);
+            if (column.type == FieldType::String && type.precision > 0)
+                column.size = type.precision;
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+void Query::FetchRows(Statement& statement)
+{
+    sqlite3_stmt* stmt = statement.Get();
+    const int count = static_cast<int>(DataColumnCount());
+    std::vector<FieldType> types;
+    for (int c = 0; c < count; ++c)
+        types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
+    while (statement.Step()) {
+        Variant* row = AddRow();
+        for (int c = 0; c < count; ++c)
+            row[c] = ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]);
+    }
+}
+
+// An expression column has no declared type; its values decide, as the server types an
+// expression: numbers are floating-point numbers, text is text.
+void Query::TypeExpressionColumns()
+{
+    for (std::size_t c = 0; c < DataColumnCount(); ++c) {
+        Field& field = Fields(c);
+        if (field.DataType() != FieldType::Unknown && !(field.DataType() == FieldType::String && field.Size() == 0))
+            continue;
+        FieldType type = field.DataType() == FieldType::String ? FieldType::String : FieldType::Unknown;
+        std::size_t longest = 0;
+        for (std::size_t r = 0; r < StoredRecordCount(); ++r) {
+            const Variant& cell = RowValues(r)[c];
+            if (cell.IsNull())
+                continue;
+            if (type == FieldType::Unknown)
+                type = cell.IsText() ? FieldType::String : cell.Type() == VarType::AnsiString ? FieldType::Blob : FieldType::Float;
+            if (cell.IsText())
+                longest = std::max(longest, Utf8Length(cell.Text()));
+        }
+        if (type == FieldType::Unknown)
+            type = FieldType::String;
+        if (type == FieldType::Float)
+            ConvertColumn(c, FieldType::Float);
+        SetFieldType(field, type, type == FieldType::String ? static_cast<int>(std::max<std::size_t>(longest, 1)) : 0);
+    }
+}
+
+// --- writing cached changes ---------------------------------------------------------------
+
+void Query::ApplyChanges(const std::vector<RecordChange>& changes)
+{
+    Savepoint savepoint(Db());
+    for (const RecordChange& change : changes)
+        ApplyChange(change);
+    savepoint.Release();
+}
+
+void Query::ApplyChange(const RecordChange& change)
+{
+    if (UpdateObject)
+        ApplyThroughUpdateObject(change);
+    else
+        ApplyGenerated(change);
+}
+
+void Query::ApplyThroughUpdateObject(const RecordChange& change)
+{
+    const text::Strings& sql = change.kind == UpdateKind::Insert   ? UpdateObject->InsertSQL
+                               : change.kind == UpdateKind::Modify ? UpdateObject->ModifySQL
+                                                                   : UpdateObject->DeleteSQL;
+    if (sql.Empty())
+        throw DbError("Query " + Name + " has no statement to " + KindName(change.kind) + " a record");
+    sqlite3* db = Db();
+    for (const std::string& text : TranslateOracle(sql.Text()).statements) {
+        Statement statement(db, text);
+        sqlite3_stmt* stmt = statement.Get();
+        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+            const char* raw = sqlite3_bind_parameter_name(stmt, i);
+            if (!raw)
+                throw DbError("The statement has an unnamed parameter: " + text);
+            std::string_view name = raw + 1;
+            const bool old = StartsWithNoCase(name, "OLD_") && change.original;
+            if (StartsWithNoCase(name, "OLD_") || StartsWithNoCase(name, "NEW_"))
+                name.remove_prefix(4);
+            const Field& field = FieldByName(name);
+            BindValue(stmt, i, (old ? change.original : change.current)[field.Index()]);
+        }
+        while (statement.Step()) {
+        }
+        const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);
+        if (dml && change.kind != UpdateKind::Insert && sqlite3_changes(db) == 0)
+            throw DbError("Record not found or changed by another user");
+    }
+}
+
+std::string Query::ResolvedUpdateTable() const
+{
+    if (!UpdateTable.empty())
+        return Unquoted(UpdateTable);
+    for (std::size_t c = 0; c < DataColumnCount(); ++c)
+        if (!Fields(c).OriginTable().empty())
+            return Fields(c).OriginTable();
+    return {};
+}
+
+std::string Query::ColumnOf(const Field& field) const
+{
+    const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), ResolvedUpdateTable());
+    return base ? field.OriginColumn() : field.FieldName();
+}
+
+std::vector<const Field*> Query::WritableFields() const
+{
+    const std::string table = ResolvedUpdateTable();
+    std::vector<const Field*> fields;
+    for (std::size_t c = 0; c < DataColumnCount(); ++c) {
+        const Field& field = Fields(c);
+        const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), table);
+        if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields))
+            fields.push_back(&field);
+    }
+    return fields;
+}
+
+std::vector<const Field*> Query::WhereFields(sqlite3* db) const
+{
+    std::vector<const Field*> keys;
+    for (std::size_t c = 0; c < DataColumnCount(); ++c)
+        if (Has(Fields(c).Flags, ProviderFlag::InKey))
+            keys.push_back(&Fields(c));
+    if (!keys.empty())
+        return keys;
+    std::string_view names = KeyFields;
+    while (!names.empty()) {
+        const auto semi = names.find(';');
+        if (const std::string_view name = names.substr(0, semi); !name.empty())
+            keys.push_back(&FieldByName(name));
+        names = semi == std::string_view::npos ? std::string_view() : names.substr(semi + 1);
+    }
+    if (!keys.empty())
+        return keys;
+    const std::string table = ResolvedUpdateTable();
+    const std::vector<const Field*> writable = WritableFields();
+    for (const Field* field : writable) {
+        int primaryKey = 0;
+        if (!field->OriginColumn().empty() &&
+            sqlite3_table_column_metadata(db, nullptr, table.c_str(), field->OriginColumn().c_str(), nullptr,
+                                          nullptr, nullptr, &primaryKey, nullptr) == SQLITE_OK &&
+            primaryKey)
+            keys.push_back(field);
+    }
+    if (!keys.empty())
+        return keys;
+    for (const Field* field : writable)
+        if (Has(field->Flags, ProviderFlag::InWhere) && field->DataType() != FieldType::Blob &&
+            field->DataType() != FieldType::Memo)
+            keys.push_back(field);
+    return keys;
+}
+
+void Query::ApplyGenerated(const RecordChange& change)
+{
+    const std::string table = ResolvedUpdateTable();
+    if (table.empty())
+        throw DbError("Query " + Name + " has no table to write its changes to");
+    sqlite3* db = Db();
+    std::string sql;
+    std::vector<const Variant*> values;
+    const auto where = [&] {
+        const std::vector<const Field*> keys = WhereFields(db);
+        if (keys.empty())
+            throw DbError("Query " + Name + " has no key fields to find the record by");
+        std::string clause = " WHERE ";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            clause += (i ? " AND " : "") + QuoteIdentifier(ColumnOf(*keys[i])) + " IS ?";
+            values.push_back(&change.original[keys[i]->Index()]);
+        }
+        return clause;
+    };
+    if (change.kind == UpdateKind::Insert) {
+        std::string columns, marks;
+        for (const Field* field : WritableFields()) {
+            const Variant& value = change.current[field->Index()];
+            if (value.IsNull())
+                continue;
+            columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field));
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(&value);
+        }
+        sql = "INSERT INTO " + QuoteIdentifier(table) +
+              (columns.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+    } else if (change.kind == UpdateKind::Modify) {
+        std::string sets;
+        for (const Field* field : WritableFields()) {
+            if (!Differs(change.current[field->Index()], change.original[field->Index()]))
+                continue;
+            sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field)) + " = ?";
+            values.push_back(&change.current[field->Index()]);
+        }
+        if (sets.empty())
+            return;  // only client-side fields changed
+        sql = "UPDATE " + QuoteIdentifier(table) + " SET " + sets;
+        sql += where();
+    } else {
+        sql = "DELETE FROM " + QuoteIdentifier(table);
+        sql += where();
+    }
+    Statement statement(db, sql);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
+    while (statement.Step()) {
+    }
+    if (change.kind != UpdateKind::Insert && sqlite3_changes(db) != 1)
+        throw DbError("Record not found or changed by another user");
+}
+
+}  // namespace vorda::db

@@ -1,0 +1,97 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Params.h"
+#include "platform/text/Strings.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace vorda::db {
+
+class Database;
+class Session;
+class UpdateSQL;
+
+// A statement in Oracle's dialect, run on a database through the Oracle-idiom adapter.
+// Open fetches the rows of a SELECT; ExecSQL runs anything else.
+class Query : public DataSet {
+public:
+    explicit Query(Database* database = nullptr);
+    // The database is looked up by name in the session when the query opens.
+    Query(Session& session, std::string databaseName);
+    ~Query() override;
+
+    void SetDatabase(Database* database);
+    void SetDatabaseName(Session& session, std::string databaseName);
+    Database* GetDatabase() const;
+
+    // The statement, one line per entry; changing it closes the query and rebuilds Params
+    // (keeping the values of parameters whose names stay).
+    text::Strings SQL;
+    ParamList Params;
+    Param& ParamByName(std::string_view name) { return Params.ParamByName(name); }
+
+    void Prepare();
+    void Unprepare();
+    bool Prepared() const { return !statements_.empty(); }
+    void ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+
+    // Fixes the type of a result column of that name (an expression the server cannot type).
+    void DeclareFieldType(std::string name, FieldType type, int size = 0);
+
+    // How cached changes are written: through the statements of UpdateObject when set, else
+    // through statements generated for UpdateTable (by default the table of the first result
+    // column) that address the row by KeyFields (';'-separated; else the fields flagged
+    // InKey, else the table's primary key, else every InWhere field).
+    UpdateSQL* UpdateObject = nullptr;
+    std::string UpdateTable;
+    std::string KeyFields;
+    // Also write fields that are not columns of the update table (under their own names).
+    bool UpdateNonBaseFields = false;
+
+protected:
+    void OpenCursor() override;
+    void CloseCursor() override;
+    void ApplyChanges(const std::vector<RecordChange>& changes) override;
+    bool HasServer() const override { return true; }
+
+private:
+    friend class Database;
+    struct PreparedStatement {
+        Statement statement;
+        std::vector<std::size_t> binds;  // index into Params per SQLite parameter (1-based - 1)
+    };
+
+    sqlite3* Db();
+    Database& ResolveDatabase();
+    void SqlChanged();
+    void BindParams(PreparedStatement& prepared);
+    void FetchRows(Statement& statement);
+    std::vector<ColumnDef> DescribeColumns(Statement& statement) const;
+    void TypeExpressionColumns();
+
+    void ApplyChange(const RecordChange& change);
+    void ApplyThroughUpdateObject(const RecordChange& change);
+    void ApplyGenerated(const RecordChange& change);
+    std::vector<const Field*> WritableFields() const;
+    std::vector<const Field*> WhereFields(sqlite3* db) const;
+    std::string ResolvedUpdateTable() const;
+    std::string ColumnOf(const Field& field) const;
+
+    Session* session_ = nullptr;
+    std::string databaseName_;
+    Database* database_ = nullptr;
+    std::vector<PreparedStatement> statements_;
+    sqlite3* preparedOn_ = nullptr;
+    bool returnsRows_ = false;
+    int rowsAffected_ = 0;
+    std::map<std::string, std::pair<FieldType, int>> declaredTypes_;
+};
+
+}  // namespace vorda::db
