@@ -1,0 +1,164 @@
+#include "host/Accounts.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "host/HostError.h"
+#include "host/Sql.h"
+
+namespace vorda::host {
+
+namespace {
+
+constexpr const char* kLogonDenied = "ORA-01017: invalid username/password; logon denied";
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+struct AccountRow {
+    std::int64_t id = 0;
+    std::string name;
+    PasswordHash password;
+    Rights rights;
+    bool allCompanies = false;
+};
+
+std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
+    sql::Statement query(db,
+                         "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
+                         "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
+    query.Bind(1, Upper(user));
+    if (!query.Step()) return std::nullopt;
+    AccountRow row;
+    row.id = query.Int(0);
+    row.name = query.Text(1);
+    row.password = {query.Text(2), query.Text(3), static_cast<int>(query.Int(4))};
+    row.rights = {query.Int(5) == 1, query.Int(6) == 1, query.Int(7) == 1};
+    row.allCompanies = query.Int(8) == 1;
+    return row;
+}
+
+void BecomeUser(sqlite3* db, const AccountRow& account) {
+    auto& session = SessionOf(db);
+    session = SessionState{};
+    session.user = account.name;
+    session.userId = account.id;
+    session.rights = account.rights;
+    session.allCompanies = account.allCompanies;
+}
+
+// Passwords issued to the host's session for its plug-ins, by user: SHA-256 of each.
+using Digest = std::array<unsigned char, 32>;
+
+Digest Sha256(std::string_view text) {
+    Digest digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
+        throw HostError("hashing failed");
+    return digest;
+}
+
+struct IssuedPasswords {
+    std::mutex mutex;
+    std::multimap<std::string, Digest> byUser;
+};
+
+IssuedPasswords& Issued() {
+    static IssuedPasswords issued;
+    return issued;
+}
+
+bool IsIssuedPassword(const std::string& user, std::string_view password) {
+    const Digest candidate = Sha256(password);
+    auto& issued = Issued();
+    std::lock_guard lock(issued.mutex);
+    auto [first, last] = issued.byUser.equal_range(user);
+    for (auto it = first; it != last; ++it)
+        if (CRYPTO_memcmp(it->second.data(), candidate.data(), candidate.size()) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
+    if (account.user.empty()) throw HostError("an account needs a name");
+    if (FindAccount(db, account.user)) throw HostError("account " + Upper(account.user) + " already exists");
+    std::int64_t id = 0;
+    sql::InSavepoint(db, [&] {
+        sql::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
+        next.Step();
+        id = next.Int(0);
+        const auto hash = HashPassword(account.password, account.iterations);
+        sql::Statement insert(db,
+                              "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                              "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
+        insert.Bind(5, std::int64_t{hash.iterations});
+        insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
+        insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
+        insert.Run();
+        for (auto company : account.companies) {
+            sql::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
+            grant.Bind(1, id).Bind(2, company).Run();
+        }
+    });
+    return id;
+}
+
+void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations) {
+    if (role.empty()) throw HostError("a role needs a name");
+    const auto hash = HashPassword(password, iterations);
+    sql::Statement upsert(db,
+                          "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                          "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
+    upsert.Bind(1, Upper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
+}
+
+void Logon(sqlite3* db, std::string_view user, std::string_view password) {
+    auto account = FindAccount(db, user);
+    if (!account || password.empty()) throw HostError(kLogonDenied);
+    if (!VerifyPassword(password, account->password) && !IsIssuedPassword(account->name, password))
+        throw HostError(kLogonDenied);
+    BecomeUser(db, *account);
+}
+
+void LogonTrusted(sqlite3* db, std::string_view user) {
+    auto account = FindAccount(db, user);
+    if (!account) throw HostError("the host's user " + Upper(user) + " has no account in this database");
+    BecomeUser(db, *account);
+}
+
+std::string IssueSessionPassword(sqlite3* hostDb) {
+    const auto& session = SessionOf(hostDb);
+    if (!session.user) throw HostError("the host's session is not logged on");
+    auto password = RandomPassword(32, kLettersAndDigits);
+    auto& issued = Issued();
+    std::lock_guard lock(issued.mutex);
+    issued.byUser.emplace(*session.user, Sha256(password));
+    return password;
+}
+
+void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
+    const std::string name = Upper(role);
+    sql::Statement query(db,
+                         "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
+                         "WHERE ROLE_NAME = ?1");
+    query.Bind(1, name);
+    if (!query.Step()) throw HostError("ORA-01924: role '" + name + "' not granted or does not exist");
+    const PasswordHash stored{query.Text(0), query.Text(1), static_cast<int>(query.Int(2))};
+    if (!VerifyPassword(password, stored))
+        throw HostError("ORA-01979: missing or invalid password for role '" + name + "'");
+    SessionOf(db).roles.insert(name);
+}
+
+}  // namespace vorda::host

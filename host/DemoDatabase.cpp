@@ -1,0 +1,83 @@
+#include "host/DemoDatabase.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "host/Accounts.h"
+#include "host/HostDatabase.h"
+#include "host/HostError.h"
+#include "host/HostSchema.h"
+#include "host/HostSettings.h"
+#include "host/Sql.h"
+#include "platform/app/EmbeddedFile.h"
+
+const vorda::EmbeddedFile* HostDemoSql();
+
+namespace vorda::host {
+
+namespace {
+
+constexpr std::size_t kDemoPasswordLength = 16;
+// The plug-ins' role password setting is 29 upper-case letters and digits.
+constexpr std::size_t kRolePasswordLength = 29;
+
+std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t length, std::string_view alphabet,
+                            bool& drawn) {
+    drawn = !given;
+    return given ? *given : RandomPassword(length, alphabet);
+}
+
+}  // namespace
+
+DemoOptions DemoOptionsFromEnvironment() {
+    DemoOptions options;
+    options.password = EnvironmentSetting(kDemoPasswordVariable);
+    options.rolePassword = EnvironmentSetting(kRolePasswordVariable);
+    return options;
+}
+
+DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
+    DemoCredentials credentials;
+    credentials.user = kDemoUser;
+    credentials.role = kDemoRole;
+    credentials.password =
+        PasswordOrDrawn(options.password, kDemoPasswordLength, kLettersAndDigits, credentials.passwordDrawn);
+    credentials.rolePassword =
+        PasswordOrDrawn(options.rolePassword, kRolePasswordLength, kUpperAndDigits, credentials.rolePasswordDrawn);
+    sql::InSavepoint(db, [&] {
+        ApplyHostSchema(db);
+        for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
+        CreateAccount(db, {kDemoUser, credentials.password, {}, true, {}, options.iterations});
+        CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
+        CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
+        SetHostSetting(db, kHostUserSetting, kDemoUser);
+    });
+    return credentials;
+}
+
+DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    if (fs::exists(target)) throw HostError(path + " already exists; choose another name or remove it first");
+    const fs::path building = target.string() + ".building";
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix);
+    DemoCredentials credentials;
+    try {
+        auto db = OpenHostDatabase(building.string(), OpenMode::Create);
+        credentials = FillDemoDatabase(db.get(), options);
+        sql::Exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (...) {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix, ignored);
+        throw;
+    }
+    // The connection is closed: its write-ahead log is merged and gone, the file is complete.
+    if (fs::exists(target)) {
+        fs::remove(building);
+        throw HostError(path + " appeared while the demo database was being built");
+    }
+    fs::rename(building, target);
+    return credentials;
+}
+
+}  // namespace vorda::host

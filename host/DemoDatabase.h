@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "host/Passwords.h"
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// Names of the demo database's accounts and role.
+inline constexpr const char* kDemoUser = "DEMO";          // every right, every company
+inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
+inline constexpr const char* kDemoRole = "VORDA_USER";
+
+struct DemoOptions {
+    // The accounts' password and the role's password; a random one is drawn when absent.
+    std::optional<std::string> password;
+    std::optional<std::string> rolePassword;
+    int iterations = kPasswordIterations;
+};
+
+// The settings VORDA_DEMO_PASSWORD and VORDA_ROLE_PASSWORD of the environment.
+DemoOptions DemoOptionsFromEnvironment();
+
+// What a caller needs to know once: the passwords (drawn or given). The database keeps only
+// their hashes, so a drawn password is told here and nowhere else.
+struct DemoCredentials {
+    std::string user;
+    std::string password;
+    bool passwordDrawn = false;
+    std::string role;
+    std::string rolePassword;
+    bool rolePasswordDrawn = false;
+};
+
+// Applies the schema and fills the demo data, accounts and role into an open host database,
+// in one transaction. The host's user (setting HOST_USER) becomes the demo account.
+DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
+
+// Creates a demo database file. An existing file is refused, never overwritten; the file is
+// built under a temporary name beside it and appears only when complete.
+DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
+
+}  // namespace vorda::host

@@ -1,0 +1,126 @@
+#include "host/HostCommands.h"
+
+#include <exception>
+#include <iostream>
+#include <vector>
+
+#include "host/DemoDatabase.h"
+#include "host/HostSession.h"
+#include "host/HostSettings.h"
+#include "host/ResultTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/OracleAdapter.h"
+#include "platform/db/Query.h"
+
+namespace vorda::host {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+constexpr HostCommand kCommands[] = {
+    {"init-demo", "FILE", "create a demo host database in FILE (which must not exist)", InitDemoCommand},
+    {"sql", "FILE \"STATEMENT\"", "run one Oracle statement in the host's session and print its rows", SqlCommand},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: vorda-host COMMAND ARGUMENTS\n";
+    for (const auto& command : kCommands)
+        out << "  vorda-host " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
+}
+
+int WrongArguments(std::string_view command, CommandOutput& output) {
+    output.err << "vorda-host " << command << ": wrong arguments\n";
+    PrintUsage(output.err);
+    return kUsageError;
+}
+
+ResultTable RowsOf(db::Query& query) {
+    ResultTable table;
+    for (std::size_t i = 0; i < query.FieldCount(); ++i) table.columns.push_back(query.Fields(i).FieldName());
+    for (query.First(); !query.Eof(); query.Next()) {
+        std::vector<std::string> row;
+        for (std::size_t i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields(i).AsString());
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+void TellPassword(std::ostream& out, std::string_view whose, const std::string& password, bool drawn,
+                  const char* variable) {
+    if (drawn)
+        out << "Password of " << whose << ": " << password << "\n  (shown only now; the database keeps only its "
+            << "hash. Set " << variable << " to choose it.)\n";
+    else
+        out << "Password of " << whose << ": taken from " << variable << ".\n";
+}
+
+}  // namespace
+
+std::span<const HostCommand> HostCommands() { return kCommands; }
+
+int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
+    if (args.size() != 1) return WrongArguments("init-demo", output);
+    const auto credentials = CreateDemoDatabaseFile(args[0], DemoOptionsFromEnvironment());
+    output.out << "Demo database created: " << args[0] << '\n'
+               << "Accounts: " << kDemoUser << " (every right, every company; the host's user) and "
+               << kDemoReadOnlyUser << " (no insert, update or delete; company 1 only)\n";
+    TellPassword(output.out, "both accounts", credentials.password, credentials.passwordDrawn, kDemoPasswordVariable);
+    TellPassword(output.out, std::string("the role ") + kDemoRole, credentials.rolePassword,
+                 credentials.rolePasswordDrawn, kRolePasswordVariable);
+    return 0;
+}
+
+int SqlCommand(std::span<const std::string> args, CommandOutput& output) {
+    if (args.size() != 2) return WrongArguments("sql", output);
+    HostSession session(args[0]);
+    db::Database database("Data_Base");
+    database.AttachHandle(session.Handle());
+    db::Query query(&database);
+    query.SQL.SetText(args[1]);
+    // One statement, one transaction: a block of calls that fails half-way leaves nothing behind.
+    database.StartTransaction();
+    try {
+        if (db::TranslateOracle(args[1]).returnsRows) {
+            query.Open();
+            RowsOf(query).Print(output.out);
+            query.Close();
+        } else {
+            query.ExecSQL();
+            output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
+        }
+        database.Commit();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+    return 0;
+}
+
+int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
+    if (args.empty()) {
+        PrintUsage(output.err);
+        return kUsageError;
+    }
+    for (const auto& command : kCommands) {
+        if (command.name != args[0]) continue;
+        try {
+            return command.run(args.subspan(1), output);
+        } catch (const std::exception& e) {
+            output.err << "vorda-host " << command.name << ": " << e.what() << '\n';
+            return kFailure;
+        }
+    }
+    output.err << "vorda-host: unknown command " << args[0] << '\n';
+    PrintUsage(output.err);
+    return kUsageError;
+}
+
+int RunHostCommand(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandOutput output{std::cout, std::cerr};
+    return RunHostCommand(args, output);
+}
+
+}  // namespace vorda::host

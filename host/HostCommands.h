@@ -1,0 +1,37 @@
+#pragma once
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorda::host {
+
+// Where a command writes: its results, and its messages (errors, passwords told once).
+struct CommandOutput {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// A sub-command of vorda-host: `vorda-host NAME ARGS...`. Returns the process's exit code.
+struct HostCommand {
+    std::string_view name;
+    std::string_view arguments;  // for the usage text
+    std::string_view summary;
+    int (*run)(std::span<const std::string> args, CommandOutput& output);
+};
+
+// The table of sub-commands.
+std::span<const HostCommand> HostCommands();
+
+// vorda-host init-demo FILE: creates a demo database; tells the passwords it drew, once.
+int InitDemoCommand(std::span<const std::string> args, CommandOutput& output);
+// vorda-host sql FILE STATEMENT: runs one Oracle statement in the host's session (through the
+// platform's Oracle-idiom adapter), in a transaction of its own, and prints the rows.
+int SqlCommand(std::span<const std::string> args, CommandOutput& output);
+
+// Runs the command line; unknown commands and wrong arguments print the usage and give 2,
+// a failing command prints its message and gives 1.
+int RunHostCommand(int argc, char** argv);
+int RunHostCommand(std::span<const std::string> args, CommandOutput& output);
+
+}  // namespace vorda::host

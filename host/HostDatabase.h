@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// Closes a connection; statements still open are finalized by their owners first.
+struct CloseConnection {
+    void operator()(sqlite3* db) const;
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+
+enum class OpenMode {
+    Existing,  // the file must already be a database
+    Create,    // created when missing
+};
+
+// Opens the host database with the host extension installed: a file (in WAL mode, so that a
+// second session reads while the first writes) or, for ":memory:", a private in-memory one.
+// Waits up to a few seconds for a lock held by another connection.
+Connection OpenHostDatabase(const std::string& path, OpenMode mode = OpenMode::Existing);
+
+// Opens (creating it when missing) and applies the host's schema.
+Connection CreateHostDatabase(const std::string& path);
+
+}  // namespace vorda::host

@@ -1,0 +1,43 @@
+#include "host/HostExtension.h"
+
+#include <sqlite3.h>
+
+#include <exception>
+
+#include "host/HostError.h"
+#include "host/HostFunctions.h"
+#include "host/HostSettings.h"
+#include "host/SessionState.h"
+#include "platform/db/OracleFunctions.h"
+
+namespace vorda::host {
+
+namespace {
+
+int AutoExtensionEntry(sqlite3* db, char** errorMessage, const sqlite3_api_routines*) {
+    return InitHostConnection(db, errorMessage);
+}
+
+}  // namespace
+
+int InitHostConnection(sqlite3* db, char** errorMessage) {
+    try {
+        db::RegisterOracleFunctions(db);
+        RegisterHostFunctions(db, CreateSession(db));
+        ApplyNlsSettings(db);
+        return SQLITE_OK;
+    } catch (const std::exception& e) {
+        if (errorMessage) *errorMessage = sqlite3_mprintf("%s", e.what());
+        return SQLITE_ERROR;
+    }
+}
+
+void RegisterHostExtension() {
+    // SQLite declares the entry point without parameters and calls it with the real ones.
+    // Registering the same entry point again is a no-op of SQLite's.
+    using EntryPoint = void (*)();
+    if (sqlite3_auto_extension(reinterpret_cast<EntryPoint>(&AutoExtensionEntry)) != SQLITE_OK)
+        throw HostError("cannot install the host extension");
+}
+
+}  // namespace vorda::host

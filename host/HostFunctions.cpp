@@ -1,0 +1,274 @@
+#include "host/HostFunctions.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "host/Accounts.h"
+#include "host/HostError.h"
+#include "host/HostSettings.h"
+#include "host/Sequences.h"
+#include "host/SessionState.h"
+#include "host/Sql.h"
+
+namespace vorda::host {
+
+namespace {
+
+// One call of a host function: its arguments and the session of its connection.
+struct Call {
+    sqlite3* db;
+    SessionState& session;
+    int argc;
+    sqlite3_value** argv;
+
+    bool IsNull(int i) const { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
+    std::string Text(int i) const {
+        const auto* text = sqlite3_value_text(argv[i]);
+        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
+                    : std::string();
+    }
+    double Number(int i) const {
+        if (sqlite3_value_numeric_type(argv[i]) == SQLITE_TEXT) throw HostError("ORA-01722: invalid number");
+        return sqlite3_value_double(argv[i]);
+    }
+};
+
+using Result = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Body = Result (*)(Call&);
+
+struct FunctionSpec {
+    const char* name;
+    int args;
+    int flags;
+    Body body;
+};
+
+struct Binding {
+    std::shared_ptr<SessionState> session;
+    Body body;
+};
+
+void SetResult(sqlite3_context* context, const Result& result) {
+    struct Setter {
+        sqlite3_context* context;
+        void operator()(std::monostate) const { sqlite3_result_null(context); }
+        void operator()(std::int64_t v) const { sqlite3_result_int64(context, v); }
+        void operator()(double v) const { sqlite3_result_double(context, v); }
+        void operator()(const std::string& v) const {
+            sqlite3_result_text(context, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        }
+    };
+    std::visit(Setter{context}, result);
+}
+
+void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
+    try {
+        Call call{sqlite3_context_db_handle(context), *binding->session, argc, argv};
+        SetResult(context, binding->body(call));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+Result Flag(bool value) { return std::int64_t{value ? 1 : 0}; }
+
+// Identity and logon.
+
+Result User(Call& call) {
+    if (!call.session.user) return {};
+    return *call.session.user;
+}
+
+Result Uid(Call& call) {
+    if (!call.session.user) return {};
+    return call.session.userId;
+}
+
+Result LogonFunction(Call& call) {
+    if (call.IsNull(0) || call.IsNull(1)) throw HostError("ORA-01017: invalid username/password; logon denied");
+    Logon(call.db, call.Text(0), call.Text(1));
+    return std::int64_t{1};
+}
+
+Result SetRoleFunction(Call& call) {
+    if (call.IsNull(0)) throw HostError("ORA-01924: role '' not granted or does not exist");
+    SetRole(call.db, call.Text(0), call.IsNull(1) ? std::string() : call.Text(1));
+    return {};
+}
+
+// Sequences.
+
+Result NextVal(Call& call) { return NextValue(call.db, call.Text(0)); }
+Result CurrVal(Call& call) { return CurrentValue(call.db, call.Text(0)); }
+
+// Package PKG_VORDA: the session's company and the user's rights.
+
+bool CompanyExists(sqlite3* db, double code) {
+    sql::Statement query(db, "SELECT 1 FROM \"VORDA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
+    query.Bind(1, code);
+    return query.Step();
+}
+
+std::string CodeText(double code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", code);
+    return text;
+}
+
+Result SetEmpresa(Call& call) {
+    if (call.IsNull(0)) throw HostError("ORA-20001: Empresa não informada.");
+    const double code = call.Number(0);
+    // Company 0 stands for "no company chosen" and is always accepted.
+    if (code != 0 && !CompanyExists(call.db, code))
+        throw HostError("ORA-20001: Empresa " + CodeText(code) + " não cadastrada.");
+    call.session.company = static_cast<std::int64_t>(code);
+    return {};
+}
+
+Result GetEmpresa(Call& call) { return call.session.company; }
+Result GetNoInsert(Call& call) { return Flag(call.session.rights.noInsert); }
+Result GetNoUpdate(Call& call) { return Flag(call.session.rights.noUpdate); }
+Result GetNoDelete(Call& call) { return Flag(call.session.rights.noDelete); }
+
+Result SetNlsParameters(Call& call) {
+    ApplyNlsSettings(call.db);
+    return {};
+}
+
+Result PermissaoEmpresa(Call& call) {
+    if (!call.session.user || call.IsNull(0)) return Flag(false);
+    if (call.session.allCompanies) return Flag(true);
+    sql::Statement query(call.db,
+                         "SELECT 1 FROM \"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
+    query.Bind(1, call.session.userId).Bind(2, call.Number(0));
+    return Flag(query.Step());
+}
+
+// Text helpers of the host.
+
+Result SoNumero(Call& call) {
+    if (call.IsNull(0)) return {};
+    // A number is read as the server shows it, without a trailing ".0".
+    const std::string text = sqlite3_value_type(call.argv[0]) == SQLITE_FLOAT ? CodeText(call.Number(0)) : call.Text(0);
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.empty()) return {};  // the empty text is NULL on the server
+    return digits;
+}
+
+Result ConverteNumeroEmHoras(Call& call) {
+    if (call.IsNull(0)) return {};
+    const double fraction = call.Number(0);
+    const auto minutes = static_cast<long long>(std::llround(std::fabs(fraction) * 24 * 60));
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%02lld:%02lld", fraction < 0 && minutes > 0 ? "-" : "", minutes / 60, minutes % 60);
+    return std::string(text);
+}
+
+// Package PKG_ERRO: the message the error dialog shows for a server message.
+
+std::string ErrorCode(const std::string& message) {
+    const auto at = message.find("ORA-");
+    if (at == std::string::npos || message.size() < at + 9) return {};
+    const std::string code = message.substr(at, 9);
+    for (std::size_t i = 4; i < code.size(); ++i)
+        if (code[i] < '0' || code[i] > '9') return {};
+    return code;
+}
+
+std::optional<std::string> TranslatedMessage(sqlite3* db, const std::string& code) {
+    if (!sql::TableExists(db, "VORDA.MENSAGEM_ERRO")) return std::nullopt;
+    sql::Statement query(db, "SELECT MENSAGEM FROM \"VORDA.MENSAGEM_ERRO\" WHERE CODIGO = ?1");
+    query.Bind(1, code);
+    return query.Step() ? query.OptionalText(0) : std::nullopt;
+}
+
+Result MensagemErro(Call& call) {
+    if (call.IsNull(0)) return {};
+    const std::string message = call.Text(0);
+    const std::string code = ErrorCode(message);
+    if (code.empty()) return message;
+    if (auto translated = TranslatedMessage(call.db, code)) return *translated;
+    // ORA-20000 to ORA-20999 carry the application's own text after the code.
+    if (code.compare(4, 2, "20") == 0) {
+        auto text = message.substr(message.find(code) + code.size());
+        if (text.starts_with(": ")) text.erase(0, 2);
+        return text.substr(0, text.find('\n'));
+    }
+    return message;
+}
+
+// Package PKG_INCONSISTENCIA_CONTABIL: the accounting inconsistencies of the online accounting.
+
+Result GravaInconsistencia(Call& call) {
+    sql::Exec(call.db,
+              "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+              "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+              "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+              "FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
+    return {};
+}
+
+Result ZeraInconsistencia(Call& call) {
+    sql::Exec(call.db, "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
+    return {};
+}
+
+// Package PKG_ENTIDADE.
+
+Result TelefoneEntidade(Call& call) {
+    if (call.IsNull(0)) return {};
+    sql::Statement query(call.db, "SELECT TELEFONE FROM \"VORDA_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1");
+    query.Bind(1, call.Number(0));
+    if (!query.Step() || query.IsNull(0)) return {};
+    return query.Text(0);
+}
+
+constexpr int kPlain = SQLITE_UTF8;
+constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+// Functions that change who the session is may not run from a trigger or a view.
+constexpr int kDirect = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+
+constexpr FunctionSpec kFunctions[] = {
+    {"vorda_user", 0, kPlain, User},
+    {"vorda_uid", 0, kPlain, Uid},
+    {"vorda_logon", 2, kDirect, LogonFunction},
+    {"vorda_set_role", 2, kDirect, SetRoleFunction},
+    {"vorda_nextval", 1, kPlain, NextVal},
+    {"vorda_currval", 1, kPlain, CurrVal},
+    {"VORDA.PKG_VORDA.SET_EMPRESA", 1, kPlain, SetEmpresa},
+    {"VORDA.PKG_VORDA.GET_EMPRESA", 0, kPlain, GetEmpresa},
+    {"VORDA.PKG_VORDA.GET_NO_INSERT", 0, kPlain, GetNoInsert},
+    {"VORDA.PKG_VORDA.GET_NO_UPDATE", 0, kPlain, GetNoUpdate},
+    {"VORDA.PKG_VORDA.GET_NO_DELETE", 0, kPlain, GetNoDelete},
+    {"VORDA.SET_NLS_PARAMETERS", 0, kPlain, SetNlsParameters},
+    {"VORDA.PERMISSAO_EMPRESA", 1, kPlain, PermissaoEmpresa},
+    {"VORDA.SO_NUMERO", 1, kPure, SoNumero},
+    {"VORDA.CONVERTE_NUMERO_EM_HORAS", 1, kPure, ConverteNumeroEmHoras},
+    {"VORDA.PKG_ERRO.MENSAGEM_ERRO", 1, kPlain, MensagemErro},
+    {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, kPlain, GravaInconsistencia},
+    {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, kPlain, ZeraInconsistencia},
+    {"VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE", 2, kPlain, TelefoneEntidade},
+};
+
+}  // namespace
+
+void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& session) {
+    for (const auto& spec : kFunctions) {
+        auto binding = std::make_unique<Binding>(Binding{session, spec.body});
+        // SQLite owns the binding from here on and deletes it when the connection closes (or, on
+        // failure, at once).
+        const int rc = sqlite3_create_function_v2(db, spec.name, spec.args, spec.flags, binding.release(), Invoke,
+                                                  nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
+        if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + spec.name + ": " + sqlite3_errmsg(db));
+    }
+}
+
+}  // namespace vorda::host

@@ -1,0 +1,127 @@
+#include "host/HostSchema.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/HostError.h"
+#include "host/Sql.h"
+#include "platform/app/EmbeddedFile.h"
+
+const vorda::EmbeddedFile* HostSchemaSql();
+
+namespace vorda::host {
+
+namespace {
+
+// Conversion function by the first word of a column's declared type.
+struct TypeConversion {
+    std::string_view type;
+    std::string_view function;
+};
+
+constexpr TypeConversion kConversions[] = {
+    {"NUMBER", "TO_NUMBER"},  {"INTEGER", "TO_NUMBER"}, {"INT", "TO_NUMBER"},       {"SMALLINT", "TO_NUMBER"},
+    {"DECIMAL", "TO_NUMBER"}, {"NUMERIC", "TO_NUMBER"}, {"FLOAT", "TO_NUMBER"},     {"DATE", "TO_DATE"},
+    {"TIMESTAMP", "TO_DATE"},
+};
+
+constexpr std::string_view kInsertSuffix = "$TO_TYPE_INSERT";
+constexpr std::string_view kUpdateSuffix = "$TO_TYPE_UPDATE";
+
+std::string_view ConversionOf(std::string_view declaredType) {
+    std::string word;
+    for (char c : declaredType) {
+        if (c == '(' || c == ' ') break;
+        word += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    for (const auto& conversion : kConversions)
+        if (conversion.type == word) return conversion.function;
+    return {};
+}
+
+struct ConvertedColumn {
+    std::string name;
+    std::string_view function;
+};
+
+std::vector<std::string> Tables(sqlite3* db) {
+    std::vector<std::string> names;
+    sql::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'");
+    while (query.Step()) names.push_back(query.Text(0));
+    return names;
+}
+
+std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& table) {
+    std::vector<ConvertedColumn> columns;
+    sql::Statement query(db, "SELECT name, type FROM pragma_table_info(?1)");
+    query.Bind(1, table);
+    while (query.Step()) {
+        auto function = ConversionOf(query.Text(1));
+        if (!function.empty()) columns.push_back({query.Text(0), function});
+    }
+    return columns;
+}
+
+std::string TriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate) {
+    const std::string quotedTable = sql::QuoteIdentifier(table);
+    std::string columnList, condition, assignments;
+    for (const auto& column : columns) {
+        const std::string name = sql::QuoteIdentifier(column.name);
+        const std::string isText = "typeof(NEW." + name + ") = 'text'";
+        if (!columnList.empty()) {
+            columnList += ", ";
+            condition += " OR ";
+            assignments += ", ";
+        }
+        columnList += name;
+        condition += isText;
+        assignments += name + " = CASE WHEN " + isText + " THEN " + std::string(column.function) + "(NEW." + name +
+                       ") ELSE " + name + " END";
+    }
+    const std::string trigger = sql::QuoteIdentifier(table + std::string(onUpdate ? kUpdateSuffix : kInsertSuffix));
+    const std::string event = onUpdate ? "UPDATE OF " + columnList : std::string("INSERT");
+    return "CREATE TRIGGER " + trigger + " AFTER " + event + " ON " + quotedTable + " FOR EACH ROW WHEN " + condition +
+           " BEGIN UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = NEW.rowid; END;";
+}
+
+void DropConversionTriggers(sqlite3* db) {
+    std::vector<std::string> triggers;
+    sql::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
+    while (query.Step()) {
+        auto name = query.Text(0);
+        if (name.ends_with(kInsertSuffix) || name.ends_with(kUpdateSuffix)) triggers.push_back(name);
+    }
+    for (const auto& name : triggers) sql::Exec(db, "DROP TRIGGER " + sql::QuoteIdentifier(name));
+}
+
+}  // namespace
+
+void CreateConversionTriggers(sqlite3* db) {
+    sql::InSavepoint(db, [db] {
+        DropConversionTriggers(db);
+        for (const auto& table : Tables(db)) {
+            const auto columns = ConvertedColumns(db, table);
+            if (columns.empty()) continue;
+            sql::Exec(db, TriggerSql(table, columns, false));
+            sql::Exec(db, TriggerSql(table, columns, true));
+        }
+    });
+}
+
+void ApplyHostSchema(sqlite3* db) {
+    sql::InSavepoint(db, [db] {
+        for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
+            try {
+                sql::Exec(db, file->text);
+            } catch (const HostError& e) {
+                throw HostError(std::string(file->name) + ": " + e.what());
+            }
+        }
+        CreateConversionTriggers(db);
+    });
+}
+
+}  // namespace vorda::host

@@ -1,0 +1,45 @@
+#include "host/HostSettings.h"
+
+#include <cstdlib>
+
+#include "host/HostError.h"
+#include "host/Sql.h"
+#include "platform/db/Nls.h"
+#include "platform/db/OracleFunctions.h"
+
+namespace vorda::host {
+
+std::optional<std::string> EnvironmentSetting(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
+    try {
+        if (!sql::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
+        sql::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
+        query.Bind(1, name);
+        return query.Step() ? query.OptionalText(0) : std::nullopt;
+    } catch (const HostError&) {
+        // A file that is not (yet) a host database, or one locked by another writer, has no settings.
+        return std::nullopt;
+    }
+}
+
+void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value) {
+    sql::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
+    upsert.Bind(1, name).Bind(2, value).Run();
+}
+
+void ApplyNlsSettings(sqlite3* db) {
+    db::NlsSettings settings;
+    if (auto characters = HostSetting(db, kNumericCharactersSetting); characters && characters->size() == 2) {
+        settings.decimalCharacter = (*characters)[0];
+        settings.groupCharacter = (*characters)[1];
+    }
+    if (auto format = HostSetting(db, kDateFormatSetting); format && !format->empty()) settings.dateFormat = *format;
+    db::NlsOf(db) = settings;
+}
+
+}  // namespace vorda::host

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// Settings of the host come from two places: the environment of the host process (names
+// beginning with VORDA_), and rows of "VORDA.HOST_SETTING" in the host database (the server's
+// own parameters, such as its NLS settings).
+std::optional<std::string> EnvironmentSetting(const char* name);  // unset or empty: none
+std::optional<std::string> HostSetting(sqlite3* db, std::string_view name);  // none without the row or table
+void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value);
+
+// Names of the settings that the host reads.
+inline constexpr const char* kDemoPasswordVariable = "VORDA_DEMO_PASSWORD";
+inline constexpr const char* kRolePasswordVariable = "VORDA_ROLE_PASSWORD";
+inline constexpr const char* kHostUserVariable = "VORDA_HOST_USER";
+inline constexpr std::string_view kHostUserSetting = "HOST_USER";
+inline constexpr std::string_view kNumericCharactersSetting = "NLS_NUMERIC_CHARACTERS";  // decimal, then group
+inline constexpr std::string_view kDateFormatSetting = "NLS_DATE_FORMAT";
+
+// Gives the session the server's NLS settings (decimal and group character, date format); where
+// the database holds none, the defaults: ',' '.' and "dd/mm/yyyy hh24:mi:ss".
+void ApplyNlsSettings(sqlite3* db);
+
+}  // namespace vorda::host

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vorda::host {
+
+// A password as the host stores it: PBKDF2-HMAC-SHA256 of the password with a random salt,
+// both in hexadecimal. The password itself is never stored.
+struct PasswordHash {
+    std::string salt;
+    std::string hash;
+    int iterations = 0;
+};
+
+inline constexpr int kPasswordIterations = 100000;
+
+PasswordHash HashPassword(std::string_view password, int iterations = kPasswordIterations);
+// Compares in constant time.
+bool VerifyPassword(std::string_view password, const PasswordHash& stored);
+
+// A random password of the given length drawn from the alphabet (OpenSSL's generator).
+std::string RandomPassword(std::size_t length, std::string_view alphabet);
+inline constexpr std::string_view kUpperAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+inline constexpr std::string_view kLettersAndDigits =
+    "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+
+}  // namespace vorda::host

@@ -1,0 +1,17 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorda::host {
+
+// Rows printed as a text table: the column names, a rule, the rows with columns padded to their
+// widest value (counted in characters), and the row count. NULL values print as empty.
+struct ResultTable {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+
+    void Print(std::ostream& out) const;
+};
+
+}  // namespace vorda::host

@@ -1,0 +1,63 @@
+#include "host/Sequences.h"
+
+#include <string>
+
+#include "host/HostError.h"
+#include "host/SessionState.h"
+#include "host/Sql.h"
+
+namespace vorda::host {
+
+namespace {
+
+constexpr const char* kNoSequence = "ORA-02289: sequence does not exist";
+
+std::string SequenceKey(std::string_view name) {
+    std::string key;
+    for (char c : name) {
+        if (c == ' ' || c == '\t') continue;
+        key += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return key;
+}
+
+bool SequenceExists(sqlite3* db, const std::string& key) {
+    sql::Statement query(db, "SELECT 1 FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    query.Bind(1, key);
+    return query.Step();
+}
+
+}  // namespace
+
+void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std::int64_t increment) {
+    if (increment == 0) throw HostError("a sequence cannot grow by 0");
+    sql::Statement insert(db,
+                          "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
+                          "VALUES (?1, ?2, ?3)");
+    insert.Bind(1, SequenceKey(name)).Bind(2, start).Bind(3, increment).Run();
+}
+
+std::int64_t NextValue(sqlite3* db, std::string_view name) {
+    const std::string key = SequenceKey(name);
+    sql::Statement update(db,
+                          "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
+                          "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
+    update.Bind(1, key);
+    if (!update.Step()) throw HostError(kNoSequence);
+    const std::int64_t value = update.Int(0);
+    update.Run();
+    SessionOf(db).currentValues[key] = value;
+    return value;
+}
+
+std::int64_t CurrentValue(sqlite3* db, std::string_view name) {
+    const std::string key = SequenceKey(name);
+    if (!SequenceExists(db, key)) throw HostError(kNoSequence);
+    const auto& values = SessionOf(db).currentValues;
+    auto found = values.find(key);
+    if (found == values.end())
+        throw HostError("ORA-08002: sequence " + key + ".CURRVAL is not yet defined in this session");
+    return found->second;
+}
+
+}  // namespace vorda::host

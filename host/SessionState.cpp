@@ -1,0 +1,58 @@
+#include "host/SessionState.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include "host/HostError.h"
+
+namespace vorda::host {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<sqlite3*, std::weak_ptr<SessionState>> sessions;
+};
+
+Registry& Sessions() {
+    static Registry registry;
+    return registry;
+}
+
+std::shared_ptr<SessionState> Find(sqlite3* db) {
+    auto& registry = Sessions();
+    std::lock_guard lock(registry.mutex);
+    auto found = registry.sessions.find(db);
+    return found == registry.sessions.end() ? nullptr : found->second.lock();
+}
+
+}  // namespace
+
+std::shared_ptr<SessionState> CreateSession(sqlite3* db) {
+    // The deleter forgets the connection when its last function is dropped, that is when SQLite
+    // closes the connection; a later connection may reuse the same address.
+    auto state = std::shared_ptr<SessionState>(new SessionState, [db](SessionState* gone) {
+        auto& registry = Sessions();
+        {
+            std::lock_guard lock(registry.mutex);
+            auto found = registry.sessions.find(db);
+            if (found != registry.sessions.end() && found->second.expired()) registry.sessions.erase(found);
+        }
+        delete gone;
+    });
+    auto& registry = Sessions();
+    std::lock_guard lock(registry.mutex);
+    registry.sessions[db] = state;
+    return state;
+}
+
+SessionState& SessionOf(sqlite3* db) {
+    auto state = Find(db);
+    if (!state) throw HostError("the connection was not opened with the host extension");
+    // The connection's functions keep the state alive for as long as the connection is open.
+    return *state;
+}
+
+bool HasSession(sqlite3* db) { return Find(db) != nullptr; }
+
+}  // namespace vorda::host

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// The database user's rights as the host's package reports them: true = withheld.
+struct Rights {
+    bool noInsert = false;
+    bool noUpdate = false;
+    bool noDelete = false;
+};
+
+// What the server keeps for one connection (one session): who is logged on, the company the
+// session works for, the roles it enabled and the sequences it drew from. It lives exactly as
+// long as its connection.
+struct SessionState {
+    std::optional<std::string> user;  // account name; empty before a logon
+    std::int64_t userId = 0;
+    Rights rights;
+    bool allCompanies = false;
+    std::int64_t company = 0;  // PKG_VORDA.SET_EMPRESA / Get_Empresa
+    std::set<std::string> roles;
+    std::map<std::string, std::int64_t> currentValues;  // sequence name -> its CURRVAL
+};
+
+// Creates the state of a new connection and keeps it findable while the connection is open.
+// The connection's host functions hold the returned pointer; the state goes with the last of them.
+std::shared_ptr<SessionState> CreateSession(sqlite3* db);
+
+// The session of a connection that the host extension initialised; throws HostError otherwise.
+SessionState& SessionOf(sqlite3* db);
+bool HasSession(sqlite3* db);
+
+}  // namespace vorda::host

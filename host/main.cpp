@@ -1,0 +1,3 @@
+#include "host/HostCommands.h"
+
+int main(int argc, char** argv) { return vorda::host::RunHostCommand(argc, argv); }

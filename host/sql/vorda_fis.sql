@@ -1,0 +1,35 @@
+-- Schema VORDA_FIS: companies and the accounting inconsistencies of the online accounting.
+
+CREATE TABLE IF NOT EXISTS "VORDA_FIS.EMPRESA" (
+  CODIGO_EMPRESA      NUMBER(10) PRIMARY KEY,
+  RAZAO_SOCIAL        VARCHAR2(60) NOT NULL,
+  NOME_FANTASIA       VARCHAR2(60),
+  CGC                 VARCHAR2(18),
+  INSCRICAO_ESTADUAL  VARCHAR2(20),
+  ENDERECO            VARCHAR2(60),
+  NUMERO              VARCHAR2(10),
+  BAIRRO              VARCHAR2(60),
+  CIDADE              VARCHAR2(60),
+  UF                  VARCHAR2(2),
+  CEP                 VARCHAR2(10)
+);
+
+-- What the online accounting could not post; filled by the host's accounting and moved to the
+-- listed inconsistencies by PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA.
+CREATE TABLE IF NOT EXISTS "VORDA_FIS.INCONSISTENCIA_PENDENTE" (
+  CODIGO_EMPRESA  NUMBER(10),
+  DATA            DATE,
+  CHAVE           VARCHAR2(100),
+  ESPECIE         VARCHAR2(10),
+  DOCUMENTO       VARCHAR2(30),
+  DESCRICAO_ERRO  VARCHAR2(4000)
+);
+
+CREATE TABLE IF NOT EXISTS "VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO" (
+  CODIGO_EMPRESA  NUMBER(10),
+  DATA            DATE,
+  CHAVE           VARCHAR2(100),
+  ESPECIE         VARCHAR2(10),
+  DOCUMENTO       VARCHAR2(30),
+  DESCRICAO_ERRO  VARCHAR2(4000)
+);

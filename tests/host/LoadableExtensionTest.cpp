@@ -1,0 +1,43 @@
+// The sqlite3 shell works on a host database once it loads the host's extension.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "support/TestHost.h"
+
+namespace vorda::test {
+namespace {
+
+std::string Output(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return "popen failed";
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    return out;
+}
+
+TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
+    const char* build = std::getenv("VORDA_BUILD_DIR");
+    const std::filesystem::path module = std::filesystem::path(build ? build : ".") / "host" / "vorda_host_sqlite.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "not built: " << module;
+    if (Output("command -v sqlite3").empty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+
+    TempDir dir;
+    const auto file = (dir / "host.db").string();
+    { TestHost host({.file = file}); }
+
+    const std::string shell = "sqlite3 -batch '" + file + "' -cmd '.load " + module.string() + "' ";
+    EXPECT_EQ(Output(shell + "\"SELECT \\\"VORDA.SO_NUMERO\\\"('74.043-010');\" 2>&1"), "74043010\n");
+    EXPECT_EQ(Output(shell +
+                     "\"INSERT INTO \\\"VORDA.CLAUSULA_IN\\\" (CHAVE, NUMERO) VALUES (1, '2,5'); "
+                     "SELECT NUMERO FROM \\\"VORDA.CLAUSULA_IN\\\";\" 2>&1"),
+              "2.5\n");
+}
+
+}  // namespace
+}  // namespace vorda::test

@@ -1,0 +1,94 @@
+// Two sessions on one host database file: the host's own and a plug-in's second connection.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "OracleSession.h"
+#include "host/Accounts.h"
+#include "host/HostDatabase.h"
+#include "host/HostSettings.h"
+#include "host/SessionState.h"
+#include "host/Sql.h"
+#include "platform/db/Nls.h"
+#include "platform/db/OracleFunctions.h"
+#include "support/TestHost.h"
+
+namespace vorda::test {
+namespace {
+
+class TwoConnections : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string file = (dir / "host.db").string();
+    TestHost first{{.demoData = true, .file = file}};
+};
+
+TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {
+    auto second = host::OpenHostDatabase(file);
+    OracleSession one(first.db());
+    OracleSession two(second.get());
+
+    one.Database().StartTransaction();
+    one.Run("INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 1)");
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 0)
+        << "the second session read a row that was not committed";
+    one.Database().Commit();
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 1);
+
+    two.Run("DELETE VORDA.CLAUSULA_IN WHERE CHAVE = 7");
+    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 0);
+}
+
+TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionOfItsOwn) {
+    // A plug-in opens its connection with SQLite itself; the host's extension serves it too.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    host::Connection second(raw);
+    sqlite3_busy_timeout(raw, 5000);
+    ASSERT_TRUE(host::HasSession(raw));
+
+    OracleSession one(first.db());
+    OracleSession two(raw);
+    EXPECT_TRUE(two.Value("select user from dual").IsNull()) << "not logged on yet";
+    two.Value(std::string("SELECT vorda_logon('CONSULTA', '") + kTestPassword + "')");
+    EXPECT_EQ(two.Value("select user from dual").AsString(), "CONSULTA");
+    EXPECT_EQ(one.Value("select user from dual").AsString(), "DEMO");
+
+    one.Run("BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;");
+    two.Run("BEGIN VORDA.PKG_VORDA.SET_EMPRESA(1); END;");
+    EXPECT_EQ(one.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 2);
+    EXPECT_EQ(two.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 1);
+
+    // Both draw from the same sequence and never get the same value.
+    const auto a = one.Value("SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger();
+    const auto b = two.Value("SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(two.Value("SELECT VORDA_VEN.SQ_ROMANEIO.CURRVAL FROM DUAL").AsInteger(), b);
+    EXPECT_EQ(one.Value("SELECT VORDA_VEN.SQ_ROMANEIO.CURRVAL FROM DUAL").AsInteger(), a);
+
+    // The converting triggers run on the second connection too.
+    two.Run("INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, '3,5')");
+    EXPECT_EQ(one.Value("SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 8").AsFloat(), 3.5);
+}
+
+TEST_F(TwoConnections, ANewConnectionTakesTheServersDecimalCharacter) {
+    first.Exec("UPDATE \"VORDA.HOST_SETTING\" SET VALUE = '.,' WHERE NAME = 'NLS_NUMERIC_CHARACTERS'");
+    auto second = host::OpenHostDatabase(file);
+    EXPECT_EQ(db::NlsOf(second.get()).decimalCharacter, '.');
+    EXPECT_EQ(db::NlsOf(first.db()).decimalCharacter, ',') << "an open session keeps its settings";
+}
+
+TEST_F(TwoConnections, TheSessionStateGoesWithItsConnection) {
+    sqlite3* address = nullptr;
+    {
+        auto second = host::OpenHostDatabase(file);
+        address = second.get();
+        host::LogonTrusted(second.get(), "CONSULTA");
+        EXPECT_TRUE(host::HasSession(address));
+    }
+    EXPECT_FALSE(host::HasSession(address));
+}
+
+}  // namespace
+}  // namespace vorda::test
