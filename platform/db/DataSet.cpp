@@ -182,8 +182,12 @@ void DataSet::ConvertColumn(std::size_t column, FieldType type)
 {
     for (std::size_t r = 0; r < records_.size(); ++r) {
         Variant& cell = cells_[r * stride_ + column];
-        if (!cell.IsNull())
-            cell = ConvertToFieldType(cell, type);
+        try {
+            if (!cell.IsNull())
+                cell = ConvertToFieldType(cell, type);
+        } catch (const DbError&) {
+            // A value of another kind in the same column stays as it came.
+        }
     }
 }
 

@@ -30,9 +30,7 @@ FieldType IntegerByPrecision(int precision)
         return FieldType::SmallInt;
     if (precision <= 9)
         return FieldType::Integer;
-    if (precision <= 18)
-        return FieldType::LargeInt;
-    return FieldType::Float;
+    return FieldType::Float;  // the host's driver has no 64-bit integer for NUMBER
 }
 
 }  // namespace

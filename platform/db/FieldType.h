@@ -33,8 +33,9 @@ struct DeclaredType {
 
 DeclaredType ParseDeclaredType(std::string_view declaration);
 
-// The platform's mapping of declared types: NUMBER(p,0) an integer by its precision,
-// NUMBER(p,s) and FLOAT a double, DATE a date-time, VARCHAR2 and CHAR text; Unknown when the
+// The platform's mapping of declared types: NUMBER(p,0) a 16-bit integer up to p = 4, a 32-bit
+// one up to p = 9, a double beyond; NUMBER(p,s), NUMBER and FLOAT a double; INTEGER (SQLite's
+// own DDL) a 64-bit integer; DATE a date-time, VARCHAR2 and CHAR text; Unknown when the
 // declaration says nothing (an expression column), so that the value's own type decides.
 FieldType DefaultFieldType(const DeclaredType& type);
 

@@ -378,6 +378,12 @@ std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) con
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
         if (oracleText.find('"' + column.name + '"') == std::string::npos)
             column.name = Upper(column.name);
+        // A repeated name gets a suffix, so that every field can be found by its name.
+        const std::string base = column.name;
+        for (int n = 1; std::any_of(columns.begin(), columns.end(),
+                                    [&](const ColumnDef& d) { return EqualsNoCase(d.name, column.name); });
+             ++n)
+            column.name = base + "_" + std::to_string(n);
         if (const char* table = sqlite3_column_table_name(stmt, c))
             column.originTable = table;
         if (const char* origin = sqlite3_column_origin_name(stmt, c))

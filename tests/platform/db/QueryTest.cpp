@@ -1,28 +1,261 @@
-#include "platform/db/Database.h"
+#include "DbTestSupport.h"
+
 #include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/text/DateTime.h"
 
 #include <gtest/gtest.h>
 
 namespace vorda::db {
 namespace {
 
-TEST(QuerySmoke, OpensAndReadsRows)
+class QueryTest : public ::testing::Test, public test::DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        Exec("CREATE TABLE CLIENTE (CODIGO NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), LIMITE NUMBER(12,2), "
+             "SITUACAO NUMBER(2), CADASTRO DATE, TOTAL NUMBER)");
+        Exec("INSERT INTO CLIENTE VALUES (1, 'Ana', 100.5, 1, 45000.5, 10), (2, 'bruno', NULL, 2, NULL, NULL), "
+             "(3, 'Carla', 0, 1, 45001, 3)");
+    }
+
+    void SetSql(Query& q, std::initializer_list<std::string> lines)
+    {
+        q.SQL.Clear();
+        for (const std::string& line : lines)
+            q.SQL.Add(line);
+    }
+};
+
+TEST_F(QueryTest, FindsItsDatabaseByNameWithoutRegardToCase)
 {
-    Session session;
-    Database db(session, "Data_Base");
-    db.Params.Add("SERVER NAME=:memory:");
-    db.Open();
-    db.GetConnection().Execute("CREATE TABLE T (ID NUMBER(9), NOME VARCHAR2(20))");
-    db.GetConnection().Execute("INSERT INTO T VALUES (1, 'a'), (2, 'b')");
-    Query q(session, "data_base");
-    q.SQL.Add("SELECT id, nome FROM T WHERE id >= :ID ORDER BY id");
-    q.ParamByName("id").SetAsInteger(1);
+    Query q(session, "DATA_BASE");
+    q.SQL.Add("SELECT COUNT(*) N FROM CLIENTE");
+    q.Open();
+    EXPECT_EQ(q.GetDatabase(), &db);
+    EXPECT_EQ(q.FieldByName("n").AsInteger(), 3);
+
+    Query lost(session, "Other");
+    lost.SQL.Add("SELECT 1 FROM DUAL");
+    EXPECT_THROW(lost.Open(), DbError);
+}
+
+TEST_F(QueryTest, BindsNamedAndNumberedParametersByNameWithoutRegardToCase)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT NOME FROM CLIENTE", "WHERE CODIGO = :Codigo OR NOME = :1 OR CODIGO = :codigo"});
+    ASSERT_EQ(q.Params.Count(), 2u);  // a repeated name is one parameter
+    q.ParamByName("CODIGO").SetAsInteger(1);
+    q.ParamByName("1").SetAsString("Carla");
     q.Open();
     EXPECT_EQ(q.RecordCount(), 2);
-    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
-    q.Next();
-    EXPECT_EQ(q.FieldByName("nome").AsString(), "b");
+
+    // Changing the statement closes the query and keeps the values of parameters that stay.
+    q.SQL.Add("ORDER BY CODIGO DESC");
+    EXPECT_FALSE(q.Active());
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Carla");
+}
+
+TEST_F(QueryTest, ParameterProblemsFailClearly)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT NOME FROM CLIENTE WHERE CODIGO = :CODIGO"});
+    try {
+        q.Open();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "No value for parameter 'CODIGO'");
+    }
+    EXPECT_THROW(q.ParamByName("NOPE"), DbError);
+    q.ParamByName("CODIGO").Clear();  // bound to null: no row, no error
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+}
+
+TEST_F(QueryTest, EmptyTextBindsAsNull)
+{
+    Query ins(&db);
+    SetSql(ins, {"INSERT INTO CLIENTE (CODIGO, NOME) VALUES (:CODIGO, :NOME)"});
+    ins.ParamByName("CODIGO").SetAsInteger(9);
+    ins.ParamByName("NOME").SetAsString("");
+    ins.ExecSQL();
+    EXPECT_EQ(ins.RowsAffected(), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CLIENTE WHERE CODIGO = 9 AND NOME IS NULL"), "1");
+
+    Query q(&db);
+    SetSql(q, {"SELECT COUNT(*) N FROM CLIENTE WHERE NOME = :NOME"});
+    q.ParamByName("NOME").SetAsString("");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);  // as on the server: nothing equals null
+}
+
+TEST_F(QueryTest, FieldTypesFollowTheDeclaredTypes)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT C.*, C.LIMITE * 2 DOBRO, 0 SELECIONADO, 'x' || NOME ROTULO, NULL NADA",
+               "FROM CLIENTE C ORDER BY CODIGO"});
+    q.Open();
+    struct Expected {
+        const char* field;
+        FieldType type;
+        int size;
+    };
+    const Expected expected[] = {
+        {"CODIGO", FieldType::Integer, 0},   {"NOME", FieldType::String, 40},
+        {"LIMITE", FieldType::Float, 0},     {"SITUACAO", FieldType::SmallInt, 0},
+        {"CADASTRO", FieldType::DateTime, 0}, {"TOTAL", FieldType::Float, 0},
+        {"DOBRO", FieldType::Float, 0},      {"SELECIONADO", FieldType::Float, 0},
+        {"ROTULO", FieldType::String, 6},    {"NADA", FieldType::String, 1},
+    };
+    ASSERT_EQ(q.FieldCount(), std::size(expected));
+    for (const Expected& e : expected) {
+        const Field& f = q.FieldByName(e.field);
+        EXPECT_EQ(f.DataType(), e.type) << e.field;
+        if (e.size) {
+            EXPECT_EQ(f.Size(), e.size) << e.field;
+        }
+    }
+    EXPECT_EQ(q.FieldByName("CODIGO").Value().Type(), VarType::Integer);
+    EXPECT_EQ(q.FieldByName("SITUACAO").Value().Type(), VarType::SmallInt);
+    EXPECT_EQ(q.FieldByName("CADASTRO").Value().Type(), VarType::DateTime);
+    EXPECT_EQ(q.FieldByName("CADASTRO").AsString(), "15/03/2023 12:00:00");
+    EXPECT_EQ(q.FieldByName("LIMITE").AsString(), "100,5");
+    EXPECT_EQ(q.FieldByName("SELECIONADO").AsString(), "0");
+    EXPECT_EQ(q.FieldByName("NOME").OriginTable(), "CLIENTE");
+    EXPECT_TRUE(q.FieldByName("DOBRO").OriginTable().empty());
+}
+
+TEST_F(QueryTest, DatabaseTypeMappingComesFirst)
+{
+    db.TypeMap = [](const DeclaredType& t) {
+        return t.name == "NUMBER" && t.scale <= 0 && t.precision >= 0 && t.precision <= 2 ? FieldType::ShortInt
+                                                                                           : FieldType::Unknown;
+    };
+    Query q(&db);
+    SetSql(q, {"SELECT SITUACAO, CODIGO, SYSDATE AGORA FROM CLIENTE"});
+    q.DeclareFieldType("AGORA", FieldType::DateTime);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("SITUACAO").DataType(), FieldType::ShortInt);
+    EXPECT_EQ(q.FieldByName("CODIGO").DataType(), FieldType::Integer);
+    EXPECT_EQ(q.FieldByName("AGORA").DataType(), FieldType::DateTime);
+    EXPECT_EQ(q.FieldByName("AGORA").Value().Type(), VarType::DateTime);
+}
+
+TEST_F(QueryTest, UnquotedNamesComeBackInCapitalsQuotedOnesAsWritten)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT nome, codigo \"Codigo\", nome FROM CLIENTE"});
+    q.Open();
+    EXPECT_EQ(q.Fields(0).FieldName(), "NOME");
+    EXPECT_EQ(q.Fields(1).FieldName(), "Codigo");
+    EXPECT_EQ(q.Fields(2).FieldName(), "NOME_1");
+    try {
+        q.FieldByName("Inexistente");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Field 'Inexistente' not found");
+    }
+    EXPECT_EQ(q.FindField("inexistente"), nullptr);
+}
+
+TEST_F(QueryTest, NavigatesLikeTheHostsDatasets)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT CODIGO FROM CLIENTE ORDER BY CODIGO"});
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 1);
+    std::vector<int> seen;
+    for (q.First(); !q.Eof(); q.Next())
+        seen.push_back(q.FieldByName("CODIGO").AsInteger());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(q.RecNo(), 3);  // Eof stays on the last record
+    q.Prior();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
+    q.First();
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 3);
+    q.SetRecNo(2);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
+
+    SetSql(q, {"SELECT CODIGO FROM CLIENTE WHERE 1 = 0"});
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_TRUE(q.FieldByName("CODIGO").IsNull());
+}
+
+TEST_F(QueryTest, ExecSqlCountsRowsAndOpenRefusesStatementsWithoutRows)
+{
+    Query q(&db);
+    SetSql(q, {"UPDATE CLIENTE SET SITUACAO = :S WHERE SITUACAO = 1"});
+    q.ParamByName("S").SetAsInteger(5);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 2);
+    EXPECT_THROW(q.Open(), DbError);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CLIENTE WHERE SITUACAO = 5"), "2");  // run once only
+
+    SetSql(q, {"DELETE CLIENTE WHERE CODIGO = 2"});
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+}
+
+TEST_F(QueryTest, AFailingStatementUndoesOnlyItselfInsideATransaction)
+{
+    db.StartTransaction();
+    Query q(&db);
+    SetSql(q, {"UPDATE CLIENTE SET NOME = 'x' WHERE CODIGO = 1"});
+    q.ExecSQL();
+    SetSql(q, {"INSERT INTO CLIENTE (CODIGO) VALUES (4)"});
+    q.ExecSQL();
+    SetSql(q, {"INSERT INTO CLIENTE (CODIGO) SELECT 5 UNION ALL SELECT 1"});  // fails on its second row
+    EXPECT_THROW(q.ExecSQL(), DbError);
+    EXPECT_TRUE(db.InTransaction());
+    db.Commit();
+    EXPECT_EQ(Scalar("SELECT NOME FROM CLIENTE WHERE CODIGO = 1"), "x");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM CLIENTE WHERE CODIGO IN (4, 5)"), "1");
+}
+
+TEST_F(QueryTest, BlocksOfCallsRunEveryCallOrNone)
+{
+    Exec("CREATE TABLE LOG_CHAMADA (ID INTEGER)");
+    Query q(&db);
+    SetSql(q, {"INSERT INTO LOG_CHAMADA VALUES (1)"});
+    q.ExecSQL();
+    // A statement the adapter cannot translate fails naming it, and nothing runs.
+    SetSql(q, {"BEGIN", "  FOR R IN (SELECT 1 FROM DUAL) LOOP NULL; END LOOP;", "END;"});
+    EXPECT_THROW(q.ExecSQL(), DbError);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LOG_CHAMADA"), "1");
+}
+
+TEST_F(QueryTest, LikeIsCaseSensitive)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT COUNT(*) N FROM CLIENTE WHERE NOME LIKE :P"});
+    q.ParamByName("P").SetAsString("b%");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    q.Close();
+    q.ParamByName("P").SetAsString("B%");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+}
+
+TEST_F(QueryTest, DateParametersTravelAsHostDateNumbers)
+{
+    const double day = text::EncodeDateTime({2023, 3, 15});
+    Query q(&db);
+    SetSql(q, {"SELECT CODIGO FROM CLIENTE WHERE TRUNC(CADASTRO) = :D"});
+    q.ParamByName("D").SetAsDateTime(day);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 1);
 }
 
 }  // namespace
