@@ -255,6 +255,65 @@ void AddTargetAliasAs(Tokens& t)
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), Word("AS", " "));
 }
 
+// UPDATE t x SET x.col = ...: SQLite names the columns of SET without their table.
+void UnqualifySetColumns(Tokens& t)
+{
+    if (!t[0].IsWord("UPDATE"))
+        return;
+    int depth = 0;
+    bool inSet = false;
+    for (std::size_t i = 1; t[i].kind != TokenKind::End; ++i) {
+        if (t[i].Is("(")) ++depth;
+        else if (t[i].Is(")")) --depth;
+        if (depth != 0)
+            continue;
+        if (t[i].IsWord("WHERE") || t[i].IsWord("RETURNING"))
+            return;
+        if (!(t[i].IsWord("SET") || (inSet && t[i].Is(","))))
+            continue;
+        inSet = true;
+        if (IsName(t[i + 1]) && t[i + 2].Is(".") && IsName(t[i + 3]) && t[i + 4].Is("=")) {
+            t[i + 3].lead = t[i + 1].lead;
+            t.erase(t.begin() + static_cast<std::ptrdiff_t>(i + 1), t.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+    }
+}
+
+// TRIM([LEADING|TRAILING|BOTH] [c] FROM s) → LTRIM/RTRIM/TRIM(s, c): SQLite knows the function
+// form only.
+void RewriteTrimFrom(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!t[i].IsWord("TRIM") || !t[i + 1].Is("("))
+            continue;
+        const std::size_t close = MatchingParen(t, i + 1);
+        std::size_t from = 0;
+        for (std::size_t j = i + 2; j < close; ++j) {
+            if (t[j].Is("(")) j = MatchingParen(t, j);
+            else if (t[j].IsWord("FROM")) { from = j; break; }
+        }
+        if (!from)
+            continue;
+        std::size_t setStart = i + 2;
+        std::string function = "TRIM";
+        if (t[setStart].IsWord("LEADING")) function = "LTRIM";
+        else if (t[setStart].IsWord("TRAILING")) function = "RTRIM";
+        if (function != "TRIM" || t[setStart].IsWord("BOTH")) ++setStart;
+        Tokens set(t.begin() + static_cast<std::ptrdiff_t>(setStart), t.begin() + static_cast<std::ptrdiff_t>(from));
+        if (set.empty()) set.push_back({TokenKind::String, "' '", {}});
+        set.front().lead.clear();
+        std::vector<Token> call{Word(function, t[i].lead), Sym("(")};
+        call.insert(call.end(), t.begin() + static_cast<std::ptrdiff_t>(from + 1), t.begin() + static_cast<std::ptrdiff_t>(close));
+        call[2].lead.clear();
+        call.push_back(Sym(","));
+        set.front().lead = " ";
+        call.insert(call.end(), set.begin(), set.end());
+        call.push_back(Sym(")"));
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(close + 1));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), call.begin(), call.end());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Words of Oracle that the host spells differently.
 
@@ -388,7 +447,6 @@ void AddNullsOrder(Tokens& t)
                 break;
             ++j;
         }
-        i = j;
     }
 }
 
@@ -503,10 +561,12 @@ struct Rewrite {
 
 constexpr Rewrite kRewrites[] = {
     {"constructs without a host equivalent", RejectUnsupported},
+    {"TRIM(... FROM ...)", RewriteTrimFrom},
     {"DELETE t WHERE without FROM", AddDeleteFrom},
     {"SEQ.NEXTVAL and SEQ.CURRVAL", RewriteSequences},
     {"SCHEMA.NAME of the host schemas", RewriteSchemaNames},
     {"AS before the alias of an UPDATE or DELETE target", AddTargetAliasAs},
+    {"table-qualified columns of UPDATE ... SET", UnqualifySetColumns},
     {"SYSDATE, USER, UID, MINUS", RewriteWords},
     {"DATE and TIMESTAMP literals", RewriteDateLiterals},
     {"'' is NULL", RewriteEmptyText},

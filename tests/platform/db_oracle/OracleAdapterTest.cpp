@@ -1,0 +1,224 @@
+#include "platform/db/DbError.h"
+#include "platform/db/OracleAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vorda::db {
+namespace {
+
+struct TranslationCase {
+    const char* oracle;
+    const char* expected;
+};
+
+// Every rewrite of the adapter, each on a statement of the kind the libraries send.
+const TranslationCase kTranslations[] = {
+    // SYSDATE, USER, UID and FROM DUAL
+    {"SELECT SYSDATE \"Data\" FROM DUAL", "SELECT vorda_sysdate() \"Data\""},
+    {"select user \"USER\" from dual", "select vorda_user() \"USER\""},
+    {"select uid \"CODIGO_USER\" from dual", "select vorda_uid() \"CODIGO_USER\""},
+    {"select xml from VORDA.CACHE_CADASTRO where cnpj = :pCNPJ and data >= (sysdate - 1)",
+     "select xml from \"VORDA.CACHE_CADASTRO\" CACHE_CADASTRO where cnpj = :pCNPJ and data >= (vorda_sysdate() - 1)"},
+    {"SELECT * FROM VORDA_RH.FUNCIONARIO WHERE USERNAME = USER",
+     "SELECT * FROM \"VORDA_RH.FUNCIONARIO\" FUNCIONARIO WHERE USERNAME = vorda_user()"},
+    {"SELECT 1 X FROM DUAL D", "SELECT 1 X FROM (SELECT 'X' AS DUMMY) D"},
+    // sequences
+    {"SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL",
+     "SELECT vorda_nextval('VORDA_VEN.SQ_ROMANEIO') SEQUENCIAL"},
+    {"SELECT  vorda_fin.sq_ocorrencia_cliente.currval FROM DUAL",
+     "SELECT  vorda_currval('VORDA_FIN.SQ_OCORRENCIA_CLIENTE')"},
+    // schema names: tables (aliased by their own name when unaliased), functions, packages
+    {"select RAZAO_SOCIAL NOME from VORDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
+     "select RAZAO_SOCIAL NOME from \"VORDA_FIS.EMPRESA\" EMPRESA WHERE Codigo_Empresa=:empresa"},
+    {"SELECT /*PRG #9009*/ * FROM ( SELECT CODIGO_EMPRESA, TO_CHAR(CODIGO_EMPRESA,'09')||' - '||RAZAO_SOCIAL "
+     "RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA WHERE VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1 ) ORDER BY "
+     "RAZAO_SOCIAL",
+     "SELECT /*PRG #9009*/ * FROM ( SELECT CODIGO_EMPRESA, vorda_concat(TO_CHAR(CODIGO_EMPRESA,'09'),' - ',"
+     "RAZAO_SOCIAL) RAZAO_SOCIAL FROM \"VORDA_FIS.EMPRESA\" EMPRESA WHERE \"VORDA.PERMISSAO_EMPRESA\"(EMPRESA."
+     "CODIGO_EMPRESA) = 1 ) ORDER BY RAZAO_SOCIAL NULLS LAST"},
+    {"select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual", "select \"VORDA.PKG_VORDA.GET_EMPRESA\"() EMPRESA"},
+    {"SELECT NVL(vorda.pkg_vorda.get_NO_INSERT,0) NO_INSERT from DUAL",
+     "SELECT NVL(\"VORDA.PKG_VORDA.GET_NO_INSERT\"(),0) NO_INSERT"},
+    {"select vorda.pkg_erro.mensagem_erro(:1) mensagem from dual",
+     "select \"VORDA.PKG_ERRO.MENSAGEM_ERRO\"(:1) mensagem"},
+    {"SELECT P.* FROM VORDA_VEN.PARAMETROS P, vorda_fin.cliente, VORDA_FIN.CIDADE CI WHERE P.CODIGO_EMPRESA = "
+     ":CODIGO_EMPRESA",
+     "SELECT P.* FROM \"VORDA_VEN.PARAMETROS\" P, \"VORDA_FIN.CLIENTE\" cliente, \"VORDA_FIN.CIDADE\" CI WHERE "
+     "P.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    {"SELECT 1 FROM VORDA_VEN.PEDIDO P JOIN VORDA_FIN.CLIENTE ON 1 = 1 WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO "
+     "FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1)",
+     "SELECT 1 FROM \"VORDA_VEN.PEDIDO\" P JOIN \"VORDA_FIN.CLIENTE\" CLIENTE ON 1 = 1 WHERE P.SEQUENCIAL_PEDIDO IN "
+     "(SELECT NUMERO FROM \"VORDA.CLAUSULA_IN\" CLAUSULA_IN WHERE CHAVE = 1)"},
+    {"INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )",
+     "INSERT INTO \"VORDA.CLAUSULA_IN\" ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )"},
+    // DELETE without FROM; UPDATE and DELETE aliases
+    {"delete vorda.vorda_session where name like '*BDE*%'",
+     "delete FROM \"VORDA.VORDA_SESSION\" AS vorda_session where name like '*BDE*%'"},
+    {"DELETE VORDA.CLAUSULA_IN WHERE CHAVE = :Chave",
+     "DELETE FROM \"VORDA.CLAUSULA_IN\" AS CLAUSULA_IN WHERE CHAVE = :Chave"},
+    {"update vorda_Ven.romaneio rom set rom.cross_docking  = 1, rom.x = 2 where rom.sequencial_romaneio = :s",
+     "update \"VORDA_VEN.ROMANEIO\" AS rom set cross_docking  = 1, x = 2 where rom.sequencial_romaneio = :s"},
+    {"UPDATE VORDA_VEN.PEDIDO SET SITUACAO = 'B' WHERE PEDIDO.SEQUENCIAL_PEDIDO = 1",
+     "UPDATE \"VORDA_VEN.PEDIDO\" AS PEDIDO SET SITUACAO = 'B' WHERE PEDIDO.SEQUENCIAL_PEDIDO = 1"},
+    // '' is NULL
+    {"SELECT REPLACE(REPLACE(TRIM(E.NUMERO_PLACA),'-', ''),' ','') P FROM T E",
+     "SELECT REPLACE(REPLACE(TRIM(E.NUMERO_PLACA),'-', NULL),' ',NULL) P FROM T E"},
+    // ORDER BY: Oracle's order of NULLs
+    {"select * from vorda.vorda_session where name like '*BDE*%' order by n_value",
+     "select * from \"VORDA.VORDA_SESSION\" vorda_session where name like '*BDE*%' order by n_value NULLS LAST"},
+    {"select p.x from T p order by p.ordem_carregamento desc, 2 ASC, NVL(p.y, 0) desc",
+     "select p.x from T p order by p.ordem_carregamento desc NULLS FIRST, 2 ASC NULLS LAST, NVL(p.y, 0) desc NULLS "
+     "FIRST"},
+    {"SELECT a FROM t ORDER BY a DESC NULLS LAST", "SELECT a FROM t ORDER BY a DESC NULLS LAST"},
+    {"SELECT a FROM t ORDER BY (SELECT MAX(b) FROM u WHERE u.a = t.a ORDER BY c) DESC",
+     "SELECT a FROM t ORDER BY (SELECT MAX(b) FROM u WHERE u.a = t.a ORDER BY c NULLS LAST) DESC NULLS FIRST"},
+    {"SELECT ROW_NUMBER() OVER (PARTITION BY b ORDER BY a DESC) SEQ FROM t",
+     "SELECT ROW_NUMBER() OVER (PARTITION BY b ORDER BY a DESC NULLS FIRST) SEQ FROM t"},
+    // || keeps Oracle's precedence: it binds like + and -, left to right
+    {"SELECT a || b * 2 - c || d X FROM t", "SELECT vorda_concat(vorda_concat(a, b * 2) - c, d) X FROM t"},
+    {"SELECT -a || 'x', f(a || b) FROM t", "SELECT vorda_concat(-a, 'x'), f(vorda_concat(a, b)) FROM t"},
+    {"SELECT CASE WHEN a = 1 THEN 'x' || b ELSE c END || 'y' FROM t",
+     "SELECT vorda_concat(CASE WHEN a = 1 THEN vorda_concat('x', b) ELSE c END, 'y') FROM t"},
+    {"SELECT 1 FROM t WHERE a.x = b.y || :z AND c = 1", "SELECT 1 FROM t WHERE a.x = vorda_concat(b.y, :z) AND c = 1"},
+    {"SELECT SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE FROM VORDA_FIS.MODALIDADE_FRETE_NFE",
+     "SELECT SUBSTR(vorda_concat(CODIGO_MODALIDADE_FRETE,' - ',DESCRICAO),1,120) DESC_MODALIDADE FROM "
+     "\"VORDA_FIS.MODALIDADE_FRETE_NFE\" MODALIDADE_FRETE_NFE"},
+    // MINUS, date literals, TRIM ... FROM
+    {"SELECT a FROM t MINUS SELECT a FROM u", "SELECT a FROM t EXCEPT SELECT a FROM u"},
+    {"SELECT DATE '2026-12-14' D FROM DUAL", "SELECT 46370 D"},
+    {"SELECT TRIM(LEADING '0' FROM x), TRIM(TRAILING FROM y), TRIM(BOTH 'a' FROM z) FROM t",
+     "SELECT LTRIM(x, '0'), RTRIM(y, ' '), TRIM(z, 'a') FROM t"},
+    // left alone: text literals, quoted names, comments, parameters, other names
+    {"SELECT 'VORDA.X || SYSDATE FROM DUAL' A, \"SYSDATE\" B -- FROM DUAL\nFROM T WHERE K = :1 AND L = :NOME",
+     "SELECT 'VORDA.X || SYSDATE FROM DUAL' A, \"SYSDATE\" B -- FROM DUAL\nFROM T WHERE K = :1 AND L = :NOME"},
+    {"SELECT t.user_name, x.sysdate_col FROM DBA_JOBS t /* VORDA.T */",
+     "SELECT t.user_name, x.sysdate_col FROM DBA_JOBS t /* VORDA.T */"},
+};
+
+TEST(OracleAdapter, TranslatesEachIdiom)
+{
+    for (const TranslationCase& c : kTranslations) {
+        const Translation& t = TranslateOracle(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.statements[0], c.expected) << c.oracle;
+    }
+}
+
+struct BlockCase {
+    const char* oracle;
+    std::vector<std::string> expected;
+};
+
+const BlockCase kBlocks[] = {
+    {"BEGIN VORDA.PKG_VORDA.SET_EMPRESA(:empresa); END;", {"SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(:empresa)"}},
+    {"BEGIN VORDA.SET_NLS_PARAMETERS; END;", {"SELECT \"VORDA.SET_NLS_PARAMETERS\"()"}},
+    {"  BEGIN                                          \n"
+     "     VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what); \n"
+     "  END;    ",
+     {"SELECT \"VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO\"(:job , :p_nextDate, :p_interval , :p_what)"}},
+    {"begin vorda_ven.pkg_romaneio.ajusta_sequencia_pedidos(:r, SYSDATE, 'a' || :b, ''); null; end",
+     {"SELECT \"VORDA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS\"(:r, vorda_sysdate(), vorda_concat('a', :b), NULL)"}},
+    {"BEGIN A.B(1); VORDA.X(f(2, 3)); END;", {"SELECT \"A.B\"(1)", "SELECT \"VORDA.X\"(f(2, 3))"}},
+};
+
+TEST(OracleAdapter, TurnsBlocksOfCallsIntoOneSelectPerCall)
+{
+    for (const BlockCase& c : kBlocks) {
+        const Translation& t = TranslateOracle(c.oracle);
+        EXPECT_EQ(t.statements, c.expected) << c.oracle;
+        EXPECT_FALSE(t.returnsRows) << c.oracle;
+    }
+}
+
+TEST(OracleAdapter, SetRoleAsksTheHostToCheckThePassword)
+{
+    EXPECT_EQ(TranslateOracle("SET ROLE VORDA_USER IDENTIFIED BY ABC123XYZ").statements.at(0),
+              "SELECT vorda_set_role('VORDA_USER', 'ABC123XYZ')");
+    EXPECT_EQ(TranslateOracle("set role vorda_user identified by 9Q8W").statements.at(0),
+              "SELECT vorda_set_role('VORDA_USER', '9Q8W')");
+    EXPECT_EQ(TranslateOracle("SET ROLE VORDA_USER").statements.at(0), "SELECT vorda_set_role('VORDA_USER', NULL)");
+}
+
+struct RefusalCase {
+    const char* oracle;
+    const char* construct;
+};
+
+const RefusalCase kRefusals[] = {
+    {"SELECT a FROM t1, t2 WHERE t1.x = t2.x (+)", "(+) outer join"},
+    {"SELECT a FROM t WHERE ROWNUM = 1", "ROWNUM"},
+    {"SELECT a FROM t CONNECT BY PRIOR a = b", "CONNECT BY"},
+    {"SELECT a FROM t FOR UPDATE", "FOR UPDATE"},
+    {"MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1", "MERGE"},
+    {"SELECT a FROM t@remote", "database link"},
+    {"DECLARE x NUMBER; BEGIN NULL; END;", "DECLARE"},
+    {" BEGIN VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO(:CLIENTE, :DATA_BASE);  COMMIT; end;",
+     "COMMIT inside a PL/SQL block"},
+    {"BEGIN update vorda_Ven.romaneio rom set rom.cross_docking = 1; END;", "UPDATE inside a PL/SQL block"},
+    {"BEGIN IF :a = 1 THEN X.Y; END IF; END;", "IF inside a PL/SQL block"},
+    {"begin for reg in(SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 2) loop X.Y(reg.NUMERO); end loop; end;",
+     "FOR loop inside a PL/SQL block"},
+    {"BEGIN X.Y; IF SQL%NOTFOUND THEN NULL; END IF; END;", "SQL%NOTFOUND"},
+    {"BEGIN v := 1; END;", "assignment (:=)"},
+    {"BEGIN X.Y(p => 1); END;", "named argument (=>)"},
+    {"BEGIN X.Y(1) END;", "without ';'"},
+    {"SELECT INTERVAL '1' DAY FROM DUAL", "INTERVAL"},
+    {"SELECT DATE '2026-02-30' FROM DUAL", "date literal"},
+};
+
+TEST(OracleAdapter, RefusesWhatItCannotTranslateNamingTheConstruct)
+{
+    for (const RefusalCase& c : kRefusals) {
+        try {
+            TranslateOracle(c.oracle);
+            ADD_FAILURE() << "translated: " << c.oracle;
+        } catch (const DbError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("Oracle construct not supported by the host database: "), std::string::npos) << message;
+            EXPECT_NE(message.find(c.construct), std::string::npos) << c.oracle << " -> " << message;
+        }
+    }
+}
+
+TEST(OracleAdapter, RefusesUnterminatedText)
+{
+    EXPECT_THROW(TranslateOracle("SELECT 'abc FROM DUAL"), DbError);
+    EXPECT_THROW(TranslateOracle("SELECT \"abc FROM DUAL"), DbError);
+    EXPECT_THROW(TranslateOracle("SELECT 1 /* FROM DUAL"), DbError);
+}
+
+TEST(OracleAdapter, TellsStatementsThatReturnRows)
+{
+    EXPECT_TRUE(TranslateOracle("SELECT 1 FROM DUAL").returnsRows);
+    EXPECT_TRUE(TranslateOracle("  with x as (select 1 a from dual) select a from x").returnsRows);
+    EXPECT_TRUE(TranslateOracle("(SELECT 1 FROM DUAL) UNION (SELECT 2 FROM DUAL)").returnsRows);
+    EXPECT_FALSE(TranslateOracle("DELETE VORDA.CLAUSULA_IN WHERE CHAVE = 1").returnsRows);
+    EXPECT_FALSE(TranslateOracle("UPDATE T SET A = 1").returnsRows);
+    EXPECT_FALSE(TranslateOracle("SET ROLE R IDENTIFIED BY P").returnsRows);
+}
+
+TEST(OracleAdapter, CachesEachStatementOnceAcrossThreads)
+{
+    const std::string sql = "SELECT SYSDATE \"Cached\" FROM DUAL";
+    const Translation* first = &TranslateOracle(sql);
+    std::atomic<int> different{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] {
+            for (int k = 0; k < 200; ++k) {
+                if (&TranslateOracle(sql) != first) ++different;
+                TranslateOracle("SELECT " + std::to_string(i * 1000 + k) + " FROM DUAL");
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(TranslateOracle("SELECT 7042 FROM DUAL").statements.at(0), "SELECT 7042");
+}
+
+}  // namespace
+}  // namespace vorda::db
