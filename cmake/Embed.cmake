@@ -10,6 +10,7 @@ function(vorda_embed target symbol)
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DSYMBOL=${symbol} "-DFILES=${ARGN}" -P ${VORDA_EMBED_SCRIPT}
     DEPENDS ${ARGN} ${VORDA_EMBED_SCRIPT}
-    COMMENT "Embedding ${symbol}")
+    COMMENT "Embedding ${symbol}"
+    VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

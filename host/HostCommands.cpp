@@ -1,5 +1,6 @@
 #include "host/HostCommands.h"
 
+#include <cctype>
 #include <exception>
 #include <iostream>
 #include <vector>
@@ -47,6 +48,14 @@ ResultTable RowsOf(db::Query& query) {
     return table;
 }
 
+bool IsBlock(std::string_view statement) {
+    const auto start = statement.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || statement.size() - start < 5) return false;
+    std::string word(statement.substr(start, 5));
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word == "BEGIN" && (statement.size() == start + 5 || !std::isalnum(static_cast<unsigned char>(statement[start + 5])));
+}
+
 void TellPassword(std::ostream& out, std::string_view whose, const std::string& password, bool drawn,
                   const char* variable) {
     if (drawn)
@@ -88,7 +97,10 @@ int SqlCommand(std::span<const std::string> args, CommandOutput& output) {
             query.Close();
         } else {
             query.ExecSQL();
-            output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
+            if (IsBlock(args[1]))
+                output.out << "PL/SQL procedure successfully completed.\n";
+            else
+                output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
         }
         database.Commit();
     } catch (...) {

@@ -17,7 +17,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Run(std::vector<std::string> args) {
+Outcome RunCommand(std::vector<std::string> args) {
     std::ostringstream out, err;
     host::CommandOutput output{out, err};
     const int code = host::RunHostCommand(args, output);
@@ -29,7 +29,7 @@ protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
         demo_ = new std::string((*dir_ / "demo.db").string());
-        const auto made = Run({"init-demo", *demo_});
+        const auto made = RunCommand({"init-demo", *demo_});
         ASSERT_EQ(made.code, 0) << made.err;
         initOutput_ = new std::string(made.out);
     }
@@ -38,7 +38,7 @@ protected:
         delete demo_;
         delete dir_;
     }
-    static Outcome Sql(const std::string& statement) { return Run({"sql", *demo_, statement}); }
+    static Outcome Sql(const std::string& statement) { return RunCommand({"sql", *demo_, statement}); }
 
     static inline TempDir* dir_ = nullptr;
     static inline std::string* demo_ = nullptr;
@@ -48,7 +48,7 @@ protected:
 TEST_F(HostCommand, InitDemoTellsTheDrawnPasswordsOnce) {
     EXPECT_NE(initOutput_->find("Password of both accounts: "), std::string::npos) << *initOutput_;
     EXPECT_NE(initOutput_->find("Password of the role VORDA_USER: "), std::string::npos) << *initOutput_;
-    const auto again = Run({"init-demo", *demo_});
+    const auto again = RunCommand({"init-demo", *demo_});
     EXPECT_EQ(again.code, 1);
     EXPECT_NE(again.err.find("already exists"), std::string::npos) << again.err;
 }
@@ -79,7 +79,7 @@ TEST_F(HostCommand, PackageCallsAndTheHandOverTable) {
     };
     const Case cases[] = {
         {"select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual", "EMPRESA\n-------\n0\n(1 row)\n"},
-        {"BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;", ""},
+        {"BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;", "PL/SQL procedure successfully completed.\n"},
         {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '2')", "1 row affected\n"},
         {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*bde*x', 2, 'y')", "1 row affected\n"},
         {"delete vorda.vorda_session where name like '*BDE*%'", "1 row affected\n"},
@@ -88,7 +88,9 @@ TEST_F(HostCommand, PackageCallsAndTheHandOverTable) {
     for (const auto& c : cases) {
         const auto outcome = Sql(c.statement);
         EXPECT_EQ(outcome.code, 0) << c.statement << "\n" << outcome.err;
-        if (*c.expected) EXPECT_EQ(outcome.out, c.expected) << c.statement;
+        if (*c.expected) {
+            EXPECT_EQ(outcome.out, c.expected) << c.statement;
+        }
     }
 }
 
@@ -112,7 +114,7 @@ TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
 
 TEST_F(HostCommand, WrongUsageShowsTheCommands) {
     for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql", "only-a-file"}}) {
-        const auto outcome = Run(args);
+        const auto outcome = RunCommand(args);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.err.find("vorda-host init-demo FILE"), std::string::npos) << outcome.err;
     }

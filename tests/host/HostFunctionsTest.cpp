@@ -17,7 +17,7 @@ namespace {
 
 class HostFunctions : public ::testing::Test {
 protected:
-    TestHost host{{.demoData = true}};
+    TestHost host{TestHost::Demo};
     OracleSession session{host.db()};
 
     std::string Error(std::string_view sql) {
@@ -87,7 +87,7 @@ TEST_F(HostFunctions, LogonProvesThePassword) {
 TEST_F(HostFunctions, ThePlugInsOwnConnectionLogsOnFromItsParameters) {
     TempDir dir;
     const auto file = (dir / "host.db").string();
-    TestHost onFile({.demoData = true, .file = file});
+    TestHost onFile(TestHost::Demo, file);
 
     db::Database second("Data_Base");
     second.Params.SetValue("SERVER NAME", file);

@@ -29,7 +29,7 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
 
     TempDir dir;
     const auto file = (dir / "host.db").string();
-    { TestHost host({.file = file}); }
+    { TestHost host(TestHost::Schema, file); }
 
     const std::string shell = "sqlite3 -batch '" + file + "' -cmd '.load " + module.string() + "' ";
     EXPECT_EQ(Output(shell + "\"SELECT \\\"VORDA.SO_NUMERO\\\"('74.043-010');\" 2>&1"), "74043010\n");

@@ -21,7 +21,7 @@ class TwoConnections : public ::testing::Test {
 protected:
     TempDir dir;
     std::string file = (dir / "host.db").string();
-    TestHost first{{.demoData = true, .file = file}};
+    TestHost first{TestHost::Demo, file};
 };
 
 TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {

@@ -12,10 +12,9 @@
 
 namespace vorda::test {
 
-TestHost::TestHost(const Options& options) {
-    db_ = options.file.empty() ? host::OpenHostDatabase(":memory:")
-                               : host::OpenHostDatabase(options.file, host::OpenMode::Create);
-    if (options.demoData) {
+TestHost::TestHost(Content content, const std::string& file) {
+    db_ = file.empty() ? host::OpenHostDatabase(":memory:") : host::OpenHostDatabase(file, host::OpenMode::Create);
+    if (content == Demo) {
         host::FillDemoDatabase(db_.get(), {kTestPassword, kTestRolePassword, kTestIterations});
         user_ = host::kDemoUser;
     } else {

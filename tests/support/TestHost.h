@@ -1,13 +1,13 @@
 #pragma once
 // Shared helpers for tests that need the host's database:
 //
-//   vorda::test::TestHost host;                      // in-memory, schema only, logged on as TESTE
-//   vorda::test::TestHost demo({.demoData = true});  // schema + demo data, logged on as DEMO
+//   vorda::test::TestHost host;                          // in-memory, schema only, logged on as TESTE
+//   vorda::test::TestHost demo(vorda::test::TestHost::Demo);  // schema + demo data, logged on as DEMO
 //   host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" ...");  host.Text("SELECT ...");
 //   db::Database database("Data_Base"); database.AttachHandle(host.db());   // the host's session
 //
 //   vorda::test::TempDir dir;  auto file = dir / "host.db";               // removed afterwards
-//   vorda::test::TestHost onFile({.file = file.string()});                // a file in WAL mode
+//   vorda::test::TestHost onFile(TestHost::Schema, file.string());           // a file in WAL mode
 //
 // Accounts are hashed with few iterations here, so that logons stay fast in tests.
 #include <filesystem>
@@ -25,13 +25,13 @@ inline constexpr int kTestIterations = 1000;
 
 class TestHost {
 public:
-    struct Options {
-        bool demoData = false;  // the demo's companies, customers, orders ... and its accounts
-        std::string file;       // empty: a private in-memory database
+    enum Content {
+        Schema,  // the host's tables only, and the account TESTE
+        Demo,    // the demo's companies, customers, orders, vehicles ... and its accounts
     };
 
-    TestHost() : TestHost(Options{}) {}
-    explicit TestHost(const Options& options);
+    // file empty: a private in-memory database; otherwise that file, created when missing.
+    explicit TestHost(Content content = Schema, const std::string& file = {});
 
     sqlite3* db() const { return db_.get(); }
     // The logged-on account: TESTE, or DEMO with demo data.
