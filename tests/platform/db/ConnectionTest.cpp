@@ -1,0 +1,146 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Nls.h"
+#include "platform/db/OracleFunctions.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace vorda::db {
+namespace {
+
+using test::TempDatabaseFile;
+
+int CountRows(Database& db, const std::string& table)
+{
+    Query q(&db);
+    q.SQL.Add("SELECT COUNT(*) N FROM " + table);
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+}
+
+TEST(Connection, TwoSessionsOnOneFileSeeEachOthersCommittedRows)
+{
+    TempDatabaseFile file;
+    Session session;
+    Database first(session, "Primeira"), second(session, "Segunda");
+    first.Params.Add("SERVER NAME=" + file.Path());
+    second.Params.Add("SERVER NAME=" + file.Path());
+    first.Open();
+    first.GetConnection().Execute("CREATE TABLE T (ID INTEGER)");
+    second.Open();
+
+    first.StartTransaction();
+    Query insert(&first);
+    insert.SQL.Add("INSERT INTO T VALUES (1)");
+    insert.ExecSQL();
+    EXPECT_EQ(CountRows(first, "T"), 1);
+    EXPECT_EQ(CountRows(second, "T"), 0);  // not committed yet; the reader is not blocked
+    first.Commit();
+    EXPECT_EQ(CountRows(second, "T"), 1);
+
+    Query other(&second);
+    other.SQL.Add("INSERT INTO T VALUES (2)");
+    other.ExecSQL();  // autocommit
+    EXPECT_EQ(CountRows(first, "T"), 2);
+}
+
+TEST(Connection, AnOpenedFileIsInWalModeWithForeignKeysAndOracleFunctions)
+{
+    TempDatabaseFile file;
+    Connection c = Connection::Open(file.Path());
+    EXPECT_TRUE(c.OwnsHandle());
+    EXPECT_TRUE(OracleFunctionsRegistered(c.Handle()));
+    Database db("x");
+    db.AttachHandle(c.Handle());
+    Query q(&db);
+    q.SQL.Add("SELECT 1 N FROM DUAL");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N").AsInteger(), 1);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(c.Handle(), "PRAGMA journal_mode", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    c.Execute("CREATE TABLE PAI (ID INTEGER PRIMARY KEY)");
+    c.Execute("CREATE TABLE FILHO (PAI INTEGER REFERENCES PAI(ID))");
+    EXPECT_THROW(c.Execute("INSERT INTO FILHO VALUES (7)"), DbError);
+}
+
+TEST(Connection, AnAttachedHandleIsTheOwnersSessionAndIsNeverClosed)
+{
+    sqlite3* host = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &host), SQLITE_OK);
+    RegisterOracleFunctions(host);
+    NlsOf(host).decimalCharacter = '.';  // the host's own session setting
+    sqlite3_exec(host, "CREATE TABLE T (ID INTEGER); BEGIN; INSERT INTO T VALUES (1);", nullptr, nullptr, nullptr);
+    {
+        Session session;
+        Database db(session, "Data_Base");
+        int connects = 0;
+        db.AfterConnect = [&](Database&) { ++connects; };
+        db.AttachHandle(host);
+        EXPECT_EQ(connects, 0);               // attaching is no connect
+        EXPECT_TRUE(db.InTransaction());      // the host's transaction
+        EXPECT_EQ(NlsOf(host).decimalCharacter, '.');  // its settings survive the attach
+        EXPECT_EQ(CountRows(db, "T"), 1);
+        EXPECT_THROW(db.StartTransaction(), DbError);
+        db.Detach();
+        EXPECT_FALSE(db.Connected());
+        db.AttachHandle(host);
+        db.Rollback();
+        EXPECT_FALSE(db.InTransaction());
+    }
+    // Still open after the database is gone.
+    EXPECT_EQ(sqlite3_exec(host, "INSERT INTO T VALUES (2)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(host);
+}
+
+TEST(Connection, ConnectFromParametersRunsAfterConnectAndAFailureLeavesItClosed)
+{
+    TempDatabaseFile file;
+    Session session;
+    Database db(session, "Data_Base");
+    db.Params.SetText("SERVER NAME=" + file.Path() + "\r\nDEFAULT COMPANY=3");
+    std::string company;
+    db.AfterConnect = [&](Database& d) { company = d.Params.Values("default company"); };
+    db.Open();
+    EXPECT_EQ(company, "3");
+    db.Close();
+
+    db.AfterConnect = [](Database&) { throw DbError("ORA-01924: role not granted"); };
+    EXPECT_THROW(db.Open(), DbError);
+    EXPECT_FALSE(db.Connected());
+
+    Database nothing(session, "Sem Parametros");
+    EXPECT_THROW(nothing.Open(), DbError);
+}
+
+TEST(Connection, ClosingADatabaseClosesItsQueries)
+{
+    test::DatabaseFixture f;
+    Query q(f.session, "data_base");
+    q.SQL.Add("SELECT 1 N FROM DUAL");
+    q.Open();
+    f.db.CloseDatasets();
+    EXPECT_FALSE(q.Active());
+    q.Open();
+    f.db.Close();
+    EXPECT_FALSE(q.Active());
+    EXPECT_FALSE(q.Prepared());
+    q.Open();  // connects again from its parameters
+    EXPECT_TRUE(q.Active());
+}
+
+TEST(Connection, StatementsAreOneAtATime)
+{
+    test::DatabaseFixture f;
+    EXPECT_THROW(Statement(f.db.Handle(), "SELECT 1; SELECT 2"), DbError);
+    EXPECT_NO_THROW(Statement(f.db.Handle(), "SELECT 1; -- done"));
+}
+
+}  // namespace
+}  // namespace vorda::db
