@@ -213,11 +213,27 @@ bool IsTablePosition(const Tokens& t, std::size_t i)
 
 bool IsAlias(const Token& t) { return (t.kind == TokenKind::Word && !IsClauseWord(t)) || t.kind == TokenKind::Quoted; }
 
+// The SCHEMA.TABLE names that stand as unaliased tables of the statement: SCHEMA.TABLE.COLUMN
+// then names a column of one of them, not a package function.
+std::vector<std::string> UnaliasedSchemaTables(const Tokens& t)
+{
+    std::vector<std::string> tables;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!StartsName(t, i) || !IsSchema(t[i]) || DottedNameEnd(t, i) != i + 3)
+            continue;
+        const Token& next = t[i + 3];
+        if (!next.Is("(") && IsTablePosition(t, i) && !IsAlias(next) && !next.IsWord("AS"))
+            tables.push_back(DottedName(t, i, i + 3));
+    }
+    return tables;
+}
+
 // SCHEMA.NAME → "SCHEMA.NAME"; SCHEMA.PKG.FUNC → "SCHEMA.PKG.FUNC"() when called without
 // arguments. A table of a host schema named without an alias gets its own name as the alias,
-// so that NAME.COLUMN still finds it as in Oracle.
+// so that NAME.COLUMN (and SCHEMA.NAME.COLUMN) still find it as in Oracle.
 void RewriteSchemaNames(Tokens& t)
 {
+    const std::vector<std::string> tables = UnaliasedSchemaTables(t);
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (!StartsName(t, i) || !IsSchema(t[i]) || !t[i + 1].Is(".") || !IsName(t[i + 2]))
             continue;
@@ -226,6 +242,11 @@ void RewriteSchemaNames(Tokens& t)
         const std::string bare = t[end - 1].text;
         const bool called = t[end].Is("(");
         if (end - i == 5 && !called) {
+            if (std::find(tables.begin(), tables.end(), DottedName(t, i, i + 3)) != tables.end()) {
+                t[i + 2].lead = t[i].lead;
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
+                continue;
+            }
             ReplaceWithCall(t, i, end, QuoteName(name));
             t[i].kind = TokenKind::Quoted;
             continue;

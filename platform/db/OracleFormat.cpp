@@ -175,6 +175,15 @@ std::size_t MaskWidth(const NumberMask& m)
     return sign + (m.dollar ? 1 : 0) + m.integerSlots.size() + (m.hasPoint ? 1 : 0) + m.fractionSlots.size();
 }
 
+// The session's group character; one equal to the decimal character would make the text
+// ambiguous, so the other of '.' and ',' stands for it then.
+char GroupCharacter(const NlsSettings& nls)
+{
+    if (nls.groupCharacter != nls.decimalCharacter)
+        return nls.groupCharacter;
+    return nls.decimalCharacter == ',' ? '.' : ',';
+}
+
 // The integer part laid on its slots, right to left: digits, then zeros where a '0' slot at or
 // right of the leftmost '0' forces them; the rest is blank. A group character shows only with a
 // digit to its left. `blanks` receives the number of blank slots in front.
@@ -186,7 +195,7 @@ std::string LayIntegerPart(const NumberMask& m, const std::string& digits, const
     for (std::size_t k = m.integerSlots.size(); k-- > 0;) {
         const char slot = m.integerSlots[k];
         if (slot == 'G' || slot == ',') {
-            separators.insert(separators.begin(), slot == 'G' ? nls.groupCharacter : ',');
+            separators.insert(separators.begin(), slot == 'G' ? GroupCharacter(nls) : ',');
             continue;
         }
         char digit = '0';
@@ -318,7 +327,7 @@ double TextToNumber(std::string_view text, std::string_view mask, const NlsSetti
     NlsSettings plain = nls;
     std::string cleaned;
     for (char c : text) {
-        if ((c == nls.groupCharacter && m.integerSlots.find('G') != std::string::npos) ||
+        if ((c == GroupCharacter(nls) && m.integerSlots.find('G') != std::string::npos) ||
             (c == ',' && m.integerSlots.find(',') != std::string::npos) || c == '$' || c == '<' || c == '>')
             continue;
         cleaned += c;

@@ -122,6 +122,8 @@ TEST(OracleFunctions, ToCharOfDates)
         {"TO_CHAR(" D("14/12/2026") ", '\"Data: \"dd')", "'Data: 14'"},
         {"TO_CHAR(" D("14/12/2026 09:05:03") ")", "'14/12/2026 09:05:03'"},
         {"TO_CHAR(vorda_concat(" D("14/12/2026") "))", "'14/12/2026 00:00:00'"},
+        {"TO_CHAR(NVL(" D("14/12/2026") ", 0))", "'14/12/2026 00:00:00'"},
+        {"TO_CHAR(46370)", "'46370'"},
     });
 }
 
@@ -296,6 +298,18 @@ TEST(OracleFunctions, SysdateReadsTheServerClockToTheSecond)
     SetServerClock([noon] { return noon; });
     EXPECT_EQ(db.Eval(SHOW("vorda_sysdate()")), "'14/12/2026 12:00:00'");
     EXPECT_EQ(db.Eval("vorda_sysdate() - TRUNC(vorda_sysdate())"), "0.5");
+
+    // One value per run of a statement, as Oracle's SYSDATE; a prepared statement run again
+    // reads the clock again.
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), "SELECT vorda_sysdate()", -1, &raw, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, sqlite3_finalize);
+    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+    EXPECT_DOUBLE_EQ(sqlite3_column_double(raw, 0), text::EncodeDateTime({2026, 12, 14, 12}));
+    sqlite3_reset(raw);
+    SetServerClock([noon] { return noon + 1; });
+    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+    EXPECT_DOUBLE_EQ(sqlite3_column_double(raw, 0), text::EncodeDateTime({2026, 12, 15, 12}));
     SetServerClock({});
     EXPECT_NEAR(ServerClock(), text::Now(), 1.0 / 86400 * 5);
 }
@@ -304,7 +318,6 @@ TEST(OracleFunctions, NlsSettingsBelongToTheirConnection)
 {
     OracleTestDb first, second;
     NlsOf(first.Handle()).decimalCharacter = '.';
-    NlsOf(first.Handle()).groupCharacter = ',';
     EXPECT_EQ(first.Eval("TO_CHAR(1234.5, 'FM999G999D00')"), "'1,234.50'");
     EXPECT_EQ(first.Eval("TO_NUMBER('2.5')"), "2.5");
     EXPECT_EQ(second.Eval("TO_CHAR(1234.5, 'FM999G999D00')"), "'1.234,50'");
