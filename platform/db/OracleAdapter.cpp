@@ -100,6 +100,8 @@ constexpr UnsupportedPattern kUnsupported[] = {
     {{"EXECUTE", "IMMEDIATE"}, "EXECUTE IMMEDIATE"},
     {{"INTERVAL", "'"}, "INTERVAL literal"},
     {{"WITHIN", "GROUP"}, "WITHIN GROUP aggregate"},
+    {{"FETCH", "FIRST"}, "FETCH FIRST ... ROWS"},
+    {{"FETCH", "NEXT"}, "FETCH NEXT ... ROWS"},
     {{"KEEP", "("}, "KEEP (DENSE_RANK ...) aggregate"},
     {{"@"}, "database link (@)"},
     {{"=>"}, "named argument (=>)"},
@@ -332,6 +334,71 @@ void RewriteTrimFrom(Tokens& t)
         call.push_back(Sym(")"));
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(close + 1));
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), call.begin(), call.end());
+    }
+}
+
+// CAST to an Oracle type: SQLite's CAST neither cuts text to its length nor reads numbers and
+// dates under the session's NLS, so each target type becomes the Oracle function that does.
+struct CastTarget {
+    std::string_view type;
+    std::string_view before;  // text before the expression
+    std::string_view after;   // text after it; $1 and $2 stand for the type's length and scale
+};
+
+constexpr CastTarget kCasts[] = {
+    {"VARCHAR2", "SUBSTR(", ", 1, $1)"},   {"VARCHAR", "SUBSTR(", ", 1, $1)"},
+    {"NVARCHAR2", "SUBSTR(", ", 1, $1)"},  {"CHAR", "RPAD(", ", $1)"},
+    {"NCHAR", "RPAD(", ", $1)"},           {"NUMBER", "ROUND(TO_NUMBER(", "), $2)"},
+    {"INTEGER", "ROUND(TO_NUMBER(", "))"}, {"INT", "ROUND(TO_NUMBER(", "))"},
+    {"DATE", "TO_DATE(", ")"},
+};
+
+std::string CastText(const CastTarget& target, const std::string& expression, const std::string& length,
+                     const std::string& scale)
+{
+    std::string after(target.after);
+    if (target.type == "NUMBER" && scale.empty())
+        return "TO_NUMBER(" + expression + ")";
+    if ((target.type == "CHAR" || target.type == "NCHAR") && length.empty())
+        return std::string(target.before) + expression + ", 1)";
+    if (after.find("$1") != std::string::npos) {
+        if (length.empty()) Unsupported("CAST AS " + Upper(target.type) + " without a length");
+        after.replace(after.find("$1"), 2, length);
+    }
+    if (after.find("$2") != std::string::npos)
+        after.replace(after.find("$2"), 2, scale);
+    return std::string(target.before) + expression + after;
+}
+
+void RewriteCasts(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!t[i].IsWord("CAST") || !t[i + 1].Is("("))
+            continue;
+        const std::size_t close = MatchingParen(t, i + 1);
+        std::size_t as = 0;
+        for (std::size_t j = i + 2; j < close; ++j) {
+            if (t[j].Is("(")) j = MatchingParen(t, j);
+            else if (t[j].IsWord("AS")) as = j;
+        }
+        if (!as || t[as + 1].kind != TokenKind::Word)
+            Unsupported("CAST without AS type");
+        const auto target = std::find_if(std::begin(kCasts), std::end(kCasts),
+                                         [&](const CastTarget& c) { return t[as + 1].IsWord(c.type); });
+        if (target == std::end(kCasts))
+            Unsupported("CAST AS " + Upper(t[as + 1].text));
+        std::string length, scale;
+        if (t[as + 2].Is("(")) {
+            length = t[as + 3].text;
+            if (t[as + 4].Is(",")) scale = t[as + 5].text;
+        }
+        Tokens expression(t.begin() + static_cast<std::ptrdiff_t>(i + 2), t.begin() + static_cast<std::ptrdiff_t>(as));
+        expression.front().lead.clear();
+        Tokens replacement = Tokenize(CastText(*target, Join(expression), length, scale));
+        replacement.pop_back();
+        replacement.front().lead = t[i].lead;
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(close + 1));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(), replacement.end());
     }
 }
 
@@ -583,6 +650,7 @@ struct Rewrite {
 constexpr Rewrite kRewrites[] = {
     {"constructs without a host equivalent", RejectUnsupported},
     {"TRIM(... FROM ...)", RewriteTrimFrom},
+    {"CAST to Oracle types", RewriteCasts},
     {"DELETE t WHERE without FROM", AddDeleteFrom},
     {"SEQ.NEXTVAL and SEQ.CURRVAL", RewriteSequences},
     {"SCHEMA.NAME of the host schemas", RewriteSchemaNames},

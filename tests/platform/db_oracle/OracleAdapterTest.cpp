@@ -95,6 +95,11 @@ const TranslationCase kTranslations[] = {
     {"SELECT DATE '2026-12-14' D FROM DUAL", "SELECT 46370 D"},
     {"SELECT TRIM(LEADING '0' FROM x), TRIM(TRAILING FROM y), TRIM(BOTH 'a' FROM z) FROM t",
      "SELECT LTRIM(x, '0'), RTRIM(y, ' '), TRIM(z, 'a') FROM t"},
+    // CAST to Oracle types cuts, pads and converts as Oracle does
+    {"SELECT CAST(TB.DESCRICAO AS VARCHAR2(60)) \"Descrição\" FROM VORDA_FIN.TIPO_BAIXA TB",
+     "SELECT SUBSTR(TB.DESCRICAO, 1, 60) \"Descrição\" FROM \"VORDA_FIN.TIPO_BAIXA\" TB"},
+    {"SELECT CAST(a AS NUMBER), CAST(b AS NUMBER(10, 2)), CAST(c AS CHAR(3)), CAST(SYSDATE AS DATE) FROM t",
+     "SELECT TO_NUMBER(a), ROUND(TO_NUMBER(b), 2), RPAD(c, 3), TO_DATE(vorda_sysdate()) FROM t"},
     // left alone: text literals, quoted names, comments, parameters, other names
     {"SELECT 'VORDA.X || SYSDATE FROM DUAL' A, \"SYSDATE\" B -- FROM DUAL\nFROM T WHERE K = :1 AND L = :NOME",
      "SELECT 'VORDA.X || SYSDATE FROM DUAL' A, \"SYSDATE\" B -- FROM DUAL\nFROM T WHERE K = :1 AND L = :NOME"},
@@ -156,6 +161,8 @@ const RefusalCase kRefusals[] = {
     {"SELECT a FROM t WHERE ROWNUM = 1", "ROWNUM"},
     {"SELECT a FROM t CONNECT BY PRIOR a = b", "CONNECT BY"},
     {"SELECT a FROM t FOR UPDATE", "FOR UPDATE"},
+    {"SELECT a FROM t ORDER BY a FETCH FIRST 1 ROWS ONLY", "FETCH FIRST"},
+    {"SELECT CAST(a AS CLOB) FROM t", "CAST AS CLOB"},
     {"MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1", "MERGE"},
     {"SELECT a FROM t@remote", "database link"},
     {"DECLARE x NUMBER; BEGIN NULL; END;", "DECLARE"},

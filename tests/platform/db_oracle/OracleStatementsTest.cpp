@@ -121,8 +121,10 @@ TEST_F(OracleStatements, ServerDateAndDateLiterals)
     SetServerClock({});
 }
 
-TEST_F(OracleStatements, SetOperatorsAndTrimFrom)
+TEST_F(OracleStatements, SetOperatorsTrimFromAndCast)
 {
+    EXPECT_EQ(db.RunOracle("SELECT CAST('abcdef' AS VARCHAR2(3)) A, CAST('12,5' AS NUMBER) B FROM DUAL"),
+              (Rows{{"'abc'", "12.5"}}));
     EXPECT_EQ(db.RunOracle("SELECT CODIGO_EMPRESA FROM VORDA_FIS.EMPRESA MINUS SELECT 12 FROM DUAL ORDER BY 1"),
               (Rows{{"1"}, {"3"}}));
     EXPECT_EQ(db.RunOracle("SELECT TRIM(LEADING '0' FROM '0012') X FROM DUAL"), (Rows{{"'12'"}}));
