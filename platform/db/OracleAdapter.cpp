@@ -591,6 +591,46 @@ std::size_t TermEnd(const Tokens& t, std::size_t i)
     return j;
 }
 
+// a / b: SQLite divides integers as integers (7 / 2 = 3) and gives NULL for a zero divisor;
+// Oracle's NUMBER gives 3.5 and ORA-01476. Each division becomes vorda_div, keeping the left
+// to right order of * and /.
+void RewriteDivision(Tokens& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if ((t[i].Is("-") || t[i].Is("+")) && i > 0 && EndsOperand(t[i - 1]))
+            continue;
+        std::size_t end = PrimaryEnd(t, i);
+        if (!end)
+            continue;
+        std::vector<std::size_t> ops, operandEnds;
+        while (t[end].Is("*") || t[end].Is("/")) {
+            const std::size_t next = PrimaryEnd(t, end + 1);
+            if (!next)
+                break;
+            ops.push_back(end);
+            operandEnds.push_back(next);
+            end = next;
+        }
+        const auto divisions = std::count_if(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("/"); });
+        if (divisions == 0)
+            continue;
+        for (std::size_t k = ops.size(); k-- > 0;) {
+            if (!t[ops[k]].Is("/"))
+                continue;
+            t[ops[k]] = Sym(",");
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(operandEnds[k]), Sym(")"));
+        }
+        std::vector<Token> prefix;
+        for (long c = 0; c < divisions; ++c) {
+            prefix.push_back(Word("vorda_div", c == 0 ? t[i].lead : ""));
+            prefix.push_back(Sym("("));
+        }
+        t[i].lead.clear();
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), prefix.begin(), prefix.end());
+        i += prefix.size() - 1;
+    }
+}
+
 void RewriteConcat(Tokens& t)
 {
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -661,6 +701,7 @@ constexpr Rewrite kRewrites[] = {
     {"'' is NULL", RewriteEmptyText},
     {"FROM DUAL", DropFromDual},
     {"NULLS FIRST/LAST of ORDER BY keys", AddNullsOrder},
+    {"division of NUMBERs", RewriteDivision},
     {"|| with NULL as the empty text", RewriteConcat},
 };
 

@@ -563,6 +563,17 @@ double Abs(double v) { return std::fabs(v); }
 double Floor(double v) { return std::floor(v); }
 double Ceil(double v) { return std::ceil(v); }
 
+// Oracle's division: decimal, never integer division, and an error for a zero divisor.
+void Divide(const Args& a)
+{
+    if (a.AnyNull())
+        return ResultNull(a);
+    const double divisor = a.Number(1);
+    if (divisor == 0)
+        throw DbError("ORA-01476: divisor is equal to zero");
+    ResultNumber(a, Normalize(a.Number(0) / divisor));
+}
+
 void Mod(const Args& a)
 {
     if (a.AnyNull())
@@ -649,6 +660,7 @@ constexpr FunctionDef kFunctions[] = {
     {"FLOOR", 1, 1, false, Call<Unary<Floor>>},
     {"CEIL", 1, 1, false, Call<Unary<Ceil>>},
     {"MOD", 2, 2, false, Call<Mod>},
+    {"vorda_div", 2, 2, false, Call<Divide>},
     {"GREATEST", 1, -1, false, Call<Extreme<true>>},
     {"LEAST", 1, -1, false, Call<Extreme<false>>},
 };

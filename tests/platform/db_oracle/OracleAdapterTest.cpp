@@ -90,6 +90,10 @@ const TranslationCase kTranslations[] = {
     {"SELECT SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE FROM VORDA_FIS.MODALIDADE_FRETE_NFE",
      "SELECT SUBSTR(vorda_concat(CODIGO_MODALIDADE_FRETE,' - ',DESCRICAO),1,120) DESC_MODALIDADE FROM "
      "\"VORDA_FIS.MODALIDADE_FRETE_NFE\" MODALIDADE_FRETE_NFE"},
+    // division as Oracle's NUMBER divides
+    {"SELECT a / b * c / d, COUNT(*), P.* FROM t P", "SELECT vorda_div(vorda_div(a, b) * c, d), COUNT(*), P.* FROM t P"},
+    {"SELECT SYSDATE - 1/24 X, -x / 2 FROM DUAL", "SELECT vorda_sysdate() - vorda_div(1,24) X, vorda_div(-x, 2)"},
+    {"SELECT (a + b) / 2 || ' kg' FROM t", "SELECT vorda_concat(vorda_div((a + b), 2), ' kg') FROM t"},
     // MINUS, date literals, TRIM ... FROM
     {"SELECT a FROM t MINUS SELECT a FROM u", "SELECT a FROM t EXCEPT SELECT a FROM u"},
     {"SELECT DATE '2026-12-14' D FROM DUAL", "SELECT 46370 D"},

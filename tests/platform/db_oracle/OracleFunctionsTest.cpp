@@ -269,6 +269,8 @@ TEST(OracleFunctions, NumberFunctions)
         {"LEAST('b', 'a', 'c')", "'a'"},
         {"GREATEST('HARRY', 'HARRIOT', 'HAROLD')", "'HARRY'"},
         {"LEAST(5, '4,5')", "4.5"},
+        {"vorda_div(7, 2)", "3.5"},
+        {"vorda_div(1, 0)", "error: ORA-01476: divisor is equal to zero"},
     });
 }
 

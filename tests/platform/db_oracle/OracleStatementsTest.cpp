@@ -104,6 +104,12 @@ TEST_F(OracleStatements, ConcatenationAndEmptyTextFollowOracle)
     EXPECT_EQ(db.RunOracle("SELECT NVL('', 'vazio') FROM DUAL"), (Rows{{"'vazio'"}}));
 }
 
+TEST_F(OracleStatements, DivisionIsDecimalAndRefusesZero)
+{
+    EXPECT_EQ(db.RunOracle("SELECT 7 / 2 A, 0.3 / 0.1 B, NULL / 0 C FROM DUAL"), (Rows{{"3.5", "3", "NULL"}}));
+    EXPECT_THROW(db.RunOracle("SELECT 1 / 0 FROM DUAL"), std::runtime_error);
+}
+
 TEST_F(OracleStatements, UpdateWithAliasAndQualifiedSetColumns)
 {
     db.RunOracle("UPDATE VORDA_VEN.PEDIDO P SET P.ORDEM_CARREGAMENTO = 9 WHERE P.SEQUENCIAL_PEDIDO = 1");
