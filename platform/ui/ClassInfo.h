@@ -1,0 +1,58 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/ui/PropertyValue.h"
+
+namespace vorda::ui {
+
+class Component;
+
+// What the component model knows of a property: how a form resource sets it, and how a
+// renderer or a test lists it without knowing the class.
+struct PropertyInfo {
+    std::string name;
+    std::function<void(Component&, const PropertyValue&)> set;
+    std::function<std::string(const Component&)> get;  // may be empty (write-only)
+    // Reference properties (PopupMenu = PopupMenu3) are set after the whole tree exists.
+    bool isReference = false;
+    std::function<void(Component&, Component*)> setReference;
+};
+
+// An event slot (OnClick) and the exact handler signature it takes.
+struct EventInfo {
+    std::string name;
+    std::type_index handlerType = typeid(void);
+    std::string handlerTypeName;
+    std::function<void(Component&, const std::any&)> bind;  // any holds a std::function of handlerType
+    std::function<void(Component&)> clear;
+    std::function<bool(const Component&)> assigned;
+};
+
+struct ClassInfo {
+    std::string name;
+    const ClassInfo* parent = nullptr;
+    std::function<Component*(Component* owner)> create;  // empty for abstract classes
+    std::vector<PropertyInfo> properties;
+    std::vector<EventInfo> events;
+
+    const PropertyInfo* FindProperty(std::string_view propertyName) const;  // searches ancestors
+    const EventInfo* FindEvent(std::string_view eventName) const;
+    bool InheritsFrom(const ClassInfo& other) const;
+    // Properties and events of this class and its ancestors, ancestors first.
+    std::vector<const PropertyInfo*> AllProperties() const;
+    std::vector<const EventInfo*> AllEvents() const;
+};
+
+// Component classes that form resources can name. The built-in controls are always known;
+// other platform parts add theirs; a form adds its library's own with Publisher::UsesClass.
+void RegisterClass(const ClassInfo& info);
+const ClassInfo* FindClass(std::string_view name);
+
+std::string DemangledName(const std::type_info& type);
+
+}  // namespace vorda::ui

@@ -1,0 +1,118 @@
+#include "platform/ui/Component.h"
+
+#include <algorithm>
+
+#include "platform/text/Utf8.h"
+#include "platform/ui/ClassBuilder.h"
+
+namespace vorda::ui {
+
+const ClassInfo& Component::StaticInfo() {
+    static const ClassInfo info =
+        ClassBuilder<Component>("Component", nullptr).Property("Tag", &Component::Tag, &Component::SetTag).Build();
+    return info;
+}
+
+Component::Component(Component* owner) {
+    if (owner) owner->Insert(this);
+}
+
+Component::~Component() {
+    destroying_ = true;
+    FreeOwned();
+    for (Component* other : std::vector<Component*>(freeNotifies_)) {
+        auto& back = other->freeNotifies_;
+        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+        other->Notification(this, Operation::Remove);
+    }
+    if (owner_) {
+        Component* owner = owner_;
+        owner->Remove(this);
+        owner->Notification(this, Operation::Remove);
+    }
+}
+
+void Component::FreeOwned() {
+    while (!components_.empty()) {
+        Component* child = components_.back();
+        if (child->destroying_) {
+            Remove(child);  // already being freed by someone further up the stack
+            continue;
+        }
+        Free(child);
+    }
+}
+
+void Free(Component* component) {
+    if (!component || component->destroying_) return;
+    component->destroying_ = true;
+    component->BeforeDestruction();
+    // Owned components go while their owner is still whole: their destroy handlers may use it.
+    component->FreeOwned();
+    delete component;
+}
+
+void Component::SetName(std::string name) {
+    if (text::EqualsIgnoringAsciiCase(name, name_)) {
+        name_ = std::move(name);
+        return;
+    }
+    if (owner_ && !name.empty() && owner_->FindComponent(name))
+        throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
+    name_ = std::move(name);
+}
+
+Component* Component::FindComponent(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (Component* c : components_)
+        if (text::EqualsIgnoringAsciiCase(c->name_, name)) return c;
+    return nullptr;
+}
+
+void Component::FreeNotification(Component* other) {
+    if (!other || other == this) return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), other) == freeNotifies_.end()) {
+        freeNotifies_.push_back(other);
+        other->freeNotifies_.push_back(this);
+    }
+}
+
+void Component::RemoveFreeNotification(Component* other) {
+    if (!other) return;
+    freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), other), freeNotifies_.end());
+    auto& back = other->freeNotifies_;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+}
+
+void Component::Notification(Component*, Operation) {}
+
+void Component::ChangeOwner(Component* newOwner) {
+    if (newOwner == owner_) return;
+    if (newOwner && !name_.empty() && newOwner->FindComponent(name_))
+        throw EComponentError("a component named '" + name_ + "' already exists in '" + newOwner->Name() + "'");
+    if (owner_) owner_->Remove(this);
+    if (newOwner) newOwner->Insert(this);
+}
+
+void Component::InsertChildObject(Component* child) {
+    throw EComponentError(ClassName() + " '" + name_ + "' cannot hold " + child->ClassName() + " '" +
+                          child->Name() + "'");
+}
+
+Component* Component::Root() {
+    Component* c = this;
+    while (c->owner_) c = c->owner_;
+    return c;
+}
+
+void Component::Insert(Component* child) {
+    components_.push_back(child);
+    child->owner_ = this;
+}
+
+void Component::Remove(Component* child) {
+    components_.erase(std::remove(components_.begin(), components_.end(), child), components_.end());
+    child->owner_ = nullptr;
+}
+
+}  // namespace vorda::ui

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/StdControls.h"
+
+namespace vorda::ui {
+
+// An edit with an input mask ("!99/99/9999;1;_"): typed characters fill the mask's places in
+// order, skipping its literal characters; a character the place does not take is refused with a
+// beep. Mask characters: 0 digit, 9 optional digit, # digit or sign, L letter, l optional letter,
+// A letter or digit, a optional one, C any, c optional any; > and < upper- and lower-case what
+// follows, \ makes the next character literal, a leading ! is accepted and ignored. After the
+// first ';' comes 1 (the text keeps the literals, the default) or 0, after the second the blank
+// shown in empty places ('_' by default).
+class MaskEdit : public CustomEdit {
+public:
+    explicit MaskEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+
+    const std::string& EditMask() const { return mask_; }
+    void SetEditMask(std::string mask);
+    // The text with literals (and blanks shown as spaces), or only the typed places when the
+    // mask says 0. Setting it fills the places from the text's own characters.
+    void SetText(std::string text) override;
+    // What the box shows: places filled or shown with the blank character.
+    std::string EditText() const;
+    bool IsMasked() const { return !slots_.empty(); }
+    // True when nothing has been typed into any place.
+    bool IsBlank() const;
+
+    void CharInput(char32_t key) override;
+    void KeyDown(Word& key, ShiftState shift) override;
+
+private:
+    struct Slot {
+        char32_t literal = 0;  // 0 for an input place
+        char kind = 0;         // mask character of an input place
+        int caseMode = 0;      // 1 upper, -1 lower
+        char32_t value = 0;    // typed character, 0 when empty
+    };
+    bool Accepts(const Slot& slot, char32_t c) const;
+    void Publish();
+    int NextPlace(int from) const;
+    int PreviousPlace(int from) const;
+    std::string mask_;
+    std::vector<Slot> slots_;
+    bool saveLiterals_ = true;
+    char32_t blank_ = U'_';
+};
+
+// A date box: a masked edit for "dd/mm/yyyy" whose Date is the host's date-time number.
+class DateEdit : public MaskEdit {
+public:
+    explicit DateEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    // 0 when the box is blank; throws std::invalid_argument when its text is no valid date.
+    double Date() const;
+    // The date without its time; 0 empties the box.
+    void SetDate(double date);
+    bool IsEmpty() const { return IsBlank(); }
+};
+
+}  // namespace vorda::ui

@@ -1,0 +1,126 @@
+#include "platform/ui/PageControl.h"
+
+#include <algorithm>
+
+#include "platform/ui/ClassBuilder.h"
+
+namespace vorda::ui {
+
+const ClassInfo& TabSheet::StaticInfo() {
+    static const ClassInfo info = ClassBuilder<TabSheet>("TabSheet", &WinControl::StaticInfo())
+                                      .Property("TabVisible", &TabSheet::TabVisible, &TabSheet::SetTabVisible)
+                                      .Property("PageIndex", &TabSheet::PageIndex, &TabSheet::SetPageIndex)
+                                      .Event("OnShow", &TabSheet::OnShow)
+                                      .Event("OnHide", &TabSheet::OnHide)
+                                      .Build();
+    return info;
+}
+
+TabSheet::TabSheet(Component* owner) : WinControl(owner) { Control::SetVisible(false); }
+
+TabSheet::~TabSheet() {
+    if (pageControl_) pageControl_->RemovePage(this);
+}
+
+void TabSheet::SetPageControl(ui::PageControl* pageControl) {
+    if (pageControl == pageControl_) return;
+    if (pageControl_) pageControl_->RemovePage(this);
+    SetParent(pageControl);
+    if (pageControl) pageControl->AddPage(this);
+}
+
+void TabSheet::SetTabVisible(bool v) { Set(tabVisible_, v, "TabVisible"); }
+
+int TabSheet::PageIndex() const {
+    if (!pageControl_) return -1;
+    const auto& pages = pageControl_->pages_;
+    return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+void TabSheet::SetPageIndex(int index) {
+    if (!pageControl_) return;
+    auto& pages = pageControl_->pages_;
+    pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+    index = std::clamp(index, 0, static_cast<int>(pages.size()));
+    pages.insert(pages.begin() + index, this);
+    Changed("PageIndex");
+}
+
+void TabSheet::ShowingChanged(bool showing) {
+    if (showing && OnShow) OnShow(this);
+    if (!showing && OnHide) OnHide(this);
+}
+
+const ClassInfo& PageControl::StaticInfo() {
+    static const ClassInfo info =
+        ClassBuilder<PageControl>("PageControl", &WinControl::StaticInfo())
+            .Property("ActivePage", &PageControl::ActivePage, &PageControl::SetActivePage)
+            .Event("OnChanging", &PageControl::OnChanging)
+            .Event("OnChange", &PageControl::OnChange)
+            .Build();
+    return info;
+}
+
+PageControl::PageControl(Component* owner) : WinControl(owner) { SetTabStop(true); }
+
+PageControl::~PageControl() {
+    for (TabSheet* page : pages_) page->pageControl_ = nullptr;
+}
+
+void PageControl::InsertChildObject(Component* child) {
+    if (auto* page = dynamic_cast<TabSheet*>(child)) return page->SetPageControl(this);
+    WinControl::InsertChildObject(child);
+}
+
+void PageControl::AddPage(TabSheet* page) {
+    pages_.push_back(page);
+    page->pageControl_ = this;
+    if (!active_) SetActivePage(page);
+    Changed("Pages");
+}
+
+void PageControl::RemovePage(TabSheet* page) {
+    pages_.erase(std::remove(pages_.begin(), pages_.end(), page), pages_.end());
+    page->pageControl_ = nullptr;
+    if (active_ == page) {
+        active_ = nullptr;
+        if (!pages_.empty() && !Destroying()) SetActivePage(pages_.front());
+    }
+    if (!Destroying()) Changed("Pages");
+}
+
+void PageControl::SetActivePage(TabSheet* page) {
+    if (page && page->pageControl_ != this) return;
+    if (page == active_) return;
+    TabSheet* old = active_;
+    const bool showing = Showing();
+    active_ = page;
+    if (old) {
+        old->Control::SetVisible(false);
+        if (showing) old->ShowingChanged(false);
+    }
+    if (page) {
+        page->Control::SetVisible(true);
+        if (showing) page->ShowingChanged(true);
+    }
+    Changed("ActivePage");
+}
+
+int PageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
+
+void PageControl::SetActivePageIndex(int index) {
+    SetActivePage(index >= 0 && index < PageCount() ? Page(index) : nullptr);
+}
+
+void PageControl::SelectTab(TabSheet* page) {
+    if (!page || page->pageControl_ != this) throw EInvalidOperation("the page is not on '" + Name() + "'");
+    if (!page->TabVisible()) throw EInvalidOperation("the tab of page '" + page->Name() + "' is hidden");
+    if (page == active_) return;
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) return;
+    SetActivePage(page);
+    if (OnChange) OnChange(this);
+}
+
+}  // namespace vorda::ui

@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace vorda::ui {
+
+class PageControl;
+using ChangingEvent = std::function<void(Component* Sender, bool& AllowChange)>;
+
+// A page of a page control. Only the active page is visible; a page whose tab is hidden can
+// still be made active by code, never by the user.
+class TabSheet : public WinControl {
+public:
+    explicit TabSheet(Component* owner);
+    ~TabSheet() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    bool AcceptsControls() const override { return true; }
+    ui::PageControl* PageControl() const { return pageControl_; }
+    void SetPageControl(ui::PageControl* pageControl);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool v);
+    int PageIndex() const;
+    void SetPageIndex(int index);
+    // Runs OnShow / OnHide when the page comes to front or leaves it while its form is shown.
+    void ShowingChanged(bool showing);
+
+    NotifyEvent OnShow;
+    NotifyEvent OnHide;
+
+private:
+    friend class ui::PageControl;
+    ui::PageControl* pageControl_ = nullptr;
+    bool tabVisible_ = true;
+};
+
+class PageControl : public WinControl {
+public:
+    explicit PageControl(Component* owner);
+    ~PageControl() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    bool AcceptsControls() const override { return true; }
+    void InsertChildObject(Component* child) override;
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TabSheet* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    const std::vector<TabSheet*>& Pages() const { return pages_; }
+    TabSheet* ActivePage() const { return active_; }
+    // By code: the pages' OnHide and OnShow run, the control's OnChanging and OnChange do not.
+    void SetActivePage(TabSheet* page);
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int index);
+    // What a user's click on a tab does: OnChanging may refuse, then the page, then OnChange.
+    // Throws EInvalidOperation for a page whose tab is hidden.
+    void SelectTab(TabSheet* page);
+
+    ChangingEvent OnChanging;
+    NotifyEvent OnChange;
+
+private:
+    friend class TabSheet;
+    void AddPage(TabSheet* page);
+    void RemovePage(TabSheet* page);
+    std::vector<TabSheet*> pages_;
+    TabSheet* active_ = nullptr;
+};
+
+}  // namespace vorda::ui

@@ -1,0 +1,101 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/app/EmbeddedFile.h"
+
+namespace vorda::ui {
+
+class Component;
+struct ClassInfo;
+class Publisher;
+std::string DemangledName(const std::type_info& type);
+
+// What a form (or data module) class publishes: its resources, ancestor first; its handlers by
+// name; its component fields by name; the library's own component classes that its resources
+// name. A descendant's Publish calls its ancestor's first, so a handler it publishes under the
+// same name replaces the ancestor's, and the ancestor's resource bindings then reach it.
+class HandlerTable {
+public:
+    struct Handler {
+        std::type_index type = typeid(void);  // std::function<signature>
+        std::string typeName;
+        std::function<std::any(Component& root)> make;  // the handler bound to one instance
+    };
+    struct Field {
+        std::string typeName;
+        std::function<void(Component& root, Component* target)> assign;  // throws on a wrong class
+    };
+    struct Resource {
+        std::string name;
+        std::string_view text;
+    };
+
+    static HandlerTable Build(void (*publish)(Publisher&));
+
+    const Handler* FindHandler(std::string_view name) const;
+    const std::vector<Resource>& Resources() const { return resources_; }
+    const std::map<std::string, Field>& Fields() const { return fields_; }
+    const ClassInfo* FindClass(std::string_view name) const;  // the library's own classes only
+    std::vector<std::string> HandlerNames() const;
+
+private:
+    friend class Publisher;
+    std::map<std::string, Handler> handlers_;  // keys upper-cased: names ignore case
+    std::map<std::string, Field> fields_;
+    std::vector<Resource> resources_;
+    std::vector<const ClassInfo*> classes_;
+};
+
+class Publisher {
+public:
+    explicit Publisher(HandlerTable& table) : table_(table) {}
+
+    // A published handler: p.Handler("B_GerarClick", &TF_X::B_GerarClick).
+    template <class C, class... A>
+    void Handler(std::string_view name, void (C::*method)(A...)) {
+        using Signature = std::function<void(A...)>;
+        HandlerTable::Handler entry;
+        entry.type = typeid(Signature);
+        entry.typeName = DemangledName(typeid(void (*)(A...)));
+        entry.make = [method](Component& root) -> std::any {
+            C* self = static_cast<C*>(&root);
+            return Signature([self, method](A... args) { (self->*method)(std::forward<A>(args)...); });
+        };
+        AddHandler(name, std::move(entry));
+    }
+
+    // A published component field, set from the component of that name after the resource is
+    // read: p.Field("B_Sair", &TF_Single_Form5::B_Sair).
+    template <class C, class T>
+    void Field(std::string_view name, T* C::*field) {
+        HandlerTable::Field entry;
+        entry.typeName = DemangledName(typeid(T));
+        entry.assign = [field, name = std::string(name)](Component& root, Component* target) {
+            T* typed = dynamic_cast<T*>(target);
+            if (!typed) FieldTypeMismatch(name, target, DemangledName(typeid(T)));
+            static_cast<C&>(root).*field = typed;
+        };
+        AddField(name, std::move(entry));
+    }
+
+    void Resource(std::string_view name, std::string_view text);
+    void Resource(const EmbeddedFile& file) { Resource(file.name, file.text); }
+    void UsesClass(const ClassInfo& info);
+
+private:
+    [[noreturn]] static void FieldTypeMismatch(const std::string& name, Component* target,
+                                               const std::string& expected);
+    void AddHandler(std::string_view name, HandlerTable::Handler entry);
+    void AddField(std::string_view name, HandlerTable::Field entry);
+    HandlerTable& table_;
+};
+
+}  // namespace vorda::ui

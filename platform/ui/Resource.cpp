@@ -1,0 +1,421 @@
+#include "platform/ui/Resource.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "platform/text/Utf8.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+
+namespace vorda::ui {
+namespace {
+
+// ---- Parsing
+
+struct Token {
+    enum class Kind { End, Identifier, Text, Number, Symbol };
+    Kind kind = Kind::End;
+    std::string text;
+    int line = 1;
+};
+
+class Lexer {
+public:
+    Lexer(std::string_view name, std::string_view text) : name_(name), text_(text) {}
+
+    Token Next() {
+        SkipBlanks();
+        Token t;
+        t.line = line_;
+        if (pos_ >= text_.size()) return t;
+        const char c = text_[pos_];
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            t.kind = Token::Kind::Identifier;
+            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
+                                           text_[pos_] == '_' || text_[pos_] == '.'))
+                t.text += text_[pos_++];
+        } else if (c == '\'' || c == '#') {
+            t.kind = Token::Kind::Text;
+            t.text = ReadText();
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '$' ||
+                   (c == '-' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
+            t.kind = Token::Kind::Number;
+            t.text += text_[pos_++];
+            while (pos_ < text_.size() && (std::isxdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+                t.text += text_[pos_++];
+        } else {
+            t.kind = Token::Kind::Symbol;
+            t.text = std::string(1, text_[pos_++]);
+        }
+        return t;
+    }
+
+    [[noreturn]] void Fail(int line, const std::string& message) const {
+        throw EResourceError(std::string(name_) + ":" + std::to_string(line) + ": " + message);
+    }
+
+private:
+    void SkipBlanks() {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == '\n') ++line_;
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++pos_;
+            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+            } else {
+                break;
+            }
+        }
+    }
+
+    // 'text' with '' for a quote, and #13 character codes, run together as in Pascal.
+    std::string ReadText() {
+        std::string out;
+        const int startLine = line_;
+        while (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) {
+            if (text_[pos_] == '#') {
+                ++pos_;
+                std::string digits;
+                while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) digits += text_[pos_++];
+                if (digits.empty()) Fail(line_, "a character code needs digits after #");
+                text::AppendCodePoint(out, static_cast<char32_t>(std::stoul(digits)));
+                continue;
+            }
+            ++pos_;
+            for (;;) {
+                if (pos_ >= text_.size() || text_[pos_] == '\n') Fail(startLine, "unterminated text");
+                if (text_[pos_] == '\'') {
+                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                        out += '\'';
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                out += text_[pos_++];
+            }
+        }
+        return out;
+    }
+
+    std::string_view name_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+class Parser {
+public:
+    Parser(std::string_view name, std::string_view text) : lexer_(name, text) { Advance(); }
+
+    ResourceObject ParseRoot() {
+        ResourceObject root = ParseObject();
+        if (current_.kind != Token::Kind::End) Fail("text after the root object's end");
+        return root;
+    }
+
+private:
+    void Advance() { current_ = lexer_.Next(); }
+    [[noreturn]] void Fail(const std::string& message) const { lexer_.Fail(current_.line, message); }
+    bool IsWord(std::string_view word) const {
+        return current_.kind == Token::Kind::Identifier && text::EqualsIgnoringAsciiCase(current_.text, word);
+    }
+    bool IsSymbol(char c) const { return current_.kind == Token::Kind::Symbol && current_.text[0] == c; }
+    void Expect(char c) {
+        if (!IsSymbol(c)) Fail(std::string("expected '") + c + "', found '" + current_.text + "'");
+        Advance();
+    }
+    std::string ExpectIdentifier(const char* what) {
+        if (current_.kind != Token::Kind::Identifier) Fail(std::string("expected ") + what + ", found '" + current_.text + "'");
+        std::string out = current_.text;
+        Advance();
+        return out;
+    }
+
+    ResourceObject ParseObject() {
+        ResourceObject object;
+        object.line = current_.line;
+        if (IsWord("inherited")) object.inherited = true;
+        else if (!IsWord("object")) Fail("expected 'object' or 'inherited', found '" + current_.text + "'");
+        Advance();
+        object.name = ExpectIdentifier("an object name");
+        if (IsSymbol(':')) {
+            Advance();
+            object.className = ExpectIdentifier("a class name");
+        } else if (!object.inherited) {
+            Fail("object '" + object.name + "' needs ': ClassName'");
+        }
+        for (;;) {
+            if (current_.kind == Token::Kind::End) lexer_.Fail(object.line, "object '" + object.name + "' has no 'end'");
+            if (IsWord("end")) {
+                Advance();
+                return object;
+            }
+            if (IsWord("object") || IsWord("inherited")) {
+                object.children.push_back(ParseObject());
+                continue;
+            }
+            ResourceProperty property;
+            property.line = current_.line;
+            property.path = ExpectIdentifier("a property name");
+            Expect('=');
+            property.value = ParseValue();
+            object.properties.push_back(std::move(property));
+        }
+    }
+
+    PropertyValue ParseValue() {
+        PropertyValue value = ParseTerm();
+        while (IsSymbol('+')) {
+            Advance();
+            PropertyValue more = ParseTerm();
+            if (value.kind != PropertyValue::Kind::Text || more.kind != PropertyValue::Kind::Text)
+                Fail("'+' joins texts only");
+            value.text += more.text;
+        }
+        return value;
+    }
+
+    PropertyValue ParseTerm() {
+        PropertyValue value;
+        switch (current_.kind) {
+            case Token::Kind::Text:
+                value = PropertyValue::Of(current_.text);
+                Advance();
+                return value;
+            case Token::Kind::Identifier:
+                value.kind = PropertyValue::Kind::Identifier;
+                value.text = current_.text;
+                Advance();
+                return value;
+            case Token::Kind::Number:
+                value.kind = PropertyValue::Kind::Number;
+                value.text = current_.text;
+                value.number = current_.text[0] == '$' ? double(std::strtoll(current_.text.c_str() + 1, nullptr, 16))
+                                                       : std::strtod(current_.text.c_str(), nullptr);
+                Advance();
+                return value;
+            case Token::Kind::Symbol:
+                if (IsSymbol('(')) return ParseList();
+                if (IsSymbol('[')) return ParseSet();
+                break;
+            case Token::Kind::End: break;
+        }
+        Fail("expected a value, found '" + current_.text + "'");
+    }
+
+    PropertyValue ParseList() {
+        PropertyValue list;
+        list.kind = PropertyValue::Kind::List;
+        Expect('(');
+        while (!IsSymbol(')')) {
+            if (current_.kind == Token::Kind::End) Fail("unterminated list");
+            list.items.push_back(ParseValue());
+        }
+        Advance();
+        return list;
+    }
+
+    PropertyValue ParseSet() {
+        PropertyValue set;
+        set.kind = PropertyValue::Kind::Set;
+        Expect('[');
+        while (!IsSymbol(']')) {
+            PropertyValue item;
+            item.kind = PropertyValue::Kind::Identifier;
+            item.text = ExpectIdentifier("a set member");
+            set.items.push_back(std::move(item));
+            if (IsSymbol(',')) Advance();
+            else if (!IsSymbol(']')) Fail("expected ',' or ']'");
+        }
+        Advance();
+        return set;
+    }
+
+    Lexer lexer_;
+    Token current_;
+};
+
+// ---- Reading a tree onto its root
+
+struct Fixup {
+    Component* component;
+    const PropertyInfo* property;
+    std::string target;
+    std::string where;
+};
+
+class Reader {
+public:
+    Reader(Component& root, const HandlerTable& table) : root_(root), table_(table) {}
+
+    void Read() {
+        const auto& resources = table_.Resources();
+        for (std::size_t i = 0; i < resources.size(); ++i) {
+            resource_ = resources[i].name;
+            const ResourceObject tree = ParseResource(resources[i].name, resources[i].text);
+            if (tree.inherited != (i > 0))
+                Fail(tree.line, i == 0 ? "the first resource of a class must start with 'object'"
+                                       : "a descendant's resource must start with 'inherited'");
+            ReadRoot(tree);
+        }
+        ResolveFixups();
+        AssignFields();
+        for (Component* c : root_.Components()) c->Loaded();
+        root_.Loaded();
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const std::string& message) const {
+        throw EResourceError(resource_ + ":" + std::to_string(line) + ": " + message);
+    }
+
+    void ReadRoot(const ResourceObject& tree) {
+        root_.SetName(tree.name);
+        if (!tree.className.empty()) SetRootClass(tree.className);
+        ApplyProperties(root_, tree);
+        for (const auto& child : tree.children) ReadChild(root_, child);
+    }
+
+    void SetRootClass(const std::string& name) { root_.SetResourceClassName(name); }
+
+    void ReadChild(Component& parent, const ResourceObject& object) {
+        Component* component = root_.FindComponent(object.name);
+        if (object.inherited) {
+            if (!component) Fail(object.line, "inherited object '" + object.name + "' does not exist in the ancestor");
+        } else {
+            if (component) Fail(object.line, "a component named '" + object.name + "' already exists");
+            component = CreateComponent(parent, object);
+        }
+        ApplyProperties(*component, object);
+        for (const auto& child : object.children) ReadChild(*component, child);
+    }
+
+    Component* CreateComponent(Component& parent, const ResourceObject& object) {
+        const ClassInfo* info = table_.FindClass(object.className);
+        if (!info) info = FindClass(object.className);
+        if (!info) Fail(object.line, "unknown class '" + object.className + "' of object '" + object.name + "'");
+        if (!info->create) Fail(object.line, "class '" + object.className + "' cannot be created from a resource");
+        Component* component = info->create(&root_);
+        try {
+            component->SetName(object.name);
+            // Non-visual components at the root belong to it without a place in a parent.
+            if (&parent != &root_ || dynamic_cast<Control*>(component)) parent.InsertChildObject(component);
+        } catch (const std::exception& e) {
+            Fail(object.line, e.what());
+        }
+        return component;
+    }
+
+    void ApplyProperties(Component& component, const ResourceObject& object) {
+        const ClassInfo& info = component.Info();
+        for (const auto& property : object.properties) {
+            const std::string where = object.name + "." + property.path;
+            if (const EventInfo* event = info.FindEvent(property.path)) {
+                BindEvent(component, *event, property, where);
+                continue;
+            }
+            const PropertyInfo* p = info.FindProperty(property.path);
+            if (!p) Fail(property.line, "class " + info.name + " has no property '" + property.path + "'");
+            if (p->isReference) {
+                if (property.value.kind != PropertyValue::Kind::Identifier)
+                    Fail(property.line, where + " must name a component");
+                fixups_.push_back({&component, p, property.value.text, resource_ + ":" + std::to_string(property.line)});
+                continue;
+            }
+            try {
+                p->set(component, property.value);
+            } catch (const std::exception& e) {
+                Fail(property.line, where + ": " + e.what());
+            }
+        }
+    }
+
+    void BindEvent(Component& component, const EventInfo& event, const ResourceProperty& property,
+                   const std::string& where) {
+        if (property.value.kind != PropertyValue::Kind::Identifier)
+            Fail(property.line, where + " must name a handler");
+        if (text::EqualsIgnoringAsciiCase(property.value.text, "nil")) {
+            event.clear(component);
+            return;
+        }
+        const HandlerTable::Handler* handler = table_.FindHandler(property.value.text);
+        if (!handler)
+            Fail(property.line, "unknown handler '" + property.value.text + "' bound to " + where + " (class " +
+                                    root_.ClassName() + " publishes no such handler)");
+        if (handler->type != event.handlerType)
+            Fail(property.line, "handler '" + property.value.text + "' has the signature " + handler->typeName +
+                                    ", but " + where + " takes " + event.handlerTypeName);
+        event.bind(component, handler->make(root_));
+    }
+
+    Component* Lookup(const std::string& name) {
+        if (text::EqualsIgnoringAsciiCase(name, "nil")) return nullptr;
+        if (text::EqualsIgnoringAsciiCase(name, root_.Name())) return &root_;
+        return root_.FindComponent(name);
+    }
+
+    void ResolveFixups() {
+        for (const auto& fix : fixups_) {
+            Component* target = Lookup(fix.target);
+            if (!target && !text::EqualsIgnoringAsciiCase(fix.target, "nil"))
+                throw EResourceError(fix.where + ": " + fix.component->Name() + "." + fix.property->name +
+                                     " refers to '" + fix.target + "', which is not in the form");
+            try {
+                fix.property->setReference(*fix.component, target);
+            } catch (const std::exception& e) {
+                throw EResourceError(fix.where + ": " + fix.component->Name() + "." + e.what());
+            }
+        }
+    }
+
+    void AssignFields() {
+        for (const auto& [name, field] : table_.Fields()) {
+            Component* target = Lookup(name);
+            if (!target)
+                throw EResourceError("class " + root_.ClassName() + " publishes the field '" + name +
+                                     "', but its resources make no such component");
+            field.assign(root_, target);
+        }
+    }
+
+    Component& root_;
+    const HandlerTable& table_;
+    std::string resource_;
+    std::vector<Fixup> fixups_;
+};
+
+}  // namespace
+
+ResourceObject ParseResource(std::string_view resourceName, std::string_view text) {
+    return Parser(resourceName, text).ParseRoot();
+}
+
+void ReadResources(Component& root, const HandlerTable& table) { root.ReadResources(table); }
+
+void Component::ReadResources(const HandlerTable& table) { Reader(*this, table).Read(); }
+
+namespace {
+void Describe(const Component& c, const std::string& indent, std::string& out) {
+    out += indent + c.Name() + ": " + c.ClassName();
+    if (auto* control = dynamic_cast<const Control*>(c.Owner() ? &c : nullptr); control && control->Parent())
+        out += " in " + control->Parent()->Name();
+    for (const PropertyInfo* p : c.Info().AllProperties())
+        if (p->get && (p->name == "Caption" || p->name == "Visible" || p->name == "Enabled"))
+            out += " " + p->name + "=" + p->get(c);
+    out += "\n";
+}
+}  // namespace
+
+std::string DescribeTree(const Component& root) {
+    std::string out;
+    Describe(root, "", out);
+    for (const Component* c : root.Components()) Describe(*c, "  ", out);
+    return out;
+}
+
+}  // namespace vorda::ui

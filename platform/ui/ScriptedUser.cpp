@@ -1,0 +1,249 @@
+#include "platform/ui/ScriptedUser.h"
+
+#include "platform/text/Utf8.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/StdControls.h"
+#include "platform/ui/UserInput.h"
+
+namespace vorda::ui {
+namespace {
+
+Component* FindDeep(const Component& owner, std::string_view name) {
+    if (Component* c = owner.FindComponent(name)) return c;
+    for (const Component* child : owner.Components())
+        if (Component* c = FindDeep(*child, name)) return c;
+    return nullptr;
+}
+
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const auto dot = path.find('.');
+    if (dot == std::string::npos) return {{}, path};
+    return {path.substr(0, dot), path.substr(dot + 1)};
+}
+
+template <class T>
+T& As(Component& c, const char* what) {
+    auto* typed = dynamic_cast<T*>(&c);
+    if (!typed) throw ScriptFailure(c.ClassName() + " '" + c.Name() + "' is not " + what);
+    return *typed;
+}
+
+std::string ItemsText(const text::Strings& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "\"" : ", \"") + item + "\"";
+    return out;
+}
+
+}  // namespace
+
+Component& ResolvePath(Form& form, const std::string& path) {
+    const auto [formName, name] = SplitPath(path);
+    if (!formName.empty() && !text::EqualsIgnoringAsciiCase(formName, form.Name()))
+        throw ScriptFailure("'" + path + "' names the form '" + formName + "', but the acting form is '" + form.Name() + "'");
+    if (text::EqualsIgnoringAsciiCase(name, form.Name())) return form;
+    if (Component* c = FindDeep(form, name)) return *c;
+    throw ScriptFailure("the form '" + form.Name() + "' has no component '" + name + "'");
+}
+
+ScriptedUser::~ScriptedUser() {
+    if (TheScreen().InstalledUser() == this) TheScreen().SetUser(nullptr);
+}
+
+void ScriptedUser::Write(const std::string& line) {
+    log_.push_back(line);
+    if (OnLog) OnLog(line);
+}
+
+void ScriptedUser::Fail(const std::string& message) const {
+    failures_.push_back(message);
+    throw ScriptFailure(message);
+}
+
+// ---- Boxes and dialogs
+
+ScriptedUser& ScriptedUser::ExpectBox(std::string text, ModalResult answer) {
+    expectedBoxes_.push_back({std::move(text), false, answer});
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::ExpectBoxContaining(std::string part, ModalResult answer) {
+    expectedBoxes_.push_back({std::move(part), true, answer});
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::SetBoxRule(BoxRule rule) {
+    rule_ = std::move(rule);
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::AnswerEveryBox(ModalResult answer) {
+    return SetBoxRule([answer](const MessageBoxRequest&) { return std::optional<ModalResult>(answer); });
+}
+
+ScriptedUser& ScriptedUser::ExpectFileDialog(std::optional<std::string> file) {
+    expectedDialogs_.push_back(std::move(file));
+    return *this;
+}
+
+ModalResult ScriptedUser::AnswerMessageBox(const MessageBoxRequest& request) {
+    std::optional<ModalResult> answer;
+    if (!expectedBoxes_.empty()) {
+        const ExpectedBox& expected = expectedBoxes_.front();
+        const bool match = expected.containing ? request.text.find(expected.text) != std::string::npos
+                                               : request.text == expected.text;
+        if (match) {
+            answer = expected.answer;
+            expectedBoxes_.pop_front();
+        } else if (!rule_) {
+            Write("message box: " + request.Describe());
+            Fail("unexpected message box " + request.Describe() + "; the next expected one is \"" + expected.text + "\"");
+        }
+    }
+    if (!answer && rule_) answer = rule_(request);
+    if (!answer) {
+        Write("message box: " + request.Describe());
+        Fail("unexpected message box " + request.Describe());
+    }
+    boxes_.push_back({request, *answer});
+    Write("message box: " + request.Describe() + " -> " + ModalResultName(*answer));
+    return *answer;
+}
+
+std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogRequest& request) {
+    if (expectedDialogs_.empty()) {
+        Write("file dialog: " + request.Describe());
+        Fail("unexpected file dialog " + request.Describe());
+    }
+    auto answer = expectedDialogs_.front();
+    expectedDialogs_.pop_front();
+    dialogs_.push_back({request, answer});
+    Write("file dialog: " + request.Describe() + " -> " + (answer ? "\"" + *answer + "\"" : std::string("cancel")));
+    return answer;
+}
+
+// ---- Actions
+
+ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& path,
+                                  std::function<void(Form&, Component&)> run) {
+    const auto formName = SplitPath(path).first;
+    actions_.push_back({std::move(description), formName, [path, run = std::move(run)](Form& form) {
+                            run(form, ResolvePath(form, path));
+                        }});
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::Click(std::string path) {
+    return Queue("click " + path, path, [](Form&, Component& c) { input::Click(c); });
+}
+
+ScriptedUser& ScriptedUser::DblClick(std::string path) {
+    return Queue("double-click " + path, path,
+                 [](Form&, Component& c) { input::DblClick(As<Control>(c, "a control")); });
+}
+
+ScriptedUser& ScriptedUser::Focus(std::string path) {
+    return Queue("focus " + path, path, [](Form&, Component& c) { input::Focus(As<Control>(c, "a control")); });
+}
+
+ScriptedUser& ScriptedUser::Type(std::string path, std::string text) {
+    return Queue("type \"" + text + "\" into " + path, path,
+                 [text](Form&, Component& c) { input::Type(As<Control>(c, "a control"), text); });
+}
+
+ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift) {
+    const std::string description = "press " + ShortCutText({key, shift}) + (path.empty() ? "" : " on " + path);
+    if (!path.empty())
+        return Queue(description, path,
+                     [key, shift](Form&, Component& c) { input::Key(As<Control>(c, "a control"), key, shift); });
+    actions_.push_back({description, {}, [key, shift](Form& form) {
+                            Control* focused = form.ActiveControl();
+                            input::Key(focused ? *focused : static_cast<Control&>(form), key, shift);
+                        }});
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::Choose(std::string path, std::string itemText) {
+    return Queue("choose \"" + itemText + "\" in " + path, path, [itemText](Form&, Component& c) {
+        auto& combo = As<ComboBox>(c, "a combo box");
+        const int index = combo.Items().IndexOf(itemText);
+        if (index < 0)
+            throw ScriptFailure("the combo box '" + combo.Name() + "' has no item \"" + itemText + "\" (items: " +
+                                ItemsText(combo.Items()) + ")");
+        input::Choose(combo, index);
+    });
+}
+
+ScriptedUser& ScriptedUser::ChooseIndex(std::string path, int index) {
+    return Queue("choose item " + std::to_string(index) + " in " + path, path,
+                 [index](Form&, Component& c) { input::Choose(As<ComboBox>(c, "a combo box"), index); });
+}
+
+ScriptedUser& ScriptedUser::Check(std::string path, bool checked) {
+    return Queue(std::string(checked ? "check " : "uncheck ") + path, path,
+                 [checked](Form&, Component& c) { input::Check(As<Control>(c, "a control"), checked); });
+}
+
+ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string pageName) {
+    return Queue("select the tab " + pageName + " of " + pageControlPath, pageControlPath,
+                 [pageName](Form& form, Component& c) {
+                     auto& pages = As<PageControl>(c, "a page control");
+                     input::SelectTab(pages, As<TabSheet>(ResolvePath(form, pageName), "a tab sheet"));
+                 });
+}
+
+ScriptedUser& ScriptedUser::CloseForm(std::string formName) {
+    actions_.push_back({"close the form" + (formName.empty() ? "" : " " + formName), formName,
+                        [](Form& form) { input::CloseForm(form); }});
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::Do(std::string description, std::function<void(Form&)> step, std::string formName) {
+    actions_.push_back({std::move(description), std::move(formName), std::move(step)});
+    return *this;
+}
+
+void ScriptedUser::RunAction(Action action, Form& form) {
+    if (!action.formName.empty() && !text::EqualsIgnoringAsciiCase(action.formName, form.Name()))
+        Fail("the next action (" + action.description + ") is for the form '" + action.formName +
+             "', but the acting form is '" + form.Name() + "'");
+    Write("action: " + action.description + " on " + form.Name());
+    try {
+        action.run(form);
+    } catch (const ScriptFailure& e) {
+        failures_.push_back(e.what());
+        throw;
+    }
+}
+
+void ScriptedUser::WaitModal(Form& form) {
+    if (actions_.empty())
+        Fail("the modal form '" + form.Name() + "' (\"" + form.Caption() +
+             "\") is still open and the script has no action left");
+    Action action = std::move(actions_.front());
+    actions_.pop_front();
+    RunAction(std::move(action), form);
+}
+
+void ScriptedUser::RunPending() {
+    while (!actions_.empty()) {
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        Form* form = action.formName.empty() ? TheScreen().ActiveForm() : TheScreen().FindForm(action.formName);
+        if (!form) Fail("no form is open to " + action.description);
+        RunAction(std::move(action), *form);
+    }
+}
+
+void ScriptedUser::Verify() const {
+    if (!failures_.empty()) throw ScriptFailure(failures_.front());
+    if (!expectedBoxes_.empty())
+        throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");
+    if (!expectedDialogs_.empty()) throw ScriptFailure("an expected file dialog was never shown");
+    if (!actions_.empty())
+        throw ScriptFailure("the script's action \"" + actions_.front().description + "\" never ran (" +
+                            std::to_string(actions_.size()) + " left)");
+}
+
+}  // namespace vorda::ui

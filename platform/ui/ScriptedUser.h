@@ -1,0 +1,118 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Screen.h"
+
+namespace vorda::ui {
+
+class Component;
+class Control;
+
+// The user of the tests (and of the host's script runner). It answers message boxes and file
+// dialogs from queues of expected ones, records everything it was shown, and acts inside modal
+// loops from a queue of actions on components named as in the form's resource. Anything it
+// was not told about fails at once with a ScriptFailure that names it: a message box nobody
+// expected, a modal form left open with no action, a disabled button.
+//
+// Actions name a component of the form that is acting ("B_OK"), or of a named form
+// ("F_PesquisaGlobal5.B_OK", which must then be the acting form). Inside a modal loop the acting
+// form is the modal one; RunPending acts on the active (or named) modeless form.
+class ScriptedUser : public User {
+public:
+    struct BoxRecord {
+        MessageBoxRequest request;
+        ModalResult answer = mrNone;
+    };
+    struct DialogRecord {
+        FileDialogRequest request;
+        std::optional<std::string> answer;
+    };
+    using BoxRule = std::function<std::optional<ModalResult>(const MessageBoxRequest&)>;
+
+    ScriptedUser() = default;
+    ~ScriptedUser() override;
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    // ---- Message boxes and file dialogs, answered in the order expected.
+    ScriptedUser& ExpectBox(std::string text, ModalResult answer);
+    ScriptedUser& ExpectBoxContaining(std::string part, ModalResult answer);
+    // Consulted for a box when no expected one is queued; no answer means it fails.
+    ScriptedUser& SetBoxRule(BoxRule rule);
+    ScriptedUser& AnswerEveryBox(ModalResult answer);
+    // A file (or nothing: the user cancels) for the next open or save dialog.
+    ScriptedUser& ExpectFileDialog(std::optional<std::string> file);
+
+    // ---- Actions, run one per turn of a modal loop (or by RunPending).
+    ScriptedUser& Click(std::string path);
+    ScriptedUser& DblClick(std::string path);
+    ScriptedUser& Focus(std::string path);
+    ScriptedUser& Type(std::string path, std::string text);
+    // A key on a control (focused first), or with an empty path on the focused control.
+    ScriptedUser& Key(std::string path, Word key, ShiftState shift = {});
+    ScriptedUser& Choose(std::string path, std::string itemText);
+    ScriptedUser& ChooseIndex(std::string path, int index);
+    ScriptedUser& Check(std::string path, bool checked = true);
+    ScriptedUser& SelectTab(std::string pageControlPath, std::string pageName);
+    // The close box of the acting form (or of the named form).
+    ScriptedUser& CloseForm(std::string formName = {});
+    // A step of the test's own: assertions or actions of a kind the queue does not know.
+    ScriptedUser& Do(std::string description, std::function<void(Form&)> step, std::string formName = {});
+
+    // Runs queued actions outside any modal loop (on modeless forms) until the queue is empty.
+    void RunPending();
+    // Throws the first failure (also one that an event handler swallowed), or a failure naming
+    // what was expected and never happened (boxes, dialogs, actions left).
+    void Verify() const;
+
+    const std::vector<BoxRecord>& Boxes() const { return boxes_; }
+    const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }
+    int Beeps() const { return beeps_; }
+    int PendingActions() const { return static_cast<int>(actions_.size()); }
+    const std::vector<std::string>& Log() const { return log_; }
+    // Each line of the log as it happens (the host prints them).
+    std::function<void(const std::string&)> OnLog;
+
+    // User
+    ModalResult AnswerMessageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) override;
+    void WaitModal(Form& form) override;
+    void Beep() override { ++beeps_; }
+
+private:
+    struct ExpectedBox {
+        std::string text;
+        bool containing;
+        ModalResult answer;
+    };
+    struct Action {
+        std::string description;
+        std::string formName;
+        std::function<void(Form&)> run;
+    };
+
+    ScriptedUser& Queue(std::string description, const std::string& path,
+                        std::function<void(Form&, Component&)> run);
+    void RunAction(Action action, Form& form);
+    [[noreturn]] void Fail(const std::string& message) const;
+    void Write(const std::string& line);
+
+    std::deque<ExpectedBox> expectedBoxes_;
+    BoxRule rule_;
+    std::deque<std::optional<std::string>> expectedDialogs_;
+    std::deque<Action> actions_;
+    std::vector<BoxRecord> boxes_;
+    std::vector<DialogRecord> dialogs_;
+    std::vector<std::string> log_;
+    mutable std::vector<std::string> failures_;
+    int beeps_ = 0;
+};
+
+// The component a path names on a form: "Name" on `form`, "Form.Name" on that form.
+Component& ResolvePath(Form& form, const std::string& path);
+
+}  // namespace vorda::ui

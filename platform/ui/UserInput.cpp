@@ -1,0 +1,198 @@
+#include "platform/ui/UserInput.h"
+
+#include "platform/text/Utf8.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StdControls.h"
+
+namespace vorda::ui::input {
+namespace {
+
+std::string Describe(const Component& c) { return c.ClassName() + " '" + c.Name() + "'"; }
+
+void RequireReachable(const Control& c, const char* verb) {
+    if (!c.Showing()) throw ScriptFailure(std::string("cannot ") + verb + " " + Describe(c) + ": it is not visible");
+    if (!c.EnabledChain()) throw ScriptFailure(std::string("cannot ") + verb + " " + Describe(c) + ": it is disabled");
+}
+
+void Deliver(Component& target, const std::function<void()>& action) { TheScreen().Deliver(target, action); }
+
+// Gives the control the focus as a mouse click would; the focus may be kept elsewhere by an
+// exit handler that refuses to let go.
+void FocusForInput(Control& c, const char* verb) {
+    RequireReachable(c, verb);
+    if (!c.IsWindowed() || c.Focused()) return;
+    Deliver(c, [&c] { c.SetFocus(); });
+}
+
+Word KeyOfChar(char32_t c) {
+    if (c >= U'a' && c <= U'z') return Word(c - 32);
+    if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ') return Word(c);
+    switch (c) {
+        case U',': return 188;
+        case U'-': return 189;
+        case U'.': return 190;
+        case U'\r': return VK_RETURN;
+        case U'\t': return VK_TAB;
+        case 8: return VK_BACK;
+        case 27: return VK_ESCAPE;
+        default: return 0xE5;  // a key the host's keyboard reports as processed
+    }
+}
+
+bool TryShortCut(Control& c, ShortCut shortCut) {
+    for (Control* p = &c; p; p = p->Parent())
+        if (PopupMenu* menu = p->GetPopupMenu(); menu && menu->IsShortCut(shortCut)) return true;
+    return false;
+}
+
+bool TryDialogKey(Control& c, Form& form, Word key, ShiftState shift) {
+    if (c.WantsKey(key)) return false;
+    if (key == VK_TAB && !shift.ctrl && !shift.alt) {
+        form.SelectNext(&c, !shift.shift, true);
+        return true;
+    }
+    if (shift != ShiftState{}) return false;
+    if (key == VK_RETURN) {
+        Button* b = dynamic_cast<Button*>(&c);
+        if (!b) b = form.DefaultButton();
+        if (b) {
+            b->Click();
+            return true;
+        }
+    }
+    if (key == VK_ESCAPE) {
+        if (Button* b = form.CancelButton()) {
+            b->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// One key through the whole chain; the character, when the key makes one, follows its key-down.
+void PressKey(Control& c, Word key, ShiftState shift, char32_t character) {
+    Form* form = c.ParentForm();
+    if (!form) throw ScriptFailure("cannot press a key on " + Describe(c) + ": it is on no form");
+    if (TryShortCut(c, {key, shift})) return;
+    if (TryDialogKey(c, *form, key, shift)) return;
+    const bool preview = form->KeyPreview() && form != &c;
+    Word down = key;
+    if (preview) {
+        form->KeyDown(down, shift);
+        if (down == 0) return;
+    }
+    c.KeyDown(down, shift);
+    if (down == 0) return;
+    if (character != 0) {
+        char32_t typed = character;
+        if (preview) {
+            form->KeyPress(typed);
+            if (typed == 0) return;
+        }
+        c.KeyPress(typed);
+        if (typed == 0) return;
+        c.CharInput(typed);
+    }
+    Word up = key;
+    if (preview) form->KeyUp(up, shift);
+    if (up != 0) c.KeyUp(up, shift);
+}
+
+}  // namespace
+
+char32_t CharOfKey(Word key, ShiftState shift) {
+    if (shift.alt) return 0;
+    if (shift.ctrl) return key >= 'A' && key <= 'Z' ? char32_t(key - 'A' + 1) : 0;
+    if (key >= 'A' && key <= 'Z') return shift.shift ? char32_t(key) : char32_t(key + 32);
+    if ((key >= '0' && key <= '9') || key == VK_SPACE) return char32_t(key);
+    switch (key) {
+        case VK_RETURN: return U'\r';
+        case VK_ESCAPE: return 27;
+        case VK_BACK: return 8;
+        case VK_TAB: return U'\t';
+        default: return 0;
+    }
+}
+
+void Click(Component& target) {
+    if (auto* item = dynamic_cast<MenuItem*>(&target)) {
+        if (!item->Enabled()) throw ScriptFailure("cannot click " + Describe(*item) + ": it is disabled");
+        Deliver(*item, [item] { item->Click(); });
+        return;
+    }
+    auto* control = dynamic_cast<Control*>(&target);
+    if (!control) throw ScriptFailure("cannot click " + Describe(target) + ": it is not a control");
+    FocusForInput(*control, "click");
+    // An exit handler that keeps the focus (or fails) stops the click, as the mouse-down would.
+    if (control->CanFocus() && !control->Focused()) return;
+    if (auto* check = dynamic_cast<CheckBox*>(control)) return Deliver(*check, [check] { check->Toggle(); });
+    if (auto* radio = dynamic_cast<RadioButton*>(control)) return Deliver(*radio, [radio] { radio->SetChecked(true); });
+    Deliver(*control, [control] { control->Click(); });
+}
+
+void DblClick(Control& target) {
+    FocusForInput(target, "double-click");
+    Deliver(target, [&target] { target.DblClick(); });
+}
+
+void Focus(Control& target) {
+    FocusForInput(target, "focus");
+    if (target.IsWindowed() && !target.Focused())
+        throw ScriptFailure("could not focus " + Describe(target) + ": the focus stayed elsewhere");
+}
+
+void Type(Control& target, std::string_view text) {
+    Focus(target);
+    for (char32_t c : text::CodePoints(text)) {
+        Form* form = target.ParentForm();
+        Control* focused = form ? form->ActiveControl() : nullptr;
+        if (!focused) throw ScriptFailure("typing into " + Describe(target) + ": no control has the focus");
+        Deliver(*focused, [focused, c] { PressKey(*focused, KeyOfChar(c), {}, c); });
+    }
+}
+
+void Key(Control& target, Word key, ShiftState shift) {
+    FocusForInput(target, "press a key on");
+    Form* form = target.ParentForm();
+    Control* focused = form && form->ActiveControl() ? form->ActiveControl() : &target;
+    Deliver(*focused, [focused, key, shift] { PressKey(*focused, key, shift, CharOfKey(key, shift)); });
+}
+
+void Choose(ComboBox& combo, int index) {
+    FocusForInput(combo, "choose in");
+    if (combo.ReadOnly()) throw ScriptFailure("cannot choose in " + Describe(combo) + ": it is read-only");
+    if (index < 0 || index >= static_cast<int>(combo.Items().Count()))
+        throw ScriptFailure("cannot choose item " + std::to_string(index) + " of " + Describe(combo) + ": it has " +
+                            std::to_string(combo.Items().Count()) + " items");
+    Deliver(combo, [&combo, index] { combo.ChooseItem(index); });
+}
+
+void Check(Control& target, bool checked) {
+    if (auto* check = dynamic_cast<CheckBox*>(&target)) {
+        if (check->Checked() != checked) Click(*check);
+        return;
+    }
+    if (auto* radio = dynamic_cast<RadioButton*>(&target)) {
+        if (!checked) throw ScriptFailure("a user cannot uncheck the radio button '" + radio->Name() + "'");
+        if (!radio->Checked()) Click(*radio);
+        return;
+    }
+    throw ScriptFailure("cannot check " + Describe(target) + ": it is no check box or radio button");
+}
+
+void SelectTab(PageControl& pages, TabSheet& page) {
+    RequireReachable(pages, "select a tab of");
+    if (!page.TabVisible()) throw ScriptFailure("cannot select the page '" + page.Name() + "': its tab is hidden");
+    Deliver(pages, [&pages, &page] { pages.SelectTab(&page); });
+}
+
+void CloseForm(Form& form) {
+    if (!form.Visible()) throw ScriptFailure("cannot close the form '" + form.Name() + "': it is not shown");
+    Deliver(form, [&form] { form.Close(); });
+}
+
+}  // namespace vorda::ui::input

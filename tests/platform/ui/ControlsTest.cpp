@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScriptedUser.h"
+#include "platform/ui/StdControls.h"
+#include "platform/ui/UserInput.h"
+
+using namespace vorda::ui;
+
+namespace {
+
+// A component that reports its own end.
+class Tracked : public Component {
+public:
+    Tracked(Component* owner, std::vector<std::string>& log, std::string name) : Component(owner), log_(log) {
+        SetName(std::move(name));
+    }
+    ~Tracked() override { log_.push_back(Name()); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences) {
+    std::vector<std::string> freed;
+    Owned<Form> form(new Form(nullptr));
+    new Tracked(form.get(), freed, "a");
+    new Tracked(form.get(), freed, "b");
+    auto* menu = new PopupMenu(form.get());
+    auto* edit = new Edit(form.get());
+    edit->SetParent(form.get());
+    edit->SetPopupMenu(menu);
+    Free(menu);
+    EXPECT_EQ(edit->GetPopupMenu(), nullptr);
+    EXPECT_EQ(form->ComponentCount(), 3);
+    EXPECT_THROW(new Tracked(form.get(), freed, "A"), EComponentError);  // names ignore case
+    form.reset();
+    EXPECT_EQ(freed, (std::vector<std::string>{"b", "a"}));
+}
+
+struct Probe : Form {
+    using Form::Form;
+    Form** global = nullptr;
+    void BeforeDestruction() override {
+        seen = *global == nullptr;
+        Form::BeforeDestruction();
+    }
+    static inline bool seen = false;
+};
+
+TEST(Ownership, FreeAndNilClearsTheGlobalBeforeTheObjectGoes) {
+    Form* global = nullptr;
+    auto* probe = Create<Probe>(nullptr);
+    global = probe;
+    probe->global = &global;
+    FreeAndNil(global);
+    EXPECT_EQ(global, nullptr);
+    EXPECT_TRUE(Probe::seen);
+}
+
+class Shown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.reset(new Form(nullptr));
+        form->SetName("F");
+        for (auto* e : {&a, &b, &c}) {
+            *e = new Edit(form.get());
+            (*e)->SetParent(form.get());
+        }
+        a->SetName("A");
+        b->SetName("B");
+        c->SetName("C");
+    }
+    ScriptedUser user;
+    ScopedUser scope{user};
+    Owned<Form> form;
+    Edit *a = nullptr, *b = nullptr, *c = nullptr;
+};
+
+TEST_F(Shown, AnExitHandlerThatTakesTheFocusBackKeepsIt) {
+    std::string log;
+    a->OnExit = [&](Component*) {
+        log += "exitA;";
+        if (a->Text().empty()) a->SetFocus();  // a refused value: stay
+    };
+    b->OnEnter = [&](Component*) { log += "enterB;"; };
+    form->Show();
+    EXPECT_EQ(form->ActiveControl(), a);
+    b->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), a);
+    a->SetText("1");
+    b->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_EQ(log, "exitA;exitA;enterB;");
+}
+
+TEST_F(Shown, SelectNextSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
+    b->SetEnabled(false);
+    form->Show();
+    form->SelectNext(a, true, true);
+    EXPECT_EQ(form->ActiveControl(), c);
+    form->SelectNext(c, true, true);
+    EXPECT_EQ(form->ActiveControl(), a);
+    form->SelectNext(a, false, true);
+    EXPECT_EQ(form->ActiveControl(), c);
+    EXPECT_THROW(b->SetFocus(), EInvalidOperation);
+}
+
+TEST_F(Shown, ModelessCloseWithFreeReleasesTheFormAfterTheAction) {
+    form->OnClose = [](Component*, CloseAction& action) { action = CloseAction::Free; };
+    form->Show();
+    Form* raw = form.release();
+    user.CloseForm("F");
+    user.RunPending();
+    EXPECT_FALSE(TheScreen().Exists(raw));
+}
+
+TEST_F(Shown, CloseQueryCanKeepAModalFormOpen) {
+    int asked = 0;
+    form->OnCloseQuery = [&](Component*, bool& canClose) { canClose = ++asked > 1; };
+    user.CloseForm().CloseForm();
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(Shown, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
+    std::string seen;
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](Component* sender, Word& key, ShiftState) {
+        seen += sender == form.get() ? "form:" : "?:";
+        if (key == VK_F3) key = 0;
+    };
+    a->OnKeyDown = [&](Component*, Word& key, ShiftState) { seen += std::to_string(key) + ";"; };
+    form->Show();
+    input::Key(*a, VK_F3);
+    input::Key(*a, VK_F4);
+    EXPECT_EQ(seen, "form:form:115;");
+}
+
+TEST(Controls, ComboChoiceRunsTheUsersEventsAndCodeRunsNone) {
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* combo = new ComboBox(form.get());
+    combo->SetParent(form.get());
+    combo->SetStyle(ComboStyle::DropDownList);
+    combo->Items().Add("Iniciado");
+    combo->Items().Add("Contendo");
+    std::string log;
+    combo->OnChange = [&](Component*) { log += "change;"; };
+    combo->OnCloseUp = [&](Component*) { log += "closeup(" + combo->Text() + ");"; };
+    combo->SetItemIndex(0);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(combo->Text(), "Iniciado");
+    form->Show();
+    input::Choose(*combo, 1);
+    EXPECT_EQ(log, "change;closeup(Contendo);");
+    combo->Items().Clear();
+    EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+TEST(Controls, CheckAndRadioButtonsRunOnClickOnEveryChange) {
+    Owned<Form> form(new Form(nullptr));
+    auto* check = new CheckBox(form.get());
+    int clicks = 0;
+    check->OnClick = [&](Component*) { ++clicks; };
+    check->SetChecked(true);
+    check->SetChecked(true);
+    check->SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+    auto* panel = new Panel(form.get());
+    panel->SetParent(form.get());
+    RadioButton* radios[3];
+    for (auto*& r : radios) {
+        r = new RadioButton(form.get());
+        r->SetParent(panel);
+    }
+    radios[0]->SetChecked(true);
+    radios[2]->SetChecked(true);
+    EXPECT_FALSE(radios[0]->Checked());
+    EXPECT_TRUE(radios[2]->Checked());
+}
+
+TEST(Controls, PagesWithHiddenTabsCanBeShownByCodeButNotChosenByTheUser) {
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* pages = new PageControl(form.get());
+    pages->SetParent(form.get());
+    TabSheet* sheets[2];
+    for (auto*& s : sheets) {
+        s = new TabSheet(form.get());
+        s->SetPageControl(pages);
+    }
+    auto* edit = new Edit(form.get());
+    edit->SetParent(sheets[1]);
+    sheets[1]->SetTabVisible(false);
+    std::string log;
+    sheets[1]->OnShow = [&](Component*) { log += "show1;"; };
+    pages->OnChange = [&](Component*) { log += "change;"; };
+    form->Show();
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+    EXPECT_FALSE(edit->Showing());
+    EXPECT_THROW(input::SelectTab(*pages, *sheets[1]), ScriptFailure);
+    pages->SetActivePage(sheets[1]);
+    EXPECT_TRUE(edit->Showing());
+    EXPECT_EQ(log, "show1;");
+    input::SelectTab(*pages, *sheets[0]);
+    EXPECT_EQ(log, "show1;change;");
+}
+
+TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly) {
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* edit = new Edit(form.get());
+    edit->SetParent(form.get());
+    form->Show();
+    edit->SetCharCase(CharCase::Upper);
+    edit->SetMaxLength(5);
+    input::Type(*edit, "ação-xyz");
+    EXPECT_EQ(edit->Text(), "AÇÃO-");
+    edit->SetPasswordChar(U'*');
+    EXPECT_EQ(edit->DisplayText(), "*****");
+    input::Key(*edit, VK_BACK);
+    EXPECT_EQ(edit->Text(), "AÇÃO");
+    edit->SetReadOnly(true);
+    input::Type(*edit, "z");
+    EXPECT_EQ(edit->Text(), "AÇÃO");
+}
+
+TEST(Controls, MaskedDateEditFillsPlacesAndGivesTheHostDate) {
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* date = new DateEdit(form.get());
+    date->SetParent(form.get());
+    form->Show();
+    EXPECT_EQ(date->EditText(), "__/__/____");
+    EXPECT_EQ(date->Date(), 0);
+    input::Type(*date, "3x1122024");
+    EXPECT_EQ(user.Beeps(), 1);
+    EXPECT_EQ(date->Text(), "31/12/2024");
+    EXPECT_DOUBLE_EQ(date->Date(), 45657);
+    date->SetDate(45658.75);
+    EXPECT_EQ(date->Text(), "01/01/2025");
+    date->SetText("31/02/2024");
+    EXPECT_THROW(date->Date(), std::invalid_argument);
+    date->SetDate(0);
+    EXPECT_TRUE(date->IsEmpty());
+}
+
+TEST(Controls, MenuShortcutsClickOnlyEnabledItems) {
+    Owned<PopupMenu> menu(new PopupMenu(nullptr));
+    auto* item = new MenuItem(menu.get());
+    menu->Add(item);
+    item->SetShortCut(ParseShortCut("Ctrl+Del"));
+    int clicks = 0;
+    item->OnClick = [&](Component*) { ++clicks; };
+    EXPECT_TRUE(menu->IsShortCut(ParseShortCut("Ctrl+Del")));
+    EXPECT_FALSE(menu->IsShortCut(ParseShortCut("Del")));
+    item->SetEnabled(false);
+    EXPECT_FALSE(menu->IsShortCut(ParseShortCut("Ctrl+Del")));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ShortCutText(ParseShortCut("alt+enter")), "Alt+Enter");
+    EXPECT_THROW(ParseShortCut("Ctrl+Nope"), std::invalid_argument);
+}
+
+}  // namespace
