@@ -1,0 +1,118 @@
+#include "frame_comum/RotinasComuns.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/text/Strings.h"
+#include "platform/text/Utf8.h"
+
+namespace vorda::frame_comum {
+
+namespace {
+
+// A query of its own on the library's database, freed when the routine ends.
+class ConsultaTemporaria : public db::Query {
+public:
+    ConsultaTemporaria(db::Database& banco, std::initializer_list<std::string> linhas) : db::Query(&banco)
+    {
+        for (const auto& linha : linhas) SQL.Add(linha);
+    }
+};
+
+db::Variant PrimeiroValor(db::Query& consulta, std::string_view campo)
+{
+    consulta.Open();
+    if (consulta.IsEmpty()) return db::Variant::Null();
+    return consulta.FieldByName(campo).Value();
+}
+
+void Executa(db::Database& banco, std::initializer_list<std::string> linhas)
+{
+    ConsultaTemporaria consulta(banco, linhas);
+    consulta.ExecSQL();
+}
+
+}  // namespace
+
+std::string UsuarioAtual(db::Database& banco)
+{
+    ConsultaTemporaria consulta(banco, {"select user \"USER\" from dual"});
+    return PrimeiroValor(consulta, "USER").AsString();
+}
+
+db::Variant ConfigValor(db::Database& banco, std::string_view Coluna)
+{
+    ConsultaTemporaria consulta(banco, {"SELECT " + std::string(Coluna) + " FROM VORDA.CONFIG_VORDA"});
+    return PrimeiroValor(consulta, Coluna);
+}
+
+db::Variant EmpresaAtual(db::Database& banco)
+{
+    ConsultaTemporaria consulta(banco, {"select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual"});
+    return db::Variant::Integer(PrimeiroValor(consulta, "EMPRESA").AsInteger());
+}
+
+double ProximoSequencial(db::Database& banco, std::string_view Sequencia)
+{
+    const std::string nome(text::Trim(Sequencia));
+    try {
+        ConsultaTemporaria consulta(banco, {"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+        return PrimeiroValor(consulta, "SEQUENCIAL").AsFloat();
+    } catch (const std::exception&) {
+        throw std::runtime_error("Sequence " + nome + " não existe!");
+    }
+}
+
+double DataServidor(db::Database& banco)
+{
+    ConsultaTemporaria consulta(banco, {"SELECT SYSDATE \"Data\" FROM DUAL"});
+    return PrimeiroValor(consulta, "Data").AsDateTime();
+}
+
+std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)
+{
+    return text::ReplaceAll(Texto, Procura, Substituto);
+}
+
+void SelecionaEmpresa(db::Database& banco, double empresa)
+{
+    ConsultaTemporaria consulta(banco, {"BEGIN VORDA.PKG_VORDA.SET_EMPRESA(:empresa); END;"});
+    consulta.ParamByName("empresa").SetAsFloat(empresa);
+    consulta.ExecSQL();
+}
+
+double EmpresaPadrao(const text::Strings& parametros, double padrao)
+{
+    try {
+        return db::TextToFloat(parametros.Values("DEFAULT COMPANY"));
+    } catch (const db::DbError&) {
+        return padrao;
+    }
+}
+
+void PreparaSessao(db::Database& banco, double empresa)
+{
+    Executa(banco, {"SET ROLE VORDA_USER IDENTIFIED BY " + SenhaPapelVordaUser()});
+    Executa(banco, {"BEGIN VORDA.SET_NLS_PARAMETERS; END;"});
+    SelecionaEmpresa(banco, empresa);
+}
+
+std::string SenhaPapelVordaUser()
+{
+    const char* senha = std::getenv("VORDA_ROLE_PASSWORD");
+    const std::string valor = senha ? senha : "";
+    if (valor.empty())
+        throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");
+    // The password is written into the statement's text, so only letters and digits may pass.
+    for (char c : valor)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            throw std::runtime_error("A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou "
+                                     "dígitos.");
+    return valor;
+}
+
+}  // namespace vorda::frame_comum
