@@ -88,8 +88,19 @@ DateParts DecodeDateTime(double value)
     return p;
 }
 
+namespace {
+std::function<double()>& LocalClock()
+{
+    static std::function<double()> clock;
+    return clock;
+}
+}  // namespace
+
+void SetLocalClock(std::function<double()> clock) { LocalClock() = std::move(clock); }
+
 double Now()
 {
+    if (LocalClock()) return LocalClock()();
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);

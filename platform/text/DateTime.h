@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,11 @@ DateParts DecodeDateTime(double value);
 bool IsValidDate(int year, int month, int day);
 int DaysInMonth(int year, int month);
 
-// The local clock as a date-time value.
+// The local clock as a date-time value. Tests replace it to put the workstation's clock where
+// they need it (the server's clock is platform/db's SetServerClock); an empty function restores
+// the real clock.
 double Now();
+void SetLocalClock(std::function<double()> clock);
 
 // Delphi-style format of a date-time: d dd m mm yy yyyy h hh n nn s ss z zzz, '/' and ':'
 // as the settings' separators, text in double or single quotes copied as it stands.
