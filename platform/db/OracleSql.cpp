@@ -165,13 +165,14 @@ std::string Upper(std::string_view text)
 std::size_t MatchingParen(const Tokens& tokens, std::size_t open)
 {
     int depth = 0;
-    for (std::size_t i = open; i < tokens.size(); ++i) {
+    std::size_t i = open;
+    for (; tokens[i].kind != TokenKind::End; ++i) {
         if (tokens[i].Is("("))
             ++depth;
         else if (tokens[i].Is(")") && --depth == 0)
             return i;
     }
-    return tokens.size() - 1;
+    return i;
 }
 
 bool IsClauseWord(const Token& token)
@@ -188,6 +189,57 @@ bool IsClauseWord(const Token& token)
         return false;
     const std::string upper = Upper(token.text);
     return std::find(kWords.begin(), kWords.end(), upper) != kWords.end();
+}
+
+[[noreturn]] void Unsupported(std::string_view construct)
+{
+    throw DbError("Oracle construct not supported by the host database: " + std::string(construct));
+}
+
+Token Word(std::string text, std::string lead) { return {TokenKind::Word, std::move(text), std::move(lead)}; }
+Token Sym(std::string text, std::string lead) { return {TokenKind::Symbol, std::move(text), std::move(lead)}; }
+
+bool IsName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::Quoted; }
+
+std::string StoredName(const Token& t)
+{
+    if (t.kind == TokenKind::Quoted)
+        return t.text.substr(1, t.text.size() - 2);
+    return Upper(t.text);
+}
+
+std::string QuoteName(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + '"';
+}
+
+std::string QuoteText(std::string_view text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + '\'';
+}
+
+std::size_t DottedNameEnd(const Tokens& t, std::size_t i)
+{
+    std::size_t j = i + 1;
+    while (j + 1 < t.size() && t[j].Is(".") && IsName(t[j + 1])) j += 2;
+    return j;
+}
+
+std::string DottedName(const Tokens& t, std::size_t from, std::size_t to)
+{
+    std::string name;
+    for (std::size_t i = from; i < to; i += 2) name += (name.empty() ? "" : ".") + StoredName(t[i]);
+    return name;
 }
 
 }  // namespace vorda::db::oracle_sql

@@ -37,10 +37,28 @@ std::string Join(const Tokens& tokens);
 
 std::string Upper(std::string_view text);  // ASCII letters only: Oracle's unquoted names
 
-// Index of the parenthesis that closes the one at `open`, or the End token when unbalanced.
+// Index of the parenthesis that closes the one at `open`, or of the first End token when it is
+// not closed.
 std::size_t MatchingParen(const Tokens& tokens, std::size_t open);
 
 // Words that end an expression or a table reference: they cannot be an operand or an alias.
 bool IsClauseWord(const Token& token);
+
+// The failure of a statement that uses an Oracle construct with no equivalent on the host.
+[[noreturn]] void Unsupported(std::string_view construct);
+
+Token Word(std::string text, std::string lead = {});
+Token Sym(std::string text, std::string lead = {});
+bool IsName(const Token& t);  // a word or a quoted name
+
+// The name as Oracle stores it: unquoted names upper-cased, quoted names as written.
+std::string StoredName(const Token& t);
+std::string QuoteName(std::string_view name);  // "name"
+std::string QuoteText(std::string_view text);  // 'text'
+
+// Index just past the dotted name that starts at i (name, name.name, ...), and its stored form
+// with the parts joined by '.'.
+std::size_t DottedNameEnd(const Tokens& t, std::size_t i);
+std::string DottedName(const Tokens& t, std::size_t from, std::size_t to);
 
 }  // namespace vorda::db::oracle_sql

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,6 +204,35 @@ TEST(OracleAdapter, RefusesUnterminatedText)
     EXPECT_THROW(TranslateOracle("SELECT 'abc FROM DUAL"), DbError);
     EXPECT_THROW(TranslateOracle("SELECT \"abc FROM DUAL"), DbError);
     EXPECT_THROW(TranslateOracle("SELECT 1 /* FROM DUAL"), DbError);
+    // Unbalanced text reaches SQLite, which names the syntax error; the adapter must not fail.
+    for (const char* broken : {"SELECT f(a || b", "SELECT CASE WHEN a THEN b || c", "SELECT CAST(x AS", "SELECT (a / b",
+                               "BEGIN X.Y(1; END;", "SELECT TRIM(LEADING 'x' FROM",
+                               "SELECT TRIM(LEADING 'x' FROM)", "SELECT CAST(AS INT)", "SELECT CAST(x AS VARCHAR2(10)",
+                               "SELECT a FROM t ORDER BY", "SELECT VORDA.", "BEGIN", "SET ROLE", "DELETE", "UPDATE"})
+        try {
+            TranslateOracle(broken);
+        } catch (const DbError&) {
+        }
+}
+
+// Any run of tokens either translates or raises DbError: the rewrites look ahead and splice
+// tokens, and a statement cut short anywhere must not make them read past its end.
+TEST(OracleAdapter, SurvivesArbitraryTokenRuns)
+{
+    const char* vocabulary[] = {"SELECT", "FROM", "DUAL", "WHERE", "ORDER", "BY", "DESC", "(", ")", ",", "||", "/",
+                                "*", "-", "+", "CASE", "WHEN", "THEN", "END", "VORDA", ".", "PKG", "NEXTVAL", "CAST",
+                                "AS", "VARCHAR2", "TRIM", "LEADING", "DELETE", "UPDATE", "SET", "=", "''", "'x'",
+                                ":p", "1", "SYSDATE", "USER", "BEGIN", ";", "DATE", "x", "NULLS", "JOIN", "ON"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(vocabulary) - 1), length(1, 14);
+    for (int n = 0; n < 5000; ++n) {
+        std::string sql;
+        for (std::size_t k = length(random); k > 0; --k) sql += std::string(vocabulary[pick(random)]) + " ";
+        try {
+            TranslateOracle(sql);
+        } catch (const DbError&) {
+        }
+    }
 }
 
 TEST(OracleAdapter, TellsStatementsThatReturnRows)
