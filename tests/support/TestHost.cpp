@@ -22,7 +22,6 @@ TestHost::TestHost(Content content, const std::string& file) {
         host::CreateAccount(db_.get(), {kTestUser, kTestPassword, {}, true, {}, kTestIterations});
         host::CreateRole(db_.get(), host::kDemoRole, kTestRolePassword, kTestIterations);
         host::SetHostSetting(db_.get(), host::kHostUserSetting, kTestUser);
-        host::sql::Exec(db_.get(), "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa Teste')");
         user_ = kTestUser;
     }
     host::LogonTrusted(db_.get(), user_);

@@ -26,7 +26,7 @@ inline constexpr int kTestIterations = 1000;
 class TestHost {
 public:
     enum Content {
-        Schema,  // the host's tables, the account TESTE and company 1 (the plug-ins' default company)
+        Schema,  // the host's tables and the account TESTE; no company rows
         Demo,    // the demo's companies, customers, orders, vehicles ... and its accounts
     };
 
