@@ -1,0 +1,236 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace vorda::net {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// libcurl's process-wide state, set up before the first handle and torn down at exit.
+void EnsureCurlGlobal() {
+    struct Global {
+        Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        ~Global() { curl_global_cleanup(); }
+        Global(const Global&) = delete;
+        Global& operator=(const Global&) = delete;
+    };
+    static const Global global;
+}
+
+struct SlistFree {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Slist = std::unique_ptr<curl_slist, SlistFree>;
+
+// What the callbacks of one exchange fill.
+struct Transfer {
+    CURL* curl = nullptr;
+    HttpResponse response;
+    std::chrono::milliseconds readTimeout{0};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastBytes = -1;
+    bool connected = false;
+    bool readTimedOut = false;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    return size * count;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    if (line.substr(0, 5) == "HTTP/") {
+        transfer.response.headers = Headers();  // a new response of a redirect chain
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        auto value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        transfer.response.headers.Add(std::string(line.substr(0, colon)), std::string(value));
+    }
+    return size * count;
+}
+
+// The read time-out: once connected, the exchange ends when no byte moved for that long.
+int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (!transfer.connected) {
+        curl_off_t connectTime = 0;
+        curl_easy_getinfo(transfer.curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+        if (connectTime <= 0) return 0;
+        transfer.connected = true;
+        transfer.lastActivity = now;
+    }
+    if (downloaded + uploaded != transfer.lastBytes) {
+        transfer.lastBytes = downloaded + uploaded;
+        transfer.lastActivity = now;
+        return 0;
+    }
+    if (transfer.readTimeout.count() > 0 && now - transfer.lastActivity > transfer.readTimeout) {
+        transfer.readTimedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+NetErrorKind KindOf(CURLcode code) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return NetErrorKind::InvalidUrl;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return NetErrorKind::Resolve;
+        case CURLE_COULDNT_CONNECT: return NetErrorKind::Connect;
+        case CURLE_OPERATION_TIMEDOUT: return NetErrorKind::Timeout;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS: return NetErrorKind::Tls;
+        case CURLE_TOO_MANY_REDIRECTS: return NetErrorKind::TooManyRedirects;
+        default: return NetErrorKind::Transfer;
+    }
+}
+
+long Millis(std::chrono::milliseconds value) { return static_cast<long>(value.count()); }
+
+}  // namespace
+
+std::string_view MethodName(Method method) {
+    switch (method) {
+        case Method::Get: return "GET";
+        case Method::Post: return "POST";
+        case Method::Put: return "PUT";
+        case Method::Delete: return "DELETE";
+    }
+    return "GET";
+}
+
+void Headers::Add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+
+void Headers::Set(std::string name, std::string value) {
+    Remove(name);
+    Add(std::move(name), std::move(value));
+}
+
+void Headers::Remove(std::string_view name) {
+    std::erase_if(fields_, [&](const Field& f) { return SameName(f.first, name); });
+}
+
+std::optional<std::string> Headers::Get(std::string_view name) const {
+    for (const auto& [n, v] : fields_)
+        if (SameName(n, name)) return v;
+    return std::nullopt;
+}
+
+struct HttpClient::Handle {
+    struct Cleanup {
+        void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    };
+    std::unique_ptr<CURL, Cleanup> curl;
+};
+
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {
+    EnsureCurlGlobal();
+    handle_->curl.reset(curl_easy_init());
+    if (!handle_->curl) throw std::runtime_error("libcurl could not create a handle");
+}
+
+HttpClient::~HttpClient() = default;
+HttpClient::HttpClient(HttpClient&&) noexcept = default;
+HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
+
+HttpResponse HttpClient::Send(const HttpRequest& request) {
+    CURL* curl = handle_->curl.get();
+    curl_easy_reset(curl);
+
+    SecretMask mask = request.secrets;
+    if (request.basicAuth) mask.Add(request.basicAuth->password);
+
+    Transfer transfer;
+    transfer.curl = curl;
+    transfer.readTimeout = request.readTimeout;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+
+    Slist headers;
+    const auto addHeader = [&headers](const std::string& line) {
+        if (line.find_first_of("\r\n") != std::string::npos)
+            throw std::invalid_argument("HTTP header with a line break refused");
+        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        if (!grown) throw std::bad_alloc();
+        static_cast<void>(headers.release());
+        headers.reset(grown);
+    };
+    for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
+    if (!request.headers.Has("Expect")) addHeader("Expect:");  // no 100-continue round trip
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+
+    const bool withBody = !request.body.empty() || request.method == Method::Post || request.method == Method::Put;
+    if (request.method == Method::Post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    } else if (request.method != Method::Get || withBody) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, std::string(MethodName(request.method)).c_str());
+    }
+    if (withBody) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+    }
+    if (request.basicAuth) {
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        curl_easy_setopt(curl, CURLOPT_USERNAME, request.basicAuth->user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, request.basicAuth->password.c_str());
+    }
+
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        if (transfer.readTimedOut)
+            throw NetError(NetErrorKind::Timeout, request.url,
+                           "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask);
+        const std::string cause = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        throw NetError(KindOf(code), request.url, cause, mask);
+    }
+
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    transfer.response.status = static_cast<int>(status);
+    const char* effective = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective);
+    transfer.response.url = effective ? effective : request.url;
+    return std::move(transfer.response);
+}
+
+}  // namespace vorda::net

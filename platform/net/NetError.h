@@ -1,0 +1,51 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+#include "platform/net/Secrets.h"
+
+namespace vorda::net {
+
+enum class NetErrorKind {
+    InvalidUrl,        // malformed address or a scheme other than http/https
+    Resolve,           // host name not found
+    Connect,           // connection refused or unreachable
+    Timeout,           // connect, read or total time-out
+    Tls,               // handshake or certificate verification failed
+    TooManyRedirects,
+    Transfer,          // connection broken, reply not HTTP
+    HttpStatus,        // a status that the caller treats as a failure (HttpStatusError)
+};
+
+// A failed HTTP exchange. The message names the cause and the URL; both are masked, so no
+// password or token of the request appears in it.
+class NetError : public std::runtime_error {
+public:
+    NetError(NetErrorKind kind, const std::string& url, const std::string& cause,
+             const SecretMask& mask);
+
+    NetErrorKind Kind() const { return kind_; }
+    const std::string& Url() const { return url_; }      // masked
+    const std::string& Cause() const { return cause_; }  // masked
+
+private:
+    NetErrorKind kind_;
+    std::string url_;
+    std::string cause_;
+};
+
+// A reply whose status the caller refuses (the REST client: 500 and above). Status and body stay
+// readable for the caller's log; the message carries neither the body nor any secret.
+class HttpStatusError : public NetError {
+public:
+    HttpStatusError(int status, std::string body, const std::string& url, const SecretMask& mask);
+
+    int Status() const { return status_; }
+    const std::string& Body() const { return body_; }
+
+private:
+    int status_;
+    std::string body_;
+};
+
+}  // namespace vorda::net

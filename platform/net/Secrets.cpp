@@ -1,0 +1,102 @@
+#include "platform/net/Secrets.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "platform/net/Url.h"
+
+namespace vorda::net {
+namespace {
+
+// Query parameters whose value is a credential whatever the service.
+constexpr std::array kSecretParameterNames = {
+    std::string_view("password"), std::string_view("senha"),   std::string_view("token"),
+    std::string_view("access_token"), std::string_view("apikey"), std::string_view("api_key"),
+    std::string_view("secret"),   std::string_view("client_secret"),
+};
+
+bool IsSecretParameter(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kSecretParameterNames.begin(), kSecretParameterNames.end(), lower) !=
+           kSecretParameterNames.end();
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+        text.replace(pos, what.size(), with);
+}
+
+std::string MaskUserInfo(std::string url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const auto authorityStart = scheme + 3;
+    const auto authorityEnd = url.find_first_of("/?#", authorityStart);
+    const auto at = url.rfind('@', authorityEnd == std::string::npos ? url.size() : authorityEnd);
+    if (at == std::string::npos || at < authorityStart) return url;
+    const auto colon = url.find(':', authorityStart);
+    if (colon == std::string::npos || colon > at) return url;
+    url.replace(colon + 1, at - colon - 1, SecretMask::kMask);
+    return url;
+}
+
+std::string MaskQuery(std::string url) {
+    const auto query = url.find('?');
+    if (query == std::string::npos) return url;
+    const auto fragment = url.find('#', query);
+    std::string result = url.substr(0, query + 1);
+    const std::string_view rest(url.data() + query + 1,
+                                (fragment == std::string::npos ? url.size() : fragment) - query - 1);
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        auto end = rest.find('&', start);
+        if (end == std::string_view::npos) end = rest.size();
+        const auto pair = rest.substr(start, end - start);
+        const auto eq = pair.find('=');
+        if (eq != std::string_view::npos && IsSecretParameter(pair.substr(0, eq)))
+            result.append(pair.substr(0, eq + 1)).append(SecretMask::kMask);
+        else
+            result.append(pair);
+        if (end == rest.size()) break;
+        result.push_back('&');
+        start = end + 1;
+    }
+    if (fragment != std::string::npos) result.append(url, fragment);
+    return result;
+}
+
+}  // namespace
+
+void SecretMask::Add(std::string_view secret) {
+    if (secret.empty()) return;
+    const std::string value(secret);
+    if (std::find(values_.begin(), values_.end(), value) == values_.end()) values_.push_back(value);
+}
+
+void SecretMask::Merge(const SecretMask& other) {
+    for (const auto& v : other.values_) Add(v);
+}
+
+std::string SecretMask::Apply(std::string_view text) const {
+    std::string result(text);
+    // Longer values first, so that a secret containing another is masked whole.
+    std::vector<std::string> forms;
+    for (const auto& v : values_) {
+        forms.push_back(v);
+        forms.push_back(PercentEncode(v));
+        forms.push_back(FormEncode(v));
+    }
+    std::sort(forms.begin(), forms.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const auto& f : forms) ReplaceAll(result, f, kMask);
+    return result;
+}
+
+std::string MaskUrl(std::string_view url, const SecretMask& mask) {
+    return mask.Apply(MaskQuery(MaskUserInfo(std::string(url))));
+}
+
+}  // namespace vorda::net

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorda::net {
+
+// The values that must never reach a message or a log line (passwords, tokens). A text passed
+// through Apply has every occurrence of each value, as given or URL-encoded, replaced by a mask.
+class SecretMask {
+public:
+    static constexpr std::string_view kMask = "****";
+
+    void Add(std::string_view secret);
+    void Merge(const SecretMask& other);
+    std::string Apply(std::string_view text) const;
+    bool Empty() const { return values_.empty(); }
+
+private:
+    std::vector<std::string> values_;
+};
+
+// A URL fit for a message: the password of its user information and the values of query
+// parameters with a secret's name (password, token, key...) masked, then the mask applied.
+std::string MaskUrl(std::string_view url, const SecretMask& mask = {});
+
+}  // namespace vorda::net
