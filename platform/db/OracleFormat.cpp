@@ -426,9 +426,18 @@ constexpr long kJulianOfEpoch = 2415019;  // 1899-12-30
 
 }  // namespace
 
+double CheckedDate(double value)
+{
+    static const double first = text::EncodeDateTime({1, 1, 1});
+    static const double last = text::EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
+    if (!(value >= first - 1 && value <= last))  // before the epoch the time counts backwards
+        throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+    return value;
+}
+
 std::string FormatDate(double value, std::string_view mask)
 {
-    const text::DateParts p = text::DecodeDateTime(value);
+    const text::DateParts p = text::DecodeDateTime(CheckedDate(value));
     bool fill = false;
     std::string out;
     for (const MaskItem& item : ParseDateMask(mask)) {

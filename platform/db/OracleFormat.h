@@ -28,6 +28,9 @@ std::string NumberToText(double value, const NlsSettings& nls);
 double TextToNumber(std::string_view text, const NlsSettings& nls);
 double TextToNumber(std::string_view text, std::string_view mask, const NlsSettings& nls);
 
+// A date-time value within Oracle's years 1 to 9999, or ORA-01841.
+double CheckedDate(double value);
+
 // Date masks: YYYY YYY YY Y RRRR RR MM DD DDD D HH HH12 HH24 MI SS SSSSS AM PM Q J FM, punctuation
 // and "quoted text".
 std::string FormatDate(double value, std::string_view mask);

@@ -114,13 +114,17 @@ public:
             return sqlite3_value_double(argv_[i]);
         return fmt::TextToNumber(Bytes(i), nls_);
     }
-    long long Integer(int i) const { return static_cast<long long>(std::trunc(Normalize(Number(i)))); }
+    long long Integer(int i) const
+    {
+        const double v = std::trunc(Normalize(Number(i)));
+        return static_cast<long long>(std::clamp(v, -1e18, 1e18));
+    }
 
     // A date argument: a number as it stands, text through the session's date format.
     double Date(int i) const
     {
         if (IsNumeric(i))
-            return sqlite3_value_double(argv_[i]);
+            return fmt::CheckedDate(sqlite3_value_double(argv_[i]));
         return fmt::ParseDate(Bytes(i), nls_.dateFormat, ServerClock());
     }
 
@@ -245,7 +249,7 @@ void ToDate(const Args& a)
     if (a.AnyNull())
         return ResultNull(a);
     if (a.IsNumeric(0) && a.Count() == 1)
-        return ResultDate(a, a.Number(0));
+        return ResultDate(a, a.Date(0));
     const std::string mask = a.Count() > 1 ? std::string(a.Bytes(1)) : a.Nls().dateFormat;
     ResultDate(a, fmt::ParseDate(a.Text(0), mask, ServerClock()));
 }
@@ -342,7 +346,7 @@ void TruncOrRound(const Args& a)
     if (a.Count() == 2 && !a.IsNumeric(1))
         return ResultDate(a, OnDate(a.Date(0), UnitOf(a.Bytes(1))));
     if (a.Count() == 1 && a.IsDate(0))
-        return ResultDate(a, OnDate(a.Number(0), DateUnit::Day));
+        return ResultDate(a, OnDate(a.Date(0), DateUnit::Day));
     const long long digits = a.Count() == 2 ? a.Integer(1) : 0;
     ResultNumber(a, OnNumber(a.Number(0), static_cast<int>(std::clamp(digits, -400LL, 400LL))));
 }
@@ -443,7 +447,8 @@ void Pad(const Args& a)
     const std::u32string pad = a.Count() == 3 ? a.Chars(2) : std::u32string(U" ");
     if (width < 1)
         return ResultNull(a);
-    const std::size_t n = static_cast<std::size_t>(width);
+    // A text of SQL holds at most 4000 characters; Oracle cuts a longer padding there.
+    const std::size_t n = static_cast<std::size_t>(std::min(width, 4000LL));
     if (s.size() >= n)
         return ResultChars(a, s.substr(0, n));
     std::u32string fill;

@@ -181,6 +181,8 @@ TEST(OracleFunctions, TruncAndRoundOfNumbersAndDates)
         {SHOW("ROUND(" D("15/01/2026") ", 'MM')"), "'01/01/2026 00:00:00'"},
         {SHOW("ROUND(" D("01/07/2026") ", 'YYYY')"), "'01/01/2027 00:00:00'"},
         {"TRUNC(" D("14/12/2026") ", 'XX')", "error: ORA-01898: too many precision specifiers: XX"},
+        {"TO_CHAR(TO_DATE(1e20), 'yyyy')",
+         "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
     });
 }
 
@@ -226,6 +228,7 @@ TEST(OracleFunctions, TextFunctionsCountCharacters)
         {"LPAD('ção', 5, '-')", "'--ção'"},
         {"LPAD(5, 3, '0')", "'005'"},
         {"RPAD('x', 3)", "'x  '"},
+        {"LENGTH(LPAD('x', 1e300, 'y'))", "4000"},
         {"TRANSLATE('SQL*Plus User''s Guide', ' */''', '___')", "'SQL_Plus_Users_Guide'"},
         {"TRANSLATE('AÇÃO', 'ÇÃÕ', 'CAO')", "'ACAO'"},
         {"TRANSLATE('abc', 'b', NULL)", "NULL"},
