@@ -61,6 +61,8 @@ constexpr UnsupportedPattern kUnsupported[] = {
     {{"INTERVAL", "'"}, "INTERVAL literal"},
     {{"WITHIN", "GROUP"}, "WITHIN GROUP aggregate"},
     {{"FETCH", "FIRST"}, "FETCH FIRST ... ROWS"},
+    {{"LOCK", "TABLE"}, "LOCK TABLE"},
+    {{"ALTER", "SESSION"}, "ALTER SESSION"},
     {{"FETCH", "NEXT"}, "FETCH NEXT ... ROWS"},
     {{"KEEP", "("}, "KEEP (DENSE_RANK ...) aggregate"},
     {{"@"}, "database link (@)"},
