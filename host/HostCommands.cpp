@@ -9,6 +9,7 @@
 #include "host/HostSession.h"
 #include "host/HostSettings.h"
 #include "host/ResultTable.h"
+#include "host/ScriptRunner.h"
 #include "platform/db/Database.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
@@ -23,6 +24,7 @@ constexpr int kFailure = 1;
 constexpr HostCommand kCommands[] = {
     {"init-demo", "FILE", "create a demo host database in FILE (which must not exist)", InitDemoCommand},
     {"sql", "FILE \"STATEMENT\"", "run one Oracle statement in the host's session and print its rows", SqlCommand},
+    {"run", "FILE SCRIPT", "hand the host's session on FILE to the routing plug-in and play the user SCRIPT", RunCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+namespace vorda::frame_roteirizacao {
+
+// One of the library's look-up dialogs, created once at load and freed by LibExit.
+class TF_PesquisaGlobal5Report : public ui::Form {
+public:
+    explicit TF_PesquisaGlobal5Report(ui::Component* owner) : ui::Form(owner) {}
+    static void Publish(ui::Publisher& p);
+};
+
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+
+}  // namespace vorda::frame_roteirizacao

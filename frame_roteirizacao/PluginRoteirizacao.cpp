@@ -1,0 +1,141 @@
+#include "frame_roteirizacao/PluginRoteirizacao.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+#include "frame_comum/MostraFormularioPlugin.h"
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/C_PesquisaGlobal.h"
+#include "frame_roteirizacao/C_PesquisaGlobal2.h"
+#include "frame_roteirizacao/C_PesquisaGlobal5.h"
+#include "frame_roteirizacao/C_PesquisaGlobal5Report.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "frame_roteirizacao/UDeDadosParaJSON.h"
+#include "frame_roteirizacao/U_Datamodule_Library.h"
+#include "frame_roteirizacao/U_Erro.h"
+#include "frame_roteirizacao/WS_CEP.h"
+#include "platform/app/HostProtocol.h"
+#include "platform/text/FormatSettings.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+namespace vorda::frame_roteirizacao {
+
+void IniciaBiblioteca()
+{
+    // The grid components of this platform need no start-up inside a loadable library.
+    Application().CreateForm(F_PesquisaGlobal);
+    Application().CreateForm(F_PesquisaGlobal2);
+    Application().CreateForm(F_PesquisaGlobal5);
+    Application().CreateForm(F_PesquisaGlobal5Report);
+    Application().CreateForm(F_Erro);
+    Application().CreateForm(DataModule_Library);
+    text::CurrentFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+namespace {
+
+TDataModule_Library& ModuloDeDados()
+{
+    if (!DataModule_Library) throw std::logic_error("DataModule_Library does not exist (LibExit ran)");
+    return *DataModule_Library;
+}
+
+// The whole number of the text, or `padrao` when the text is not one.
+int InteiroOuPadrao(const std::string& texto, int padrao)
+{
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return erro == std::errc{} && fim == texto.data() + texto.size() && !texto.empty() ? valor : padrao;
+}
+
+void InstalaTratadorDeExcecoes()
+{
+    // The hook goes when the error dialog goes (LibExit), so nothing calls into a freed dialog.
+    if (TF_Erro* erro = F_Erro)
+        Application().SetOnException([erro](ui::Component* Sender, const std::exception& E) { erro->Translate(Sender, E); },
+                                     erro);
+    else
+        Application().ClearOnException();
+}
+
+void SincronizaComHost(sqlite3* handle)
+{
+    // The library has no window of its own to create: the application object needs none.
+    InstalaTratadorDeExcecoes();
+    db::Database& banco = *ModuloDeDados().Database1;
+    banco.CloseDatasets();
+    banco.Close();
+    // Attaching the host's handle runs no connect handler: the library works in the host's
+    // session, with the role, NLS settings, company and transaction that the host set up.
+    banco.AttachHandle(handle);
+    const std::string parametros = LeParametrosSessao();
+    banco.Detach();
+    banco.Params.SetText(parametros);
+    banco.AttachHandle(handle);
+    ModuloDeDados().siLangDispatcher_Main->SetActiveLanguage(InteiroOuPadrao(banco.Params.Values("LANGUAGE"), 1));
+}
+
+void MostraIntegracaoPedidos(bool modal)
+{
+    Application().CreateForm(roteirizacao::F_IntegracaoPedidosRoteirizacao);
+    frame_comum::MostraFormularioPlugin(roteirizacao::F_IntegracaoPedidosRoteirizacao, modal, DataServidor);
+}
+
+void FinalizaBiblioteca()
+{
+    Application().FreeInOrder(F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report, F_Erro,
+                              DataModule_Library);
+    // The grid components of this platform need no shut-down before the unload.
+}
+
+// The library's load and unload: the units' initialisations in unit order, then the start block;
+// at the unload what LibExit left (a form open modelessly) goes first, then the units'
+// finalisations in the reverse order.
+class CargaDaBiblioteca {
+public:
+    CargaDaBiblioteca()
+    {
+        app::RunExport("IniciaBiblioteca", [] {
+            WS_CEPInitialization();
+            CriaListasCampos();
+            IniciaBiblioteca();
+        }, Application());
+    }
+    ~CargaDaBiblioteca()
+    {
+        Application().DestroyComponents();
+        NomeFormularioAtual.clear();
+        LiberaListasCampos();
+        WS_CEPFinalization();
+    }
+    CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;
+    CargaDaBiblioteca& operator=(const CargaDaBiblioteca&) = delete;
+};
+
+const CargaDaBiblioteca kCarga;
+
+}  // namespace
+}  // namespace vorda::frame_roteirizacao
+
+using namespace vorda::frame_roteirizacao;
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(void*, void* handle, void*)
+{
+    vorda::app::RunExport("DBSync", [handle] { SincronizaComHost(static_cast<sqlite3*>(handle)); }, Application());
+}
+
+__attribute__((visibility("default"))) void Ex_F_IntegracaoPedidosRoteirizacao(void*, unsigned char flag)
+{
+    vorda::app::RunExport("Ex_F_IntegracaoPedidosRoteirizacao", [flag] { MostraIntegracaoPedidos(flag != 0); },
+                          Application());
+}
+
+__attribute__((visibility("default"))) void LibExit()
+{
+    vorda::app::RunExport("LibExit", [] { FinalizaBiblioteca(); }, Application());
+}
+
+}  // extern "C"

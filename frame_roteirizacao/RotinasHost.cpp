@@ -1,0 +1,151 @@
+#include "frame_roteirizacao/RotinasHost.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "frame_comum/RotinasComuns.h"
+#include "frame_roteirizacao/Aplicacao.h"
+#include "platform/db/Query.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+
+namespace vorda::frame_roteirizacao {
+
+std::string NomeFormularioAtual;
+bool FormularioCriado = false;
+
+namespace {
+
+// A query of its own on the library's database, freed when the routine ends.
+class ConsultaTemporaria : public db::Query {
+public:
+    explicit ConsultaTemporaria(std::initializer_list<std::string> linhas)
+        : db::Query(SessaoPadrao(), "Data_Base")
+    {
+        for (const auto& linha : linhas) SQL.Add(linha);
+    }
+};
+
+db::Variant PrimeiroValor(db::Query& consulta, std::string_view campo)
+{
+    consulta.Open();
+    if (consulta.IsEmpty()) return db::Variant::Null();
+    return consulta.FieldByName(campo).Value();
+}
+
+// The column that a value goes to, by its exact type; the text after the first line of the
+// statement is kept as the host has always sent it.
+struct ColunaDoTipo {
+    db::VarType tipo;
+    const char* linha;
+};
+
+constexpr ColunaDoTipo kColunasClausulaIn[] = {
+    {db::VarType::SmallInt, "NUMERO ) "},      {db::VarType::Integer, "NUMERO ) "},
+    {db::VarType::Single, "NUMERO ) "},        {db::VarType::Double, "NUMERO ) "},
+    {db::VarType::Currency, "NUMERO ) "},      {db::VarType::Byte, "NUMERO ) "},
+    {db::VarType::DateTime, "DATA )"},         {db::VarType::AnsiString, "CARACTER ) "},
+    {db::VarType::UnicodeString, "CARACTER ) "},
+};
+
+const char* LinhaDaColuna(db::VarType tipo)
+{
+    auto coluna = std::find_if(std::begin(kColunasClausulaIn), std::end(kColunasClausulaIn),
+                               [tipo](const ColunaDoTipo& c) { return c.tipo == tipo; });
+    if (coluna == std::end(kColunasClausulaIn)) throw std::runtime_error("Tipo de dado inválido!");
+    return coluna->linha;
+}
+
+}  // namespace
+
+std::string NomeEmpresa(double Empresa)
+{
+    if (Empresa <= 0) return "<Todas>";
+    ConsultaTemporaria consulta{"select RAZAO_SOCIAL NOME from VORDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"};
+    consulta.ParamByName("empresa").SetAsFloat(Empresa);
+    return text::AsciiUpper(PrimeiroValor(consulta, "NOME").AsString());
+}
+
+std::string UsuarioAtual() { return frame_comum::UsuarioAtual(BancoDaBiblioteca()); }
+
+int CodigoUsuario()
+{
+    ConsultaTemporaria consulta{"select uid \"CODIGO_USER\" from dual"};
+    return PrimeiroValor(consulta, "CODIGO_USER").AsInteger();
+}
+
+db::Variant Busca(std::string_view Tabela, std::string_view Campo, std::string_view CampoChave,
+                  std::string_view Condicao, const db::Variant& Valor)
+{
+    ConsultaTemporaria consulta{"SELECT " + std::string(Campo) + " FROM " + std::string(Tabela) + " WHERE " +
+                                std::string(CampoChave) + " = :1"};
+    if (!Condicao.empty()) consulta.SQL.Add("AND (" + std::string(Condicao) + ")");
+    consulta.ParamByName("1").SetAsString(Valor.AsString());
+    consulta.Open();
+    if (consulta.IsEmpty()) return db::Variant::Null();
+    return consulta.Fields(0).Value();
+}
+
+db::Variant ConfigValor(std::string_view Coluna) { return frame_comum::ConfigValor(BancoDaBiblioteca(), Coluna); }
+
+db::Variant EmpresaAtual() { return frame_comum::EmpresaAtual(BancoDaBiblioteca()); }
+
+double ProximoSequencial(std::string_view Sequencia)
+{
+    return frame_comum::ProximoSequencial(BancoDaBiblioteca(), Sequencia);
+}
+
+double DataServidor() { return frame_comum::DataServidor(BancoDaBiblioteca()); }
+
+void LimpaClausulaIn(int Chave)
+{
+    ConsultaTemporaria consulta{"DELETE VORDA.CLAUSULA_IN WHERE CHAVE = :Chave"};
+    consulta.ParamByName("Chave").SetAsInteger(Chave);
+    consulta.ExecSQL();
+}
+
+void InsereClausulaIn(int Chave, const db::Variant& Valor)
+{
+    ConsultaTemporaria consulta{"INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ", LinhaDaColuna(Valor.Type()),
+                                "VALUES ( :CHAVE , :DADOS )"};
+    consulta.ParamByName("CHAVE").SetAsInteger(Chave);
+    consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+    consulta.ExecSQL();
+}
+
+std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)
+{
+    return frame_comum::SubstituiTexto(Texto, Procura, Substituto);
+}
+
+std::string EscolheArquivoExcel()
+{
+    ui::Owned<ui::SaveDialog> dialogo(ui::Create<ui::SaveDialog>(nullptr));
+    dialogo->SetTitle("Exportar dados do grid");
+    dialogo->SetFilter("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
+    dialogo->SetDefaultExt("Null");
+    if (!dialogo->Execute()) return {};
+    std::error_code erro;
+    if (std::filesystem::exists(dialogo->FileName(), erro) &&
+        ui::MessageDlg("Arquivo já existe. Deseja substituí-lo?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return {};
+    return dialogo->FileName();
+}
+
+std::string LeParametrosSessao()
+{
+    ConsultaTemporaria consulta{"select * from vorda.vorda_session where name like '*BDE*%' order by n_value"};
+    text::Strings linhas;
+    for (consulta.Open(); !consulta.Eof(); consulta.Next())
+        linhas.Add(text::ReplaceAll(consulta.FieldByName("name").AsString(), "*BDE*", "") + "=" +
+                   consulta.FieldByName("c_value").AsString());
+    consulta.Close();
+    ConsultaTemporaria apaga{"delete vorda.vorda_session where name like '*BDE*%'"};
+    apaga.ExecSQL();
+    return linhas.Text();
+}
+
+}  // namespace vorda::frame_roteirizacao

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/db/Variant.h"
+
+// The small questions that the routing library's forms ask the host's database, and the
+// selection table that hands a choice from one step to the next. Each routine runs its own
+// temporary query on "Data_Base", in the host's session and transaction: none of them opens a
+// transaction or commits.
+namespace vorda::frame_roteirizacao {
+
+// The upper-cased name of the company; "<Todas>" for 0 or less (without a query); empty when
+// the company does not exist.
+std::string NomeEmpresa(double Empresa);
+// The session's database account.
+std::string UsuarioAtual();
+int CodigoUsuario();
+// The first column of the first row of Tabela whose CampoChave equals Valor (bound as its text),
+// restricted by Condicao when given, as a value of the column's type; Null without a row. The
+// four pieces of SQL come from the calling code, never from a user's typing.
+db::Variant Busca(std::string_view Tabela, std::string_view Campo, std::string_view CampoChave,
+                  std::string_view Condicao, const db::Variant& Valor);
+// A column of the installation's configuration row; Null without a row.
+db::Variant ConfigValor(std::string_view Coluna);
+// The session's current company, as an integer.
+db::Variant EmpresaAtual();
+// The next value of a sequence; any failure becomes "Sequence NAME não existe!".
+double ProximoSequencial(std::string_view Sequencia);
+// The server's clock.
+double DataServidor();
+
+// Key Chave of VORDA.CLAUSULA_IN emptied / given one more value, in the column that the value's
+// exact type picks; a type without a column raises "Tipo de dado inválido!" and writes nothing.
+void LimpaClausulaIn(int Chave);
+void InsereClausulaIn(int Chave, const db::Variant& Valor);
+
+// Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what
+// was put in; an empty Procura changes nothing.
+std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto);
+
+// The spreadsheet file a grid is exported to, asked of the user; empty when the user cancels or
+// does not want an existing file replaced.
+std::string EscolheArquivoExcel();
+
+// The connection parameters that the host left in its session table for the library (rows named
+// "*BDE*" + parameter), as NAME=value lines in their order; the rows are consumed.
+std::string LeParametrosSessao();
+
+// The base form shown last, and whether one was created; kept for the base forms.
+extern std::string NomeFormularioAtual;
+extern bool FormularioCriado;
+
+}  // namespace vorda::frame_roteirizacao

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// A failure in loading a plug-in or in finding one of its exports.
+class LoaderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The routing plug-in loaded into the host process, called the way the host calls it: DBSync once
+// with the host's open session, the form export any number of times, LibExit before the unload.
+// Destroying the object unloads the library.
+//
+// An export never lets an exception out: a failing export hands its message to the host through
+// vorda_host_export_failed (platform/app/HostProtocol.h), which shows it as the host does (an error box)
+// and remembers it; each call below returns false when its export reported a failure.
+class RoutingPlugin {
+public:
+    static constexpr std::string_view FileName = "PluginRoteirizacao.so";
+
+    explicit RoutingPlugin(const std::filesystem::path& library);
+    ~RoutingPlugin();
+    RoutingPlugin(const RoutingPlugin&) = delete;
+    RoutingPlugin& operator=(const RoutingPlugin&) = delete;
+
+    bool DBSync(sqlite3* session) const;
+    bool ShowForm(bool modal) const;
+    bool LibExit() const;
+
+    // Where the host finds a plug-in: the folder of $VORDA_PLUGIN_DIR when set, else beside the
+    // host program, else in the folder above it (a build tree keeps the plug-ins there).
+    static std::filesystem::path Locate(std::string_view fileName = FileName);
+
+private:
+    struct Library;
+    std::unique_ptr<Library> library_;
+    void (*dbSync_)(void*, void*, void*) = nullptr;
+    void (*showForm_)(void*, unsigned char) = nullptr;
+    void (*libExit_)() = nullptr;
+};
+
+// The last failure that an export reported to the host (empty when the last call succeeded).
+const std::string& LastExportFailure();
+
+}  // namespace vorda::host

@@ -1,0 +1,184 @@
+#include "host/ScriptRunner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/HostSession.h"
+#include "host/Loader.h"
+#include "host/SessionState.h"
+#include "host/Sql.h"
+#include "platform/ui/Form.h"
+
+namespace vorda::host {
+namespace {
+
+using Kind = ScriptAction::Kind;
+
+[[noreturn]] void Refuse(const ScriptAction& action, const std::string& what)
+{
+    throw ScriptError("line " + std::to_string(action.line) + ": " + what);
+}
+
+ui::ModalResult ButtonOf(const ScriptAction& action)
+{
+    try {
+        return ui::ParseModalResult("mr" + action.target);
+    } catch (const std::invalid_argument&) {
+        Refuse(action, "unknown button \"" + action.target + "\"");
+    }
+}
+
+ui::ShortCut KeyOf(const ScriptAction& action)
+{
+    try {
+        const ui::ShortCut key = ui::ParseShortCut(action.target);
+        if (key.Empty()) Refuse(action, "key needs a key");
+        return key;
+    } catch (const std::invalid_argument&) {
+        Refuse(action, "unknown key \"" + action.target + "\"");
+    }
+}
+
+// The script split at its show lines; actions before the first show line belong to it.
+struct Showing {
+    bool modal = true;
+    std::vector<ScriptAction> actions;
+};
+
+std::vector<Showing> SplitAtShows(const std::vector<ScriptAction>& actions)
+{
+    std::vector<Showing> showings;
+    bool pending = false;  // actions seen before any show line
+    for (const auto& action : actions) {
+        if (action.kind == Kind::Show) {
+            if (!showings.empty() && !pending) showings.push_back({});
+            if (showings.empty()) showings.push_back({});
+            showings.back().modal = action.target == "modal";
+            pending = false;
+            continue;
+        }
+        if (showings.empty()) {
+            showings.push_back({});
+            pending = true;
+        }
+        showings.back().actions.push_back(action);
+    }
+    if (showings.empty()) showings.push_back({});
+    return showings;
+}
+
+std::string ReadScript(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError("cannot read the script " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The box's default button, else its first one.
+std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
+{
+    if (box.defaultButton != ui::mrNone) return box.defaultButton;
+    if (!box.buttons.empty()) return box.buttons.front();
+    return ui::mrOk;
+}
+
+// The hand-over of the host's session: its database, account and a password for a session of the
+// plug-in's own, the language and the company the host works for.
+std::vector<HandOverParameter> HandOverOf(const HostSession& session, const std::string& file)
+{
+    const auto company = SessionOf(session.Handle()).company;
+    return {
+        {"SERVER NAME", std::filesystem::absolute(file).string()},
+        {"USER NAME", session.User()},
+        {"PASSWORD", session.IssuePluginPassword()},
+        {"LANGUAGE", "1"},
+        {"DEFAULT COMPANY", std::to_string(company > 0 ? company : 1)},
+    };
+}
+
+}  // namespace
+
+ScriptUser::ScriptUser(std::function<void(const std::string&)> print) : print_(std::move(print))
+{
+    OnLog = print_;
+}
+
+void ScriptUser::FormShown(ui::Form& form)
+{
+    print_(std::string("form shown ") + (form.InModalLoop() ? "modally" : "modelessly") + ": " + form.Name() +
+           " \"" + form.Caption() + "\"");
+}
+
+void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
+{
+    switch (action.kind) {
+        case Kind::Press: user.Click(action.target); break;
+        case Kind::Type: user.Type(action.target, action.text); break;
+        case Kind::Choose: user.Choose(action.target, action.text); break;
+        case Kind::Answer: user.ExpectBoxContaining("", ButtonOf(action)); break;
+        case Kind::File:
+            user.ExpectFileDialog(action.target == "cancel" ? std::nullopt : std::optional<std::string>(action.target));
+            break;
+        case Kind::Close: user.CloseForm(action.target); break;
+        case Kind::Key: {
+            const ui::ShortCut key = KeyOf(action);
+            user.Key({}, key.key, key.shift);
+            break;
+        }
+        case Kind::Show: Refuse(action, "show is played by the script, not queued");
+    }
+}
+
+bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& actions, ui::ScriptedUser& user)
+{
+    const std::vector<Showing> showings = SplitAtShows(actions);
+    for (const auto& action : actions)
+        if (action.kind == Kind::Answer) ButtonOf(action);
+        else if (action.kind == Kind::Key) KeyOf(action);
+    bool succeeded = true;
+    for (const auto& showing : showings) {
+        for (const auto& action : showing.actions) QueueAction(user, action);
+        succeeded = plugin.ShowForm(showing.modal) && succeeded;
+        user.RunPending();
+    }
+    return succeeded;
+}
+
+void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> parameters)
+{
+    std::int64_t position = 0;
+    for (const auto& parameter : parameters) {
+        sql::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+        insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
+    }
+}
+
+int RunCommand(std::span<const std::string> args, CommandOutput& output)
+{
+    if (args.size() != 2) {
+        output.err << "usage: vorda-host run FILE SCRIPT\n";
+        return 2;
+    }
+    const std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
+    HostSession session(args[0]);
+    const auto handOver = HandOverOf(session, args[0]);
+    WriteHandOver(session.Handle(), handOver);
+
+    ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
+    user.SetBoxRule(DefaultAnswer);
+    ui::ScopedUser installed(user);
+    bool succeeded = false;
+    {
+        RoutingPlugin plugin(RoutingPlugin::Locate());
+        succeeded = plugin.DBSync(session.Handle());
+        succeeded = PlayScript(plugin, actions, user) && succeeded;
+        succeeded = plugin.LibExit() && succeeded;
+    }
+    user.Verify();
+    return succeeded ? 0 : 1;
+}
+
+}  // namespace vorda::host

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/HostCommands.h"
+#include "host/UserScript.h"
+#include "platform/ui/ScriptedUser.h"
+
+struct sqlite3;
+
+namespace vorda::host {
+
+class RoutingPlugin;
+
+// The user in front of the plug-in's forms while a script plays: the scripted user, who also
+// tells every form it sees shown.
+class ScriptUser : public ui::ScriptedUser {
+public:
+    explicit ScriptUser(std::function<void(const std::string&)> print);
+    void FormShown(ui::Form& form) override;
+
+private:
+    std::function<void(const std::string&)> print_;
+};
+
+// Queues one action of a script on the user (every kind but show); a button, key or answer it
+// does not know raises ScriptError naming the line.
+void QueueAction(ui::ScriptedUser& user, const ScriptAction& action);
+
+// Plays a script against a loaded plug-in (DBSync already called): each show line calls the form
+// export with the actions up to the next show line queued, then lets what is left of them act on
+// the modeless forms. Returns false when an export reported a failure.
+bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& actions, ui::ScriptedUser& user);
+
+// One session parameter that the host hands over to the plug-in.
+struct HandOverParameter {
+    std::string name;   // "SERVER NAME"
+    std::string value;
+};
+
+// Leaves the parameters in the session table as the rows the plug-in's DBSync reads: "*BDE*" +
+// name, n_value the position (1, 2, ...), c_value the value.
+void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> parameters);
+
+// vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the routing
+// plug-in, which then runs the script's actions as its user; every message box, dialog and form
+// the user is shown is printed. A box that the script gives no answer for gets its default
+// button. Gives 0 when the script played to its end with every export succeeding.
+int RunCommand(std::span<const std::string> args, CommandOutput& output);
+
+}  // namespace vorda::host

@@ -1,0 +1,52 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorda::host {
+
+// A script of user actions that `vorda-host run` and the end-to-end tests play as the user of
+// the plug-in's forms. One action a line; blank lines and lines starting with '#' are skipped:
+//
+//   show modal | show modeless   call the form export with the show flag 1 or 0
+//   press BUTTON                 click the button, speed button or menu item of that name
+//   type EDIT TEXT               type TEXT into the edit of that name
+//   choose COMBO ITEM            select the item of that text in the combo box of that name
+//   answer BUTTON                answer a message box with that button: OK, Cancel, Yes, No,
+//                                Abort, Retry, Ignore, All, NoToAll, YesToAll, Close
+//   file PATH | file cancel      answer a file dialog with PATH, or cancel it
+//   close FORM                   close the open form of that name (its close box)
+//   key KEY                      press a key on the focused control of the acting form: Enter,
+//                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
+//
+// BUTTON, EDIT and COMBO name a component of the acting form (the innermost modal form, else the
+// form shown last); FORM.NAME names one of the form FORM, which must be the acting one. TEXT and
+// ITEM are the rest of the line; put them in double quotes to keep blanks at their ends ("" in
+// quotes is one quote).
+//
+// Each show line calls the export with the lines up to the next show line waiting as the user's
+// next actions: a modal form acts on them inside the export, what is left acts on the modeless
+// forms after the export returns. Answers and files answer the message boxes and file dialogs in
+// the order they come up, so they are written before the action that brings them up. A script
+// without a show line behaves as one that starts with "show modal".
+struct ScriptAction {
+    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key };
+    Kind kind;
+    std::string target;  // the show mode, the component, button, path, form or key
+    std::string text;    // the typed text or chosen item
+    int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The actions of a script, in order; an unknown action or a missing argument raises ScriptError
+// naming the line.
+std::vector<ScriptAction> ParseUserScript(std::string_view script);
+
+const char* ScriptActionName(ScriptAction::Kind kind);
+
+}  // namespace vorda::host
