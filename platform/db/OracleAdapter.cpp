@@ -104,7 +104,8 @@ void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
         if (t[i].Is(":="))
             Unsupported("assignment (:=) inside a PL/SQL block");
         if (t[i].Is("%"))
-            Unsupported(std::string("SQL%") + Upper(t[i + 1].text) + " inside a PL/SQL block");
+            Unsupported((i > from ? Upper(t[i - 1].text) : std::string()) + "%" + Upper(t[i + 1].text) +
+                        " inside a PL/SQL block");
     }
     for (const BlockConstruct& c : kBlockConstructs)
         if (t[from].IsWord(c.word)) Unsupported(c.construct);

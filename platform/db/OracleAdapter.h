@@ -16,6 +16,8 @@ struct Translation {
 };
 
 // Rewritten text of an Oracle statement; cached per statement text, safe to call from any thread.
+// The reference stays valid for the life of the process; past the cache's limit of distinct
+// statements (texts built with literal values), until the calling thread's next call.
 const Translation& TranslateOracle(std::string_view oracleSql);
 
 }  // namespace vorda::db
