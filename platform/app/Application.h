@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/app/Abort.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::app {
@@ -15,8 +17,9 @@ using ExceptionEvent = std::function<void(ui::Component* Sender, const std::exce
 // data modules created through it) and frees what is left of them, the last created first, when
 // it goes; LibExit frees them earlier in its own order with FreeInOrder. Exceptions that escape an
 // event handler of a component it owns end here: the exception hook when one is set, otherwise
-// the standard error box; the silent abort never shows.
-class Application : public ui::Component, public ui::ExceptionHost {
+// the standard error box; the silent abort never shows. It also keeps the library's database
+// session, where the databases of its data modules are found by name.
+class Application : public ui::Component, public ui::ExceptionHost, public ui::SessionProvider {
 public:
     explicit Application(std::string title = {});
     ~Application() override;
@@ -54,9 +57,12 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
     [[noreturn]] static void Abort() { app::Abort(); }
 
+    db::Session& DbSession() override { return session_; }
+
     void Notification(ui::Component* component, ui::Operation operation) override;
 
 private:
+    db::Session session_;  // outlives the components freed by the destructor's body
     std::string title_;
     ExceptionEvent onException_;
     ui::Component* hookTarget_ = nullptr;

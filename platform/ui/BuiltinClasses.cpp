@@ -1,9 +1,12 @@
-#include <array>
+#include <initializer_list>
 
 #include "platform/text/Utf8.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
@@ -13,21 +16,24 @@ namespace vorda::ui {
 
 // Every class of the model that a form resource can name.
 const ClassInfo* FindBuiltinClass(std::string_view name) {
-    static const std::array<const ClassInfo*, 28> classes{
-        &Component::StaticInfo(),  &Control::StaticInfo(),    &WinControl::StaticInfo(),
-        &Form::StaticInfo(),       &DataModule::StaticInfo(), &Label::StaticInfo(),
-        &Edit::StaticInfo(),       &Memo::StaticInfo(),       &RichEdit::StaticInfo(),
-        &Button::StaticInfo(),     &CheckBox::StaticInfo(),   &RadioButton::StaticInfo(),
-        &ComboBox::StaticInfo(),   &GroupBox::StaticInfo(),   &Panel::StaticInfo(),
-        &ToolBar::StaticInfo(),    &SpeedButton::StaticInfo(), &RadioGroup::StaticInfo(),
-        &Image::StaticInfo(),      &Bevel::StaticInfo(),      &ProgressBar::StaticInfo(),
-        &SpinEdit::StaticInfo(),   &PageControl::StaticInfo(), &TabSheet::StaticInfo(),
-        &MenuItem::StaticInfo(),   &PopupMenu::StaticInfo(),  &OpenDialog::StaticInfo(),
-        &SaveDialog::StaticInfo(),
+    static const std::initializer_list<const ClassInfo*> classes{
+        &Component::StaticInfo(),     &Control::StaticInfo(),          &WinControl::StaticInfo(),
+        &Form::StaticInfo(),          &DataModule::StaticInfo(),       &Label::StaticInfo(),
+        &Edit::StaticInfo(),          &Memo::StaticInfo(),             &RichEdit::StaticInfo(),
+        &Button::StaticInfo(),        &CheckBox::StaticInfo(),         &RadioButton::StaticInfo(),
+        &ComboBox::StaticInfo(),      &GroupBox::StaticInfo(),         &Panel::StaticInfo(),
+        &ToolBar::StaticInfo(),       &SpeedButton::StaticInfo(),      &RadioGroup::StaticInfo(),
+        &Image::StaticInfo(),         &Bevel::StaticInfo(),            &ProgressBar::StaticInfo(),
+        &SpinEdit::StaticInfo(),      &PageControl::StaticInfo(),      &TabSheet::StaticInfo(),
+        &MenuItem::StaticInfo(),      &PopupMenu::StaticInfo(),        &OpenDialog::StaticInfo(),
+        &SaveDialog::StaticInfo(),    &MaskEdit::StaticInfo(),         &DateEdit::StaticInfo(),
+        &DatabaseComponent::StaticInfo(), &QueryComponent::StaticInfo(), &MemTableComponent::StaticInfo(),
+        &DataSourceComponent::StaticInfo(), &UpdateSQLComponent::StaticInfo(), &DBEdit::StaticInfo(),
+        &DBMemo::StaticInfo(),        &DBCheckBox::StaticInfo(),       &DBLookupComboBox::StaticInfo(),
+        &DBText::StaticInfo(),        &DBGrid::StaticInfo(),           &DBGridColumn::StaticInfo(),
+        &GridControl::StaticInfo(),   &GridTableView::StaticInfo(),    &GridColumn::StaticInfo(),
     };
     for (const ClassInfo* c : classes)
-        if (text::EqualsIgnoringAsciiCase(c->name, name)) return c;
-    for (const ClassInfo* c : {&MaskEdit::StaticInfo(), &DateEdit::StaticInfo()})
         if (text::EqualsIgnoringAsciiCase(c->name, name)) return c;
     return nullptr;
 }

@@ -96,6 +96,19 @@ std::string PropertyTraits<FontStyles>::Show(FontStyles s) {
     return "[" + out + "]";
 }
 
+OptionSet PropertyTraits<OptionSet>::Parse(const PropertyValue& v) {
+    detail::ExpectKind(v, PropertyValue::Kind::Set, "a set of options");
+    OptionSet s;
+    for (const auto& item : v.items) s.names.push_back(item.text);
+    return s;
+}
+
+std::string PropertyTraits<OptionSet>::Show(const OptionSet& s) {
+    std::string out;
+    for (const auto& n : s.names) out += (out.empty() ? "" : ", ") + n;
+    return "[" + out + "]";
+}
+
 text::Strings PropertyTraits<text::Strings>::Parse(const PropertyValue& v) {
     text::Strings lines;
     if (v.kind == PropertyValue::Kind::Text) {

@@ -95,6 +95,11 @@ struct PropertyTraits<FontStyles> {
     static std::string Show(FontStyles s);
 };
 template <>
+struct PropertyTraits<OptionSet> {
+    static OptionSet Parse(const PropertyValue& v);
+    static std::string Show(const OptionSet& s);
+};
+template <>
 struct PropertyTraits<text::Strings> {
     static text::Strings Parse(const PropertyValue& v);
     static std::string Show(const text::Strings& s);
@@ -130,7 +135,9 @@ public:
         using T = std::remove_cvref_t<S>;
         PropertyInfo p;
         p.name = std::move(name);
-        if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+        if constexpr (std::is_pointer_v<T> && std::is_class_v<std::remove_pointer_t<T>>) {
+            // A reference to another component of the tree, by name; the target may be named by
+            // a class it has besides Component (a data source's db::DataSet).
             using Target = std::remove_pointer_t<T>;
             p.isReference = true;
             p.setReference = [setter, propName = p.name](Component& c, Component* target) {
@@ -141,8 +148,18 @@ public:
                 (static_cast<C&>(c).*setter)(typed);
             };
             p.get = [getter](const Component& c) -> std::string {
-                const Component* target = (static_cast<const C&>(c).*getter)();
-                return target ? target->Name() : "nil";
+                const Target* target = (static_cast<const C&>(c).*getter)();
+                if (!target) return "nil";
+                if constexpr (std::is_polymorphic_v<Target>) {
+                    if (const auto* named = dynamic_cast<const Component*>(target)) return named->Name();
+                } else {
+                    // Not reachable by a cast: find the component of the tree that is it.
+                    const Component* root = &c;
+                    while (root->Owner()) root = root->Owner();
+                    for (const Component* other : root->Components())
+                        if (dynamic_cast<const Target*>(other) == target) return other->Name();
+                }
+                return "?";
             };
         } else {
             p.set = [setter](Component& c, const PropertyValue& v) {

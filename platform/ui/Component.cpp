@@ -53,13 +53,10 @@ void Free(Component* component) {
 }
 
 void Component::SetName(std::string name) {
-    if (text::EqualsIgnoringAsciiCase(name, name_)) {
-        name_ = std::move(name);
-        return;
-    }
-    if (owner_ && !name.empty() && owner_->FindComponent(name))
+    if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
         throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
     name_ = std::move(name);
+    NameChanged();
 }
 
 Component* Component::FindComponent(std::string_view name) const {

@@ -76,6 +76,8 @@ public:
     virtual void BeforeDestruction() {}
     // Called for each component after a resource tree has been read and bound.
     virtual void Loaded() {}
+    // After SetName (a dataset keeps its name for its messages).
+    virtual void NameChanged() {}
     // A resource nests `child` inside this component (a control in a panel, an item in a menu).
     virtual void InsertChildObject(Component* child);
 

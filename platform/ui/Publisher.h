@@ -59,15 +59,15 @@ public:
     explicit Publisher(HandlerTable& table) : table_(table) {}
 
     // A published handler: p.Handler("B_GerarClick", &TF_X::B_GerarClick).
-    template <class C, class... A>
-    void Handler(std::string_view name, void (C::*method)(A...)) {
-        using Signature = std::function<void(A...)>;
+    template <class C, class R, class... A>
+    void Handler(std::string_view name, R (C::*method)(A...)) {
+        using Signature = std::function<R(A...)>;
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
-        entry.typeName = DemangledName(typeid(void (*)(A...)));
+        entry.typeName = DemangledName(typeid(R (*)(A...)));
         entry.make = [method](Component& root) -> std::any {
             C* self = static_cast<C*>(&root);
-            return Signature([self, method](A... args) { (self->*method)(std::forward<A>(args)...); });
+            return Signature([self, method](A... args) -> R { return (self->*method)(std::forward<A>(args)...); });
         };
         AddHandler(name, std::move(entry));
     }

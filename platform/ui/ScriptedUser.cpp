@@ -1,7 +1,9 @@
 #include "platform/ui/ScriptedUser.h"
 
 #include "platform/text/Utf8.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
@@ -28,6 +30,15 @@ T& As(Component& c, const char* what) {
     auto* typed = dynamic_cast<T*>(&c);
     if (!typed) throw ScriptFailure(c.ClassName() + " '" + c.Name() + "' is not " + what);
     return *typed;
+}
+
+// A grid path may name the grid control's view; the user acts on the control.
+Control& GridOf(Component& c) {
+    if (auto* view = dynamic_cast<GridTableView*>(&c)) {
+        if (!view->Grid()) throw ScriptFailure("the view '" + view->Name() + "' is on no grid");
+        return *view->Grid();
+    }
+    return As<Control>(c, "a grid");
 }
 
 std::string ItemsText(const text::Strings& items) {
@@ -166,6 +177,12 @@ ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift) {
 
 ScriptedUser& ScriptedUser::Choose(std::string path, std::string itemText) {
     return Queue("choose \"" + itemText + "\" in " + path, path, [itemText](Form&, Component& c) {
+        if (auto* lookup = dynamic_cast<DBLookupComboBox*>(&c)) {
+            const int row = lookup->IndexOfText(itemText);
+            if (row < 0)
+                throw ScriptFailure("the look-up box '" + lookup->Name() + "' lists no \"" + itemText + "\"");
+            return input::ChooseLookup(*lookup, row);
+        }
         auto& combo = As<ComboBox>(c, "a combo box");
         const int index = combo.Items().IndexOf(itemText);
         if (index < 0)
@@ -191,6 +208,40 @@ ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string p
                      auto& pages = As<PageControl>(c, "a page control");
                      input::SelectTab(pages, As<TabSheet>(ResolvePath(form, pageName), "a tab sheet"));
                  });
+}
+
+ScriptedUser& ScriptedUser::SelectRow(std::string gridPath, int row) {
+    return Queue("select row " + std::to_string(row) + " of " + gridPath, gridPath,
+                 [row](Form&, Component& c) { input::SelectRow(GridOf(c), row); });
+}
+
+ScriptedUser& ScriptedUser::DblClickRow(std::string gridPath, int row) {
+    return Queue("double-click row " + std::to_string(row) + " of " + gridPath, gridPath,
+                 [row](Form&, Component& c) { input::DblClickRow(GridOf(c), row); });
+}
+
+ScriptedUser& ScriptedUser::ClickTitle(std::string gridPath, std::string column) {
+    return Queue("click the title " + column + " of " + gridPath, gridPath,
+                 [column](Form&, Component& c) { input::ClickTitle(GridOf(c), column); });
+}
+
+ScriptedUser& ScriptedUser::ToggleCheck(std::string gridPath, int row, std::string column) {
+    return Queue("click the check box " + column + " of row " + std::to_string(row) + " of " + gridPath, gridPath,
+                 [row, column](Form&, Component& c) { input::ToggleCheck(GridOf(c), row, column); });
+}
+
+ScriptedUser& ScriptedUser::EditCell(std::string gridPath, int row, std::string column, std::string text) {
+    return Queue("type \"" + text + "\" into " + column + " of row " + std::to_string(row) + " of " + gridPath, gridPath,
+                 [row, column, text](Form&, Component& c) { input::EditCell(GridOf(c), row, column, text); });
+}
+
+ScriptedUser& ScriptedUser::FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values) {
+    return Queue("filter " + column + " of " + gridPath, gridPath,
+                 [column, values](Form&, Component& c) { input::FilterColumn(GridOf(c), column, values); });
+}
+
+ScriptedUser& ScriptedUser::ExpandAll(std::string gridPath) {
+    return Queue("expand every group of " + gridPath, gridPath, [](Form&, Component& c) { input::ExpandAll(GridOf(c)); });
 }
 
 ScriptedUser& ScriptedUser::CloseForm(std::string formName) {

@@ -58,6 +58,14 @@ public:
     ScriptedUser& ChooseIndex(std::string path, int index);
     ScriptedUser& Check(std::string path, bool checked = true);
     ScriptedUser& SelectTab(std::string pageControlPath, std::string pageName);
+    // Grids (a DBGrid, a GridControl or its GridTableView); rows and columns as UserInput says.
+    ScriptedUser& SelectRow(std::string gridPath, int row);
+    ScriptedUser& DblClickRow(std::string gridPath, int row);
+    ScriptedUser& ClickTitle(std::string gridPath, std::string column);
+    ScriptedUser& ToggleCheck(std::string gridPath, int row, std::string column);
+    ScriptedUser& EditCell(std::string gridPath, int row, std::string column, std::string text);
+    ScriptedUser& FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values);
+    ScriptedUser& ExpandAll(std::string gridPath);
     // The close box of the acting form (or of the named form).
     ScriptedUser& CloseForm(std::string formName = {});
     // A step of the test's own: assertions or actions of a kind the queue does not know.

@@ -333,6 +333,12 @@ void CheckBox::SetState(CheckState state) {
     Click();
 }
 
+void CheckBox::ShowState(CheckState state) {
+    if (state == state_) return;
+    state_ = state;
+    Changed("Checked");
+}
+
 void CheckBox::Toggle() {
     switch (state_) {
         case CheckState::Unchecked: SetState(CheckState::Checked); break;

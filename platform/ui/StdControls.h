@@ -168,6 +168,10 @@ public:
     // What a user's click does: the next state.
     virtual void Toggle();
 
+protected:
+    // A state shown from data, without the click event.
+    void ShowState(CheckState state);
+
 private:
     CheckState state_ = CheckState::Unchecked;
     bool allowGrayed_ = false;

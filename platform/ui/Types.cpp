@@ -1,5 +1,6 @@
 #include "platform/ui/Types.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <stdexcept>
@@ -98,6 +99,19 @@ std::string ColorName(Color color) {
     for (const auto& c : kColors)
         if (c.color == color) return std::string(c.name);
     return std::to_string(color.value);
+}
+
+bool OptionSet::Has(std::string_view name) const {
+    for (const auto& n : names)
+        if (Same(n, name)) return true;
+    return false;
+}
+
+void OptionSet::Set(std::string_view name, bool on) {
+    if (on == Has(name)) return;
+    if (on) names.emplace_back(name);
+    else names.erase(std::remove_if(names.begin(), names.end(), [name](const std::string& n) { return Same(n, name); }),
+                     names.end());
 }
 
 ShortCut ParseShortCut(std::string_view text) {

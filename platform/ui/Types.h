@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small value types of the component model: alignment, colours, keys, modal results.
 namespace vorda::ui {
@@ -42,6 +43,14 @@ std::string ColorName(Color color);
 struct FontStyles {
     bool bold = false, italic = false, underline = false, strikeOut = false;
     bool operator==(const FontStyles&) const = default;
+};
+
+// Options a resource lists in brackets (Options = [dgTitles, dgTabs]); names ignore case.
+struct OptionSet {
+    std::vector<std::string> names;
+    bool Has(std::string_view name) const;
+    void Set(std::string_view name, bool on);
+    bool operator==(const OptionSet&) const = default;
 };
 
 // Virtual key codes of the host's keyboard.

@@ -1,7 +1,11 @@
 #include "platform/ui/UserInput.h"
 
+#include <algorithm>
+
 #include "platform/text/Utf8.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
@@ -193,6 +197,134 @@ void SelectTab(PageControl& pages, TabSheet& page) {
 void CloseForm(Form& form) {
     if (!form.Visible()) throw ScriptFailure("cannot close the form '" + form.Name() + "': it is not shown");
     Deliver(form, [&form] { form.Close(); });
+}
+
+void ChooseLookup(DBLookupComboBox& combo, int index) {
+    FocusForInput(combo, "choose in");
+    if (combo.ReadOnly()) throw ScriptFailure("cannot choose in " + Describe(combo) + ": it is read-only");
+    const int count = static_cast<int>(combo.Items().size());
+    if (index < 0 || index >= count)
+        throw ScriptFailure("cannot choose row " + std::to_string(index) + " of " + Describe(combo) + ": its list has " +
+                            std::to_string(count) + " rows");
+    Deliver(combo, [&combo, index] { combo.ChooseItem(index); });
+}
+
+namespace {
+
+DBGrid* AsDBGrid(Control& grid) { return dynamic_cast<DBGrid*>(&grid); }
+
+GridTableView& ViewOf(Control& grid) {
+    auto* control = dynamic_cast<GridControl*>(&grid);
+    if (!control) throw ScriptFailure(Describe(grid) + " is not a grid");
+    if (!control->ActiveView()) throw ScriptFailure("the grid '" + grid.Name() + "' has no view");
+    return *control->ActiveView();
+}
+
+int DBGridColumnIndex(DBGrid& grid, std::string_view name) {
+    for (int i = 0; i < grid.ColumnCount(); ++i) {
+        DBGridColumn* c = grid.Column(i);
+        if (text::EqualsIgnoringAsciiCase(c->Name(), name) || text::EqualsIgnoringAsciiCase(c->FieldName(), name) ||
+            c->Title() == name)
+            return i;
+    }
+    throw ScriptFailure("the grid '" + grid.Name() + "' has no column '" + std::string(name) + "'");
+}
+
+GridColumn& ViewColumn(GridTableView& view, std::string_view name) {
+    if (GridColumn* c = view.ColumnByName(name)) return *c;
+    for (GridColumn* c : view.Columns())
+        if (c->Caption() == name) return *c;
+    throw ScriptFailure("the view '" + view.Name() + "' has no column '" + std::string(name) + "'");
+}
+
+void RequireRow(int row, int count, const Control& grid) {
+    if (row < 0 || row >= count)
+        throw ScriptFailure("the grid '" + grid.Name() + "' shows " + std::to_string(count) + " rows, not row " +
+                            std::to_string(row));
+}
+
+void CheckRow(Control& grid, int row) {
+    if (DBGrid* g = AsDBGrid(grid)) return RequireRow(row, g->RowCount(), grid);
+    GridTableView& view = ViewOf(grid);
+    RequireRow(row, view.DisplayRowCount(), grid);
+}
+
+}  // namespace
+
+void SelectRow(Control& grid, int row) {
+    FocusForInput(grid, "select a row of");
+    CheckRow(grid, row);
+    if (DBGrid* g = AsDBGrid(grid)) return Deliver(grid, [g, row] { g->SelectRow(row); });
+    GridTableView& view = ViewOf(grid);
+    Deliver(grid, [&view, row] { view.FocusRow(row); });
+}
+
+void DblClickRow(Control& grid, int row) {
+    SelectRow(grid, row);
+    Deliver(grid, [&grid] { grid.DblClick(); });
+}
+
+void ClickTitle(Control& grid, std::string_view column) {
+    FocusForInput(grid, "click a title of");
+    if (DBGrid* g = AsDBGrid(grid)) {
+        const int index = DBGridColumnIndex(*g, column);
+        return Deliver(grid, [g, index] { g->ClickTitle(index); });
+    }
+    GridTableView& view = ViewOf(grid);
+    GridColumn& c = ViewColumn(view, column);
+    Deliver(grid, [&view, &c] { view.ClickHeader(c); });
+}
+
+void ToggleCheck(Control& grid, int row, std::string_view column) {
+    FocusForInput(grid, "check a cell of");
+    CheckRow(grid, row);
+    GridTableView& view = ViewOf(grid);
+    GridColumn& c = ViewColumn(view, column);
+    if (!c.CheckBox()) throw ScriptFailure("the column '" + std::string(column) + "' has no check boxes");
+    if (!view.CanEdit(c)) throw ScriptFailure("the column '" + std::string(column) + "' is read-only");
+    if (view.Row(row).group) throw ScriptFailure("row " + std::to_string(row) + " of '" + grid.Name() + "' is a group row");
+    Deliver(grid, [&view, &c, row] { view.ToggleCheck(row, c); });
+}
+
+void EditCell(Control& grid, int row, std::string_view column, std::string_view value) {
+    FocusForInput(grid, "edit a cell of");
+    CheckRow(grid, row);
+    const std::string typed(value);
+    if (DBGrid* g = AsDBGrid(grid)) {
+        const int index = DBGridColumnIndex(*g, column);
+        DBGridColumn* c = g->Column(index);
+        if (g->ReadOnly() || c->ReadOnly() || !c->Field() || c->Field()->ReadOnly)
+            throw ScriptFailure("the column '" + std::string(column) + "' of '" + grid.Name() + "' is read-only");
+        return Deliver(grid, [g, row, index, typed] { g->EditCell(row, index, typed); });
+    }
+    GridTableView& view = ViewOf(grid);
+    GridColumn& c = ViewColumn(view, column);
+    if (!view.CanEdit(c)) throw ScriptFailure("the column '" + std::string(column) + "' is read-only");
+    Deliver(grid, [&view, &c, row, typed] { view.EditCell(row, c, typed); });
+}
+
+void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values) {
+    RequireReachable(grid, "filter");
+    GridTableView& view = ViewOf(grid);
+    GridColumn& c = ViewColumn(view, column);
+    if (!c.Filtering()) throw ScriptFailure("the column '" + std::string(column) + "' offers no filter");
+    Deliver(grid, [&c, values] {
+        c.SetFilter([values](const db::Variant& v) {
+            return std::find(values.begin(), values.end(), v.AsString()) != values.end();
+        });
+    });
+}
+
+void ClearFilter(Control& grid, std::string_view column) {
+    RequireReachable(grid, "filter");
+    GridColumn& c = ViewColumn(ViewOf(grid), column);
+    Deliver(grid, [&c] { c.ClearFilter(); });
+}
+
+void ExpandAll(Control& grid) {
+    RequireReachable(grid, "expand the groups of");
+    GridTableView& view = ViewOf(grid);
+    Deliver(grid, [&view] { view.FullExpand(); });
 }
 
 }  // namespace vorda::ui::input

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/Types.h"
 
@@ -16,6 +17,7 @@ class Form;
 class ComboBox;
 class PageControl;
 class TabSheet;
+class DBLookupComboBox;
 }  // namespace vorda::ui
 
 namespace vorda::ui::input {
@@ -39,5 +41,22 @@ void Check(Control& checkBoxOrRadio, bool checked);
 void SelectTab(PageControl& pages, TabSheet& page);
 // The window's close box.
 void CloseForm(Form& form);
+
+// A row picked from a look-up box's list.
+void ChooseLookup(DBLookupComboBox& combo, int index);
+
+// Grids: a DBGrid, or a GridControl acting through its active view. Rows are the DBGrid's rows
+// or the view's display rows; a column is named by its component name, field name or caption.
+// Each focuses the grid first, as clicking into it does.
+void SelectRow(Control& grid, int row);
+void DblClickRow(Control& grid, int row);
+void ClickTitle(Control& grid, std::string_view column);
+// The check box cell of a check column (posted at once when the column says so).
+void ToggleCheck(Control& grid, int row, std::string_view column);
+void EditCell(Control& grid, int row, std::string_view column, std::string_view text);
+// The header's filter drop-down: only rows whose text of that column is one of `values`.
+void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values);
+void ClearFilter(Control& grid, std::string_view column);
+void ExpandAll(Control& grid);
 
 }  // namespace vorda::ui::input

@@ -1,0 +1,306 @@
+#include "platform/ui/DBControls.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/ClassBuilder.h"
+
+namespace vorda::ui {
+namespace {
+
+// While its owner is being freed a control shows nothing more (its data source may go first).
+bool Going(const Component& c) { return c.Destroying() || (c.Owner() && c.Owner()->Destroying()); }
+
+std::vector<std::string> SplitValues(std::string_view values) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const auto semicolon = values.find(';', start);
+        out.emplace_back(values.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
+        if (semicolon == std::string_view::npos) return out;
+        start = semicolon + 1;
+    }
+}
+
+bool InList(std::string_view values, std::string_view value) {
+    for (const auto& v : SplitValues(values))
+        if (text::EqualsIgnoringAsciiCase(v, value)) return true;
+    return false;
+}
+
+template <class C>
+ClassBuilder<C>& DataBinding(ClassBuilder<C>& b) {
+    return b.Property("DataSource", &C::DataSource, &C::SetDataSource).Property("DataField", &C::DataField, &C::SetDataField);
+}
+
+}  // namespace
+
+// ---- DBTextBinding
+
+DBTextBinding::DBTextBinding(CustomEdit& control) : control_(control) {
+    link_.onDataChange = [this] { Show(); };
+    link_.onUpdateData = [this] {
+        db::Field* field = link_.GetField();
+        if (!field) return;
+        if (!link_.Editing()) link_.Edit();
+        field->SetAsString(control_.Text());
+    };
+}
+
+void DBTextBinding::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    Show();
+}
+
+void DBTextBinding::SetDataField(std::string name) {
+    link_.fieldName = std::move(name);
+    Show();
+}
+
+void DBTextBinding::Show() {
+    if (Going(control_)) return;
+    db::Field* field = link_.GetField();
+    loading_ = true;
+    try {
+        control_.SetText(field ? field->AsString() : std::string());
+    } catch (...) {
+        loading_ = false;
+        throw;
+    }
+    loading_ = false;
+}
+
+// ---- DBEdit
+
+const ClassInfo& DBEdit::StaticInfo() {
+    static const ClassInfo info = [] {
+        ClassBuilder<DBEdit> b("DBEdit", &CustomEdit::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBEdit::DBEdit(Component* owner) : CustomEdit(owner), binding_(*this) {}
+
+bool DBEdit::AcceptsTyping() const { return CustomEdit::AcceptsTyping() && binding_.Link().Edit(); }
+
+void DBEdit::Change() {
+    if (!binding_.Loading()) binding_.Link().Modified();
+    CustomEdit::Change();
+}
+
+void DBEdit::DoExit() {
+    binding_.Link().UpdateRecord();
+    CustomEdit::DoExit();
+}
+
+void DBEdit::KeyPress(char32_t& key) {
+    CustomEdit::KeyPress(key);
+    if (key == 27 && binding_.Link().IsModified()) {
+        binding_.Link().Reset();
+        SelectAll();
+        key = 0;
+    }
+}
+
+// ---- DBMemo
+
+const ClassInfo& DBMemo::StaticInfo() {
+    static const ClassInfo info = [] {
+        ClassBuilder<DBMemo> b("DBMemo", &Memo::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBMemo::DBMemo(Component* owner) : Memo(owner), binding_(*this) {}
+
+bool DBMemo::AcceptsTyping() const { return Memo::AcceptsTyping() && binding_.Link().Edit(); }
+
+void DBMemo::Change() {
+    if (!binding_.Loading()) binding_.Link().Modified();
+    Memo::Change();
+}
+
+void DBMemo::DoExit() {
+    binding_.Link().UpdateRecord();
+    Memo::DoExit();
+}
+
+// ---- DBCheckBox
+
+const ClassInfo& DBCheckBox::StaticInfo() {
+    static const ClassInfo info = [] {
+        ClassBuilder<DBCheckBox> b("DBCheckBox", &CheckBox::StaticInfo());
+        return DataBinding(b)
+            .Property("ValueChecked", &DBCheckBox::ValueChecked, &DBCheckBox::SetValueChecked)
+            .Property("ValueUnchecked", &DBCheckBox::ValueUnchecked, &DBCheckBox::SetValueUnchecked)
+            .Build();
+    }();
+    return info;
+}
+
+DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner) { link_.onDataChange = [this] { Show(); }; }
+
+void DBCheckBox::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    Show();
+}
+
+void DBCheckBox::SetDataField(std::string name) {
+    link_.fieldName = std::move(name);
+    Show();
+}
+
+void DBCheckBox::SetValueChecked(std::string v) {
+    valueChecked_ = std::move(v);
+    Show();
+}
+
+void DBCheckBox::SetValueUnchecked(std::string v) {
+    valueUnchecked_ = std::move(v);
+    Show();
+}
+
+void DBCheckBox::Show() {
+    if (Going(*this)) return;
+    db::Field* field = link_.GetField();
+    const CheckState unknown = AllowGrayed() ? CheckState::Grayed : CheckState::Unchecked;
+    if (!field || field->IsNull()) return ShowState(unknown);
+    const std::string value = field->AsString();
+    if (InList(valueChecked_, value)) return ShowState(CheckState::Checked);
+    if (InList(valueUnchecked_, value)) return ShowState(CheckState::Unchecked);
+    ShowState(unknown);
+}
+
+void DBCheckBox::Toggle() {
+    if (!link_.Edit()) return;
+    CheckBox::Toggle();
+    if (db::Field* field = link_.GetField())
+        field->SetAsString(SplitValues(Checked() ? valueChecked_ : valueUnchecked_).front());
+}
+
+// ---- DBLookupComboBox
+
+const ClassInfo& DBLookupComboBox::StaticInfo() {
+    static const ClassInfo info = [] {
+        ClassBuilder<DBLookupComboBox> b("DBLookupComboBox", &WinControl::StaticInfo());
+        return DataBinding(b)
+            .Property("ListSource", &DBLookupComboBox::ListSource, &DBLookupComboBox::SetListSource)
+            .Property("KeyField", &DBLookupComboBox::KeyField, &DBLookupComboBox::SetKeyField)
+            .Property("ListField", &DBLookupComboBox::ListField, &DBLookupComboBox::SetListField)
+            .Property("ReadOnly", &Control::ReadOnly, &Control::SetReadOnly)
+            .Event("OnCloseUp", &DBLookupComboBox::OnCloseUp)
+            .Event("OnDropDown", &DBLookupComboBox::OnDropDown)
+            .Build();
+    }();
+    return info;
+}
+
+DBLookupComboBox::DBLookupComboBox(Component* owner) : WinControl(owner) {
+    SetTabStop(true);
+    SetColor(colors::Window);
+    link_.onDataChange = [this] {
+        if (Going(*this)) return;
+        db::Field* field = link_.GetField();
+        keyValue_ = field ? field->Value() : db::Variant();
+        ShowKey();
+    };
+    listLink_.onChange = [this](bool) {
+        if (!Going(*this)) ShowKey();
+    };
+}
+
+void DBLookupComboBox::SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+void DBLookupComboBox::SetDataField(std::string name) { link_.fieldName = std::move(name); }
+void DBLookupComboBox::SetListSource(db::DataSource* source) { listLink_.SetDataSource(source); }
+void DBLookupComboBox::SetKeyField(std::string v) { keyField_ = std::move(v); }
+void DBLookupComboBox::SetListField(std::string v) { listField_ = std::move(v); }
+
+std::string DBLookupComboBox::FirstListField() const { return SplitValues(listField_).front(); }
+
+void DBLookupComboBox::ShowKey() {
+    db::DataSet* list = listLink_.GetDataSet();
+    std::string shown;
+    if (list && list->Active() && !keyValue_.IsNull() && !keyField_.empty() && !listField_.empty())
+        shown = list->Lookup(keyField_, {keyValue_}, FirstListField()).AsString();
+    Control::SetText(std::move(shown));
+}
+
+void DBLookupComboBox::SetKeyValue(const db::Variant& key) {
+    keyValue_ = key;
+    db::DataSet* list = listLink_.GetDataSet();
+    if (list && list->Active() && !key.IsNull() && !keyField_.empty()) list->Locate(keyField_, key);
+    ShowKey();
+    Changed("KeyValue");
+}
+
+std::vector<DBLookupComboBox::Item> DBLookupComboBox::Items() const {
+    std::vector<Item> items;
+    db::DataSet* list = listLink_.GetDataSet();
+    if (!list || !list->Active()) return items;
+    db::Field& key = list->FieldByName(keyField_);
+    db::Field& shown = list->FieldByName(FirstListField());
+    const auto keep = list->GetBookmark();
+    list->DisableControls();
+    try {
+        for (list->First(); !list->Eof(); list->Next()) items.push_back({key.Value(), shown.AsString()});
+    } catch (...) {
+        list->EnableControls();
+        throw;
+    }
+    if (keep && list->BookmarkValid(keep)) list->GotoBookmark(keep);
+    list->EnableControls();
+    return items;
+}
+
+int DBLookupComboBox::IndexOfText(std::string_view value) const {
+    const auto items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].text == value) return static_cast<int>(i);
+    return -1;
+}
+
+void DBLookupComboBox::ChooseItem(int index) {
+    const auto items = Items();
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+        throw EInvalidOperation("no item " + std::to_string(index) + " in '" + Name() + "'");
+    if (OnDropDown) OnDropDown(this);
+    const db::Variant key = items[static_cast<std::size_t>(index)].key;
+    if (link_.Source() && !link_.fieldName.empty()) {
+        if (!link_.Edit()) return;
+        if (db::Field* field = link_.GetField()) field->SetValue(key);
+    }
+    SetKeyValue(key);
+    Click();
+    if (OnCloseUp) OnCloseUp(this);
+}
+
+// ---- DBText
+
+const ClassInfo& DBText::StaticInfo() {
+    static const ClassInfo info = [] {
+        ClassBuilder<DBText> b("DBText", &Label::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBText::DBText(Component* owner) : Label(owner) { link_.onDataChange = [this] { Show(); }; }
+
+void DBText::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    Show();
+}
+
+void DBText::SetDataField(std::string name) {
+    link_.fieldName = std::move(name);
+    Show();
+}
+
+void DBText::Show() {
+    if (Going(*this)) return;
+    db::Field* field = link_.GetField();
+    SetCaption(field ? field->AsString() : std::string());
+}
+
+}  // namespace vorda::ui

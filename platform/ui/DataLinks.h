@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSource.h"
+
+// The links between data-aware controls and their datasets.
+namespace vorda::ui {
+
+// Joins a control to one field of its data source's dataset.
+class FieldDataLink : public db::DataLink {
+public:
+    std::string fieldName;
+    std::function<void()> onDataChange;   // the field's value may have changed: show it
+    std::function<void()> onUpdateData;   // write what the control holds into the field
+    std::function<void()> onStateChange;
+
+    db::Field* GetField() const;
+    bool Active() const;
+    // The field can be written: the dataset is open and neither it nor the field is read-only.
+    bool CanModify() const;
+    bool Editing() const;
+    // Puts the dataset into edit mode (through the data source, which honours AutoEdit);
+    // true when it is editing or inserting afterwards.
+    bool Edit();
+    void Modified() { modified_ = true; }
+    bool IsModified() const { return modified_; }
+    // Writes the control's value into the field when it changed since it was shown.
+    void UpdateRecord();
+    // Shows the field's value again, dropping what was typed.
+    void Reset();
+
+    void ActiveChanged() override;
+    void DataChanged(db::Field* field) override;
+    void StateChanged() override;
+    void UpdateData() override { UpdateRecord(); }
+
+private:
+    bool modified_ = false;
+};
+
+// Every record of a dataset with its values, in the dataset's order, as a grid shows them: read
+// by walking the dataset once (controls disabled, the current record restored) and kept until
+// the dataset changes shape. A move or an edit of the current record only refreshes that row.
+class RecordSnapshot {
+public:
+    struct Row {
+        std::uint64_t bookmark = 0;
+        std::vector<db::Variant> values;  // by field index
+    };
+
+    void Invalidate() { valid_ = false; }
+    const std::vector<Row>& Rows(db::DataSet* dataSet);
+    // Index of a field by name in the rows' values, -1 when the dataset has none.
+    int FieldIndex(db::DataSet* dataSet, std::string_view name);
+    // Called on every data change of the dataset (not during our own walk).
+    void DataChanged(db::DataSet* dataSet);
+    bool Reading() const { return reading_; }
+    int IndexOfBookmark(std::uint64_t bookmark) const;
+
+private:
+    void Read(db::DataSet* dataSet);
+    void RefreshCurrent(db::DataSet& dataSet);
+    std::vector<Row> rows_;
+    bool valid_ = false;
+    bool reading_ = false;
+};
+
+// A link that tells its owner of every change of the dataset.
+class ChangeLink : public db::DataLink {
+public:
+    std::function<void(bool activeChanged)> onChange;
+    void ActiveChanged() override {
+        if (onChange) onChange(true);
+    }
+    void DataChanged(db::Field*) override {
+        if (onChange) onChange(false);
+    }
+    void StateChanged() override {
+        if (onChange) onChange(false);
+    }
+};
+
+}  // namespace vorda::ui

@@ -1,0 +1,723 @@
+#include "platform/ui/Grids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/db/DataSet.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/ClassBuilder.h"
+#include "platform/ui/Screen.h"
+
+namespace vorda::ui {
+
+VORDA_ENUM_NAMES(SortOrder, {"soNone", SortOrder::None}, {"soAscending", SortOrder::Ascending},
+                 {"soDescending", SortOrder::Descending});
+VORDA_ENUM_NAMES(SummaryKind, {"skNone", SummaryKind::None}, {"skCount", SummaryKind::Count},
+                 {"skSum", SummaryKind::Sum}, {"skMin", SummaryKind::Min}, {"skMax", SummaryKind::Max},
+                 {"skAverage", SummaryKind::Average});
+
+std::string DisplayText(const db::Field& field, const db::Variant& value) {
+    if (value.IsNull()) return {};
+    if (!field.DisplayFormat.empty()) {
+        if (field.DataType() == db::FieldType::DateTime) return text::FormatDateTime(field.DisplayFormat, value.AsDateTime());
+        if (db::IsNumericType(field.DataType())) return text::FormatFloat(field.DisplayFormat, value.AsFloat());
+    }
+    return value.AsString();
+}
+
+int CompareValues(const db::Variant& a, const db::Variant& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+    if (!a.IsText() && !b.IsText()) {
+        const double x = a.AsFloat(), y = b.AsFloat();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    const std::string x = a.AsString(), y = b.AsString();
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+namespace {
+
+bool Going(const Component& c) { return c.Destroying() || (c.Owner() && c.Owner()->Destroying()); }
+
+template <class T>
+void EraseItem(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+// ---- DBGridColumn
+
+const ClassInfo& DBGridColumn::StaticInfo() {
+    static const ClassInfo info = ClassBuilder<DBGridColumn>("DBGridColumn", &Component::StaticInfo())
+                                      .Property("FieldName", &DBGridColumn::FieldName, &DBGridColumn::SetFieldName)
+                                      .Property("Title.Caption", &DBGridColumn::Title, &DBGridColumn::SetTitle)
+                                      .Property("Width", &DBGridColumn::Width, &DBGridColumn::SetWidth)
+                                      .Property("Visible", &DBGridColumn::Visible, &DBGridColumn::SetVisible)
+                                      .Property("ReadOnly", &DBGridColumn::ReadOnly, &DBGridColumn::SetReadOnly)
+                                      .Build();
+    return info;
+}
+
+DBGridColumn::DBGridColumn(Component* owner) : Component(owner) {}
+
+void DBGridColumn::SetFieldName(std::string v) { fieldName_ = std::move(v); }
+
+std::string DBGridColumn::Title() const {
+    if (!title_.empty()) return title_;
+    db::Field* field = Field();
+    return field ? field->DisplayLabel() : fieldName_;
+}
+
+void DBGridColumn::SetTitle(std::string v) { title_ = std::move(v); }
+
+void DBGridColumn::SetVisible(bool v) {
+    visible_ = v;
+    if (grid_) TheScreen().PropertyChanged(*grid_, "Columns");
+}
+
+db::Field* DBGridColumn::Field() const {
+    db::DataSet* ds = grid_ ? grid_->DataSet() : nullptr;
+    return ds && ds->Active() ? ds->FindField(fieldName_) : nullptr;
+}
+
+int DBGridColumn::Index() const {
+    if (!grid_) return -1;
+    const auto& cols = grid_->Columns();
+    return static_cast<int>(std::find(cols.begin(), cols.end(), this) - cols.begin());
+}
+
+// ---- DBGrid
+
+const ClassInfo& DBGrid::StaticInfo() {
+    static const ClassInfo info = ClassBuilder<DBGrid>("DBGrid", &WinControl::StaticInfo())
+                                      .Property("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource)
+                                      .Property("Options", &DBGrid::Options, &DBGrid::SetOptions)
+                                      .Property("ReadOnly", &Control::ReadOnly, &Control::SetReadOnly)
+                                      .Property("SelectedIndex", &DBGrid::SelectedIndex, &DBGrid::SetSelectedIndex)
+                                      .Event("OnTitleClick", &DBGrid::OnTitleClick)
+                                      .Event("OnCellClick", &DBGrid::OnCellClick)
+                                      .Build();
+    return info;
+}
+
+DBGrid::DBGrid(Component* owner) : WinControl(owner) {
+    SetTabStop(true);
+    SetColor(colors::Window);
+    options_.names = {"dgTitles", "dgIndicator", "dgColumnResize", "dgColLines", "dgRowLines", "dgTabs"};
+    link_.onChange = [this](bool activeChanged) { DataSetChanged(activeChanged); };
+}
+
+DBGrid::~DBGrid() {
+    for (DBGridColumn* c : columns_) c->grid_ = nullptr;
+}
+
+void DBGrid::InsertChildObject(Component* child) {
+    if (auto* column = dynamic_cast<DBGridColumn*>(child)) {
+        if (defaultColumns_) {
+            for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) Free(c);
+            defaultColumns_ = false;
+        }
+        return AddColumn(column);
+    }
+    WinControl::InsertChildObject(child);
+}
+
+void DBGrid::AddColumn(DBGridColumn* column) {
+    columns_.push_back(column);
+    column->grid_ = this;
+}
+
+void DBGrid::RemoveColumn(DBGridColumn* column) {
+    EraseItem(columns_, column);
+    column->grid_ = nullptr;
+}
+
+void DBGrid::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    DataSetChanged(true);
+}
+
+void DBGrid::BuildDefaultColumns() {
+    for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) {
+        RemoveColumn(c);
+        Free(c);
+    }
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return;
+    for (std::size_t i = 0; i < ds->FieldCount(); ++i) {
+        db::Field& field = ds->Fields(i);
+        if (!field.Visible) continue;
+        auto* column = new DBGridColumn(this);
+        column->SetFieldName(field.FieldName());
+        AddColumn(column);
+    }
+}
+
+void DBGrid::DataSetChanged(bool activeChanged) {
+    if (Going(*this) || snapshot_.Reading()) return;
+    if (activeChanged) {
+        snapshot_.Invalidate();
+        if (defaultColumns_) BuildDefaultColumns();
+        selectedIndex_ = std::clamp(selectedIndex_, 0, std::max(0, ColumnCount() - 1));
+    } else {
+        snapshot_.DataChanged(DataSet());
+    }
+    Changed("Data");
+}
+
+DBGridColumn* DBGrid::Column(int index) const {
+    return index >= 0 && index < ColumnCount() ? columns_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+DBGridColumn* DBGrid::ColumnByField(std::string_view fieldName) const {
+    for (DBGridColumn* c : columns_)
+        if (text::EqualsIgnoringAsciiCase(c->FieldName(), fieldName)) return c;
+    return nullptr;
+}
+
+void DBGrid::SetSelectedIndex(int index) {
+    selectedIndex_ = std::clamp(index, 0, std::max(0, ColumnCount() - 1));
+    Changed("SelectedIndex");
+}
+
+db::Field* DBGrid::SelectedField() const {
+    DBGridColumn* column = SelectedColumn();
+    return column ? column->Field() : nullptr;
+}
+
+int DBGrid::RowCount() { return static_cast<int>(snapshot_.Rows(DataSet()).size()); }
+
+int DBGrid::CurrentRow() {
+    db::DataSet* ds = DataSet();
+    return ds && ds->Active() ? ds->RecNo() - 1 : -1;
+}
+
+void DBGrid::SelectRow(int row) {
+    const auto& rows = snapshot_.Rows(DataSet());
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        throw EInvalidOperation("the grid '" + Name() + "' has no row " + std::to_string(row));
+    DataSet()->GotoBookmark(rows[static_cast<std::size_t>(row)].bookmark);
+}
+
+std::string DBGrid::CellText(int row, int column) {
+    DBGridColumn* col = Column(column);
+    db::Field* field = col ? col->Field() : nullptr;
+    const auto& rows = snapshot_.Rows(DataSet());
+    if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
+    return DisplayText(*field, rows[static_cast<std::size_t>(row)].values.at(field->Index()));
+}
+
+void DBGrid::ClickTitle(int column) {
+    if (DBGridColumn* col = Column(column); col && OnTitleClick) OnTitleClick(col);
+}
+
+void DBGrid::ClickCell(int row, int column) {
+    SelectRow(row);
+    SetSelectedIndex(column);
+    if (OnCellClick) OnCellClick(SelectedColumn());
+}
+
+void DBGrid::EditCell(int row, int column, const std::string& value) {
+    DBGridColumn* col = Column(column);
+    db::Field* field = col ? col->Field() : nullptr;
+    if (!field || ReadOnly() || col->ReadOnly() || field->ReadOnly || DataSet()->ReadOnly)
+        throw EInvalidOperation("the cell is read-only in '" + Name() + "'");
+    ClickCell(row, column);
+    db::DataSet* ds = DataSet();
+    if (ds->State() == db::DataSetState::Browse) ds->Edit();
+    field->SetAsString(value);
+    ds->Post();
+}
+
+bool DBGrid::WantsKey(Word key) const { return key == VK_TAB && options_.Has("dgTabs"); }
+
+void DBGrid::KeyDown(Word& key, ShiftState shift) {
+    WinControl::KeyDown(key, shift);
+    db::DataSet* ds = DataSet();
+    if (key == 0 || !ds || !ds->Active()) return;
+    switch (key) {
+        case VK_UP: ds->Prior(); break;
+        case VK_DOWN: ds->Next(); break;
+        case VK_PRIOR: ds->MoveBy(-10); break;
+        case VK_NEXT: ds->MoveBy(10); break;
+        case VK_LEFT: SetSelectedIndex(selectedIndex_ - 1); break;
+        case VK_RIGHT: SetSelectedIndex(selectedIndex_ + 1); break;
+        case VK_TAB:
+            if (shift.shift) SetSelectedIndex(selectedIndex_ - 1);
+            else SetSelectedIndex(selectedIndex_ + 1 < ColumnCount() ? selectedIndex_ + 1 : 0);
+            break;
+        default: break;
+    }
+}
+
+// ---- GridColumn
+
+const ClassInfo& GridColumn::StaticInfo() {
+    static const ClassInfo info =
+        ClassBuilder<GridColumn>("GridColumn", &Component::StaticInfo())
+            .Property("FieldName", &GridColumn::FieldName, &GridColumn::SetFieldName)
+            .Property("Caption", &GridColumn::Caption, &GridColumn::SetCaption)
+            .Property("Visible", &GridColumn::Visible, &GridColumn::SetVisible)
+            .Property("Width", &GridColumn::Width, &GridColumn::SetWidth)
+            .Property("ReadOnly", &GridColumn::ReadOnly, &GridColumn::SetReadOnly)
+            .Property("CheckBox", &GridColumn::CheckBox, &GridColumn::SetCheckBox)
+            .Property("ValueChecked", &GridColumn::ValueChecked, &GridColumn::SetValueChecked)
+            .Property("ValueUnchecked", &GridColumn::ValueUnchecked, &GridColumn::SetValueUnchecked)
+            .Property("ImmediatePost", &GridColumn::ImmediatePost, &GridColumn::SetImmediatePost)
+            .Property("Filtering", &GridColumn::Filtering, &GridColumn::SetFiltering)
+            .Property("GroupIndex", &GridColumn::GroupIndex, &GridColumn::SetGroupIndex)
+            .Property("SortOrder", &GridColumn::GetSortOrder, &GridColumn::SetSortOrder)
+            .Property("FooterKind", &GridColumn::FooterKind, &GridColumn::SetFooterKind)
+            .Property("FooterFormat", &GridColumn::FooterFormat, &GridColumn::SetFooterFormat)
+            .Build();
+    return info;
+}
+
+GridColumn::GridColumn(Component* owner) : Component(owner) {}
+
+GridColumn::~GridColumn() {
+    if (view_) view_->RemoveColumn(this);
+}
+
+void GridColumn::Changed() {
+    if (view_) view_->Invalidate();
+}
+
+void GridColumn::SetFieldName(std::string v) {
+    fieldName_ = std::move(v);
+    Changed();
+}
+
+void GridColumn::SetCaption(std::string v) {
+    caption_ = std::move(v);
+    if (view_ && view_->Grid()) TheScreen().PropertyChanged(*view_->Grid(), "Columns");
+}
+
+void GridColumn::SetVisible(bool v) {
+    visible_ = v;
+    if (view_ && view_->Grid()) TheScreen().PropertyChanged(*view_->Grid(), "Columns");
+}
+
+void GridColumn::SetWidth(int v) { width_ = v; }
+
+void GridColumn::SetGroupIndex(int v) {
+    groupIndex_ = v;
+    Changed();
+}
+
+void GridColumn::SetSortOrder(ui::SortOrder v) {
+    sortOrder_ = v;
+    Changed();
+}
+
+void GridColumn::SetFilter(std::function<bool(const db::Variant&)> accepts) {
+    filter_ = std::move(accepts);
+    Changed();
+}
+
+void GridColumn::SetFilterValues(std::vector<db::Variant> values) {
+    SetFilter([values = std::move(values)](const db::Variant& v) {
+        return std::any_of(values.begin(), values.end(), [&v](const db::Variant& allowed) { return CompareValues(v, allowed) == 0; });
+    });
+}
+
+void GridColumn::ClearFilter() { SetFilter(nullptr); }
+
+int GridColumn::Index() const {
+    if (!view_) return -1;
+    const auto& cols = view_->Columns();
+    return static_cast<int>(std::find(cols.begin(), cols.end(), this) - cols.begin());
+}
+
+// ---- GridCellDraw
+
+db::Variant GridCellDraw::Value(std::string_view fieldName) const {
+    if (!view || displayRow < 0) return {};
+    const auto& row = view->Row(displayRow);
+    return row.group ? db::Variant() : view->RecordValue(row.record, fieldName);
+}
+
+std::string GridCellDraw::Text() const { return view && column ? view->CellText(displayRow, *column) : std::string(); }
+
+// ---- GridTableView
+
+const ClassInfo& GridTableView::StaticInfo() {
+    static const ClassInfo info =
+        ClassBuilder<GridTableView>("GridTableView", &Component::StaticInfo())
+            .Property("DataSource", &GridTableView::DataSource, &GridTableView::SetDataSource)
+            .Property("KeyFieldNames", &GridTableView::KeyFieldNames, &GridTableView::SetKeyFieldNames)
+            .Property("Editing", &GridTableView::Editing, &GridTableView::SetEditing)
+            .Property("Footer", &GridTableView::Footer, &GridTableView::SetFooter)
+            .Property("GroupByBox", &GridTableView::GroupByBox, &GridTableView::SetGroupByBox)
+            .Event("OnCustomDrawCell", &GridTableView::OnCustomDrawCell)
+            .Event("OnColumnHeaderClick", &GridTableView::OnColumnHeaderClick)
+            .Event("OnDblClick", &GridTableView::OnDblClick)
+            .Event("OnFocusedRecordChanged", &GridTableView::OnFocusedRecordChanged)
+            .Build();
+    return info;
+}
+
+GridTableView::GridTableView(Component* owner) : Component(owner) {
+    link_.onChange = [this](bool activeChanged) {
+        if (Going(*this) || snapshot_.Reading()) return;
+        if (activeChanged) snapshot_.Invalidate();
+        else snapshot_.DataChanged(DataSet());
+        Invalidate();
+    };
+}
+
+GridTableView::~GridTableView() {
+    for (GridColumn* c : columns_) c->view_ = nullptr;
+    if (grid_) EraseItem(grid_->views_, this);
+}
+
+void GridTableView::InsertChildObject(Component* child) {
+    if (auto* column = dynamic_cast<GridColumn*>(child)) return AddColumn(column);
+    Component::InsertChildObject(child);
+}
+
+void GridTableView::AddColumn(GridColumn* column) {
+    columns_.push_back(column);
+    column->view_ = this;
+    Invalidate();
+}
+
+void GridTableView::RemoveColumn(GridColumn* column) {
+    EraseItem(columns_, column);
+    column->view_ = nullptr;
+    Invalidate();
+}
+
+void GridTableView::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    snapshot_.Invalidate();
+    Invalidate();
+}
+
+void GridTableView::Invalidate() {
+    built_ = false;
+    if (grid_ && !Going(*this)) TheScreen().PropertyChanged(*grid_, "Data");
+}
+
+void GridTableView::Refresh() {
+    snapshot_.Invalidate();
+    Invalidate();
+}
+
+std::vector<GridColumn*> GridTableView::VisibleColumns() const {
+    std::vector<GridColumn*> out;
+    for (GridColumn* c : columns_)
+        if (c->Visible() && c->GroupIndex() < 0) out.push_back(c);
+    return out;
+}
+
+GridColumn* GridTableView::ColumnByField(std::string_view fieldName) const {
+    for (GridColumn* c : columns_)
+        if (text::EqualsIgnoringAsciiCase(c->FieldName(), fieldName)) return c;
+    return nullptr;
+}
+
+GridColumn* GridTableView::ColumnByName(std::string_view name) const {
+    for (GridColumn* c : columns_)
+        if (text::EqualsIgnoringAsciiCase(c->Name(), name)) return c;
+    return ColumnByField(name);
+}
+
+const RecordSnapshot::Row& GridTableView::RecordRow(int record) {
+    return snapshot_.Rows(DataSet()).at(static_cast<std::size_t>(record));
+}
+
+db::Variant GridTableView::RecordValue(int record, std::string_view fieldName) {
+    const int index = snapshot_.FieldIndex(DataSet(), fieldName);
+    if (index < 0 || record < 0) return {};
+    const auto& values = RecordRow(record).values;
+    return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : db::Variant();
+}
+
+bool GridTableView::FilterActive() const {
+    return std::any_of(columns_.begin(), columns_.end(), [](const GridColumn* c) { return c->HasFilter(); });
+}
+
+void GridTableView::ClearFilters() {
+    for (GridColumn* c : columns_) c->filter_ = nullptr;
+    Invalidate();
+}
+
+void GridTableView::Build() {
+    if (built_) return;
+    const auto& records = snapshot_.Rows(DataSet());
+    db::DataSet* ds = DataSet();
+    auto index = [&](const GridColumn* c) { return snapshot_.FieldIndex(ds, c->FieldName()); };
+    auto value = [&](int record, int field) -> const db::Variant& {
+        static const db::Variant null;
+        const auto& values = records[static_cast<std::size_t>(record)].values;
+        return field >= 0 && static_cast<std::size_t>(field) < values.size() ? values[static_cast<std::size_t>(field)] : null;
+    };
+
+    filtered_.clear();
+    for (int r = 0; r < static_cast<int>(records.size()); ++r) {
+        const bool passes = std::all_of(columns_.begin(), columns_.end(), [&](const GridColumn* c) {
+            return !c->HasFilter() || c->Accepts(value(r, index(c)));
+        });
+        if (passes) filtered_.push_back(r);
+    }
+
+    std::vector<const GridColumn*> groups, sorts;
+    for (const GridColumn* c : columns_) {
+        if (c->GroupIndex() >= 0) groups.push_back(c);
+        if (c->GetSortOrder() != SortOrder::None) sorts.push_back(c);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](auto* a, auto* b) { return a->GroupIndex() < b->GroupIndex(); });
+    std::vector<std::pair<int, bool>> keys;  // field index, descending
+    for (const GridColumn* c : groups) keys.emplace_back(index(c), c->GetSortOrder() == SortOrder::Descending);
+    for (const GridColumn* c : sorts)
+        if (c->GroupIndex() < 0) keys.emplace_back(index(c), c->GetSortOrder() == SortOrder::Descending);
+    if (!keys.empty())
+        std::stable_sort(filtered_.begin(), filtered_.end(), [&](int a, int b) {
+            for (const auto& [field, descending] : keys) {
+                const int order = CompareValues(value(a, field), value(b, field));
+                if (order != 0) return descending ? order > 0 : order < 0;
+            }
+            return false;
+        });
+
+    rows_.clear();
+    std::vector<std::string> previous(groups.size());
+    bool first = true;
+    for (int r : filtered_) {
+        std::string path;
+        bool visible = true;
+        for (std::size_t level = 0; level < groups.size(); ++level) {
+            const db::Variant& v = value(r, index(groups[level]));
+            path += "\x1f" + v.AsString();
+            if (first || path != previous[level]) {
+                if (visible) {
+                    DisplayRow group;
+                    group.group = true;
+                    group.level = static_cast<int>(level);
+                    group.groupKey = path;
+                    group.groupText = groups[level]->Caption() + " : " + v.AsString();
+                    group.expanded = expandAll_ || expanded_[path];
+                    rows_.push_back(group);
+                }
+                for (std::size_t deeper = level + 1; deeper < previous.size(); ++deeper) previous[deeper].clear();
+                previous[level] = path;
+            }
+            visible = visible && (expandAll_ || expanded_[path]);
+        }
+        first = false;
+        if (!visible) continue;
+        DisplayRow row;
+        row.level = static_cast<int>(groups.size());
+        row.record = r;
+        rows_.push_back(row);
+    }
+    built_ = true;
+}
+
+int GridTableView::DisplayRowCount() {
+    Build();
+    return static_cast<int>(rows_.size());
+}
+
+const GridTableView::DisplayRow& GridTableView::Row(int displayRow) {
+    Build();
+    if (displayRow < 0 || static_cast<std::size_t>(displayRow) >= rows_.size())
+        throw EInvalidOperation("the view '" + Name() + "' has no row " + std::to_string(displayRow));
+    return rows_[static_cast<std::size_t>(displayRow)];
+}
+
+int GridTableView::FilteredRecordCount() {
+    Build();
+    return static_cast<int>(filtered_.size());
+}
+
+void GridTableView::FullExpand() {
+    // Every group that exists gets expanded: build once with all of them open to find them.
+    expandAll_ = true;
+    built_ = false;
+    Build();
+    for (const auto& row : rows_)
+        if (row.group) expanded_[row.groupKey] = true;
+    expandAll_ = false;
+    built_ = false;
+    Invalidate();
+}
+
+void GridTableView::FullCollapse() {
+    expanded_.clear();
+    expandAll_ = false;
+    Invalidate();
+}
+
+void GridTableView::SetExpanded(int displayRow, bool expanded) {
+    const DisplayRow& row = Row(displayRow);
+    if (!row.group) return;
+    expanded_[row.groupKey] = expanded;
+    Invalidate();
+}
+
+void GridTableView::FocusRow(int displayRow) {
+    const DisplayRow& row = Row(displayRow);
+    if (row.group) return;
+    const auto bookmark = RecordRow(row.record).bookmark;
+    db::DataSet* ds = DataSet();
+    if (ds->GetBookmark() != bookmark) ds->GotoBookmark(bookmark);
+    if (OnFocusedRecordChanged) OnFocusedRecordChanged(this);
+}
+
+int GridTableView::FocusedRow() {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return -1;
+    Build();
+    const int record = snapshot_.IndexOfBookmark(ds->GetBookmark());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (!rows_[i].group && rows_[i].record == record) return static_cast<int>(i);
+    return -1;
+}
+
+db::Variant GridTableView::CellValue(int displayRow, const GridColumn& column) {
+    const DisplayRow& row = Row(displayRow);
+    return row.group ? db::Variant() : RecordValue(row.record, column.FieldName());
+}
+
+std::string GridTableView::CellText(int displayRow, const GridColumn& column) {
+    const DisplayRow& row = Row(displayRow);
+    if (row.group) return row.groupText;
+    db::DataSet* ds = DataSet();
+    db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
+    const db::Variant v = RecordValue(row.record, column.FieldName());
+    return field ? DisplayText(*field, v) : v.AsString();
+}
+
+GridCellDraw GridTableView::DrawCell(int displayRow, GridColumn& column) {
+    GridCellDraw info;
+    info.view = this;
+    info.column = &column;
+    info.displayRow = displayRow;
+    info.selected = displayRow == FocusedRow();
+    if (info.selected) {
+        info.fontColor = colors::HighlightText;
+        info.brushColor = colors::Highlight;
+    }
+    if (OnCustomDrawCell) OnCustomDrawCell(this, info);
+    return info;
+}
+
+std::string GridTableView::FooterText(const GridColumn& column) {
+    Build();
+    if (column.FooterKind() == SummaryKind::None) return {};
+    double result = 0;
+    if (column.FooterKind() == SummaryKind::Count) {
+        result = static_cast<double>(filtered_.size());
+    } else {
+        double sum = 0, low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+        int n = 0;
+        for (int r : filtered_) {
+            const db::Variant v = RecordValue(r, column.FieldName());
+            if (v.IsNull()) continue;
+            const double x = v.AsFloat();
+            sum += x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+            ++n;
+        }
+        switch (column.FooterKind()) {
+            case SummaryKind::Sum: result = sum; break;
+            case SummaryKind::Min: result = n ? low : 0; break;
+            case SummaryKind::Max: result = n ? high : 0; break;
+            case SummaryKind::Average: result = n ? sum / n : 0; break;
+            default: break;
+        }
+    }
+    return column.FooterFormat().empty() ? text::FloatToStr(result) : text::FormatFloat(column.FooterFormat(), result);
+}
+
+bool GridTableView::CanEdit(const GridColumn& column) const {
+    db::DataSet* ds = DataSet();
+    db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
+    return editing_ && !column.ReadOnly() && field && !field->ReadOnly && !ds->ReadOnly;
+}
+
+void GridTableView::ToggleCheck(int displayRow, GridColumn& column) {
+    if (!column.CheckBox()) throw EInvalidOperation("'" + column.Name() + "' is not a check box column");
+    if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
+    FocusRow(displayRow);
+    db::DataSet* ds = DataSet();
+    db::Field& field = ds->FieldByName(column.FieldName());
+    const bool checked = field.AsString() == column.ValueChecked();
+    if (ds->State() == db::DataSetState::Browse) ds->Edit();
+    field.SetAsString(checked ? column.ValueUnchecked() : column.ValueChecked());
+    if (column.ImmediatePost()) ds->Post();
+}
+
+void GridTableView::EditCell(int displayRow, GridColumn& column, const std::string& value) {
+    if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
+    FocusRow(displayRow);
+    db::DataSet* ds = DataSet();
+    if (ds->State() == db::DataSetState::Browse) ds->Edit();
+    ds->FieldByName(column.FieldName()).SetAsString(value);
+    ds->Post();
+}
+
+void GridTableView::ClickHeader(GridColumn& column) {
+    if (OnColumnHeaderClick) OnColumnHeaderClick(this, &column);
+    const SortOrder next = column.GetSortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
+    for (GridColumn* c : columns_)
+        if (c != &column && c->GroupIndex() < 0) c->sortOrder_ = SortOrder::None;
+    column.SetSortOrder(next);
+}
+
+// ---- GridControl
+
+const ClassInfo& GridControl::StaticInfo() {
+    static const ClassInfo info = ClassBuilder<GridControl>("GridControl", &WinControl::StaticInfo()).Build();
+    return info;
+}
+
+GridControl::GridControl(Component* owner) : WinControl(owner) {
+    SetTabStop(true);
+    SetColor(colors::Window);
+}
+
+GridControl::~GridControl() {
+    for (GridTableView* v : views_) v->grid_ = nullptr;
+}
+
+void GridControl::InsertChildObject(Component* child) {
+    if (auto* view = dynamic_cast<GridTableView*>(child)) {
+        if (view->grid_) EraseItem(view->grid_->views_, view);
+        views_.push_back(view);
+        view->grid_ = this;
+        return;
+    }
+    WinControl::InsertChildObject(child);
+}
+
+bool GridControl::WantsKey(Word key) const { return key == VK_RETURN; }
+
+void GridControl::KeyDown(Word& key, ShiftState shift) {
+    WinControl::KeyDown(key, shift);
+    GridTableView* view = ActiveView();
+    if (key == 0 || !view || !view->DataSet() || !view->DataSet()->Active()) return;
+    const int focused = view->FocusedRow();
+    const int count = view->DisplayRowCount();
+    int target = focused;
+    if (key == VK_DOWN) target = focused + 1;
+    if (key == VK_UP) target = focused - 1;
+    if (key == VK_HOME) target = 0;
+    if (key == VK_END) target = count - 1;
+    while (target >= 0 && target < count && view->Row(target).group) target += key == VK_UP ? -1 : 1;
+    if (target != focused && target >= 0 && target < count) view->FocusRow(target);
+}
+
+void GridControl::DblClick() {
+    WinControl::DblClick();
+    if (GridTableView* view = ActiveView(); view && view->OnDblClick) view->OnDblClick(view);
+}
+
+}  // namespace vorda::ui

@@ -1,0 +1,308 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/db/Variant.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/DataLinks.h"
+
+// Grids over datasets: the platform's data grid (DBGrid, with DBGridColumn) and the grid control
+// with its table view (GridControl, GridTableView, GridColumn): display order with sorting,
+// column filters and expanding groups, check columns that post at once, per-cell colours by a
+// custom-draw handler and footer summaries.
+namespace vorda::ui {
+
+class DBGrid;
+class GridTableView;
+class GridControl;
+
+// The text of a field's value as a grid shows it (its display format for numbers and dates).
+std::string DisplayText(const db::Field& field, const db::Variant& value);
+// Order of two values as grids sort them: nulls first, numbers by value, texts by their bytes.
+int CompareValues(const db::Variant& a, const db::Variant& b);
+
+// ---- The platform's data grid
+
+class DBGridColumn : public Component {
+public:
+    explicit DBGridColumn(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string v);
+    // The title's caption (the field's display label when empty).
+    std::string Title() const;
+    void SetTitle(std::string v);
+    int Width() const { return width_; }
+    void SetWidth(int v) { width_ = v; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) { readOnly_ = v; }
+    DBGrid* Grid() const { return grid_; }
+    db::Field* Field() const;
+    int Index() const;
+
+private:
+    friend class DBGrid;
+    std::string fieldName_, title_;
+    int width_ = 64;
+    bool visible_ = true, readOnly_ = false;
+    DBGrid* grid_ = nullptr;
+};
+
+using DBGridColumnEvent = std::function<void(DBGridColumn* Column)>;
+
+class DBGrid : public WinControl {
+public:
+    explicit DBGrid(Component* owner);
+    ~DBGrid() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void InsertChildObject(Component* child) override;
+
+    db::DataSource* DataSource() const { return link_.Source(); }
+    void SetDataSource(db::DataSource* source);
+    db::DataSet* DataSet() const { return link_.GetDataSet(); }
+    const OptionSet& Options() const { return options_; }
+    void SetOptions(OptionSet options) { options_ = std::move(options); }
+
+    // The columns: those of the resource, or one per field of the open dataset.
+    const std::vector<DBGridColumn*>& Columns() const { return columns_; }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    DBGridColumn* Column(int index) const;
+    DBGridColumn* ColumnByField(std::string_view fieldName) const;
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int index);
+    DBGridColumn* SelectedColumn() const { return Column(selectedIndex_); }
+    db::Field* SelectedField() const;
+
+    // Rows are the dataset's records in its order.
+    int RowCount();
+    int CurrentRow();
+    void SelectRow(int row);
+    std::string CellText(int row, int column);
+    // What the user's actions do.
+    void ClickTitle(int column);
+    void ClickCell(int row, int column);
+    void EditCell(int row, int column, const std::string& text);
+
+    bool WantsKey(Word key) const override;
+    void KeyDown(Word& key, ShiftState shift) override;
+
+    DBGridColumnEvent OnTitleClick;
+    DBGridColumnEvent OnCellClick;
+
+private:
+    void DataSetChanged(bool activeChanged);
+    void BuildDefaultColumns();
+    void AddColumn(DBGridColumn* column);
+    void RemoveColumn(DBGridColumn* column);
+    ChangeLink link_;
+    RecordSnapshot snapshot_;
+    OptionSet options_;
+    std::vector<DBGridColumn*> columns_;
+    bool defaultColumns_ = true;
+    int selectedIndex_ = 0;
+};
+
+// ---- The grid control and its table view
+
+enum class SortOrder { None, Ascending, Descending };
+enum class SummaryKind { None, Count, Sum, Min, Max, Average };
+
+class GridColumn : public Component {
+public:
+    explicit GridColumn(Component* owner);
+    ~GridColumn() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string v);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string v);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    int Width() const { return width_; }
+    void SetWidth(int v);
+    // Read-only columns show their values; the others take the user's edits.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) { readOnly_ = v; }
+    // A check box column: ValueChecked and ValueUnchecked are the field's texts; with
+    // ImmediatePost a click posts the record at once.
+    bool CheckBox() const { return checkBox_; }
+    void SetCheckBox(bool v) { checkBox_ = v; }
+    const std::string& ValueChecked() const { return valueChecked_; }
+    void SetValueChecked(std::string v) { valueChecked_ = std::move(v); }
+    const std::string& ValueUnchecked() const { return valueUnchecked_; }
+    void SetValueUnchecked(std::string v) { valueUnchecked_ = std::move(v); }
+    bool ImmediatePost() const { return immediatePost_; }
+    void SetImmediatePost(bool v) { immediatePost_ = v; }
+    bool Filtering() const { return filtering_; }
+    void SetFiltering(bool v) { filtering_ = v; }
+    // Grouped columns (0, 1, ...) order the rows into groups; -1 is not grouped.
+    int GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int v);
+    ui::SortOrder GetSortOrder() const { return sortOrder_; }
+    void SetSortOrder(ui::SortOrder v);
+    SummaryKind FooterKind() const { return footerKind_; }
+    void SetFooterKind(SummaryKind v) { footerKind_ = v; }
+    // A number mask for the footer ("Total:,0").
+    const std::string& FooterFormat() const { return footerFormat_; }
+    void SetFooterFormat(std::string v) { footerFormat_ = std::move(v); }
+
+    // The column's filter: only rows whose value passes are shown.
+    void SetFilter(std::function<bool(const db::Variant&)> accepts);
+    void SetFilterValues(std::vector<db::Variant> values);
+    void ClearFilter();
+    bool HasFilter() const { return bool(filter_); }
+    bool Accepts(const db::Variant& value) const { return !filter_ || filter_(value); }
+
+    GridTableView* View() const { return view_; }
+    int Index() const;
+
+private:
+    friend class GridTableView;
+    void Changed();
+    std::string fieldName_, caption_;
+    bool visible_ = true, readOnly_ = false, checkBox_ = false, immediatePost_ = true, filtering_ = true;
+    int width_ = 64, groupIndex_ = -1;
+    ui::SortOrder sortOrder_ = ui::SortOrder::None;
+    SummaryKind footerKind_ = SummaryKind::None;
+    std::string valueChecked_ = "1", valueUnchecked_ = "0", footerFormat_;
+    std::function<bool(const db::Variant&)> filter_;
+    GridTableView* view_ = nullptr;
+};
+
+// How one cell is drawn: a custom-draw handler reads the record's values and sets the colours.
+struct GridCellDraw {
+    GridTableView* view = nullptr;
+    GridColumn* column = nullptr;
+    int displayRow = -1;
+    bool selected = false;  // the focused row
+    Color fontColor = colors::WindowText;
+    Color brushColor = colors::Window;
+    bool done = false;
+    // A value of the cell's record by field name (null when the view has no such field).
+    db::Variant Value(std::string_view fieldName) const;
+    std::string Text() const;
+};
+
+using CustomDrawCellEvent = std::function<void(GridTableView* Sender, GridCellDraw& Info)>;
+using GridColumnEvent = std::function<void(GridTableView* Sender, GridColumn* Column)>;
+using GridViewEvent = std::function<void(GridTableView* Sender)>;
+
+class GridTableView : public Component {
+public:
+    struct DisplayRow {
+        bool group = false;
+        int level = 0;            // depth of a group row (0 outermost); data rows are below all
+        int record = -1;          // index into the records (data rows)
+        std::string groupText;    // "Caption : value" of a group row
+        std::string groupKey;
+        bool expanded = false;
+    };
+
+    explicit GridTableView(Component* owner);
+    ~GridTableView() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void InsertChildObject(Component* child) override;
+
+    db::DataSource* DataSource() const { return link_.Source(); }
+    void SetDataSource(db::DataSource* source);
+    db::DataSet* DataSet() const { return link_.GetDataSet(); }
+    const std::string& KeyFieldNames() const { return keyFieldNames_; }
+    void SetKeyFieldNames(std::string v) { keyFieldNames_ = std::move(v); }
+    bool Editing() const { return editing_; }
+    void SetEditing(bool v) { editing_ = v; }
+    bool Footer() const { return footer_; }
+    void SetFooter(bool v) { footer_ = v; }
+    bool GroupByBox() const { return groupByBox_; }
+    void SetGroupByBox(bool v) { groupByBox_ = v; }
+    GridControl* Grid() const { return grid_; }
+
+    const std::vector<GridColumn*>& Columns() const { return columns_; }
+    std::vector<GridColumn*> VisibleColumns() const;
+    GridColumn* ColumnByField(std::string_view fieldName) const;
+    GridColumn* ColumnByName(std::string_view name) const;
+
+    // The rows in display order: filtered, sorted and grouped; rows of collapsed groups are
+    // not among them.
+    int DisplayRowCount();
+    const DisplayRow& Row(int displayRow);
+    // Data records that pass the filters (what the footer counts).
+    int FilteredRecordCount();
+    void FullExpand();
+    void FullCollapse();
+    void SetExpanded(int displayRow, bool expanded);
+    bool FilterActive() const;
+    void ClearFilters();
+    // Moves the dataset to the record of a data row.
+    void FocusRow(int displayRow);
+    // The display row of the dataset's current record, -1 when it is not shown.
+    int FocusedRow();
+    db::Variant CellValue(int displayRow, const GridColumn& column);
+    std::string CellText(int displayRow, const GridColumn& column);
+    // The cell as drawn, after the custom-draw handler.
+    GridCellDraw DrawCell(int displayRow, GridColumn& column);
+    std::string FooterText(const GridColumn& column);
+    // Rebuilds the rows from the dataset (its data changed behind the view's back).
+    void Refresh();
+
+    // What the user's actions do (UserInput checks that the user could reach them).
+    void ToggleCheck(int displayRow, GridColumn& column);
+    void EditCell(int displayRow, GridColumn& column, const std::string& text);
+    void ClickHeader(GridColumn& column);
+    bool CanEdit(const GridColumn& column) const;
+
+    CustomDrawCellEvent OnCustomDrawCell;
+    GridColumnEvent OnColumnHeaderClick;
+    GridViewEvent OnDblClick;
+    GridViewEvent OnFocusedRecordChanged;
+
+private:
+    friend class GridColumn;
+    friend struct GridCellDraw;
+    friend class GridControl;
+    void AddColumn(GridColumn* column);
+    void RemoveColumn(GridColumn* column);
+    void Invalidate();
+    void Build();
+    const RecordSnapshot::Row& RecordRow(int record);
+    db::Variant RecordValue(int record, std::string_view fieldName);
+    ChangeLink link_;
+    RecordSnapshot snapshot_;
+    std::vector<GridColumn*> columns_;
+    std::vector<DisplayRow> rows_;
+    std::vector<int> filtered_;  // records passing the filters, in display order
+    std::map<std::string, bool> expanded_;
+    bool built_ = false;
+    bool expandAll_ = false;
+    std::string keyFieldNames_;
+    bool editing_ = true, footer_ = false, groupByBox_ = true;
+    GridControl* grid_ = nullptr;
+};
+
+// The grid control: the focusable cell area that shows its (first) view.
+class GridControl : public WinControl {
+public:
+    explicit GridControl(Component* owner);
+    ~GridControl() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void InsertChildObject(Component* child) override;
+    GridTableView* ActiveView() const { return views_.empty() ? nullptr : views_.front(); }
+    const std::vector<GridTableView*>& Views() const { return views_; }
+    bool WantsKey(Word key) const override;
+    void KeyDown(Word& key, ShiftState shift) override;
+    void DblClick() override;
+
+private:
+    friend class GridTableView;
+    std::vector<GridTableView*> views_;
+};
+
+}  // namespace vorda::ui
