@@ -1,0 +1,134 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/soap/OptionsText.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace vorda::soap {
+
+class ClassInfo;
+class XmlWriter;
+class XmlReader;
+
+// The base of every data contract. A contract is a tree of owned objects: it cannot be copied,
+// and it frees what it owns when it is destroyed (DestroyOwned).
+class TRemotable {
+public:
+    TRemotable() = default;
+    TRemotable(const TRemotable&) = delete;
+    TRemotable& operator=(const TRemotable&) = delete;
+    virtual ~TRemotable() = default;
+
+    // The property table of the object's class (an element class answers its complex type's).
+    virtual const ClassInfo& Class() const = 0;
+};
+
+// An optional property: its value and its specified flag. Only Set marks it specified, whatever
+// the value (an empty text, 0, false and an empty reference count as values); nothing clears the
+// flag. Set hands back the value held before, so an object that the property owned passes to
+// the caller instead of being freed behind its back.
+template <class T>
+class Opt {
+public:
+    const T& Get() const { return value_; }
+    bool Specified() const { return specified_; }
+    T Set(T value) {
+        specified_ = true;
+        return std::exchange(value_, std::move(value));
+    }
+    // Moves the value out (the property stays specified, holding an empty value).
+    T Release() { return std::exchange(value_, T{}); }
+
+private:
+    T value_{};
+    bool specified_ = false;
+};
+
+// An array of contract objects, each owned by the contract that holds the array.
+template <class T>
+using ObjectArray = std::vector<std::unique_ptr<T>>;
+
+// How a property takes part in the destruction of its contract.
+enum class Ownership {
+    Value,        // released with the object
+    ObjectArray,  // items freed first to last, then the array (first step)
+    Object,       // a contract, date-time or decimal freed (second step)
+};
+
+// What an array-valued element needs to know of its items.
+struct ItemSpec {
+    std::string name;  // element name of each item; empty: "item"
+    std::string ns;    // namespace of the item elements (document style)
+};
+
+// One published property of a contract class: its element name, flags and type-erased access.
+struct PropInfo {
+    std::string_view name;
+    XmlOptions options = 0;
+    Ownership ownership = Ownership::Value;
+    bool isArray = false;
+    const std::type_info* valueType = nullptr;  // the value's type (an array type for arrays)
+    bool (*stored)(const TRemotable&) = nullptr;
+    bool (*isNil)(const TRemotable&) = nullptr;
+    void (*write)(XmlWriter&, pugi::xml_node, const TRemotable&, const ItemSpec&) = nullptr;
+    void (*read)(XmlReader&, pugi::xml_node, TRemotable&, const ItemSpec&) = nullptr;
+    void (*readNil)(TRemotable&) = nullptr;
+    bool (*equal)(const TRemotable&, const TRemotable&) = nullptr;
+    void (*release)(TRemotable&) = nullptr;
+
+    bool Optional() const { return (options & xoOptional) != 0; }
+    bool Nillable() const { return (options & xoNillable) != 0; }
+};
+
+// The property table of one class level: its own properties in declaration order (the wire
+// order) and the table of its base contract, whose elements come first.
+class ClassInfo {
+public:
+    using Factory = std::unique_ptr<TRemotable> (*)();
+
+    ClassInfo(std::type_index type, const ClassInfo* base, std::vector<PropInfo> properties, Factory create)
+        : type_(type), base_(base), properties_(std::move(properties)), create_(create) {}
+
+    std::type_index Type() const { return type_; }
+    const ClassInfo* Base() const { return base_; }
+    const std::vector<PropInfo>& Properties() const { return properties_; }
+    std::unique_ptr<TRemotable> Create() const { return create_(); }
+    // This level and its bases, base-most first.
+    std::vector<const ClassInfo*> Levels() const;
+
+private:
+    std::type_index type_;
+    const ClassInfo* base_;
+    std::vector<PropInfo> properties_;
+    Factory create_;
+};
+
+// Frees what one class level of a contract owns: the items of its arrays of contracts, then its
+// contract, date-time and decimal members, each in property order. Run by the class's own
+// destructor (VORDA_SOAP_CLASS), so that a derived level is freed before its base.
+void DestroyOwned(TRemotable& object, const ClassInfo& level);
+
+// Same property table (an element class counts as its complex type) and every property equal:
+// specified flags, values and owned trees alike.
+bool Equal(const TRemotable& a, const TRemotable& b);
+
+}  // namespace vorda::soap
+
+// Declares a contract class's property table (defined with Describe in the unit) and its
+// destructor, which frees the owned members in the order of the ownership rules.
+// The members that follow the macro are public (the contract's published properties).
+#define VORDA_SOAP_CLASS(Self)                                                        \
+public:                                                                               \
+    static const ::vorda::soap::ClassInfo& StaticClass();                             \
+    const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
+    Self() = default;                                                                 \
+    ~Self() override { ::vorda::soap::DestroyOwned(*this, StaticClass()); }
