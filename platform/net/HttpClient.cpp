@@ -137,7 +137,7 @@ std::optional<std::string> Headers::Get(std::string_view name) const {
 
 struct HttpClient::Handle {
     struct Cleanup {
-        void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
     };
     std::unique_ptr<CURL, Cleanup> curl;
 };
