@@ -9,7 +9,16 @@
 namespace vorda::db {
 namespace {
 
-const Variant kNull;
+// Field names are short: a plain loop beats a call to memcmp.
+bool SameBytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 char LowerAscii(char c)
 {
@@ -95,16 +104,40 @@ Field& DataSet::Fields(std::size_t index) const
 
 Field* DataSet::FindField(std::string_view name) const
 {
+    if (name.empty())
+        return nullptr;
+    // A cheap hash of the length and the letters at both ends picks the slot; the entry holds
+    // the name itself, so two names sharing a slot only cost a search.
+    const auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])); };
+    const std::uint64_t key = name.size() | at(0) << 8 | at(name.size() / 2) << 16 | at(name.size() - 1) << 24 |
+                              at(name.size() - 2 < name.size() ? name.size() - 2 : 0) << 32;
+    NameCacheEntry& entry = nameCache_[(key * 0x9E3779B97F4A7C15ull) >> 58];
+    if (SameBytes(entry.name, name) && entry.index < fields_.size())
+        return fields_[entry.index].get();
+    Field* field = FindFieldUncached(name);
+    if (field) {
+        entry.name.assign(name);
+        entry.index = field->index_;
+    }
+    return field;
+}
+
+Field* DataSet::FindFieldUncached(std::string_view name) const
+{
     for (const auto& field : fields_)
         if (field->FieldName().size() == name.size() && EqualsNoCase(field->FieldName(), name))
             return field.get();
     return nullptr;
 }
 
-Field& DataSet::FieldByName(std::string_view name) const
+void DataSet::ForgetFieldNames() const
 {
-    if (Field* field = FindField(name))
-        return *field;
+    for (NameCacheEntry& entry : nameCache_)
+        entry.name.clear();
+}
+
+void DataSet::ThrowFieldNotFound(std::string_view name)
+{
     throw DbError("Field '" + std::string(name) + "' not found");
 }
 
@@ -112,10 +145,11 @@ Field& DataSet::AddClientField(std::string name, FieldType type, int size)
 {
     if (Active())
         throw DbError("Cannot perform this operation on an open dataset");
-    if (FindField(name))
+    if (FindFieldUncached(name))
         throw DbError("Duplicate field name '" + name + "'");
     fields_.push_back(std::make_unique<Field>(*this, std::move(name), type, size, FieldKind::Client, fields_.size()));
     stride_ = fields_.size();
+    ForgetFieldNames();
     return *fields_.back();
 }
 
@@ -130,6 +164,7 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
 {
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
+    ForgetFieldNames();
     for (const ColumnDef& column : columns) {
         auto reused = std::find_if(old.begin(), old.end(), [&](const std::unique_ptr<Field>& f) {
             return f && f->kind_ == FieldKind::Data && EqualsNoCase(f->FieldName(), column.name);
@@ -151,7 +186,7 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
     for (auto& field : old) {
         if (!field || field->kind_ == FieldKind::Data)
             continue;
-        if (FindField(field->FieldName()))
+        if (FindFieldUncached(field->FieldName()))
             throw DbError("Duplicate field name '" + field->FieldName() + "'");
         field->index_ = fields_.size();
         fields_.push_back(std::move(field));
@@ -162,14 +197,12 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
 Variant* DataSet::AddRow()
 {
     records_.emplace_back();
-    cells_.resize(cells_.size() + stride_);
-    return &cells_[cells_.size() - stride_];
+    return cells_.AddRow(stride_);
 }
 
 void DataSet::ReserveRows(std::size_t rows)
 {
     records_.reserve(rows);
-    cells_.reserve(rows * stride_);
 }
 
 void DataSet::SetFieldType(Field& field, FieldType type, int size)
@@ -181,7 +214,7 @@ void DataSet::SetFieldType(Field& field, FieldType type, int size)
 void DataSet::ConvertColumn(std::size_t column, FieldType type)
 {
     for (std::size_t r = 0; r < records_.size(); ++r) {
-        Variant& cell = cells_[r * stride_ + column];
+        Variant& cell = cells_.Row(r)[column];
         try {
             if (!cell.IsNull())
                 cell = ConvertToFieldType(cell, type);
@@ -191,15 +224,14 @@ void DataSet::ConvertColumn(std::size_t column, FieldType type)
     }
 }
 
-const Variant& DataSet::CurrentValue(const Field& field) const
+void DataSet::Resync()
 {
-    if (overrideRow_)
-        return overrideRow_[field.index_];
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
-        return buffer_[field.index_];
-    if (cursor_ < 0)
-        return kNull;
-    return cells_[CurrentRecord() * stride_ + field.index_];
+        activeRow_ = buffer_.data();
+    else if (cursor_ >= 0 && static_cast<std::size_t>(cursor_) < view_.size())
+        activeRow_ = cells_.Row(CurrentRecord());
+    else
+        activeRow_ = nullptr;
 }
 
 void DataSet::SetFieldValue(Field& field, Variant value)
@@ -230,9 +262,15 @@ Variant DataSet::OldValueOf(const Field& field) const
         state_ == DataSetState::Edit ? editRecord_ : cursor_ >= 0 ? CurrentRecord() : records_.size();
     if (record >= records_.size() || records_[record].status == UpdateStatus::Inserted)
         return Variant::Null();
-    if (records_[record].original)
-        return (*records_[record].original)[field.index_];
-    return cells_[record * stride_ + field.index_];
+    if (const std::vector<Variant>* original = OriginalOf(record))
+        return (*original)[field.index_];
+    return cells_.Row(record)[field.index_];
+}
+
+const std::vector<Variant>* DataSet::OriginalOf(std::size_t record) const
+{
+    const auto it = originals_.find(record);
+    return it == originals_.end() ? nullptr : &it->second;
 }
 
 // --- open and close -----------------------------------------------------------------------
@@ -245,15 +283,17 @@ void DataSet::CheckActive() const
 
 void DataSet::ResetStorage()
 {
-    cells_.clear();
+    cells_.Clear();
     records_.clear();
     order_.clear();
     view_.clear();
     changeLog_.clear();
+    originals_.clear();
     buffer_.clear();
     cursor_ = -1;
     bof_ = eof_ = true;
     modified_ = false;
+    activeRow_ = nullptr;
 }
 
 void DataSet::Open()
@@ -277,7 +317,7 @@ void DataSet::Open()
     cursor_ = view_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = view_.empty();
-    state_ = DataSetState::Inactive;
+    state_ = DataSetState::Inactive;  // so that SetState reports the opening
     SetState(DataSetState::Browse);
     NotifyDataChanged(nullptr);
     Fire(AfterOpen);
@@ -309,6 +349,7 @@ void DataSet::ClearRecords()
 void DataSet::MoveTo(int position)
 {
     cursor_ = view_.empty() ? -1 : std::clamp(position, 0, static_cast<int>(view_.size()) - 1);
+    Resync();
     NotifyDataChanged(nullptr);
 }
 
@@ -354,6 +395,7 @@ int DataSet::MoveBy(int distance)
     }
     const int moved = target - cursor_;
     cursor_ = target;
+    Resync();
     if (moved != 0)
         NotifyDataChanged(nullptr);
     Fire(AfterScroll);
@@ -536,7 +578,7 @@ void DataSet::PostToStorage()
     } else {
         RecordInfo& info = records_[record];
         if (cachedUpdates_ && info.status == UpdateStatus::Unmodified) {
-            info.original = std::make_unique<std::vector<Variant>>(Cells(record), Cells(record) + stride_);
+            originals_[record].assign(Cells(record), Cells(record) + stride_);
             info.status = UpdateStatus::Modified;
             changeLog_.push_back(record);
         }
@@ -590,6 +632,7 @@ void DataSet::Delete()
     }
     view_.erase(view_.begin() + cursor_);
     cursor_ = view_.empty() ? -1 : std::min(cursor_, static_cast<int>(view_.size()) - 1);
+    Resync();
     bof_ = eof_ = view_.empty();
     NotifyDataChanged(nullptr);
     Fire(AfterDelete);
@@ -641,8 +684,9 @@ std::vector<RecordChange> DataSet::PendingChanges() const
         const RecordInfo& info = records_[record];
         if (info.discarded)
             continue;
-        const Variant* current = &cells_[record * stride_];
-        const Variant* original = info.original ? info.original->data() : current;
+        const Variant* current = cells_.Row(record);
+        const std::vector<Variant>* saved = OriginalOf(record);
+        const Variant* original = saved ? saved->data() : current;
         switch (info.status) {
         case UpdateStatus::Inserted: changes.push_back({UpdateKind::Insert, current, nullptr}); break;
         case UpdateStatus::Modified: changes.push_back({UpdateKind::Modify, current, original}); break;
@@ -671,9 +715,9 @@ void DataSet::CommitUpdates()
         if (info.status == UpdateStatus::Deleted)
             info.discarded = true;
         info.status = UpdateStatus::Unmodified;
-        info.original.reset();
     }
     changeLog_.clear();
+    originals_.clear();
 }
 
 void DataSet::CancelUpdates()
@@ -686,12 +730,12 @@ void DataSet::CancelUpdates()
         RecordInfo& info = records_[record];
         if (info.status == UpdateStatus::Inserted)
             info.discarded = true;
-        if (info.original)
-            std::move(info.original->begin(), info.original->end(), Cells(record));
+        if (auto saved = originals_.find(record); saved != originals_.end())
+            std::move(saved->second.begin(), saved->second.end(), Cells(record));
         info.status = UpdateStatus::Unmodified;
-        info.original.reset();
     }
     changeLog_.clear();
+    originals_.clear();
     CalculateAll();
     RebuildView(keep);
     bof_ = eof_ = view_.empty();
@@ -707,7 +751,7 @@ bool DataSet::Passes(std::size_t record)
         return false;
     if (!filtered_ || !OnFilterRecord)
         return true;
-    Restore<const Variant*> row(overrideRow_, Cells(record));
+    Restore<const Variant*> row(activeRow_, Cells(record));
     Restore<DataSetState> state(state_, DataSetState::Filter);
     return OnFilterRecord(*this);
 }
@@ -731,7 +775,7 @@ void DataSet::Sort()
     }
     std::stable_sort(view_.begin(), view_.end(), [&](std::size_t a, std::size_t b) {
         for (const Key& key : keys) {
-            const int c = cells_[a * stride_ + key.field].Compare(cells_[b * stride_ + key.field]);
+            const int c = cells_.Row(a)[key.field].Compare(cells_.Row(b)[key.field]);
             if (c != 0)
                 return key.descending ? c > 0 : c < 0;
         }
@@ -752,6 +796,7 @@ void DataSet::RebuildView(Bookmark keep)
         cursor_ = static_cast<int>(it - view_.begin());
     else
         cursor_ = view_.empty() ? -1 : std::clamp(previous, 0, static_cast<int>(view_.size()) - 1);
+    Resync();
 }
 
 void DataSet::SetIndexFieldNames(std::string names)
@@ -787,7 +832,7 @@ void DataSet::CalculateFields(Variant* row)
     for (const auto& field : fields_)
         if (field->kind_ == FieldKind::Calculated)
             row[field->index_] = Variant();
-    Restore<const Variant*> read(overrideRow_, row);
+    Restore<const Variant*> read(activeRow_, row);
     Restore<Variant*> write(calcRow_, row);
     Restore<DataSetState> state(state_, DataSetState::CalcFields);
     OnCalcFields(*this);
@@ -883,10 +928,13 @@ Variant DataSet::Lookup(std::string_view keyFields, const std::vector<Variant>& 
 
 void DataSet::SetState(DataSetState state)
 {
-    if (state == state_)
+    if (state == state_) {
+        Resync();
         return;
+    }
     const bool activeChanged = (state_ == DataSetState::Inactive) != (state == DataSetState::Inactive);
     state_ = state;
+    Resync();
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;
         return;
@@ -897,6 +945,8 @@ void DataSet::SetState(DataSetState state)
 
 void DataSet::NotifyDataChanged(Field* field)
 {
+    if (sources_.empty())
+        return;
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;
         return;

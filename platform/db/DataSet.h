@@ -2,12 +2,16 @@
 #include "platform/db/Field.h"
 #include "platform/db/Variant.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vorda::db {
@@ -61,7 +65,13 @@ public:
     // Fields.
     std::size_t FieldCount() const { return fields_.size(); }
     Field& Fields(std::size_t index) const;
-    Field& FieldByName(std::string_view name) const;  // throws DbError "Field 'X' not found"
+    // Throws DbError "Field 'X' not found".
+    Field& FieldByName(std::string_view name) const
+    {
+        if (Field* field = FindField(name))
+            return *field;
+        ThrowFieldNotFound(name);
+    }
     Field* FindField(std::string_view name) const;
     // A field kept only in the client (a user's mark on a row): editable, never written back,
     // null on every row fetched. Kept across Close and Open.
@@ -158,7 +168,7 @@ protected:
     // Fills a field's type after the rows are in (expression columns typed by their values).
     void SetFieldType(Field& field, FieldType type, int size);
     void ConvertColumn(std::size_t column, FieldType type);
-    const Variant* RowValues(std::size_t record) const { return &cells_[record * stride_]; }
+    const Variant* RowValues(std::size_t record) const { return cells_.Row(record); }
     std::size_t StoredRecordCount() const { return records_.size(); }
 
     // Drops every record and the cached changes; the dataset stays open.
@@ -175,18 +185,62 @@ private:
     friend class Field;
     friend class DataSource;
 
-    struct RecordInfo {
-        UpdateStatus status = UpdateStatus::Unmodified;
-        bool discarded = false;  // an insertion that was deleted again, or cancelled
-        std::unique_ptr<std::vector<Variant>> original;
+    // The values of the records, row after row, in chunks: a growing result never moves the
+    // rows already fetched, and a reopened dataset fills the chunks of its last result again
+    // instead of asking the system for fresh memory.
+    class CellStore {
+    public:
+        void Clear()
+        {
+            for (std::size_t row = 0; row < rows_; ++row) {
+                Variant* values = Row(row);
+                for (std::size_t i = 0; i < stride_; ++i)
+                    values[i] = Variant();
+            }
+            rows_ = 0;
+        }
+        Variant* AddRow(std::size_t stride)
+        {
+            if (rows_ == 0 && stride != stride_) {
+                chunks_.clear();
+                stride_ = stride;
+                const std::size_t rowsFit =
+                    std::max<std::size_t>(1, kChunkBytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
+                shift_ = static_cast<unsigned>(std::bit_width(rowsFit) - 1);
+            }
+            if ((rows_ >> shift_) == chunks_.size())
+                chunks_.push_back(std::make_unique<Variant[]>((std::size_t{1} << shift_) * stride_));
+            return Row(rows_++);
+        }
+        Variant* Row(std::size_t row) { return &chunks_[row >> shift_][(row & Mask()) * stride_]; }
+        const Variant* Row(std::size_t row) const { return &chunks_[row >> shift_][(row & Mask()) * stride_]; }
+
+    private:
+        static constexpr std::size_t kChunkBytes = 256 * 1024;
+        std::size_t Mask() const { return (std::size_t{1} << shift_) - 1; }
+        std::vector<std::unique_ptr<Variant[]>> chunks_;
+        std::size_t stride_ = 0;
+        std::size_t rows_ = 0;
+        unsigned shift_ = 0;
     };
 
-    const Variant& CurrentValue(const Field& field) const;
+    struct RecordInfo {
+        UpdateStatus status = UpdateStatus::Unmodified;
+        bool discarded = false;  // deleted from the server, or an insertion deleted again
+    };
+    const std::vector<Variant>* OriginalOf(std::size_t record) const;
+
+    Field* FindFieldUncached(std::string_view name) const;
+    [[noreturn]] static void ThrowFieldNotFound(std::string_view name);
+    void ForgetFieldNames() const;
+    // Points the fields at the current record: the one being edited, the one under the cursor
+    // or none.
+    void Resync();
     Variant* CurrentRowForWrite();
     void SetFieldValue(Field& field, Variant value);
     Variant OldValueOf(const Field& field) const;
     std::size_t CurrentRecord() const { return view_[static_cast<std::size_t>(cursor_)]; }
-    Variant* Cells(std::size_t record) { return &cells_[record * stride_]; }
+    Variant* Cells(std::size_t record) { return cells_.Row(record); }
 
     void SetState(DataSetState state);
     void Fire(const Event& event) { if (event) event(*this); }
@@ -211,20 +265,28 @@ private:
 
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
+    // The field found for each name as the caller spelt it: readers look the same few names
+    // up on every row.
+    struct NameCacheEntry {
+        std::string name;
+        std::size_t index = 0;
+    };
+    mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
     std::size_t dataColumns_ = 0;
     std::size_t stride_ = 0;
-    std::vector<Variant> cells_;
+    CellStore cells_;
     std::vector<RecordInfo> records_;
     std::vector<std::size_t> order_;  // natural order of the records, insertions in place
     std::vector<std::size_t> view_;   // the records shown: not deleted, filtered, sorted
     std::vector<std::size_t> changeLog_;
+    std::unordered_map<std::size_t, std::vector<Variant>> originals_;  // fetched values of changed records
     int cursor_ = -1;
     bool bof_ = true;
     bool eof_ = true;
     std::vector<Variant> buffer_;      // the record being edited or inserted
     std::size_t editRecord_ = 0;       // the record being edited
     int insertPosition_ = 0;           // where an insertion goes in the view
-    const Variant* overrideRow_ = nullptr;  // the record being calculated or filtered
+    const Variant* activeRow_ = nullptr;  // the values the fields read (see Resync)
     Variant* calcRow_ = nullptr;
     bool modified_ = false;
     bool cachedUpdates_ = false;

@@ -51,15 +51,17 @@ Variant ConvertToFieldType(const Variant& value, FieldType type)
 }
 
 Field::Field(DataSet& owner, std::string name, FieldType type, int size, FieldKind kind, std::size_t index)
-    : owner_(&owner), name_(std::move(name)), type_(type), size_(size), kind_(kind), index_(index)
+    : owner_(&owner), activeRow_(&owner.activeRow_), name_(std::move(name)), type_(type), size_(size), kind_(kind),
+      index_(index)
 {
     if (kind_ != FieldKind::Data)
         Flags = ProviderFlag::None;
 }
 
-const Variant& Field::Value() const
+const Variant& Field::NullValue()
 {
-    return owner_->CurrentValue(*this);
+    static const Variant null;
+    return null;
 }
 
 void Field::SetValue(const Variant& value)
@@ -69,7 +71,7 @@ void Field::SetValue(const Variant& value)
 
 void Field::SetAsString(std::string_view value)
 {
-    SetValue(Variant::String(std::string(value)));
+    SetValue(Variant::String(value));
 }
 
 Variant Field::OldValue() const

@@ -74,7 +74,11 @@ public:
 
     // The value on the current record (the record being edited while editing); a null when
     // the dataset has no current record.
-    const Variant& Value() const;
+    const Variant& Value() const
+    {
+        const Variant* row = *activeRow_;
+        return row ? row[index_] : NullValue();
+    }
     bool IsNull() const { return Value().IsNull(); }
     std::string AsString() const { return Value().AsString(); }
     std::int32_t AsInteger() const { return Value().AsInteger(); }
@@ -103,7 +107,9 @@ public:
 
 private:
     friend class DataSet;
+    static const Variant& NullValue();
     DataSet* owner_;
+    const Variant* const* activeRow_;  // the owner's current values
     std::string name_;
     std::string label_;
     FieldType type_;

@@ -22,7 +22,7 @@ public:
     bool Bound() const { return bound_; }
 
     void SetValue(const Variant& value);
-    void SetAsString(std::string_view value) { SetValue(Variant::String(std::string(value))); }
+    void SetAsString(std::string_view value) { SetValue(Variant::String(value)); }
     void SetAsInteger(std::int32_t value) { SetValue(Variant::Integer(value)); }
     void SetAsLargeInt(std::int64_t value) { SetValue(Variant::Int64(value)); }
     void SetAsFloat(double value) { SetValue(Variant::Double(value)); }

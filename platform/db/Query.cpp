@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace vorda::db {
@@ -124,13 +125,15 @@ Variant IntegerCell(std::int64_t v, FieldType type)
     return Variant::Int64(v);
 }
 
-// One column of the current result row as a value of the field's type.
+// One column of the current result row as a value of the field's type. The protected value of
+// the column is read once: the sqlite3_value calls do not take the connection's mutex again.
 Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: return Variant();
     case SQLITE_INTEGER: {
-        const std::int64_t v = sqlite3_column_int64(stmt, column);
+        const std::int64_t v = sqlite3_value_int64(value);
         switch (type) {
         case FieldType::Float: return Variant::Double(static_cast<double>(v));
         case FieldType::DateTime: return Variant::DateTime(static_cast<double>(v));
@@ -143,7 +146,7 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
         }
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(stmt, column);
+        const double v = sqlite3_value_double(value);
         switch (type) {
         case FieldType::DateTime: return Variant::DateTime(v);
         case FieldType::ShortInt:
@@ -160,17 +163,17 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
         }
     }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        return Variant::AnsiString(std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+        return Variant::AnsiString(std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
     }
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return Variant::String(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return Variant::String(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
     }
     }
 }
 
-std::size_t Utf8Length(const std::string& s)
+std::size_t Utf8Length(std::string_view s)
 {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -415,8 +418,11 @@ void Query::FetchRows(Statement& statement)
         types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
     while (statement.Step()) {
         Variant* row = AddRow();
-        for (int c = 0; c < count; ++c)
-            row[c] = ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]);
+        // The new row's values are nulls: each is replaced by the column's value built in place.
+        for (int c = 0; c < count; ++c) {
+            row[c].~Variant();
+            new (&row[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]));
+        }
     }
 }
 

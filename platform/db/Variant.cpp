@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <limits>
 #include <stdexcept>
 
@@ -176,9 +178,43 @@ std::string FloatToText(double value, char decimalSeparator, int precision)
     return s;
 }
 
-bool Variant::IsText() const
+Variant::TextBlock* Variant::CopyText(std::string_view text)
 {
-    return type_ == VarType::AnsiString || type_ == VarType::UnicodeString || type_ == VarType::OleStr;
+    void* memory = ::operator new(sizeof(TextBlock) + text.size() + 1);
+    auto* block = new (memory) TextBlock{text.size()};
+    if (!text.empty())
+        std::memcpy(block->Chars(), text.data(), text.size());
+    block->Chars()[text.size()] = '\0';
+    return block;
+}
+
+Variant Variant::Textual(VarType type, std::string_view text)
+{
+    return Variant(type, Value{.text = CopyText(text)});
+}
+
+void Variant::FreeText(TextBlock* text)
+{
+    ::operator delete(text);
+}
+
+Variant::Variant(const Variant& other) : type_(other.type_), value_(other.value_)
+{
+    if (IsText())
+        value_.text = CopyText(other.Text());
+}
+
+Variant& Variant::operator=(const Variant& other)
+{
+    if (this != &other) {
+        TextBlock* text = other.IsText() ? CopyText(other.Text()) : nullptr;
+        ReleaseText();
+        type_ = other.type_;
+        value_ = other.value_;
+        if (text)
+            value_.text = text;
+    }
+    return *this;
 }
 
 bool Variant::IsInteger() const
@@ -204,11 +240,11 @@ bool Variant::AsBoolean() const
     if (IsNull())
         return false;
     if (type_ == VarType::Boolean)
-        return std::get<bool>(payload_);
+        return value_.boolean;
     if (IsInteger())
-        return std::get<std::int64_t>(payload_) != 0;
+        return value_.whole != 0;
     if (IsFloat())
-        return std::get<double>(payload_) != 0;
+        return value_.real != 0;
     const std::string_view t = Trim(Text());
     if (EqualsNoCase(t, "true"))
         return true;
@@ -225,11 +261,11 @@ std::int64_t Variant::AsInt64() const
     if (IsNull())
         return 0;
     if (type_ == VarType::Boolean)
-        return std::get<bool>(payload_) ? -1 : 0;  // the host's True is all bits set
+        return value_.boolean ? -1 : 0;  // the host's True is all bits set
     if (IsInteger())
-        return std::get<std::int64_t>(payload_);
+        return value_.whole;
     if (IsFloat())
-        return RoundToInt64(std::get<double>(payload_));
+        return RoundToInt64(value_.real);
     std::int64_t value = 0;
     if (ParseInt64(Text(), value))
         return value;
@@ -242,7 +278,7 @@ std::int64_t Variant::AsInt64() const
 std::int32_t Variant::AsInteger() const
 {
     if (type_ == VarType::Integer || type_ == VarType::SmallInt)
-        return static_cast<std::int32_t>(std::get<std::int64_t>(payload_));
+        return static_cast<std::int32_t>(value_.whole);
     const std::int64_t v = AsInt64();
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         throw DbError("Value " + std::to_string(v) + " is out of the integer range");
@@ -252,13 +288,13 @@ std::int32_t Variant::AsInteger() const
 double Variant::AsFloat() const
 {
     if (IsFloat())
-        return std::get<double>(payload_);
+        return value_.real;
     if (IsInteger())
-        return static_cast<double>(std::get<std::int64_t>(payload_));
+        return static_cast<double>(value_.whole);
     if (IsNull())
         return 0;
     if (type_ == VarType::Boolean)
-        return std::get<bool>(payload_) ? -1 : 0;
+        return value_.boolean ? -1 : 0;
     return TextToFloat(Text());
 }
 
@@ -275,25 +311,25 @@ double Variant::AsDateTime() const
     return AsFloat();
 }
 
-std::string Variant::AsString() const
+char Variant::DefaultDecimalSeparator()
 {
-    return AsString(text::CurrentFormatSettings().DecimalSeparator);
+    return text::CurrentFormatSettings().DecimalSeparator;
 }
 
 std::string Variant::AsString(char decimalSeparator) const
 {
     switch (type_) {
     case VarType::Null: return {};
-    case VarType::Boolean: return std::get<bool>(payload_) ? "True" : "False";
-    case VarType::Single: return FloatToText(std::get<double>(payload_), decimalSeparator, 7);
-    case VarType::Double: return FloatToText(std::get<double>(payload_), decimalSeparator);
+    case VarType::Boolean: return value_.boolean ? "True" : "False";
+    case VarType::Single: return FloatToText(value_.real, decimalSeparator, 7);
+    case VarType::Double: return FloatToText(value_.real, decimalSeparator);
     case VarType::Currency:
-        return FloatToText(std::round(std::get<double>(payload_) * 10000) / 10000, decimalSeparator);
-    case VarType::DateTime: return text::DateTimeToString(std::get<double>(payload_));
+        return FloatToText(std::round(value_.real * 10000) / 10000, decimalSeparator);
+    case VarType::DateTime: return text::DateTimeToString(value_.real);
     case VarType::AnsiString:
     case VarType::UnicodeString:
-    case VarType::OleStr: return Text();
-    default: return std::to_string(std::get<std::int64_t>(payload_));
+    case VarType::OleStr: return std::string(Text());
+    default: return std::to_string(value_.whole);
     }
 }
 
@@ -306,7 +342,7 @@ bool Variant::operator==(const Variant& other) const
     if (type_ == VarType::Boolean || other.type_ == VarType::Boolean)
         return type_ == other.type_ && AsBoolean() == other.AsBoolean();
     if (IsInteger() && other.IsInteger())
-        return std::get<std::int64_t>(payload_) == std::get<std::int64_t>(other.payload_);
+        return value_.whole == other.value_.whole;
     const char sep = text::CurrentFormatSettings().DecimalSeparator;
     double a = 0, b = 0;
     if (IsText() ? !ParseFloat(Text(), sep, a) : (a = AsFloat(), false))
@@ -326,7 +362,7 @@ int Variant::Compare(const Variant& other, bool caseInsensitive) const
         return 0;
     if (ra == 1) {
         if (IsInteger() && other.IsInteger()) {
-            const auto a = std::get<std::int64_t>(payload_), b = std::get<std::int64_t>(other.payload_);
+            const auto a = value_.whole, b = other.value_.whole;
             return a < b ? -1 : a > b ? 1 : 0;
         }
         const double a = AsFloat(), b = other.AsFloat();
@@ -336,8 +372,8 @@ int Variant::Compare(const Variant& other, bool caseInsensitive) const
         const int c = Text().compare(other.Text());
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
-    const std::string& a = Text();
-    const std::string& b = other.Text();
+    const std::string_view a = Text();
+    const std::string_view b = other.Text();
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {

@@ -2,13 +2,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace vorda::db {
 
 // The host's variant type tags. Callers depend on the distinction between, for example, a
 // 32-bit and a 64-bit integer or an 8-bit and a Unicode string, so every tag is kept.
-enum class VarType {
+enum class VarType : std::uint8_t {
     Null,
     Boolean,
     SmallInt,   // 16-bit integer
@@ -25,28 +24,47 @@ enum class VarType {
     OleStr,
 };
 
-// A value of the host with its type tag. Text is held as UTF-8 whatever its tag.
+// A value of the host with its type tag. Text is held as UTF-8 whatever its tag. A value is
+// 16 bytes (datasets keep one per field of every row); text lives in one block of its own.
 class Variant {
 public:
     Variant() = default;
+    Variant(const Variant& other);
+    Variant(Variant&& other) noexcept : type_(other.type_), value_(other.value_) { other.type_ = VarType::Null; }
+    Variant& operator=(const Variant& other);
+    Variant& operator=(Variant&& other) noexcept
+    {
+        if (this != &other) {
+            ReleaseText();
+            type_ = other.type_;
+            value_ = other.value_;
+            other.type_ = VarType::Null;
+        }
+        return *this;
+    }
+    ~Variant() { ReleaseText(); }
+
     static Variant Null() { return {}; }
-    static Variant Boolean(bool v) { return Variant(VarType::Boolean, v); }
-    static Variant SmallInt(std::int16_t v) { return Variant(VarType::SmallInt, std::int64_t{v}); }
-    static Variant Integer(std::int32_t v) { return Variant(VarType::Integer, std::int64_t{v}); }
-    static Variant Int64(std::int64_t v) { return Variant(VarType::Int64, v); }
-    static Variant Byte(std::uint8_t v) { return Variant(VarType::Byte, std::int64_t{v}); }
-    static Variant Word(std::uint16_t v) { return Variant(VarType::Word, std::int64_t{v}); }
-    static Variant Single(float v) { return Variant(VarType::Single, double{v}); }
-    static Variant Double(double v) { return Variant(VarType::Double, v); }
-    static Variant Currency(double v) { return Variant(VarType::Currency, v); }
-    static Variant DateTime(double days) { return Variant(VarType::DateTime, days); }
-    static Variant AnsiString(std::string v) { return Variant(VarType::AnsiString, std::move(v)); }
-    static Variant String(std::string v) { return Variant(VarType::UnicodeString, std::move(v)); }
-    static Variant OleStr(std::string v) { return Variant(VarType::OleStr, std::move(v)); }
+    static Variant Boolean(bool v) { return Variant(VarType::Boolean, Value{.boolean = v}); }
+    static Variant SmallInt(std::int16_t v) { return Whole(VarType::SmallInt, v); }
+    static Variant Integer(std::int32_t v) { return Whole(VarType::Integer, v); }
+    static Variant Int64(std::int64_t v) { return Whole(VarType::Int64, v); }
+    static Variant Byte(std::uint8_t v) { return Whole(VarType::Byte, v); }
+    static Variant Word(std::uint16_t v) { return Whole(VarType::Word, v); }
+    static Variant Single(float v) { return Real(VarType::Single, double{v}); }
+    static Variant Double(double v) { return Real(VarType::Double, v); }
+    static Variant Currency(double v) { return Real(VarType::Currency, v); }
+    static Variant DateTime(double days) { return Real(VarType::DateTime, days); }
+    static Variant AnsiString(std::string_view v) { return Textual(VarType::AnsiString, v); }
+    static Variant String(std::string_view v) { return Textual(VarType::UnicodeString, v); }
+    static Variant OleStr(std::string_view v) { return Textual(VarType::OleStr, v); }
 
     VarType Type() const { return type_; }
     bool IsNull() const { return type_ == VarType::Null; }
-    bool IsText() const;
+    bool IsText() const
+    {
+        return type_ == VarType::AnsiString || type_ == VarType::UnicodeString || type_ == VarType::OleStr;
+    }
     bool IsInteger() const;  // Boolean excluded
     bool IsFloat() const;    // Single, Double, Currency, DateTime
     bool IsNumeric() const { return IsInteger() || IsFloat(); }
@@ -60,10 +78,13 @@ public:
     double AsDateTime() const;
     // Text form: numbers with the host's decimal separator (',' by default) and no grouping,
     // date-times as "dd/mm/yyyy" with " hh:nn:ss" when the time is not midnight.
-    std::string AsString() const;
+    std::string AsString() const { return IsText() ? std::string(Text()) : AsString(DefaultDecimalSeparator()); }
     std::string AsString(char decimalSeparator) const;
-    // The text itself, without a copy; only for IsText() values.
-    const std::string& Text() const { return std::get<std::string>(payload_); }
+    // The text itself, without a copy; the empty text for values that are not text.
+    std::string_view Text() const
+    {
+        return IsText() ? std::string_view(value_.text->Chars(), value_.text->size) : std::string_view();
+    }
 
     // Same value: nulls equal each other only, numbers compare by value whatever their tags,
     // text by its characters, a number and a text through the text's number.
@@ -72,10 +93,34 @@ public:
     int Compare(const Variant& other, bool caseInsensitive = false) const;
 
 private:
-    using Payload = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
-    Variant(VarType type, Payload payload) : type_(type), payload_(std::move(payload)) {}
+    struct TextBlock {
+        std::size_t size;
+        const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+        char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    };
+    union Value {
+        bool boolean;
+        std::int64_t whole;
+        double real;
+        TextBlock* text;
+    };
+
+    Variant(VarType type, Value value) : type_(type), value_(value) {}
+    static Variant Whole(VarType type, std::int64_t v) { return Variant(type, Value{.whole = v}); }
+    static Variant Real(VarType type, double v) { return Variant(type, Value{.real = v}); }
+    static Variant Textual(VarType type, std::string_view text);
+    static TextBlock* CopyText(std::string_view text);
+    void ReleaseText()
+    {
+        if (IsText())
+            FreeText(value_.text);
+        type_ = VarType::Null;
+    }
+    static void FreeText(TextBlock* text);
+    static char DefaultDecimalSeparator();
+
     VarType type_ = VarType::Null;
-    Payload payload_;
+    Value value_{.whole = 0};
 };
 
 const char* VarTypeName(VarType type);
