@@ -12,18 +12,16 @@ namespace {
 
 using vorda::net::Json;
 
-// What the callers do with a reply: read members, compare, copy, print.
+// What the callers do with a reply: copy, compare, print, read members.
 void Walk(const Json& value) {
     std::string printed = value.dump();
-    Json copy = value;
-    static_cast<void>(copy == value);
-    if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) {
-            if (member.is_string()) printed += member.get<std::string>();
-            if (member.is_number_integer()) printed += std::to_string(member.get<std::int64_t>());
-            static_cast<void>(key);
-        }
-        static_cast<void>(value.value("token", std::string()));
+    const Json copy = value;
+    if (copy != value) __builtin_trap();  // a copy equals its original
+    if (!value.is_object()) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        printed += it.key();
+        if (it->is_string()) printed += it->get<std::string>();
+        if (it->is_number_integer()) printed += std::to_string(it->get<std::int64_t>());
     }
 }
 

@@ -268,5 +268,6 @@ template std::int16_t IntegerFromXS<std::int16_t>(std::string_view);
 template std::int32_t IntegerFromXS<std::int32_t>(std::string_view);
 template std::int64_t IntegerFromXS<std::int64_t>(std::string_view);
 template std::uint8_t IntegerFromXS<std::uint8_t>(std::string_view);
+template std::uint16_t IntegerFromXS<std::uint16_t>(std::string_view);
 
 }  // namespace vorda::soap

@@ -74,10 +74,11 @@ bool BooleanFromXS(std::string_view text);
 std::string DoubleToXS(double value);
 double DoubleFromXS(std::string_view text);
 template <class Int>
-Int IntegerFromXS(std::string_view text);  // int16, int32, int64, uint8
+Int IntegerFromXS(std::string_view text);  // int16, int32, int64, uint8, uint16
 extern template std::int16_t IntegerFromXS<std::int16_t>(std::string_view);
 extern template std::int32_t IntegerFromXS<std::int32_t>(std::string_view);
 extern template std::int64_t IntegerFromXS<std::int64_t>(std::string_view);
 extern template std::uint8_t IntegerFromXS<std::uint8_t>(std::string_view);
+extern template std::uint16_t IntegerFromXS<std::uint16_t>(std::string_view);
 
 }  // namespace vorda::soap

@@ -218,6 +218,15 @@ TEST(MaskUrl, HidesUserPasswordAndSecretParameters) {
     EXPECT_EQ(MaskUrl("https://h/x?q=a%20b&r=a+b", mask), "https://h/x?q=****&r=****");
 }
 
+NetErrorKind FailureOf(HttpClient& client, const HttpRequest& request) {
+    try {
+        client.Send(request);
+    } catch (const NetError& e) {
+        return e.Kind();
+    }
+    return NetErrorKind::HttpStatus;  // stands for "no failure"
+}
+
 // Verification of the server's certificate and host name is always on: a self-signed
 // certificate fails unless it is named as a trust anchor, and then only for its own host name.
 TEST(HttpClientTls, CertificateAndHostNameAreVerified) {
@@ -225,33 +234,27 @@ TEST(HttpClientTls, CertificateAndHostNameAreVerified) {
     std::filesystem::create_directories(dir);
     const auto cert = (dir / "cert.pem").string();
     const auto key = (dir / "key.pem").string();
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=localhost "
-                                "-addext subjectAltName=DNS:localhost -keyout " + key + " -out " + cert +
-                                " >/dev/null 2>&1";
+    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                                "-subj /CN=localhost -addext subjectAltName=DNS:localhost -keyout " + key + " -out " +
+                                cert + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     httplib::SSLServer tls(cert.c_str(), key.c_str());
     tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
     const int port = tls.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    {
-    HttpClient client;  // closes its connection before the server stops
+    auto client = std::make_unique<HttpClient>();
     HttpRequest request;
     request.url = "https://localhost:" + std::to_string(port) + "/";
-    EXPECT_THROW(
-        try { client.Send(request); } catch (const NetError& e) {
-            EXPECT_EQ(e.Kind(), NetErrorKind::Tls) << e.what();
-            throw;
-        },
-        NetError);
-
+    EXPECT_EQ(FailureOf(*client, request), NetErrorKind::Tls);
     request.caFile = cert;
-    EXPECT_EQ(client.Send(request).body, "secure");
-
+    EXPECT_EQ(client->Send(request).body, "secure");
     request.url = "https://127.0.0.1:" + std::to_string(port) + "/";  // not the certificate's name
-    EXPECT_THROW(client.Send(request), NetError);
-    }
+    EXPECT_EQ(FailureOf(*client, request), NetErrorKind::Tls);
+    client.reset();  // its open connection would hold the server's stop
+
     tls.stop();
     thread.join();
     std::filesystem::remove_all(dir);

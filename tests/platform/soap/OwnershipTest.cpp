@@ -56,8 +56,8 @@ TEST(ContractOwnership, ArraysAreFreedItemByItemBeforeTheObjectMembersInProperty
     freed.clear();
     {
         Caixa2 caixa;
-        static_cast<void>(caixa.Primeira.Set(std::make_unique<Marca>("primeira")));
-        static_cast<void>(caixa.Itens.Set(Items({"i1", nullptr, "i2", "i3"})));
+        caixa.Primeira.Set(std::make_unique<Marca>("primeira"));
+        caixa.Itens.Set(Items({"i1", nullptr, "i2", "i3"}));
         caixa.Segunda = std::make_unique<Marca>("segunda");
     }
     EXPECT_EQ(freed, (std::vector<std::string>{"i1", "i2", "i3", "primeira", "segunda"}));
@@ -67,10 +67,10 @@ TEST(ContractOwnership, ADerivedLevelIsFreedBeforeItsBaseAndATreeDepthFirst) {
     freed.clear();
     {
         auto caixa = std::make_unique<CaixaGrande2>();
-        static_cast<void>(caixa->Primeira.Set(std::make_unique<Marca>("primeira")));
-        static_cast<void>(caixa->Itens.Set(Items({"i1"})));
-        static_cast<void>(caixa->Extra.Set(std::make_unique<Marca>("extra")));
-        static_cast<void>(caixa->Mais.Set(Items({"m1", "m2"})));
+        caixa->Primeira.Set(std::make_unique<Marca>("primeira"));
+        caixa->Itens.Set(Items({"i1"}));
+        caixa->Extra.Set(std::make_unique<Marca>("extra"));
+        caixa->Mais.Set(Items({"m1", "m2"}));
         std::unique_ptr<TRemotable> owner = std::move(caixa);
     }
     EXPECT_EQ(freed, (std::vector<std::string>{"m1", "m2", "extra", "i1", "primeira"}));
@@ -80,11 +80,11 @@ TEST(ContractOwnership, EmptyMembersFreeNothingAndASecondSetHandsBackTheFirstObj
     freed.clear();
     {
         Caixa2 caixa;
-        static_cast<void>(caixa.Itens.Set(Items({nullptr, nullptr})));
-        static_cast<void>(caixa.Primeira.Set(nullptr));
+        caixa.Itens.Set(Items({nullptr, nullptr}));
+        caixa.Primeira.Set(nullptr);
         EXPECT_TRUE(caixa.Primeira.Specified());
 
-        static_cast<void>(caixa.Primeira.Set(std::make_unique<Marca>("antes")));
+        caixa.Primeira.Set(std::make_unique<Marca>("antes"));
         auto before = caixa.Primeira.Set(std::make_unique<Marca>("depois"));
         EXPECT_TRUE(freed.empty());  // the setter freed nothing
         ASSERT_TRUE(before);

@@ -53,30 +53,30 @@ public:
 std::unique_ptr<Endereco2> MakeEndereco(std::string cidade, std::string rua) {
     auto e = std::make_unique<Endereco>();  // an element-class object travels as its complex type
     e->Cidade = std::move(cidade);
-    static_cast<void>(e->Rua.Set(std::move(rua)));
+    e->Rua.Set(std::move(rua));
     return e;
 }
 
 std::unique_ptr<Pessoa2> FullPerson() {
     auto p = std::make_unique<Pessoa2>();
-    static_cast<void>(p->Nome.Set("José da Silva & <Filhos>"));
-    static_cast<void>(p->Ativo.Set(true));
-    static_cast<void>(p->Filhos.Set(-3));
-    static_cast<void>(p->Idade.Set(255));
-    static_cast<void>(p->Documento.Set(9007199254740993LL));
-    static_cast<void>(p->Saldo.Set(-0.1));
-    static_cast<void>(p->Limite.Set(std::make_unique<TXSDecimal>(TXSDecimal::FromXS("12345678901234567890.0123"))));
-    static_cast<void>(p->Nascimento.Set(std::make_unique<TXSDateTime>(TXSDateTime::FromXS("1980-02-29T23:59:58.5-03:00"))));
-    static_cast<void>(p->Estado.Set(Situacao::Bloqueada));
-    static_cast<void>(p->Residencia.Set(MakeEndereco("Goiânia", "Rua 1")));
+    p->Nome.Set("José da Silva & <Filhos>");
+    p->Ativo.Set(true);
+    p->Filhos.Set(-3);
+    p->Idade.Set(255);
+    p->Documento.Set(9007199254740993LL);
+    p->Saldo.Set(-0.1);
+    p->Limite.Set(std::make_unique<TXSDecimal>(TXSDecimal::FromXS("12345678901234567890.0123")));
+    p->Nascimento.Set(std::make_unique<TXSDateTime>(TXSDateTime::FromXS("1980-02-29T23:59:58.5-03:00")));
+    p->Estado.Set(Situacao::Bloqueada);
+    p->Residencia.Set(MakeEndereco("Goiânia", "Rua 1"));
     ObjectArray<Endereco2> outros;
     outros.push_back(MakeEndereco("Anápolis", ""));
     outros.push_back(nullptr);
     outros.push_back(MakeEndereco("Rio Verde", "Av. B"));
-    static_cast<void>(p->Outros.Set(std::move(outros)));
-    static_cast<void>(p->Apelidos.Set({"Zé", "", "J"}));
-    static_cast<void>(p->Notas.Set({1, -2, 2147483647}));
-    static_cast<void>(p->Foto.Set({std::byte{0}, std::byte{0xFF}, std::byte{0x10}, std::byte{0x80}}));
+    p->Outros.Set(std::move(outros));
+    p->Apelidos.Set({"Zé", "", "J"});
+    p->Notas.Set({1, -2, 2147483647});
+    p->Foto.Set({std::byte{0}, std::byte{0xFF}, std::byte{0x10}, std::byte{0x80}});
     return p;
 }
 
@@ -96,7 +96,7 @@ TEST_P(SoapRoundTrip, AnObjectWrittenAndReadBackEqualsItself) {
     EXPECT_EQ(copy->Outros.Get().size(), 3U);
     EXPECT_EQ(copy->Outros.Get()[1], nullptr);
 
-    static_cast<void>(copy->Apelidos.Set({"outro"}));
+    copy->Apelidos.Set({"outro"});
     EXPECT_FALSE(Equal(*original, *copy));
 }
 
@@ -109,10 +109,10 @@ TEST_P(SoapRoundTrip, ElementsFollowPropertyOrderAndOnlySpecifiedOnesAreWritten)
     EXPECT_FALSE(readEmpty->Residencia.Specified());
 
     // Set to an empty value: specified, so written, and specified again when read.
-    static_cast<void>(person->Residencia.Set(nullptr));
-    static_cast<void>(person->Notas.Set({}));
-    static_cast<void>(person->Ativo.Set(false));
-    static_cast<void>(person->Nome.Set(""));
+    person->Residencia.Set(nullptr);
+    person->Notas.Set({});
+    person->Ativo.Set(false);
+    person->Nome.Set("");
     const Message set(GetParam(), person);
     const std::string p = GetParam() == MessageStyle::RpcEncoded ? "" : "NS1:";
     EXPECT_EQ(set.ChildNames(set.element),
@@ -152,9 +152,9 @@ TEST_P(SoapRoundTrip, ArraysUseTheirItemNames) {
 
 TEST_P(SoapRoundTrip, ADerivedContractWritesItsBaseElementsFirstAndIsReadAsItself) {
     auto client = std::make_unique<Cliente2>();
-    static_cast<void>(client->Codigo.Set("C-1"));
-    static_cast<void>(client->Nome.Set("Maria"));
-    static_cast<void>(client->Entrega.Set(MakeEndereco("Jataí", "R. 2")));
+    client->Codigo.Set("C-1");
+    client->Nome.Set("Maria");
+    client->Entrega.Set(MakeEndereco("Jataí", "R. 2"));
     const std::unique_ptr<Pessoa2> asPerson = std::move(client);
     const Message message(GetParam(), asPerson);
     const std::string p = GetParam() == MessageStyle::RpcEncoded ? "" : "NS1:";
