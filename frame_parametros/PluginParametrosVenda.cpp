@@ -1,6 +1,5 @@
-// The parameters plug-in's side of the host protocol: the start block run at load and the four
-// exports. Nothing but the exports is visible outside the library, and no exception crosses them:
-// a failure is handed to the host as its protocol documents.
+#include "frame_parametros/PluginParametrosVenda.h"
+
 #include <string>
 
 #include "frame_comum/MostraFormularioPlugin.h"
@@ -8,29 +7,28 @@
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/C_PesquisaGlobal7.h"
 #include "frame_parametros/C_PesquisaGlobalXE.h"
-#include "frame_parametros/FronteiraHost.h"
 #include "frame_parametros/RotinasHostXE.h"
 #include "frame_parametros/U_Global_Library.h"
 #include "parametros_venda/U_ParametrosVenda.h"
+#include "platform/app/HostProtocol.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Strings.h"
 
 namespace vorda::frame_parametros {
-namespace {
 
 void IniciaBiblioteca()
 {
+    // The grid components of this platform need no start-up inside a loadable library.
     Application().CreateForm(Global_Library);
     Application().CreateForm(F_PesquisaGlobal7);
     Application().CreateForm(F_PesquisaGlobalXE);
     text::CurrentFormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
-// The library's start block, run when the host loads the library (after the other units).
-const bool kIniciada = FronteiraHost("IniciaBiblioteca", [] { IniciaBiblioteca(); });
+namespace {
 
-// The host's connection text: 8-bit NAME=value lines, in the workstation's code page.
+// The host's connection text: 8-bit NAME=value lines in the workstation's code page.
 text::Strings ParametrosDoHost(const char* texto)
 {
     text::Strings lista;
@@ -40,6 +38,8 @@ text::Strings ParametrosDoHost(const char* texto)
 
 void SincronizaConexao(const char* texto)
 {
+    // The library has no window of its own to create: the application object needs none. It
+    // installs no exception hook either: the application's standard error box shows failures.
     const text::Strings host = ParametrosDoHost(texto);
     db::Database& conexao = ConexaoDaBiblioteca();
     conexao.Close();
@@ -59,7 +59,20 @@ void MostraParametrosVenda(bool modal)
 void FinalizaBiblioteca()
 {
     Application().FreeInOrder(F_PesquisaGlobalXE, F_PesquisaGlobal7, Global_Library);
+    // The grid components of this platform need no shut-down before the unload.
 }
+
+// The library's load and unload: the start block after the units' initialisations; at the unload
+// what LibExit left (a form open modelessly) goes first.
+class CargaDaBiblioteca {
+public:
+    CargaDaBiblioteca() { app::RunExport("IniciaBiblioteca", [] { IniciaBiblioteca(); }, Application()); }
+    ~CargaDaBiblioteca() { Application().DestroyComponents(); }
+    CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;
+    CargaDaBiblioteca& operator=(const CargaDaBiblioteca&) = delete;
+};
+
+const CargaDaBiblioteca kCarga;
 
 }  // namespace
 }  // namespace vorda::frame_parametros
@@ -70,22 +83,23 @@ extern "C" {
 
 __attribute__((visibility("default"))) void DBSyncXE(void*, void*, const char* texto)
 {
-    FronteiraHost("DBSyncXE", [texto] { SincronizaConexao(texto); });
+    vorda::app::RunExport("DBSyncXE", [texto] { SincronizaConexao(texto); }, Application());
 }
 
 __attribute__((visibility("default"))) void SetEmpresa(double codigo)
 {
-    FronteiraHost("SetEmpresa", [codigo] { vorda::frame_comum::SelecionaEmpresa(ConexaoDaBiblioteca(), codigo); });
+    vorda::app::RunExport("SetEmpresa", [codigo] { vorda::frame_comum::SelecionaEmpresa(ConexaoDaBiblioteca(), codigo); },
+                          Application());
 }
 
-__attribute__((visibility("default"))) void Ex_F_ParametrosVenda(void*, unsigned char modal)
+__attribute__((visibility("default"))) void Ex_F_ParametrosVenda(void*, unsigned char flag)
 {
-    FronteiraHost("Ex_F_ParametrosVenda", [modal] { MostraParametrosVenda(modal != 0); });
+    vorda::app::RunExport("Ex_F_ParametrosVenda", [flag] { MostraParametrosVenda(flag != 0); }, Application());
 }
 
 __attribute__((visibility("default"))) void LibExit()
 {
-    FronteiraHost("LibExit", [] { FinalizaBiblioteca(); });
+    vorda::app::RunExport("LibExit", [] { FinalizaBiblioteca(); }, Application());
 }
 
 }  // extern "C"

@@ -43,12 +43,6 @@ bool DataHora(const std::string& nome)
     return nome == "DATE" || nome == "TIMESTAMP" || nome == "DATETIME";
 }
 
-// The design-time parameters of the second connection.
-const char* const kModeloConexaoThreads[] = {
-    "DriverName=Oracle",         "Oracle TransIsolation=ReadCommited", "RowsetSize=20",        "BlobSize=-1",
-    "Multiple Transaction=False", "Trim Char=False",                    "OS Authentication=False",
-};
-
 // The point-of-sale account's password: a setting of the installation, never in the code.
 std::string SenhaPontoDeVenda()
 {
@@ -85,32 +79,27 @@ db::FieldType TipoDoCampoOracle(const db::DeclaredType& declarado)
 db::Database& ConexaoDaBiblioteca()
 {
     if (!Global_Library) throw std::logic_error("Global_Library does not exist");
-    return Global_Library->DBXConnection;
-}
-
-TGlobal_Library::TGlobal_Library(ui::Component* owner) : ui::Form(owner)
-{
-    DBXConnection.Params.Add("DriverID=Ora");
-    DBXConnection.TypeMap = TipoDoCampoOracle;
-    DBXConnection.AfterConnect = [this](db::Database& conexao) { DBXConnectionAfterConnect(conexao); };
-    for (const char* linha : kModeloConexaoThreads) SQLconectionThreads.Params.Add(linha);
-}
-
-TGlobal_Library::~TGlobal_Library()
-{
-    DBXConnection.Close();
-    SQLconectionThreads.Close();
+    return *Global_Library->DBXConnection;
 }
 
 void TGlobal_Library::Publish(ui::Publisher& p)
 {
     p.Resource(FormularioXE("U_Global_Library.form"));
     p.Handler("FormCreate", &TGlobal_Library::FormCreate);
+    p.Handler("DBXConnectionAfterConnect", &TGlobal_Library::DBXConnectionAfterConnect);
+    p.Field("DBXConnection", &TGlobal_Library::DBXConnection);
+    p.Field("SQLconectionThreads", &TGlobal_Library::SQLconectionThreads);
+}
+
+void TGlobal_Library::Loaded()
+{
+    ui::Form::Loaded();
+    DBXConnection->TypeMap = TipoDoCampoOracle;
 }
 
 void TGlobal_Library::FormCreate(ui::Component*)
 {
-    SQLconectionThreads.Close();
+    SQLconectionThreads->Close();
 }
 
 void TGlobal_Library::DBXConnectionAfterConnect(db::Database& Sender)
@@ -126,12 +115,12 @@ void TGlobal_Library::SQLconectionThreadsBeforeConnect(db::Database& Sender)
         Sender.Params.SetValue("ConnectionName", "Oracle (Core Lab)");
         Sender.Params.SetValue("LibraryName", "dbexpoda.dll");
         Sender.Params.SetValue("GetDriverFunc", "getSQLDriverORA");
-        Sender.Params.SetValue("DATABASE", DBXConnection.Params.Values("DATABASE"));
+        Sender.Params.SetValue("DATABASE", DBXConnection->Params.Values("DATABASE"));
         Sender.Params.SetValue("USER_NAME", "VORDA$PDV");
         Sender.Params.SetValue("PASSWORD", SenhaPontoDeVenda());
-        Sender.Params.SetValue("DEFAULT COMPANY", DBXConnection.Params.Values("DEFAULT COMPANY"));
+        Sender.Params.SetValue("DEFAULT COMPANY", DBXConnection->Params.Values("DEFAULT COMPANY"));
     } else {
-        Sender.Params.Assign(DBXConnection.Params);
+        Sender.Params.Assign(DBXConnection->Params);
     }
     Sender.Params.SetValue("EnableBCD", "False");
 }
@@ -143,7 +132,7 @@ void TGlobal_Library::SQLconectionThreadsAfterConnect(db::Database& Sender)
 
 void TGlobal_Library::SetEmpresa(double codigo_empresa)
 {
-    frame_comum::SelecionaEmpresa(DBXConnection, codigo_empresa);
+    frame_comum::SelecionaEmpresa(*DBXConnection, codigo_empresa);
 }
 
 void TGlobal_Library::SaveLog(const std::string& Mensagem, const std::string& Nome)

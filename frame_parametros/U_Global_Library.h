@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/FieldType.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
 
 namespace vorda::frame_parametros {
@@ -13,12 +14,12 @@ namespace vorda::frame_parametros {
 // an offline point-of-sale mode that nothing in this library switches on.
 class TGlobal_Library : public ui::Form {
 public:
-    explicit TGlobal_Library(ui::Component* owner);
-    ~TGlobal_Library() override;
+    explicit TGlobal_Library(ui::Component* owner) : ui::Form(owner) {}
     static void Publish(ui::Publisher& p);
+    void Loaded() override;
 
-    db::Database DBXConnection{"OracleConnection"};
-    db::Database SQLconectionThreads{"OracleConnection"};
+    ui::DatabaseComponent* DBXConnection = nullptr;
+    ui::DatabaseComponent* SQLconectionThreads = nullptr;
     bool FePDVOFFLine = false;
 
     void FormCreate(ui::Component* Sender);

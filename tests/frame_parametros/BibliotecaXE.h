@@ -11,6 +11,7 @@
 
 #include "frame_parametros/U_Global_Library.h"
 #include "host/SessionState.h"
+#include "platform/app/Application.h"
 #include "platform/ui/Component.h"
 #include "support/TestHost.h"
 
@@ -25,13 +26,13 @@ public:
         if (content == TestHost::Schema)
             host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
                       "(1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG')");
-        holder.reset(ui::Create<frame_parametros::TGlobal_Library>(nullptr, &frame_parametros::Global_Library));
+        holder = app.CreateForm(frame_parametros::Global_Library);
     }
-    ~BibliotecaXE() { frame_parametros::Global_Library = nullptr; }
+    ~BibliotecaXE() { app.FreeInOrder(frame_parametros::Global_Library); }
     BibliotecaXE(const BibliotecaXE&) = delete;
     BibliotecaXE& operator=(const BibliotecaXE&) = delete;
 
-    db::Database& Conexao() const { return holder->DBXConnection; }
+    db::Database& Conexao() const { return *holder->DBXConnection; }
 
     // Opens DBXConnection as the host's text would: the file, an account, a default company
     // (none when empty).
@@ -51,7 +52,8 @@ public:
 
     TempDir dir;
     TestHost host;
-    ui::Owned<frame_parametros::TGlobal_Library> holder;
+    app::Application app;
+    frame_parametros::TGlobal_Library* holder = nullptr;
 };
 
 }  // namespace vorda::test

@@ -114,9 +114,9 @@ TEST(GlobalLibraryTypes, QueriesOnTheConnectionReceiveTheMappedTypes)
 TEST(GlobalLibrarySecondConnection, StaysClosedAndCopiesTheFirstConnectionsParameters)
 {
     BibliotecaXE lib;
-    EXPECT_FALSE(lib.holder->SQLconectionThreads.Connected());
+    EXPECT_FALSE(lib.holder->SQLconectionThreads->Connected());
     lib.Conecta("2");
-    db::Database& threads = lib.holder->SQLconectionThreads;
+    db::Database& threads = *lib.holder->SQLconectionThreads;
     lib.holder->SQLconectionThreadsBeforeConnect(threads);
     EXPECT_EQ(threads.Params.Values("Database"), lib.Conexao().Params.Values("Database"));
     EXPECT_EQ(threads.Params.Values("DEFAULT COMPANY"), "2");
@@ -130,7 +130,7 @@ TEST(GlobalLibrarySecondConnection, ThePointOfSaleModeFillsItsOwnAccount)
     setenv("VORDA_PDV_PASSWORD", "a1234b5678c9012d", 1);
     lib.Conecta("2");
     lib.holder->FePDVOFFLine = true;
-    db::Database& threads = lib.holder->SQLconectionThreads;
+    db::Database& threads = *lib.holder->SQLconectionThreads;
     lib.holder->SQLconectionThreadsBeforeConnect(threads);
     EXPECT_EQ(threads.Params.Values("USER_NAME"), "VORDA$PDV");
     EXPECT_EQ(threads.Params.Values("PASSWORD"), "a1234b5678c9012d");
