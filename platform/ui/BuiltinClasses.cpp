@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::ui {
 
@@ -32,6 +33,7 @@ const ClassInfo* FindBuiltinClass(std::string_view name) {
         &DBMemo::StaticInfo(),        &DBCheckBox::StaticInfo(),       &DBLookupComboBox::StaticInfo(),
         &DBText::StaticInfo(),        &DBGrid::StaticInfo(),           &DBGridColumn::StaticInfo(),
         &GridControl::StaticInfo(),   &GridTableView::StaticInfo(),    &GridColumn::StaticInfo(),
+        &DBVerticalGrid::StaticInfo(), &VerticalGridRow::StaticInfo(),
     };
     for (const ClassInfo* c : classes)
         if (text::EqualsIgnoringAsciiCase(c->name, name)) return c;

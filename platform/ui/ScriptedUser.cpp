@@ -8,6 +8,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/UserInput.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::ui {
 namespace {
@@ -242,6 +243,29 @@ ScriptedUser& ScriptedUser::FilterColumn(std::string gridPath, std::string colum
 
 ScriptedUser& ScriptedUser::ExpandAll(std::string gridPath) {
     return Queue("expand every group of " + gridPath, gridPath, [](Form&, Component& c) { input::ExpandAll(GridOf(c)); });
+}
+
+ScriptedUser& ScriptedUser::EditRow(std::string rowPath, std::string text) {
+    return Queue("type \"" + text + "\" into the row " + rowPath, rowPath, [text](Form&, Component& c) {
+        input::EditRow(As<VerticalGridRow>(c, "a vertical grid row"), text);
+    });
+}
+
+ScriptedUser& ScriptedUser::ToggleRow(std::string rowPath) {
+    return Queue("switch the row " + rowPath, rowPath,
+                 [](Form&, Component& c) { input::ToggleRow(As<VerticalGridRow>(c, "a vertical grid row")); });
+}
+
+ScriptedUser& ScriptedUser::ChooseRow(std::string rowPath, std::string description) {
+    return Queue("choose \"" + description + "\" in the row " + rowPath, rowPath, [description](Form&, Component& c) {
+        input::ChooseRow(As<VerticalGridRow>(c, "a vertical grid row"), description);
+    });
+}
+
+ScriptedUser& ScriptedUser::ClickRowButton(std::string rowPath, int index) {
+    return Queue("click button " + std::to_string(index) + " of the row " + rowPath, rowPath, [index](Form&, Component& c) {
+        input::ClickRowButton(As<VerticalGridRow>(c, "a vertical grid row"), index);
+    });
 }
 
 ScriptedUser& ScriptedUser::CloseForm(std::string formName) {

@@ -66,6 +66,11 @@ public:
     ScriptedUser& EditCell(std::string gridPath, int row, std::string column, std::string text);
     ScriptedUser& FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values);
     ScriptedUser& ExpandAll(std::string gridPath);
+    // Rows of a vertical grid, named by the row component.
+    ScriptedUser& EditRow(std::string rowPath, std::string text);
+    ScriptedUser& ToggleRow(std::string rowPath);
+    ScriptedUser& ChooseRow(std::string rowPath, std::string description);
+    ScriptedUser& ClickRowButton(std::string rowPath, int index = 0);
     // The close box of the acting form (or of the named form).
     ScriptedUser& CloseForm(std::string formName = {});
     // A step of the test's own: assertions or actions of a kind the queue does not know.
@@ -76,6 +81,8 @@ public:
     // Throws the first failure (also one that an event handler swallowed), or a failure naming
     // what was expected and never happened (boxes, dialogs, actions left).
     void Verify() const;
+    // Forgets the failures so far (a test that provoked them on purpose and caught them).
+    void ClearFailures() { failures_.clear(); }
 
     const std::vector<BoxRecord>& Boxes() const { return boxes_; }
     const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }

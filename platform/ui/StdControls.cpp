@@ -312,6 +312,10 @@ void Button::Click() {
     WinControl::Click();
 }
 
+void Button::CharInput(char32_t key) {
+    if (key == U' ') Click();
+}
+
 // ---- CheckBox
 
 const ClassInfo& CheckBox::StaticInfo() {
@@ -347,6 +351,10 @@ void CheckBox::Toggle() {
     }
 }
 
+void CheckBox::CharInput(char32_t key) {
+    if (key == U' ') Toggle();
+}
+
 // ---- RadioButton
 
 const ClassInfo& RadioButton::StaticInfo() {
@@ -367,6 +375,10 @@ void RadioButton::SetChecked(bool checked) {
         for (Control* sibling : Parent()->Controls())
             if (auto* radio = dynamic_cast<RadioButton*>(sibling); radio && radio != this) radio->SetChecked(false);
     Click();
+}
+
+void RadioButton::CharInput(char32_t key) {
+    if (key == U' ') SetChecked(true);
 }
 
 // ---- ComboBox

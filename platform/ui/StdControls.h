@@ -53,8 +53,9 @@ public:
     void SetAutoSelect(bool v) { autoSelect_ = v; }
     Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Alignment a) { Set(alignment_, a, "Alignment"); }
-    // What the screen shows: the text, or one password character per character.
-    std::string DisplayText() const;
+    // What the screen shows: the text, or one password character per character (a numeric edit
+    // shows its formatted value while it has no focus).
+    virtual std::string DisplayText() const;
 
     int SelStart() const { return selStart_; }
     void SetSelStart(int start);
@@ -145,6 +146,7 @@ public:
     void SetCancel(bool v) { cancel_ = v; }
     // Sets the form's modal result to the button's, then runs OnClick.
     void Click() override;
+    void CharInput(char32_t key) override;  // the space bar presses a focused button
 
 private:
     ui::ModalResult modalResult_ = mrNone;
@@ -167,6 +169,7 @@ public:
     void SetAlignment(Alignment a) { alignment_ = a; }
     // What a user's click does: the next state.
     virtual void Toggle();
+    void CharInput(char32_t key) override;  // the space bar toggles
 
 protected:
     // A state shown from data, without the click event.
@@ -187,6 +190,7 @@ public:
     bool Checked() const { return checked_; }
     // Checking unchecks the siblings and runs OnClick.
     void SetChecked(bool checked);
+    void CharInput(char32_t key) override;
 
 private:
     bool checked_ = false;

@@ -11,6 +11,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StdControls.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::ui::input {
 namespace {
@@ -325,6 +326,43 @@ void ExpandAll(Control& grid) {
     RequireReachable(grid, "expand the groups of");
     GridTableView& view = ViewOf(grid);
     Deliver(grid, [&view] { view.FullExpand(); });
+}
+
+namespace {
+
+DBVerticalGrid& ReachableRow(VerticalGridRow& row, bool editing) {
+    DBVerticalGrid* grid = row.Grid();
+    if (!grid) throw ScriptFailure("the row '" + row.Name() + "' is on no grid");
+    FocusForInput(*grid, "edit a row of");
+    const auto shown = grid->VisibleRows();
+    if (std::find(shown.begin(), shown.end(), &row) == shown.end())
+        throw ScriptFailure("the row '" + row.Name() + "' is not shown (hidden, or under a collapsed row)");
+    if (editing && !row.CanEdit()) throw ScriptFailure("the row '" + row.Name() + "' is locked");
+    return *grid;
+}
+
+}  // namespace
+
+void EditRow(VerticalGridRow& row, std::string_view value) {
+    DBVerticalGrid& grid = ReachableRow(row, true);
+    Deliver(grid, [&grid, &row, typed = std::string(value)] { grid.EditRow(row, typed); });
+}
+
+void ToggleRow(VerticalGridRow& row) {
+    DBVerticalGrid& grid = ReachableRow(row, true);
+    Deliver(grid, [&grid, &row] { grid.ToggleRow(row); });
+}
+
+void ChooseRow(VerticalGridRow& row, std::string_view description) {
+    DBVerticalGrid& grid = ReachableRow(row, true);
+    Deliver(grid, [&grid, &row, chosen = std::string(description)] { grid.ChooseRow(row, chosen); });
+}
+
+void ClickRowButton(VerticalGridRow& row, int index) {
+    DBVerticalGrid& grid = ReachableRow(row, false);
+    if (!row.ButtonEnabled(index))
+        throw ScriptFailure("button " + std::to_string(index) + " of the row '" + row.Name() + "' is disabled");
+    Deliver(grid, [&grid, &row, index] { grid.ClickRowButton(row, index); });
 }
 
 }  // namespace vorda::ui::input

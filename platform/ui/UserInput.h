@@ -18,6 +18,7 @@ class ComboBox;
 class PageControl;
 class TabSheet;
 class DBLookupComboBox;
+class VerticalGridRow;
 }  // namespace vorda::ui
 
 namespace vorda::ui::input {
@@ -58,5 +59,11 @@ void EditCell(Control& grid, int row, std::string_view column, std::string_view 
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values);
 void ClearFilter(Control& grid, std::string_view column);
 void ExpandAll(Control& grid);
+
+// Rows of a vertical grid: the row must be shown (under expanded rows) and editable.
+void EditRow(VerticalGridRow& row, std::string_view text);
+void ToggleRow(VerticalGridRow& row);
+void ChooseRow(VerticalGridRow& row, std::string_view description);
+void ClickRowButton(VerticalGridRow& row, int index);
 
 }  // namespace vorda::ui::input

@@ -1,0 +1,147 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text/Strings.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/DataLinks.h"
+
+// The data-aware vertical grid: one row per field of the current record, grouped under category
+// rows; a row may hold sub-rows that show when it is expanded. Each row edits its field through
+// its editor kind; the value reaches the field at once, then the row's OnEditValueChanged runs.
+namespace vorda::ui {
+
+class DBVerticalGrid;
+
+enum class RowEditor { Text, CheckBox, ComboBox, LookupComboBox, ButtonEdit };
+
+class VerticalGridRow;
+using RowButtonEvent = std::function<void(Component* Sender, int ButtonIndex)>;
+using RowDisplayTextEvent = std::function<void(VerticalGridRow* Sender, std::string& Text)>;
+
+class VerticalGridRow : public Component {
+public:
+    explicit VerticalGridRow(Component* owner);
+    ~VerticalGridRow() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void InsertChildObject(Component* child) override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string v) { caption_ = std::move(v); }
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string v) { fieldName_ = std::move(v); }
+    bool Category() const { return category_; }
+    void SetCategory(bool v) { category_ = v; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Expanded() const { return expanded_; }
+    void SetExpanded(bool v);
+    // Editing off or read-only: the user cannot change the row (a locked sub-level).
+    bool Editing() const { return editing_; }
+    void SetEditing(bool v);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    // Style names as the resource gives them ("cxStyle3" for a locked row).
+    const std::string& ContentStyle() const { return contentStyle_; }
+    void SetContentStyle(std::string v);
+    const std::string& CaptionStyle() const { return captionStyle_; }
+    void SetCaptionStyle(std::string v);
+    RowEditor Editor() const { return editor_; }
+    void SetEditor(RowEditor v) { editor_ = v; }
+    // Check box rows: the field's texts and what the row shows for them.
+    const std::string& ValueChecked() const { return valueChecked_; }
+    void SetValueChecked(std::string v) { valueChecked_ = std::move(v); }
+    const std::string& ValueUnchecked() const { return valueUnchecked_; }
+    void SetValueUnchecked(std::string v) { valueUnchecked_ = std::move(v); }
+    const std::string& DisplayChecked() const { return displayChecked_; }
+    void SetDisplayChecked(std::string v) { displayChecked_ = std::move(v); }
+    const std::string& DisplayUnchecked() const { return displayUnchecked_; }
+    void SetDisplayUnchecked(std::string v) { displayUnchecked_ = std::move(v); }
+    // Combo rows: "Description=value" lines (a line without '=' is its own value).
+    const text::Strings& Items() const { return items_; }
+    void SetItems(const text::Strings& items) { items_.Assign(items); }
+    // Look-up rows.
+    db::DataSource* ListSource() const { return listSource_; }
+    void SetListSource(db::DataSource* source) { listSource_ = source; }
+    const std::string& KeyField() const { return keyField_; }
+    void SetKeyField(std::string v) { keyField_ = std::move(v); }
+    const std::string& ListField() const { return listField_; }
+    void SetListField(std::string v) { listField_ = std::move(v); }
+    // Button rows: how many buttons, and which are enabled.
+    int ButtonCount() const { return static_cast<int>(buttonsEnabled_.size()); }
+    void SetButtonCount(int n);
+    bool ButtonEnabled(int index) const;
+    void SetButtonEnabled(int index, bool enabled);
+
+    const std::vector<VerticalGridRow*>& Rows() const { return rows_; }
+    VerticalGridRow* ParentRow() const { return parent_; }
+    DBVerticalGrid* Grid() const;
+    db::Field* Field() const;
+    // The row accepts the user's changes (the grid, the row and its field allow it).
+    bool CanEdit() const;
+    // What the row shows: the field's text, the check or combo description, the look-up text,
+    // then whatever OnGetDisplayText makes of it.
+    std::string DisplayText();
+    // Expands or collapses this row and every row below it.
+    void ExpandAll(bool expanded);
+
+    NotifyEvent OnEditValueChanged;
+    RowButtonEvent OnButtonClick;
+    RowDisplayTextEvent OnGetDisplayText;
+
+private:
+    friend class DBVerticalGrid;
+    void Notify(std::string_view property);
+    std::string caption_, fieldName_, contentStyle_, captionStyle_;
+    bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false;
+    RowEditor editor_ = RowEditor::Text;
+    std::string valueChecked_ = "1", valueUnchecked_ = "0", displayChecked_ = "Sim", displayUnchecked_ = "Não";
+    text::Strings items_;
+    db::DataSource* listSource_ = nullptr;
+    std::string keyField_, listField_;
+    std::vector<bool> buttonsEnabled_;
+    std::vector<VerticalGridRow*> rows_;
+    VerticalGridRow* parent_ = nullptr;
+    DBVerticalGrid* grid_ = nullptr;
+};
+
+class DBVerticalGrid : public WinControl {
+public:
+    explicit DBVerticalGrid(Component* owner);
+    ~DBVerticalGrid() override;
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void InsertChildObject(Component* child) override;
+
+    db::DataSource* DataSource() const { return link_.Source(); }
+    void SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
+    db::DataSet* DataSet() const { return link_.GetDataSet(); }
+    const std::vector<VerticalGridRow*>& Rows() const { return rows_; }
+    // Every row, depth first; the rows a user sees (visible, under expanded parents).
+    std::vector<VerticalGridRow*> AllRows() const;
+    std::vector<VerticalGridRow*> VisibleRows() const;
+    VerticalGridRow* FocusedRow() const { return focused_; }
+    void SetFocusedRow(VerticalGridRow* row);
+    void FullExpand();
+    void FullCollapse();
+
+    // What the user's editing does: the value into the field (the dataset goes into edit mode),
+    // then the row's OnEditValueChanged.
+    void EditRow(VerticalGridRow& row, const std::string& text);
+    void ToggleRow(VerticalGridRow& row);
+    void ChooseRow(VerticalGridRow& row, const std::string& description);
+    void ClickRowButton(VerticalGridRow& row, int index);
+
+    void Notification(Component* component, Operation operation) override;
+
+private:
+    friend class VerticalGridRow;
+    void WriteValue(VerticalGridRow& row, const db::Variant& value);
+    FieldDataLink link_;
+    std::vector<VerticalGridRow*> rows_;
+    VerticalGridRow* focused_ = nullptr;
+};
+
+}  // namespace vorda::ui
