@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/U_Global_Library.h"
 #include "host/SessionState.h"
 #include "platform/app/Application.h"
@@ -52,7 +53,8 @@ public:
 
     TempDir dir;
     TestHost host;
-    app::Application app;
+    // The library's own application object: what the fixture creates joins its session.
+    app::Application& app = frame_parametros::Application();
     frame_parametros::TGlobal_Library* holder = nullptr;
 };
 

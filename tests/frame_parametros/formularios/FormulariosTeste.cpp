@@ -1,0 +1,184 @@
+#include "frame_parametros/formularios/FormulariosTeste.h"
+
+#include "frame_parametros/AplicacaoXE.h"
+#include "platform/db/Query.h"
+
+namespace vorda::test {
+
+namespace {
+
+constexpr std::string_view kLista = R"(
+inherited F_ListaTeste: TF_ListaTeste
+  Caption = 'Cadastro de teste'
+  inherited btnNovo: SpeedButton
+    OnClick = btnNovoClick
+  end
+  inherited btnAltera: SpeedButton
+    OnClick = btnAlteraClick
+  end
+  inherited btnExclui: SpeedButton
+    OnClick = btnExcluiClick
+  end
+  inherited Novo1: MenuItem
+    OnClick = btnNovoClick
+  end
+  inherited MainTable: Query
+    SQL = ('SELECT ID, NOME, VALOR, ATIVO FROM VORDA_VEN.TESTE_CADASTRO ORDER BY ID')
+    CachedUpdates = True
+    UpdateTable = 'VORDA_VEN.TESTE_CADASTRO'
+    KeyFields = 'ID'
+    BeforePost = MainTableBeforePost
+  end
+  object gradeLista: DBGrid
+    Align = alClient
+    DataSource = dsMainTable
+    ReadOnly = True
+  end
+end
+)";
+
+constexpr std::string_view kEditor = R"(
+inherited F_EditorTeste: TF_EditorTeste
+  Caption = 'Registro de teste'
+  ActiveControl = edNome
+  OnShow = FormShow
+  OnActivate = FormActivate
+  OnClose = FormClose
+  inherited Novo1: MenuItem
+    OnClick = Novo1Click
+  end
+  inherited Grava1: MenuItem
+    OnClick = Grava1Click
+  end
+  inherited Sair1: MenuItem
+    OnClick = Sair1Click
+  end
+  object edId: DBEdit
+    DataField = 'ID'
+  end
+  object edNome: DBEdit
+    DataField = 'NOME'
+  end
+  object edValor: DBEdit
+    DataField = 'VALOR'
+  end
+  object cbAtivo: DBCheckBox
+    DataField = 'ATIVO'
+    ValueChecked = '1'
+    ValueUnchecked = '0'
+  end
+  object mmNota: Memo
+  end
+  object btnMarcaTodos: Button
+    Caption = 'Marca todos'
+  end
+  object qryDetalhe: Query
+    DatabaseName = 'OracleConnection'
+    SQL = ('SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE' '/* Clausula WHERE */' '/* Clausula ORDER BY */')
+  end
+  object dsDetalhe: DataSource
+    DataSet = qryDetalhe
+  end
+  object gradeDetalhe: DBGrid
+    DataSource = dsDetalhe
+    OnTitleClick = CliqueTitulo
+  end
+end
+)";
+
+}  // namespace
+
+void TF_ListaTeste::Publish(ui::Publisher& p)
+{
+    TCF_EntryGridXE::Publish(p);
+    p.Resource("U_ListaTeste.form", kLista);
+    p.Handler("btnNovoClick", &TF_ListaTeste::btnNovoClick);
+    p.Handler("btnAlteraClick", &TF_ListaTeste::btnAlteraClick);
+    p.Handler("btnExcluiClick", &TF_ListaTeste::btnExcluiClick);
+    p.Handler("MainTableBeforePost", &TF_ListaTeste::MainTableBeforePost);
+}
+
+TF_EditorTeste& TF_ListaTeste::CriaEditor()
+{
+    editor = frame_parametros::Application().CreateOwned<TF_EditorTeste>();
+    editor->Liga(*dsMainTable);
+    return *editor;
+}
+
+void TF_ListaTeste::LiberaEditor()
+{
+    ui::FreeAndNil(editor);
+}
+
+void TF_ListaTeste::btnNovoClick(ui::Component*)
+{
+    try {
+        CriaEditor().NovoRegistro(*MainTable);
+    } catch (...) {
+        LiberaEditor();
+        throw;
+    }
+    LiberaEditor();
+}
+
+void TF_ListaTeste::btnAlteraClick(ui::Component*)
+{
+    try {
+        CriaEditor().AlteraRegistro(*MainTable);
+    } catch (...) {
+        LiberaEditor();
+        throw;
+    }
+    LiberaEditor();
+}
+
+void TF_ListaTeste::btnExcluiClick(ui::Component*)
+{
+    try {
+        CriaEditor().ExcluiRegistro(*MainTable, true);
+    } catch (...) {
+        LiberaEditor();
+        throw;
+    }
+    LiberaEditor();
+}
+
+void TF_ListaTeste::MainTableBeforePost(db::DataSet& DataSet)
+{
+    db::Query historico(MainTable->GetDatabase());
+    historico.SQL.Add("INSERT INTO VORDA_VEN.TESTE_HISTORICO (ID, TEXTO) VALUES (:ID, :TEXTO)");
+    historico.ParamByName("ID").SetValue(DataSet.FieldByName("ID").Value());
+    historico.ParamByName("TEXTO").SetAsString("gravado " + DataSet.FieldByName("NOME").AsString());
+    historico.ExecSQL();
+}
+
+void TF_EditorTeste::Publish(ui::Publisher& p)
+{
+    TCF_DetailGridXE::Publish(p);
+    p.Resource("U_EditorTeste.form", kEditor);
+    p.Handler("FormShow", &TF_EditorTeste::FormShow);
+    p.Field("edId", &TF_EditorTeste::edId);
+    p.Field("edNome", &TF_EditorTeste::edNome);
+    p.Field("edValor", &TF_EditorTeste::edValor);
+    p.Field("cbAtivo", &TF_EditorTeste::cbAtivo);
+    p.Field("mmNota", &TF_EditorTeste::mmNota);
+    p.Field("btnMarcaTodos", &TF_EditorTeste::btnMarcaTodos);
+    p.Field("gradeDetalhe", &TF_EditorTeste::gradeDetalhe);
+    p.Field("qryDetalhe", &TF_EditorTeste::qryDetalhe);
+}
+
+void TF_EditorTeste::Liga(db::DataSource& registro)
+{
+    edId->SetDataSource(&registro);
+    edNome->SetDataSource(&registro);
+    edValor->SetDataSource(&registro);
+    cbAtivo->SetDataSource(&registro);
+}
+
+void TF_EditorTeste::FormShow(ui::Component* Sender)
+{
+    ++mostrado;
+    TCF_DetailGridXE::FormShow(Sender);
+}
+
+}  // namespace vorda::test
