@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kLista = R"(
 inherited F_ListaTeste: TF_ListaTeste
   Caption = 'Cadastro de teste'
+  OnDestroy = FormDestroy
   inherited btnNovo: SpeedButton
     OnClick = btnNovoClick
   end
@@ -33,6 +34,12 @@ inherited F_ListaTeste: TF_ListaTeste
     Align = alClient
     DataSource = dsMainTable
     ReadOnly = True
+    object colId: DBGridColumn
+      FieldName = 'ID'
+    end
+    object colNome: DBGridColumn
+      FieldName = 'NOME'
+    end
   end
 end
 )";
@@ -44,6 +51,7 @@ inherited F_EditorTeste: TF_EditorTeste
   OnShow = FormShow
   OnActivate = FormActivate
   OnClose = FormClose
+  OnDestroy = FormDestroy
   inherited Novo1: MenuItem
     OnClick = Novo1Click
   end
@@ -82,11 +90,25 @@ inherited F_EditorTeste: TF_EditorTeste
   object gradeDetalhe: DBGrid
     DataSource = dsDetalhe
     OnTitleClick = CliqueTitulo
+    object colDetalheId: DBGridColumn
+      FieldName = 'ID'
+    end
+    object colDetalheA: DBGridColumn
+      FieldName = 'A'
+    end
+    object colDetalheB: DBGridColumn
+      FieldName = 'B'
+    end
   end
 end
 )";
 
 }  // namespace
+
+void LiberaGradeAntesDasColunas(ui::DBGrid*& grade)
+{
+    ui::FreeAndNil(grade);
+}
 
 void TF_ListaTeste::Publish(ui::Publisher& p)
 {
@@ -96,6 +118,13 @@ void TF_ListaTeste::Publish(ui::Publisher& p)
     p.Handler("btnAlteraClick", &TF_ListaTeste::btnAlteraClick);
     p.Handler("btnExcluiClick", &TF_ListaTeste::btnExcluiClick);
     p.Handler("MainTableBeforePost", &TF_ListaTeste::MainTableBeforePost);
+    p.Handler("FormDestroy", &TF_ListaTeste::FormDestroy);
+    p.Field("gradeLista", &TF_ListaTeste::gradeLista);
+}
+
+void TF_ListaTeste::FormDestroy(ui::Component*)
+{
+    LiberaGradeAntesDasColunas(gradeLista);
 }
 
 TF_EditorTeste& TF_ListaTeste::CriaEditor()
@@ -157,6 +186,7 @@ void TF_EditorTeste::Publish(ui::Publisher& p)
     TCF_DetailGridXE::Publish(p);
     p.Resource("U_EditorTeste.form", kEditor);
     p.Handler("FormShow", &TF_EditorTeste::FormShow);
+    p.Handler("FormDestroy", &TF_EditorTeste::FormDestroy);
     p.Field("edId", &TF_EditorTeste::edId);
     p.Field("edNome", &TF_EditorTeste::edNome);
     p.Field("edValor", &TF_EditorTeste::edValor);
@@ -173,6 +203,11 @@ void TF_EditorTeste::Liga(db::DataSource& registro)
     edNome->SetDataSource(&registro);
     edValor->SetDataSource(&registro);
     cbAtivo->SetDataSource(&registro);
+}
+
+void TF_EditorTeste::FormDestroy(ui::Component*)
+{
+    LiberaGradeAntesDasColunas(gradeDetalhe);
 }
 
 void TF_EditorTeste::FormShow(ui::Component* Sender)
