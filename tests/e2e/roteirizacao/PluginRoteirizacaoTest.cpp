@@ -1,0 +1,341 @@
+// The routing plug-in end to end: loaded with dlopen from the build, driven through its three
+// exports the way the host drives it, over a real host database file.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "e2e/roteirizacao/PluginHost.h"
+#include "host/HostDatabase.h"
+#include "host/Sql.h"
+#include "platform/i18n/LangDispatcher.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/StdControls.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kAvisoRelogio = "Data/hora do servidor é muito diferente do computador local.";
+const double kServidor = 46000.5;  // 9 Dec 2025, noon
+
+std::string Saida(const std::string& comando, int& codigo)
+{
+    FILE* processo = popen((comando + " 2>&1").c_str(), "r");
+    if (!processo) throw std::runtime_error("cannot run " + comando);
+    std::string texto;
+    char bloco[512];
+    while (std::fgets(bloco, sizeof bloco, processo)) texto += bloco;
+    const int estado = pclose(processo);
+    codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return texto;
+}
+
+ui::DatabaseComponent& Banco(const PluginHost& h) { return h.Global<ui::DatabaseComponent>("DataModule_Library", "Database1"); }
+
+int Idioma(const PluginHost& h)
+{
+    return h.Global<i18n::LangDispatcher>("DataModule_Library", "siLangDispatcher_Main").ActiveLanguage();
+}
+
+std::string LinhasDaSessao(sqlite3* db, const char* filtro)
+{
+    host::sql::Statement query(db, std::string("SELECT COUNT(*) FROM \"VORDA.VORDA_SESSION\" WHERE ") + filtro);
+    query.Step();
+    return std::to_string(query.Int(0));
+}
+
+TEST(Exports, OnlyTheThreeEntryPointsAreVisible)
+{
+    int codigo = 0;
+    const std::string listagem = Saida("nm -D --defined-only '" + PluginFile().string() + "'", codigo);
+    ASSERT_EQ(codigo, 0) << listagem;
+    std::set<std::string> nomes;
+    std::istringstream linhas(listagem);
+    for (std::string linha; std::getline(linhas, linha);)
+        if (const auto espaco = linha.rfind(' '); espaco != std::string::npos) nomes.insert(linha.substr(espaco + 1));
+    EXPECT_EQ(nomes, (std::set<std::string>{"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"})) << listagem;
+}
+
+// ---- DBSync and the hand-over rows
+
+TEST(HandOver, TheRowsBecomeTheParameterLinesInsideTheHostsTransaction)
+{
+    PluginHost h;
+    h.host.Exec("INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES "
+                "('*BDE*LANGUAGE', 2, '2'), ('*BDE*SERVER NAME', 1, 'X'), ('*bde*USER NAME', 0, 'stays'), "
+                "('OTHER', 3, 'stays too')");
+    const auto outraSessao = host::OpenHostDatabase((h.dir / "host.db").string());
+    h.host.Exec("BEGIN");
+
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
+
+    EXPECT_EQ(Banco(h).Params.Text(), "SERVER NAME=X\r\nLANGUAGE=2\r\n");
+    EXPECT_EQ(Banco(h).Handle(), h.host.db());
+    EXPECT_EQ(Idioma(h), 2);
+    EXPECT_EQ(LinhasDaSessao(h.host.db(), "substr(NAME, 1, 5) = '*BDE*'"), "0");
+    EXPECT_EQ(LinhasDaSessao(h.host.db(), "NAME IN ('*bde*USER NAME', 'OTHER')"), "2");
+    // Nothing was committed: the host's transaction is still open, other sessions see the rows.
+    EXPECT_EQ(sqlite3_get_autocommit(h.host.db()), 0);
+    EXPECT_EQ(LinhasDaSessao(outraSessao.get(), "substr(NAME, 1, 5) = '*BDE*'"), "2");
+    h.host.Exec("ROLLBACK");
+    EXPECT_EQ(LinhasDaSessao(h.host.db(), "substr(NAME, 1, 5) = '*BDE*'"), "2");
+    h.user.Verify();
+}
+
+TEST(HandOver, ASecondDBSyncFindsNoRowsLeft)
+{
+    PluginHost h;
+    h.HandOver({{"SERVER NAME", "X"}, {"LANGUAGE", "3"}});
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    EXPECT_EQ(Idioma(h), 3);
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    EXPECT_TRUE(Banco(h).Params.Empty());
+    EXPECT_EQ(Idioma(h), 1);
+    EXPECT_EQ(Banco(h).Handle(), h.host.db());
+}
+
+struct CasoIdioma {
+    const char* nome;
+    std::vector<host::HandOverParameter> linhas;
+    int idioma;
+};
+
+class Idiomas : public ::testing::TestWithParam<CasoIdioma> {};
+
+TEST_P(Idiomas, LanguageIsAWholeNumberOr1)
+{
+    PluginHost h;
+    host::WriteHandOver(h.host.db(), GetParam().linhas);
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    EXPECT_EQ(Idioma(h), GetParam().idioma);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOver, Idiomas,
+                         ::testing::Values(CasoIdioma{"Missing", {{"SERVER NAME", "X"}}, 1},
+                                           CasoIdioma{"Empty", {{"LANGUAGE", ""}}, 1},
+                                           CasoIdioma{"NotANumber", {{"LANGUAGE", "es"}}, 1},
+                                           CasoIdioma{"NotWhole", {{"LANGUAGE", "2.5"}}, 1},
+                                           CasoIdioma{"English", {{"LANGUAGE", "3"}}, 3}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// ---- The form export and its clock rule
+
+struct CasoRelogio {
+    const char* nome;
+    double diferenca;  // local clock minus the server's, in days
+    bool mostra;
+};
+
+class RegraDoRelogio : public ::testing::TestWithParam<CasoRelogio> {};
+
+TEST_P(RegraDoRelogio, ModalShowsTheFormOnlyWithinTheTolerance)
+{
+    PluginHost h;
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    PluginHost::Clocks(kServidor, kServidor + GetParam().diferenca);
+    if (GetParam().mostra) {
+        h.user.Do("the route-planning form runs modally", [](ui::Form& form) {
+            EXPECT_EQ(form.Name(), kFormulario);
+            EXPECT_EQ(form.Caption(), "Integração Roteirização");
+            EXPECT_TRUE(form.InModalLoop());
+        });
+        h.user.CloseForm(kFormulario);
+    } else {
+        h.user.ExpectBox(kAvisoRelogio, ui::mrOk);
+    }
+
+    EXPECT_TRUE(h.plugin->ShowForm(true)) << host::LastExportFailure();
+
+    h.user.Verify();
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);  // freed in both cases
+    if (!GetParam().mostra) {
+        ASSERT_EQ(h.user.Boxes().size(), 1u);
+        EXPECT_EQ(h.user.Boxes()[0].request.kind, ui::mtWarning);
+        EXPECT_EQ(h.user.Boxes()[0].request.buttons, std::vector<ui::ModalResult>{ui::mrOk});
+        EXPECT_TRUE(h.user.Log().size() == 1) << "the form was shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormExport, RegraDoRelogio,
+                         ::testing::Values(CasoRelogio{"LocalExactlyAhead", 0.125, true},
+                                           CasoRelogio{"LocalExactlyBehind", -0.125, true},
+                                           CasoRelogio{"SameTime", 0, true},
+                                           CasoRelogio{"LocalALittleMoreAhead", 0.125 + 1e-6, false},
+                                           CasoRelogio{"LocalALittleMoreBehind", -0.125 - 1e-6, false}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST(FormExport, FlagZeroLeavesTheFormOpenModelesslyUntilTheUnload)
+{
+    PluginHost h;
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    int leiturasDoServidor = 0;
+    db::SetServerClock([&leiturasDoServidor] { return ++leiturasDoServidor, kServidor; });
+    text::SetLocalClock([] { return kServidor + 3; });  // far apart: modeless shows compare nothing
+
+    EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
+
+    EXPECT_EQ(leiturasDoServidor, 1);
+    EXPECT_TRUE(h.user.Boxes().empty());
+    ui::Form* form = ui::TheScreen().FindForm(kFormulario);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Showing());
+    EXPECT_FALSE(form->InModalLoop());
+    EXPECT_TRUE(h.plugin->LibExit());
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), form);  // LibExit leaves it to the unload
+    h.plugin.reset();
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);
+}
+
+// ---- LibExit
+
+class Registro : public ui::Component {
+public:
+    explicit Registro(ui::Component* owner) : ui::Component(owner) {}
+    std::vector<std::string> liberados;
+    void Notification(ui::Component* component, ui::Operation operation) override
+    {
+        if (operation == ui::Operation::Remove) liberados.push_back(component->Name());
+    }
+};
+
+TEST(LibExit, FreesTheGlobalsInTheirOrderAndDropsTheHookOfTheFreedErrorDialog)
+{
+    PluginHost h;
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    app::Application& aplicacao = h.Application();
+    EXPECT_TRUE(aplicacao.HasOnException());
+    const std::vector<std::string> ordem{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                         "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"};
+    ui::Owned<Registro> registro(ui::Create<Registro>(nullptr));
+    for (const auto& nome : ordem) registro->FreeNotification(&aplicacao.Find<ui::Component>(nome));
+
+    EXPECT_TRUE(h.plugin->LibExit());
+
+    EXPECT_EQ(registro->liberados, ordem);
+    EXPECT_EQ(aplicacao.ComponentCount(), 0);
+    EXPECT_FALSE(aplicacao.HasOnException());
+    // An exception that reaches the application now gets the standard error box, not the freed
+    // error dialog.
+    h.user.ExpectBox("Falha depois do LibExit.", ui::mrOk);
+    aplicacao.HandleException(std::make_exception_ptr(std::runtime_error("Falha depois do LibExit")), nullptr);
+    h.user.Verify();
+}
+
+TEST(ExceptionHook, DBSyncSendsTheLibrarysExceptionsToTheErrorDialog)
+{
+    PluginHost h;
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    h.user.Do("the error dialog shows the host's translation", [](ui::Form& form) {
+        EXPECT_EQ(form.Name(), "F_Erro");
+        EXPECT_EQ(form.Find<ui::Memo>("Memo1").Lines()[0], "Registro já cadastrado (chave duplicada).");
+    });
+    h.user.Click("SpeedButton1");
+    h.Application().HandleException(
+        std::make_exception_ptr(std::runtime_error("ORA-00001: unique constraint (X) violated")), nullptr);
+    h.user.Verify();
+}
+
+// ---- Failures of the exports
+
+TEST(Failures, AFailingDBSyncIsShownByTheHostAndTheExportReturns)
+{
+    PluginHost h;
+    h.host.Exec("DROP TABLE \"VORDA.VORDA_SESSION\"");
+    h.user.ExpectBoxContaining("VORDA_SESSION", ui::mrOk);
+
+    EXPECT_FALSE(h.plugin->DBSync(h.host.db()));
+
+    EXPECT_NE(host::LastExportFailure().find("VORDA_SESSION"), std::string::npos) << host::LastExportFailure();
+    h.user.Verify();
+    EXPECT_EQ(h.user.Boxes()[0].request.kind, ui::mtError);
+    EXPECT_EQ(h.user.Boxes()[0].request.caption, "vorda-host");
+    // The steps done before the failure stay done.
+    EXPECT_TRUE(h.Application().HasOnException());
+}
+
+TEST(Failures, ExportsAfterLibExitReportAndLeaveNoForm)
+{
+    PluginHost h;
+    ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
+    ASSERT_TRUE(h.plugin->LibExit());
+    h.user.AnswerEveryBox(ui::mrOk);
+
+    EXPECT_FALSE(h.plugin->ShowForm(true));
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);
+    EXPECT_FALSE(h.plugin->DBSync(h.host.db()));
+    EXPECT_NE(host::LastExportFailure().find("DataModule_Library"), std::string::npos) << host::LastExportFailure();
+    EXPECT_EQ(h.user.Boxes().size(), 2u);
+}
+
+// ---- vorda-host run
+
+class VordaHostRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("VORDA_DEMO_PASSWORD", kSenhaDemo, 1);
+        int codigo = 0;
+        const std::string saida = Saida(Comando("init-demo '" + Demo() + "'"), codigo);
+        ASSERT_EQ(codigo, 0) << saida;
+    }
+
+    std::string Demo() const { return (dir / "demo.db").string(); }
+    static std::string Comando(const std::string& argumentos)
+    {
+        return "'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos;
+    }
+    std::string Roda(const std::string& script, int& codigo) const
+    {
+        return Saida(Comando("run '" + Demo() + "' '" + script + "'"), codigo);
+    }
+
+    static constexpr const char* kSenhaDemo = "senha-demo-do-teste";
+    TempDir dir;
+};
+
+TEST_F(VordaHostRun, PlaysTheExampleOnTheDemoDatabase)
+{
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-abre.vscript").string(), codigo);
+
+    EXPECT_EQ(codigo, 0) << saida;
+    EXPECT_NE(saida.find("form shown modally: F_IntegracaoPedidosRoteirizacao \"Integração Roteirização\""),
+              std::string::npos)
+        << saida;
+    EXPECT_EQ(saida.find(kSenhaDemo), std::string::npos) << saida;
+    EXPECT_EQ(saida.find("PASSWORD"), std::string::npos) << saida;
+    const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+    EXPECT_NE(sobra.find('0'), std::string::npos) << sobra;
+}
+
+TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)
+{
+    const auto script = dir / "errado.vscript";
+    std::ofstream(script) << "show modal\npress B_QueNaoExiste\n";
+    int codigo = 0;
+    const std::string saida = Roda(script.string(), codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("B_QueNaoExiste"), std::string::npos) << saida;
+}
+
+TEST_F(VordaHostRun, AModelessFormIsDrivenAfterTheExportReturns)
+{
+    const auto script = dir / "relogio.vscript";
+    // A modeless show followed by a close of the form through its close box.
+    std::ofstream(script) << "# comment\nshow modeless\nclose F_IntegracaoPedidosRoteirizacao\n";
+    int codigo = -1;
+    const std::string saida = Roda(script.string(), codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    EXPECT_NE(saida.find("form shown modelessly: F_IntegracaoPedidosRoteirizacao"), std::string::npos) << saida;
+    EXPECT_NE(saida.find("action: close the form F_IntegracaoPedidosRoteirizacao"), std::string::npos) << saida;
+}
+
+}  // namespace
+}  // namespace vorda::test

@@ -1,0 +1,82 @@
+#include "host/UserScript.h"
+
+#include <gtest/gtest.h>
+
+namespace vorda::host {
+namespace {
+
+using Kind = ScriptAction::Kind;
+
+struct CasoLinha {
+    const char* linha;
+    Kind kind;
+    const char* target;
+    const char* text;
+};
+
+class LinhaDeScript : public ::testing::TestWithParam<CasoLinha> {};
+
+TEST_P(LinhaDeScript, ParsesIntoItsAction)
+{
+    const auto actions = ParseUserScript(GetParam().linha);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].kind, GetParam().kind);
+    EXPECT_EQ(actions[0].target, GetParam().target);
+    EXPECT_EQ(actions[0].text, GetParam().text);
+    EXPECT_EQ(actions[0].line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserScript, LinhaDeScript,
+    ::testing::Values(CasoLinha{"show modal", Kind::Show, "modal", ""},
+                      CasoLinha{"  show   modeless  ", Kind::Show, "modeless", ""},
+                      CasoLinha{"press B_Localizar", Kind::Press, "B_Localizar", ""},
+                      CasoLinha{"press F_Erro.SpeedButton1", Kind::Press, "F_Erro.SpeedButton1", ""},
+                      CasoLinha{"type edtDataInicial 01/12/2025", Kind::Type, "edtDataInicial", "01/12/2025"},
+                      CasoLinha{"type Word_Search Rua das Flores", Kind::Type, "Word_Search", "Rua das Flores"},
+                      CasoLinha{"type Word_Search \"  dois  \"", Kind::Type, "Word_Search", "  dois  "},
+                      CasoLinha{"type Word_Search \"diz \"\"oi\"\"\"", Kind::Type, "Word_Search", "diz \"oi\""},
+                      CasoLinha{"type Word_Search", Kind::Type, "Word_Search", ""},
+                      CasoLinha{"choose ComboBox2 Contendo", Kind::Choose, "ComboBox2", "Contendo"},
+                      CasoLinha{"answer Yes", Kind::Answer, "Yes", ""},
+                      CasoLinha{"file /tmp/pasta com espaço/grade.xlsx", Kind::File, "/tmp/pasta com espaço/grade.xlsx",
+                                ""},
+                      CasoLinha{"file cancel", Kind::File, "cancel", ""},
+                      CasoLinha{"close F_IntegracaoPedidosRoteirizacao\r", Kind::Close,
+                                "F_IntegracaoPedidosRoteirizacao", ""},
+                      CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""}));
+
+TEST(UserScript, SkipsCommentsAndBlankLinesAndCountsLines)
+{
+    const auto actions = ParseUserScript("# abre a janela\n\nshow modal\n   # e fecha\nclose F_X\n");
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].line, 3);
+    EXPECT_EQ(actions[1].line, 5);
+}
+
+struct CasoErro {
+    const char* script;
+    const char* mensagem;
+};
+
+class ErroDeScript : public ::testing::TestWithParam<CasoErro> {};
+
+TEST_P(ErroDeScript, NamesTheLine)
+{
+    try {
+        ParseUserScript(GetParam().script);
+        FAIL() << "accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), GetParam().mensagem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UserScript, ErroDeScript,
+                         ::testing::Values(CasoErro{"show modal\nclick B_OK", "line 2: unknown action \"click\""},
+                                           CasoErro{"press", "line 1: press needs an argument"},
+                                           CasoErro{"show maybe", "line 1: show takes modal or modeless"},
+                                           CasoErro{"choose ComboBox1", "line 1: choose needs an item"},
+                                           CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"}));
+
+}  // namespace
+}  // namespace vorda::host
