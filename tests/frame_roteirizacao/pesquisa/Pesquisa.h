@@ -37,4 +37,13 @@ inline std::vector<std::string> Coluna(ui::DBGrid& grade, const std::string& cam
     return textos;
 }
 
+// The text of one column of every row of a grid view, in display order.
+inline std::vector<std::string> Coluna(ui::GridTableView& vista, const std::string& campo)
+{
+    std::vector<std::string> textos;
+    const ui::GridColumn& coluna = *vista.ColumnByField(campo);
+    for (int linha = 0; linha < vista.DisplayRowCount(); ++linha) textos.push_back(vista.CellText(linha, coluna));
+    return textos;
+}
+
 }  // namespace vorda::test

@@ -40,6 +40,11 @@ struct CasoPesquisa {
     Codigos esperados;  // in the table's order
 };
 
+void PrintTo(const CasoPesquisa& caso, std::ostream* os)
+{
+    *os << caso.coluna << " " << caso.operador << " " << caso.caixa << " \"" << caso.texto << "\"";
+}
+
 class PesquisaGlobal5Operadores : public PesquisaGlobal5, public ::testing::WithParamInterface<CasoPesquisa> {};
 
 TEST_P(PesquisaGlobal5Operadores, FindsTheRowsOfTheOperatorAndCaseMode)
@@ -113,7 +118,7 @@ TEST_F(PesquisaGlobal5, OpensOnEveryRowWithThePanelPreparedAndReturnsTheConfirme
     });
     user.Type("Word_Search", "e");
     user.Do("the button follows the text", [](ui::Form&) { EXPECT_TRUE(F_PesquisaGlobal5->BotaoPesquisa->Enabled()); });
-    user.Do("go to the third row", [this](ui::Form&) { Grade().SelectRow(2); });
+    user.SelectRow("DBGrid1", 2);
     user.Key("DBGrid1", ui::VK_RETURN);  // Enter in the grid: OK
     const db::Variant resultado = F_PesquisaGlobal5->Open(kSqlEmpresas, 2, 2, 1, pgWordSearch);
     user.Verify();
@@ -138,8 +143,7 @@ TEST_F(PesquisaGlobal5, F3SearchesAndDoubleClickConfirms)
     user.Choose("ComboBox2", "Contendo").Type("Word_Search", "EMPRESA").Key("ComboBox2", ui::VK_F3);
     Codigos vistos;
     AnotaCodigos(vistos);
-    user.Do("go to the second row", [this](ui::Form&) { Grade().SelectRow(1); });
-    user.DblClick("DBGrid1");
+    user.DblClickRow("DBGrid1", 1);
     const db::Variant resultado = Abre();
     user.Verify();
     EXPECT_EQ(vistos, (Codigos{"1", "3"}));
