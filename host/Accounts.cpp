@@ -49,7 +49,9 @@ std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
 
 void BecomeUser(sqlite3* db, const AccountRow& account) {
     auto& session = SessionOf(db);
+    const auto connection = session.sessionId;  // the connection's private rows stay its own
     session = SessionState{};
+    session.sessionId = connection;
     session.user = account.name;
     session.userId = account.id;
     session.rights = account.rights;

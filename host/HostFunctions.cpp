@@ -90,6 +90,8 @@ Result Uid(Call& call) {
     return call.session.userId;
 }
 
+Result SessionId(Call& call) { return call.session.sessionId; }
+
 Result LogonFunction(Call& call) {
     if (call.IsNull(0) || call.IsNull(1)) throw HostError("ORA-01017: invalid username/password; logon denied");
     Logon(call.db, call.Text(0), call.Text(1));
@@ -239,6 +241,7 @@ constexpr int kDirect = SQLITE_UTF8 | SQLITE_DIRECTONLY;
 constexpr FunctionSpec kFunctions[] = {
     {"vorda_user", 0, kPlain, User},
     {"vorda_uid", 0, kPlain, Uid},
+    {"vorda_session_id", 0, kPlain, SessionId},
     {"vorda_logon", 2, kDirect, LogonFunction},
     {"vorda_set_role", 2, kDirect, SetRoleFunction},
     {"vorda_nextval", 1, kPlain, NextVal},

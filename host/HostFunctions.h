@@ -9,7 +9,8 @@ struct SessionState;
 
 // Registers the host's functions and procedures (procedures are functions that return NULL) on
 // a connection, bound to the connection's session:
-//   vorda_user(), vorda_uid(), vorda_logon(user, password), vorda_set_role(role, password),
+//   vorda_user(), vorda_uid(), vorda_session_id() (the key of the session's private rows),
+//   vorda_logon(user, password), vorda_set_role(role, password),
 //   vorda_nextval(name), vorda_currval(name),
 //   "VORDA.PKG_VORDA.SET_EMPRESA"(code), "VORDA.PKG_VORDA.GET_EMPRESA"(),
 //   "VORDA.PKG_VORDA.GET_NO_INSERT"(), "..GET_NO_UPDATE"(), "..GET_NO_DELETE"(),

@@ -1,6 +1,8 @@
 #include "host/SessionState.h"
 
+#include <atomic>
 #include <mutex>
+#include <random>
 #include <unordered_map>
 
 #include "host/HostError.h"
@@ -26,6 +28,17 @@ std::shared_ptr<SessionState> Find(sqlite3* db) {
     return found == registry.sessions.end() ? nullptr : found->second.lock();
 }
 
+// Random high bits tell the sessions of different processes apart; a counter in the low bits
+// keeps those of one process distinct.
+std::int64_t NewSessionId() {
+    static std::atomic<std::int64_t> counter{0};
+    static const std::int64_t processPart = [] {
+        std::random_device random;
+        return static_cast<std::int64_t>((std::uint64_t{random()} << 8 | random() % 256) & 0xFFFFFFFFFF);
+    }();
+    return (processPart << 22) | (++counter & 0x3FFFFF);
+}
+
 }  // namespace
 
 std::shared_ptr<SessionState> CreateSession(sqlite3* db) {
@@ -40,6 +53,7 @@ std::shared_ptr<SessionState> CreateSession(sqlite3* db) {
         }
         delete gone;
     });
+    state->sessionId = NewSessionId();
     auto& registry = Sessions();
     std::lock_guard lock(registry.mutex);
     registry.sessions[db] = state;

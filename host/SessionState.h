@@ -21,6 +21,9 @@ struct Rights {
 // session works for, the roles it enabled and the sequences it drew from. It lives exactly as
 // long as its connection.
 struct SessionState {
+    // Tells this session's rows of session-private tables from those of other sessions (also
+    // of other processes on the same file): drawn at random when the connection opens.
+    std::int64_t sessionId = 0;
     std::optional<std::string> user;  // account name; empty before a logon
     std::int64_t userId = 0;
     Rights rights;
