@@ -64,6 +64,10 @@ const ClassInfo& DBGridColumn::StaticInfo() {
 
 DBGridColumn::DBGridColumn(Component* owner) : Component(owner) {}
 
+DBGridColumn::~DBGridColumn() {
+    if (grid_) grid_->RemoveColumn(this);
+}
+
 void DBGridColumn::SetFieldName(std::string v) { fieldName_ = std::move(v); }
 
 std::string DBGridColumn::Title() const {
@@ -142,10 +146,7 @@ void DBGrid::SetDataSource(db::DataSource* source) {
 }
 
 void DBGrid::BuildDefaultColumns() {
-    for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) {
-        RemoveColumn(c);
-        Free(c);
-    }
+    for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) Free(c);
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active()) return;
     for (std::size_t i = 0; i < ds->FieldCount(); ++i) {

@@ -28,6 +28,7 @@ int CompareValues(const db::Variant& a, const db::Variant& b);
 class DBGridColumn : public Component {
 public:
     explicit DBGridColumn(Component* owner);
+    ~DBGridColumn() override;
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
     const std::string& FieldName() const { return fieldName_; }
@@ -96,6 +97,7 @@ public:
     DBGridColumnEvent OnCellClick;
 
 private:
+    friend class DBGridColumn;
     void DataSetChanged(bool activeChanged);
     void BuildDefaultColumns();
     void AddColumn(DBGridColumn* column);

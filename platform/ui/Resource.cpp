@@ -275,13 +275,25 @@ private:
     }
 
     void ReadRoot(const ResourceObject& tree) {
-        root_.SetName(tree.name);
+        root_.SetName(UniqueRootName(tree.name));
         if (!tree.className.empty()) SetRootClass(tree.className);
         ApplyProperties(root_, tree);
         for (const auto& child : tree.children) ReadChild(root_, child);
     }
 
     void SetRootClass(const std::string& name) { root_.SetResourceClassName(name); }
+
+    // A second instance of a form under the same owner is named F_X_1, F_X_2, ... as the host does.
+    std::string UniqueRootName(const std::string& name) const {
+        Component* owner = root_.Owner();
+        auto taken = [&](const std::string& candidate) {
+            Component* other = owner ? owner->FindComponent(candidate) : nullptr;
+            return other && other != &root_;
+        };
+        if (!taken(name)) return name;
+        for (int i = 1;; ++i)
+            if (!taken(name + "_" + std::to_string(i))) return name + "_" + std::to_string(i);
+    }
 
     void ReadChild(Component& parent, const ResourceObject& object) {
         Component* component = root_.FindComponent(object.name);

@@ -134,6 +134,14 @@ TEST(FormResource, BuildsTheTreeAndBindsHandlersAndFieldsByName) {
     EXPECT_NE(listing.find("B_Sair: SpeedButton in Panel_ToolBar Visible=True Enabled=True Caption='&Sair'"), std::string::npos) << listing;
 }
 
+TEST(FormResource, ASecondInstanceUnderTheSameOwnerGetsAnUnusedName) {
+    Owned<Component> owner(new Component(nullptr));
+    auto* first = Create<TF_Base>(owner.get());
+    auto* second = Create<TF_Base>(owner.get());
+    EXPECT_EQ(first->Name(), "F_Base");
+    EXPECT_EQ(second->Name(), "F_Base_1");
+}
+
 TEST(FormResource, DescendantInheritsChangesAndOverridesTheAncestorsResource) {
     Owned<TF_Derived> form(Create<TF_Derived>(nullptr));
     EXPECT_EQ(form->ClassName(), "TF_Derived");
