@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev
   libcairo2-dev poppler-utils
   libxlsxwriter-dev python3-openpyxl
+  qt6-base-dev
   clang-14 libclang-rt-14-dev
 )
 missing=()
