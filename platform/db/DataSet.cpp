@@ -296,11 +296,8 @@ void DataSet::ResetStorage()
     activeRow_ = nullptr;
 }
 
-void DataSet::Open()
+void DataSet::LoadRecords(int position)
 {
-    if (Active())
-        return;
-    Fire(BeforeOpen);
     ResetStorage();
     try {
         OpenCursor();
@@ -311,18 +308,45 @@ void DataSet::Open()
     }
     order_.resize(records_.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    state_ = DataSetState::Browse;
+    const DataSetState state = state_;
+    state_ = DataSetState::Browse;  // the calculations and the filter read the records
     CalculateAll();
     RebuildView(0);
-    cursor_ = view_.empty() ? -1 : 0;
-    bof_ = true;
+    state_ = state;
+    cursor_ = view_.empty() ? -1 : std::clamp(position, 0, static_cast<int>(view_.size()) - 1);
+    bof_ = cursor_ <= 0;
     eof_ = view_.empty();
-    state_ = DataSetState::Inactive;  // so that SetState reports the opening
+    Resync();
+}
+
+void DataSet::Open()
+{
+    if (Active())
+        return;
+    Fire(BeforeOpen);
+    LoadRecords(0);
     SetState(DataSetState::Browse);
     NotifyDataChanged(nullptr);
     Fire(AfterOpen);
     if (!view_.empty())
         Fire(AfterScroll);
+}
+
+void DataSet::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!HasServer())
+        return;
+    if (UpdatesPending())
+        throw DbError("Cannot refresh a dataset with cached updates pending");
+    try {
+        LoadRecords(cursor_);
+    } catch (...) {
+        SetState(DataSetState::Inactive);
+        throw;
+    }
+    NotifyDataChanged(nullptr);
 }
 
 void DataSet::Close()

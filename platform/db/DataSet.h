@@ -57,6 +57,8 @@ public:
     // Opening and closing.
     void Open();
     void Close();
+    // Fetches the rows again, without the open and close events, staying at the same position.
+    void Refresh();
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     DataSetState State() const { return state_; }
@@ -243,6 +245,7 @@ private:
     Variant* Cells(std::size_t record) { return cells_.Row(record); }
 
     void SetState(DataSetState state);
+    void LoadRecords(int position);
     void Fire(const Event& event) { if (event) event(*this); }
     void BeginInsertAppend(bool append);
     void PostToStorage();

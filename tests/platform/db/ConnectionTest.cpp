@@ -5,6 +5,10 @@
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 
+#include "host/Accounts.h"
+#include "host/HostDatabase.h"
+#include "host/HostExtension.h"
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -117,6 +121,38 @@ TEST(Connection, ConnectFromParametersRunsAfterConnectAndAFailureLeavesItClosed)
 
     Database nothing(session, "Sem Parametros");
     EXPECT_THROW(nothing.Open(), DbError);
+}
+
+TEST(Connection, ConnectFromParametersLogsOnAsTheUser)
+{
+    TempDatabaseFile file;
+    {
+        host::Connection hostDb = host::CreateHostDatabase(file.Path());
+        host::AccountSpec account;
+        account.user = "VENDAS";
+        account.password = "Segredo1";
+        account.iterations = 1000;
+        host::CreateAccount(hostDb.get(), account);
+    }
+    host::RegisterHostExtension();  // every connection of the process is a host session
+    Session session;
+    Database db(session, "Data_Base");
+    db.Params.SetText("SERVER NAME=" + file.Path() + "\r\nUSER NAME=vendas\r\nPASSWORD=Segredo1");
+    db.Open();
+    Query q(&db);
+    q.SQL.Add("select user \"USER\" from dual");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("USER").AsString(), "VENDAS");
+    db.Close();
+
+    db.Params.SetValue("PASSWORD", "errada");
+    try {
+        db.Open();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01017: invalid username/password; logon denied");
+    }
+    EXPECT_FALSE(db.Connected());
 }
 
 TEST(Connection, ClosingADatabaseClosesItsQueries)

@@ -234,6 +234,28 @@ TEST_F(QueryTest, BlocksOfCallsRunEveryCallOrNone)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LOG_CHAMADA"), "1");
 }
 
+TEST_F(QueryTest, RefreshFetchesAgainInPlaceWithoutOpenEvents)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT CODIGO FROM CLIENTE ORDER BY CODIGO"});
+    int opens = 0;
+    q.AfterOpen = [&](DataSet&) { ++opens; };
+    q.Open();
+    q.Next();
+    Exec("INSERT INTO CLIENTE (CODIGO) VALUES (0)");
+    q.Refresh();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 1);
+
+    q.SetCachedUpdates(true);
+    q.Edit();
+    q.FieldByName("CODIGO").SetAsInteger(7);
+    q.Post();
+    EXPECT_THROW(q.Refresh(), DbError);  // would lose the cached change
+}
+
 TEST_F(QueryTest, LikeIsCaseSensitive)
 {
     Query q(&db);
