@@ -26,14 +26,16 @@ void EnsureOracleFunctions(sqlite3* db)
 Connection Connection::Open(const std::string& file, const OpenOptions& options)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+    const bool inMemory = file.empty() || file == ":memory:" || file.find("mode=memory") != std::string::npos;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (options.createIfMissing || inMemory ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     Connection connection(db, true);  // closes the handle if anything below fails
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db, rc);
+    if (rc != SQLITE_OK) {
+        const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        throw DbError("Cannot open the database " + file + ": " + reason);
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
-    const bool inMemory = file.empty() || file == ":memory:" || file.find("mode=memory") != std::string::npos;
     if (options.walMode && !inMemory)
         connection.Execute("PRAGMA journal_mode=WAL");
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");

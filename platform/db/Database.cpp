@@ -108,6 +108,8 @@ void Database::Open()
 {
     if (Connected())
         return;
+    if (BeforeConnect)
+        BeforeConnect(*this);
     const std::string file = ParamValue(Params, {"SERVER NAME", "DATABASE"});
     if (file.empty())
         throw DbError("Database '" + name_ + "': parameter SERVER NAME is missing");

@@ -52,8 +52,9 @@ public:
     OpenOptions Options;
     // Consulted before the platform's mapping of declared column types.
     TypeMapping TypeMap;
-    // Runs after Open connected from the parameters (not after AttachHandle); a failure
-    // aborts the connect.
+    // Run by Open around the connect from the parameters (not by AttachHandle): the first may
+    // still change the parameters, a failure of the second aborts the connect.
+    std::function<void(Database&)> BeforeConnect;
     std::function<void(Database&)> AfterConnect;
 
     // Works on a handle owned by someone else; never closes it.

@@ -33,6 +33,7 @@ TEST(Connection, TwoSessionsOnOneFileSeeEachOthersCommittedRows)
     Database first(session, "Primeira"), second(session, "Segunda");
     first.Params.Add("SERVER NAME=" + file.Path());
     second.Params.Add("SERVER NAME=" + file.Path());
+    first.Options.createIfMissing = true;
     first.Open();
     first.GetConnection().Execute("CREATE TABLE T (ID INTEGER)");
     second.Open();
@@ -55,7 +56,9 @@ TEST(Connection, TwoSessionsOnOneFileSeeEachOthersCommittedRows)
 TEST(Connection, AnOpenedFileIsInWalModeWithForeignKeysAndOracleFunctions)
 {
     TempDatabaseFile file;
-    Connection c = Connection::Open(file.Path());
+    OpenOptions create;
+    create.createIfMissing = true;
+    Connection c = Connection::Open(file.Path(), create);
     EXPECT_TRUE(c.OwnsHandle());
     EXPECT_TRUE(OracleFunctionsRegistered(c.Handle()));
     Database db("x");
@@ -109,11 +112,22 @@ TEST(Connection, ConnectFromParametersRunsAfterConnectAndAFailureLeavesItClosed)
     Session session;
     Database db(session, "Data_Base");
     db.Params.SetText("SERVER NAME=" + file.Path() + "\r\nDEFAULT COMPANY=3");
+    // A session connects to an existing database: a wrong name creates no empty file.
+    EXPECT_THROW(db.Open(), DbError);
+    EXPECT_FALSE(std::filesystem::exists(file.Path()));
+    db.Options.createIfMissing = true;
     std::string company;
-    db.AfterConnect = [&](Database& d) { company = d.Params.Values("default company"); };
+    std::vector<std::string> order;
+    db.BeforeConnect = [&](Database&) { order.push_back("before"); };
+    db.AfterConnect = [&](Database& d) {
+        order.push_back(d.Connected() ? "after, connected" : "after");
+        company = d.Params.Values("default company");
+    };
     db.Open();
     EXPECT_EQ(company, "3");
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "after, connected"}));
     db.Close();
+    db.BeforeConnect = nullptr;
 
     db.AfterConnect = [](Database&) { throw DbError("ORA-01924: role not granted"); };
     EXPECT_THROW(db.Open(), DbError);

@@ -32,6 +32,7 @@ public:
     DatabaseFixture() : db(session, "Data_Base")
     {
         db.Params.Add("SERVER NAME=" + file.Path());
+        db.Options.createIfMissing = true;
         db.Open();
     }
     void Exec(const std::string& sql) const { db.GetConnection().Execute(sql); }
