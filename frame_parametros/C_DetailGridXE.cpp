@@ -1,6 +1,7 @@
 #include "frame_parametros/C_DetailGridXE.h"
 
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 #include "frame_parametros/FormulariosXE.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::frame_parametros {
 
@@ -20,6 +22,7 @@ enum class Bloqueio {
     Desabilita,      // buttons, menu items, check boxes, choices: they act at once
     SomenteLeitura,  // edits, combo boxes, data grids: still readable
     SemEdicao,       // table views of the grid control
+    SemBotoes,       // rows of a vertical grid: their buttons act at once
 };
 
 std::optional<Bloqueio> BloqueioDe(ui::Component& c)
@@ -28,10 +31,27 @@ std::optional<Bloqueio> BloqueioDe(ui::Component& c)
         dynamic_cast<ui::CheckBox*>(&c) || dynamic_cast<ui::RadioButton*>(&c) || dynamic_cast<ui::RadioGroup*>(&c))
         return Bloqueio::Desabilita;
     if (dynamic_cast<ui::CustomEdit*>(&c) || dynamic_cast<ui::ComboBox*>(&c) || dynamic_cast<ui::DBGrid*>(&c) ||
-        dynamic_cast<ui::DBLookupComboBox*>(&c))
+        dynamic_cast<ui::DBLookupComboBox*>(&c) || dynamic_cast<ui::DBVerticalGrid*>(&c))
         return Bloqueio::SomenteLeitura;
     if (dynamic_cast<ui::GridTableView*>(&c)) return Bloqueio::SemEdicao;
+    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c); linha && linha->ButtonCount() > 0) return Bloqueio::SemBotoes;
     return std::nullopt;
+}
+
+// The enabled states of a vertical grid row's buttons.
+std::vector<bool> BotoesDe(ui::Component& c)
+{
+    std::vector<bool> botoes;
+    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c))
+        for (int i = 0; i < linha->ButtonCount(); ++i) botoes.push_back(linha->ButtonEnabled(i));
+    return botoes;
+}
+
+void PoeBotoes(ui::Component& c, const std::vector<bool>& botoes)
+{
+    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c))
+        for (int i = 0; i < linha->ButtonCount() && i < static_cast<int>(botoes.size()); ++i)
+            linha->SetButtonEnabled(i, botoes[static_cast<std::size_t>(i)]);
 }
 
 bool Habilitado(ui::Component& c)
@@ -323,9 +343,13 @@ void TCF_DetailGridXE::EntraSomenteLeitura()
     for (ui::Component* c : Components()) {
         const std::optional<Bloqueio> bloqueio = BloqueioDe(*c);
         if (!bloqueio || c == B_Sair || c == Sair1) continue;
-        SavedObjects.push_back({c, c->ClassName(), Habilitado(*c), SomenteLeitura(*c), {}});
-        if (*bloqueio == Bloqueio::Desabilita) Habilita(*c, false);
-        else PoeSomenteLeitura(*c, true);
+        SavedObjects.push_back({c, c->ClassName(), Habilitado(*c), SomenteLeitura(*c), BotoesDe(*c), {}});
+        switch (*bloqueio) {
+        case Bloqueio::Desabilita: Habilita(*c, false); break;
+        case Bloqueio::SemBotoes: PoeBotoes(*c, std::vector<bool>(BotoesDe(*c).size(), false)); break;
+        case Bloqueio::SomenteLeitura:
+        case Bloqueio::SemEdicao: PoeSomenteLeitura(*c, true); break;
+        }
     }
 }
 
@@ -334,8 +358,10 @@ void TCF_DetailGridXE::DesfazSomenteLeitura()
     if (!SavedObjects.empty()) {
         OnShow = SavedObjects.front().OnShow;
         for (std::size_t i = 1; i < SavedObjects.size(); ++i) {
-            Habilita(*SavedObjects[i].SavedObject, SavedObjects[i].Enabled);
-            PoeSomenteLeitura(*SavedObjects[i].SavedObject, SavedObjects[i].ReadOnly);
+            const TSavedObject& salvo = SavedObjects[i];
+            Habilita(*salvo.SavedObject, salvo.Enabled);
+            PoeSomenteLeitura(*salvo.SavedObject, salvo.ReadOnly);
+            PoeBotoes(*salvo.SavedObject, salvo.Buttons);
         }
     }
     SavedObjects.clear();

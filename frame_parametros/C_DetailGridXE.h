@@ -16,6 +16,7 @@ struct TSavedObject {
     std::string SavedClass;
     bool Enabled = true;
     bool ReadOnly = false;
+    std::vector<bool> Buttons;  // the buttons of a vertical grid row
     ui::NotifyEvent OnShow;
 };
 

@@ -87,6 +87,23 @@ inherited F_EditorTeste: TF_EditorTeste
   object dsDetalhe: DataSource
     DataSet = qryDetalhe
   end
+  object vgDados: DBVerticalGrid
+    object rowNome: VerticalGridRow
+      Caption = 'Nome'
+      FieldName = 'NOME'
+      Editor = reButtonEdit
+      Buttons = 1
+    end
+  end
+  object gcDetalhe: GridControl
+    object tvDetalhe: GridTableView
+      DataSource = dsDetalhe
+      object colDetalheMarca: GridColumn
+        FieldName = 'A'
+        CheckBox = True
+      end
+    end
+  end
   object gradeDetalhe: DBGrid
     DataSource = dsDetalhe
     OnTitleClick = CliqueTitulo
@@ -195,6 +212,9 @@ void TF_EditorTeste::Publish(ui::Publisher& p)
     p.Field("btnMarcaTodos", &TF_EditorTeste::btnMarcaTodos);
     p.Field("gradeDetalhe", &TF_EditorTeste::gradeDetalhe);
     p.Field("qryDetalhe", &TF_EditorTeste::qryDetalhe);
+    p.Field("vgDados", &TF_EditorTeste::vgDados);
+    p.Field("rowNome", &TF_EditorTeste::rowNome);
+    p.Field("tvDetalhe", &TF_EditorTeste::tvDetalhe);
 }
 
 void TF_EditorTeste::Liga(db::DataSource& registro)
@@ -203,6 +223,7 @@ void TF_EditorTeste::Liga(db::DataSource& registro)
     edNome->SetDataSource(&registro);
     edValor->SetDataSource(&registro);
     cbAtivo->SetDataSource(&registro);
+    vgDados->SetDataSource(&registro);
 }
 
 void TF_EditorTeste::FormDestroy(ui::Component*)

@@ -8,6 +8,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::test {
 
@@ -71,6 +72,9 @@ public:
     ui::Button* btnMarcaTodos = nullptr;
     ui::DBGrid* gradeDetalhe = nullptr;
     ui::QueryComponent* qryDetalhe = nullptr;
+    ui::DBVerticalGrid* vgDados = nullptr;
+    ui::VerticalGridRow* rowNome = nullptr;
+    ui::GridTableView* tvDetalhe = nullptr;
     int mostrado = 0;  // times the show handler ran
 };
 

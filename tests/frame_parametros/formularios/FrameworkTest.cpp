@@ -178,8 +178,12 @@ TEST_F(Framework, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
             EXPECT_FALSE(item->Enabled()) << item->Name();
         EXPECT_TRUE(e.B_Sair->Enabled());
         EXPECT_TRUE(e.Sair1->Enabled());
-        for (ui::Control* leitura : std::initializer_list<ui::Control*>{e.edId, e.edNome, e.edValor, e.mmNota, e.gradeDetalhe})
+        for (ui::Control* leitura :
+             std::initializer_list<ui::Control*>{e.edId, e.edNome, e.edValor, e.mmNota, e.gradeDetalhe, e.vgDados})
             EXPECT_TRUE(leitura->ReadOnly()) << leitura->Name();
+        EXPECT_FALSE(e.rowNome->CanEdit());
+        EXPECT_FALSE(e.rowNome->ButtonEnabled(0)) << "a row button writes at once";
+        EXPECT_FALSE(e.tvDetalhe->Editing()) << "a check column posts at once";
         ui::input::Type(*e.edNome, "Outro");
         EXPECT_EQ(e.edNome->Text(), "Ana");
     });
@@ -204,6 +208,9 @@ TEST_F(Framework, TheReadOnlyModeIsUndoneByTheNextNewRecord)
         EXPECT_TRUE(editor->B_Grava->Enabled());
         EXPECT_FALSE(editor->edNome->ReadOnly());
         EXPECT_TRUE(editor->cbAtivo->Enabled());
+        EXPECT_TRUE(editor->rowNome->ButtonEnabled(0));
+        EXPECT_TRUE(editor->tvDetalhe->Editing());
+        EXPECT_FALSE(editor->vgDados->ReadOnly());
     });
     user.Type("edId", "9").Type("edNome", "Ivo").Click("B_Grava");
     editor->NovoRegistro(*lista->MainTable);
