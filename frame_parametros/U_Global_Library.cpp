@@ -95,6 +95,7 @@ void TGlobal_Library::Loaded()
 {
     ui::Form::Loaded();
     DBXConnection->TypeMap = TipoDoCampoOracle;
+    SQLconectionThreads->BeforeConnect = [this](db::Database& conexao) { SQLconectionThreadsBeforeConnect(conexao); };
 }
 
 void TGlobal_Library::FormCreate(ui::Component*)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,17 @@ TEST_F(PluginParametrosVenda, AWrongPasswordFailsClearlyAndLeavesNoSession)
     // A statement on the closed connection connects again with the same parameters, and is refused again.
     usuario.ExpectBoxContaining("ORA-01017", ui::mrOk);
     EXPECT_FALSE(SetEmpresa(1.0)) << "a company was selected without a session";
+    usuario.Verify();
+    EXPECT_TRUE(LibExit());
+}
+
+TEST_F(PluginParametrosVenda, ADatabaseThatDoesNotExistFailsWithoutCreatingOne)
+{
+    const auto arquivo = dir / "nao-existe.db";
+    usuario.ExpectBoxContaining("nao-existe.db", ui::mrOk);
+    EXPECT_FALSE(DBSyncXE(Texto({"SERVER NAME=" + arquivo.string(), std::string("USER NAME=") + test::kTestUser,
+                                 std::string("PASSWORD=") + test::kTestPassword})));
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
     usuario.Verify();
     EXPECT_TRUE(LibExit());
 }

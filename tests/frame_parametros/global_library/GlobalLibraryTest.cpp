@@ -117,7 +117,10 @@ TEST(GlobalLibrarySecondConnection, StaysClosedAndCopiesTheFirstConnectionsParam
     EXPECT_FALSE(lib.holder->SQLconectionThreads->Connected());
     lib.Conecta("2");
     db::Database& threads = *lib.holder->SQLconectionThreads;
-    lib.holder->SQLconectionThreadsBeforeConnect(threads);
+    // Connecting it runs its before-connect handler, so it opens the same database as the first.
+    threads.Open();
+    EXPECT_TRUE(threads.Connected());
+    threads.Close();
     EXPECT_EQ(threads.Params.Values("Database"), lib.Conexao().Params.Values("Database"));
     EXPECT_EQ(threads.Params.Values("DEFAULT COMPANY"), "2");
     EXPECT_EQ(threads.Params.Values("EnableBCD"), "False");
