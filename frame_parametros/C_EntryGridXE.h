@@ -48,11 +48,6 @@ public:
 
 protected:
     void AtualizaBotoes();
-
-private:
-    // The filter component of the original component set does not exist on this platform, so
-    // the search finds none and the two filter items stay hidden.
-    bool LocalizaFiltro() const { return false; }
 };
 
 }  // namespace vorda::frame_parametros

@@ -27,6 +27,9 @@ public:
     static void SetFlagKey(db::DataSet& DataSet, std::initializer_list<std::string_view> Keys);
 
 protected:
+    // The filter component of the original component set does not exist on this platform, so
+    // the search for one finds none and the filter menu items stay hidden.
+    bool LocalizaFiltro() const { return false; }
     // Enter on a data grid: the next column, wrapping to the first. True when the focused
     // control is a data grid.
     bool ProximaColunaDaGrade();
