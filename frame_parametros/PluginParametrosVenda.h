@@ -5,6 +5,10 @@
 // changes, the form export any number of times and LibExit before unloading it. These four are
 // the library's only visible symbols. None of them lets an exception out: a failure is handed to
 // the host's failure function (platform/app/HostProtocol.h) and the export returns.
+//
+// The exports follow the platform's C calling convention, which is how the host of this platform
+// calls its plug-ins: the arguments arrive in their declared order and SetEmpresa's company code
+// is an ordinary double argument that the call itself cleans up.
 extern "C" {
 
 // Opens the library's own session on the host's database: `texto` (the third argument) is the
