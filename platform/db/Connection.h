@@ -11,8 +11,8 @@ struct OpenOptions {
     int busyTimeoutMs = 5000;  // a second session waits this long for the writer's lock
     bool walMode = true;       // readers go on while one session writes
     bool foreignKeys = true;   // the server enforces references, as Oracle does
-    // A session connects to a database that exists; only the host (and tests) create one.
-    bool createIfMissing = false;
+    // Off: a missing file is an error instead of a new empty database.
+    bool createIfMissing = true;
 };
 
 // One SQLite connection: either opened here and closed by the destructor, or a handle that

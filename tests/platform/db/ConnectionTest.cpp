@@ -112,7 +112,8 @@ TEST(Connection, ConnectFromParametersRunsAfterConnectAndAFailureLeavesItClosed)
     Session session;
     Database db(session, "Data_Base");
     db.Params.SetText("SERVER NAME=" + file.Path() + "\r\nDEFAULT COMPANY=3");
-    // A session connects to an existing database: a wrong name creates no empty file.
+    // A session that must find its database creates no empty file under a wrong name.
+    db.Options.createIfMissing = false;
     EXPECT_THROW(db.Open(), DbError);
     EXPECT_FALSE(std::filesystem::exists(file.Path()));
     db.Options.createIfMissing = true;
