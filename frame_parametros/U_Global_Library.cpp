@@ -95,6 +95,9 @@ void TGlobal_Library::Loaded()
 {
     ui::Form::Loaded();
     DBXConnection->TypeMap = TipoDoCampoOracle;
+    // The host's database exists; a server name that names no database must fail, not create one.
+    DBXConnection->Options.createIfMissing = false;
+    SQLconectionThreads->Options.createIfMissing = false;
     SQLconectionThreads->BeforeConnect = [this](db::Database& conexao) { SQLconectionThreadsBeforeConnect(conexao); };
 }
 

@@ -26,15 +26,15 @@ constexpr Conta kSemInclusao{"SEM_INCLUSAO", {true, false, false}};
 constexpr Conta kSemAlteracao{"SEM_ALTERACAO", {false, true, false}};
 constexpr Conta kSemExclusao{"SEM_EXCLUSAO", {false, false, true}};
 
-class Framework : public ::testing::Test {
+class FrameworkXE : public ::testing::Test {
 protected:
-    Framework()
+    FrameworkXE()
     {
         lib.host.Exec(test::kTabelasDeTeste);
         for (const Conta& conta : {kSemInclusao, kSemAlteracao, kSemExclusao})
             host::CreateAccount(lib.host.db(), {conta.nome, test::kTestPassword, conta.direitos, true, {}, test::kTestIterations});
     }
-    ~Framework() override
+    ~FrameworkXE() override
     {
         if (lista) lib.app.FreeInOrder(lista);
     }
@@ -63,7 +63,7 @@ protected:
     TF_ListaTeste* lista = nullptr;
 };
 
-TEST_F(Framework, NewEditAndDeleteWriteThroughTheEditor)
+TEST_F(FrameworkXE, NewEditAndDeleteWriteThroughTheEditor)
 {
     Abre();
     user.Click("btnNovo").Type("edId", "3").Type("edNome", "Caio").Type("edValor", "7,5").Click("B_Grava");
@@ -89,7 +89,7 @@ TEST_F(Framework, NewEditAndDeleteWriteThroughTheEditor)
     user.Verify();
 }
 
-TEST_F(Framework, AFailingSaveRollsBackWholeAndLeavesTheEditorInEdit)
+TEST_F(FrameworkXE, AFailingSaveRollsBackWholeAndLeavesTheEditorInEdit)
 {
     Abre();
     VaiPara(1);
@@ -112,7 +112,7 @@ TEST_F(Framework, AFailingSaveRollsBackWholeAndLeavesTheEditorInEdit)
     user.Verify();
 }
 
-TEST_F(Framework, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
+TEST_F(FrameworkXE, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
 {
     Abre();
     VaiPara(1);
@@ -138,7 +138,7 @@ TEST_F(Framework, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
     EXPECT_EQ(user.Boxes()[0].request.buttons, (std::vector<ui::ModalResult>{ui::mrYes, ui::mrNo, ui::mrCancel}));
 }
 
-TEST_F(Framework, ClosingWithoutChangesAsksNothing)
+TEST_F(FrameworkXE, ClosingWithoutChangesAsksNothing)
 {
     Abre();
     VaiPara(2);
@@ -148,7 +148,7 @@ TEST_F(Framework, ClosingWithoutChangesAsksNothing)
     EXPECT_TRUE(user.Boxes().empty());
 }
 
-TEST_F(Framework, NovoSavesTheRecordAndStartsTheNextInTheSameForm)
+TEST_F(FrameworkXE, NovoSavesTheRecordAndStartsTheNextInTheSameForm)
 {
     Abre();
     user.Click("btnNovo").Type("edId", "4").Type("edNome", "Davi").Click("B_Novo");
@@ -164,7 +164,7 @@ TEST_F(Framework, NovoSavesTheRecordAndStartsTheNextInTheSameForm)
     user.Verify();
 }
 
-TEST_F(Framework, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
+TEST_F(FrameworkXE, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
 {
     Abre(kSemAlteracao.nome);
     VaiPara(1);
@@ -195,7 +195,7 @@ TEST_F(Framework, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
     EXPECT_FALSE(lista->MainTable->UpdatesPending());
 }
 
-TEST_F(Framework, TheReadOnlyModeIsUndoneByTheNextNewRecord)
+TEST_F(FrameworkXE, TheReadOnlyModeIsUndoneByTheNextNewRecord)
 {
     Abre(kSemAlteracao.nome);
     VaiPara(1);
@@ -219,7 +219,7 @@ TEST_F(Framework, TheReadOnlyModeIsUndoneByTheNextNewRecord)
     ui::Free(editor);
 }
 
-TEST_F(Framework, EachWithheldRightBlocksItsAction)
+TEST_F(FrameworkXE, EachWithheldRightBlocksItsAction)
 {
     struct Caso {
         Conta conta;
@@ -258,7 +258,7 @@ TEST_F(Framework, EachWithheldRightBlocksItsAction)
     }
 }
 
-TEST_F(Framework, ListButtonsFollowTheCurrentRecord)
+TEST_F(FrameworkXE, ListButtonsFollowTheCurrentRecord)
 {
     lib.host.Exec("DELETE FROM \"VORDA_VEN.TESTE_CADASTRO\"");
     Abre();
@@ -277,7 +277,7 @@ TEST_F(Framework, ListButtonsFollowTheCurrentRecord)
     EXPECT_FALSE(lista->btnExclui->Enabled()) << "the descendant withholds delete";
 }
 
-TEST_F(Framework, ConsultaRegistroShowsTheRecordWithoutSaving)
+TEST_F(FrameworkXE, ConsultaRegistroShowsTheRecordWithoutSaving)
 {
     Abre();
     VaiPara(1);
@@ -301,7 +301,7 @@ TEST_F(Framework, ConsultaRegistroShowsTheRecordWithoutSaving)
     ui::Free(editor);
 }
 
-TEST_F(Framework, EnterMovesOnExceptInMultiLineTextAndGrids)
+TEST_F(FrameworkXE, EnterMovesOnExceptInMultiLineTextAndGrids)
 {
     Abre();
     VaiPara(1);
@@ -325,7 +325,7 @@ TEST_F(Framework, EnterMovesOnExceptInMultiLineTextAndGrids)
     user.Verify();
 }
 
-TEST_F(Framework, ATitleClickOrdersTheGridByThatColumn)
+TEST_F(FrameworkXE, ATitleClickOrdersTheGridByThatColumn)
 {
     Abre();
     TF_EditorTeste* editor = lib.app.CreateOwned<TF_EditorTeste>();

@@ -9,7 +9,7 @@ using frame_parametros::TCF_Consult_FormXE;
 
 namespace {
 
-TEST(SingleForm, CtrlF4ClosesThroughTheExitButtonAndTheFilterItemsStayHidden)
+TEST(SingleFormXE, CtrlF4ClosesThroughTheExitButtonAndTheFilterItemsStayHidden)
 {
     ui::ScriptedUser user;
     ui::ScopedUser escopo(user);
