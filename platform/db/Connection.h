@@ -58,7 +58,6 @@ public:
     ~Statement();
 
     sqlite3_stmt* Get() const { return stmt_; }
-    sqlite3* Db() const { return db_; }
     // Steps once: true on a row, false when done; a failure throws DbError.
     bool Step();
     void Reset();

@@ -200,11 +200,6 @@ Variant* DataSet::AddRow()
     return cells_.AddRow(stride_);
 }
 
-void DataSet::ReserveRows(std::size_t rows)
-{
-    records_.reserve(rows);
-}
-
 void DataSet::SetFieldType(Field& field, FieldType type, int size)
 {
     field.type_ = type;

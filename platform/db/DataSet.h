@@ -166,7 +166,6 @@ protected:
     std::size_t DataColumnCount() const { return dataColumns_; }
     // Room for one fetched record; the caller fills the first DataColumnCount() values.
     Variant* AddRow();
-    void ReserveRows(std::size_t rows);
     // Fills a field's type after the rows are in (expression columns typed by their values).
     void SetFieldType(Field& field, FieldType type, int size);
     void ConvertColumn(std::size_t column, FieldType type);

@@ -569,8 +569,10 @@ std::vector<const Field*> Query::WhereFields(sqlite3* db) const
 void Query::ApplyGenerated(const RecordChange& change)
 {
     const std::string table = ResolvedUpdateTable();
-    if (table.empty())
-        throw DbError("Query " + Name + " has no table to write its changes to");
+    const auto requireTable = [&] {
+        if (table.empty())
+            throw DbError("Query " + Name + " has no table to write its changes to");
+    };
     sqlite3* db = Db();
     std::string sql;
     std::vector<const Variant*> values;
@@ -586,6 +588,7 @@ void Query::ApplyGenerated(const RecordChange& change)
         return clause;
     };
     if (change.kind == UpdateKind::Insert) {
+        requireTable();
         std::string columns, marks;
         for (const Field* field : WritableFields()) {
             const Variant& value = change.current[field->Index()];
@@ -607,9 +610,11 @@ void Query::ApplyGenerated(const RecordChange& change)
         }
         if (sets.empty())
             return;  // only client-side fields changed
+        requireTable();
         sql = "UPDATE " + QuoteIdentifier(table) + " SET " + sets;
         sql += where();
     } else {
+        requireTable();
         sql = "DELETE FROM " + QuoteIdentifier(table);
         sql += where();
     }
