@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kLista = R"(
 inherited F_ListaTeste: TF_ListaTeste
   Caption = 'Cadastro de teste'
-  OnDestroy = FormDestroy
   inherited btnNovo: SpeedButton
     OnClick = btnNovoClick
   end
@@ -51,7 +50,6 @@ inherited F_EditorTeste: TF_EditorTeste
   OnShow = FormShow
   OnActivate = FormActivate
   OnClose = FormClose
-  OnDestroy = FormDestroy
   inherited Novo1: MenuItem
     OnClick = Novo1Click
   end
@@ -122,11 +120,6 @@ end
 
 }  // namespace
 
-void LiberaGradeAntesDasColunas(ui::DBGrid*& grade)
-{
-    ui::FreeAndNil(grade);
-}
-
 void TF_ListaTeste::Publish(ui::Publisher& p)
 {
     TCF_EntryGridXE::Publish(p);
@@ -135,13 +128,6 @@ void TF_ListaTeste::Publish(ui::Publisher& p)
     p.Handler("btnAlteraClick", &TF_ListaTeste::btnAlteraClick);
     p.Handler("btnExcluiClick", &TF_ListaTeste::btnExcluiClick);
     p.Handler("MainTableBeforePost", &TF_ListaTeste::MainTableBeforePost);
-    p.Handler("FormDestroy", &TF_ListaTeste::FormDestroy);
-    p.Field("gradeLista", &TF_ListaTeste::gradeLista);
-}
-
-void TF_ListaTeste::FormDestroy(ui::Component*)
-{
-    LiberaGradeAntesDasColunas(gradeLista);
 }
 
 TF_EditorTeste& TF_ListaTeste::CriaEditor()
@@ -203,7 +189,6 @@ void TF_EditorTeste::Publish(ui::Publisher& p)
     TCF_DetailGridXE::Publish(p);
     p.Resource("U_EditorTeste.form", kEditor);
     p.Handler("FormShow", &TF_EditorTeste::FormShow);
-    p.Handler("FormDestroy", &TF_EditorTeste::FormDestroy);
     p.Field("edId", &TF_EditorTeste::edId);
     p.Field("edNome", &TF_EditorTeste::edNome);
     p.Field("edValor", &TF_EditorTeste::edValor);
@@ -224,11 +209,6 @@ void TF_EditorTeste::Liga(db::DataSource& registro)
     edValor->SetDataSource(&registro);
     cbAtivo->SetDataSource(&registro);
     vgDados->SetDataSource(&registro);
-}
-
-void TF_EditorTeste::FormDestroy(ui::Component*)
-{
-    LiberaGradeAntesDasColunas(gradeDetalhe);
 }
 
 void TF_EditorTeste::FormShow(ui::Component* Sender)

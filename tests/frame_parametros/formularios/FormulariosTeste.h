@@ -28,10 +28,6 @@ INSERT INTO "VORDA_VEN.TESTE_DETALHE" VALUES (1, 'y', 'b'), (2, 'x', 'a');
 
 class TF_EditorTeste;
 
-// The platform's data grid must go before its columns: a grid freed after them (the form frees
-// the last created first) still reaches them. The test forms free their grids first.
-void LiberaGradeAntesDasColunas(ui::DBGrid*& grade);
-
 class TF_ListaTeste : public frame_parametros::TCF_EntryGridXE {
 public:
     explicit TF_ListaTeste(ui::Component* owner) : TCF_EntryGridXE(owner) {}
@@ -42,9 +38,6 @@ public:
     void btnExcluiClick(ui::Component* Sender);
     // Every save writes a line of history in the save's transaction.
     void MainTableBeforePost(db::DataSet& DataSet);
-    void FormDestroy(ui::Component* Sender);
-
-    ui::DBGrid* gradeLista = nullptr;
 
     // The editor of the running action (for the tests' checks), and what it does before it shows.
     TF_EditorTeste* editor = nullptr;
@@ -62,7 +55,6 @@ public:
     // Binds the data-aware controls to the list's record.
     void Liga(db::DataSource& registro);
     void FormShow(ui::Component* Sender);
-    void FormDestroy(ui::Component* Sender);
 
     ui::DBEdit* edId = nullptr;
     ui::DBEdit* edNome = nullptr;
