@@ -1,0 +1,207 @@
+#include "frame_roteirizacao/U_CEP.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/Formularios.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "frame_roteirizacao/WS_CEP.h"
+#include "platform/text/NumberFormat.h"
+
+namespace vorda::frame_roteirizacao {
+namespace {
+
+constexpr std::size_t kPosicaoHifen = 5;  // the sixth character of NNNNN-NNN
+
+// The city and the CEP of one look-up go into the host's tables together or not at all: a
+// savepoint inside the host's transaction, rolled back unless released.
+class PontoDeSalvamento {
+public:
+    explicit PontoDeSalvamento(db::Database& banco) : banco_(banco)
+    {
+        banco_.GetConnection().Execute("SAVEPOINT vorda_cep");
+    }
+    ~PontoDeSalvamento()
+    {
+        if (!aberto_) return;
+        try {
+            banco_.GetConnection().Execute("ROLLBACK TO vorda_cep");
+            banco_.GetConnection().Execute("RELEASE vorda_cep");
+        } catch (...) {
+            // The statement that failed has already reported the failure; nothing is left to undo.
+        }
+    }
+    PontoDeSalvamento(const PontoDeSalvamento&) = delete;
+    PontoDeSalvamento& operator=(const PontoDeSalvamento&) = delete;
+
+    void Libera()
+    {
+        banco_.GetConnection().Execute("RELEASE vorda_cep");
+        aberto_ = false;
+    }
+
+private:
+    db::Database& banco_;
+    bool aberto_ = true;
+};
+
+// A statement of the look-up's own on the library's database.
+class Instrucao : public db::Query {
+public:
+    explicit Instrucao(std::initializer_list<std::string> linhas) : db::Query(SessaoPadrao(), "Data_Base")
+    {
+        for (const auto& linha : linhas) SQL.Add(linha);
+    }
+};
+
+double CodigoMunicipioIBGE(const std::string& codigo)
+{
+    const auto numero = text::TryStrToInt(codigo);
+    if (!numero) throw std::runtime_error("'" + codigo + "' não é um código de município válido");
+    return static_cast<double>(*numero);
+}
+
+}  // namespace
+
+std::string CepSemHifen(const std::string& cep)
+{
+    std::string digitos = cep;
+    if (digitos.size() > kPosicaoHifen && digitos[kPosicaoHifen] == '-') digitos.erase(kPosicaoHifen, 1);
+    return digitos;
+}
+
+std::string CepComHifen(const std::string& cep)
+{
+    std::string comHifen = cep;
+    comHifen.insert(std::min(kPosicaoHifen, comHifen.size()), 1, '-');
+    return comHifen;
+}
+
+void TF_CEP::Publish(ui::Publisher& p)
+{
+    p.Resource(Formulario("U_CEP.form"));
+    p.Field("edtMunic", &TF_CEP::edtMunic);
+    p.Field("edtUf", &TF_CEP::edtUf);
+    p.Field("edtEnd", &TF_CEP::edtEnd);
+    p.Field("edtBairro", &TF_CEP::edtBairro);
+    p.Field("spnLimite", &TF_CEP::spnLimite);
+    p.Field("CDS", &TF_CEP::CDS);
+    p.Field("cxGrid1", &TF_CEP::cxGrid1);
+    p.Field("Q_Cidade", &TF_CEP::Q_Cidade);
+    p.Field("Q_CEP", &TF_CEP::Q_CEP);
+    p.Handler("B_LocalizaClick", &TF_CEP::B_LocalizaClick);
+    p.Handler("B_OKClick", &TF_CEP::B_OKClick);
+    p.Handler("B_CancelaClick", &TF_CEP::B_CancelaClick);
+    p.Handler("cxGrid1DBTableView1DblClick", &TF_CEP::cxGrid1DBTableView1DblClick);
+    p.Handler("Pesquisar1Click", &TF_CEP::Pesquisar1Click);
+    p.Handler("OK1Click", &TF_CEP::OK1Click);
+    p.Handler("Cancela1Click", &TF_CEP::Cancela1Click);
+}
+
+void TF_CEP::Inicializa() { Dados = TDadosCEP{}; }
+
+int TF_CEP::Consulta(const std::string& pCEP)
+{
+    int resultado = kFalha;
+    try {
+        Inicializa();
+        const auto configuracao = CepServiceSettings::FromEnvironment();
+        const auto servico = GetISDMCep(false, "", &HTTPRIO1);
+        const CepStructArray resposta =
+            servico->ConsultaCep(configuracao.accessToken, CepSemHifen(pCEP), configuracao.clientInfo);
+        if (resposta.empty()) return kNaoEncontrado;
+        const CepStruct& endereco = *resposta[0];
+        Dados.CodigoMunicipio = endereco.cod_munic;
+        Dados.CEP = CepComHifen(endereco.cep);
+        Dados.Endereco = endereco.endereco;
+        Dados.UF = endereco.uf;
+        Dados.Municipio = endereco.nome_munic;
+        Dados.Bairro = endereco.bairro;
+        SincronizaTabelas();
+        resultado = kEncontrado;
+    } catch (...) {
+        // Service and table failures alike are the verdict 9; the caller tells the user.
+    }
+    return resultado;
+}
+
+void TF_CEP::SincronizaTabelas()
+{
+    PontoDeSalvamento ponto(BancoDaBiblioteca());
+    Q_Cidade->Close();
+    Q_Cidade->ParamByName("uf").SetAsString(Dados.UF);
+    Q_Cidade->ParamByName("descricao").SetAsString(Dados.Municipio);
+    Q_Cidade->Open();
+    const bool cidadeNova = Q_Cidade->IsEmpty();
+    try {
+        if (cidadeNova) {
+            Dados.IDCidade = ProximoSequencial("VORDA_FIN.SQ_CIDADE");
+            Instrucao insere{"insert into vorda_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)",
+                             "values", "(:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)"};
+            insere.ParamByName("id_cidade").SetAsFloat(Dados.IDCidade);
+            insere.ParamByName("codigo").SetAsFloat(Dados.IDCidade);
+            insere.ParamByName("descricao").SetAsString(Dados.Municipio);
+            insere.ParamByName("uf").SetAsString(Dados.UF);
+            insere.ParamByName("codigo_municipio_ibge").SetAsFloat(CodigoMunicipioIBGE(Dados.CodigoMunicipio));
+            insere.ExecSQL();
+        } else {
+            Dados.IDCidade = Q_Cidade->FieldByName("ID_CIDADE").AsFloat();
+        }
+        Q_CEP->Close();
+        Q_CEP->ParamByName("cep").SetAsString(Dados.CEP);
+        Q_CEP->Open();
+        if (Q_CEP->IsEmpty()) {
+            Instrucao insere{"insert into vorda_fin.cep (cep, logradouro, codigo_cidade, bairro)", "values",
+                             "(:cep, :logradouro, :codigo_cidade, :bairro)"};
+            insere.ParamByName("cep").SetAsString(Dados.CEP);
+            insere.ParamByName("logradouro").SetAsString(Dados.Endereco);
+            insere.ParamByName("codigo_cidade").SetAsFloat(Dados.IDCidade);
+            insere.ParamByName("bairro").SetAsString(Dados.Bairro);
+            insere.ExecSQL();
+        }
+    } catch (...) {
+        // The new city's row goes with the savepoint: its id names nothing any more.
+        if (cidadeNova) Dados.IDCidade = 0;
+        throw;
+    }
+    ponto.Libera();
+}
+
+int TF_CEP::Pesquisa()
+{
+    if (ShowModal() != ui::mrOk) return kCancelado;
+    return Consulta(CDS->Active() ? CDS->FieldByName("Cep").AsString() : std::string());
+}
+
+void TF_CEP::B_LocalizaClick(ui::Component*)
+{
+    const auto configuracao = CepServiceSettings::FromEnvironment();
+    const CepStructArray resposta = GetISDMCep(false, "", &HTTPRIO1)
+                                        ->ConsultaEndereco(configuracao.accessToken, edtEnd->Text(), edtBairro->Text(),
+                                                           edtMunic->Text(), edtUf->Text(), spnLimite->Value(),
+                                                           configuracao.clientInfo);
+    CDS->Close();
+    CDS->CreateDataSet();
+    for (const auto& endereco : resposta)
+        CDS->AppendRecord({db::Variant::String(CepComHifen(endereco->cep)), db::Variant::String(endereco->endereco),
+                           db::Variant::String(endereco->bairro), db::Variant::String(endereco->nome_munic),
+                           db::Variant::String(endereco->uf)});
+    CDS->First();
+    cxGrid1->SetFocus();
+}
+
+void TF_CEP::B_OKClick(ui::Component*) { SetModalResult(ui::mrOk); }
+
+void TF_CEP::B_CancelaClick(ui::Component*) { SetModalResult(ui::mrCancel); }
+
+void TF_CEP::cxGrid1DBTableView1DblClick(ui::GridTableView*) { B_OKClick(this); }
+
+void TF_CEP::Pesquisar1Click(ui::Component*) { B_LocalizaClick(this); }
+
+void TF_CEP::OK1Click(ui::Component*) { B_OKClick(this); }
+
+void TF_CEP::Cancela1Click(ui::Component*) { B_CancelaClick(this); }
+
+}  // namespace vorda::frame_roteirizacao
