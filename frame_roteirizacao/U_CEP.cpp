@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Formularios.h"
@@ -30,7 +31,7 @@ public:
             banco_.GetConnection().Execute("ROLLBACK TO vorda_cep");
             banco_.GetConnection().Execute("RELEASE vorda_cep");
         } catch (...) {
-            // The statement that failed has already reported the failure; nothing is left to undo.
+            // A destructor cannot raise: the failure that brought us here is the one reported.
         }
     }
     PontoDeSalvamento(const PontoDeSalvamento&) = delete;
@@ -61,6 +62,25 @@ double CodigoMunicipioIBGE(const std::string& codigo)
     const auto numero = text::TryStrToInt(codigo);
     if (!numero) throw std::runtime_error("'" + codigo + "' não é um código de município válido");
     return static_cast<double>(*numero);
+}
+
+// An item of the service's answer; a nil item is an answer that cannot be read.
+const CepStruct& Item(const CepStructArray& resposta, std::size_t indice)
+{
+    if (!resposta.at(indice)) throw std::runtime_error("Resposta do WebService CEP com endereço nulo.");
+    return *resposta[indice];
+}
+
+TDadosCEP DadosDe(const CepStruct& endereco)
+{
+    TDadosCEP dados;
+    dados.CodigoMunicipio = endereco.cod_munic;
+    dados.CEP = CepComHifen(endereco.cep);
+    dados.Endereco = endereco.endereco;
+    dados.UF = endereco.uf;
+    dados.Municipio = endereco.nome_munic;
+    dados.Bairro = endereco.bairro;
+    return dados;
 }
 
 }  // namespace
@@ -104,69 +124,78 @@ void TF_CEP::Inicializa() { Dados = TDadosCEP{}; }
 
 int TF_CEP::Consulta(const std::string& pCEP)
 {
-    int resultado = kFalha;
     try {
         Inicializa();
         const auto configuracao = CepServiceSettings::FromEnvironment();
-        const auto servico = GetISDMCep(false, "", &HTTPRIO1);
-        const CepStructArray resposta =
-            servico->ConsultaCep(configuracao.accessToken, CepSemHifen(pCEP), configuracao.clientInfo);
+        const CepStructArray resposta = GetISDMCep(false, "", &HTTPRIO1)
+                                            ->ConsultaCep(configuracao.accessToken, CepSemHifen(pCEP),
+                                                          configuracao.clientInfo);
         if (resposta.empty()) return kNaoEncontrado;
-        const CepStruct& endereco = *resposta[0];
-        Dados.CodigoMunicipio = endereco.cod_munic;
-        Dados.CEP = CepComHifen(endereco.cep);
-        Dados.Endereco = endereco.endereco;
-        Dados.UF = endereco.uf;
-        Dados.Municipio = endereco.nome_munic;
-        Dados.Bairro = endereco.bairro;
+        Dados = DadosDe(Item(resposta, 0));
         SincronizaTabelas();
-        resultado = kEncontrado;
+        return kEncontrado;
     } catch (...) {
         // Service and table failures alike are the verdict 9; the caller tells the user.
+        return kFalha;
     }
-    return resultado;
 }
 
 void TF_CEP::SincronizaTabelas()
 {
     PontoDeSalvamento ponto(BancoDaBiblioteca());
-    Q_Cidade->Close();
-    Q_Cidade->ParamByName("uf").SetAsString(Dados.UF);
-    Q_Cidade->ParamByName("descricao").SetAsString(Dados.Municipio);
-    Q_Cidade->Open();
-    const bool cidadeNova = Q_Cidade->IsEmpty();
+    const bool cidadeNova = !LocalizaCidade();
     try {
-        if (cidadeNova) {
-            Dados.IDCidade = ProximoSequencial("VORDA_FIN.SQ_CIDADE");
-            Instrucao insere{"insert into vorda_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)",
-                             "values", "(:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)"};
-            insere.ParamByName("id_cidade").SetAsFloat(Dados.IDCidade);
-            insere.ParamByName("codigo").SetAsFloat(Dados.IDCidade);
-            insere.ParamByName("descricao").SetAsString(Dados.Municipio);
-            insere.ParamByName("uf").SetAsString(Dados.UF);
-            insere.ParamByName("codigo_municipio_ibge").SetAsFloat(CodigoMunicipioIBGE(Dados.CodigoMunicipio));
-            insere.ExecSQL();
-        } else {
-            Dados.IDCidade = Q_Cidade->FieldByName("ID_CIDADE").AsFloat();
-        }
-        Q_CEP->Close();
-        Q_CEP->ParamByName("cep").SetAsString(Dados.CEP);
-        Q_CEP->Open();
-        if (Q_CEP->IsEmpty()) {
-            Instrucao insere{"insert into vorda_fin.cep (cep, logradouro, codigo_cidade, bairro)", "values",
-                             "(:cep, :logradouro, :codigo_cidade, :bairro)"};
-            insere.ParamByName("cep").SetAsString(Dados.CEP);
-            insere.ParamByName("logradouro").SetAsString(Dados.Endereco);
-            insere.ParamByName("codigo_cidade").SetAsFloat(Dados.IDCidade);
-            insere.ParamByName("bairro").SetAsString(Dados.Bairro);
-            insere.ExecSQL();
-        }
+        if (cidadeNova) InsereCidade();
+        if (!CepCadastrado()) InsereCep();
     } catch (...) {
         // The new city's row goes with the savepoint: its id names nothing any more.
         if (cidadeNova) Dados.IDCidade = 0;
         throw;
     }
     ponto.Libera();
+}
+
+bool TF_CEP::LocalizaCidade()
+{
+    Q_Cidade->Close();
+    Q_Cidade->ParamByName("uf").SetAsString(Dados.UF);
+    Q_Cidade->ParamByName("descricao").SetAsString(Dados.Municipio);
+    Q_Cidade->Open();
+    if (Q_Cidade->IsEmpty()) return false;
+    Dados.IDCidade = Q_Cidade->FieldByName("ID_CIDADE").AsFloat();
+    return true;
+}
+
+void TF_CEP::InsereCidade()
+{
+    Dados.IDCidade = ProximoSequencial("VORDA_FIN.SQ_CIDADE");
+    Instrucao insere{"insert into vorda_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)", "values",
+                     "(:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)"};
+    insere.ParamByName("id_cidade").SetAsFloat(Dados.IDCidade);
+    insere.ParamByName("codigo").SetAsFloat(Dados.IDCidade);
+    insere.ParamByName("descricao").SetAsString(Dados.Municipio);
+    insere.ParamByName("uf").SetAsString(Dados.UF);
+    insere.ParamByName("codigo_municipio_ibge").SetAsFloat(CodigoMunicipioIBGE(Dados.CodigoMunicipio));
+    insere.ExecSQL();
+}
+
+bool TF_CEP::CepCadastrado()
+{
+    Q_CEP->Close();
+    Q_CEP->ParamByName("cep").SetAsString(Dados.CEP);
+    Q_CEP->Open();
+    return !Q_CEP->IsEmpty();
+}
+
+void TF_CEP::InsereCep()
+{
+    Instrucao insere{"insert into vorda_fin.cep (cep, logradouro, codigo_cidade, bairro)", "values",
+                     "(:cep, :logradouro, :codigo_cidade, :bairro)"};
+    insere.ParamByName("cep").SetAsString(Dados.CEP);
+    insere.ParamByName("logradouro").SetAsString(Dados.Endereco);
+    insere.ParamByName("codigo_cidade").SetAsFloat(Dados.IDCidade);
+    insere.ParamByName("bairro").SetAsString(Dados.Bairro);
+    insere.ExecSQL();
 }
 
 int TF_CEP::Pesquisa()
@@ -182,12 +211,14 @@ void TF_CEP::B_LocalizaClick(ui::Component*)
                                         ->ConsultaEndereco(configuracao.accessToken, edtEnd->Text(), edtBairro->Text(),
                                                            edtMunic->Text(), edtUf->Text(), spnLimite->Value(),
                                                            configuracao.clientInfo);
+    // The whole answer is read before the list changes: a failure leaves the rows it had.
+    std::vector<TDadosCEP> enderecos;
+    for (std::size_t i = 0; i < resposta.size(); ++i) enderecos.push_back(DadosDe(Item(resposta, i)));
     CDS->Close();
     CDS->CreateDataSet();
-    for (const auto& endereco : resposta)
-        CDS->AppendRecord({db::Variant::String(CepComHifen(endereco->cep)), db::Variant::String(endereco->endereco),
-                           db::Variant::String(endereco->bairro), db::Variant::String(endereco->nome_munic),
-                           db::Variant::String(endereco->uf)});
+    for (const auto& e : enderecos)
+        CDS->AppendRecord({db::Variant::String(e.CEP), db::Variant::String(e.Endereco), db::Variant::String(e.Bairro),
+                           db::Variant::String(e.Municipio), db::Variant::String(e.UF)});
     CDS->First();
     cxGrid1->SetFocus();
 }

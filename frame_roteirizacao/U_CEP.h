@@ -6,7 +6,6 @@
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/StdControls.h"
 
 // The postal-code (CEP) look-up: a CEP checked at the maker's postal-code service, with the
@@ -70,6 +69,14 @@ public:
     void Pesquisar1Click(ui::Component* Sender);
     void OK1Click(ui::Component* Sender);
     void Cancela1Click(ui::Component* Sender);
+
+private:
+    // Finds the city of Dados by state and name and takes its id.
+    bool LocalizaCidade();
+    // A new city row for Dados, with a new id from the sequence.
+    void InsereCidade();
+    bool CepCadastrado();
+    void InsereCep();
 };
 
 // The CEP as the service takes it: a hyphen in the sixth position removed, anything else kept.

@@ -32,10 +32,10 @@ const Endereco kRuaA1{"5208707", "74000001", "Rua A", "GO", "Goiânia", "Centro"
 const Endereco kRuaA2{"5201108", "75000002", "Rua A", "GO", "Anápolis", "Jundiaí"};
 
 // The service's answer: an encoded array of CepStruct, as the maker's server writes it.
-std::string Resposta(const std::string& operacao, const std::vector<Endereco>& enderecos)
+std::string Resposta(const std::string& operacao, const std::vector<Endereco>& enderecos, bool itemNulo = false)
 {
     static constexpr std::array<const char*, 6> kCampos{"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-    std::string itens;
+    std::string itens = itemNulo ? R"(<item xsi:nil="true"/>)" : "";
     for (const auto& e : enderecos) {
         itens += R"(<item xsi:type="n3:CepStruct">)";
         for (std::size_t i = 0; i < kCampos.size(); ++i)
@@ -46,12 +46,12 @@ std::string Resposta(const std::string& operacao, const std::vector<Endereco>& e
            R"( xmlns:env="http://schemas.xmlsoap.org/soap/envelope/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
            R"(<env:Body><n1:)" + operacao + R"(Response env:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/")"
            R"( xmlns:n1="urn:U_SDM-ISDMCep"><return xmlns:n2="http://schemas.xmlsoap.org/soap/encoding/" xsi:type="n2:Array")"
-           R"( n2:arrayType="n3:CepStruct[)" + std::to_string(enderecos.size()) + R"(]" xmlns:n3="urn:ActionWebService">)" +
+           R"( n2:arrayType="n3:CepStruct[)" + std::to_string(enderecos.size() + (itemNulo ? 1 : 0)) + R"(]" xmlns:n3="urn:ActionWebService">)" +
            itens + "</return></n1:" + operacao + "Response></env:Body></env:Envelope>";
 }
 
 // How the fake service misbehaves.
-enum class Defeito { Nenhum, Falta, Demora, Malformada };
+enum class Defeito { Nenhum, Falta, Demora, Malformada, ItemNulo };
 
 // The maker's postal-code server on the loopback address: it knows the CEPs of `conhecidos`
 // and answers every address search with `pesquisa`; it records the parts of each request.
@@ -101,18 +101,19 @@ private:
         case Defeito::Demora:
             for (int i = 0; i < 300 && !liberado; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             break;
+        case Defeito::ItemNulo:
         case Defeito::Nenhum: break;
         }
         const std::string nome = std::string(operacao.name()).substr(std::string(operacao.name()).find(':') + 1);
         if (nome == "ConsultaEndereco") {
-            res.set_content(Resposta(nome, pesquisa), "text/xml");
+            res.set_content(Resposta(nome, pesquisa, defeito == Defeito::ItemNulo), "text/xml");
             return;
         }
         const std::string cep = operacao.child("cep").text().get();
         std::vector<Endereco> achados;
         for (const auto& e : conhecidos)
             if (e[1] == cep) achados.push_back(e);
-        res.set_content(Resposta(nome, achados), "text/xml");
+        res.set_content(Resposta(nome, achados, defeito == Defeito::ItemNulo), "text/xml");
     }
 
     std::mutex mutex_;
@@ -289,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Cep, CepFalhaDoServico,
                          ::testing::Values(CasoFalha{"SoapFault", Defeito::Falta, false},
                                            CasoFalha{"TimeOut", Defeito::Demora, false},
                                            CasoFalha{"MalformedReply", Defeito::Malformada, false},
+                                           CasoFalha{"NilAddress", Defeito::ItemNulo, false},
                                            CasoFalha{"RefusedConnection", Defeito::Nenhum, true}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
@@ -413,6 +415,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Confirmacao{"EscOnTheGrid", [](ui::ScriptedUser& u) { u.Key("cxGrid1", ui::VK_ESCAPE); }},
                       Confirmacao{"CloseBox", [](ui::ScriptedUser& u) { u.CloseForm(); }}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A nil address in the answer is an answer that cannot be read: the error box, the rows stay.
+TEST_F(CepPesquisa, ANilAddressInTheAnswerReachesTheErrorBoxKeepingTheRows)
+{
+    Localiza();
+    user.Do("the service goes wrong", [this](ui::Form&) { servico.defeito = Defeito::ItemNulo; });
+    user.ExpectBoxContaining("endereço nulo", ui::mrOk);
+    user.Click("B_Localiza");
+    Textos depois;
+    user.Do("see the rows after the failure", [&](ui::Form&) { depois = CepsDaGrade(); });
+    user.Click("B_Cancela");
+    EXPECT_EQ(form->Pesquisa(), TF_CEP::kCancelado);
+    user.Verify();
+    EXPECT_EQ(depois, vistos);
+    EXPECT_EQ(depois.size(), 2U);
+}
 
 // OK before any row is listed, or on an empty list, asks the service about no CEP: not found.
 TEST_F(CepPesquisa, OkWithoutARowIsNotFound)
