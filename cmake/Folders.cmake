@@ -28,5 +28,5 @@ function(vorda_test_folder name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   vorda_warnings(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR};VORDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
