@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/app/Application.h"
 #include "platform/ui/DBControls.h"
@@ -257,7 +258,8 @@ struct TDataModule_Test : DataModule {
 };
 
 TEST(DataModuleTest, DatabasesAndQueriesOfAResourceFindTheLibrarysSession) {
-    const auto file = std::filesystem::temp_directory_path() / "vorda_ui_datamodule.db";
+    // One file per process, so that two runs of the suite at once do not share it.
+    const auto file = std::filesystem::temp_directory_path() / ("vorda_ui_datamodule_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     TDataModule_Test::text = "object DM: TDataModule_Test\n object Database1: Database\n  DatabaseName = 'Data_Base'\n"
                              "  Params = ('SERVER NAME=" + file.string() + "')\n end\n"
