@@ -1,0 +1,62 @@
+#pragma once
+// Reads an XLSX file back with the system's python3-openpyxl, as another program would see it.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorda::test {
+
+struct SheetCell {
+    std::string kind;    // "number", "date" or "text"
+    std::string value;   // as Python prints it (dates as ISO text)
+    std::string format;  // the cell's number format
+};
+
+struct ReadWorkbook {
+    std::vector<std::string> sheets;
+    // The first sheet's cells by (row, column), both from 1.
+    std::map<std::pair<int, int>, SheetCell> cells;
+    const SheetCell& At(int row, int col) const { return cells.at({row, col}); }
+    bool Has(int row, int col) const { return cells.count({row, col}) != 0; }
+};
+
+inline ReadWorkbook ReadXlsx(const std::filesystem::path& file)
+{
+    const std::string script =
+        "import sys, openpyxl\n"
+        "wb = openpyxl.load_workbook(sys.argv[1])\n"
+        "for n in wb.sheetnames: print('S\\t' + n)\n"
+        "for row in wb.worksheets[0].iter_rows():\n"
+        "  for c in row:\n"
+        "    if c.value is None: continue\n"
+        "    k = 'date' if c.is_date else ('number' if c.data_type == 'n' else 'text')\n"
+        "    v = c.value.isoformat() if c.is_date else repr(c.value) if k == 'number' else c.value\n"
+        "    print('C\\t%d\\t%d\\t%s\\t%s\\t%s' % (c.row, c.column, k, c.number_format, v))\n";
+    const std::filesystem::path scriptFile = file.parent_path() / "readback.py";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(scriptFile.c_str(), "w"), std::fclose);
+        std::fputs(script.c_str(), out.get());
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> in(popen(("/usr/bin/python3 '" + scriptFile.string() + "' '" + file.string() + "'").c_str(), "r"), pclose);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) output.append(buffer, n);
+    ReadWorkbook book;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> parts;
+        std::istringstream fields(line);
+        for (std::string part; std::getline(fields, part, '\t');) parts.push_back(part);
+        if (parts.size() == 2 && parts[0] == "S") book.sheets.push_back(parts[1]);
+        if (parts.size() >= 5 && parts[0] == "C")
+            book.cells[{std::stoi(parts[1]), std::stoi(parts[2])}] = {parts[3], parts.size() > 5 ? parts[5] : "", parts[4]};
+    }
+    return book;
+}
+
+}  // namespace vorda::test

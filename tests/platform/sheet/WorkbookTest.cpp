@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/db/MemTable.h"
+#include "platform/sheet/Workbook.h"
+#include "support/TestHost.h"
+#include "ReadBack.h"
+
+using namespace vorda;
+
+namespace {
+
+// Codes with leading zeros, a CNPJ and a CEP in text columns; a number, an integer, dates.
+class SheetOfADataSet : public ::testing::Test {
+protected:
+    SheetOfADataSet()
+    {
+        tabela.AddFieldDef("CODIGO", db::FieldType::String, 10);
+        tabela.AddFieldDef("CNPJ", db::FieldType::String, 14);
+        tabela.AddFieldDef("CEP", db::FieldType::String, 8);
+        tabela.AddFieldDef("VALOR", db::FieldType::Float);
+        tabela.AddFieldDef("QTDE", db::FieldType::Integer);
+        tabela.AddFieldDef("DATA", db::FieldType::DateTime);
+        tabela.CreateDataSet();
+        tabela.FieldByName("CODIGO").SetDisplayLabel("Código");
+        tabela.AppendRecord({db::Variant::String("00123"), db::Variant::String("04252011000110"),
+                             db::Variant::String("01310100"), db::Variant::Double(1234.5), db::Variant::Integer(7),
+                             db::Variant::DateTime(45292)});  // 2024-01-01
+        tabela.AppendRecord({db::Variant::String("ABC"), db::Variant::Null(), db::Variant::String("9"),
+                             db::Variant::Double(-0.25), db::Variant::Null(), db::Variant::DateTime(45292.5)});
+    }
+    db::MemTable tabela;
+    test::TempDir pasta;
+};
+
+TEST_F(SheetOfADataSet, TypedCellsUnderTheLabelsAndNumericLookingTextStaysText)
+{
+    const auto arquivo = pasta / "dados.xlsx";
+    {
+        sheet::Workbook livro(arquivo);
+        sheet::WriteDataSet(livro.AddSheet("Relatório"), tabela);
+        livro.AddSheet("Planilha2");
+        livro.Save();
+    }
+    const test::ReadWorkbook lido = test::ReadXlsx(arquivo);
+    EXPECT_EQ(lido.sheets, (std::vector<std::string>{"Relatório", "Planilha2"}));
+    const char* rotulos[] = {"Código", "CNPJ", "CEP", "VALOR", "QTDE", "DATA"};
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_EQ(lido.At(1, c).kind, "text");
+        EXPECT_EQ(lido.At(1, c).value, rotulos[c - 1]);
+    }
+    struct Celula {
+        int linha, coluna;
+        const char* tipo;
+        const char* valor;
+    };
+    for (const Celula& e : {Celula{2, 1, "text", "00123"}, Celula{2, 2, "text", "04252011000110"},
+                            Celula{2, 3, "text", "01310100"}, Celula{2, 4, "number", "1234.5"},
+                            Celula{2, 5, "number", "7"}, Celula{2, 6, "date", "2024-01-01T00:00:00"},
+                            Celula{3, 1, "text", "ABC"}, Celula{3, 3, "text", "9"}, Celula{3, 4, "number", "-0.25"},
+                            Celula{3, 6, "date", "2024-01-01T12:00:00"}}) {
+        SCOPED_TRACE(testing::Message() << "row " << e.linha << " column " << e.coluna);
+        EXPECT_EQ(lido.At(e.linha, e.coluna).kind, e.tipo);
+        EXPECT_EQ(lido.At(e.linha, e.coluna).value, e.valor);
+    }
+    EXPECT_EQ(lido.At(2, 6).format, "dd/mm/yyyy");
+    EXPECT_EQ(lido.At(3, 6).format, "dd/mm/yyyy hh:mm:ss");
+    EXPECT_FALSE(lido.Has(3, 2));  // nulls are empty cells
+    EXPECT_FALSE(lido.Has(3, 5));
+}
+
+TEST_F(SheetOfADataSet, AFailedSaveLeavesTheOldFileAndNoWorkFile)
+{
+    const auto arquivo = pasta / "antigo.xlsx";
+    std::ofstream(arquivo) << "antigo";
+    {
+        sheet::Workbook livro(arquivo);
+        sheet::WriteDataSet(livro.AddSheet("Relatório"), tabela);
+        // Not saved: the old file stays.
+    }
+    EXPECT_EQ(std::filesystem::file_size(arquivo), 6u);
+    sheet::Workbook semPasta(pasta / "nao-existe" / "x.xlsx");
+    semPasta.AddSheet("Relatório");
+    try {
+        semPasta.Save();
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const sheet::SheetError& e) {
+        EXPECT_NE(std::string(e.what()).find("x.xlsx"), std::string::npos) << e.what();
+    }
+    int arquivos = 0;
+    for (const auto& a : std::filesystem::directory_iterator(pasta.path())) arquivos += a.is_regular_file();
+    EXPECT_EQ(arquivos, 1);
+}
+
+TEST(Workbook, ARepeatedSheetNameIsRefused)
+{
+    test::TempDir pasta;
+    sheet::Workbook livro(pasta / "a.xlsx");
+    livro.AddSheet("Relatório");
+    EXPECT_THROW(livro.AddSheet("Relatório"), sheet::SheetError);
+}
+
+}  // namespace
