@@ -26,6 +26,9 @@ public:
     void WaitModal(Form& form) override {
         throw ScriptFailure("no user is installed to act in the modal form '" + form.Name() + "'");
     }
+    bool OpenDocument(const std::string& path) override {
+        throw ScriptFailure("no user is installed to open the document " + path);
+    }
 };
 
 const char* ButtonName(ModalResult button) {

@@ -56,6 +56,9 @@ public:
     // During a long operation: let the user's pending input through.
     virtual void ProcessMessages() {}
     virtual void Beep() {}
+    // Opens a file with the program the desktop associates with its kind (the person's desktop
+    // runs xdg-open); false when nothing could open it.
+    virtual bool OpenDocument(const std::string& path);
     // What a renderer follows.
     virtual void FormShown(Form&) {}
     virtual void FormHidden(Form&) {}

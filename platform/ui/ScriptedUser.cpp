@@ -135,6 +135,12 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
     return answer;
 }
 
+bool ScriptedUser::OpenDocument(const std::string& path) {
+    documents_.push_back(path);
+    Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
+    return documentsOpen_;
+}
+
 // ---- Actions
 
 ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& path,

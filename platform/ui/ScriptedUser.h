@@ -46,6 +46,8 @@ public:
     ScriptedUser& AnswerEveryBox(ModalResult answer);
     // A file (or nothing: the user cancels) for the next open or save dialog.
     ScriptedUser& ExpectFileDialog(std::optional<std::string> file);
+    // Documents handed to the desktop's program are recorded and "open" unless told otherwise.
+    ScriptedUser& SetDocumentsOpen(bool open) { documentsOpen_ = open; return *this; }
 
     // ---- Actions, run one per turn of a modal loop (or by RunPending).
     ScriptedUser& Click(std::string path);
@@ -87,6 +89,7 @@ public:
     const std::vector<BoxRecord>& Boxes() const { return boxes_; }
     const std::vector<DialogRecord>& Dialogs() const { return dialogs_; }
     int Beeps() const { return beeps_; }
+    const std::vector<std::string>& OpenedDocuments() const { return documents_; }
     int PendingActions() const { return static_cast<int>(actions_.size()); }
     const std::vector<std::string>& Log() const { return log_; }
     // Each line of the log as it happens (the host prints them).
@@ -97,6 +100,7 @@ public:
     std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) override;
     void WaitModal(Form& form) override;
     void Beep() override { ++beeps_; }
+    bool OpenDocument(const std::string& path) override;
 
 private:
     struct ExpectedBox {
@@ -125,6 +129,8 @@ private:
     std::vector<std::string> log_;
     mutable std::vector<std::string> failures_;
     int beeps_ = 0;
+    std::vector<std::string> documents_;
+    bool documentsOpen_ = true;
 };
 
 // The component a path names on a form: "Name" on `form`, "Form.Name" on that form.
