@@ -23,6 +23,8 @@ struct ReadWorkbook {
     std::map<std::pair<int, int>, SheetCell> cells;
     const SheetCell& At(int row, int col) const { return cells.at({row, col}); }
     bool Has(int row, int col) const { return cells.count({row, col}) != 0; }
+    // The first sheet's column widths as stored (the writer adds a little padding), by column from 1.
+    std::map<int, double> widths;
 };
 
 inline ReadWorkbook ReadXlsx(const std::filesystem::path& file)
@@ -31,6 +33,9 @@ inline ReadWorkbook ReadXlsx(const std::filesystem::path& file)
         "import sys, openpyxl\n"
         "wb = openpyxl.load_workbook(sys.argv[1])\n"
         "for n in wb.sheetnames: print('S\\t' + n)\n"
+        "for k, d in wb.worksheets[0].column_dimensions.items():\n"
+        "  if d.customWidth:\n"
+        "    for c in range(d.min, d.max + 1): print('W\\t%d\\t%r' % (c, d.width))\n"
         "for row in wb.worksheets[0].iter_rows():\n"
         "  for c in row:\n"
         "    if c.value is None: continue\n"
@@ -53,6 +58,7 @@ inline ReadWorkbook ReadXlsx(const std::filesystem::path& file)
         std::istringstream fields(line);
         for (std::string part; std::getline(fields, part, '\t');) parts.push_back(part);
         if (parts.size() == 2 && parts[0] == "S") book.sheets.push_back(parts[1]);
+        if (parts.size() == 3 && parts[0] == "W") book.widths[std::stoi(parts[1])] = std::stod(parts[2]);
         if (parts.size() >= 5 && parts[0] == "C")
             book.cells[{std::stoi(parts[1]), std::stoi(parts[2])}] = {parts[3], parts.size() > 5 ? parts[5] : "", parts[4]};
     }
