@@ -205,6 +205,19 @@ TEST_F(PrintFormXE, ASecondClickWhileThePreviewRunsIsIgnoredAndTheGuardClearsAft
     user.Verify();
 }
 
+TEST_F(PrintFormXE, PreviewShowsTheReportModallyAndReleasesThePreviewForm)
+{
+    const int formas = ui::TheScreen().FormCount();
+    user.Do("shows the report", [](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), "Visualização");
+        EXPECT_EQ(ui::TheScreen().ModalForm(), &f);
+    });
+    user.CloseForm();
+    form->Preview(form, *form->Relatorio);
+    user.Verify();
+    EXPECT_EQ(ui::TheScreen().FormCount(), formas);
+}
+
 TEST(ArquivoPdf, TheExtensionIsAddedOnlyWhenTheNameLacksIt)
 {
     struct Caso {
