@@ -6,3 +6,49 @@ function(vorda_plugin_unit target)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   vorda_warnings(${target})
 endfunction()
+
+# The units of one subsystem folder as an object library <folder>_objs: every .cpp of the folder
+# but the ones named after EXCLUDE, and its .form resources embedded.
+function(vorda_subsystem_units)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(_target ${_folder}_objs)
+  vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(_excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER _src EXCLUDE REGEX "/${_excluded}$")
+  endforeach()
+  add_library(${_target} OBJECT ${_src})
+  target_include_directories(${_target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${_target} PUBLIC vorda_platform)
+  vorda_plugin_unit(${_target})
+  file(GLOB _forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.form)
+  if(_forms)
+    vorda_embed(${_target} ${_folder}_forms ${_forms})
+  endif()
+endfunction()
+
+# A deliverable plug-in <name>.so (no "lib" prefix, in the build folder) from the given object
+# libraries, exporting only what <name>.map lists. Its exports and start block, in <name>.cpp, are
+# linked last, after every other unit, so that the start block runs once the others are initialised.
+function(vorda_plugin name)
+  add_library(${name}_start OBJECT ${name}.cpp)
+  target_link_libraries(${name}_start PUBLIC vorda_platform)
+  target_include_directories(${name}_start PUBLIC ${PROJECT_SOURCE_DIR})
+  vorda_plugin_unit(${name}_start)
+
+  set(_objects "")
+  foreach(_lib IN LISTS ARGN)
+    list(APPEND _objects $<TARGET_OBJECTS:${_lib}>)
+  endforeach()
+  add_library(${name} SHARED ${_objects})
+  target_link_libraries(${name} PRIVATE vorda_platform)
+  set(_map ${CMAKE_CURRENT_SOURCE_DIR}/${name}.map)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+    LINK_DEPENDS ${_map})
+  target_link_options(${name} PRIVATE -Wl,--version-script=${_map} -Wl,--no-undefined)
+  # A deferred call reads its variables when it runs: bake the names in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL
+    target_sources ${name} PRIVATE [[$<TARGET_OBJECTS:${name}_start>]])")
+endfunction()
