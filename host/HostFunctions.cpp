@@ -264,13 +264,13 @@ constexpr FunctionSpec kFunctions[] = {
 }  // namespace
 
 void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& session) {
-    for (const auto& spec : kFunctions) {
-        auto binding = std::make_unique<Binding>(Binding{session, spec.body});
+    for (const auto& entry : kFunctions) {
+        auto binding = std::make_unique<Binding>(Binding{session, entry.body});
         // SQLite owns the binding from here on and deletes it when the connection closes (or, on
         // failure, at once).
-        const int rc = sqlite3_create_function_v2(db, spec.name, spec.args, spec.flags, binding.release(), Invoke,
+        const int rc = sqlite3_create_function_v2(db, entry.name, entry.args, entry.flags, binding.release(), Invoke,
                                                   nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
-        if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + spec.name + ": " + sqlite3_errmsg(db));
+        if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + entry.name + ": " + sqlite3_errmsg(db));
     }
 }
 
