@@ -1,0 +1,140 @@
+#include "host/gui/AlignLayout.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace vorda::gui {
+namespace {
+
+using Placement = std::vector<std::pair<QWidget*, QRect>>;
+
+QSize Preferred(const PlacedChild& child)
+{
+    const QSize hint = child.widget->sizeHint().expandedTo(child.widget->minimumSizeHint());
+    if (child.autoSize) return hint;
+    return {child.control->Width() > 0 ? child.control->Width() : hint.width(),
+            child.control->Height() > 0 ? child.control->Height() : hint.height()};
+}
+
+std::vector<const PlacedChild*> WithAlign(const std::vector<PlacedChild>& children, ui::Align align)
+{
+    std::vector<const PlacedChild*> out;
+    for (const auto& child : children)
+        if (child.control->GetAlign() == align) out.push_back(&child);
+    // Nearer the edge first: by position, ties in creation order.
+    auto key = [align](const PlacedChild* c) {
+        switch (align) {
+            case ui::Align::Top: return c->control->Top();
+            case ui::Align::Bottom: return -c->control->Top();
+            case ui::Align::Left: return c->control->Left();
+            case ui::Align::Right: return -c->control->Left();
+            default: return 0;
+        }
+    };
+    std::stable_sort(out.begin(), out.end(), [&key](auto* a, auto* b) { return key(a) < key(b); });
+    return out;
+}
+
+// Takes the child's share off one edge of what is left.
+QRect TakeEdge(QRect& rest, ui::Align align, QSize size)
+{
+    QRect r = rest;
+    switch (align) {
+        case ui::Align::Top:
+            r.setHeight(std::min(size.height(), rest.height()));
+            rest.setTop(r.bottom() + 1);
+            break;
+        case ui::Align::Bottom:
+            r.setTop(rest.bottom() + 1 - std::min(size.height(), rest.height()));
+            rest.setBottom(r.top() - 1);
+            break;
+        case ui::Align::Left:
+            r.setWidth(std::min(size.width(), rest.width()));
+            rest.setLeft(r.right() + 1);
+            break;
+        case ui::Align::Right:
+            r.setLeft(rest.right() + 1 - std::min(size.width(), rest.width()));
+            rest.setRight(r.left() - 1);
+            break;
+        default: break;
+    }
+    return r;
+}
+
+Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area)
+{
+    Placement out;
+    QRect rest = area;
+    for (ui::Align edge : {ui::Align::Top, ui::Align::Bottom, ui::Align::Left, ui::Align::Right})
+        for (const PlacedChild* child : WithAlign(children, edge))
+            out.emplace_back(child->widget, TakeEdge(rest, edge, Preferred(*child)));
+    for (const PlacedChild* child : WithAlign(children, ui::Align::Client)) out.emplace_back(child->widget, rest);
+    for (const PlacedChild* child : WithAlign(children, ui::Align::None))
+        out.emplace_back(child->widget, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()),
+                                              Preferred(*child)));
+    return out;
+}
+
+Placement PlaceToolBar(const std::vector<PlacedChild>& children, QRect area, AlignLayout::ToolBarButtons buttons)
+{
+    Placement out;
+    int x = area.left();
+    for (const auto& child : children) {
+        const bool button = !child.control->IsWindowed() || child.control->Width() == 0;
+        const int width = button ? buttons.width : child.control->Width();
+        out.emplace_back(child.widget, QRect(x, area.top(), width, std::min(buttons.height, area.height())));
+        x += width;
+    }
+    return out;
+}
+
+}  // namespace
+
+AlignLayout::AlignLayout(QWidget* parent, Children children, Mode mode)
+    : QLayout(parent), children_(std::move(children)), mode_(mode)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+AlignLayout::~AlignLayout()
+{
+    for (QLayoutItem* item : items_) delete item;
+}
+
+void AlignLayout::addItem(QLayoutItem* item) { items_.push_back(item); }
+
+QLayoutItem* AlignLayout::itemAt(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLayoutItem* AlignLayout::takeAt(int index)
+{
+    if (index < 0 || index >= count()) return nullptr;
+    QLayoutItem* item = items_[static_cast<std::size_t>(index)];
+    items_.erase(items_.begin() + index);
+    return item;
+}
+
+QSize AlignLayout::sizeHint() const { return designed_.isValid() ? designed_ : QSize(100, 30); }
+
+void AlignLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    if (!children_) return;
+    const QRect area = contentsRect();
+    for (const auto& [widget, where] : Place(children_(), area, mode_, buttons_)) widget->setGeometry(where);
+}
+
+std::vector<std::pair<QWidget*, QRect>> AlignLayout::Place(const std::vector<PlacedChild>& children, QRect area,
+                                                           Mode mode, ToolBarButtons buttons)
+{
+    std::vector<PlacedChild> shown;
+    for (const auto& child : children)
+        if (child.control && child.widget && child.control->Visible()) shown.push_back(child);
+    return mode == Mode::ToolBar ? PlaceToolBar(shown, area, buttons) : PlaceAligned(shown, area);
+}
+
+}  // namespace vorda::gui

@@ -1,0 +1,426 @@
+#include "host/gui/FormWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "host/gui/PopupMenus.h"
+#include "host/gui/QtConvert.h"
+#include "host/gui/QtUser.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UserInput.h"
+
+namespace vorda::gui {
+namespace {
+
+// Properties whose change moves widgets: the parent's children are laid out again.
+bool MovesWidgets(std::string_view property)
+{
+    static constexpr std::string_view kLayout[] = {"Visible", "Align", "Left", "Top", "Width", "Height",
+                                                   "Text", "Font.Size", "Font.Name", "Font.Style"};
+    return std::find(std::begin(kLayout), std::end(kLayout), property) != std::end(kLayout);
+}
+
+// The form itself: its dialog, title, colour and border.
+class FormBinding final : public Binding {
+public:
+    FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog) {}
+    QWidget* Widget() const override { return dialog_; }
+    QWidget* ChildArea() const override { return dialog_; }
+
+protected:
+    void Sync(std::string_view) override
+    {
+        auto& form = static_cast<ui::Form&>(*Model());
+        dialog_->setWindowTitle(ToQt(form.Caption()));
+        dialog_->setProperty("vordaBorderStyle", static_cast<int>(form.GetBorderStyle()));
+    }
+
+private:
+    QPointer<FormDialog> dialog_;
+};
+
+Qt::WindowFlags FlagsOf(ui::BorderStyle style)
+{
+    switch (style) {
+        case ui::BorderStyle::None: return Qt::Dialog | Qt::FramelessWindowHint;
+        case ui::BorderStyle::ToolWindow:
+        case ui::BorderStyle::SizeToolWin: return Qt::Tool;
+        default: return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+}
+
+void Activate(QWidget& window)
+{
+    window.activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 does not tell the widgets that a window shown again is still the platform's focus
+    // window (no change of focus window is reported), so it would stay inactive.
+    if (!window.isActiveWindow() && window.windowHandle() && QGuiApplication::focusWindow() == window.windowHandle())
+        QApplication::setActiveWindow(&window);
+#endif
+}
+
+bool Resizable(ui::BorderStyle style) { return style == ui::BorderStyle::Sizeable || style == ui::BorderStyle::SizeToolWin; }
+
+// The popup menu a right click opens: the control's, else the nearest parent's.
+ui::PopupMenu* PopupOf(ui::Control& control)
+{
+    for (ui::Control* c = &control; c; c = c->Parent())
+        if (c->GetPopupMenu()) return c->GetPopupMenu();
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- FormDialog
+
+FormDialog::FormDialog(FormWindow& window) : QDialog(nullptr), window_(&window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that no control's widget took (the focus on the window itself).
+    if (window_) window_->RouteKey(window_->Form(), *event);
+}
+
+void FormDialog::closeEvent(QCloseEvent* event)
+{
+    // The close box asks the model; the window goes when the model hides the form.
+    event->ignore();
+    if (!window_) return;
+    ui::Form& form = window_->Form();
+    if (form.Visible()) window_->Act([&form] { ui::input::CloseForm(form); });
+}
+
+// ---- Free notifications: a control freed while its form is shown drops its binding.
+
+class FormWindow::Tracker final : public ui::Component {
+public:
+    explicit Tracker(FormWindow& window) : ui::Component(nullptr), window_(window) {}
+    void Notification(ui::Component* component, ui::Operation operation) override
+    {
+        if (operation == ui::Operation::Remove) window_.ControlFreed(component);
+    }
+
+private:
+    FormWindow& window_;
+};
+
+// ---- Input: keys, focus, input methods, mouse and context menus of the controls' widgets.
+
+class FormWindow::InputFilter final : public QObject {
+public:
+    explicit InputFilter(FormWindow& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Binding* binding = window_.BindingOfWidget(watched);
+        if (!binding || !binding->Model()) return false;
+        ui::Control& control = *binding->Model();
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (binding->LeavesKeyToQt(key->key())) return false;
+                window_.RouteKey(control, *key);
+                return true;
+            }
+            case QEvent::KeyRelease: return !binding->LeavesKeyToQt(static_cast<QKeyEvent*>(event)->key());
+            case QEvent::FocusIn: FocusIn(control, static_cast<QFocusEvent*>(event)->reason()); return false;
+            case QEvent::InputMethod: {
+                const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+                if (!text.isEmpty()) window_.Act([&control, t = FromQt(text)] { ui::input::Type(control, t); });
+                return true;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: return Mouse(*binding, watched, static_cast<QMouseEvent*>(event));
+            case QEvent::ContextMenu: return ContextMenu(control, static_cast<QContextMenuEvent*>(event));
+            default: return false;
+        }
+    }
+
+private:
+    void FocusIn(ui::Control& control, Qt::FocusReason reason)
+    {
+        if (window_.Syncing() || (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason)) return;
+        if (!control.CanFocus() || control.Focused()) return;
+        window_.Act([&control] { ui::TheScreen().Deliver(control, [&control] { control.SetFocus(); }); });
+    }
+
+    bool Mouse(Binding& binding, QObject* watched, QMouseEvent* event)
+    {
+        if (event->button() != Qt::LeftButton) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // A click into a control that takes the focus gives it the model's focus first (an exit
+        // handler of the control left may keep it), whether or not the window is active.
+        ui::Control& control = *binding.Model();
+        if (event->type() == QEvent::MouseButtonPress && widget && widget->focusPolicy() != Qt::NoFocus &&
+            control.CanFocus() && !control.Focused())
+            FocusIn(control, Qt::MouseFocusReason);
+        if (!binding.Model()) return true;
+        const QPoint pos = event->position().toPoint();
+        return event->type() == QEvent::MouseButtonPress ? binding.MousePress(widget, pos)
+                                                         : binding.MouseDoubleClick(widget, pos);
+    }
+
+    bool ContextMenu(ui::Control& control, QContextMenuEvent* event)
+    {
+        ui::PopupMenu* menu = PopupOf(control);
+        if (!menu) return true;  // no menu of Qt's own either: the model's are the only ones
+        FormWindow& window = window_;
+        ShowPopupMenu(*menu, event->globalPos(), [&window](const std::function<void()>& a) { window.Act(a); });
+        return true;
+    }
+
+    FormWindow& window_;
+};
+
+// ---- FormWindow
+
+FormWindow::FormWindow(QtUser& user, ui::Form& form)
+    : user_(user), form_(form), dialog_(new FormDialog(*this)), filter_(std::make_unique<InputFilter>(*this)),
+      tracker_(new Tracker(*this))
+{
+    dialog_->setObjectName(ToQt(form.Name()));
+    dialog_->setWindowFlags(FlagsOf(form.GetBorderStyle()));
+}
+
+FormWindow::~FormWindow()
+{
+    // The widgets may be inside one of their own signals: Qt deletes them at its next turn.
+    bindings_.clear();
+    byWidget_.clear();
+    if (dialog_) {
+        dialog_->Detach();
+        dialog_->hide();
+        dialog_->deleteLater();
+    }
+}
+
+Binding* FormWindow::BindingOf(const ui::Control* control) const
+{
+    const auto it = bindings_.find(control);
+    return it == bindings_.end() ? nullptr : it->second.get();
+}
+
+Binding* FormWindow::BindingOfWidget(const QObject* widget) const
+{
+    const auto it = byWidget_.find(widget);
+    return it == byWidget_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control& control) const
+{
+    Binding* binding = BindingOf(&control);
+    return binding ? binding->Widget() : nullptr;
+}
+
+std::vector<PlacedChild> FormWindow::PlacedChildren(const ui::Control& parent) const
+{
+    std::vector<PlacedChild> out;
+    for (const ui::Control* child : parent.Controls())
+        if (Binding* b = BindingOf(child); b && b->Widget() && b->Widget()->parentWidget() == BindingOf(&parent)->ChildArea())
+            out.push_back({child, b->Widget(), b->AutoSize()});
+    return out;
+}
+
+Binding& FormWindow::Bind(ui::Control& control)
+{
+    if (Binding* existing = BindingOf(&control); existing && existing->Widget()) return *existing;
+    Drop(&control);
+    std::unique_ptr<Binding> binding =
+        &control == &form_ ? std::make_unique<FormBinding>(*this, form_, dialog_) : CreateBinding(*this, control);
+    for (QWidget* w : binding->InputWidgets()) {
+        if (!w) continue;
+        byWidget_[w] = binding.get();
+        w->installEventFilter(filter_.get());
+    }
+    if (&control != &form_) tracker_->FreeNotification(&control);
+    Binding& bound = *binding;
+    bindings_[&control] = std::move(binding);
+    return bound;
+}
+
+void FormWindow::Drop(const ui::Control* control)
+{
+    const auto it = bindings_.find(control);
+    if (it == bindings_.end()) return;
+    std::unique_ptr<Binding> binding = std::move(it->second);
+    bindings_.erase(it);
+    for (auto w = byWidget_.begin(); w != byWidget_.end();)
+        w = w->second == binding.get() ? byWidget_.erase(w) : std::next(w);
+    if (QWidget* widget = binding->Widget(); widget && widget != dialog_) {
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void FormWindow::ControlFreed(ui::Component* component)
+{
+    // Told while the control is being freed: it is found by its address, never used.
+    const ui::Control* freed = nullptr;
+    for (const auto& [control, binding] : bindings_)
+        if (static_cast<const ui::Component*>(control) == component) freed = control;
+    if (!freed) return;
+    BindingOf(freed)->Forget();
+    Drop(freed);
+    ScheduleReconcile();
+}
+
+void FormWindow::Visit(ui::Control& control, Binding* parent, std::vector<const ui::Control*>& live)
+{
+    Binding& binding = Bind(control);
+    live.push_back(&control);
+    if (parent) parent->Adopt(binding);
+    for (ui::Control* child : control.Controls()) Visit(*child, &binding, live);
+}
+
+void FormWindow::Reconcile()
+{
+    reconcilePending_ = false;
+    std::vector<const ui::Control*> live;
+    Visit(form_, nullptr, live);
+    std::vector<const ui::Control*> gone;
+    for (const auto& [control, binding] : bindings_)
+        if (std::find(live.begin(), live.end(), control) == live.end()) gone.push_back(control);
+    for (const ui::Control* control : gone) {
+        tracker_->RemoveFreeNotification(const_cast<ui::Control*>(control));
+        Drop(control);
+    }
+    Restack(form_);
+    SyncAll();
+}
+
+void FormWindow::ScheduleReconcile()
+{
+    if (reconcilePending_ || !dialog_) return;
+    reconcilePending_ = true;
+    QTimer::singleShot(0, dialog_, [this] {
+        if (reconcilePending_) Reconcile();
+    });
+}
+
+void FormWindow::Restack(const ui::Control& parent)
+{
+    // Graphic controls are painted on their parent, below every windowed one.
+    for (bool windowed : {false, true})
+        for (const ui::Control* child : parent.Controls())
+            if (child->IsWindowed() == windowed)
+                if (QWidget* w = WidgetOf(*child)) w->raise();
+    for (const ui::Control* child : parent.Controls()) Restack(*child);
+}
+
+void FormWindow::SyncAll()
+{
+    {
+        SyncScope scope(*this);
+        for (auto& [control, binding] : bindings_) binding->SyncFrom({});
+    }
+    LayOutAll();
+    ApplyFocus();
+}
+
+void FormWindow::LayOutAll()
+{
+    // Parents first: a child's area has its size before its own children are placed.
+    std::vector<const ui::Control*> pending{&form_};
+    while (!pending.empty()) {
+        const ui::Control* c = pending.back();
+        pending.pop_back();
+        if (Binding* b = BindingOf(c)) b->Relayout();
+        for (const ui::Control* child : c->Controls()) pending.push_back(child);
+    }
+}
+
+void FormWindow::PropertyChanged(ui::Control& control, std::string_view property)
+{
+    if (property == "Parent" || property == "Pages" || property == "PageIndex") {
+        ScheduleReconcile();
+        if (property == "Parent") return;
+    }
+    Binding* binding = BindingOf(&control);
+    if (!binding) {
+        ScheduleReconcile();
+        return;
+    }
+    {
+        SyncScope scope(*this);
+        binding->SyncFrom(property);
+    }
+    if (MovesWidgets(property)) {
+        if (Binding* parent = BindingOf(control.Parent())) parent->Relayout();
+        binding->Relayout();
+    }
+}
+
+void FormWindow::ApplyFocus()
+{
+    if (!dialog_ || !dialog_->isVisible()) return;
+    ui::Control* active = form_.ActiveControl();
+    QWidget* widget = active ? WidgetOf(*active) : nullptr;
+    if (!widget || !widget->isVisible()) return;
+    // Focus inside the control's widget (a grid's cell editor) is the control's already.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused))) return;
+    SyncScope scope(*this);
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::Show()
+{
+    Reconcile();
+    if (!placed_) {
+        placed_ = true;
+        const QSize size(std::max(form_.Width(), 120), std::max(form_.Height(), 60));
+        dialog_->resize(size);
+        if (!Resizable(form_.GetBorderStyle())) dialog_->setFixedSize(size);
+        const ui::Position position = form_.GetPosition();
+        if (QScreen* screen = QApplication::primaryScreen(); screen && position != ui::Position::Designed) {
+            const QRect area = screen->availableGeometry();
+            dialog_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        } else {
+            dialog_->move(form_.Left(), form_.Top());
+        }
+    }
+    dialog_->setWindowModality(form_.InModalLoop() ? Qt::ApplicationModal : Qt::NonModal);
+    if (form_.GetWindowState() == ui::WindowState::Maximized) dialog_->showMaximized();
+    else dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+    // A window shown again may be activated only once the platform has mapped it.
+    QTimer::singleShot(0, dialog_, [dialog = dialog_] {
+        if (dialog && dialog->isVisible()) Activate(*dialog);
+    });
+    LayOutAll();
+    ApplyFocus();
+}
+
+void FormWindow::Hide()
+{
+    if (dialog_) dialog_->hide();
+}
+
+void FormWindow::Act(const std::function<void()>& action) { user_.Act(action); }
+
+void FormWindow::RouteKey(ui::Control& target, const QKeyEvent& event)
+{
+    const ui::ShiftState shift = ShiftOf(event.modifiers());
+    if (const auto typed = TypedText(event)) {
+        Act([&target, text = *typed] { ui::input::Type(target, text); });
+        return;
+    }
+    if (const ui::Word key = VirtualKey(event.key()))
+        Act([&target, key, shift] { ui::input::Key(target, key, shift); });
+}
+
+}  // namespace vorda::gui

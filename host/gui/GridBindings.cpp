@@ -1,0 +1,672 @@
+#include "host/gui/GridBindings.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "host/gui/FormWindow.h"
+#include "host/gui/QtConvert.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UserInput.h"
+#include "platform/ui/VerticalGrid.h"
+
+namespace vorda::gui {
+namespace {
+
+// Reading the model from a paint must never throw into Qt.
+template <class F>
+QVariant Safely(F&& read)
+{
+    try {
+        return read();
+    } catch (...) {
+        return {};
+    }
+}
+
+// ---- The table model that a binding fills from its grid.
+
+// The rows and columns a table shows, read from the grid by the binding: the grid's cell texts,
+// titles, check marks and colours are asked for through the callbacks.
+class GridTable final : public QAbstractTableModel {
+public:
+    struct Source {
+        std::function<QVariant(int row, int column, int role)> data;
+        std::function<QString(int column)> title;
+        std::function<Qt::ItemFlags(int row, int column)> flags;
+        std::function<void(int row, int column, const QString& text)> edit;
+    };
+
+    explicit GridTable(Source source) : source_(std::move(source)) {}
+
+    // The grid's shape; a new shape resets the view, the same one repaints it.
+    void SetShape(int rows, std::vector<std::string> columnIds)
+    {
+        if (rows != rows_ || columnIds != columns_) {
+            beginResetModel();
+            rows_ = rows;
+            columns_ = std::move(columnIds);
+            endResetModel();
+            return;
+        }
+        if (rows_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
+    }
+    const std::vector<std::string>& ColumnIds() const { return columns_; }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(columns_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid()) return {};
+        return Safely([&] { return source_.data(index.row(), index.column(), role); });
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return Safely([&] { return QVariant(source_.title(section)); });
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        return source_.flags(index.row(), index.column());
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !index.isValid()) return false;
+        source_.edit(index.row(), index.column(), value.toString());
+        return true;
+    }
+
+private:
+    Source source_;
+    int rows_ = 0;
+    std::vector<std::string> columns_;
+};
+
+// The footer under a table: one summary text under each column.
+class FooterBar final : public QWidget {
+public:
+    FooterBar(QTableView& view, std::function<QString(int column)> text) : view_(view), text_(std::move(text))
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+        QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
+        QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect().topLeft(), rect().topRight());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QHeaderView& header = *view_.horizontalHeader();
+        const int offset = view_.viewport()->x();
+        for (int i = 0; i < header.count(); ++i) {
+            if (header.isSectionHidden(i)) continue;
+            const QRect cell(offset + header.sectionViewportPosition(i) + 3, 0, header.sectionSize(i) - 6, height());
+            painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text_(i));
+        }
+    }
+
+private:
+    QTableView& view_;
+    std::function<QString(int)> text_;
+};
+
+// A table view that tells whether a cell editor is open.
+class GridView final : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+};
+
+// A table view with an optional footer below it, as one widget.
+struct TableWidgets {
+    QWidget* box;
+    GridView* view;
+    FooterBar* footer;
+};
+
+TableWidgets MakeTable(GridTable* table, std::function<QString(int)> footerText)
+{
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* view = new GridView(box);
+    table->setParent(view);
+    view->setModel(table);
+    view->setFocusPolicy(Qt::ClickFocus);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    box->setFocusProxy(view);
+    auto* footer = new FooterBar(*view, std::move(footerText));
+    column->addWidget(view, 1);
+    column->addWidget(footer);
+    return {box, view, footer};
+}
+
+// The current cell of the model onto the view.
+void ShowCurrent(QTableView& view, int row, int column)
+{
+    QAbstractItemModel* model = view.model();
+    if (row < 0 || row >= model->rowCount() || model->columnCount() == 0) {
+        view.selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = model->index(row, std::clamp(column, 0, model->columnCount() - 1));
+    const auto flags = view.selectionBehavior() == QAbstractItemView::SelectRows
+                           ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::ClearAndSelect;
+    view.selectionModel()->setCurrentIndex(index, flags);
+    view.scrollTo(index);
+}
+
+// ---- DBGrid
+
+class DBGridBinding final : public Binding {
+public:
+    DBGridBinding(FormWindow& w, ui::DBGrid& grid) : Binding(w, grid)
+    {
+        table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
+                                [this](int c) { return Title(c); }, [this](int, int c) { return Flags(c); },
+                                [this](int r, int c, const QString& t) { Edit(r, c, t); }});
+        widgets_ = MakeTable(table_, [](int) { return QString(); });
+        widgets_.footer->hide();
+        box_ = widgets_.box;
+        QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
+                         [this](int section) { TitleClicked(section); });
+    }
+    ~DBGridBinding() override
+    {
+        if (box_ && !box_->parent()) delete box_.data();
+    }
+    QWidget* Widget() const override { return box_; }
+    std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
+    // Keys that a cell editor lets through are the editor's business, not the grid's.
+    bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
+    bool MousePress(QWidget* widget, QPoint pos) override
+    {
+        if (widget != widgets_.view->viewport()) return false;
+        const QModelIndex index = widgets_.view->indexAt(pos);
+        if (!index.isValid() || !Grid()) return true;
+        ui::DBGrid& grid = *Grid();
+        const int row = index.row(), column = ModelColumn(index.column());
+        Act([&grid, row, column] { FocusThenDeliver(grid, [&grid, row, column] { grid.ClickCell(row, column); }); });
+        return true;
+    }
+    bool MouseDoubleClick(QWidget* widget, QPoint pos) override
+    {
+        if (widget != widgets_.view->viewport()) return false;
+        const QModelIndex index = widgets_.view->indexAt(pos);
+        if (!index.isValid() || !Grid()) return true;
+        if (table_->flags(index) & Qt::ItemIsEditable) {
+            widgets_.view->edit(index);
+            return true;
+        }
+        ui::DBGrid& grid = *Grid();
+        const int row = index.row();
+        Act([&grid, row] { ui::input::DblClickRow(grid, row); });
+        return true;
+    }
+
+protected:
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
+    void Sync(std::string_view) override
+    {
+        ui::DBGrid& grid = *Grid();
+        QTableView& view = *widgets_.view;
+        if (widgets_.view->Editing()) return;  // the editor keeps what is typed
+        const ui::OptionSet& options = grid.Options();
+        std::vector<std::string> ids;
+        visible_.clear();
+        for (ui::DBGridColumn* c : grid.Columns())
+            if (c->Visible()) {
+                visible_.push_back(c->Index());
+                ids.push_back(c->Name() + "|" + c->FieldName());
+            }
+        const bool newColumns = ids != table_->ColumnIds();
+        table_->SetShape(grid.RowCount(), ids);
+        if (newColumns)
+            for (std::size_t i = 0; i < visible_.size(); ++i)
+                view.horizontalHeader()->resizeSection(static_cast<int>(i), grid.Column(visible_[i])->Width());
+        view.horizontalHeader()->setVisible(options.Has("dgTitles"));
+        view.verticalHeader()->setVisible(options.Has("dgIndicator"));
+        view.setShowGrid(options.Has("dgColLines") || options.Has("dgRowLines"));
+        view.setSelectionBehavior(options.Has("dgRowSelect") ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        const auto selected = std::find(visible_.begin(), visible_.end(), grid.SelectedIndex());
+        ShowCurrent(view, grid.CurrentRow(), static_cast<int>(selected - visible_.begin()));
+    }
+
+private:
+    ui::DBGrid* Grid() const { return static_cast<ui::DBGrid*>(Model()); }
+    int ModelColumn(int shown) const
+    {
+        return shown >= 0 && shown < static_cast<int>(visible_.size()) ? visible_[static_cast<std::size_t>(shown)] : 0;
+    }
+    ui::DBGridColumn* ColumnAt(int shown) const { return Grid() ? Grid()->Column(ModelColumn(shown)) : nullptr; }
+    QVariant Data(int row, int column, int role) const
+    {
+        if (!Grid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return ToQt(Grid()->CellText(row, ModelColumn(column)));
+    }
+    QString Title(int column) const
+    {
+        ui::DBGridColumn* c = ColumnAt(column);
+        return c ? ToQt(c->Title()) : QString();
+    }
+    Qt::ItemFlags Flags(int column) const
+    {
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        ui::DBGridColumn* c = ColumnAt(column);
+        const db::Field* field = c ? c->Field() : nullptr;
+        if (c && field && !Grid()->ReadOnly() && !c->ReadOnly() && !field->ReadOnly) flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+    std::string Id(int column) const
+    {
+        ui::DBGridColumn* c = ColumnAt(column);
+        if (!c) return {};
+        return !c->Name().empty() ? c->Name() : !c->FieldName().empty() ? c->FieldName() : c->Title();
+    }
+    void Edit(int row, int column, const QString& text)
+    {
+        if (!Grid()) return;
+        ui::DBGrid& grid = *Grid();
+        Act([&grid, row, id = Id(column), t = FromQt(text)] { ui::input::EditCell(grid, row, id, t); });
+    }
+    void TitleClicked(int section)
+    {
+        if (!Grid()) return;
+        ui::DBGrid& grid = *Grid();
+        Act([&grid, id = Id(section)] { ui::input::ClickTitle(grid, id); });
+    }
+
+    GridTable* table_;
+    TableWidgets widgets_;
+    QPointer<QWidget> box_;
+    std::vector<int> visible_;
+};
+
+// ---- GridControl with its table view: groups, check columns, custom-drawn colours, footer.
+
+class GridControlBinding final : public Binding {
+public:
+    GridControlBinding(FormWindow& w, ui::GridControl& grid) : Binding(w, grid)
+    {
+        table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
+                                [this](int c) { return Title(c); }, [this](int r, int c) { return Flags(r, c); },
+                                [this](int r, int c, const QString& t) { Edit(r, c, t); }});
+        widgets_ = MakeTable(table_, [this](int c) { return FooterText(c); });
+        widgets_.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        widgets_.view->verticalHeader()->hide();
+        box_ = widgets_.box;
+        QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
+                         [this](int section) { HeaderClicked(section); });
+    }
+    ~GridControlBinding() override
+    {
+        if (box_ && !box_->parent()) delete box_.data();
+    }
+    QWidget* Widget() const override { return box_; }
+    std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
+    // Keys that a cell editor lets through are the editor's business, not the grid's.
+    bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
+    bool MousePress(QWidget* widget, QPoint pos) override
+    {
+        if (widget != widgets_.view->viewport()) return false;
+        const QModelIndex index = widgets_.view->indexAt(pos);
+        ui::GridTableView* view = View();
+        if (!index.isValid() || !view) return true;
+        ui::GridControl& grid = *Grid();
+        const int row = index.row();
+        if (view->Row(row).group) {
+            const bool expanded = view->Row(row).expanded;
+            Act([&grid, view, row, expanded] { FocusThenDeliver(grid, [view, row, expanded] { view->SetExpanded(row, !expanded); }); });
+            return true;
+        }
+        ui::GridColumn* column = ColumnAt(index.column());
+        if (column && column->CheckBox() && view->CanEdit(*column)) {
+            Act([&grid, row, id = Id(*column)] { ui::input::ToggleCheck(grid, row, id); });
+            return true;
+        }
+        Act([&grid, row] { ui::input::SelectRow(grid, row); });
+        return true;
+    }
+    bool MouseDoubleClick(QWidget* widget, QPoint pos) override
+    {
+        if (widget != widgets_.view->viewport()) return false;
+        const QModelIndex index = widgets_.view->indexAt(pos);
+        ui::GridTableView* view = View();
+        if (!index.isValid() || !view || view->Row(index.row()).group) return true;
+        ui::GridColumn* column = ColumnAt(index.column());
+        if (column && column->CheckBox()) return true;
+        if (table_->flags(index) & Qt::ItemIsEditable) {
+            widgets_.view->edit(index);
+            return true;
+        }
+        ui::GridControl& grid = *Grid();
+        const int row = index.row();
+        Act([&grid, row] { ui::input::DblClickRow(grid, row); });
+        return true;
+    }
+
+protected:
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
+    void Sync(std::string_view) override
+    {
+        ui::GridTableView* view = View();
+        QTableView& qview = *widgets_.view;
+        if (widgets_.view->Editing()) return;  // the editor keeps what is typed
+        if (!view) {
+            table_->SetShape(0, {});
+            return;
+        }
+        columns_ = view->VisibleColumns();
+        std::vector<std::string> ids;
+        for (ui::GridColumn* c : columns_) ids.push_back(c->Name() + "|" + c->FieldName());
+        const bool newColumns = ids != table_->ColumnIds();
+        const int rows = view->DisplayRowCount();
+        table_->SetShape(rows, ids);
+        if (newColumns)
+            for (std::size_t i = 0; i < columns_.size(); ++i) qview.horizontalHeader()->resizeSection(static_cast<int>(i), columns_[i]->Width());
+        qview.clearSpans();
+        for (int r = 0; r < rows; ++r)
+            if (view->Row(r).group && !columns_.empty()) qview.setSpan(r, 0, 1, static_cast<int>(columns_.size()));
+        SyncSortIndicator();
+        widgets_.footer->setVisible(view->Footer());
+        widgets_.footer->update();
+        ShowCurrent(qview, view->FocusedRow(), qview.currentIndex().column());
+    }
+
+private:
+    ui::GridControl* Grid() const { return static_cast<ui::GridControl*>(Model()); }
+    ui::GridTableView* View() const { return Grid() ? Grid()->ActiveView() : nullptr; }
+    ui::GridColumn* ColumnAt(int shown) const
+    {
+        return shown >= 0 && shown < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(shown)] : nullptr;
+    }
+    static std::string Id(const ui::GridColumn& c) { return !c.Name().empty() ? c.Name() : !c.FieldName().empty() ? c.FieldName() : c.Caption(); }
+
+    void SyncSortIndicator()
+    {
+        QHeaderView& header = *widgets_.view->horizontalHeader();
+        header.setSortIndicatorShown(false);
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const ui::SortOrder order = columns_[i]->GetSortOrder();
+            if (order == ui::SortOrder::None) continue;
+            header.setSortIndicatorShown(true);
+            header.setSortIndicator(static_cast<int>(i), order == ui::SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        }
+    }
+
+    QVariant Data(int row, int column, int role) const
+    {
+        ui::GridTableView* view = View();
+        ui::GridColumn* c = ColumnAt(column);
+        if (!view || !c || row >= view->DisplayRowCount()) return {};
+        const ui::GridTableView::DisplayRow& r = view->Row(row);
+        if (r.group) return GroupData(r, column, role);
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return c->CheckBox() ? QVariant() : QVariant(ToQt(view->CellText(row, *c)));
+            case Qt::CheckStateRole:
+                if (!c->CheckBox()) return {};
+                return view->CellValue(row, *c).AsString() == c->ValueChecked() ? Qt::Checked : Qt::Unchecked;
+            case Qt::ForegroundRole: {
+                const auto color = ExplicitColor(view->DrawCell(row, *c).fontColor);
+                return color ? QVariant(*color) : QVariant();
+            }
+            case Qt::BackgroundRole: {
+                const auto color = ExplicitColor(view->DrawCell(row, *c).brushColor);
+                return color ? QVariant(*color) : QVariant();
+            }
+            default: return {};
+        }
+    }
+    static QVariant GroupData(const ui::GridTableView::DisplayRow& r, int column, int role)
+    {
+        if (role == Qt::DisplayRole && column == 0)
+            return QString(r.level * 3, ' ') + (r.expanded ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + ToQt(r.groupText);
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
+    QString Title(int column) const
+    {
+        ui::GridColumn* c = ColumnAt(column);
+        return c ? ToQt(c->Caption()) : QString();
+    }
+    QString FooterText(int column) const
+    {
+        ui::GridTableView* view = View();
+        ui::GridColumn* c = ColumnAt(column);
+        if (!view || !c) return {};
+        try {
+            return ToQt(view->FooterText(*c));
+        } catch (...) {
+            return {};
+        }
+    }
+    Qt::ItemFlags Flags(int row, int column) const
+    {
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        ui::GridTableView* view = View();
+        ui::GridColumn* c = ColumnAt(column);
+        if (view && c && row < view->DisplayRowCount() && !view->Row(row).group && !c->CheckBox() && view->CanEdit(*c))
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+    void Edit(int row, int column, const QString& text)
+    {
+        ui::GridColumn* c = ColumnAt(column);
+        if (!c || !Grid()) return;
+        ui::GridControl& grid = *Grid();
+        Act([&grid, row, id = Id(*c), t = FromQt(text)] { ui::input::EditCell(grid, row, id, t); });
+    }
+    void HeaderClicked(int section)
+    {
+        ui::GridColumn* c = ColumnAt(section);
+        if (!c || !Grid()) return;
+        ui::GridControl& grid = *Grid();
+        Act([&grid, id = Id(*c)] { ui::input::ClickTitle(grid, id); });
+    }
+
+    GridTable* table_;
+    TableWidgets widgets_;
+    QPointer<QWidget> box_;
+    std::vector<ui::GridColumn*> columns_;
+};
+
+// ---- DBVerticalGrid: a tree of its rows, the caption beside the value.
+
+constexpr int kRowRole = Qt::UserRole + 1;
+
+class VerticalGridBinding final : public Binding {
+public:
+    VerticalGridBinding(FormWindow& w, ui::DBVerticalGrid& grid) : Binding(w, grid), tree_(new QTreeWidget)
+    {
+        tree_->setColumnCount(2);
+        tree_->setHeaderHidden(true);
+        tree_->setFocusPolicy(Qt::ClickFocus);
+        tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QObject::connect(tree_, &QTreeWidget::itemExpanded, Guard(), [this](QTreeWidgetItem* i) { Expand(i, true); });
+        QObject::connect(tree_, &QTreeWidget::itemCollapsed, Guard(), [this](QTreeWidgetItem* i) { Expand(i, false); });
+        QObject::connect(tree_, &QTreeWidget::itemChanged, Guard(), [this](QTreeWidgetItem* i, int column) { Edited(i, column); });
+    }
+    ~VerticalGridBinding() override
+    {
+        if (tree_ && !tree_->parent()) delete tree_.data();
+    }
+    QWidget* Widget() const override { return tree_; }
+    std::vector<QWidget*> InputWidgets() const override { return {tree_, tree_->viewport()}; }
+    bool MousePress(QWidget* widget, QPoint pos) override
+    {
+        ui::VerticalGridRow* row = RowAt(widget, pos);
+        if (!row || !Grid()) return false;
+        ui::DBVerticalGrid& grid = *Grid();
+        Act([&grid, row] { FocusThenDeliver(grid, [&grid, row] { grid.SetFocusedRow(row); }); });
+        return false;  // the tree still expands and collapses on its own arrows
+    }
+    bool MouseDoubleClick(QWidget* widget, QPoint pos) override
+    {
+        ui::VerticalGridRow* row = RowAt(widget, pos);
+        if (!row || row->Category() || !row->CanEdit()) return row != nullptr;
+        switch (row->Editor()) {
+            case ui::RowEditor::CheckBox: Act([row] { ui::input::ToggleRow(*row); }); break;
+            case ui::RowEditor::ComboBox:
+            case ui::RowEditor::LookupComboBox: Choose(*row, widget->mapToGlobal(pos)); break;
+            case ui::RowEditor::ButtonEdit:
+                if (row->ButtonCount() > 0 && row->ButtonEnabled(0)) {
+                    Act([row] { ui::input::ClickRowButton(*row, 0); });
+                    break;
+                }
+                [[fallthrough]];
+            case ui::RowEditor::Text: EditInPlace(*row); break;
+        }
+        return true;
+    }
+
+protected:
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
+    void Sync(std::string_view) override
+    {
+        std::vector<const ui::VerticalGridRow*> shape;
+        for (ui::VerticalGridRow* row : Grid()->AllRows())
+            if (row->Visible()) shape.push_back(row);
+        if (shape != shape_) {
+            shape_ = shape;
+            tree_->clear();
+            items_.clear();
+            for (ui::VerticalGridRow* row : Grid()->Rows()) AddRow(*row, nullptr);
+        }
+        for (auto& [row, item] : items_) {
+            item->setExpanded(row->Expanded());
+            item->setText(1, row->Category() ? QString() : ToQt(row->DisplayText()));
+            item->setForeground(1, QApplication::palette().color(row->CanEdit() ? QPalette::Text : QPalette::PlaceholderText));
+            item->setSelected(row == Grid()->FocusedRow());
+        }
+        tree_->resizeColumnToContents(0);
+    }
+
+private:
+    ui::DBVerticalGrid* Grid() const { return static_cast<ui::DBVerticalGrid*>(Model()); }
+    void AddRow(ui::VerticalGridRow& row, QTreeWidgetItem* parent)
+    {
+        if (!row.Visible()) return;
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        item->setText(0, ToQt(row.Caption()));
+        item->setData(0, kRowRole, QVariant::fromValue(static_cast<void*>(&row)));
+        if (row.Category()) {
+            QFont bold = item->font(0);
+            bold.setBold(true);
+            item->setFont(0, bold);
+            item->setFirstColumnSpanned(true);
+        }
+        items_.emplace_back(&row, item);
+        for (ui::VerticalGridRow* child : row.Rows()) AddRow(*child, item);
+    }
+    ui::VerticalGridRow* RowOf(QTreeWidgetItem* item) const
+    {
+        if (!item || !Grid()) return nullptr;
+        auto* row = static_cast<ui::VerticalGridRow*>(item->data(0, kRowRole).value<void*>());
+        for (const auto& [known, i] : items_)
+            if (known == row) return row;
+        return nullptr;
+    }
+    ui::VerticalGridRow* RowAt(QWidget* widget, QPoint pos) const
+    {
+        return widget == tree_->viewport() ? RowOf(tree_->itemAt(pos)) : nullptr;
+    }
+    void Expand(QTreeWidgetItem* item, bool expanded)
+    {
+        ui::VerticalGridRow* row = RowOf(item);
+        if (Syncing() || !row || row->Expanded() == expanded) return;
+        ui::DBVerticalGrid& grid = *Grid();
+        Act([&grid, row, expanded] { FocusThenDeliver(grid, [row, expanded] { row->SetExpanded(expanded); }); });
+    }
+    void EditInPlace(ui::VerticalGridRow& row)
+    {
+        for (auto& [known, item] : items_)
+            if (known == &row) {
+                FormWindow::SyncScope scope(Window());
+                item->setFlags(item->flags() | Qt::ItemIsEditable);
+                item->setText(1, row.Field() ? ToQt(row.Field()->AsString()) : item->text(1));
+                tree_->editItem(item, 1);
+            }
+    }
+    void Edited(QTreeWidgetItem* item, int column)
+    {
+        ui::VerticalGridRow* row = RowOf(item);
+        if (Syncing() || column != 1 || !row) return;
+        Act([row, text = FromQt(item->text(1))] { ui::input::EditRow(*row, text); });
+    }
+    // A combo or look-up row: its choices as a menu.
+    void Choose(ui::VerticalGridRow& row, QPoint where)
+    {
+        QMenu menu;
+        for (const std::string& choice : Choices(row)) {
+            QAction* action = menu.addAction(ToQt(choice));
+            QObject::connect(action, &QAction::triggered, &menu, [this, &row, choice] {
+                Act([&row, choice] { ui::input::ChooseRow(row, choice); });
+            });
+        }
+        menu.exec(where);
+    }
+    static std::vector<std::string> Choices(ui::VerticalGridRow& row)
+    {
+        std::vector<std::string> out;
+        if (row.Editor() == ui::RowEditor::ComboBox) {
+            for (const std::string& line : row.Items()) out.push_back(line.substr(0, line.find('=')));
+            return out;
+        }
+        db::DataSet* list = row.ListSource() ? row.ListSource()->GetDataSet() : nullptr;
+        if (!list || !list->Active()) return out;
+        const db::DataSet::Bookmark here = list->GetBookmark();
+        list->DisableControls();
+        for (list->First(); !list->Eof(); list->Next()) out.push_back(list->FieldByName(row.ListField()).AsString());
+        if (list->BookmarkValid(here)) list->GotoBookmark(here);
+        list->EnableControls();
+        return out;
+    }
+
+    QPointer<QTreeWidget> tree_;
+    std::vector<const ui::VerticalGridRow*> shape_;
+    std::vector<std::pair<ui::VerticalGridRow*, QTreeWidgetItem*>> items_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> BindDBGrid(FormWindow& window, ui::DBGrid& grid) { return std::make_unique<DBGridBinding>(window, grid); }
+
+std::unique_ptr<Binding> BindGridControl(FormWindow& window, ui::GridControl& grid)
+{
+    return std::make_unique<GridControlBinding>(window, grid);
+}
+
+std::unique_ptr<Binding> BindVerticalGrid(FormWindow& window, ui::DBVerticalGrid& grid)
+{
+    return std::make_unique<VerticalGridBinding>(window, grid);
+}
+
+}  // namespace vorda::gui

@@ -1,0 +1,108 @@
+#include "host/gui/StandardDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "host/gui/QtConvert.h"
+
+namespace vorda::gui {
+namespace {
+
+constexpr std::array<std::pair<ui::ModalResult, QMessageBox::StandardButton>, 11> kButtons{{
+    {ui::mrOk, QMessageBox::Ok},
+    {ui::mrCancel, QMessageBox::Cancel},
+    {ui::mrAbort, QMessageBox::Abort},
+    {ui::mrRetry, QMessageBox::Retry},
+    {ui::mrIgnore, QMessageBox::Ignore},
+    {ui::mrYes, QMessageBox::Yes},
+    {ui::mrNo, QMessageBox::No},
+    {ui::mrClose, QMessageBox::Close},
+    {ui::mrHelp, QMessageBox::Help},
+    {ui::mrYesToAll, QMessageBox::YesToAll},
+    {ui::mrNoToAll, QMessageBox::NoToAll},
+}};
+
+QMessageBox::Icon IconOf(ui::MsgDlgType kind)
+{
+    switch (kind) {
+        case ui::MsgDlgType::Warning: return QMessageBox::Warning;
+        case ui::MsgDlgType::Error: return QMessageBox::Critical;
+        case ui::MsgDlgType::Information: return QMessageBox::Information;
+        case ui::MsgDlgType::Confirmation: return QMessageBox::Question;
+        case ui::MsgDlgType::Custom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QPushButton* AddButton(QMessageBox& box, ui::ModalResult result)
+{
+    for (const auto& [mr, standard] : kButtons)
+        if (mr == result) return box.addButton(standard);
+    // "All" has no standard button of its own.
+    return box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
+}
+
+bool Has(const ui::MessageBoxRequest& request, ui::ModalResult result)
+{
+    return std::find(request.buttons.begin(), request.buttons.end(), result) != request.buttons.end();
+}
+
+}  // namespace
+
+ui::ModalResult RunMessageBox(const ui::MessageBoxRequest& request, QWidget* parent)
+{
+    const QString caption = request.caption.empty() ? QApplication::applicationDisplayName() : ToQt(request.caption);
+    QMessageBox box(IconOf(request.kind), caption, ToQt(request.text), QMessageBox::NoButton, parent);
+    box.setObjectName(kMessageBoxName);
+    box.setTextFormat(Qt::PlainText);
+    std::map<QAbstractButton*, ui::ModalResult> results;
+    std::vector<ui::ModalResult> buttons = request.buttons.empty() ? std::vector<ui::ModalResult>{ui::mrOk} : request.buttons;
+    for (ui::ModalResult result : buttons) {
+        QPushButton* button = AddButton(box, result);
+        button->setObjectName(ToQt(ui::ModalResultName(result)));
+        results[button] = result;
+        if (result == request.defaultButton) box.setDefaultButton(button);
+    }
+    ui::ModalResult escape = Has(request, ui::mrCancel) ? ui::mrCancel : Has(request, ui::mrNo) ? ui::mrNo : ui::mrNone;
+    for (const auto& [button, result] : results)
+        if (result == escape) box.setEscapeButton(button);
+    box.exec();
+    const auto pressed = results.find(box.clickedButton());
+    if (pressed != results.end()) return pressed->second;
+    return escape != ui::mrNone ? escape : buttons.front();
+}
+
+QStringList NameFilters(std::string_view filter)
+{
+    QStringList out;
+    const QStringList parts = ToQt(filter).split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << parts[i] + " (" + patterns + ")";
+    }
+    return out;
+}
+
+std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, QWidget* parent)
+{
+    QFileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir));
+    dialog.setObjectName(kFileDialogName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = request.kind == ui::FileDialogRequest::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (const QStringList filters = NameFilters(request.filter); !filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExt).remove(0, request.defaultExt[0] == '.' ? 1 : 0));
+    if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQt(dialog.selectedFiles().front());
+}
+
+}  // namespace vorda::gui

@@ -1,0 +1,201 @@
+#pragma once
+// The window renderer under Qt's offscreen platform: one QApplication for the test process, the
+// renderer installed as the screen's user, and a driver that plays a person's steps on the
+// widgets (QTest clicks and keys) while the model runs its modal loops:
+//
+//   GuiFixture f;                                    // QApplication, QtUser installed
+//   f.driver.When("the dialog", f.Shown("F_X"), [&] { QTest::mouseClick(f.Button("F_X", "B_OK"), Qt::LeftButton); });
+//   f.driver.Play([&] { form->ShowModal(); });       // steps run inside the modal loop
+//   f.Screenshot("F_X");                             // build/gui-screens/F_X.png
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/gui/QtConvert.h"
+#include "host/gui/QtUser.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+namespace vorda::test {
+
+// The process's application, on the offscreen platform unless a display is asked for.
+inline QApplication& GuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "vorda-gui-tests";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto made = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationDisplayName("vorda");
+        return made;
+    }();
+    return *app;
+}
+
+inline std::filesystem::path ScreenshotDir()
+{
+    const char* build = std::getenv("VORDA_BUILD_DIR");
+    const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "gui-screens";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A person's steps, each run once its condition holds, on a timer of Qt's loop: the steps go on
+// inside whatever loop runs (a modal form's, a message box's), as a person's clicks would.
+class Driver {
+public:
+    explicit Driver(gui::QtUser& user) : user_(user) {}
+
+    Driver& When(std::string what, std::function<bool()> ready, std::function<void()> act)
+    {
+        steps_.push_back({std::move(what), std::move(ready), std::move(act)});
+        return *this;
+    }
+    Driver& Then(std::string what, std::function<void()> act) { return When(std::move(what), [] { return true; }, std::move(act)); }
+
+    // Runs `body` while the steps play, then lets the rest play; a step that cannot run within
+    // the time-out fails the test and ends every modal loop.
+    void Play(const std::function<void()>& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this, deadline] { Tick(deadline); });
+        timer.start();
+        if (body) body();
+        while ((!steps_.empty() || dispatched_) && !user_.Abandoned()) QTest::qWait(5);
+        timer.stop();
+        QApplication::processEvents();
+    }
+    bool Done() const { return steps_.empty(); }
+
+private:
+    struct Step {
+        std::string what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    void Tick(std::chrono::steady_clock::time_point deadline)
+    {
+        if (user_.Abandoned()) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (steps_.empty()) ADD_FAILURE() << "the model's loops never ended after the last step";
+            else ADD_FAILURE() << "the step \"" << steps_.front().what << "\" never became possible";
+            steps_.clear();
+            user_.Abandon("out of time");
+            return;
+        }
+        if (steps_.empty()) return;
+        if (dispatched_ || !steps_.front().ready()) return;
+        // Each step runs from a timer of its own: one that opens a modal loop (a message box)
+        // leaves this one ticking, so the next steps run inside that loop.
+        auto step = std::make_shared<Step>(std::move(steps_.front()));
+        steps_.pop_front();
+        dispatched_ = true;
+        QTimer::singleShot(0, [this, step] {
+            dispatched_ = false;
+            step->act();
+        });
+    }
+    bool dispatched_ = false;
+
+    gui::QtUser& user_;
+    std::deque<Step> steps_;
+};
+
+class GuiFixture {
+public:
+    GuiFixture() : app_(GuiApplication()), installed_(user)
+    {
+        user.OnFailure = [this](const std::string& message) { failures.push_back(message); };
+    }
+    ~GuiFixture() { QApplication::processEvents(); }
+    GuiFixture(const GuiFixture&) = delete;
+    GuiFixture& operator=(const GuiFixture&) = delete;
+
+    // The window of a form that the screen knows by name (null when none is shown).
+    QWidget* Window(const std::string& formName) const
+    {
+        ui::Form* form = ui::TheScreen().FindForm(formName);
+        QWidget* window = form ? user.WindowOf(*form) : nullptr;
+        return window && window->isVisible() ? window : nullptr;
+    }
+    std::function<bool()> Shown(std::string formName) const
+    {
+        // Shown and active, as the person's window is when they start to act in it.
+        return [this, formName] { return Window(formName) != nullptr && Window(formName)->isActiveWindow(); };
+    }
+    // A widget of a shown form by its control's name.
+    template <class W = QWidget>
+    W* Widget(const std::string& formName, const std::string& name) const
+    {
+        QWidget* window = Window(formName);
+        W* found = window ? window->findChild<W*>(gui::ToQt(name)) : nullptr;
+        if (!found) ADD_FAILURE() << "no widget " << name << " on " << formName;
+        return found;
+    }
+    QAbstractButton* Button(const std::string& formName, const std::string& name) const
+    {
+        return Widget<QAbstractButton>(formName, name);
+    }
+    static QMessageBox* MessageBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+    static std::function<bool()> BoxShown()
+    {
+        return [] { return MessageBox() != nullptr && MessageBox()->isVisible(); };
+    }
+    // Presses the box's button of this modal result ("mrYes").
+    static void Answer(const char* button)
+    {
+        QMessageBox* box = MessageBox();
+        ASSERT_NE(box, nullptr);
+        auto* pressed = box->findChild<QAbstractButton*>(button);
+        ASSERT_NE(pressed, nullptr) << "the box has no button " << button;
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+    // Saves what the window shows, as the person sees it, as a test artefact.
+    std::filesystem::path Screenshot(const std::string& formName, const std::string& file = {}) const
+    {
+        QWidget* window = Window(formName);
+        if (!window) {
+            ADD_FAILURE() << "no window " << formName << " to photograph";
+            return {};
+        }
+        QApplication::processEvents();
+        const auto path = ScreenshotDir() / ((file.empty() ? formName : file) + ".png");
+        EXPECT_TRUE(window->grab().save(gui::ToQt(path.string()))) << path;
+        return path;
+    }
+
+    std::vector<std::string> failures;
+
+private:
+    QApplication& app_;
+
+public:
+    gui::QtUser user;
+    Driver driver{user};
+
+private:
+    ui::ScopedUser installed_;
+};
+
+// Clicks a widget and lets the events it causes run.
+inline void Click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+}  // namespace vorda::test
