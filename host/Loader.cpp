@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/app/HostProtocol.h"
+#include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
 
 namespace vorda::host {
@@ -78,6 +79,47 @@ bool RoutingPlugin::ShowForm(bool modal) const
 }
 
 bool RoutingPlugin::LibExit() const
+{
+    return CallExport([&] { libExit_(); });
+}
+
+struct ParametersPlugin::Library {
+    void* handle = nullptr;
+    ~Library()
+    {
+        if (handle) dlclose(handle);
+    }
+};
+
+ParametersPlugin::ParametersPlugin(const std::filesystem::path& library) : library_(std::make_unique<Library>())
+{
+    library_->handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library_->handle) throw LoaderError(std::string("cannot load the plug-in: ") + dlerror());
+    dbSyncXE_ = Resolve<decltype(dbSyncXE_)>(library_->handle, "DBSyncXE", library);
+    setEmpresa_ = Resolve<decltype(setEmpresa_)>(library_->handle, "SetEmpresa", library);
+    showForm_ = Resolve<decltype(showForm_)>(library_->handle, "Ex_F_ParametrosVenda", library);
+    libExit_ = Resolve<decltype(libExit_)>(library_->handle, "LibExit", library);
+}
+
+ParametersPlugin::~ParametersPlugin() = default;
+
+bool ParametersPlugin::DBSyncXE(const std::string& connectionText) const
+{
+    const std::string text = text::Utf8ToCp1252(connectionText);
+    return CallExport([&] { dbSyncXE_(nullptr, nullptr, text.c_str()); });
+}
+
+bool ParametersPlugin::SetEmpresa(double company) const
+{
+    return CallExport([&] { setEmpresa_(company); });
+}
+
+bool ParametersPlugin::ShowForm(bool modal) const
+{
+    return CallExport([&] { showForm_(nullptr, modal ? 1 : 0); });
+}
+
+bool ParametersPlugin::LibExit() const
 {
     return CallExport([&] { libExit_(); });
 }

@@ -47,6 +47,34 @@ private:
     void (*libExit_)() = nullptr;
 };
 
+// The parameters plug-in loaded into the host process, called the way the host calls it: DBSyncXE
+// with the host's connection text, SetEmpresa when the host's company changes, the form export
+// any number of times, LibExit before the unload. Failures are reported as for RoutingPlugin.
+class ParametersPlugin {
+public:
+    static constexpr std::string_view FileName = "PluginParametrosVenda.so";
+
+    explicit ParametersPlugin(const std::filesystem::path& library);
+    ~ParametersPlugin();
+    ParametersPlugin(const ParametersPlugin&) = delete;
+    ParametersPlugin& operator=(const ParametersPlugin&) = delete;
+
+    // The NAME=value lines ("SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"), in UTF-8;
+    // the plug-in receives them in the host's 8-bit code page.
+    bool DBSyncXE(const std::string& connectionText) const;
+    bool SetEmpresa(double company) const;
+    bool ShowForm(bool modal) const;
+    bool LibExit() const;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> library_;
+    void (*dbSyncXE_)(void*, void*, const char*) = nullptr;
+    void (*setEmpresa_)(double) = nullptr;
+    void (*showForm_)(void*, unsigned char) = nullptr;
+    void (*libExit_)() = nullptr;
+};
+
 // The last failure that an export reported to the host (empty when the last call succeeded).
 const std::string& LastExportFailure();
 
