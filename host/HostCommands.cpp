@@ -27,9 +27,15 @@ constexpr HostCommand kCommands[] = {
     {"run", "FILE SCRIPT", "hand the host's session on FILE to the routing plug-in and play the user SCRIPT", RunCommand},
 };
 
+// The built-in commands and those the host program adds.
+std::vector<HostCommand>& Table() {
+    static std::vector<HostCommand> table(std::begin(kCommands), std::end(kCommands));
+    return table;
+}
+
 void PrintUsage(std::ostream& out) {
     out << "usage: vorda-host COMMAND ARGUMENTS\n";
-    for (const auto& command : kCommands)
+    for (const auto& command : Table())
         out << "  vorda-host " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
 }
 
@@ -69,7 +75,9 @@ void TellPassword(std::ostream& out, std::string_view whose, const std::string& 
 
 }  // namespace
 
-std::span<const HostCommand> HostCommands() { return kCommands; }
+std::span<const HostCommand> HostCommands() { return Table(); }
+
+void AddHostCommand(const HostCommand& command) { Table().push_back(command); }
 
 int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
     if (args.size() != 1) return WrongArguments("init-demo", output);
@@ -117,7 +125,7 @@ int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
         PrintUsage(output.err);
         return kUsageError;
     }
-    for (const auto& command : kCommands) {
+    for (const auto& command : Table()) {
         if (command.name != args[0]) continue;
         try {
             return command.run(args.subspan(1), output);

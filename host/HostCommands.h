@@ -22,6 +22,8 @@ struct HostCommand {
 
 // The table of sub-commands.
 std::span<const HostCommand> HostCommands();
+// Adds a sub-command that the host program has beyond the built-in ones (the window's).
+void AddHostCommand(const HostCommand& command);
 
 // vorda-host init-demo FILE: creates a demo database; tells the passwords it drew, once.
 int InitDemoCommand(std::span<const std::string> args, CommandOutput& output);

@@ -85,20 +85,6 @@ std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
     return ui::mrOk;
 }
 
-// The hand-over of the host's session: its database, account and a password for a session of the
-// plug-in's own, the language and the company the host works for.
-std::vector<HandOverParameter> HandOverOf(const HostSession& session, const std::string& file)
-{
-    const auto company = SessionOf(session.Handle()).company;
-    return {
-        {"SERVER NAME", std::filesystem::absolute(file).string()},
-        {"USER NAME", session.User()},
-        {"PASSWORD", session.IssuePluginPassword()},
-        {"LANGUAGE", "1"},
-        {"DEFAULT COMPANY", std::to_string(company > 0 ? company : 1)},
-    };
-}
-
 }  // namespace
 
 ScriptUser::ScriptUser(std::function<void(const std::string&)> print) : print_(std::move(print))
@@ -145,6 +131,20 @@ bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& ac
         user.RunPending();
     }
     return succeeded;
+}
+
+// The hand-over of the host's session: its database, account and a password for a session of the
+// plug-in's own, the language and the company the host works for.
+std::vector<HandOverParameter> HandOverOf(const HostSession& session, const std::string& file)
+{
+    const auto company = SessionOf(session.Handle()).company;
+    return {
+        {"SERVER NAME", std::filesystem::absolute(file).string()},
+        {"USER NAME", session.User()},
+        {"PASSWORD", session.IssuePluginPassword()},
+        {"LANGUAGE", "1"},
+        {"DEFAULT COMPANY", std::to_string(company > 0 ? company : 1)},
+    };
 }
 
 void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> parameters)

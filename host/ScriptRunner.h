@@ -41,6 +41,12 @@ struct HandOverParameter {
     std::string value;
 };
 
+class HostSession;
+
+// What the host hands over to a plug-in for its session on FILE: the database, the account and a
+// password for a session of the plug-in's own, the language and the company.
+std::vector<HandOverParameter> HandOverOf(const HostSession& session, const std::string& file);
+
 // Leaves the parameters in the session table as the rows the plug-in's DBSync reads: "*BDE*" +
 // name, n_value the position (1, 2, ...), c_value the value.
 void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> parameters);
