@@ -1,3 +1,12 @@
 #include "host/HostCommands.h"
+#ifdef VORDA_WITH_GUI
+#include "host/gui/GuiCommand.h"
+#endif
 
-int main(int argc, char** argv) { return vorda::host::RunHostCommand(argc, argv); }
+int main(int argc, char** argv)
+{
+#ifdef VORDA_WITH_GUI
+    vorda::host::AddHostCommand(vorda::gui::kGuiCommand);
+#endif
+    return vorda::host::RunHostCommand(argc, argv);
+}

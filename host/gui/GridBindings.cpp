@@ -175,6 +175,17 @@ void ShowCurrent(QTableView& view, int row, int column)
     view.scrollTo(index);
 }
 
+// The model's column widths onto the view; columns of no width share what the others leave.
+void SizeColumns(QTableView& view, const std::vector<int>& widths)
+{
+    QHeaderView& header = *view.horizontalHeader();
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int section = static_cast<int>(i);
+        header.setSectionResizeMode(section, widths[i] > 0 ? QHeaderView::Interactive : QHeaderView::Stretch);
+        if (widths[i] > 0) header.resizeSection(section, widths[i]);
+    }
+}
+
 // ---- DBGrid
 
 class DBGridBinding final : public Binding {
@@ -241,9 +252,19 @@ protected:
             }
         const bool newColumns = ids != table_->ColumnIds();
         table_->SetShape(grid.RowCount(), ids);
-        if (newColumns)
+        if (newColumns) {
+            std::vector<int> widths;
+            for (int index : visible_) widths.push_back(grid.Column(index)->Width());
+            SizeColumns(view, widths);
+            // The grid's own columns (one per field, no name) take their contents' width, as the
+            // host sizes them by the field's display width.
             for (std::size_t i = 0; i < visible_.size(); ++i)
-                view.horizontalHeader()->resizeSection(static_cast<int>(i), grid.Column(visible_[i])->Width());
+                if (grid.Column(visible_[i])->Name().empty()) {
+                    view.resizeColumnToContents(static_cast<int>(i));
+                    const int w = view.horizontalHeader()->sectionSize(static_cast<int>(i));
+                    view.horizontalHeader()->resizeSection(static_cast<int>(i), std::clamp(w, 40, 400));
+                }
+        }
         view.horizontalHeader()->setVisible(options.Has("dgTitles"));
         view.verticalHeader()->setVisible(options.Has("dgIndicator"));
         view.setShowGrid(options.Has("dgColLines") || options.Has("dgRowLines"));
@@ -383,8 +404,11 @@ protected:
         const bool newColumns = ids != table_->ColumnIds();
         const int rows = view->DisplayRowCount();
         table_->SetShape(rows, ids);
-        if (newColumns)
-            for (std::size_t i = 0; i < columns_.size(); ++i) qview.horizontalHeader()->resizeSection(static_cast<int>(i), columns_[i]->Width());
+        if (newColumns) {
+            std::vector<int> widths;
+            for (const ui::GridColumn* c : columns_) widths.push_back(c->Width());
+            SizeColumns(qview, widths);
+        }
         qview.clearSpans();
         for (int r = 0; r < rows; ++r)
             if (view->Row(r).group && !columns_.empty()) qview.setSpan(r, 0, 1, static_cast<int>(columns_.size()));

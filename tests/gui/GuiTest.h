@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/gui/QtConvert.h"
 #include "host/gui/QtUser.h"
@@ -196,6 +198,61 @@ inline void Click(QWidget* widget)
 {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Typing on a widget, accented letters too (QTest's own typing knows only ASCII keys).
+inline void Keys(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Clicks into an edit at its start and types there.
+inline void TypeInto(QWidget* edit, const char* text)
+{
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+    Keys(edit, QString::fromUtf8(text));
+}
+
+// The table view of a grid's widget.
+inline QTableView* Table(QWidget* grid)
+{
+    QTableView* view = grid ? grid->findChild<QTableView*>() : nullptr;
+    if (!view) ADD_FAILURE() << "no table view in the grid's widget";
+    return view;
+}
+
+// The texts of the column titled `title`, top to bottom, as the table shows them.
+inline std::vector<std::string> ColumnTexts(QTableView* view, const QString& title)
+{
+    std::vector<std::string> out;
+    if (!view) return out;
+    QAbstractItemModel& m = *view->model();
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (m.headerData(c, Qt::Horizontal).toString() != title) continue;
+        for (int r = 0; r < m.rowCount(); ++r) out.push_back(m.index(r, c).data().toString().toStdString());
+        return out;
+    }
+    ADD_FAILURE() << "no column " << title.toStdString();
+    return out;
+}
+
+// Clicks (or double-clicks) a cell of a table.
+inline void ClickCell(QTableView* view, int row, int column, bool twice = false)
+{
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+    if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    else QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace vorda::test

@@ -1,0 +1,36 @@
+#include "host/gui/GuiCommand.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/HostSession.h"
+#include "host/gui/HostWindow.h"
+#include "host/gui/QtUser.h"
+
+namespace vorda::gui {
+
+int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
+{
+    if (args.size() != 1) {
+        output.err << "usage: vorda-host gui FILE\n";
+        return 2;
+    }
+    if (!std::filesystem::exists(args[0])) {
+        output.err << "vorda-host gui: no host database " << args[0] << " (vorda-host init-demo creates one)\n";
+        return 1;
+    }
+    static int argc = 1;
+    static char name[] = "vorda-host";
+    static char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("vorda-host");
+    QtUser user;
+    ui::ScopedUser installed(user);
+    host::HostSession session(args[0]);
+    HostWindow window(session, args[0]);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace vorda::gui

@@ -1,0 +1,54 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/HostSession.h"
+#include "host/Loader.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace vorda::gui {
+
+// The host's own window: its database and user, and for each plug-in the entries the host's
+// menus have: load it and hand it the session (DBSync, DBSyncXE with the connection text), show
+// its form modally or modelessly, select the company (SetEmpresa), and LibExit with the unload.
+// A log tells every export called and how it ended; a failure the plug-in reports is also shown
+// in the host's error box.
+class HostWindow : public QWidget {
+public:
+    HostWindow(host::HostSession& session, std::string file);
+    ~HostWindow() override;
+
+    // The entries, as the buttons run them (also for tests).
+    void LoadRouting();
+    void ShowRouting(bool modal);
+    void UnloadRouting();
+    void LoadParameters();
+    void SelectCompany(int company);
+    void ShowParameters(bool modal);
+    void UnloadParameters();
+
+    bool RoutingLoaded() const { return bool(routing_); }
+    bool ParametersLoaded() const { return bool(parameters_); }
+    QString LogText() const;
+
+private:
+    void Call(const std::string& what, const std::function<bool()>& call);
+    void Log(const std::string& line);
+    void UpdateButtons();
+
+    host::HostSession& session_;
+    std::string file_;
+    std::unique_ptr<host::RoutingPlugin> routing_;
+    std::unique_ptr<host::ParametersPlugin> parameters_;
+    QPlainTextEdit* log_;
+    QSpinBox* company_;
+    QPushButton *loadRouting_, *routingModal_, *routingModeless_, *unloadRouting_;
+    QPushButton *loadParameters_, *setCompany_, *parametersModal_, *parametersModeless_, *unloadParameters_;
+};
+
+}  // namespace vorda::gui
