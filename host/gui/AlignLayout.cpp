@@ -80,8 +80,7 @@ Placement PlaceToolBar(const std::vector<PlacedChild>& children, QRect area, Ali
     Placement out;
     int x = area.left();
     for (const auto& child : children) {
-        const bool button = !child.control->IsWindowed() || child.control->Width() == 0;
-        const int width = button ? buttons.width : child.control->Width();
+        const int width = child.control->Width() > 0 ? child.control->Width() : buttons.width;
         out.emplace_back(child.widget, QRect(x, area.top(), width, std::min(buttons.height, area.height())));
         x += width;
     }

@@ -18,8 +18,9 @@ struct PlacedChild {
 // Lays a container's children out as the host does, from the model's hints alone: controls
 // aligned top, bottom, left and right take their height or width from the edge of what is left,
 // in that order, a client-aligned control fills the rest, and the others keep their designed
-// position and size. A tool bar instead places its visible children side by side at the button
-// size. A zero size in the model stands for the widget's own preferred one.
+// position and size. A tool bar instead places its visible children side by side, at the button
+// height, each as wide as the model says or at the button width. Elsewhere a zero size in the
+// model stands for the widget's own preferred one.
 class AlignLayout : public QLayout {
 public:
     enum class Mode { Align, ToolBar };

@@ -42,6 +42,7 @@ public:
         std::function<QString(int column)> title;
         std::function<Qt::ItemFlags(int row, int column)> flags;
         std::function<void(int row, int column, const QString& text)> edit;
+        std::function<bool(int row)> current;  // the row of the dataset's current record
     };
 
     explicit GridTable(Source source) : source_(std::move(source)) {}
@@ -70,7 +71,10 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        if (role != Qt::DisplayRole) return {};
+        // The indicator column: a mark on the current record's row.
+        if (orientation == Qt::Vertical)
+            return source_.current && source_.current(section) ? QStringLiteral("▶") : QString();
         return Safely([&] { return QVariant(source_.title(section)); });
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -194,7 +198,8 @@ public:
     {
         table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
                                 [this](int c) { return Title(c); }, [this](int, int c) { return Flags(c); },
-                                [this](int r, int c, const QString& t) { Edit(r, c, t); }});
+                                [this](int r, int c, const QString& t) { Edit(r, c, t); },
+                                [this](int r) { return Grid() && Grid()->CurrentRow() == r; }});
         widgets_ = MakeTable(table_, [](int) { return QString(); });
         widgets_.footer->hide();
         box_ = widgets_.box;
@@ -267,6 +272,8 @@ protected:
         }
         view.horizontalHeader()->setVisible(options.Has("dgTitles"));
         view.verticalHeader()->setVisible(options.Has("dgIndicator"));
+        view.verticalHeader()->setMinimumWidth(14);
+        emit table_->headerDataChanged(Qt::Vertical, 0, std::max(0, grid.RowCount() - 1));
         view.setShowGrid(options.Has("dgColLines") || options.Has("dgRowLines"));
         view.setSelectionBehavior(options.Has("dgRowSelect") ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
         const auto selected = std::find(visible_.begin(), visible_.end(), grid.SelectedIndex());
@@ -331,7 +338,7 @@ public:
     {
         table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
                                 [this](int c) { return Title(c); }, [this](int r, int c) { return Flags(r, c); },
-                                [this](int r, int c, const QString& t) { Edit(r, c, t); }});
+                                [this](int r, int c, const QString& t) { Edit(r, c, t); }, {}});
         widgets_ = MakeTable(table_, [this](int c) { return FooterText(c); });
         widgets_.view->setSelectionBehavior(QAbstractItemView::SelectRows);
         widgets_.view->verticalHeader()->hide();
@@ -591,6 +598,7 @@ protected:
             item->setSelected(row == Grid()->FocusedRow());
         }
         tree_->resizeColumnToContents(0);
+        tree_->setColumnWidth(0, std::max(tree_->columnWidth(0) + 16, 120));
     }
 
 private:
