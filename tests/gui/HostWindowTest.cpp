@@ -1,0 +1,89 @@
+// The host's window of `vorda-host gui`: both plug-ins loaded through their real exports, their
+// forms opened by the form exports (modal and modeless) and closed by the person.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "host/HostSession.h"
+#include "host/SessionState.h"
+#include "host/gui/HostWindow.h"
+#include "support/TestHost.h"
+#include "tests/gui/GuiTest.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kParametros = "F_ParametrosVenda";
+
+class HostWindow : public ::testing::Test, public GuiFixture {
+protected:
+    HostWindow()
+    {
+        setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
+        host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+                  "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
+        window.show();
+    }
+    ~HostWindow() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+
+    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
+    bool Logged(const std::string& line) const { return window.LogText().contains(QString::fromStdString(line)); }
+
+    TempDir dir;
+    TestHost host{TestHost::Schema, (dir / "host.db").string()};
+    host::HostSession session{(dir / "host.db").string(), kTestUser};
+    gui::HostWindow window{session, (dir / "host.db").string()};
+};
+
+TEST_F(HostWindow, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExport)
+{
+    EXPECT_FALSE(Entry("routingModal")->isEnabled()) << "nothing to show before the plug-in is loaded";
+    Click(Entry("loadRouting"));
+    ASSERT_TRUE(Logged("DBSync: ok")) << window.LogText().toStdString();
+    EXPECT_TRUE(window.RoutingLoaded());
+
+    driver.Then("the modal entry", [&] { Click(Entry("routingModal")); });
+    driver.When("the route-planning form", Shown(kRota), [&] {
+        EXPECT_EQ(Window(kRota)->windowTitle(), "Integração Roteirização");
+        EXPECT_TRUE(Window(kRota)->isModal());
+        Screenshot(kRota);
+        Window(kRota)->close();
+    });
+    driver.When("the export returned", [&] { return Logged("Ex_F_IntegracaoPedidosRoteirizacao(1): ok"); }, [] {});
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the form again", Shown(kRota), [&] {
+        EXPECT_FALSE(Window(kRota)->isModal());
+        EXPECT_TRUE(Logged("Ex_F_IntegracaoPedidosRoteirizacao(0): ok")) << "the export returned with the form open";
+        Window(kRota)->close();
+    });
+    driver.When("closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
+    EXPECT_TRUE(Logged("LibExit (roteirização): ok")) << window.LogText().toStdString();
+    EXPECT_FALSE(window.RoutingLoaded());
+    EXPECT_EQ(ui::TheScreen().FindForm(kRota), nullptr) << "the plug-in's forms went with it";
+}
+
+TEST_F(HostWindow, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
+{
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
+    window.findChild<QSpinBox*>("company")->setValue(3);
+    Click(Entry("setCompany"));
+    EXPECT_TRUE(Logged("SetEmpresa(3): ok")) << window.LogText().toStdString();
+
+    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
+    driver.When("the parameters form", Shown(kParametros), [&] {
+        EXPECT_EQ(Window(kParametros)->windowTitle(), "Parâmetros Módulo de Vendas");
+        Screenshot(kParametros);
+        Window(kParametros)->close();
+    });
+    driver.When("the export returned", [&] { return Logged("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.Play();
+    Click(Entry("unloadParameters"));
+    EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
+    window.grab().save(gui::ToQt((ScreenshotDir() / "vorda-host.png").string()));
+}
+
+}  // namespace
+}  // namespace vorda::test
