@@ -20,6 +20,11 @@ int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
         output.err << "vorda-host gui: no host database " << args[0] << " (vorda-host init-demo creates one)\n";
         return 1;
     }
+    // Without a display Qt would abort the process: say what is missing instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        output.err << "vorda-host gui: no display (set DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)\n";
+        return 1;
+    }
     static int argc = 1;
     static char name[] = "vorda-host";
     static char* argv[] = {name, nullptr};

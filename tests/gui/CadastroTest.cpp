@@ -22,7 +22,7 @@ INSERT INTO "VORDA_VEN.TESTE_JANELA" VALUES (1, 'Ana', 10), (2, 'Bia', 20);
 
 constexpr std::string_view kLista = R"(
 inherited F_ListaJanela: TF_ListaJanela
-  Caption = 'Cadastro de teste'
+  Caption = 'JanelaCadastro de teste'
   Width = 520
   Height = 320
   inherited btnNovo: SpeedButton
@@ -192,9 +192,9 @@ private:
 
 constexpr const char* kPergunta = "Dados alterados. Deseja gravar o registro?";
 
-class Cadastro : public ::testing::Test, public GuiFixture {
+class JanelaCadastro : public ::testing::Test, public GuiFixture {
 protected:
-    Cadastro()
+    JanelaCadastro()
     {
         lib.host.Exec(kTabela);
         lib.Conecta("1");
@@ -202,7 +202,7 @@ protected:
         lista->MainTable->Open();
         lista->Show();
     }
-    ~Cadastro() override
+    ~JanelaCadastro() override
     {
         lib.app.FreeInOrder(lista);
         EXPECT_TRUE(user.Failures().empty()) << user.Failures().front();
@@ -227,7 +227,7 @@ protected:
     TF_ListaJanela* lista = nullptr;
 };
 
-TEST_F(Cadastro, NewEditAndDeleteWriteThroughTheEditorsWidgets)
+TEST_F(JanelaCadastro, NewEditAndDeleteWriteThroughTheEditorsWidgets)
 {
     driver.When("the list", Shown("F_ListaJanela"), [&] {
         EXPECT_EQ(ColumnTexts(Lista(), "NOME"), (std::vector<std::string>{"Ana", "Bia"}));
@@ -275,7 +275,7 @@ TEST_F(Cadastro, NewEditAndDeleteWriteThroughTheEditorsWidgets)
     EXPECT_EQ(lib.host.Text("SELECT count(*) FROM \"VORDA_VEN.TESTE_JANELA\""), "2");
 }
 
-TEST_F(Cadastro, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
+TEST_F(JanelaCadastro, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
 {
     driver.When("the list", Shown("F_ListaJanela"), [&] { Click(Widget("F_ListaJanela", "btnAltera")); });
     driver.When("the editor", Shown("F_EditorJanela"), [&] {

@@ -26,9 +26,9 @@ namespace {
 using frame_roteirizacao::Application;
 using frame_roteirizacao::F_Erro;
 
-class Dialogos : public ::testing::Test, public GuiFixture {
+class JanelaDialogos : public ::testing::Test, public GuiFixture {
 protected:
-    ~Dialogos() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+    ~JanelaDialogos() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
 
     // The open popup menu's item of this name, clicked as a person clicks it.
     static void ChooseMenuItem(const char* name)
@@ -49,9 +49,9 @@ protected:
 
 // ---- The error dialog
 
-class ErrorDialog : public Dialogos {
+class JanelaErro : public JanelaDialogos {
 protected:
-    ErrorDialog()
+    JanelaErro()
     {
         Application().CreateForm(F_Erro);
         Application().SetOnException([](ui::Component* Sender, const std::exception& E) { F_Erro->Translate(Sender, E); }, F_Erro);
@@ -68,7 +68,7 @@ protected:
         botao->SetParent(disparador.get());
         botao->OnClick = [this](ui::Component*) { throw db::DbError(tecnica); };
     }
-    ~ErrorDialog() override
+    ~JanelaErro() override
     {
         disparador.reset();
         Application().FreeInOrder(F_Erro);
@@ -78,7 +78,7 @@ protected:
     ui::Owned<ui::Form> disparador;
 };
 
-TEST_F(ErrorDialog, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndClosesWithItsButton)
+TEST_F(JanelaErro, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndClosesWithItsButton)
 {
     disparador->Show();
     driver.When("the failing form", Shown("F_Disparador"), [&] { Click(Widget("F_Disparador", "B_Falha")); });
@@ -103,7 +103,7 @@ TEST_F(ErrorDialog, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndClose
     disparador->Hide();
 }
 
-TEST_F(ErrorDialog, EnterClosesItThroughItsMenusShortcut)
+TEST_F(JanelaErro, EnterClosesItThroughItsMenusShortcut)
 {
     disparador->Show();
     driver.When("the failing form", Shown("F_Disparador"), [&] { Click(Widget("F_Disparador", "B_Falha")); });
@@ -119,7 +119,7 @@ TEST_F(ErrorDialog, EnterClosesItThroughItsMenusShortcut)
 constexpr const char* kRecusa = "Senha e usuário não combinam !";
 constexpr const char* kSenhaExpedicao = "senha-da-expedicao";
 
-TEST_F(Dialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesTheTypedAccount)
+TEST_F(JanelaDialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesTheTypedAccount)
 {
     host::CreateAccount(lib.host.db(), {"EXPEDICAO", kSenhaExpedicao, {}, true, {}, kTestIterations});
     ui::Owned<frame_roteirizacao::TF_ExpedicaoLogin> dialogo(ui::Create<frame_roteirizacao::TF_ExpedicaoLogin>(&Application()));
@@ -179,9 +179,9 @@ std::string Resposta(const std::string& operacao, const std::vector<Endereco>& e
            itens + "</return></n1:" + operacao + "Response></env:Body></env:Envelope>";
 }
 
-class Cep : public Dialogos {
+class JanelaCep : public JanelaDialogos {
 protected:
-    Cep()
+    JanelaCep()
     {
         servidor.Server().Post("/WS/Pelomar.dll/soap/ISDMCep", [](const httplib::Request& req, httplib::Response& res) {
             const bool endereco = req.body.find("ConsultaEndereco") != std::string::npos;
@@ -196,7 +196,7 @@ protected:
         ::setenv("VORDA_CEP_TOKEN", "token-da-instalacao", 1);
         form = Application().CreateOwned<frame_roteirizacao::TF_CEP>();
     }
-    ~Cep() override
+    ~JanelaCep() override
     {
         ui::FreeAndNil(form);
         ::unsetenv("VORDA_CEP_SERVER");
@@ -208,7 +208,7 @@ protected:
     frame_roteirizacao::TF_CEP* form = nullptr;
 };
 
-TEST_F(Cep, TheAddressSearchFillsTheGridAndOkLooksUpTheChosenRowsCep)
+TEST_F(JanelaCep, TheAddressSearchFillsTheGridAndOkLooksUpTheChosenRowsCep)
 {
     std::vector<std::string> vistos;
     driver.When("the search", Shown("F_CEP"), [&] {

@@ -31,20 +31,37 @@
 
 namespace vorda::test {
 
-// The process's application, on the offscreen platform unless a display is asked for.
-inline QApplication& GuiApplication()
+// The process's application, on the offscreen platform unless a display is asked for. It goes
+// when the tests end, before the statics of the libraries and of Qt itself.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    QApplication& Application()
+    {
+        if (!app_) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            app_ = std::make_unique<QApplication>(argc_, argv_);
+            QApplication::setApplicationDisplayName("vorda");
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "vorda-gui-tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+inline GuiEnvironment& TheGuiEnvironment()
 {
-    static int argc = 1;
-    static char name[] = "vorda-gui-tests";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto made = std::make_unique<QApplication>(argc, argv);
-        QApplication::setApplicationDisplayName("vorda");
-        return made;
-    }();
-    return *app;
+    // Google Test owns the environments it is given.
+    static GuiEnvironment& environment = *static_cast<GuiEnvironment*>(::testing::AddGlobalTestEnvironment(new GuiEnvironment));
+    return environment;
 }
+inline const bool kGuiEnvironmentRegistered = (TheGuiEnvironment(), true);
+
+inline QApplication& GuiApplication() { return TheGuiEnvironment().Application(); }
 
 inline std::filesystem::path ScreenshotDir()
 {

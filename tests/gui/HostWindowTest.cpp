@@ -16,16 +16,16 @@ namespace {
 constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kParametros = "F_ParametrosVenda";
 
-class HostWindow : public ::testing::Test, public GuiFixture {
+class JanelaDoHost : public ::testing::Test, public GuiFixture {
 protected:
-    HostWindow()
+    JanelaDoHost()
     {
         setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
         host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
                   "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
         window.show();
     }
-    ~HostWindow() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+    ~JanelaDoHost() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
 
     QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
     bool Logged(const std::string& line) const { return window.LogText().contains(QString::fromStdString(line)); }
@@ -36,7 +36,7 @@ protected:
     gui::HostWindow window{session, (dir / "host.db").string()};
 };
 
-TEST_F(HostWindow, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExport)
+TEST_F(JanelaDoHost, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExport)
 {
     EXPECT_FALSE(Entry("routingModal")->isEnabled()) << "nothing to show before the plug-in is loaded";
     Click(Entry("loadRouting"));
@@ -64,7 +64,7 @@ TEST_F(HostWindow, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExpor
     EXPECT_EQ(ui::TheScreen().FindForm(kRota), nullptr) << "the plug-in's forms went with it";
 }
 
-TEST_F(HostWindow, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
+TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
 {
     Click(Entry("loadParameters"));
     ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();

@@ -24,17 +24,17 @@ constexpr const char* kMaisEmpresas = "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO
                                       "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')";
 
 // The routing library's dialogs over its data module, companies 1 to 5.
-class PesquisaRoteirizacao : public ::testing::Test, public GuiFixture {
+class JanelaPesquisaRoteirizacao : public ::testing::Test, public GuiFixture {
 protected:
-    PesquisaRoteirizacao() { lib.host.Exec(kMaisEmpresas); }
-    ~PesquisaRoteirizacao() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+    JanelaPesquisaRoteirizacao() { lib.host.Exec(kMaisEmpresas); }
+    ~JanelaPesquisaRoteirizacao() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
 
     QTableView* Grade(const char* form, const char* grid = "DBGrid1") const { return Table(Widget(form, grid)); }
 
     Biblioteca lib;
 };
 
-TEST_F(PesquisaRoteirizacao, PesquisaGlobalSearchesByTheTypedTextAndEnterOnTheGridTakesTheRow)
+TEST_F(JanelaPesquisaRoteirizacao, PesquisaGlobalSearchesByTheTypedTextAndEnterOnTheGridTakesTheRow)
 {
     using frame_roteirizacao::F_PesquisaGlobal;
     frame_roteirizacao::Application().CreateForm(F_PesquisaGlobal);
@@ -63,7 +63,7 @@ TEST_F(PesquisaRoteirizacao, PesquisaGlobalSearchesByTheTypedTextAndEnterOnTheGr
     frame_roteirizacao::Application().FreeInOrder(F_PesquisaGlobal);
 }
 
-TEST_F(PesquisaRoteirizacao, PesquisaGlobal2SearchesWithItsButtonAndEscCancels)
+TEST_F(JanelaPesquisaRoteirizacao, PesquisaGlobal2SearchesWithItsButtonAndEscCancels)
 {
     using frame_roteirizacao::F_PesquisaGlobal2;
     frame_roteirizacao::Application().CreateForm(F_PesquisaGlobal2);
@@ -89,7 +89,7 @@ TEST_F(PesquisaRoteirizacao, PesquisaGlobal2SearchesWithItsButtonAndEscCancels)
     frame_roteirizacao::Application().FreeInOrder(F_PesquisaGlobal2);
 }
 
-TEST_F(PesquisaRoteirizacao, PesquisaGlobal5ByColumnOperatorAndCaseThenADoubleClickConfirms)
+TEST_F(JanelaPesquisaRoteirizacao, PesquisaGlobal5ByColumnOperatorAndCaseThenADoubleClickConfirms)
 {
     using frame_roteirizacao::F_PesquisaGlobal5;
     frame_roteirizacao::Application().CreateForm(F_PesquisaGlobal5);
@@ -118,7 +118,7 @@ TEST_F(PesquisaRoteirizacao, PesquisaGlobal5ByColumnOperatorAndCaseThenADoubleCl
     frame_roteirizacao::Application().FreeInOrder(F_PesquisaGlobal5);
 }
 
-TEST_F(PesquisaRoteirizacao, PesquisaGlobal5ReportReturnsTheRowsMarkedInItsCheckColumn)
+TEST_F(JanelaPesquisaRoteirizacao, PesquisaGlobal5ReportReturnsTheRowsMarkedInItsCheckColumn)
 {
     using frame_roteirizacao::F_PesquisaGlobal5Report;
     frame_roteirizacao::Application().CreateForm(F_PesquisaGlobal5Report);
@@ -146,19 +146,19 @@ TEST_F(PesquisaRoteirizacao, PesquisaGlobal5ReportReturnsTheRowsMarkedInItsCheck
 }
 
 // The parameters library's dialogs over its own session.
-class PesquisaParametros : public ::testing::Test, public GuiFixture {
+class JanelaPesquisaParametros : public ::testing::Test, public GuiFixture {
 protected:
-    PesquisaParametros()
+    JanelaPesquisaParametros()
     {
         lib.host.Exec(kMaisEmpresas);
         lib.Conecta("1");
     }
-    ~PesquisaParametros() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+    ~JanelaPesquisaParametros() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
 
     BibliotecaXE lib;
 };
 
-TEST_F(PesquisaParametros, PesquisaGlobalXEAndPesquisaGlobal7TakeASingleRowFound)
+TEST_F(JanelaPesquisaParametros, PesquisaGlobalXEAndPesquisaGlobal7TakeASingleRowFound)
 {
     using frame_parametros::F_PesquisaGlobal7;
     using frame_parametros::F_PesquisaGlobalXE;
