@@ -74,7 +74,7 @@ protected:
         Application().FreeInOrder(F_Erro);
     }
 
-    const std::string tecnica = "ORA-00001: unique constraint (VORDA_VEN.PK_PEDIDO) violated";
+    std::string tecnica = "ORA-00001: unique constraint (VORDA_VEN.PK_PEDIDO) violated";
     ui::Owned<ui::Form> disparador;
 };
 
@@ -111,6 +111,34 @@ TEST_F(JanelaErro, EnterClosesItThroughItsMenusShortcut)
     driver.When("closed", [] { return !F_Erro->Visible(); }, [] {});
     driver.Play();
     EXPECT_EQ(Window("F_Erro"), nullptr);
+    disparador->Hide();
+}
+
+// The online accounting's failure lists the session's inconsistencies instead, in a grid with its
+// footer; Esc on the grid closes it and the session's rows are cleared.
+TEST_F(JanelaErro, AnOnlineAccountingFailureListsTheInconsistenciesAndEscClearsThem)
+{
+    lib.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+    for (const char* linha : {"(1, 45366, 'NF 10', 'NF', '10', 'Conta contábil não informada')",
+                              "(1, 45367, 'NF 11', 'NF', '11', 'Centro de custo inativo')"})
+        lib.host.Exec(std::string("INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+                                  "DOCUMENTO, DESCRICAO_ERRO) VALUES ") + linha);
+    tecnica = "ORA-20100: CTB_ONLINE - lançamento contábil não gerado";
+    constexpr const char* kLista = "F_ProcessarContabilizacaoInconsistencia";
+    disparador->Show();
+    driver.When("the failing form", Shown("F_Disparador"), [&] { Click(Widget("F_Disparador", "B_Falha")); });
+    driver.When("the list", Shown(kLista), [&] {
+        EXPECT_EQ(Window(kLista)->windowTitle(), "Inconsistências Contábeis");
+        QTableView* grade = Table(Widget(kLista, "cxGridInconsistencia"));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->model()->rowCount(), 2);
+        Screenshot(kLista);
+        QTest::keyClick(grade, Qt::Key_Escape);
+    });
+    driver.When("closed", [&] { return Window(kLista) == nullptr; }, [] {});
+    driver.Play();
+    EXPECT_EQ(lib.host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\""), "0");
+    EXPECT_EQ(lib.host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\""), "0");
     disparador->Hide();
 }
 
