@@ -100,7 +100,9 @@ void Binding::SyncCommon()
     if (!ownVisibility && widget->isVisibleTo(widget->parentWidget()) != c.Visible()) widget->setVisible(c.Visible());
     widget->setEnabled(c.Enabled());
     widget->setToolTip(HintShown(c) && !c.Hint().empty() ? ToQt(ShortHint(c.Hint())) : QString());
-    widget->setFont(FontOf(QApplication::font(widget), c.FontName(), c.FontSize(), c.FontStyle()));
+    // Only what differs is set: every set restyles the widget.
+    if (const QFont font = FontOf(QApplication::font(widget), c.FontName(), c.FontSize(), c.FontStyle()); widget->font() != font)
+        widget->setFont(font);
 
     QPalette palette = QApplication::palette(widget);
     const auto background = ExplicitColor(c.GetColor());
@@ -112,7 +114,7 @@ void Binding::SyncCommon()
         palette.setColor(ForegroundRole(), *foreground);
         palette.setColor(QPalette::ButtonText, *foreground);
     }
-    widget->setPalette(palette);
+    if (widget->palette() != palette) widget->setPalette(palette);
 
     if (c.GetCursor() == ui::Cursor::Default) widget->unsetCursor();
     else widget->setCursor(CursorShapeOf(c.GetCursor()));

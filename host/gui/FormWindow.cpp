@@ -228,8 +228,11 @@ QWidget* FormWindow::WidgetOf(const ui::Control& control) const
 std::vector<PlacedChild> FormWindow::PlacedChildren(const ui::Control& parent) const
 {
     std::vector<PlacedChild> out;
+    Binding* container = BindingOf(&parent);
+    QWidget* area = container ? container->ChildArea() : nullptr;
+    if (!area) return out;
     for (const ui::Control* child : parent.Controls())
-        if (Binding* b = BindingOf(child); b && b->Widget() && b->Widget()->parentWidget() == BindingOf(&parent)->ChildArea())
+        if (Binding* b = BindingOf(child); b && b->Widget() && b->Widget()->parentWidget() == area)
             out.push_back({child, b->Widget(), b->AutoSize()});
     return out;
 }

@@ -48,7 +48,6 @@ public:
     }
     QWidget* Widget() const override { return widget_; }
     C& Model() const { return static_cast<C&>(*Binding::Model()); }
-    W* W_() const { return widget_; }
 
 protected:
     QPointer<W> widget_;
@@ -160,36 +159,23 @@ private:
 
 // ---- Memo, DBMemo, RichEdit: positions in the model count CR LF as two characters.
 
-int QtPosition(std::string_view modelText, int modelPosition)
+// A position in one counting converted to the other: the model counts CR LF as two characters,
+// Qt's document the line break as one.
+int ConvertPosition(std::string_view modelText, int position, bool fromModel)
 {
-    int model = 0, qt = 0;
-    const std::u32string text = [&] {
-        std::u32string out;
-        for (char32_t c : text::CodePoints(modelText)) out += c;
-        return out;
-    }();
-    for (std::size_t i = 0; i < text.size() && model < modelPosition; ++i) {
-        const bool crlf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
-        model += crlf ? 2 : 1;
-        qt += 1;
-        if (crlf) ++i;
-    }
-    return qt;
-}
-
-int ModelPosition(std::string_view modelText, int qtPosition)
-{
-    int model = 0, qt = 0;
     std::u32string text;
     for (char32_t c : text::CodePoints(modelText)) text += c;
-    for (std::size_t i = 0; i < text.size() && qt < qtPosition; ++i) {
+    int model = 0, qt = 0;
+    for (std::size_t i = 0; i < text.size() && (fromModel ? model : qt) < position; ++i) {
         const bool crlf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
         model += crlf ? 2 : 1;
         qt += 1;
         if (crlf) ++i;
     }
-    return model;
+    return fromModel ? qt : model;
 }
+int QtPosition(std::string_view modelText, int modelPosition) { return ConvertPosition(modelText, modelPosition, true); }
+int ModelPosition(std::string_view modelText, int qtPosition) { return ConvertPosition(modelText, qtPosition, false); }
 
 template <class W>
 class MemoBindingT : public Typed<ui::Memo, W> {

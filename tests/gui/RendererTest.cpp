@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "host/gui/StandardDialogs.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtControls.h"
@@ -83,6 +85,14 @@ object F_Amostra: TF_Amostra
       Width = 80
       Style = csDropDownList
       Items = ('GO' 'SP' 'MG')
+    end
+    object LK_Estado: DBLookupComboBox
+      Left = 440
+      Top = 48
+      Width = 150
+      ListSource = DS_Estados
+      KeyField = 'SIGLA'
+      ListField = 'NOME'
     end
   end
   object P_Botoes: Panel
@@ -192,6 +202,12 @@ object F_Amostra: TF_Amostra
   object DS: DataSource
     DataSet = MT
   end
+  object MT_Estados: MemTable
+    FieldDefs = ('SIGLA:String:2' 'NOME:String:20')
+  end
+  object DS_Estados: DataSource
+    DataSet = MT_Estados
+  end
   object SD: SaveDialog
     Filter = 'Planilha|*.xlsx|Todos|*.*'
     DefaultExt = 'xlsx'
@@ -239,6 +255,8 @@ public:
         p.Field("MM", &TF_Amostra::MM);
         p.Field("RE", &TF_Amostra::RE);
         p.Field("MT", &TF_Amostra::MT);
+        p.Field("MT_Estados", &TF_Amostra::MT_Estados);
+        p.Field("LK_Estado", &TF_Amostra::LK_Estado);
         p.Field("SD", &TF_Amostra::SD);
     }
 
@@ -281,6 +299,8 @@ public:
     ui::Memo* MM = nullptr;
     ui::RichEdit* RE = nullptr;
     db::DataSet* MT = nullptr;
+    db::DataSet* MT_Estados = nullptr;
+    ui::DBLookupComboBox* LK_Estado = nullptr;
     ui::SaveDialog* SD = nullptr;
     int changes = 0, exits = 0, kindClicks = 0;
     ui::ModalResult answer = ui::mrNone;
@@ -295,6 +315,10 @@ protected:
         for (auto [marca, nome, valor] : {std::tuple{"1", "Ana", 10.0}, {"0", "Bia", 20.0}})
             form->MT->AppendRecord({Variant::String(marca), Variant::String(nome), Variant::Double(valor)});
         form->MT->First();
+        form->MT_Estados->Open();
+        form->MT_Estados->AppendRecord({Variant::String("GO"), Variant::String("Goiás")});
+        form->MT_Estados->AppendRecord({Variant::String("SP"), Variant::String("São Paulo")});
+        form->MT_Estados->First();
         form->RE->AddColoredLine("Pedido 10 integrado", ui::colors::Black);
         form->RE->AddColoredLine("Pedido 11 recusado", ui::colors::Red);
         form->PB->SetPosition(40);
@@ -345,6 +369,13 @@ TEST_F(Renderer, EachControlGetsItsWidgetWithTheModelsState)
         EXPECT_TRUE(grid->flags(grid->index(0, 2)) & Qt::ItemIsEditable);
         EXPECT_FALSE(grid->index(0, 2).data(Qt::ForegroundRole).isValid());
         EXPECT_EQ(grid->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        // The rich edit's lines keep their colours.
+        auto* rich = On<QTextEdit>("RE");
+        const QTextBlock second = rich->document()->findBlockByNumber(1);
+        EXPECT_EQ(second.text(), "Pedido 11 recusado");
+        EXPECT_EQ(second.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+        // The look-up box lists its list's rows.
+        EXPECT_EQ(On<QComboBox>("LK_Estado")->count(), 2);
         Screenshot("F_Amostra");
         test::Click(On<QWidget>("B_Cancela"));
     });
@@ -384,9 +415,15 @@ TEST_F(Renderer, TypingReachesTheModelAndTheModelsChangesReachTheWidgets)
         EXPECT_TRUE(On<QRadioButton>("RG_Tipo_1")->isChecked());
         emit On<QComboBox>("CO_UF")->activated(2);
         EXPECT_EQ(form->CO_UF->ItemIndex(), 2);
+        emit On<QComboBox>("LK_Estado")->activated(1);
+        EXPECT_EQ(form->LK_Estado->KeyValue().AsString(), "SP");
+        EXPECT_EQ(On<QComboBox>("LK_Estado")->currentText(), "São Paulo");
+        // A label's accelerator focuses its control; a button's clicks it.
+        QTest::keyClick(Window("F_Amostra"), Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(form->ActiveControl(), form->E_Nome);
         // A handler that disables a button greys its widget.
-        test::Click(On<QWidget>("B_Desabilita"));
-        EXPECT_FALSE(form->B_OK->Enabled());
+        QTest::keyClick(Window("F_Amostra"), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!form->B_OK->Enabled());
         EXPECT_FALSE(On<QWidget>("B_OK")->isEnabled());
         // Enter with the default button disabled does nothing; Esc clicks the cancel button.
         QTest::keyClick(On<QWidget>("ME_Cep"), Qt::Key_Return);
