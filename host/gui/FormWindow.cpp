@@ -28,7 +28,7 @@ bool MovesWidgets(std::string_view property)
     return std::find(std::begin(kLayout), std::end(kLayout), property) != std::end(kLayout);
 }
 
-// The form itself: its dialog, title, colour and border.
+// The form itself: its dialog, its title and colour.
 class FormBinding final : public Binding {
 public:
     FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog) {}
@@ -40,7 +40,6 @@ protected:
     {
         auto& form = static_cast<ui::Form&>(*Model());
         dialog_->setWindowTitle(ToQt(form.Caption()));
-        dialog_->setProperty("vordaBorderStyle", static_cast<int>(form.GetBorderStyle()));
     }
 
 private:
@@ -84,7 +83,8 @@ ui::PopupMenu* PopupOf(ui::Control& control)
 
 FormDialog::FormDialog(FormWindow& window) : QDialog(nullptr), window_(&window)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The forms' windows do not keep the program running: the host's own window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event)

@@ -69,7 +69,6 @@ void QtUser::Refresh(const ui::Form& form)
 
 void QtUser::Act(const std::function<void()>& action)
 {
-    ++acting_;
     try {
         action();
     } catch (const ui::ScriptFailure& e) {
@@ -83,7 +82,6 @@ void QtUser::Act(const std::function<void()>& action)
     } catch (...) {
         Fail("an unknown exception");
     }
-    --acting_;
     AfterAction();
 }
 

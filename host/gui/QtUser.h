@@ -93,7 +93,6 @@ private:
     std::string abandoned_;
     std::string clipboard_;
     bool overrideCursor_ = false;
-    int acting_ = 0;
 };
 
 }  // namespace vorda::gui
