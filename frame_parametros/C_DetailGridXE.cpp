@@ -138,13 +138,9 @@ void TCF_DetailGridXE::CancelaRegistroPendente()
     if (MainTable && Editando(*MainTable)) MainTable->Cancel();
 }
 
-void TCF_DetailGridXE::NovoRegistro(db::Query& MTable)
+// The editor's modal run; whatever ends it, an insert or edit the user left pending is cancelled.
+void TCF_DetailGridXE::MostraCancelandoPendente()
 {
-    MainTable = &MTable;
-    LeDireitos();
-    RecusaSemDireito(NO_Insert, "incluir");
-    DesfazSomenteLeitura();
-    Novo();
     try {
         ShowModal();
     } catch (...) {
@@ -152,6 +148,16 @@ void TCF_DetailGridXE::NovoRegistro(db::Query& MTable)
         throw;
     }
     CancelaRegistroPendente();
+}
+
+void TCF_DetailGridXE::NovoRegistro(db::Query& MTable)
+{
+    MainTable = &MTable;
+    LeDireitos();
+    RecusaSemDireito(NO_Insert, "incluir");
+    DesfazSomenteLeitura();
+    Novo();
+    MostraCancelandoPendente();
 }
 
 void TCF_DetailGridXE::AlteraRegistro(db::Query& MTable)
@@ -164,13 +170,7 @@ void TCF_DetailGridXE::AlteraRegistro(db::Query& MTable)
     Novo1->SetEnabled(!NO_Insert);
     SaveObjectsNow = NO_Update;
     Altera();
-    try {
-        ShowModal();
-    } catch (...) {
-        CancelaRegistroPendente();
-        throw;
-    }
-    CancelaRegistroPendente();
+    MostraCancelandoPendente();
 }
 
 void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult Retorno)

@@ -91,6 +91,7 @@ private:
     void EntraSomenteLeitura();
     void RecusaSemDireito(bool retido, const char* acao);
     void CancelaRegistroPendente();
+    void MostraCancelandoPendente();
     db::Database& BancoDoRegistro() const;
 };
 
