@@ -34,26 +34,35 @@ ClassBuilder<C>& DataBinding(ClassBuilder<C>& b) {
 
 }  // namespace
 
+// ---- DataAware
+
+DataAware::DataAware(std::function<void()> show) : show_(std::move(show)) {
+    link_.onDataChange = show_;
+}
+
+void DataAware::SetDataSource(db::DataSource* source) {
+    link_.SetDataSource(source);
+    ShowAgain();
+}
+
+void DataAware::SetDataField(std::string name) {
+    link_.fieldName = std::move(name);
+    ShowAgain();
+}
+
+void DataAware::ShowAgain() const {
+    if (show_) show_();
+}
+
 // ---- DBTextBinding
 
-DBTextBinding::DBTextBinding(CustomEdit& control) : control_(control) {
-    link_.onDataChange = [this] { Show(); };
+DBTextBinding::DBTextBinding(CustomEdit& control, FieldDataLink& link) : control_(control), link_(link) {
     link_.onUpdateData = [this] {
         db::Field* field = link_.GetField();
         if (!field) return;
         if (!link_.Editing()) link_.Edit();
         field->SetAsString(control_.Text());
     };
-}
-
-void DBTextBinding::SetDataSource(db::DataSource* source) {
-    link_.SetDataSource(source);
-    Show();
-}
-
-void DBTextBinding::SetDataField(std::string name) {
-    link_.fieldName = std::move(name);
-    Show();
 }
 
 void DBTextBinding::Show() {
@@ -79,24 +88,24 @@ const ClassInfo& DBEdit::StaticInfo() {
     return info;
 }
 
-DBEdit::DBEdit(Component* owner) : CustomEdit(owner), binding_(*this) {}
+DBEdit::DBEdit(Component* owner) : CustomEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
 
-bool DBEdit::AcceptsTyping() const { return CustomEdit::AcceptsTyping() && binding_.Link().Edit(); }
+bool DBEdit::AcceptsTyping() const { return CustomEdit::AcceptsTyping() && link_.Edit(); }
 
 void DBEdit::Change() {
-    if (!binding_.Loading()) binding_.Link().Modified();
+    if (!text_.Loading()) link_.Modified();
     CustomEdit::Change();
 }
 
 void DBEdit::DoExit() {
-    binding_.Link().UpdateRecord();
+    link_.UpdateRecord();
     CustomEdit::DoExit();
 }
 
 void DBEdit::KeyPress(char32_t& key) {
     CustomEdit::KeyPress(key);
-    if (key == 27 && binding_.Link().IsModified()) {
-        binding_.Link().Reset();
+    if (key == 27 && link_.IsModified()) {
+        link_.Reset();
         SelectAll();
         key = 0;
     }
@@ -112,17 +121,17 @@ const ClassInfo& DBMemo::StaticInfo() {
     return info;
 }
 
-DBMemo::DBMemo(Component* owner) : Memo(owner), binding_(*this) {}
+DBMemo::DBMemo(Component* owner) : Memo(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
 
-bool DBMemo::AcceptsTyping() const { return Memo::AcceptsTyping() && binding_.Link().Edit(); }
+bool DBMemo::AcceptsTyping() const { return Memo::AcceptsTyping() && link_.Edit(); }
 
 void DBMemo::Change() {
-    if (!binding_.Loading()) binding_.Link().Modified();
+    if (!text_.Loading()) link_.Modified();
     Memo::Change();
 }
 
 void DBMemo::DoExit() {
-    binding_.Link().UpdateRecord();
+    link_.UpdateRecord();
     Memo::DoExit();
 }
 
@@ -139,17 +148,7 @@ const ClassInfo& DBCheckBox::StaticInfo() {
     return info;
 }
 
-DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner) { link_.onDataChange = [this] { Show(); }; }
-
-void DBCheckBox::SetDataSource(db::DataSource* source) {
-    link_.SetDataSource(source);
-    Show();
-}
-
-void DBCheckBox::SetDataField(std::string name) {
-    link_.fieldName = std::move(name);
-    Show();
-}
+DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner), DataAware([this] { Show(); }) {}
 
 void DBCheckBox::SetValueChecked(std::string v) {
     valueChecked_ = std::move(v);
@@ -210,8 +209,6 @@ DBLookupComboBox::DBLookupComboBox(Component* owner) : WinControl(owner) {
     };
 }
 
-void DBLookupComboBox::SetDataSource(db::DataSource* source) { link_.SetDataSource(source); }
-void DBLookupComboBox::SetDataField(std::string name) { link_.fieldName = std::move(name); }
 void DBLookupComboBox::SetListSource(db::DataSource* source) { listLink_.SetDataSource(source); }
 void DBLookupComboBox::SetKeyField(std::string v) { keyField_ = std::move(v); }
 void DBLookupComboBox::SetListField(std::string v) { listField_ = std::move(v); }
@@ -285,17 +282,7 @@ const ClassInfo& DBText::StaticInfo() {
     return info;
 }
 
-DBText::DBText(Component* owner) : Label(owner) { link_.onDataChange = [this] { Show(); }; }
-
-void DBText::SetDataSource(db::DataSource* source) {
-    link_.SetDataSource(source);
-    Show();
-}
-
-void DBText::SetDataField(std::string name) {
-    link_.fieldName = std::move(name);
-    Show();
-}
+DBText::DBText(Component* owner) : Label(owner), DataAware([this] { Show(); }) {}
 
 void DBText::Show() {
     if (Going(*this)) return;

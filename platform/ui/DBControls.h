@@ -1,6 +1,6 @@
 #pragma once
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/db/Variant.h"
@@ -12,38 +12,51 @@
 // the value reaches the field when the control is left or the record is posted).
 namespace vorda::ui {
 
-// The text controls' shared binding (DBEdit, DBMemo).
-class DBTextBinding {
+// What every data-aware control has: its link to one field and the accessors over it.
+class DataAware {
 public:
-    explicit DBTextBinding(CustomEdit& control);
-    FieldDataLink& Link() { return link_; }
-    const FieldDataLink& Link() const { return link_; }
     db::DataSource* DataSource() const { return link_.Source(); }
     void SetDataSource(db::DataSource* source);
     const std::string& DataField() const { return link_.fieldName; }
     void SetDataField(std::string name);
     db::Field* Field() const { return link_.GetField(); }
+
+protected:
+    // show: how the control shows the field, at every data change and when its source or field
+    // is set; a control given none follows the link's data changes by itself.
+    explicit DataAware(std::function<void()> show = {});
+    ~DataAware() = default;
+    DataAware(const DataAware&) = delete;
+    DataAware& operator=(const DataAware&) = delete;
+
+    // Mutable: asking whether a control may be typed into puts its dataset into edit mode.
+    mutable FieldDataLink link_;
+
+private:
+    void ShowAgain() const;
+    std::function<void()> show_;
+};
+
+// The text controls' shared showing and writing of the field (DBEdit, DBMemo).
+class DBTextBinding {
+public:
+    DBTextBinding(CustomEdit& control, FieldDataLink& link);
     bool Loading() const { return loading_; }
     void Show();
 
 private:
     CustomEdit& control_;
-    FieldDataLink link_;
+    FieldDataLink& link_;
     bool loading_ = false;
 };
 
-class DBEdit : public CustomEdit {
+class DBEdit : public CustomEdit, public DataAware {
 public:
     explicit DBEdit(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    db::DataSource* DataSource() const { return binding_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { binding_.SetDataSource(source); }
-    const std::string& DataField() const { return binding_.DataField(); }
-    void SetDataField(std::string name) { binding_.SetDataField(std::move(name)); }
-    db::Field* Field() const { return binding_.Field(); }
     // Writes the text into the field now (what leaving the control does).
-    void UpdateRecord() { binding_.Link().UpdateRecord(); }
+    void UpdateRecord() { link_.UpdateRecord(); }
 
     void Change() override;
     void DoExit() override;
@@ -53,20 +66,15 @@ protected:
     bool AcceptsTyping() const override;
 
 private:
-    mutable DBTextBinding binding_;
+    DBTextBinding text_;
 };
 
-class DBMemo : public Memo {
+class DBMemo : public Memo, public DataAware {
 public:
     explicit DBMemo(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    db::DataSource* DataSource() const { return binding_.DataSource(); }
-    void SetDataSource(db::DataSource* source) { binding_.SetDataSource(source); }
-    const std::string& DataField() const { return binding_.DataField(); }
-    void SetDataField(std::string name) { binding_.SetDataField(std::move(name)); }
-    db::Field* Field() const { return binding_.Field(); }
-    void UpdateRecord() { binding_.Link().UpdateRecord(); }
+    void UpdateRecord() { link_.UpdateRecord(); }
 
     void Change() override;
     void DoExit() override;
@@ -75,21 +83,16 @@ protected:
     bool AcceptsTyping() const override;
 
 private:
-    mutable DBTextBinding binding_;
+    DBTextBinding text_;
 };
 
 // A check box over a field: checked when the field holds ValueChecked (one of its ';'-separated
 // texts, ignoring case), unchecked for ValueUnchecked; a click writes the value at once.
-class DBCheckBox : public CheckBox {
+class DBCheckBox : public CheckBox, public DataAware {
 public:
     explicit DBCheckBox(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    db::DataSource* DataSource() const { return link_.Source(); }
-    void SetDataSource(db::DataSource* source);
-    const std::string& DataField() const { return link_.fieldName; }
-    void SetDataField(std::string name);
-    db::Field* Field() const { return link_.GetField(); }
     const std::string& ValueChecked() const { return valueChecked_; }
     void SetValueChecked(std::string v);
     const std::string& ValueUnchecked() const { return valueUnchecked_; }
@@ -98,14 +101,13 @@ public:
 
 private:
     void Show();
-    FieldDataLink link_;
     std::string valueChecked_ = "True", valueUnchecked_ = "False";
 };
 
 // A look-up box: the user picks a row of the list dataset (ListSource) by its ListField; the
 // box's KeyValue is that row's KeyField, written into DataField of DataSource when bound, and
 // the list's current row follows the chosen key.
-class DBLookupComboBox : public WinControl {
+class DBLookupComboBox : public WinControl, public DataAware {
 public:
     struct Item {
         db::Variant key;
@@ -116,10 +118,6 @@ public:
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
 
-    db::DataSource* DataSource() const { return link_.Source(); }
-    void SetDataSource(db::DataSource* source);
-    const std::string& DataField() const { return link_.fieldName; }
-    void SetDataField(std::string name);
     db::DataSource* ListSource() const { return listLink_.Source(); }
     void SetListSource(db::DataSource* source);
     const std::string& KeyField() const { return keyField_; }
@@ -144,26 +142,20 @@ public:
 private:
     std::string FirstListField() const;
     void ShowKey();
-    FieldDataLink link_;
     ChangeLink listLink_;
     std::string keyField_, listField_;
     db::Variant keyValue_;
 };
 
 // A label that shows a field's text.
-class DBText : public Label {
+class DBText : public Label, public DataAware {
 public:
     explicit DBText(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    db::DataSource* DataSource() const { return link_.Source(); }
-    void SetDataSource(db::DataSource* source);
-    const std::string& DataField() const { return link_.fieldName; }
-    void SetDataField(std::string name);
 
 private:
     void Show();
-    FieldDataLink link_;
 };
 
 }  // namespace vorda::ui
