@@ -93,6 +93,8 @@ void TNumEdit::DoEnter()
     SetText(Formata(Value(), false));
     ui::CustomEdit::DoEnter();
     SelectAll();
+    // The shown text loses its thousands separators while focused, whatever the value.
+    Changed("DisplayText");
 }
 
 void TNumEdit::DoExit()
@@ -105,6 +107,7 @@ void TNumEdit::DoExit()
         return;
     }
     ui::CustomEdit::DoExit();
+    Changed("DisplayText");
 }
 
 void TNumEdit::KeyPress(char32_t& Key)

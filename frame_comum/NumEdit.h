@@ -40,6 +40,7 @@ public:
     // What the box shows: the text being typed while focused; otherwise the value with Decimals
     // digits, with thousands separators when ShowSeparator is set.
     std::string TextoExibido() const;
+    std::string DisplayText() const override { return TextoExibido(); }
 
     // Called instead of a beep when leaving the box with a value outside the range.
     ui::NotifyEvent OnOutOfRange;
