@@ -439,6 +439,31 @@ db::Variant GridTableView::RecordValue(int record, std::string_view fieldName) {
     return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : db::Variant();
 }
 
+bool GridTableView::PassesFilters(int record, const GridColumn* except) {
+    return std::all_of(columns_.begin(), columns_.end(), [&](const GridColumn* c) {
+        return c == except || !c->HasFilter() || c->Accepts(RecordValue(record, c->FieldName()));
+    });
+}
+
+std::vector<GridTableView::FilterChoice> GridTableView::FilterChoices(const GridColumn& column) {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return {};
+    std::vector<db::Variant> values;
+    const int records = static_cast<int>(snapshot_.Rows(ds).size());
+    for (int r = 0; r < records; ++r)
+        if (PassesFilters(r, &column)) values.push_back(RecordValue(r, column.FieldName()));
+    std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return CompareValues(a, b) < 0; });
+    values.erase(std::unique(values.begin(), values.end(), [](const auto& a, const auto& b) { return CompareValues(a, b) == 0; }),
+                 values.end());
+    const db::Field* field = ds->FindField(column.FieldName());
+    std::vector<FilterChoice> choices;
+    for (db::Variant& v : values) {
+        std::string shown = field ? DisplayText(*field, v) : v.AsString();
+        choices.push_back({std::move(v), std::move(shown)});
+    }
+    return choices;
+}
+
 bool GridTableView::FilterActive() const {
     return std::any_of(columns_.begin(), columns_.end(), [](const GridColumn* c) { return c->HasFilter(); });
 }
@@ -460,12 +485,8 @@ void GridTableView::Build() {
     };
 
     filtered_.clear();
-    for (int r = 0; r < static_cast<int>(records.size()); ++r) {
-        const bool passes = std::all_of(columns_.begin(), columns_.end(), [&](const GridColumn* c) {
-            return !c->HasFilter() || c->Accepts(value(r, index(c)));
-        });
-        if (passes) filtered_.push_back(r);
-    }
+    for (int r = 0; r < static_cast<int>(records.size()); ++r)
+        if (PassesFilters(r, nullptr)) filtered_.push_back(r);
 
     std::vector<const GridColumn*> groups, sorts;
     for (const GridColumn* c : columns_) {

@@ -242,6 +242,13 @@ public:
     void SetExpanded(int displayRow, bool expanded);
     bool FilterActive() const;
     void ClearFilters();
+    // What the column's filter offers a person: its distinct values in order, among the records
+    // that the other columns' filters let through, with the text the grid shows for each.
+    struct FilterChoice {
+        db::Variant value;
+        std::string text;
+    };
+    std::vector<FilterChoice> FilterChoices(const GridColumn& column);
     // Moves the dataset to the record of a data row.
     void FocusRow(int displayRow);
     // The display row of the dataset's current record, -1 when it is not shown.
@@ -275,6 +282,7 @@ private:
     void Build();
     const RecordSnapshot::Row& RecordRow(int record);
     db::Variant RecordValue(int record, std::string_view fieldName);
+    bool PassesFilters(int record, const GridColumn* except);
     ChangeLink link_;
     RecordSnapshot snapshot_;
     std::vector<GridColumn*> columns_;
