@@ -1,5 +1,7 @@
 #include "host/gui/GridBindings.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -190,23 +192,18 @@ void SizeColumns(QTableView& view, const std::vector<int>& widths)
     }
 }
 
-// ---- DBGrid
+// ---- What both grid kinds share: the table and its footer in one box, the keys an open cell
+// editor keeps, and a double click that edits an editable cell or else reaches the model.
 
-class DBGridBinding final : public Binding {
+class TableBinding : public Binding {
 public:
-    DBGridBinding(FormWindow& w, ui::DBGrid& grid) : Binding(w, grid)
+    // The table starts empty: no cell or title is asked of `source` before the binding exists.
+    TableBinding(FormWindow& w, ui::Control& grid, GridTable::Source source, std::function<QString(int)> footerText)
+        : Binding(w, grid), table_(new GridTable(std::move(source))), widgets_(MakeTable(table_, std::move(footerText))),
+          box_(widgets_.box)
     {
-        table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
-                                [this](int c) { return Title(c); }, [this](int, int c) { return Flags(c); },
-                                [this](int r, int c, const QString& t) { Edit(r, c, t); },
-                                [this](int r) { return Grid() && Grid()->CurrentRow() == r; }});
-        widgets_ = MakeTable(table_, [](int) { return QString(); });
-        widgets_.footer->hide();
-        box_ = widgets_.box;
-        QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
-                         [this](int section) { TitleClicked(section); });
     }
-    ~DBGridBinding() override
+    ~TableBinding() override
     {
         if (box_ && !box_->parent()) delete box_.data();
     }
@@ -214,6 +211,42 @@ public:
     std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
     // Keys that a cell editor lets through are the editor's business, not the grid's.
     bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
+
+protected:
+    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
+    bool EditOrDoubleClick(const QModelIndex& index)
+    {
+        if (table_->flags(index) & Qt::ItemIsEditable) {
+            widgets_.view->edit(index);
+            return true;
+        }
+        ui::Control& grid = *Model();
+        const int row = index.row();
+        Act([&grid, row] { ui::input::DblClickRow(grid, row); });
+        return true;
+    }
+
+    GridTable* table_;
+    TableWidgets widgets_;
+    QPointer<QWidget> box_;
+};
+
+// ---- DBGrid
+
+class DBGridBinding final : public TableBinding {
+public:
+    DBGridBinding(FormWindow& w, ui::DBGrid& grid)
+        : TableBinding(w, grid,
+                       {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
+                        [this](int, int c) { return Flags(c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); },
+                        [this](int r) { return Grid() && Grid()->CurrentRow() == r; }},
+                       [](int) { return QString(); })
+    {
+        widgets_.footer->hide();
+        QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
+                         [this](int section) { TitleClicked(section); });
+    }
     bool MousePress(QWidget* widget, QPoint pos) override
     {
         if (widget != widgets_.view->viewport()) return false;
@@ -228,20 +261,10 @@ public:
     {
         if (widget != widgets_.view->viewport()) return false;
         const QModelIndex index = widgets_.view->indexAt(pos);
-        if (!index.isValid() || !Grid()) return true;
-        if (table_->flags(index) & Qt::ItemIsEditable) {
-            widgets_.view->edit(index);
-            return true;
-        }
-        ui::DBGrid& grid = *Grid();
-        const int row = index.row();
-        Act([&grid, row] { ui::input::DblClickRow(grid, row); });
-        return true;
+        return !index.isValid() || !Grid() || EditOrDoubleClick(index);
     }
 
 protected:
-    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
     void Sync(std::string_view) override
     {
         ui::DBGrid& grid = *Grid();
@@ -324,36 +347,28 @@ private:
         Act([&grid, id = Id(section)] { ui::input::ClickTitle(grid, id); });
     }
 
-    GridTable* table_;
-    TableWidgets widgets_;
-    QPointer<QWidget> box_;
     std::vector<int> visible_;
 };
 
 // ---- GridControl with its table view: groups, check columns, custom-drawn colours, footer.
 
-class GridControlBinding final : public Binding {
+class GridControlBinding final : public TableBinding {
 public:
-    GridControlBinding(FormWindow& w, ui::GridControl& grid) : Binding(w, grid)
+    GridControlBinding(FormWindow& w, ui::GridControl& grid)
+        : TableBinding(w, grid,
+                       {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
+                        [this](int r, int c) { return Flags(r, c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); }, {}},
+                       [this](int c) { return FooterText(c); })
     {
-        table_ = new GridTable({[this](int r, int c, int role) { return Data(r, c, role); },
-                                [this](int c) { return Title(c); }, [this](int r, int c) { return Flags(r, c); },
-                                [this](int r, int c, const QString& t) { Edit(r, c, t); }, {}});
-        widgets_ = MakeTable(table_, [this](int c) { return FooterText(c); });
         widgets_.view->setSelectionBehavior(QAbstractItemView::SelectRows);
         widgets_.view->verticalHeader()->hide();
-        box_ = widgets_.box;
-        QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
-                         [this](int section) { HeaderClicked(section); });
+        QHeaderView* header = widgets_.view->horizontalHeader();
+        QObject::connect(header, &QHeaderView::sectionClicked, Guard(), [this](int section) { HeaderClicked(section); });
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(header, &QHeaderView::customContextMenuRequested, Guard(), [this, header](QPoint pos) {
+            ShowHeaderMenu(header->logicalIndexAt(pos), header->mapToGlobal(pos));
+        });
     }
-    ~GridControlBinding() override
-    {
-        if (box_ && !box_->parent()) delete box_.data();
-    }
-    QWidget* Widget() const override { return box_; }
-    std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
-    // Keys that a cell editor lets through are the editor's business, not the grid's.
-    bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
     bool MousePress(QWidget* widget, QPoint pos) override
     {
         if (widget != widgets_.view->viewport()) return false;
@@ -382,20 +397,10 @@ public:
         ui::GridTableView* view = View();
         if (!index.isValid() || !view || view->Row(index.row()).group) return true;
         ui::GridColumn* column = ColumnAt(index.column());
-        if (column && column->CheckBox()) return true;
-        if (table_->flags(index) & Qt::ItemIsEditable) {
-            widgets_.view->edit(index);
-            return true;
-        }
-        ui::GridControl& grid = *Grid();
-        const int row = index.row();
-        Act([&grid, row] { ui::input::DblClickRow(grid, row); });
-        return true;
+        return (column && column->CheckBox()) || EditOrDoubleClick(index);
     }
 
 protected:
-    QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-    QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
     void Sync(std::string_view) override
     {
         ui::GridTableView* view = View();
@@ -522,9 +527,39 @@ private:
         Act([&grid, id = Id(*c)] { ui::input::ClickTitle(grid, id); });
     }
 
-    GridTable* table_;
-    TableWidgets widgets_;
-    QPointer<QWidget> box_;
+    // The header's menu: the column's filter (all rows, or the rows of one of its values, the
+    // one in force checked) and, on a grouped view, opening every group.
+    void ShowHeaderMenu(int section, QPoint where)
+    {
+        ui::GridColumn* c = ColumnAt(section);
+        ui::GridTableView* view = View();
+        if (!c || !view || !Grid()) return;
+        ui::GridControl& grid = *Grid();
+        QMenu menu;
+        menu.setObjectName(QStringLiteral("filter_") + ToQt(Id(*c)));
+        if (c->Filtering()) {
+            QAction* all = menu.addAction(QStringLiteral("(Todos)"));
+            all->setObjectName(QStringLiteral("filter_all"));
+            QObject::connect(all, &QAction::triggered, all, [this, &grid, id = Id(*c)] { Act([&grid, id] { ui::input::ClearFilter(grid, id); }); });
+            menu.addSeparator();
+            for (const auto& choice : view->FilterChoices(*c)) {
+                QAction* pick = menu.addAction(choice.text.empty() ? QStringLiteral("(Vazios)") : ToQt(choice.text));
+                pick->setCheckable(true);
+                pick->setChecked(c->HasFilter() && c->Accepts(choice.value));
+                QObject::connect(pick, &QAction::triggered, pick, [this, &grid, id = Id(*c), value = choice.value.AsString()] {
+                    Act([&grid, id, value] { ui::input::FilterColumn(grid, id, {value}); });
+                });
+            }
+        }
+        const auto& viewColumns = view->Columns();
+        if (std::any_of(viewColumns.begin(), viewColumns.end(), [](const ui::GridColumn* g) { return g->GroupIndex() >= 0; })) {
+            QAction* expand = menu.addAction(QStringLiteral("Expandir todos os grupos"));
+            expand->setObjectName(QStringLiteral("expand_all"));
+            QObject::connect(expand, &QAction::triggered, expand, [this, &grid] { Act([&grid] { ui::input::ExpandAll(grid); }); });
+        }
+        if (!menu.isEmpty()) menu.exec(where);
+    }
+
     std::vector<ui::GridColumn*> columns_;
 };
 
