@@ -28,24 +28,6 @@ bool MovesWidgets(std::string_view property)
     return std::find(std::begin(kLayout), std::end(kLayout), property) != std::end(kLayout);
 }
 
-// The form itself: its dialog, its title and colour.
-class FormBinding final : public Binding {
-public:
-    FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog) {}
-    QWidget* Widget() const override { return dialog_; }
-    QWidget* ChildArea() const override { return dialog_; }
-
-protected:
-    void Sync(std::string_view) override
-    {
-        auto& form = static_cast<ui::Form&>(*Model());
-        dialog_->setWindowTitle(ToQt(form.Caption()));
-    }
-
-private:
-    QPointer<FormDialog> dialog_;
-};
-
 Qt::WindowFlags FlagsOf(ui::BorderStyle style)
 {
     switch (style) {
@@ -68,6 +50,51 @@ void Activate(QWidget& window)
 }
 
 bool Resizable(ui::BorderStyle style) { return style == ui::BorderStyle::Sizeable || style == ui::BorderStyle::SizeToolWin; }
+
+// The window's size: a form that is not sizeable keeps the size it is given.
+void SizeWindow(QDialog& dialog, const ui::Form& form)
+{
+    const QSize size(std::max(form.Width(), 120), std::max(form.Height(), 60));
+    if (Resizable(form.GetBorderStyle())) {
+        dialog.setMinimumSize(0, 0);
+        dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        dialog.resize(size);
+    } else {
+        dialog.setFixedSize(size);
+    }
+}
+
+// The form itself: its dialog, its title and colour.
+class FormBinding final : public Binding {
+public:
+    FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog) {}
+    QWidget* Widget() const override { return dialog_; }
+    QWidget* ChildArea() const override { return dialog_; }
+
+protected:
+    void Sync(std::string_view property) override
+    {
+        auto& form = static_cast<ui::Form&>(*Model());
+        dialog_->setWindowTitle(ToQt(form.Caption()));
+        if (property == "BorderStyle") ChangeBorder(form);
+        if ((property == "Width" || property == "Height") && dialog_->isVisible()) SizeWindow(*dialog_, form);
+    }
+
+private:
+    // New window flags take the window off the screen: it comes back at once, in its new frame.
+    void ChangeBorder(const ui::Form& form)
+    {
+        const bool shown = dialog_->isVisible();
+        const QPoint where = dialog_->pos();
+        dialog_->setWindowFlags(FlagsOf(form.GetBorderStyle()));
+        SizeWindow(*dialog_, form);
+        if (!shown) return;
+        dialog_->move(where);
+        dialog_->show();
+    }
+
+    QPointer<FormDialog> dialog_;
+};
 
 // The popup menu a right click opens: the control's, else the nearest parent's.
 ui::PopupMenu* PopupOf(ui::Control& control)
@@ -384,9 +411,8 @@ void FormWindow::Show()
     Reconcile();
     if (!placed_) {
         placed_ = true;
-        const QSize size(std::max(form_.Width(), 120), std::max(form_.Height(), 60));
-        dialog_->resize(size);
-        if (!Resizable(form_.GetBorderStyle())) dialog_->setFixedSize(size);
+        SizeWindow(*dialog_, form_);
+        const QSize size = dialog_->size();
         const ui::Position position = form_.GetPosition();
         if (QScreen* screen = QApplication::primaryScreen(); screen && position != ui::Position::Designed) {
             const QRect area = screen->availableGeometry();
