@@ -1,9 +1,12 @@
 // The renderer on a form of every kind of control, driven through its widgets.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "frame_comum/NumEdit.h"
 #include "host/gui/StandardDialogs.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
@@ -334,6 +338,34 @@ protected:
     QTableView* Grid() const { return On<QWidget>("GC")->findChild<QTableView*>(); }
     QPoint Cell(int row, int column) const { return Grid()->visualRect(Grid()->model()->index(row, column)).center(); }
 
+    // Right-clicks the grid's header over a column, as a person opens its menu.
+    void OpenHeaderMenu(int column) const
+    {
+        QHeaderView* header = Grid()->horizontalHeader();
+        const QPoint pos(header->sectionViewportPosition(column) + 4, header->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, header->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(header->viewport(), &event);
+    }
+    static std::function<bool()> MenuShown()
+    {
+        return [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; };
+    }
+    static QStringList MenuTexts()
+    {
+        QStringList texts;
+        for (QAction* a : qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions())
+            if (!a->isSeparator()) texts << a->text() + (a->isChecked() ? "*" : "");
+        return texts;
+    }
+    static void ChooseMenuText(const QString& text)
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* a : menu->actions())
+            if (a->text() == text) return QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        ADD_FAILURE() << "no item " << text.toStdString();
+    }
+    ui::GridTableView& View() const { return *dynamic_cast<ui::GridTableView*>(form->FindComponent("TV")); }
+
     ui::Owned<TF_Amostra> form;
 };
 
@@ -469,6 +501,57 @@ TEST_F(Renderer, TheGridsCellsActOnTheDataset)
     driver.Play([&] { form->ShowModal(); });
 }
 
+TEST_F(Renderer, TheHeadersMenuFiltersTheGridByOneOfTheColumnsValues)
+{
+    form->MT->AppendRecord({Variant::String("0"), Variant::String("Bia"), Variant::Double(5)});
+    driver.When("the form", Shown("F_Amostra"), [&] { OpenHeaderMenu(1); });
+    driver.When("the header's menu", MenuShown(), [&] {
+        EXPECT_EQ(MenuTexts(), QStringList({"(Todos)", "Ana", "Bia"})) << "each value once, in order";
+        ChooseMenuText("Bia");
+    });
+    driver.Then("the filtered grid", [&] {
+        EXPECT_TRUE(View().FilterActive());
+        ASSERT_EQ(Grid()->model()->rowCount(), 2);
+        EXPECT_EQ(Grid()->model()->index(0, 1).data().toString(), "Bia");
+        EXPECT_EQ(View().FooterText(*View().ColumnByField("VALOR")), "25");
+        OpenHeaderMenu(1);
+    });
+    driver.When("the menu again", MenuShown(), [&] {
+        EXPECT_EQ(MenuTexts(), QStringList({"(Todos)", "Ana", "Bia*"}));
+        ChooseMenuText("(Todos)");
+    });
+    driver.Then("every row again", [&] {
+        EXPECT_FALSE(View().FilterActive());
+        EXPECT_EQ(Grid()->model()->rowCount(), 3);
+        test::Click(On<QWidget>("B_Cancela"));
+    });
+    driver.Play([&] { form->ShowModal(); });
+}
+
+TEST_F(Renderer, ANumericEditShowsItsThousandsSeparatorsOnlyWhileNotBeingTyped)
+{
+    auto* valor = new frame_comum::TNumEdit(form.get());
+    valor->SetName("NE_Valor");
+    valor->SetBounds(440, 8, 100, 21);
+    valor->SetParent(form->P_Topo);
+    valor->SetValue(1234.5);
+    driver.When("the form", Shown("F_Amostra"), [&] {
+        EXPECT_EQ(On<QLineEdit>("NE_Valor")->text(), "1.234,50");
+        EXPECT_EQ(On<QLineEdit>("NE_Valor")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QTest::mouseClick(On<QWidget>("NE_Valor"), Qt::LeftButton);
+        EXPECT_EQ(On<QLineEdit>("NE_Valor")->text(), "1234,50");
+        QTest::keyClick(On<QWidget>("NE_Valor"), Qt::Key_End);
+        for (int i = 0; i < 7; ++i) QTest::keyClick(On<QWidget>("NE_Valor"), Qt::Key_Backspace);
+        EXPECT_EQ(On<QLineEdit>("NE_Valor")->text(), "");
+        QTest::keyClicks(On<QWidget>("NE_Valor"), "98765,4");
+        QTest::mouseClick(On<QWidget>("E_Nome"), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(valor->Value(), 98765.4);
+        EXPECT_EQ(On<QLineEdit>("NE_Valor")->text(), "98.765,40");
+        test::Click(On<QWidget>("B_Cancela"));
+    });
+    driver.Play([&] { form->ShowModal(); });
+}
+
 TEST_F(Renderer, TheWindowFollowsHandlersThatChangeTheModelWhileItIsShown)
 {
     QWidget* window = nullptr;
@@ -491,6 +574,14 @@ TEST_F(Renderer, TheWindowFollowsHandlersThatChangeTheModelWhileItIsShown)
         form->PC->SetActivePageIndex(2);
         EXPECT_TRUE(On<QWidget>("TS_Oculta")->isVisible());
         EXPECT_EQ(On<QTabBar>("PC_tabs")->count(), 2);
+        // A dialog border fixes the size; a new width from code resizes the same window.
+        form->SetBorderStyle(ui::BorderStyle::Dialog);
+        form->SetWidth(560);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->width(), 560);
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        QTRY_VERIFY(On<QWidget>("P_Botoes")->width() == 560);
+        EXPECT_EQ(On<QWidget>("P_Botoes")->width(), 560) << "the aligned panels follow the window";
         test::Click(On<QWidget>("B_Cancela"));
     });
     driver.Play([&] { form->ShowModal(); });
