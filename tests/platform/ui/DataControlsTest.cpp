@@ -171,6 +171,23 @@ TEST_F(Orders, WalkingTheDisplayOrderTouchesOnlyRowsTheFilterShows) {
     EXPECT_EQ(form->View->DisplayRowCount(), 4);
 }
 
+// A column's filter offers the values the other columns' filters leave, whatever its own holds.
+TEST_F(Orders, AFilterOffersEachValueOnceAmongTheRowsTheOtherFiltersLeave) {
+    auto texts = [this](std::string_view column) {
+        std::vector<std::string> out;
+        for (const auto& choice : form->View->FilterChoices(*form->View->ColumnByName(column))) out.push_back(choice.text);
+        return out;
+    };
+    EXPECT_EQ(texts("colRegiao"), (std::vector<std::string>{"Norte", "Sul"}));
+    user.FilterColumn("cxGrid", "colRegiao", {"Sul"}).RunPending();
+    EXPECT_EQ(texts("colRegiao"), (std::vector<std::string>{"Norte", "Sul"}));
+    EXPECT_EQ(texts("colPedido"), (std::vector<std::string>{"11", "12"}));
+    user.FilterColumn("cxGrid", "colSituacao", {"C"}).RunPending();
+    EXPECT_EQ(texts("colRegiao"), (std::vector<std::string>{"Norte", "Sul"}));
+    EXPECT_EQ(texts("colSituacao"), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(texts("colPedido"), (std::vector<std::string>{"11"}));
+}
+
 TEST_F(Orders, GroupsStartCollapsedAndExpandForTheWalk) {
     form->View->ColumnByName("colSituacao")->SetGroupIndex(0);
     ASSERT_EQ(form->View->DisplayRowCount(), 2);
