@@ -51,16 +51,33 @@ std::string LinhasDaSessao(sqlite3* db, const char* filtro)
     return std::to_string(query.Int(0));
 }
 
-TEST(Exports, OnlyTheThreeEntryPointsAreVisible)
+// Both libraries show the host only their entry points, and neither needs Qt: the window
+// renderer is the host's alone.
+TEST(Exports, EachLibraryShowsOnlyItsEntryPointsAndNeedsNoQt)
 {
-    int codigo = 0;
-    const std::string listagem = Saida("nm -D --defined-only '" + PluginFile().string() + "'", codigo);
-    ASSERT_EQ(codigo, 0) << listagem;
-    std::set<std::string> nomes;
-    std::istringstream linhas(listagem);
-    for (std::string linha; std::getline(linhas, linha);)
-        if (const auto espaco = linha.rfind(' '); espaco != std::string::npos) nomes.insert(linha.substr(espaco + 1));
-    EXPECT_EQ(nomes, (std::set<std::string>{"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"})) << listagem;
+    const struct {
+        std::string_view file;
+        std::set<std::string> exports;
+    } bibliotecas[] = {
+        {host::RoutingPlugin::FileName, {"DBSync", "Ex_F_IntegracaoPedidosRoteirizacao", "LibExit"}},
+        {host::ParametersPlugin::FileName, {"DBSyncXE", "SetEmpresa", "Ex_F_ParametrosVenda", "LibExit"}},
+    };
+    for (const auto& biblioteca : bibliotecas) {
+        const std::string arquivo = (BuildDir() / biblioteca.file).string();
+        int codigo = 0;
+        const std::string listagem = Saida("nm -D --defined-only '" + arquivo + "'", codigo);
+        ASSERT_EQ(codigo, 0) << listagem;
+        std::set<std::string> nomes;
+        std::istringstream linhas(listagem);
+        for (std::string linha; std::getline(linhas, linha);)
+            if (const auto espaco = linha.rfind(' '); espaco != std::string::npos) nomes.insert(linha.substr(espaco + 1));
+        EXPECT_EQ(nomes, biblioteca.exports) << listagem;
+        const std::string dependencias = Saida("readelf -d '" + arquivo + "'", codigo);
+        ASSERT_EQ(codigo, 0) << dependencias;
+        EXPECT_NE(dependencias.find("libvorda_platform.so"), std::string::npos) << dependencias;
+        EXPECT_EQ(dependencias.find("libQt"), std::string::npos) << dependencias;
+        EXPECT_EQ(dependencias.find("vorda_qt_renderer"), std::string::npos) << dependencias;
+    }
 }
 
 // ---- DBSync and the hand-over rows
