@@ -30,11 +30,14 @@ bool MovesWidgets(std::string_view property)
 
 Qt::WindowFlags FlagsOf(ui::BorderStyle style)
 {
+    constexpr Qt::WindowFlags kFramed = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     switch (style) {
         case ui::BorderStyle::None: return Qt::Dialog | Qt::FramelessWindowHint;
         case ui::BorderStyle::ToolWindow:
         case ui::BorderStyle::SizeToolWin: return Qt::Tool;
-        default: return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // A sizeable window of the host can be minimised and maximised as well.
+        case ui::BorderStyle::Sizeable: return kFramed | Qt::WindowMinMaxButtonsHint;
+        default: return kFramed;
     }
 }
 

@@ -188,6 +188,8 @@ TEST_F(JanelaFormulariosBase, EveryBaseFormShowsTheWhiteBandWithItsButtonsCentre
             QWidget* janela = Window(caso.form);
             EXPECT_EQ(janela->windowTitle().toStdString(), caso.titulo);
             EXPECT_EQ(janela->minimumSize() == janela->maximumSize(), !caso.redimensionavel) << "bsSingle keeps its size";
+            EXPECT_EQ(janela->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), caso.redimensionavel)
+                << "a sizeable window can be minimised";
             const QRect tela = QApplication::primaryScreen()->availableGeometry();
             EXPECT_LE((janela->geometry().center() - tela.center()).manhattanLength(), 2) << "poScreenCenter";
 
