@@ -22,6 +22,8 @@
 #include "host/gui/FormWindow.h"
 #include "host/gui/GridBindings.h"
 #include "host/gui/QtConvert.h"
+#include "host/gui/ViewerBinding.h"
+#include "platform/report/Viewer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
@@ -756,6 +758,7 @@ constexpr Entry kBindings[] = {
     Made<ui::DBGrid, BindDBGrid>(),
     Made<ui::GridControl, BindGridControl>(),
     Made<ui::DBVerticalGrid, BindVerticalGrid>(),
+    Made<report::ReportViewer, BindReportViewer>(),
     Kind<ui::RichEdit, RichEditBinding>(),
     Kind<ui::Memo, MemoBinding>(),
     Kind<ui::CustomEdit, EditBinding>(),
