@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,6 +120,23 @@ int PdfsEm(const std::filesystem::path& pasta)
     return pdfs;
 }
 
+// What a widget draws: its white pixels (a page's paper) and its dark ones (the ink on it).
+struct Desenho {
+    QImage imagem;
+    int papel = 0, tinta = 0;
+};
+Desenho Desenhado(QWidget* widget)
+{
+    Desenho d{widget->grab().toImage(), 0, 0};
+    for (int y = 0; y < d.imagem.height(); ++y)
+        for (int x = 0; x < d.imagem.width(); ++x) {
+            const int cinza = qGray(d.imagem.pixel(x, y));
+            if (cinza > 250) ++d.papel;
+            else if (cinza < 100) ++d.tinta;
+        }
+    return d;
+}
+
 QFileDialog* DialogoDeArquivo() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
 
 class JanelaRelatorio : public ::testing::Test, public GuiFixture {
@@ -198,9 +216,13 @@ TEST_F(JanelaRelatorio, ThePreviewTakesAPageNumberInItsBoxAndASecondClickOpensNo
         const int ultima = Preview()->ppViewer1->PageCount();
         EXPECT_EQ(Widget<QLabel>("CF_PreviewXE", "L_Status")->text().toStdString(),
                   "Página 3 de " + std::to_string(ultima));
+        const Desenho pagina3 = Desenhado(Widget("CF_PreviewXE", "ppViewer1"));
+        EXPECT_GT(pagina3.papel, pagina3.imagem.width() * pagina3.imagem.height() / 2) << "the page at its width";
+        EXPECT_GT(pagina3.tinta, 200) << "its lines drawn";
         Screenshot("CF_PreviewXE");
         Click(Widget("CF_PreviewXE", "SpeedButton6"));
         EXPECT_EQ(Preview()->ppViewer1->AbsolutePageNo(), ultima);
+        EXPECT_NE(Desenhado(Widget("CF_PreviewXE", "ppViewer1")).imagem, pagina3.imagem) << "the last page drawn instead";
         EXPECT_EQ(CaixaDePagina()->text().toStdString(), std::to_string(ultima)) << "the box follows the viewer";
         auto* zoom = Widget<QComboBox>("CF_PreviewXE", "AdrockComboBox1");
         emit zoom->activated(zoom->findText("50%"));
@@ -246,6 +268,11 @@ TEST_F(JanelaRelatorio, TheExportDialogSavesTheSheetUnderTheNameGivenInTheFileDi
         EXPECT_EQ(Window("F_RelatorioExportarXE")->windowTitle(), "Exportar");
         EXPECT_EQ(Widget<QComboBox>("F_RelatorioExportarXE", "cxComboFormaExportar")->currentText(), "Excel");
         EXPECT_FALSE(Widget("F_RelatorioExportarXE", "b_imprime")->isVisible());
+        for (const char* controle : {"cxComboFormaExportar", "caminho", "b_arquivo"}) {
+            QWidget* w = Widget("F_RelatorioExportarXE", controle);
+            EXPECT_TRUE(Window("F_RelatorioExportarXE")->rect().contains(QRect(w->mapTo(Window("F_RelatorioExportarXE"), QPoint()), w->size())))
+                << controle << " inside the window";
+        }
         Click(Widget("F_RelatorioExportarXE", "B_Localiza"));
     });
     driver.When("no path", BoxShown(), [] {
@@ -334,6 +361,7 @@ protected:
 TEST_F(JanelaSimples, TheMenuOffersOnlySairAndCtrlF4ClosesTheConsultationThroughItsExitButton)
 {
     auto* simples = frame_parametros::Application().CreateOwned<frame_parametros::TCF_Single_FormXE>();
+    simples->SetWidth(320);  // as a descendant sizes it
     QStringList itens;
     driver.When("the simple dialog", Shown("CF_Single_FormXE"), [&] {
         EXPECT_EQ(Window("CF_Single_FormXE")->windowTitle(), "<coloque um título aqui>");
@@ -355,6 +383,7 @@ TEST_F(JanelaSimples, TheMenuOffersOnlySairAndCtrlF4ClosesTheConsultationThrough
     ui::Free(simples);
 
     auto* consulta = frame_parametros::Application().CreateOwned<frame_parametros::TCF_Consult_FormXE>();
+    consulta->SetWidth(320);
     driver.When("the consultation dialog", Shown("CF_Consult_FormXE"), [&] {
         EXPECT_EQ(Window("CF_Consult_FormXE")->windowTitle(), "CF_Consult_FormXE");
         QAbstractButton* imprime = Button("CF_Consult_FormXE", "b_imprime");
