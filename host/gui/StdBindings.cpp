@@ -1,5 +1,6 @@
 // The bindings of the standard controls and containers, and the table that picks a control's
 // binding by its platform class.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
@@ -291,12 +293,37 @@ protected:
     }
 };
 
+// A speed button's picture: its glyph names an icon of the desktop's theme, with the style's own
+// picture where the theme has none.
+QIcon GlyphIcon(const std::string& glyph)
+{
+    static constexpr struct {
+        std::string_view name;
+        QStyle::StandardPixmap standard;
+    } kStandard[] = {
+        {"go-first", QStyle::SP_MediaSkipBackward}, {"go-previous", QStyle::SP_MediaSeekBackward},
+        {"go-next", QStyle::SP_MediaSeekForward},   {"go-last", QStyle::SP_MediaSkipForward},
+    };
+    if (glyph.empty()) return {};
+    QIcon icon = QIcon::fromTheme(ToQt(glyph));
+    if (!icon.isNull()) return icon;
+    for (const auto& entry : kStandard)
+        if (entry.name == glyph) return QApplication::style()->standardIcon(entry.standard);
+    return {};
+}
+
+Qt::ToolButtonStyle ButtonStyleOf(const ui::SpeedButton& b, bool hasIcon)
+{
+    if (!hasIcon) return Qt::ToolButtonTextOnly;
+    if (b.Caption().empty()) return Qt::ToolButtonIconOnly;
+    return b.Layout() == "blGlyphTop" || b.Layout() == "blGlyphBottom" ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+}
+
 class SpeedButtonBinding final : public Typed<ui::SpeedButton, QToolButton> {
 public:
     SpeedButtonBinding(FormWindow& w, ui::SpeedButton& c) : Typed(w, c, new QToolButton)
     {
         widget_->setFocusPolicy(Qt::NoFocus);
-        widget_->setToolButtonStyle(Qt::ToolButtonTextOnly);
         QObject::connect(widget_, &QToolButton::clicked, Guard(), [this] {
             if (Syncing() || !Binding::Model()) return;
             ui::SpeedButton& b = Model();
@@ -311,6 +338,9 @@ protected:
     {
         ui::SpeedButton& b = Model();
         widget_->setText(ToQt(b.Caption()));
+        const QIcon icon = GlyphIcon(b.Glyph());
+        widget_->setIcon(icon);
+        widget_->setToolButtonStyle(ButtonStyleOf(b, !icon.isNull()));
         widget_->setAutoRaise(b.Flat());
         widget_->setCheckable(b.GroupIndex() != 0);
         widget_->setChecked(b.Down());

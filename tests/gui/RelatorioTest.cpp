@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <cstdio>
 #include <fstream>
 
@@ -201,6 +202,12 @@ TEST_F(JanelaRelatorio, ThePreviewTakesAPageNumberInItsBoxAndASecondClickOpensNo
         EXPECT_GT(Preview()->ppViewer1->PageCount(), 3);
         EXPECT_EQ(CaixaDePagina()->text(), "1");
         EXPECT_EQ(Widget<QComboBox>("CF_PreviewXE", "AdrockComboBox1")->currentText(), "Largura da Página");
+        // The page buttons have no caption: each shows its picture, its hint telling which it is.
+        for (const char* botao : {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
+            auto* b = Widget<QToolButton>("CF_PreviewXE", botao);
+            EXPECT_FALSE(b->icon().isNull()) << botao;
+            EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << botao;
+        }
         // The impatient second click, on the print form behind the preview.
         Click(Widget("F_PrintJanela", "B_Visualiza"));
         EXPECT_TRUE(form->BotaoClicado);
