@@ -6,7 +6,7 @@
 namespace vorda::gui {
 namespace {
 
-using Placement = std::vector<std::pair<QWidget*, QRect>>;
+using Placement = std::vector<std::pair<PlacedChild, QRect>>;
 
 QSize Preferred(const PlacedChild& child)
 {
@@ -67,10 +67,10 @@ Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area)
     QRect rest = area;
     for (ui::Align edge : {ui::Align::Top, ui::Align::Bottom, ui::Align::Left, ui::Align::Right})
         for (const PlacedChild* child : WithAlign(children, edge))
-            out.emplace_back(child->widget, TakeEdge(rest, edge, Preferred(*child)));
-    for (const PlacedChild* child : WithAlign(children, ui::Align::Client)) out.emplace_back(child->widget, rest);
+            out.emplace_back(*child, TakeEdge(rest, edge, Preferred(*child)));
+    for (const PlacedChild* child : WithAlign(children, ui::Align::Client)) out.emplace_back(*child, rest);
     for (const PlacedChild* child : WithAlign(children, ui::Align::None))
-        out.emplace_back(child->widget, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()),
+        out.emplace_back(*child, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()),
                                               Preferred(*child)));
     return out;
 }
@@ -81,7 +81,7 @@ Placement PlaceToolBar(const std::vector<PlacedChild>& children, QRect area, Ali
     int x = area.left();
     for (const auto& child : children) {
         const int width = child.control->Width() > 0 ? child.control->Width() : buttons.width;
-        out.emplace_back(child.widget, QRect(x, area.top(), width, std::min(buttons.height, area.height())));
+        out.emplace_back(child, QRect(x, area.top(), width, std::min(buttons.height, area.height())));
         x += width;
     }
     return out;
@@ -89,8 +89,8 @@ Placement PlaceToolBar(const std::vector<PlacedChild>& children, QRect area, Ali
 
 }  // namespace
 
-AlignLayout::AlignLayout(QWidget* parent, Children children, Mode mode)
-    : QLayout(parent), children_(std::move(children)), mode_(mode)
+AlignLayout::AlignLayout(QWidget* parent, Children children, Placed placed, Mode mode)
+    : QLayout(parent), children_(std::move(children)), placed_(std::move(placed)), mode_(mode)
 {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
@@ -124,10 +124,13 @@ void AlignLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     if (!children_) return;
     const QRect area = contentsRect();
-    for (const auto& [widget, where] : Place(children_(), area, mode_, buttons_)) widget->setGeometry(where);
+    for (const auto& [child, where] : Place(children_(), area, mode_, buttons_)) {
+        child.widget->setGeometry(where);
+        if (placed_) placed_(*child.control, where);
+    }
 }
 
-std::vector<std::pair<QWidget*, QRect>> AlignLayout::Place(const std::vector<PlacedChild>& children, QRect area,
+std::vector<std::pair<PlacedChild, QRect>> AlignLayout::Place(const std::vector<PlacedChild>& children, QRect area,
                                                            Mode mode, ToolBarButtons buttons)
 {
     std::vector<PlacedChild> shown;

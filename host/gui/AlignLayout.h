@@ -25,11 +25,13 @@ class AlignLayout : public QLayout {
 public:
     enum class Mode { Align, ToolBar };
     using Children = std::function<std::vector<PlacedChild>()>;
+    // Told where each child went, after its widget was placed.
+    using Placed = std::function<void(const ui::Control& control, QRect where)>;
     struct ToolBarButtons {
         int width = 23, height = 22;
     };
 
-    AlignLayout(QWidget* parent, Children children, Mode mode = Mode::Align);
+    AlignLayout(QWidget* parent, Children children, Placed placed, Mode mode = Mode::Align);
     ~AlignLayout() override;
     void SetToolBarButtons(ToolBarButtons buttons) { buttons_ = buttons; }
     void SetDesignedSize(QSize size) { designed_ = size; }
@@ -46,11 +48,12 @@ public:
     void setGeometry(const QRect& rect) override;
 
     // Where each visible child goes inside `area` (exposed for the layout's tests).
-    static std::vector<std::pair<QWidget*, QRect>> Place(const std::vector<PlacedChild>& children, QRect area,
+    static std::vector<std::pair<PlacedChild, QRect>> Place(const std::vector<PlacedChild>& children, QRect area,
                                                          Mode mode, ToolBarButtons buttons);
 
 private:
     Children children_;
+    Placed placed_;
     Mode mode_;
     ToolBarButtons buttons_;
     QSize designed_;

@@ -57,7 +57,9 @@ void Binding::EnsureLayout(AlignLayout::Mode mode)
 {
     QWidget* area = ChildArea();
     if (layout_ || !area) return;
-    layout_ = new AlignLayout(area, [this] { return control_ ? window_.PlacedChildren(*control_) : std::vector<PlacedChild>{}; }, mode);
+    layout_ = new AlignLayout(
+        area, [this] { return control_ ? window_.PlacedChildren(*control_) : std::vector<PlacedChild>{}; },
+        [this](const ui::Control& child, QRect where) { window_.TakePlacement(child, where); }, mode);
 }
 
 void Binding::Adopt(Binding& child)

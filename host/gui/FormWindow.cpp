@@ -375,8 +375,22 @@ void FormWindow::LayOutAll()
     }
 }
 
+void FormWindow::TakePlacement(const ui::Control& control, QRect where)
+{
+    Binding* binding = BindingOf(&control);
+    ui::Control* model = binding ? binding->Model() : nullptr;
+    if (!model) return;
+    const ui::Align align = model->GetAlign();
+    const bool client = align == ui::Align::Client;
+    ++placing_;
+    if (client || align == ui::Align::Top || align == ui::Align::Bottom) model->SetWidth(where.width());
+    if (client || align == ui::Align::Left || align == ui::Align::Right) model->SetHeight(where.height());
+    --placing_;
+}
+
 void FormWindow::PropertyChanged(ui::Control& control, std::string_view property)
 {
+    if (placing_ > 0 && (property == "Width" || property == "Height")) return;
     if (property == "Parent" || property == "Pages" || property == "PageIndex") {
         ScheduleReconcile();
         if (property == "Parent") return;

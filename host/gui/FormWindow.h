@@ -53,6 +53,10 @@ public:
     Binding* BindingOfWidget(const QObject* widget) const;
     QWidget* WidgetOf(const ui::Control& control) const;
     std::vector<PlacedChild> PlacedChildren(const ui::Control& parent) const;
+    // What the layout gave an aligned control becomes its size in the model, as the host's
+    // alignment resizes it: the width of a top or bottom one, the height of a left or right one,
+    // both for a client one. Handlers (a viewer's zoom and scroll) then read what the person sees.
+    void TakePlacement(const ui::Control& control, QRect where);
 
     // Builds what is missing, drops what is gone, then syncs and lays everything out.
     void Reconcile();
@@ -103,6 +107,7 @@ private:
     std::map<const ui::Control*, std::unique_ptr<Binding>> bindings_;
     std::unordered_map<const QObject*, Binding*> byWidget_;
     mutable int syncing_ = 0;
+    int placing_ = 0;  // inside TakePlacement: the model's new sizes are the widgets' already
     bool reconcilePending_ = false;
     bool placed_ = false;
 };
