@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
-#include <algorithm>
+#include <QWheelEvent>
+#include <functional>
 
 #include "host/gui/QtConvert.h"
 #include "platform/report/Viewer.h"
+#include "platform/ui/Screen.h"
 
 namespace vorda::gui {
 namespace {
@@ -58,9 +60,12 @@ void DrawElement(QPainter& painter, const report::Element& e)
     }
 }
 
+// The viewer's widget: the page at the model's zoom and scroll (the layout keeps the model's size
+// the widget's own); the wheel scrolls through the model.
 class PageView final : public QWidget {
 public:
-    explicit PageView(const report::ReportViewer& viewer) : viewer_(viewer)
+    PageView(const report::ReportViewer& viewer, std::function<void(int stepsDown)> scroll)
+        : viewer_(viewer), scroll_(std::move(scroll))
     {
         setFocusPolicy(Qt::ClickFocus);
         setAutoFillBackground(true);
@@ -77,28 +82,30 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.translate(viewer_.DeadSpace() - viewer_.ScrollLeft(), viewer_.DeadSpace() - viewer_.ScrollTop());
-        const double scale = Scale(document);
+        const double scale = kPixelsPerPoint * viewer_.Zoom();
         painter.scale(scale, scale);
         painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
         for (const report::Element& e : document.pages[static_cast<std::size_t>(page - 1)].elements) DrawElement(painter, e);
     }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        // One notch (120) is three steps, as the host scrolls.
+        const int steps = -event->angleDelta().y() / 40;
+        if (steps != 0) scroll_(steps);
+        event->accept();
+    }
 
 private:
-    // Pixels per point: the percentage, or the page fitted to the view as this widget is laid out.
-    double Scale(const report::Document& document) const
-    {
-        if (viewer_.GetZoomSetting() == report::ZoomSetting::Percentage || document.width <= 0 || document.height <= 0)
-            return kPixelsPerPoint * viewer_.ZoomPercentage() / 100.0;
-        const double byWidth = std::max(1, width() - 2 * viewer_.DeadSpace()) / document.width;
-        if (viewer_.GetZoomSetting() == report::ZoomSetting::PageWidth) return byWidth;
-        return std::min(byWidth, std::max(1, height() - 2 * viewer_.DeadSpace()) / document.height);
-    }
     const report::ReportViewer& viewer_;
+    std::function<void(int)> scroll_;
 };
 
 class ViewerBinding final : public Binding {
 public:
-    ViewerBinding(FormWindow& window, report::ReportViewer& viewer) : Binding(window, viewer), widget_(new PageView(viewer)) {}
+    ViewerBinding(FormWindow& window, report::ReportViewer& viewer)
+        : Binding(window, viewer), widget_(new PageView(viewer, [this](int steps) { Scroll(steps); }))
+    {
+    }
     ~ViewerBinding() override
     {
         if (widget_ && !widget_->parent()) delete widget_.data();
@@ -111,6 +118,13 @@ protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Dark; }
 
 private:
+    void Scroll(int stepsDown)
+    {
+        auto* viewer = static_cast<report::ReportViewer*>(Model());
+        if (!viewer) return;
+        Act([viewer, stepsDown] { ui::TheScreen().Deliver(*viewer, [viewer, stepsDown] { viewer->ScrollBy(0, stepsDown); }); });
+    }
+
     QPointer<PageView> widget_;
 };
 

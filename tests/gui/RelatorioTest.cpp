@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cstdio>
 #include <fstream>
 
@@ -227,6 +228,16 @@ TEST_F(JanelaRelatorio, ThePreviewTakesAPageNumberInItsBoxAndASecondClickOpensNo
         EXPECT_GT(pagina3.papel, pagina3.imagem.width() * pagina3.imagem.height() / 2) << "the page at its width";
         EXPECT_GT(pagina3.tinta, 200) << "its lines drawn";
         Screenshot("CF_PreviewXE");
+        // The viewer's size in the model is its widget's, so the model's zoom and scroll are the
+        // page drawn; the wheel scrolls it.
+        QWidget* visor = Widget("CF_PreviewXE", "ppViewer1");
+        EXPECT_EQ(Preview()->ppViewer1->Width(), visor->width());
+        EXPECT_EQ(Preview()->ppViewer1->Height(), visor->height());
+        QWheelEvent roda(QPointF(50, 50), visor->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(visor, &roda);
+        EXPECT_EQ(Preview()->ppViewer1->ScrollTop(), 3 * report::ReportViewer::kScrollStep);
+        EXPECT_NE(Desenhado(visor).imagem, pagina3.imagem) << "the page drawn further down";
         Click(Widget("CF_PreviewXE", "SpeedButton6"));
         EXPECT_EQ(Preview()->ppViewer1->AbsolutePageNo(), ultima);
         EXPECT_NE(Desenhado(Widget("CF_PreviewXE", "ppViewer1")).imagem, pagina3.imagem) << "the last page drawn instead";
