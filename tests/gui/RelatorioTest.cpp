@@ -18,9 +18,9 @@
 #include "frame_parametros/C_Print_FormXE.h"
 #include "frame_parametros/U_PreviewXE.h"
 #include "platform/db/Query.h"
-#include "tests/platform/sheet/ReadBack.h"
 #include "platform/ui/DataComponents.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/platform/sheet/ReadBack.h"
 
 namespace vorda::test {
 namespace {
