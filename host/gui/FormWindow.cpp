@@ -382,10 +382,15 @@ void FormWindow::TakePlacement(const ui::Control& control, QRect where)
     if (!model) return;
     const ui::Align align = model->GetAlign();
     const bool client = align == ui::Align::Client;
-    ++placing_;
+    struct Placing {
+        int& depth;
+        explicit Placing(int& d) : depth(++d) {}
+        ~Placing() { --depth; }
+        Placing(const Placing&) = delete;
+        Placing& operator=(const Placing&) = delete;
+    } placing(placing_);
     if (client || align == ui::Align::Top || align == ui::Align::Bottom) model->SetWidth(where.width());
     if (client || align == ui::Align::Left || align == ui::Align::Right) model->SetHeight(where.height());
-    --placing_;
 }
 
 void FormWindow::PropertyChanged(ui::Control& control, std::string_view property)
