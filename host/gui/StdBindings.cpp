@@ -1,5 +1,7 @@
 // The bindings of the standard controls and containers, and the table that picks a control's
 // binding by its platform class.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -293,9 +295,9 @@ protected:
     }
 };
 
-// A speed button's picture: its glyph names an icon of the desktop's theme, with the style's own
-// picture where the theme has none.
-QIcon GlyphIcon(const std::string& glyph)
+// A picture named by a form (a speed button's glyph, an image's picture that is no file): an icon
+// of the desktop's theme, with the style's own picture where the theme has none.
+QIcon NamedIcon(const std::string& name)
 {
     static constexpr struct {
         std::string_view name;
@@ -303,12 +305,13 @@ QIcon GlyphIcon(const std::string& glyph)
     } kStandard[] = {
         {"go-first", QStyle::SP_MediaSkipBackward}, {"go-previous", QStyle::SP_MediaSeekBackward},
         {"go-next", QStyle::SP_MediaSeekForward},   {"go-last", QStyle::SP_MediaSkipForward},
+        {"dialog-error", QStyle::SP_MessageBoxCritical},
     };
-    if (glyph.empty()) return {};
-    QIcon icon = QIcon::fromTheme(ToQt(glyph));
+    if (name.empty()) return {};
+    QIcon icon = QIcon::fromTheme(ToQt(name));
     if (!icon.isNull()) return icon;
     for (const auto& entry : kStandard)
-        if (entry.name == glyph) return QApplication::style()->standardIcon(entry.standard);
+        if (entry.name == name) return QApplication::style()->standardIcon(entry.standard);
     return {};
 }
 
@@ -338,7 +341,7 @@ protected:
     {
         ui::SpeedButton& b = Model();
         widget_->setText(ToQt(b.Caption()));
-        const QIcon icon = GlyphIcon(b.Glyph());
+        const QIcon icon = NamedIcon(b.Glyph());
         widget_->setIcon(icon);
         widget_->setToolButtonStyle(ButtonStyleOf(b, !icon.isNull()));
         widget_->setAutoRaise(b.Flat());
@@ -708,11 +711,13 @@ protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::NoRole; }
     void Sync(std::string_view) override
     {
-        // A picture that is a file is shown; a resource name without a file leaves the place empty.
+        // A picture that is a file is shown, else the icon it names; a name of neither leaves the
+        // place empty.
         const QString picture = ToQt(Model().Picture());
         if (picture != picture_) {
             picture_ = picture;
-            widget_->setPixmap(QFile::exists(picture) ? QPixmap(picture) : QPixmap());
+            const QSize size(std::max(Model().Width(), 16), std::max(Model().Height(), 16));
+            widget_->setPixmap(QFile::exists(picture) ? QPixmap(picture) : NamedIcon(Model().Picture()).pixmap(size));
         }
         widget_->setScaledContents(Model().Stretch());
         widget_->setAlignment(Model().Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);

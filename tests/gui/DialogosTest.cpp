@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <array>
@@ -85,6 +86,7 @@ TEST_F(JanelaErro, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndCloses
     driver.When("the error dialog", Shown("F_Erro"), [&] {
         EXPECT_EQ(Widget<QPlainTextEdit>("F_Erro", "Memo1")->toPlainText(), "Registro já cadastrado (chave duplicada).");
         EXPECT_TRUE(Window("F_Erro")->windowFlags() & Qt::FramelessWindowHint) << "bsNone";
+        EXPECT_FALSE(Widget<QLabel>("F_Erro", "Image2")->pixmap().isNull()) << "the error's icon";
         Screenshot("F_Erro");
         QWidget* memo = Widget("F_Erro", "Memo1");
         QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(10, 10), memo->mapToGlobal(QPoint(10, 10)));
