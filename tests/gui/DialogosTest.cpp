@@ -2,14 +2,14 @@
 // handler, the re-login dialog and the postal-code search, driven through their widgets.
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <array>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Biblioteca.h"
+#include "frame_roteirizacao/RespostaCep.h"
 #include "frame_roteirizacao/U_CEP.h"
 #include "frame_roteirizacao/U_Erro.h"
 #include "frame_roteirizacao/U_ExpedicaoLogin.h"
@@ -186,28 +186,8 @@ TEST_F(JanelaDialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesThe
 
 // ---- The postal-code search, over a fake of the maker's service on the loopback address
 
-using Endereco = std::array<std::string, 6>;  // cod_munic, cep, endereco, uf, nome_munic, bairro
 const std::vector<Endereco> kRuaA{{"5208707", "74000001", "Rua A", "GO", "Goiânia", "Centro"},
                                   {"5201108", "75000002", "Rua A", "GO", "Anápolis", "Jundiaí"}};
-
-// The service's answer to an operation: an encoded array of CepStruct.
-std::string Resposta(const std::string& operacao, const std::vector<Endereco>& enderecos)
-{
-    static constexpr std::array<const char*, 6> kCampos{"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-    std::string itens;
-    for (const auto& e : enderecos) {
-        itens += R"(<item xsi:type="n3:CepStruct">)";
-        for (std::size_t i = 0; i < kCampos.size(); ++i)
-            itens += std::string("<") + kCampos[i] + R"( xsi:type="xsd:string">)" + e[i] + "</" + kCampos[i] + ">";
-        itens += "</item>";
-    }
-    return R"(<?xml version="1.0" encoding="UTF-8"?><env:Envelope xmlns:xsd="http://www.w3.org/2001/XMLSchema")"
-           R"( xmlns:env="http://schemas.xmlsoap.org/soap/envelope/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-           R"(<env:Body><n1:)" + operacao + R"(Response env:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/")"
-           R"( xmlns:n1="urn:U_SDM-ISDMCep"><return xmlns:n2="http://schemas.xmlsoap.org/soap/encoding/" xsi:type="n2:Array")"
-           R"( n2:arrayType="n3:CepStruct[)" + std::to_string(enderecos.size()) + R"(]" xmlns:n3="urn:ActionWebService">)" +
-           itens + "</return></n1:" + operacao + "Response></env:Body></env:Envelope>";
-}
 
 class JanelaCep : public JanelaDialogos {
 protected:
@@ -218,7 +198,7 @@ protected:
             std::vector<Endereco> achados;
             for (const auto& e : kRuaA)
                 if (endereco || req.body.find(">" + e[1] + "<") != std::string::npos) achados.push_back(e);
-            res.set_content(Resposta(endereco ? "ConsultaEndereco" : "ConsultaCep", achados), "text/xml");
+            res.set_content(RespostaCep(endereco ? "ConsultaEndereco" : "ConsultaCep", achados), "text/xml");
         });
         servidor.Start();
         frame_roteirizacao::WS_CEPInitialization();

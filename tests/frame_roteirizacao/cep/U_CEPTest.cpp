@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Biblioteca.h"
+#include "frame_roteirizacao/RespostaCep.h"
 #include "frame_roteirizacao/WS_CEP.h"
 #include "platform/ui/ScriptedUser.h"
 #include "support/LocalHttpServer.h"
@@ -20,7 +20,7 @@
 namespace vorda::frame_roteirizacao {
 namespace {
 
-using Endereco = std::array<std::string, 6>;  // cod_munic, cep, endereco, uf, nome_munic, bairro
+using test::Endereco;
 using Textos = std::vector<std::string>;
 
 constexpr const char* kSoapPath = "/WS/Pelomar.dll/soap/ISDMCep";
@@ -30,25 +30,6 @@ constexpr const char* kInfo = "estação 12";
 const Endereco kCentro{"5208707", "74000000", "Rua 10", "GO", "Goiânia", "Setor Central"};
 const Endereco kRuaA1{"5208707", "74000001", "Rua A", "GO", "Goiânia", "Centro"};
 const Endereco kRuaA2{"5201108", "75000002", "Rua A", "GO", "Anápolis", "Jundiaí"};
-
-// The service's answer: an encoded array of CepStruct, as the maker's server writes it.
-std::string Resposta(const std::string& operacao, const std::vector<Endereco>& enderecos, bool itemNulo = false)
-{
-    static constexpr std::array<const char*, 6> kCampos{"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-    std::string itens = itemNulo ? R"(<item xsi:nil="true"/>)" : "";
-    for (const auto& e : enderecos) {
-        itens += R"(<item xsi:type="n3:CepStruct">)";
-        for (std::size_t i = 0; i < kCampos.size(); ++i)
-            itens += std::string("<") + kCampos[i] + R"( xsi:type="xsd:string">)" + e[i] + "</" + kCampos[i] + ">";
-        itens += "</item>";
-    }
-    return R"(<?xml version="1.0" encoding="UTF-8"?><env:Envelope xmlns:xsd="http://www.w3.org/2001/XMLSchema")"
-           R"( xmlns:env="http://schemas.xmlsoap.org/soap/envelope/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-           R"(<env:Body><n1:)" + operacao + R"(Response env:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/")"
-           R"( xmlns:n1="urn:U_SDM-ISDMCep"><return xmlns:n2="http://schemas.xmlsoap.org/soap/encoding/" xsi:type="n2:Array")"
-           R"( n2:arrayType="n3:CepStruct[)" + std::to_string(enderecos.size() + (itemNulo ? 1 : 0)) + R"(]" xmlns:n3="urn:ActionWebService">)" +
-           itens + "</return></n1:" + operacao + "Response></env:Body></env:Envelope>";
-}
 
 // How the fake service misbehaves.
 enum class Defeito { Nenhum, Falta, Demora, Malformada, ItemNulo };
@@ -106,14 +87,14 @@ private:
         }
         const std::string nome = std::string(operacao.name()).substr(std::string(operacao.name()).find(':') + 1);
         if (nome == "ConsultaEndereco") {
-            res.set_content(Resposta(nome, pesquisa, defeito == Defeito::ItemNulo), "text/xml");
+            res.set_content(test::RespostaCep(nome, pesquisa, defeito == Defeito::ItemNulo), "text/xml");
             return;
         }
         const std::string cep = operacao.child("cep").text().get();
         std::vector<Endereco> achados;
         for (const auto& e : conhecidos)
             if (e[1] == cep) achados.push_back(e);
-        res.set_content(Resposta(nome, achados, defeito == Defeito::ItemNulo), "text/xml");
+        res.set_content(test::RespostaCep(nome, achados, defeito == Defeito::ItemNulo), "text/xml");
     }
 
     std::mutex mutex_;

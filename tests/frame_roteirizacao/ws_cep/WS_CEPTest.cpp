@@ -8,6 +8,7 @@
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/TypeRegistry.h"
+#include "frame_roteirizacao/RespostaCep.h"
 #include "support/LocalHttpServer.h"
 
 namespace vorda::frame_roteirizacao {
@@ -16,23 +17,6 @@ namespace {
 using vorda::test::LocalHttpServer;
 
 constexpr const char* kSoapPath = "/WS/Pelomar.dll/soap/ISDMCep";
-
-// An answer as the postal-code server writes it (SOAP encoding, array of CepStruct).
-std::string Answer(const std::string& operation, const std::vector<std::array<const char*, 6>>& rows) {
-    std::string items;
-    for (const auto& r : rows) {
-        items += R"(<item xsi:type="n3:CepStruct"><cod_munic xsi:type="xsd:string">)" + std::string(r[0]) +
-                 R"(</cod_munic><cep xsi:type="xsd:string">)" + r[1] + R"(</cep><endereco xsi:type="xsd:string">)" + r[2] +
-                 R"(</endereco><uf xsi:type="xsd:string">)" + r[3] + R"(</uf><nome_munic xsi:type="xsd:string">)" + r[4] +
-                 R"(</nome_munic><bairro xsi:type="xsd:string">)" + r[5] + "</bairro></item>";
-    }
-    return R"(<?xml version="1.0" encoding="UTF-8" ?><env:Envelope xmlns:xsd="http://www.w3.org/2001/XMLSchema")"
-           R"( xmlns:env="http://schemas.xmlsoap.org/soap/envelope/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-           R"(<env:Body><n1:)" + operation + R"(Response env:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/" xmlns:n1="urn:U_SDM-ISDMCep">)"
-           R"(<return xmlns:n2="http://schemas.xmlsoap.org/soap/encoding/" xsi:type="n2:Array" n2:arrayType="n3:CepStruct[)" +
-           std::to_string(rows.size()) + R"(]" xmlns:n3="urn:ActionWebService">)" + items + "</return></n1:" + operation +
-           "Response></env:Body></env:Envelope>";
-}
 
 // The maker's postal-code server, on the loopback address.
 class CepService : public ::testing::Test {
@@ -92,7 +76,7 @@ TEST_F(CepService, IsRegisteredOnceAtLoadWithItsNamespaceActionAndTypes) {
 }
 
 TEST_F(CepService, ConsultaCepSendsTheTokenTheDigitsAndTheClientInfoAndReadsTheAddresses) {
-    reply = Answer("ConsultaCep", {{"5208707", "74000000", "Rua 10", "GO", "Goiânia", "Setor Central"}});
+    reply = test::RespostaCep("ConsultaCep", {{"5208707", "74000000", "Rua 10", "GO", "Goiânia", "Setor Central"}});
     const auto service = GetISDMCep(false, server.Url(kSoapPath));
     const auto answer = service->ConsultaCep("token-de-teste", "74000000", "vorda 1.0");
 
@@ -113,7 +97,7 @@ TEST_F(CepService, ConsultaCepSendsTheTokenTheDigitsAndTheClientInfoAndReadsTheA
 }
 
 TEST_F(CepService, ConsultaEnderecoSendsItsSevenPartsInOrder) {
-    reply = Answer("ConsultaEndereco", {{"1", "74000001", "Rua A", "GO", "Goiânia", "Centro"},
+    reply = test::RespostaCep("ConsultaEndereco", {{"1", "74000001", "Rua A", "GO", "Goiânia", "Centro"},
                                         {"1", "74000002", "Rua A", "GO", "Goiânia", "Oeste"}});
     const auto answer = GetISDMCep(false, server.Url(kSoapPath))->ConsultaEndereco("t", "RUA A", "", "GOIÂNIA", "GO", 30, "i");
     const auto operation = Operation();
@@ -125,7 +109,7 @@ TEST_F(CepService, ConsultaEnderecoSendsItsSevenPartsInOrder) {
 }
 
 TEST_F(CepService, AnUnknownCepIsAnEmptyAnswer) {
-    reply = Answer("ConsultaCep", {});
+    reply = test::RespostaCep("ConsultaCep", {});
     EXPECT_TRUE(GetISDMCep(false, server.Url(kSoapPath))->ConsultaCep("t", "00000000", "i").empty());
 }
 
@@ -139,7 +123,7 @@ TEST_F(CepService, TheConfiguredServerGivesTheSoapAndWsdlAddresses) {
     EXPECT_EQ(settings.accessToken, "token-configurado");
     EXPECT_EQ(settings.clientInfo, "estação 7");
 
-    reply = Answer("ConsultaCep", {{"1", "74000000", "", "GO", "Goiânia", ""}});
+    reply = test::RespostaCep("ConsultaCep", {{"1", "74000000", "", "GO", "Goiânia", ""}});
     EXPECT_EQ(GetISDMCep()->ConsultaCep(settings.accessToken, "74000000", settings.clientInfo).size(), 1U);
     request.clear();
     soap::HttpRio rio;
@@ -154,7 +138,7 @@ TEST_F(CepService, TheConfiguredServerGivesTheSoapAndWsdlAddresses) {
 }
 
 TEST_F(CepService, AGivenCallerIsUsedAndStaysTheCallersOwn) {
-    reply = Answer("ConsultaCep", {});
+    reply = test::RespostaCep("ConsultaCep", {});
     soap::HttpRio rio;
     std::string seen;
     rio.OnBeforeExecute = [&](std::string_view, std::string& text) { seen = text; };
@@ -180,7 +164,7 @@ TEST_F(CepService, FaultsTimeOutsMalformedRepliesAndRefusedConnectionsRaise) {
     soap::HttpRio impatient;
     impatient.SetReceiveTimeout(std::chrono::milliseconds(200));
     slow = true;
-    reply = Answer("ConsultaCep", {});
+    reply = test::RespostaCep("ConsultaCep", {});
     EXPECT_THROW(GetISDMCep(false, server.Url(kSoapPath), &impatient)->ConsultaCep("t", "1", "i"), net::NetError);
     released = true;
 
