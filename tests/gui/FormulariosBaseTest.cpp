@@ -14,6 +14,7 @@
 #include "frame_roteirizacao/C_Filter.h"
 #include "frame_roteirizacao/C_Form5.h"
 #include "frame_roteirizacao/C_Global_Form5.h"
+#include "frame_roteirizacao/FormulariosBaseTeste.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Grids.h"
@@ -24,115 +25,6 @@ namespace vorda::test {
 namespace {
 
 using frame_roteirizacao::TF_Global_Form5;
-using frame_roteirizacao::TF_Single_Form5;
-using frame_roteirizacao::TFilter;
-
-// The same controls on both kinds of form, below the band, in this tab order.
-constexpr std::string_view kControles = R"(
-  object Tabela: MemTable
-    FieldDefs = ('A:String:10' 'B:String:10' 'C:String:10')
-  end
-  object DS_Tabela: DataSource
-    DataSet = Tabela
-  end
-  object Edit1: Edit
-    Left = 8
-    Top = 48
-    Width = 120
-    Height = 21
-    TabOrder = 1
-  end
-  object Edit2: Edit
-    Left = 136
-    Top = 48
-    Width = 120
-    Height = 21
-    TabOrder = 2
-  end
-  object Memo1: Memo
-    Left = 8
-    Top = 76
-    Width = 248
-    Height = 56
-    TabOrder = 3
-  end
-  object DBGrid1: DBGrid
-    Left = 8
-    Top = 140
-    Width = 300
-    Height = 96
-    DataSource = DS_Tabela
-    TabOrder = 4
-  end
-  object cxGrid1: GridControl
-    Left = 8
-    Top = 244
-    Width = 300
-    Height = 96
-    TabOrder = 5
-    object cxGrid1View: GridTableView
-      DataSource = DS_Tabela
-      object cxGrid1ViewA: GridColumn
-        Caption = 'A'
-        FieldName = 'A'
-      end
-    end
-  end
-  object CheckBox1: CheckBox
-    Left = 8
-    Top = 348
-    Width = 150
-    Height = 17
-    Caption = 'Marcado'
-    TabOrder = 6
-  end
-end
-)";
-
-const std::string kSingle = "inherited F_TesteSingle: TF_TesteSingle\n  Caption = 'Teste'\n" + std::string(kControles);
-const std::string kFiltro =
-    "inherited F_TesteFiltro: TF_TesteFiltro\n  Width = 330\n  Height = 400\n" + std::string(kControles);
-
-class TF_TesteSingle : public TF_Single_Form5 {
-public:
-    using TF_Single_Form5::TF_Single_Form5;
-    static void Publish(ui::Publisher& p)
-    {
-        TF_Single_Form5::Publish(p);
-        p.Resource("TesteSingleJanela.form", kSingle);
-        p.Handler("B_SairClick", &TF_TesteSingle::B_SairClick);
-    }
-    // Replaces the base's exit and calls it, as the library's forms do.
-    void B_SairClick(ui::Component* Sender)
-    {
-        ++saidas;
-        TF_Single_Form5::B_SairClick(Sender);
-    }
-    int saidas = 0;
-};
-
-class TF_TesteFiltro : public TFilter {
-public:
-    using TFilter::TFilter;
-    static void Publish(ui::Publisher& p)
-    {
-        TFilter::Publish(p);
-        p.Resource("TesteFiltroJanela.form", kFiltro);
-    }
-};
-
-// A form of the test classes over rows 1 to 3, standing on the second.
-template <class T>
-ui::Owned<T> NovoFormulario()
-{
-    ui::Owned<T> form(ui::Create<T>(&frame_roteirizacao::Application()));
-    auto& tabela = form->template Find<ui::MemTableComponent>("Tabela");
-    tabela.CreateDataSet();
-    for (const char* v : {"1", "2", "3"}) tabela.AppendRecord({db::Variant::String(v), db::Variant::String(v), db::Variant::String(v)});
-    tabela.First();
-    tabela.Next();
-    return form;
-}
 
 class JanelaFormulariosBase : public ::testing::Test, public GuiFixture {
 protected:
@@ -169,8 +61,7 @@ struct CasoFaixa {
 ui::Owned<ui::Form> FormularioDoCaso(const std::string& nome)
 {
     if (nome == "F_Global_Form5") return ui::Owned<ui::Form>(ui::Create<TF_Global_Form5>(&frame_roteirizacao::Application()));
-    if (nome == "F_TesteSingle") return ui::Owned<ui::Form>(NovoFormulario<TF_TesteSingle>().release());
-    return ui::Owned<ui::Form>(NovoFormulario<TF_TesteFiltro>().release());
+    return NovoFormulario(nome == "F_TesteSingle" ? Tipo::Single : Tipo::Filtro);
 }
 
 TEST_F(JanelaFormulariosBase, EveryBaseFormShowsTheWhiteBandWithItsButtonsCentredOnTheScreen)
@@ -224,16 +115,6 @@ TEST_F(JanelaFormulariosBase, EveryBaseFormShowsTheWhiteBandWithItsButtonsCentre
 
 // ---- Enter
 
-enum class Tipo { Single, Filtro };
-
-struct CasoEnter {
-    Tipo tipo;
-    const char* focado;
-    int colunaInicial;   // of the data grid, where the person clicks it
-    const char* focoDepois;
-    int colunaDepois;    // -1: not looked at
-};
-
 // Puts the keyboard on a control as a person does: a click on it, or Shift+Tab from the first
 // edit for the check box (a click would tick it).
 void PoeOFoco(const JanelaFormulariosBase& f, const std::string& form, const CasoEnter& caso)
@@ -251,18 +132,10 @@ void PoeOFoco(const JanelaFormulariosBase& f, const std::string& form, const Cas
 
 TEST_F(JanelaFormulariosBase, EnterMovesTheFocusOrLeavesTheKeyToTheControlByFormKind)
 {
-    const CasoEnter casos[] = {
-        {Tipo::Single, "Edit1", 0, "Edit2", -1},        {Tipo::Single, "CheckBox1", 0, "Edit1", -1},
-        {Tipo::Single, "Memo1", 0, "Memo1", -1},        {Tipo::Single, "DBGrid1", 0, "DBGrid1", 1},
-        {Tipo::Single, "DBGrid1", 2, "DBGrid1", 0},     {Tipo::Single, "cxGrid1", 0, "cxGrid1", -1},
-        {Tipo::Filtro, "Edit1", 0, "Edit2", -1},        {Tipo::Filtro, "Memo1", 0, "Memo1", -1},
-        {Tipo::Filtro, "DBGrid1", 2, "DBGrid1", 0},     {Tipo::Filtro, "cxGrid1", 0, "CheckBox1", -1},
-    };
-    for (const CasoEnter& caso : casos) {
+    for (const CasoEnter& caso : kCasosEnter) {
         const std::string nome = caso.tipo == Tipo::Single ? "F_TesteSingle" : "F_TesteFiltro";
         SCOPED_TRACE(nome + " " + caso.focado + " column " + std::to_string(caso.colunaInicial));
-        ui::Owned<ui::Form> form(caso.tipo == Tipo::Single ? ui::Owned<ui::Form>(NovoFormulario<TF_TesteSingle>().release())
-                                                           : ui::Owned<ui::Form>(NovoFormulario<TF_TesteFiltro>().release()));
+        ui::Owned<ui::Form> form = NovoFormulario(caso.tipo);
         form->Show();
         auto& grade = form->Find<ui::DBGrid>("DBGrid1");
         driver.When("the form", Shown(nome), [&] { PoeOFoco(*this, nome, caso); });
@@ -281,7 +154,7 @@ TEST_F(JanelaFormulariosBase, EnterMovesTheFocusOrLeavesTheKeyToTheControlByForm
             }
             EXPECT_EQ(grade.DataSet()->RecNo(), 2) << "Enter never moves the grid's row";
             EXPECT_EQ(tabela->currentIndex().row(), 1);
-            const bool memo = std::string(caso.focado) == "Memo1";
+            const bool memo = MemoGanhaLinha(caso);
             EXPECT_EQ(form->Find<ui::Memo>("Memo1").Text(), memo ? "linha\r\n" : "");
             EXPECT_EQ(Widget<QPlainTextEdit>(nome, "Memo1")->toPlainText(), memo ? "linha\n" : "");
             EXPECT_EQ(Widget<QLineEdit>(nome, "Edit1")->text(), "") << "nothing typed into an edit";
