@@ -9,30 +9,28 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <cstdio>
 #include <fstream>
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/BibliotecaXE.h"
 #include "frame_parametros/C_Consult_FormXE.h"
 #include "frame_parametros/C_Print_FormXE.h"
+#include "frame_parametros/RelatorioTeste.h"
 #include "frame_parametros/U_PreviewXE.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataComponents.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/platform/report/PdfProbe.h"
 #include "tests/platform/sheet/ReadBack.h"
 
 namespace vorda::test {
 namespace {
 
-constexpr const char* kSucesso = "Relatório exportado com sucesso";
-constexpr const char* kSobrescrever = "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?";
-constexpr const char* kVisualizar = "Exportação concluída! \r\nDeseja visualizar a planilha?";
 constexpr const char* kSemCaminho = "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!";
 
 // A print form as a business form of the library makes one: a report of numbered products, its
 // own preview, print and export handlers, the export button shown.
-constexpr std::string_view kPrintJanela = R"(
+const std::string kPrintJanela = FormularioComRelatorio(R"(
 inherited F_PrintJanela: TF_PrintJanela
   Caption = 'Relatório de produtos'
   Width = 420
@@ -47,30 +45,7 @@ inherited F_PrintJanela: TF_PrintJanela
     Visible = True
     OnClick = B_ExportarClick
   end
-  object Tabela: MemTable
-    FieldDefs = ('CODIGO:String:10' 'NOME:String:40')
-  end
-  object DS_Tabela: DataSource
-    DataSet = Tabela
-  end
-  object Relatorio: Report
-    DataSource = DS_Tabela
-    object Detalhe: ReportBand
-      BandType = btDetail
-      Height = 10
-      object T_Codigo: ReportDBText
-        DataField = 'CODIGO'
-        Width = 30
-      end
-      object T_Nome: ReportDBText
-        DataField = 'NOME'
-        Left = 40
-        Width = 80
-      end
-    end
-  end
-end
-)";
+)");
 
 class TF_PrintJanela : public frame_parametros::TF_Print_FormXE {
 public:
@@ -104,15 +79,6 @@ public:
     int previews = 0;
     bool falha = false;
 };
-
-std::string TextoDoPdf(const std::filesystem::path& pdf)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> in(popen(("pdftotext '" + pdf.string() + "' -").c_str(), "r"), pclose);
-    std::string texto;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) texto.append(buffer, n);
-    return texto;
-}
 
 int PdfsEm(const std::filesystem::path& pasta)
 {
@@ -316,7 +282,7 @@ TEST_F(JanelaRelatorio, TheExportDialogSavesTheSheetUnderTheNameGivenInTheFileDi
         Click(Widget("F_RelatorioExportarXE", "B_Localiza"));
     });
     driver.When("exported", BoxShown(), [] {
-        EXPECT_EQ(MessageBox()->text(), kVisualizar);
+        EXPECT_EQ(MessageBox()->text(), kExportacaoVisualizar);
         EXPECT_EQ(MessageBox()->windowTitle(), ".:: Processo Concluído ::.");
         Answer("mrNo");
     });
@@ -345,7 +311,7 @@ TEST_F(JanelaRelatorio, ThePdfExportTakesTheTypedNameAndAskedAgainKeepsTheFileOn
         Click(Widget("F_RelatorioExportarXE", "B_Localiza"));
     });
     driver.When("exported", BoxShown(), [] {
-        EXPECT_EQ(MessageBox()->text(), kSucesso);
+        EXPECT_EQ(MessageBox()->text(), kExportacaoSucesso);
         Answer("mrOk");
     });
     driver.When("the same name again", DeVoltaAoExportar(), [&] {
@@ -355,7 +321,7 @@ TEST_F(JanelaRelatorio, ThePdfExportTakesTheTypedNameAndAskedAgainKeepsTheFileOn
         Click(Widget("F_RelatorioExportarXE", "B_Localiza"));
     });
     driver.When("the overwrite question", BoxShown(), [] {
-        EXPECT_EQ(MessageBox()->text(), kSobrescrever);
+        EXPECT_EQ(MessageBox()->text(), kExportacaoSobrescrever);
         Answer("mrNo");
     });
     driver.When("nothing else", DeVoltaAoExportar(), [&] {
@@ -365,7 +331,7 @@ TEST_F(JanelaRelatorio, ThePdfExportTakesTheTypedNameAndAskedAgainKeepsTheFileOn
     driver.Play();
     EXPECT_EQ(std::filesystem::file_size(arquivo), tamanho + 1) << "left as it was";
     EXPECT_FALSE(std::filesystem::exists(lib.dir / "relatorio.pdf.pdf"));
-    const std::string texto = TextoDoPdf(arquivo);
+    const std::string texto = test::PdfText(arquivo);
     for (const char* esperado : {"Produto 1", "Produto 120"}) EXPECT_NE(texto.find(esperado), std::string::npos) << esperado;
 }
 

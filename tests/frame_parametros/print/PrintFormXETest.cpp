@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
+#include "../../platform/report/PdfProbe.h"
 #include "../../platform/sheet/ReadBack.h"
 #include "../BibliotecaXE.h"
+#include "../RelatorioTeste.h"
 #include "frame_parametros/C_Print_FormXE.h"
 #include "frame_parametros/U_RelatorioExportarXE.h"
 #include "platform/db/Query.h"
@@ -18,37 +17,12 @@ using frame_parametros::TF_Print_FormXE;
 
 namespace {
 
-constexpr const char* kSucesso = "Relatório exportado com sucesso";
-constexpr const char* kSobrescrever = "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?";
-constexpr const char* kVisualizar = "Exportação concluída! \r\nDeseja visualizar a planilha?";
+using test::kExportacaoSobrescrever;
+using test::kExportacaoSucesso;
+using test::kExportacaoVisualizar;
 
 // A print form as a descendant makes one: its own preview handler and a report of products.
-constexpr std::string_view kPrintTeste = R"(
-inherited F_PrintTeste: TF_PrintTeste
-  object Tabela: MemTable
-    FieldDefs = ('CODIGO:String:10' 'NOME:String:40')
-  end
-  object DS_Tabela: DataSource
-    DataSet = Tabela
-  end
-  object Relatorio: Report
-    DataSource = DS_Tabela
-    object Detalhe: ReportBand
-      BandType = btDetail
-      Height = 10
-      object T_Codigo: ReportDBText
-        DataField = 'CODIGO'
-        Width = 30
-      end
-      object T_Nome: ReportDBText
-        DataField = 'NOME'
-        Left = 40
-        Width = 80
-      end
-    end
-  end
-end
-)";
+const std::string kPrintTeste = test::FormularioComRelatorio("inherited F_PrintTeste: TF_PrintTeste");
 
 class TF_PrintTeste : public TF_Print_FormXE {
 public:
@@ -73,15 +47,6 @@ public:
     int previews = 0;
     bool falha = false;
 };
-
-std::string TextoDoPdf(const std::filesystem::path& pdf)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> in(popen(("pdftotext '" + pdf.string() + "' -").c_str(), "r"), pclose);
-    std::string texto;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) texto.append(buffer, n);
-    return texto;
-}
 
 class PrintFormXE : public ::testing::Test {
 protected:
@@ -112,7 +77,7 @@ protected:
 TEST_F(PrintFormXE, TheSheetHasTheReportSheetTheLabelsAndTypedCellsAndOpensOnYes)
 {
     const auto arquivo = lib.dir / "produtos.xlsx";
-    user.ExpectBox(kVisualizar, ui::mrYes);
+    user.ExpectBox(kExportacaoVisualizar, ui::mrYes);
     form->exportar_excel2(consulta, arquivo.string());
     user.Verify();
     EXPECT_EQ(user.Boxes().at(0).request.caption, ".:: Processo Concluído ::.");
@@ -138,7 +103,7 @@ TEST_F(PrintFormXE, TheSheetHasTheReportSheetTheLabelsAndTypedCellsAndOpensOnYes
 TEST_F(PrintFormXE, NoOpeningProgramWarnsAndAFailedExportNamesItsCause)
 {
     user.SetDocumentsOpen(false);
-    user.ExpectBox(kVisualizar, ui::mrYes)
+    user.ExpectBox(kExportacaoVisualizar, ui::mrYes)
         .ExpectBox("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares "
                    "estão instalado!",
                    ui::mrOk);
@@ -159,7 +124,7 @@ TEST_F(PrintFormXE, NoOpeningProgramWarnsAndAFailedExportNamesItsCause)
 TEST_F(PrintFormXE, TheExcelExportWidensColumnsToTitlesAndValues)
 {
     const auto arquivo = lib.dir / "larguras.xlsx";
-    user.ExpectBox(kSucesso, ui::mrOk);
+    user.ExpectBox(kExportacaoSucesso, ui::mrOk);
     form->exportar_excel(consulta, arquivo.string(), 0);
     user.Verify();
     const test::ReadWorkbook lido = test::ReadXlsx(arquivo);
@@ -173,7 +138,7 @@ TEST_F(PrintFormXE, TheExcelExportWidensColumnsToTitlesAndValues)
     EXPECT_GE(lido.widths.at(5), 40.0);
     EXPECT_LT(lido.widths.at(5), 41.0);
 
-    user.ExpectBox(kSucesso, ui::mrOk);
+    user.ExpectBox(kExportacaoSucesso, ui::mrOk);
     form->exportar_excel(consulta, (lib.dir / "duas.xlsx").string(), 2);
     EXPECT_FALSE(test::ReadXlsx(lib.dir / "duas.xlsx").Has(1, 3));
 }
@@ -182,9 +147,9 @@ TEST_F(PrintFormXE, AnsweringNoToTheOverwriteQuestionLeavesTheFileAndShowsNothin
 {
     const auto arquivo = lib.dir / "existe.pdf";
     std::ofstream(arquivo) << "antigo";
-    user.ExpectBox(kSobrescrever, ui::mrNo);
+    user.ExpectBox(kExportacaoSobrescrever, ui::mrNo);
     form->exportar_pdf(*form->Relatorio, arquivo.string());
-    user.ExpectBox(kSobrescrever, ui::mrNo);
+    user.ExpectBox(kExportacaoSobrescrever, ui::mrNo);
     form->exportar_excel(consulta, arquivo.string(), 0);
     user.Verify();
     EXPECT_EQ(user.Boxes().size(), 2u);
@@ -240,13 +205,13 @@ TEST_F(PrintFormXE, TheExportDialogWritesThePdfWithItsTextsUnderTheTypedName)
         EXPECT_EQ(ui::ResolvePath(f, "cxComboFormaExportar").Name(), "cxComboFormaExportar");
     });
     user.Choose("cxComboFormaExportar", "PDF").Type("caminho", arquivo.string()).Click("B_Localiza");
-    user.ExpectBox(kSucesso, ui::mrOk);
+    user.ExpectBox(kExportacaoSucesso, ui::mrOk);
     user.CloseForm();
     form->exportar_relatorio(&consulta, form->Relatorio, 0);
     user.Verify();
     ASSERT_TRUE(std::filesystem::exists(arquivo));
     EXPECT_FALSE(std::filesystem::exists(lib.dir / "relatorio.pdf.pdf"));
-    const std::string texto = TextoDoPdf(arquivo);
+    const std::string texto = test::PdfText(arquivo);
     for (const char* esperado : {"00123", "Parafuso sextavado", "4567", "Arruela lisa"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << " in " << texto;
 }
@@ -260,7 +225,7 @@ TEST_F(PrintFormXE, TheExportDialogChoosesExcelAtFirstAndTakesThePathFromTheSave
         EXPECT_FALSE(static_cast<ui::Control&>(ui::ResolvePath(f, "b_imprime")).Visible());
     });
     user.ExpectFileDialog(arquivo.string()).Click("b_arquivo").Click("B_Localiza");
-    user.ExpectBox(kVisualizar, ui::mrNo);
+    user.ExpectBox(kExportacaoVisualizar, ui::mrNo);
     user.CloseForm();
     form->exportar_relatorio(&consulta, form->Relatorio, 0);
     user.Verify();
