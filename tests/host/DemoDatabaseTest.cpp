@@ -34,7 +34,7 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         const char* table;
         int rows;
     };
-    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 3}, Count{"VORDA_VEN.PARAMETROS", 3}, Count{"VORDA_FIN.CLIENTE", 6},
+    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 4}, Count{"VORDA_VEN.PARAMETROS", 5}, Count{"VORDA_FIN.CLIENTE", 6},
                           Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 6}, Count{"VORDA_VEN.PEDIDO", 11},
                           Count{"VORDA_VEN.ITEM_PEDIDO", 15}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
