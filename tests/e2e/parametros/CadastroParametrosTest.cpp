@@ -29,6 +29,7 @@ protected:
     CadastroParametros() : host(test::TestHost::Schema, (dir / "host.db").string()), escopo(usuario)
     {
         setenv("VORDA_ROLE_PASSWORD", test::kTestRolePassword, 1);
+        RastroDoServidor::Instancia();  // traces the connections opened from now on
         host.Exec(R"(
 INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES
   (1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG'), (4, 'Empresa Quatro', 'GO');
