@@ -64,6 +64,11 @@ text::Field ZerosN(std::size_t largura)
     return campo;
 }
 
+text::Field Coluna(std::string nome, Conversao converte)
+{
+    return {std::move(nome), 0, U' ', text::Align::Left, std::move(converte), {}};
+}
+
 text::Field Literal(std::string texto)
 {
     const std::size_t largura = text::Length(texto);

@@ -28,6 +28,8 @@ text::Field CampoN(std::string nome, std::size_t largura, Conversao converte = {
 // Fillers: blanks passed in mode 'A' stay blanks, in mode 'N' they become zeros.
 text::Field BrancosA(std::size_t largura);
 text::Field ZerosN(std::size_t largura);
+// A field of a delimited record: the column as it stands, through `converte` when given.
+text::Field Coluna(std::string nome, Conversao converte = {});
 // A constant written as it stands.
 text::Field Literal(std::string texto);
 
