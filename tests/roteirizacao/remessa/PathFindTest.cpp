@@ -2,6 +2,7 @@
 
 #include "platform/app/Abort.h"
 #include "roteirizacao/Remessa.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
@@ -222,6 +223,32 @@ TEST_F(PathFind, AFolderThatCannotBeMadeIsReportedAndEndsTheStep)
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para veículos! \r", ui::mrOk);
     EXPECT_THROW(ExportarVeiculosPathFind(pasta.string(), 1, *consulta), app::EAbort);
     EXPECT_FALSE(consulta->Active());
+    user.Verify();
+}
+
+// The writers show their progress on the route-planning form's panel, through its global instance.
+TEST_F(PathFind, ProgressShowsOnTheRoutePlanningForm)
+{
+    frame_roteirizacao::Application().CreateForm(F_IntegracaoPedidosRoteirizacao);
+    ASSERT_NE(F_IntegracaoPedidosRoteirizacao, nullptr);
+    TF_IntegracaoPedidosRoteirizacao& form = *F_IntegracaoPedidosRoteirizacao;
+    form.pnlProgressBar->SetVisible(true);
+    auto clientes = Consulta(consultas::RemessaCliente());
+    std::string arquivo;
+    ExportarClientesPathFind(pasta.string(), 1, *clientes, arquivo);
+    EXPECT_EQ(form.cxLblProgressBar->Caption(), "Gerando arquivo " + arquivo + "...");
+    EXPECT_EQ(form.cxProgressBar->Max(), 2);
+    EXPECT_EQ(form.cxProgressBar->Position(), 1);
+    EXPECT_TRUE(form.pnlProgressBar->Visible());  // the customer writer leaves the panel to the next file
+    auto pedidos = Consulta(consultas::RemessaPedido());
+    auto itens = Consulta(consultas::RemessaItensPedido());
+    user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
+    ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo);
+    EXPECT_EQ(form.cxProgressBar->Max(), 4);
+    EXPECT_EQ(form.cxProgressBar->Position(), 3);
+    EXPECT_FALSE(form.pnlProgressBar->Visible());
+    frame_roteirizacao::Application().FreeInOrder(F_IntegracaoPedidosRoteirizacao);
+    EXPECT_EQ(F_IntegracaoPedidosRoteirizacao, nullptr);
     user.Verify();
 }
 
