@@ -512,7 +512,9 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
     Application().ProcessMessages();
     try {
         ui::TabSheet* pagina = pgPedidos->ActivePage();
-        if (pagina == tabPedidoPendente) {
+        if (B_Gerar->Caption() == "Enviar") {
+            enviarPedidosRavex();
+        } else if (pagina == tabPedidoPendente) {
             gerarArquivosPendentes();
             B_LocalizarClick(B_Localizar);
         } else if (pagina == tabPedidoEnviado) {
@@ -670,6 +672,18 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lis
     TransacaoDasMarcas transacao(BancoDaBiblioteca());
     marcarPedidosIntegrados(pedidos, arquivoPedidos);
     transacao.Confirma();
+}
+
+// The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
+// trip-monitoring window, which this build does not have yet: nothing is sent nor marked.
+void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
+{
+    if (selecionarPedidos(*Q_Pedidos) <= 0) {
+        ui::MessageDlg("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mtWarning, ui::mbOK);
+        pnlProgressBar->SetVisible(false);
+        app::Abort();
+    }
+    throw std::runtime_error("A integração com o monitoramento de viagens não está disponível: nenhum pedido foi enviado.");
 }
 
 int TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::QueryComponent& lista)

@@ -107,6 +107,8 @@ public:
     // One mark per record, by the statements that update a row or insert it when missing.
     void marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo);
     void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
+    // The layout-4 send of the marked pending orders.
+    void enviarPedidosRavex();
 
 private:
     void AbreParametros();

@@ -216,6 +216,25 @@ TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
     EXPECT_EQ(Arquivos(), Linhas{});
 }
 
+TEST_F(GeracaoRemessa, TheRavexLayoutWritesNoFileAndMarksNothing)
+{
+    Layout(4);
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoEnviado").Click("b_SelecionarTodosEnviados");
+    // The sent page's marks do not count: the pending orders are the ones sent.
+    h.user.ExpectBox("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mrOk).Click("B_Gerar");
+    h.user.RunPending();
+    h.user.SelectTab("pgPedidos", "tabPedidoPendente").Click("b_SelecionarTodos").Click("B_Gerar");
+    std::string erro;
+    h.user.Do("read the error", [&erro](ui::Form& f) { erro = f.Find<ui::Memo>("Memo1").Text(); f.Close(); }, "F_Erro");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_NE(erro.find("nenhum pedido foi enviado"), std::string::npos) << erro;
+    EXPECT_EQ(Arquivos(), Linhas{});
+    EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(NUMERO) FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1"), "1001,1002");
+}
+
 TEST_F(GeracaoRemessa, ARoadnetResendWritesRoadnetFilesAndUpdatesTheMark)
 {
     Layout(5);
