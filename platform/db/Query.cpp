@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 
 #include <sqlite3.h>
@@ -37,14 +38,6 @@ std::string Unquoted(std::string_view name)
     return out;
 }
 
-std::string QuoteIdentifier(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string Upper(std::string_view s)
 {
     std::string out(s);
@@ -64,38 +57,6 @@ bool IsTransactionControl(std::string_view sql)
             return true;
     return false;
 }
-
-// Everything one call runs is all or nothing, as a statement is on the server: a failure
-// undoes its own work only, whether or not the caller has a transaction open.
-class Savepoint {
-public:
-    explicit Savepoint(sqlite3* db) : db_(db)
-    {
-        const int rc = sqlite3_exec(db_, "SAVEPOINT vorda_statement", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqliteError(db_, rc);
-    }
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-    ~Savepoint()
-    {
-        if (open_) {
-            sqlite3_exec(db_, "ROLLBACK TO vorda_statement", nullptr, nullptr, nullptr);
-            sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
-        }
-    }
-    void Release()
-    {
-        const int rc = sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqliteError(db_, rc);
-        open_ = false;
-    }
-
-private:
-    sqlite3* db_;
-    bool open_ = true;
-};
 
 void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
 {
@@ -347,6 +308,8 @@ void Query::OpenCursor()
     PreparedStatement& last = statements_.back();
     if (sqlite3_column_count(last.statement.Get()) == 0)
         throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
+    // Everything one call runs is all or nothing, as a statement is on the server: a failure
+    // undoes its own work only, whether or not the caller has a transaction open.
     Savepoint savepoint(preparedOn_);
     for (std::size_t i = 0; i + 1 < statements_.size(); ++i) {
         BindParams(statements_[i]);
