@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/Accounts.h"
+#include "host/DemoVolume.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSchema.h"
@@ -48,6 +49,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
     db::Savepoint savepoint(db);
     ApplyHostSchema(db);
     for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) db::Execute(db, file->text);
+    AddDemoOrders(db, options.orders);
     CreateAccount(db, {kDemoUser, credentials.password, {}, true, {}, options.iterations});
     CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
