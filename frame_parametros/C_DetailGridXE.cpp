@@ -242,6 +242,7 @@ void TCF_DetailGridXE::Grava()
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();
+        GravaDetalhes();
         transacao.Commit();
     } catch (...) {
         transacao.Rollback();
@@ -249,6 +250,7 @@ void TCF_DetailGridXE::Grava()
         throw;
     }
     MainTable->CommitUpdates();
+    DetalhesGravados();
 }
 
 void TCF_DetailGridXE::Cancela()
