@@ -6,7 +6,7 @@
 // a slower moment of the machine falls on both; a sample is the CPU time of one side, and the
 // figure reported is the median of the ratios B/A of the pairs.
 //
-//   db_overhead [PAIRS]      (default 9 pairs per case)
+//   db_overhead [PAIRS [WORD]]   (default 9 pairs per case; only the cases whose name holds WORD)
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -314,6 +314,7 @@ bool Compare(const Case& c, int pairs)
 int main(int argc, char** argv)
 {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const std::string only = argc > 2 ? argv[2] : "";
     Rows();
     Filled();
     const Case cases[] = {
@@ -323,9 +324,13 @@ int main(int argc, char** argv)
         {"insert 100,000 rows: parameterised ExecSQL", 1.3, InsertRaw, InsertExecSql, EmptyItems},
     };
     std::printf("CPU time, median of %d interleaved pairs per case; ratio = layer / raw SQLite\n", pairs);
-    int missed = 0;
-    for (const Case& c : cases)
-        missed += Compare(c, pairs) ? 0 : 1;
-    std::printf("%d of %zu cases meet their goal\n", static_cast<int>(std::size(cases)) - missed, std::size(cases));
+    int compared = 0, met = 0;
+    for (const Case& c : cases) {
+        if (std::string(c.what).find(only) == std::string::npos)
+            continue;
+        ++compared;
+        met += Compare(c, pairs) ? 1 : 0;
+    }
+    std::printf("%d of %d cases meet their goal\n", met, compared);
     return 0;
 }
