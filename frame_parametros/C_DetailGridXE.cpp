@@ -8,6 +8,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "platform/app/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"
@@ -181,14 +182,13 @@ void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Moda
     // The list decides whether delete is offered; the host's right is enforced here as well.
     LeDireitos();
     RecusaSemDireito(NO_Delete, "excluir");
-    db::Database& banco = BancoDoRegistro();
-    if (!banco.InTransaction()) banco.StartTransaction();
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
     try {
         MainTable->Delete();
         MainTable->ApplyUpdates();
-        if (banco.InTransaction()) banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
+        transacao.Rollback();
         Cancela();
         throw;
     }
@@ -241,15 +241,14 @@ void TCF_DetailGridXE::Grava()
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
     RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
-    db::Database& banco = BancoDoRegistro();
-    if (!banco.InTransaction()) banco.StartTransaction();
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();
         GravaDetalhes();
-        if (banco.InTransaction()) banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
+        transacao.Rollback();
         Altera();
         throw;
     }

@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "host/HostError.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace vorda::host {
 
@@ -33,7 +34,7 @@ struct AccountRow {
 };
 
 std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
-    sql::Statement query(db,
+    db::Statement query(db,
                          "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
                          "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
     query.Bind(1, Upper(user));
@@ -94,33 +95,33 @@ bool IsIssuedPassword(const std::string& user, std::string_view password) {
 std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
     if (account.user.empty()) throw HostError("an account needs a name");
     if (FindAccount(db, account.user)) throw HostError("account " + Upper(account.user) + " already exists");
-    std::int64_t id = 0;
-    sql::InSavepoint(db, [&] {
-        sql::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
-        next.Step();
-        id = next.Int(0);
-        const auto hash = HashPassword(account.password, account.iterations);
-        sql::Statement insert(db,
-                              "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
-                              "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
-                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-        insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
-        insert.Bind(5, std::int64_t{hash.iterations});
-        insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
-        insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
-        insert.Run();
-        for (auto company : account.companies) {
-            sql::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
-            grant.Bind(1, id).Bind(2, company).Run();
-        }
-    });
+    db::Savepoint savepoint(db);
+    db::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
+    next.Step();
+    const std::int64_t id = next.Int(0);
+    const auto hash = HashPassword(account.password, account.iterations);
+    db::Statement insert(db,
+                         "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                         "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
+    insert.Bind(5, std::int64_t{hash.iterations});
+    insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
+    insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
+    insert.Run();
+    db::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
+    for (auto company : account.companies) {
+        grant.Reset();
+        grant.Bind(1, id).Bind(2, company).Run();
+    }
+    savepoint.Release();
     return id;
 }
 
 void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations) {
     if (role.empty()) throw HostError("a role needs a name");
     const auto hash = HashPassword(password, iterations);
-    sql::Statement upsert(db,
+    db::Statement upsert(db,
                           "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                           "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
     upsert.Bind(1, Upper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
@@ -152,7 +153,7 @@ std::string IssueSessionPassword(sqlite3* hostDb) {
 
 void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
     const std::string name = Upper(role);
-    sql::Statement query(db,
+    db::Statement query(db,
                          "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
                          "WHERE ROLE_NAME = ?1");
     query.Bind(1, name);

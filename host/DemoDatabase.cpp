@@ -9,7 +9,8 @@
 #include "host/HostError.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/app/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostDemoSql();
@@ -45,15 +46,15 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
         PasswordOrDrawn(options.password, kDemoPasswordLength, kLettersAndDigits, credentials.passwordDrawn);
     credentials.rolePassword =
         PasswordOrDrawn(options.rolePassword, kRolePasswordLength, kUpperAndDigits, credentials.rolePasswordDrawn);
-    sql::InSavepoint(db, [&] {
-        ApplyHostSchema(db);
-        for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
-        AddDemoOrders(db, options.orders);
-        CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
-        CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
-        CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
-        SetHostSetting(db, kHostUserSetting, kDemoUser);
-    });
+    db::Savepoint savepoint(db);
+    ApplyHostSchema(db);
+    for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) db::Execute(db, file->text);
+    AddDemoOrders(db, options.orders);
+    CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
+    CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
+    CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
+    SetHostSetting(db, kHostUserSetting, kDemoUser);
+    savepoint.Release();
     return credentials;
 }
 
@@ -67,7 +68,7 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     try {
         auto db = OpenHostDatabase(building.string(), OpenMode::Create);
         credentials = FillDemoDatabase(db.get(), options);
-        sql::Exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        db::Execute(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (...) {
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix, ignored);

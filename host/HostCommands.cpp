@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 namespace vorda::host {
 
@@ -108,24 +109,19 @@ int SqlCommand(std::span<const std::string> args, CommandOutput& output) {
     db::Query query(&database);
     query.SQL.SetText(args[1]);
     // One statement, one transaction: a block of calls that fails half-way leaves nothing behind.
-    database.StartTransaction();
-    try {
-        if (db::TranslateOracle(args[1]).returnsRows) {
-            query.Open();
-            RowsOf(query).Print(output.out);
-            query.Close();
-        } else {
-            query.ExecSQL();
-            if (IsBlock(args[1]))
-                output.out << "PL/SQL procedure successfully completed.\n";
-            else
-                output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
-        }
-        database.Commit();
-    } catch (...) {
-        database.Rollback();
-        throw;
+    db::Transaction transaction(database.Handle());
+    if (db::TranslateOracle(args[1]).returnsRows) {
+        query.Open();
+        RowsOf(query).Print(output.out);
+        query.Close();
+    } else {
+        query.ExecSQL();
+        if (IsBlock(args[1]))
+            output.out << "PL/SQL procedure successfully completed.\n";
+        else
+            output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
     }
+    transaction.Commit();
     return 0;
 }
 

@@ -5,7 +5,8 @@
 #include "host/HostError.h"
 #include "host/HostExtension.h"
 #include "host/HostSchema.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace vorda::host {
 
@@ -33,9 +34,9 @@ Connection OpenHostDatabase(const std::string& path, OpenMode mode) {
     // An in-memory database keeps its own journal; a file must run in WAL mode.
     std::string journal;
     try {
-        sql::Statement wal(db.get(), "PRAGMA journal_mode = WAL");
+        db::Statement wal(db.get(), "PRAGMA journal_mode = WAL");
         if (wal.Step()) journal = wal.Text(0);
-    } catch (const HostError& e) {
+    } catch (const db::DbError& e) {
         throw HostError("cannot open the host database " + path + ": " + e.what());
     }
     if (journal != "wal" && journal != "memory")

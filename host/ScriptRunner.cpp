@@ -7,7 +7,7 @@
 #include "host/HostSession.h"
 #include "host/Loader.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/ScriptedUser.h"
@@ -179,7 +179,7 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 {
     std::int64_t position = 0;
     for (const auto& parameter : parameters) {
-        sql::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+        db::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
         insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
     }
 }

@@ -9,7 +9,7 @@
 #include "host/HostDatabase.h"
 #include "host/HostSettings.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 #include "support/TestHost.h"

@@ -8,7 +8,7 @@
 #include "host/DemoDatabase.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 
 namespace vorda::test {
 
@@ -29,14 +29,14 @@ TestHost::TestHost(Content content, const std::string& file) {
 
 void TestHost::Exec(std::string_view sql) const {
     try {
-        host::sql::Exec(db_.get(), sql);
+        db::Execute(db_.get(), sql);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "statement failed: " << sql << "\n  " << e.what();
     }
 }
 
 std::string TestHost::Text(std::string_view sql) const {
-    host::sql::Statement query(db_.get(), sql);
+    db::Statement query(db_.get(), sql);
     return query.Step() ? query.Text(0) : std::string();
 }
 

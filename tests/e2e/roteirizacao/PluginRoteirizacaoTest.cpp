@@ -13,7 +13,7 @@
 
 #include "e2e/roteirizacao/PluginHost.h"
 #include "host/HostDatabase.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/StdControls.h"
@@ -46,7 +46,7 @@ int Idioma(const PluginHost& h)
 
 std::string LinhasDaSessao(sqlite3* db, const char* filtro)
 {
-    host::sql::Statement query(db, std::string("SELECT COUNT(*) FROM \"VORDA.VORDA_SESSION\" WHERE ") + filtro);
+    db::Statement query(db, std::string("SELECT COUNT(*) FROM \"VORDA.VORDA_SESSION\" WHERE ") + filtro);
     query.Step();
     return std::to_string(query.Int(0));
 }
