@@ -9,7 +9,7 @@
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
 #include "host/Sql.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostDemoSql();
 

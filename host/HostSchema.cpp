@@ -8,7 +8,7 @@
 
 #include "host/HostError.h"
 #include "host/Sql.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostSchemaSql();
 
@@ -97,7 +97,48 @@ void DropConversionTriggers(sqlite3* db) {
     for (const auto& name : triggers) sql::Exec(db, "DROP TRIGGER " + sql::QuoteIdentifier(name));
 }
 
+constexpr std::string_view kSessionTableSuffix = "#SESSOES";
+
+// The index, the view and its two triggers that make the table NAME#SESSOES the session-private
+// table NAME; made where they do not exist yet.
+std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns) {
+    const std::string name = table.substr(0, table.size() - kSessionTableSuffix.size());
+    const std::string quotedTable = sql::QuoteIdentifier(table);
+    const std::string view = sql::QuoteIdentifier(name);
+    std::string list, values, same;
+    for (const auto& column : columns) {
+        const std::string quoted = sql::QuoteIdentifier(column);
+        list += (list.empty() ? "" : ", ") + quoted;
+        values += ", NEW." + quoted;
+        same += " AND " + quoted + " IS OLD." + quoted;
+    }
+    return "CREATE INDEX IF NOT EXISTS " + sql::QuoteIdentifier(name + "#SESSAO") + " ON " + quotedTable +
+           " (SESSAO);\n"
+           "CREATE VIEW IF NOT EXISTS " + view + " AS SELECT " + list + " FROM " + quotedTable +
+           " WHERE SESSAO = vorda_session_id();\n"
+           "CREATE TRIGGER IF NOT EXISTS " + sql::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
+           " FOR EACH ROW BEGIN INSERT INTO " + quotedTable + " (SESSAO, " + list + ") VALUES (vorda_session_id()" +
+           values + "); END;\n"
+           "CREATE TRIGGER IF NOT EXISTS " + sql::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
+           " FOR EACH ROW BEGIN DELETE FROM " + quotedTable + " WHERE SESSAO = vorda_session_id()" + same + "; END;";
+}
+
+std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table) {
+    std::vector<std::string> columns;
+    sql::Statement query(db, "SELECT name FROM pragma_table_info(?1) WHERE name <> 'SESSAO' ORDER BY cid");
+    query.Bind(1, table);
+    while (query.Step()) columns.push_back(query.Text(0));
+    return columns;
+}
+
 }  // namespace
+
+void CreateSessionViews(sqlite3* db) {
+    sql::InSavepoint(db, [db] {
+        for (const auto& table : Tables(db))
+            if (table.ends_with(kSessionTableSuffix)) sql::Exec(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+    });
+}
 
 void CreateConversionTriggers(sqlite3* db) {
     sql::InSavepoint(db, [db] {
@@ -120,6 +161,7 @@ void ApplyHostSchema(sqlite3* db) {
                 throw HostError(std::string(file->name) + ": " + e.what());
             }
         }
+        CreateSessionViews(db);
         CreateConversionTriggers(db);
     });
 }

@@ -1,8 +1,6 @@
 #include "parametros_venda/U_ParametrosVenda.h"
 
-#include "platform/app/EmbeddedFile.h"
-
-const vorda::EmbeddedFile* parametros_venda_forms();
+#include "parametros_venda/Formularios.h"
 
 namespace vorda::parametros_venda {
 
@@ -10,7 +8,7 @@ TF_ParametrosVenda* F_ParametrosVenda = nullptr;
 
 void TF_ParametrosVenda::Publish(ui::Publisher& p)
 {
-    p.Resource(FindEmbeddedFile(parametros_venda_forms(), "U_ParametrosVenda.form"));
+    p.Resource(Formulario("U_ParametrosVenda.form"));
 }
 
 }  // namespace vorda::parametros_venda

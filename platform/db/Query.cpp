@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
 
@@ -16,16 +17,9 @@
 namespace vorda::db {
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() && text::EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string Unquoted(std::string_view name)
@@ -384,7 +378,7 @@ std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) con
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
         for (int n = 1; std::any_of(columns.begin(), columns.end(),
-                                    [&](const ColumnDef& d) { return EqualsNoCase(d.name, column.name); });
+                                    [&](const ColumnDef& d) { return text::EqualsIgnoringAsciiCase(d.name, column.name); });
              ++n)
             column.name = base + "_" + std::to_string(n);
         if (const char* table = sqlite3_column_table_name(stmt, c))
@@ -513,7 +507,7 @@ std::string Query::ResolvedUpdateTable() const
 
 std::string Query::ColumnOf(const Field& field) const
 {
-    const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), ResolvedUpdateTable());
+    const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
     return base ? field.OriginColumn() : field.FieldName();
 }
 
@@ -523,7 +517,7 @@ std::vector<const Field*> Query::WritableFields() const
     std::vector<const Field*> fields;
     for (std::size_t c = 0; c < DataColumnCount(); ++c) {
         const Field& field = Fields(c);
-        const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), table);
+        const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), table);
         if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields))
             fields.push_back(&field);
     }
