@@ -9,16 +9,16 @@ function(vorda_plugin_unit target)
 endfunction()
 
 # One subsystem folder (a frame, a subsystem of a plug-in, or the units the frames share):
-#   vorda_subsystem([PLUGIN plugin] [USES objs...] [EXCLUDE file.cpp...])
+#   vorda_subsystem([PLUGIN plugin [STANDALONE]] [USES objs...] [EXCLUDE file.cpp...])
 # - its units, every .cpp of the folder but the EXCLUDEd ones, become the object library
 #   <folder>_objs (hidden symbols, linked to the platform);
 # - its .form resources are embedded, with the accessor <folder>/Formularios.h generated:
 #   vorda::<folder>::Formulario("U_Name.form");
 # - with PLUGIN, its units are linked into that plug-in;
-# - the tests in tests/<folder>/ link its units, after the plug-in's frame units (PLUGIN) or the
-#   object libraries it USES.
+# - the tests in tests/<folder>/ link its units, after the plug-in's frame units (PLUGIN, unless
+#   STANDALONE: a subsystem that uses nothing of the frame) or the object libraries it USES.
 function(vorda_subsystem)
-  cmake_parse_arguments(ARG "" "PLUGIN" "USES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "PLUGIN" "USES;EXCLUDE" ${ARGN})
   get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(_target ${_folder}_objs)
   vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
@@ -41,8 +41,10 @@ function(vorda_subsystem)
   set(_test_units ${ARG_USES})
   if(ARG_PLUGIN)
     target_sources(${ARG_PLUGIN} PRIVATE $<TARGET_OBJECTS:${_target}>)
-    get_target_property(_frame_units ${ARG_PLUGIN} VORDA_FRAME_UNITS)
-    list(PREPEND _test_units ${_frame_units})
+    if(NOT ARG_STANDALONE)
+      get_target_property(_frame_units ${ARG_PLUGIN} VORDA_FRAME_UNITS)
+      list(PREPEND _test_units ${_frame_units})
+    endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY VORDA_TEST_UNITS_${_folder} ${_test_units} ${_target})
 endfunction()

@@ -24,6 +24,10 @@ constexpr Setting kSettings[] = {
     {"VORDA_CEP_TOKEN", "", kSecret, "access token of the postal-code service"},
     {"VORDA_CEP_CLIENT_INFO", "", kPlain, "client information sent to the postal-code service"},
     {"VORDA_PRINT_DIR", "", kPlain, "folder where \"printing\" writes its PDF files (default: the temporary folder)"},
+    {"VORDA_CARGAS_REST_CLIENT", "Cliente", kPlain,
+     "last segment of the load-management service's client-specific REST namespace "
+     "(`…/Dominio.ObjetosDeValor.WebService.Rest.<segment>`), read once when the routing plug-in loads (default "
+     "`Cliente`); it changes that namespace only"},
     {"ClientName", "", kPlain,
      "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
 };
