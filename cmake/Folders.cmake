@@ -21,7 +21,8 @@ function(vorda_platform_part name)
   list(TRANSFORM ARG_USES PREPEND platform_ OUTPUT_VARIABLE _used)
   target_link_libraries(${name} PUBLIC ${_used})
   string(REGEX REPLACE "^platform_" "" _folder ${name})
-  set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_PARTS "${_folder}: ${ARG_USES}")
+  list(JOIN ARG_USES " " _line)
+  set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_PARTS "${_folder}: ${_line}")
   vorda_warnings(${name})
 endfunction()
 
@@ -34,8 +35,10 @@ function(vorda_test_folder name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  # Tests that read the tree itself (its README, its includes) find it here.
+  target_compile_definitions(${name} PRIVATE VORDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vorda_warnings(${name})
   # Parameterised cases keep their index in the name: some values print as raw bytes.
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR};VORDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -12,8 +12,8 @@ using vorda::layers::PlatformUses;
 
 namespace {
 
-fs::path FolderFromEnvironment(const char* name) {
-    const char* dir = std::getenv(name);
+fs::path BuildDir() {
+    const char* dir = std::getenv("VORDA_BUILD_DIR");
     return dir ? fs::path(dir) : fs::current_path();
 }
 
@@ -95,11 +95,14 @@ TEST(LayerCheck, FindsACycleAmongTheDeclaredUses) {
 }
 
 TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryPlatformFolderDeclaresItsUses) {
-    const auto uses = vorda::layers::ReadPlatformUses(FolderFromEnvironment("VORDA_BUILD_DIR") / "layers.txt");
-    const fs::path source = FolderFromEnvironment("VORDA_SOURCE_DIR");
+    const auto uses = vorda::layers::ReadPlatformUses(BuildDir() / "layers.txt");
+    const fs::path source = VORDA_SOURCE_DIR;
     ASSERT_TRUE(fs::exists(source / "platform"));
-    for (const auto& entry : fs::directory_iterator(source / "platform"))
-        if (entry.is_directory()) EXPECT_TRUE(uses.count(entry.path().filename().string())) << entry.path();
+    for (const auto& entry : fs::directory_iterator(source / "platform")) {
+        if (entry.is_directory()) {
+            EXPECT_TRUE(uses.count(entry.path().filename().string())) << entry.path();
+        }
+    }
     EXPECT_EQ(vorda::layers::UsesCycle(uses), "");
     const auto violations = LayerViolations(source, uses);
     EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);

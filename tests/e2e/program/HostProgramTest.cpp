@@ -50,8 +50,9 @@ TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand) {
         const auto help = RunProgram(option);
         EXPECT_EQ(help.code, 0) << option;
         EXPECT_EQ(help.output.rfind("usage: vorda-host COMMAND ARGUMENTS\n", 0), 0u) << help.output;
-        if (fs::exists(Program().parent_path() / "gui" / "libvorda_qt_renderer.so"))
+        if (fs::exists(Program().parent_path() / "gui" / "libvorda_qt_renderer.so")) {
             EXPECT_NE(help.output.find("vorda-host gui FILE"), std::string::npos) << help.output;
+        }
     }
 }
 

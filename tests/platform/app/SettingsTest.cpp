@@ -20,8 +20,7 @@ namespace {
 using Row = std::tuple<std::string, bool, std::string>;  // name, secret, meaning
 
 std::set<Row> ReadmeSettings() {
-    const char* source = std::getenv("VORDA_SOURCE_DIR");
-    std::ifstream readme(std::filesystem::path(source ? source : ".") / "README.md");
+    std::ifstream readme(std::filesystem::path(VORDA_SOURCE_DIR) / "README.md");
     EXPECT_TRUE(readme) << "README.md not found";
     static const std::regex row(R"(^\| `([^`]+)` \| (yes)? \| (.*) \|$)");
     std::set<Row> rows;
