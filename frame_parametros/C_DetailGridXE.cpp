@@ -4,9 +4,9 @@
 #include <vector>
 #include <stdexcept>
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DBControls.h"
@@ -91,7 +91,7 @@ bool Editando(const db::DataSet& tabela)
 void TCF_DetailGridXE::Publish(ui::Publisher& p)
 {
     TCF_Global_FormXE::Publish(p);
-    p.Resource(FormularioXE("C_DetailGridXE.form"));
+    p.Resource(Formulario("C_DetailGridXE.form"));
     p.Handler("B_NovoClick", &TCF_DetailGridXE::B_NovoClick);
     p.Handler("B_GravaClick", &TCF_DetailGridXE::B_GravaClick);
     p.Handler("B_SairClick", &TCF_DetailGridXE::B_SairClick);

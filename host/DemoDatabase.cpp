@@ -11,7 +11,7 @@
 #include "host/HostSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostDemoSql();
 

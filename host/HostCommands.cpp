@@ -130,6 +130,10 @@ int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
         PrintUsage(output.err);
         return kUsageError;
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(output.out);
+        return 0;
+    }
     for (const auto& command : Table()) {
         if (command.name != args[0]) continue;
         try {

@@ -31,8 +31,8 @@ int InitDemoCommand(std::span<const std::string> args, CommandOutput& output);
 // platform's Oracle-idiom adapter), in a transaction of its own, and prints the rows.
 int SqlCommand(std::span<const std::string> args, CommandOutput& output);
 
-// Runs the command line; unknown commands and wrong arguments print the usage and give 2,
-// a failing command prints its message and gives 1.
+// Runs the command line; --help and -h print the usage and give 0, unknown commands and wrong
+// arguments print it and give 2, a failing command prints its message and gives 1.
 int RunHostCommand(int argc, char** argv);
 int RunHostCommand(std::span<const std::string> args, CommandOutput& output);
 

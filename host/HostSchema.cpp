@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "host/HostError.h"
+#include "platform/base/EmbeddedFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-#include "platform/app/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostSchemaSql();
 
@@ -99,7 +99,48 @@ void DropConversionTriggers(sqlite3* db) {
     for (const auto& name : triggers) db::Execute(db, "DROP TRIGGER " + db::QuoteIdentifier(name));
 }
 
+constexpr std::string_view kSessionTableSuffix = "#SESSOES";
+
+// The index, the view and its two triggers that make the table NAME#SESSOES the session-private
+// table NAME; made where they do not exist yet.
+std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns) {
+    const std::string name = table.substr(0, table.size() - kSessionTableSuffix.size());
+    const std::string quotedTable = db::QuoteIdentifier(table);
+    const std::string view = db::QuoteIdentifier(name);
+    std::string list, values, same;
+    for (const auto& column : columns) {
+        const std::string quoted = db::QuoteIdentifier(column);
+        list += (list.empty() ? "" : ", ") + quoted;
+        values += ", NEW." + quoted;
+        same += " AND " + quoted + " IS OLD." + quoted;
+    }
+    return "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(name + "#SESSAO") + " ON " + quotedTable +
+           " (SESSAO);\n"
+           "CREATE VIEW IF NOT EXISTS " + view + " AS SELECT " + list + " FROM " + quotedTable +
+           " WHERE SESSAO = vorda_session_id();\n"
+           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
+           " FOR EACH ROW BEGIN INSERT INTO " + quotedTable + " (SESSAO, " + list + ") VALUES (vorda_session_id()" +
+           values + "); END;\n"
+           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
+           " FOR EACH ROW BEGIN DELETE FROM " + quotedTable + " WHERE SESSAO = vorda_session_id()" + same + "; END;";
+}
+
+std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table) {
+    std::vector<std::string> columns;
+    db::Statement query(db, "SELECT name FROM pragma_table_info(?1) WHERE name <> 'SESSAO' ORDER BY cid");
+    query.Bind(1, table);
+    while (query.Step()) columns.push_back(query.Text(0));
+    return columns;
+}
+
 }  // namespace
+
+void CreateSessionViews(sqlite3* db) {
+    db::Savepoint savepoint(db);
+    for (const auto& table : Tables(db))
+        if (table.ends_with(kSessionTableSuffix)) db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+    savepoint.Release();
+}
 
 void CreateConversionTriggers(sqlite3* db) {
     db::Savepoint savepoint(db);
@@ -122,6 +163,7 @@ void ApplyHostSchema(sqlite3* db) {
             throw HostError(std::string(file->name) + ": " + e.what());
         }
     }
+    CreateSessionViews(db);
     CreateConversionTriggers(db);
     savepoint.Release();
 }

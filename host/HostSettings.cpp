@@ -1,20 +1,16 @@
 #include "host/HostSettings.h"
 
-#include <cstdlib>
 
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 
 namespace vorda::host {
 
-std::optional<std::string> EnvironmentSetting(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    return std::string(value);
-}
+std::optional<std::string> EnvironmentSetting(const char* name) { return app::SettingIfSet(name); }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
     try {

@@ -5,6 +5,7 @@
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/text/Utf8.h"
 
 #include <unordered_set>
 #include <sqlite3.h>
@@ -19,16 +20,9 @@
 namespace vorda::db {
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() && text::EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string Unquoted(std::string_view name)
@@ -526,7 +520,7 @@ std::string Query::ResolvedUpdateTable() const
 
 std::string Query::ColumnOf(const Field& field) const
 {
-    const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), ResolvedUpdateTable());
+    const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
     return base ? field.OriginColumn() : field.FieldName();
 }
 
@@ -536,7 +530,7 @@ std::vector<const Field*> Query::WritableFields() const
     std::vector<const Field*> fields;
     for (std::size_t c = 0; c < DataColumnCount(); ++c) {
         const Field& field = Fields(c);
-        const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), table);
+        const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), table);
         if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields))
             fields.push_back(&field);
     }

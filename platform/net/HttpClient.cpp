@@ -1,18 +1,12 @@
 #include "platform/net/HttpClient.h"
+#include "platform/text/Utf8.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vorda::net {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // libcurl's process-wide state, set up before the first handle and torn down at exit.
 void EnsureCurlGlobal() {
@@ -126,12 +120,12 @@ void Headers::Set(std::string name, std::string value) {
 }
 
 void Headers::Remove(std::string_view name) {
-    std::erase_if(fields_, [&](const Field& f) { return SameName(f.first, name); });
+    std::erase_if(fields_, [&](const Field& f) { return text::EqualsIgnoringAsciiCase(f.first, name); });
 }
 
 std::optional<std::string> Headers::Get(std::string_view name) const {
     for (const auto& [n, v] : fields_)
-        if (SameName(n, name)) return v;
+        if (text::EqualsIgnoringAsciiCase(n, name)) return v;
     return std::nullopt;
 }
 

@@ -112,6 +112,15 @@ TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out, "N\n-\n0\n(1 row)\n");
 }
 
+TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds) {
+    for (const char* option : {"--help", "-h"}) {
+        const auto outcome = RunCommand({option});
+        EXPECT_EQ(outcome.code, 0) << option;
+        EXPECT_NE(outcome.out.find("vorda-host sql FILE"), std::string::npos) << outcome.out;
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
 TEST_F(HostCommand, WrongUsageShowsTheCommands) {
     for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql", "only-a-file"},
                              {"init-demo", "x.db", "--orders"}, {"init-demo", "x.db", "--orders", "mil"},

@@ -17,7 +17,7 @@
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
 #include "platform/db/Connection.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/report/Document.h"
