@@ -78,6 +78,17 @@ void SincronizaComHost(sqlite3* handle)
 
 void MostraIntegracaoPedidos(bool modal)
 {
+    // One route-planning form at a time: the writers, the SEFAZ check and the imports reach the
+    // form through its global, so a second one would leave them working on the other window's
+    // company and lists. While a form is shown, the export brings it forward instead; one that
+    // the user closed (a modeless form only hides) gives way to a new one.
+    if (auto* aberto = roteirizacao::F_IntegracaoPedidosRoteirizacao) {
+        if (aberto->Showing()) {
+            aberto->Show();
+            return;
+        }
+        ui::FreeAndNil(roteirizacao::F_IntegracaoPedidosRoteirizacao);
+    }
     Application().CreateForm(roteirizacao::F_IntegracaoPedidosRoteirizacao);
     frame_comum::MostraFormularioPlugin(roteirizacao::F_IntegracaoPedidosRoteirizacao, modal, DataServidor);
 }

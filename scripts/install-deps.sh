@@ -8,7 +8,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libpugixml-dev nlohmann-json3-dev
   libcairo2-dev poppler-utils
-  libxlsxwriter-dev python3-openpyxl
+  libxlsxwriter-dev python3-openpyxl python3-xlrd
   qt6-base-dev
   clang-14 libclang-rt-14-dev
 )

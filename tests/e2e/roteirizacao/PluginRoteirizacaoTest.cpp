@@ -198,7 +198,8 @@ TEST(FormExport, FlagZeroLeavesTheFormOpenModelesslyUntilTheUnload)
 
     EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
 
-    EXPECT_EQ(leiturasDoServidor, 1);
+    // The export reads the server's clock once; the form's start-up once for each of its four dates.
+    EXPECT_EQ(leiturasDoServidor, 1 + 4);
     EXPECT_TRUE(h.user.Boxes().empty());
     ui::Form* form = ui::TheScreen().FindForm(kFormulario);
     ASSERT_NE(form, nullptr);
