@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "contratos_cargas/Modulos.h"
 #include "frame_comum/MostraFormularioPlugin.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal.h"
@@ -109,6 +110,7 @@ public:
     {
         app::RunExport("IniciaBiblioteca", [] {
             WS_CEPInitialization();
+            contratos_cargas::WSCargasInitialization();
             CriaListasCampos();
             IniciaBiblioteca();
         }, Application());
@@ -118,6 +120,7 @@ public:
         Application().DestroyComponents();
         NomeFormularioAtual.clear();
         LiberaListasCampos();
+        contratos_cargas::WSCargasFinalization();
         WS_CEPFinalization();
     }
     CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;

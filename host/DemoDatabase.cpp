@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/Accounts.h"
+#include "host/DemoVolume.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSchema.h"
@@ -47,6 +48,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
     sql::InSavepoint(db, [&] {
         ApplyHostSchema(db);
         for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
+        AddDemoOrders(db, options.orders);
         CreateAccount(db, {kDemoUser, credentials.password, {}, true, {}, options.iterations});
         CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
         CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
