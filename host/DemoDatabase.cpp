@@ -49,7 +49,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
         ApplyHostSchema(db);
         for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
         AddDemoOrders(db, options.orders);
-        CreateAccount(db, {kDemoUser, credentials.password, {}, true, {}, options.iterations});
+        CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
         CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
         CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
         SetHostSetting(db, kHostUserSetting, kDemoUser);

@@ -164,6 +164,8 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("b_SelecionarTodosEnviadosClick", &T::b_SelecionarTodosEnviadosClick);
     p.Handler("b_DesmarcarTodosEnviadosClick", &T::b_DesmarcarTodosEnviadosClick);
     p.Handler("b_InverterSelecaoEnviadosClick", &T::b_InverterSelecaoEnviadosClick);
+    p.Handler("btnExportaExcelClick", &T::btnExportaExcelClick);
+    p.Handler("SpeedButton1Click", &T::SpeedButton1Click);
     p.Handler("SpeedButton3Click", &T::SpeedButton3Click);
 }
 
@@ -374,7 +376,17 @@ void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick(ui::Compon
 void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick(ui::Component*) { marcarTodosEnviados(0); }
 void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick(ui::Component*) { inverterEnviados(); }
 
-// ---- Print
+// ---- Export and print
+
+void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick(ui::Component*)
+{
+    if (Q_Pedidos->Active() && Q_Pedidos->RecordCount() > 0) ExportaGridExcel(*cxGridPendentes);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click(ui::Component*)
+{
+    if (Q_PedidosEnviados->Active() && Q_PedidosEnviados->RecordCount() > 0) ExportaGridExcel(*cxGridEnviados);
+}
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click(ui::Component*)
 {

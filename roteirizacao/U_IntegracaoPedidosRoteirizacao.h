@@ -87,6 +87,8 @@ public:
     void b_SelecionarTodosEnviadosClick(ui::Component* Sender);
     void b_DesmarcarTodosEnviadosClick(ui::Component* Sender);
     void b_InverterSelecaoEnviadosClick(ui::Component* Sender);
+    void btnExportaExcelClick(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
     void SpeedButton3Click(ui::Component* Sender);
 
 private:

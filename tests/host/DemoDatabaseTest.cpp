@@ -34,7 +34,7 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         const char* table;
         int rows;
     };
-    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 5}, Count{"VORDA_VEN.PARAMETROS", 5}, Count{"VORDA_FIN.CLIENTE", 9},
+    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
                           Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 20},
                           Count{"VORDA_VEN.ITEM_PEDIDO", 27}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;

@@ -2,10 +2,12 @@
 // host database file with a small set of orders chosen for what each list keeps and leaves out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "platform/sheet/ReadBack.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/ExtControls.h"
@@ -386,6 +388,35 @@ TEST_F(IntegracaoPedidos, PrintingTheInconsistentOrdersNeedsRows)
     });
     h.user.CloseForm("F_Preview");
     Faz();
+    h.user.Verify();
+}
+
+// The pending grid goes to a workbook as it shows: its visible columns, under the filter; an empty
+// list asks for no file at all.
+TEST_F(IntegracaoPedidos, TheExcelButtonsExportTheGridOnlyWhenItsListHasRows)
+{
+    Abre();
+    h.user.Click("btnExportaExcel");  // nothing searched yet: no dialog
+    h.user.Choose("cmbEmpresa", " 02 - Empresa Dois").SelectTab("pgPedidos", "tabPedidoEnviado").Click("SpeedButton1");
+    Faz();
+    ASSERT_EQ(Get<ui::QueryComponent>("Q_PedidosEnviados").RecordCount(), 0);
+    h.user.Choose("cmbEmpresa", " 01 - Empresa Um").SelectTab("pgPedidos", "tabPedidoPendente");
+    Faz();
+    const std::string arquivo = (h.dir / "pendentes.xlsx").string();
+    h.user.ExpectFileDialog(arquivo)
+        .ExpectBox("Exportação do grid concluída.", ui::mrOk)
+        .Click("B_Localizar")
+        .FilterColumn("cxGridPendentes", "Cidade", {"Goiânia"})
+        .Click("btnExportaExcel");
+    Faz();
+    const ReadWorkbook pasta = ReadXlsx(arquivo);
+    // The check column first, then the visible columns; one row: the filter's.
+    EXPECT_EQ(pasta.At(1, 2).value, "Pedido");
+    EXPECT_EQ(pasta.At(1, 4).value, "Razão Social");
+    EXPECT_EQ(pasta.At(2, 2).kind, "number");
+    EXPECT_EQ(pasta.At(2, 2).value, "1001");
+    EXPECT_EQ(pasta.At(2, 4).value, "Supermercado Bom Preço Ltda");
+    EXPECT_FALSE(pasta.Has(3, 2));
     h.user.Verify();
 }
 

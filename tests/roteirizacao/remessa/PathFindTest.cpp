@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Abort.h"
+#include "platform/text/Utf8.h"
 #include "roteirizacao/Remessa.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
@@ -222,6 +224,71 @@ TEST_F(PathFind, AFolderThatCannotBeMadeIsReportedAndEndsTheStep)
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para veículos! \r", ui::mrOk);
     EXPECT_THROW(ExportarVeiculosPathFind(pasta.string(), 1, *consulta), app::EAbort);
     EXPECT_FALSE(consulta->Active());
+    user.Verify();
+}
+
+// The initial customer load: the customers of the company's orders of the period (billing date
+// under filter 'F', issue date otherwise), cancelled orders left out, one record per delivery place.
+TEST_F(PathFind, InitialCustomerLoadPicksTheOrdersOfThePeriodByTheCompanysDate)
+{
+    struct Caso {
+        const char* filtro;
+        int de, ate;  // days of December 2026
+        bool cancelaPadaria;
+        std::vector<std::string> clientes;
+    };
+    for (const Caso& caso : {
+             Caso{"F", 11, 11, false, {"200", "123"}},
+             Caso{"F", 10, 10, false, {}},
+             Caso{"E", 10, 10, false, {"123"}},
+             Caso{"E", 1, 31, true, {"200"}},
+         }) {
+        SCOPED_TRACE(std::string(caso.filtro) + " " + std::to_string(caso.de) + "-" + std::to_string(caso.ate));
+        lib.host.Exec("DELETE FROM \"VORDA_VEN.PARAMETROS\"; INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, "
+                      "ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, '" + std::string(caso.filtro) + "')");
+        lib.host.Exec(std::string("UPDATE \"VORDA_VEN.PEDIDO\" SET SITUACAO = '") + (caso.cancelaPadaria ? "C" : "F") +
+                      "' WHERE SEQUENCIAL_PEDIDO IN (1001, 1006)");
+        std::filesystem::remove_all(pasta);
+        auto consulta = Consulta(consultas::CargaInicialCliente());
+        consulta->ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(test::Dia(2026, 12, caso.de));
+        consulta->ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(test::Dia(2026, 12, caso.ate));
+        std::string arquivo;
+        ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+        std::vector<std::string> clientes;
+        for (const auto& linha : Linhas(arquivo)) clientes.push_back(std::string(text::Trim(linha.substr(2, 15))));
+        EXPECT_EQ(clientes, caso.clientes);
+        if (clientes.size() == 2u) {
+            // Customer 200's delivery place gives the address; its own coordinates come first.
+            const std::string distribuidora = Linhas(arquivo)[0];
+            EXPECT_EQ(distribuidora.substr(97, 30), B("Anapolis", 30));
+            EXPECT_EQ(distribuidora.substr(193, 22), B("-23.5505", 10) + " " + B("-46.6333", 10) + " ");
+        }
+    }
+}
+
+// The writers show their progress on the route-planning form's panel, through its global instance.
+TEST_F(PathFind, ProgressShowsOnTheRoutePlanningForm)
+{
+    frame_roteirizacao::Application().CreateForm(F_IntegracaoPedidosRoteirizacao);
+    ASSERT_NE(F_IntegracaoPedidosRoteirizacao, nullptr);
+    TF_IntegracaoPedidosRoteirizacao& form = *F_IntegracaoPedidosRoteirizacao;
+    form.pnlProgressBar->SetVisible(true);
+    auto clientes = Consulta(consultas::RemessaCliente());
+    std::string arquivo;
+    ExportarClientesPathFind(pasta.string(), 1, *clientes, arquivo);
+    EXPECT_EQ(form.cxLblProgressBar->Caption(), "Gerando arquivo " + arquivo + "...");
+    EXPECT_EQ(form.cxProgressBar->Max(), 2);
+    EXPECT_EQ(form.cxProgressBar->Position(), 1);
+    EXPECT_TRUE(form.pnlProgressBar->Visible());  // the customer writer leaves the panel to the next file
+    auto pedidos = Consulta(consultas::RemessaPedido());
+    auto itens = Consulta(consultas::RemessaItensPedido());
+    user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
+    ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo);
+    EXPECT_EQ(form.cxProgressBar->Max(), 4);
+    EXPECT_EQ(form.cxProgressBar->Position(), 3);
+    EXPECT_FALSE(form.pnlProgressBar->Visible());
+    frame_roteirizacao::Application().FreeInOrder(F_IntegracaoPedidosRoteirizacao);
+    EXPECT_EQ(F_IntegracaoPedidosRoteirizacao, nullptr);
     user.Verify();
 }
 
