@@ -48,7 +48,7 @@ template <class T, std::size_t N>
 void EscreveTexto(const ListaRemessa& registros, const CampoTexto<T> (&campos)[N], text::RecordFile& arquivo)
 {
     std::vector<text::Field> layoutCampos;
-    for (const auto& campo : campos) layoutCampos.push_back({"campo", campo.largura, U' ', campo.alinhamento, {}, {}});
+    for (const auto& campo : campos) layoutCampos.push_back({"campo", campo.largura, U' ', campo.alinhamento, {}, {}, false});
     const text::RecordLayout layout(std::move(layoutCampos));
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         progresso::Posicao(static_cast<int>(i));
