@@ -82,6 +82,10 @@ TEST_F(PathFind, CustomerFileRecordsByPositionLeavingForeignAndStatelessAddresse
         EXPECT_EQ(linha[203], ' ');
         EXPECT_EQ(linha[214], ' ');
     }
+    // A state stored as an empty text is no state either.
+    lib.host.Exec("UPDATE \"VORDA_FIN.CLIENTE\" SET UF = '' WHERE CODIGO_CLIENTE = 302");
+    ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+    EXPECT_EQ(Linhas(arquivo).size(), 2u);
     user.Verify();
 }
 
