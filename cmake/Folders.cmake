@@ -39,6 +39,11 @@ function(vorda_test_folder name dir)
   target_compile_definitions(${name} PRIVATE VORDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vorda_warnings(${name})
   # Parameterised cases keep their index in the name: some values print as raw bytes.
+  # VORDA_TEST_TIME_LIMIT (seconds), when the caller sets it, stops each test that runs longer.
+  set(_properties ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  if(VORDA_TEST_TIME_LIMIT)
+    list(APPEND _properties TIMEOUT ${VORDA_TEST_TIME_LIMIT})
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+                       PROPERTIES ${_properties})
 endfunction()

@@ -2,19 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <exception>
+
 #include "host/HostError.h"
 #include "host/HostExtension.h"
 #include "host/HostSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/JournalMode.h"
 
 namespace vorda::host {
-
-namespace {
-
-constexpr int kBusyTimeoutMs = 5000;
-
-}  // namespace
 
 void CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
@@ -29,14 +26,12 @@ Connection OpenHostDatabase(const std::string& path, OpenMode mode) {
         throw HostError("cannot open the host database " + path + ": " +
                         (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     sqlite3_extended_result_codes(db.get(), 1);
     // An in-memory database keeps its own journal; a file must run in WAL mode.
     std::string journal;
     try {
-        db::Statement wal(db.get(), "PRAGMA journal_mode = WAL");
-        if (wal.Step()) journal = wal.Text(0);
-    } catch (const db::DbError& e) {
+        journal = db::EnsureWalJournal(db.get());
+    } catch (const std::exception& e) {
         throw HostError("cannot open the host database " + path + ": " + e.what());
     }
     if (journal != "wal" && journal != "memory")

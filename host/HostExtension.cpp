@@ -8,6 +8,7 @@
 #include "host/HostFunctions.h"
 #include "host/HostSettings.h"
 #include "host/SessionState.h"
+#include "platform/db/JournalMode.h"
 #include "platform/db/OracleFunctions.h"
 
 namespace vorda::host {
@@ -22,6 +23,9 @@ int AutoExtensionEntry(sqlite3* db, char** errorMessage, const sqlite3_api_routi
 
 int InitHostConnection(sqlite3* db, char** errorMessage) {
     try {
+        // The set-up below already reads the file (the settings), so it waits for other
+        // connections' locks as every later statement does.
+        sqlite3_busy_timeout(db, db::kBusyTimeoutMs);
         db::RegisterOracleFunctions(db);
         RegisterHostFunctions(db, CreateSession(db));
         ApplyNlsSettings(db);

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/JournalMode.h"
 #include "platform/db/OracleFunctions.h"
 
 #include <sqlite3.h>
@@ -37,7 +38,7 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
     if (options.walMode && !inMemory)
-        connection.Execute("PRAGMA journal_mode=WAL");
+        EnsureWalJournal(db, options.busyTimeoutMs);
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
     EnsureOracleFunctions(db);
     return connection;

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/JournalMode.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vorda::db {
 
 struct OpenOptions {
-    int busyTimeoutMs = 5000;  // a second session waits this long for the writer's lock
+    int busyTimeoutMs = kBusyTimeoutMs;  // a second session waits this long for the writer's lock
     bool walMode = true;       // readers go on while one session writes
     bool foreignKeys = true;   // the server enforces references, as Oracle does
     // Off: a missing file is an error instead of a new empty database.

@@ -4,7 +4,9 @@
 #include "platform/db/OracleRewrites.h"
 #include "platform/db/OracleSql.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -210,9 +212,24 @@ constexpr StatementForm kForms[] = {
     {[](const Tokens&) { return true; }, TranslateStatement},
 };
 
+void RejectDeepNesting(const Tokens& t)
+{
+    int depth = 0;
+    for (const Token& token : t) {
+        if (token.Is("(") || token.IsWord("CASE"))
+            ++depth;
+        else if (token.Is(")") || token.IsWord("END"))
+            depth = std::max(depth - 1, 0);
+        if (depth > kMaxNesting)
+            throw DbError("The statement nests parentheses or CASE deeper than " + std::to_string(kMaxNesting) +
+                          " levels");
+    }
+}
+
 Translation Translate(std::string_view sql)
 {
     Tokens tokens = Tokenize(sql);
+    RejectDeepNesting(tokens);
     PadEnd(tokens);
     for (const StatementForm& form : kForms)
         if (form.matches(tokens)) return form.translate(tokens);
@@ -228,12 +245,23 @@ struct TextHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// Both limits hold: many short statements, or a few very long ones (a text of 60 KB translates
+// to as much again), stop the cache's growth.
 constexpr std::size_t kCacheLimit = 20000;
+constexpr std::size_t kCacheByteLimit = 32u << 20;
 
 struct Cache {
     std::shared_mutex mutex;
     std::unordered_map<std::string, Translation, TextHash, std::equal_to<>> entries;
+    std::size_t bytes = 0;  // of the statement texts and their translations
 };
+
+std::size_t TextBytes(std::string_view oracleSql, const Translation& translation)
+{
+    std::size_t bytes = oracleSql.size();
+    for (const std::string& statement : translation.statements) bytes += statement.size();
+    return bytes;
+}
 
 Cache& TheCache()
 {
@@ -252,13 +280,24 @@ const Translation& TranslateOracle(std::string_view oracleSql)
             return it->second;
     }
     Translation translation = Translate(oracleSql);
+    const std::size_t bytes = TextBytes(oracleSql, translation);
     std::unique_lock lock(cache.mutex);
-    if (cache.entries.size() >= kCacheLimit) {
+    if (cache.entries.size() >= kCacheLimit || cache.bytes + bytes > kCacheByteLimit) {
         thread_local Translation uncached;
         uncached = std::move(translation);
         return uncached;
     }
-    return cache.entries.try_emplace(std::string(oracleSql), std::move(translation)).first->second;
+    const auto [entry, added] = cache.entries.try_emplace(std::string(oracleSql), std::move(translation));
+    if (added)
+        cache.bytes += bytes;
+    return entry->second;
+}
+
+std::size_t TranslationCacheBytes()
+{
+    Cache& cache = TheCache();
+    std::shared_lock lock(cache.mutex);
+    return cache.bytes;
 }
 
 }  // namespace vorda::db

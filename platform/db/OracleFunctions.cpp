@@ -358,11 +358,12 @@ double AddMonths(double value, long long months)
 {
     text::DateParts p = text::DecodeDateTime(value);
     const bool lastDay = p.day == text::DaysInMonth(p.year, p.month);
+    // Checked before the narrowing: a huge count must not wrap round into the range of years.
     const long long index = p.year * 12LL + (p.month - 1) + months;
+    if (index < 12 || index >= 10000 * 12LL)
+        throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     p.year = static_cast<int>(index / 12);
     p.month = static_cast<int>(index % 12) + 1;
-    if (p.year < 1 || p.year > 9999)
-        throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     const int days = text::DaysInMonth(p.year, p.month);
     if (lastDay || p.day > days) p.day = days;
     return text::EncodeDateTime(p);
@@ -445,7 +446,8 @@ void Pad(const Args& a)
     const std::u32string s = a.Chars(0);
     const long long width = a.Integer(1);
     const std::u32string pad = a.Count() == 3 ? a.Chars(2) : std::u32string(U" ");
-    if (width < 1)
+    // An empty pad (a zero-length RAW is NULL to Oracle) fills nothing: the result is NULL.
+    if (width < 1 || pad.empty())
         return ResultNull(a);
     // A text of SQL holds at most 4000 characters; Oracle cuts a longer padding there.
     const std::size_t n = static_cast<std::size_t>(std::min(width, 4000LL));
@@ -482,6 +484,8 @@ void Replace(const Args& a)
     if (a.Null(1))
         return ResultText(a, s);
     const std::string search = a.Text(1);
+    if (search.empty())  // a zero-length RAW, NULL to Oracle
+        return ResultText(a, s);
     const std::string replacement = a.Count() == 3 && !a.Null(2) ? a.Text(2) : std::string();
     std::string out;
     std::size_t pos = 0;

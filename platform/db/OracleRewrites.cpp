@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 
 namespace vorda::db::oracle_sql {
@@ -312,21 +314,30 @@ constexpr CastTarget kCasts[] = {
     {"DATE", "TO_DATE(", ")"},
 };
 
-std::string CastText(const CastTarget& target, const std::string& expression, const std::string& length,
-                     const std::string& scale)
+// The text that goes before and after the expression of the cast.
+std::pair<std::string, std::string> CastFrame(const CastTarget& target, const std::string& length,
+                                              const std::string& scale)
 {
-    std::string after(target.after);
     if (target.type == "NUMBER" && scale.empty())
-        return "TO_NUMBER(" + expression + ")";
+        return {"TO_NUMBER(", ")"};
     if ((target.type == "CHAR" || target.type == "NCHAR") && length.empty())
-        return std::string(target.before) + expression + ", 1)";
+        return {std::string(target.before), ", 1)"};
+    std::string after(target.after);
     if (after.find("$1") != std::string::npos) {
         if (length.empty()) Unsupported("CAST AS " + Upper(target.type) + " without a length");
         after.replace(after.find("$1"), 2, length);
     }
     if (after.find("$2") != std::string::npos)
         after.replace(after.find("$2"), 2, scale);
-    return std::string(target.before) + expression + after;
+    return {std::string(target.before), after};
+}
+
+// The tokens of a fragment of text, without its End token.
+Tokens FragmentTokens(const std::string& text)
+{
+    Tokens tokens = Tokenize(text);
+    tokens.pop_back();
+    return tokens;
 }
 
 }  // namespace
@@ -355,11 +366,17 @@ void RewriteCasts(Tokens& t)
             length = t[as + 3].text;
             if (t[as + 4].Is(",")) scale = t[as + 5].text;
         }
-        Tokens expression(t.begin() + static_cast<std::ptrdiff_t>(i + 2), t.begin() + static_cast<std::ptrdiff_t>(as));
-        expression.front().lead.clear();
-        Tokens replacement = Tokenize(CastText(*target, Join(expression), length, scale));
-        replacement.pop_back();
+        // The expression's tokens move into the replacement as they are: a cast nested in it is
+        // rewritten when the loop reaches it, without writing and reading its text again.
+        const auto [before, after] = CastFrame(*target, length, scale);
+        Tokens replacement = FragmentTokens(before);
         replacement.front().lead = t[i].lead;
+        const std::size_t expressionAt = replacement.size();
+        std::move(t.begin() + static_cast<std::ptrdiff_t>(i + 2), t.begin() + static_cast<std::ptrdiff_t>(as),
+                  std::back_inserter(replacement));
+        replacement[expressionAt].lead.clear();
+        const Tokens closing = FragmentTokens(after);
+        replacement.insert(replacement.end(), closing.begin(), closing.end());
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(close + 1));
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(), replacement.end());
     }

@@ -95,6 +95,9 @@ std::pair<TokenKind, std::size_t> ScanToken(std::string_view sql, std::size_t po
     const char next = pos + 1 < sql.size() ? sql[pos + 1] : '\0';
     if (c == '\'')
         return {TokenKind::String, QuotedLength(sql, pos, '\'', "text literal")};
+    // X'...' is one literal (a RAW value): X'' is the empty blob, not the letter X and NULL.
+    if ((c == 'X' || c == 'x') && next == '\'')
+        return {TokenKind::String, 1 + QuotedLength(sql, pos + 1, '\'', "text literal")};
     if (c == '"')
         return {TokenKind::Quoted, QuotedLength(sql, pos, '"', "quoted name")};
     if (IsDigit(c) || (c == '.' && IsDigit(next)))

@@ -12,7 +12,7 @@ namespace vorda::db::oracle_sql {
 enum class TokenKind {
     Word,     // identifier or key word, unquoted
     Quoted,   // "quoted name"
-    String,   // 'text literal' (text holds the literal with its quotes)
+    String,   // 'text literal' or X'blob' (text holds the literal with its quotes)
     Number,
     Param,    // :NAME, :1 or ?
     Symbol,   // operators and punctuation; "||", "<=", ">=", "<>", "!=", ":=" are one token

@@ -29,6 +29,8 @@ struct Transfer {
     CURL* curl = nullptr;
     HttpResponse response;
     std::chrono::milliseconds readTimeout{0};
+    std::size_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
     curl_off_t lastBytes = -1;
     bool connected = false;
@@ -36,8 +38,17 @@ struct Transfer {
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (size * count > transfer.maxBodyBytes - transfer.response.body.size()) {
+        transfer.bodyTooLarge = true;
+        return 0;  // libcurl ends the exchange
+    }
+    transfer.response.body.append(data, size * count);
     return size * count;
+}
+
+bool IsHttps(std::string_view url) {
+    return url.size() >= 8 && SameName(url.substr(0, 8), "https://");
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -156,11 +167,13 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     Transfer transfer;
     transfer.curl = curl;
     transfer.readTimeout = request.readTimeout;
+    transfer.maxBodyBytes = request.maxResponseBytes;
+    const bool https = IsHttps(request.url);
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
@@ -171,11 +184,16 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // A declared length over the limit fails before any of the body is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
 
     Slist headers;
     const auto addHeader = [&headers](const std::string& line) {
         if (line.find_first_of("\r\n") != std::string::npos)
             throw std::invalid_argument("HTTP header with a line break refused");
+        // libcurl takes C strings: the field would be cut at the NUL unseen.
+        if (line.find('\0') != std::string::npos)
+            throw std::invalid_argument("HTTP header with a NUL character refused");
         curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
         if (!grown) throw std::bad_alloc();
         static_cast<void>(headers.release());
@@ -214,6 +232,12 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
         if (transfer.readTimedOut)
             throw NetError(NetErrorKind::Timeout, request.url,
                            "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask);
+        if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            throw NetError(NetErrorKind::Transfer, request.url,
+                           "the reply is larger than " + std::to_string(request.maxResponseBytes) + " bytes", mask);
+        if (https && code == CURLE_UNSUPPORTED_PROTOCOL)
+            throw NetError(NetErrorKind::InsecureRedirect, request.url,
+                           "a redirect from https to an address that is not https was refused", mask);
         const std::string cause = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
         throw NetError(KindOf(code), request.url, cause, mask);
     }

@@ -49,8 +49,12 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{30000};
     std::chrono::milliseconds readTimeout{30000};  // longest wait without data from the server
     std::chrono::milliseconds totalTimeout{0};     // whole exchange; 0 = no limit
+    // An https request follows redirects to https addresses only: its body and credentials are
+    // never sent again in clear.
     bool followRedirects = true;
     long maxRedirects = 10;
+    // The longest reply body taken (after decoding); a longer one fails with NetError.
+    std::size_t maxResponseBytes = 64u << 20;
     // Extra trust anchors (PEM file) for a private CA; certificate and host name are verified
     // whatever is set here.
     std::string caFile;

@@ -13,6 +13,7 @@ enum class NetErrorKind {
     Timeout,           // connect, read or total time-out
     Tls,               // handshake or certificate verification failed
     TooManyRedirects,
+    InsecureRedirect,  // an https request redirected to an address that is not https
     Transfer,          // connection broken, reply not HTTP
     HttpStatus,        // a status that the caller treats as a failure (HttpStatusError)
 };

@@ -4,10 +4,30 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/XmlCodec.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace vorda::soap {
 namespace {
 
 bool Succeeded(int status) { return status >= 200 && status < 300; }
+
+bool IsHttps(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
+}
+
+// A WSDL read over https names where the calls go: a plain http endpoint would send them, with
+// their tokens, in clear.
+std::string CheckedEndpoint(const std::string& wsdlLocation, std::string endpoint) {
+    if (IsHttps(wsdlLocation) && !IsHttps(endpoint))
+        throw SoapError("the WSDL read over https gives an endpoint that is not https: " + net::MaskUrl(endpoint) +
+                        " [" + net::MaskUrl(wsdlLocation) + "]");
+    return endpoint;
+}
 
 // A failed status: the fault that the body carries, else the status itself.
 [[noreturn]] void ThrowHttpFailure(const net::HttpResponse& response, const CallInfo& call, const std::string& url) {
@@ -53,8 +73,8 @@ std::string HttpRio::ResolveFromWsdl() {
         for (auto port : service.children()) {
             if (XmlReader::LocalName(port) != "port" || port.attribute("name").value() != port_) continue;
             if (const auto address = XmlReader::FindChild(port, "address"))
-                if (const std::string location = address.attribute("location").value(); !location.empty())
-                    return location;
+                if (std::string location = address.attribute("location").value(); !location.empty())
+                    return CheckedEndpoint(wsdlLocation_, std::move(location));
         }
     }
     throw SoapError("WSDL gives no address for service " + service_ + ", port " + port_);

@@ -15,7 +15,8 @@ namespace vorda::soap {
 
 // The HTTP SOAP caller: sends an operation of a registered interface to its endpoint and reads
 // the reply. The endpoint is the URL, or, with a WSDL location, the address that the WSDL gives
-// for the service and port. Transport failures raise net::NetError, a fault SoapFault, any other
+// for the service and port (an https endpoint when the WSDL was read over https; an https call
+// follows redirects to https only). Transport failures raise net::NetError, a fault SoapFault, any other
 // failed or unreadable reply SoapError. A caller makes one call at a time.
 class HttpRio {
 public:

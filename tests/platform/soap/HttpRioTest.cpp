@@ -5,6 +5,7 @@
 #include "platform/soap/HttpRio.h"
 #include "platform/soap/UnitInitCounter.h"
 #include "support/LocalHttpServer.h"
+#include "support/LocalHttpsServer.h"
 
 namespace vorda::soap::testing {
 namespace {
@@ -196,6 +197,37 @@ TEST_F(HttpRioTest, TheWsdlNamesTheEndpointOfServiceAndPort) {
     EXPECT_EQ(viaWsdl.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {}), std::vector<std::string>{"ok"});
     viaWsdl.SetPort("Nenhuma");
     EXPECT_THROW(viaWsdl.Endpoint(), SoapError);
+}
+
+TEST_F(HttpRioTest, AWsdlReadOverHttpsMustNameAnHttpsEndpoint) {
+    vorda::test::LocalHttpsServer secure;
+    std::string location;
+    secure.Server().Get("/svc.wsdl", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">)"
+                        R"(<service name="Servico"><port name="Porta"><soap:address location=")" + location +
+                            R"("/></port></service></definitions>)",
+                        "text/xml");
+    });
+    secure.Start();
+    {
+        HttpRio viaWsdl;
+        viaWsdl.SetCaFile(secure.CaFile());
+        viaWsdl.SetWSDLLocation(secure.Url("/svc.wsdl"));
+        viaWsdl.SetService("Servico");
+        viaWsdl.SetPort("Porta");
+        location = server.Url("/svc?token=segredo");
+        try {
+            viaWsdl.Endpoint();
+            ADD_FAILURE() << "an http endpoint of an https WSDL was taken";
+        } catch (const SoapError& e) {
+            EXPECT_NE(std::string(e.what()).find("not https"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
+        }
+        location = secure.Url("/svc");
+        viaWsdl.SetPort("Porta");  // resolves again
+        EXPECT_EQ(viaWsdl.Endpoint(), secure.Url("/svc"));
+    }
+    secure.Stop();
 }
 
 TEST_F(HttpRioTest, TransportFailuresAndUnregisteredInterfacesRaise) {

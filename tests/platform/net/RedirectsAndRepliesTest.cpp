@@ -1,0 +1,148 @@
+// What an HTTP exchange refuses: an https request sent on to a plain http address, a reply
+// larger than the limit, a header field that libcurl would cut.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
+#include "support/LocalHttpsServer.h"
+
+using namespace vorda::net;
+using vorda::test::LocalHttpServer;
+using vorda::test::LocalHttpsServer;
+
+namespace {
+
+// An https service that redirects, and a plain http one that counts what reaches it.
+class Redirects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plain.Server().Post("/clear", [this](const httplib::Request& req, httplib::Response&) {
+            ++plainHits;
+            plainBody = req.body;
+        });
+        plain.Server().Get("/clear", [this](const httplib::Request&, httplib::Response&) { ++plainHits; });
+        plain.Start();
+        secure.Server().Get("/moved", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(plain.Url("/clear"), status);
+        });
+        secure.Server().Post("/moved", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(plain.Url("/clear"), status);
+        });
+        secure.Server().Post("/hop", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(secure.Url("/arrived"), 307);
+        });
+        secure.Server().Post("/arrived", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("got " + req.body, "text/plain");
+        });
+        secure.Start();
+    }
+
+    HttpRequest To(Method method, const std::string& path) {
+        HttpRequest request;
+        request.method = method;
+        request.url = secure.Url(path);
+        request.caFile = secure.CaFile();
+        return request;
+    }
+
+    void TearDown() override { client.reset(); }  // before the servers stop
+
+    LocalHttpServer plain;
+    LocalHttpsServer secure;
+    std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>();
+    std::atomic<int> plainHits{0};
+    std::string plainBody;
+    int status = 307;
+};
+
+TEST_F(Redirects, AnHttpsRequestIsNeverSentOnToPlainHttp) {
+    struct Case {
+        Method method;
+        int status;
+    };
+    for (const Case c : {Case{Method::Get, 302}, Case{Method::Post, 301}, Case{Method::Post, 307}, Case{Method::Post, 308}}) {
+        SCOPED_TRACE(std::string(MethodName(c.method)) + " " + std::to_string(c.status));
+        status = c.status;
+        auto request = To(c.method, "/moved");
+        request.body = c.method == Method::Post ? "<token>segredo</token>" : "";
+        try {
+            client->Send(request);
+            ADD_FAILURE() << "the redirect to http was followed";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.Kind(), NetErrorKind::InsecureRedirect) << e.what();
+            EXPECT_NE(std::string(e.what()).find("not https"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(plainHits, 0);
+    EXPECT_EQ(plainBody, "");
+}
+
+TEST_F(Redirects, AnHttpsRedirectToHttpsIsFollowedWithItsBody) {
+    auto request = To(Method::Post, "/hop");
+    request.body = "corpo";
+    const auto response = client->Send(request);
+    EXPECT_EQ(response.body, "got corpo");
+    EXPECT_EQ(response.url, secure.Url("/arrived"));
+}
+
+class Replies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Server().Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'a'), "text/plain");
+        });
+        server.Server().Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                const std::string part(1000, 'b');
+                for (int i = 0; i < 5; ++i) sink.write(part.data(), part.size());
+                sink.done();
+                return true;
+            });
+        });
+        server.Server().Get("/headers", [this](const httplib::Request& req, httplib::Response&) {
+            ++hits;
+            received = req.get_header_value("X-Valor");
+        });
+        server.Start();
+    }
+
+    LocalHttpServer server;
+    HttpClient client;
+    std::atomic<int> hits{0};
+    std::string received;
+};
+
+TEST_F(Replies, ABodyOverTheLimitFailsWithItsSizeNamed) {
+    for (const char* path : {"/sized", "/chunked"}) {
+        SCOPED_TRACE(path);
+        HttpRequest request;
+        request.url = server.Url(path);
+        request.maxResponseBytes = 4999;
+        try {
+            client.Send(request);
+            ADD_FAILURE() << "a reply of 5000 bytes was taken";
+        } catch (const NetError& e) {
+            EXPECT_NE(std::string(e.what()).find("larger than 4999 bytes"), std::string::npos) << e.what();
+        }
+        request.maxResponseBytes = 5000;
+        EXPECT_EQ(client.Send(request).body.size(), 5000u);
+    }
+}
+
+TEST_F(Replies, AHeaderValueWithANulIsRefusedNotCut) {
+    HttpRequest request;
+    request.url = server.Url("/headers");
+    request.headers.Add("X-Valor", std::string("antes\0depois", 12));
+    EXPECT_THROW(client.Send(request), std::invalid_argument);
+    EXPECT_EQ(hits, 0);
+    request.headers.Set("X-Valor", "inteiro");
+    client.Send(request);
+    EXPECT_EQ(received, "inteiro");
+}
+
+}  // namespace
