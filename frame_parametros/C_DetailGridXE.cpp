@@ -243,6 +243,7 @@ void TCF_DetailGridXE::Grava()
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();
+        GravaDetalhes();
         if (banco.InTransaction()) banco.Commit();
     } catch (...) {
         if (banco.InTransaction()) banco.Rollback();
@@ -250,6 +251,7 @@ void TCF_DetailGridXE::Grava()
         throw;
     }
     MainTable->CommitUpdates();
+    DetalhesGravados();
 }
 
 void TCF_DetailGridXE::Cancela()

@@ -68,6 +68,10 @@ public:
     // the record back into edit with the user's values and raises.
     void Grava();
     void Cancela();
+    // What a descendant writes besides the record in the save's transaction, after the record:
+    // a failure rolls both back. DetalhesGravados runs once that transaction is committed.
+    virtual void GravaDetalhes() {}
+    virtual void DetalhesGravados() {}
     // Makes the value being typed reach its field (its own validation runs once).
     void ExecutaOnExit();
 

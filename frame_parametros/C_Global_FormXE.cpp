@@ -41,6 +41,15 @@ void TCF_Global_FormXE::SetFlagField(db::DataSet& DataSet, std::initializer_list
     }
 }
 
+void TCF_Global_FormXE::SetFlagField(db::DataSet& DataSet, std::span<const std::string> Field, db::ProviderFlag Flags)
+{
+    for (const std::string& nome : Field) {
+        db::Field& campo = DataSet.FieldByName(nome);
+        campo.Flags = Flags;
+        campo.Required = false;
+    }
+}
+
 void TCF_Global_FormXE::SetFlagKey(db::DataSet& DataSet, std::initializer_list<std::string_view> Keys)
 {
     for (std::size_t i = 0; i < DataSet.FieldCount(); ++i) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+#include <string>
 #include <initializer_list>
 #include <string_view>
 
@@ -22,6 +24,7 @@ public:
     // Each named field of DataSet gets exactly Flags and loses its required mark; a name that
     // the dataset does not have raises the dataset's "field not found" error.
     static void SetFlagField(db::DataSet& DataSet, std::initializer_list<std::string_view> Field, db::ProviderFlag Flags);
+    static void SetFlagField(db::DataSet& DataSet, std::span<const std::string> Field, db::ProviderFlag Flags);
     // The named key fields get exactly in update, in where and in key; every other field leaves
     // the where clause, keeping its other flags.
     static void SetFlagKey(db::DataSet& DataSet, std::initializer_list<std::string_view> Keys);

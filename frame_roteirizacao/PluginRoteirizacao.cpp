@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "contratos_cargas/Modulos.h"
 #include "frame_comum/MostraFormularioPlugin.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal.h"
@@ -78,6 +79,17 @@ void SincronizaComHost(sqlite3* handle)
 
 void MostraIntegracaoPedidos(bool modal)
 {
+    // One route-planning form at a time: the writers, the SEFAZ check and the imports reach the
+    // form through its global, so a second one would leave them working on the other window's
+    // company and lists. While a form is shown, the export brings it forward instead; one that
+    // the user closed (a modeless form only hides) gives way to a new one.
+    if (auto* aberto = roteirizacao::F_IntegracaoPedidosRoteirizacao) {
+        if (aberto->Showing()) {
+            aberto->Show();
+            return;
+        }
+        ui::FreeAndNil(roteirizacao::F_IntegracaoPedidosRoteirizacao);
+    }
     Application().CreateForm(roteirizacao::F_IntegracaoPedidosRoteirizacao);
     frame_comum::MostraFormularioPlugin(roteirizacao::F_IntegracaoPedidosRoteirizacao, modal, DataServidor);
 }
@@ -98,6 +110,7 @@ public:
     {
         app::RunExport("IniciaBiblioteca", [] {
             WS_CEPInitialization();
+            contratos_cargas::WSCargasInitialization();
             CriaListasCampos();
             IniciaBiblioteca();
         }, Application());
@@ -107,6 +120,7 @@ public:
         Application().DestroyComponents();
         NomeFormularioAtual.clear();
         LiberaListasCampos();
+        contratos_cargas::WSCargasFinalization();
         WS_CEPFinalization();
     }
     CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;

@@ -9,6 +9,7 @@
 #include "frame_comum/RotinasComuns.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "platform/db/Query.h"
+#include "platform/sheet/Workbook.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 
@@ -133,6 +134,79 @@ std::string EscolheArquivoExcel()
         ui::MessageDlg("Arquivo já existe. Deseja substituí-lo?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
         return {};
     return dialogo->FileName();
+}
+
+namespace {
+
+void EscreveCelula(sheet::Worksheet& folha, int linha, int coluna, ui::GridTableView& vista, int linhaDaVista,
+                   const ui::GridColumn& campo)
+{
+    const db::Variant valor = vista.CellValue(linhaDaVista, campo);
+    if (valor.IsNull()) return;
+    if (valor.Type() == db::VarType::DateTime) folha.WriteDateTime(linha, coluna, valor.AsDateTime());
+    else if (valor.IsNumeric()) folha.WriteNumber(linha, coluna, valor.AsFloat());
+    else folha.WriteText(linha, coluna, vista.CellText(linhaDaVista, campo));
+}
+
+void ExportaVista(ui::GridTableView& vista, sheet::Worksheet& folha)
+{
+    const std::vector<ui::GridColumn*> colunas = vista.VisibleColumns();
+    for (std::size_t c = 0; c < colunas.size(); ++c) {
+        folha.WriteText(0, static_cast<int>(c), colunas[c]->Caption());
+        folha.SetColumnWidth(static_cast<int>(c), colunas[c]->Width() / 7.0);
+    }
+    for (int linha = 0; linha < vista.DisplayRowCount(); ++linha) {
+        const ui::GridTableView::DisplayRow& exibida = vista.Row(linha);
+        if (exibida.group) {
+            folha.WriteText(linha + 1, 0, exibida.groupText);
+            continue;
+        }
+        for (std::size_t c = 0; c < colunas.size(); ++c)
+            EscreveCelula(folha, linha + 1, static_cast<int>(c), vista, linha, *colunas[c]);
+    }
+}
+
+// The groups the user had closed, closed again after the export opened them all.
+class GruposFechados {
+public:
+    explicit GruposFechados(ui::GridTableView& vista) : vista_(vista)
+    {
+        for (int linha = 0; linha < vista.DisplayRowCount(); ++linha)
+            if (vista.Row(linha).group && !vista.Row(linha).expanded) chaves_.push_back(vista.Row(linha).groupKey);
+    }
+    ~GruposFechados()
+    {
+        for (int linha = vista_.DisplayRowCount() - 1; linha >= 0; --linha) {
+            const auto& exibida = vista_.Row(linha);
+            if (exibida.group && std::find(chaves_.begin(), chaves_.end(), exibida.groupKey) != chaves_.end())
+                vista_.SetExpanded(linha, false);
+        }
+    }
+    GruposFechados(const GruposFechados&) = delete;
+    GruposFechados& operator=(const GruposFechados&) = delete;
+
+private:
+    ui::GridTableView& vista_;
+    std::vector<std::string> chaves_;
+};
+
+}  // namespace
+
+void ExportaGridExcel(ui::GridControl& Grid)
+{
+    const std::string nome = EscolheArquivoExcel();
+    if (nome.empty()) return;
+    const std::string extensao = text::AsciiUpper(std::filesystem::path(nome).extension().string());
+    if (extensao != ".XLS" && extensao != ".XLSX") throw std::runtime_error("Extensão de arquivo não suportada!");
+    sheet::Workbook livro(nome, extensao == ".XLS" ? sheet::Format::Xls : sheet::Format::Xlsx);
+    sheet::Worksheet& folha = livro.AddSheet("Planilha1");
+    if (ui::GridTableView* vista = Grid.ActiveView()) {
+        GruposFechados fechados(*vista);
+        vista->FullExpand();
+        ExportaVista(*vista, folha);
+    }
+    livro.Save();
+    ui::MessageDlg("Exportação do grid concluída.", ui::mtInformation, ui::mbOK);
 }
 
 std::string LeParametrosSessao()

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/db/Variant.h"
+#include "platform/ui/Grids.h"
 
 // The small questions that the routing library's forms ask the host's database, and the
 // selection table that hands a choice from one step to the next. Each routine runs its own
@@ -42,6 +43,12 @@ std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std
 // The spreadsheet file a grid is exported to, asked of the user; empty when the user cancels or
 // does not want an existing file replaced.
 std::string EscolheArquivoExcel();
+
+// The grid's view written to a spreadsheet file that the user chooses (EscolheArquivoExcel): .xls
+// as XLS, .xlsx as XLSX, any other extension refused with "Extensão de arquivo não suportada!".
+// The caption row of the visible columns, then every row with all groups expanded (a group row
+// as its text), cells in their own types: numbers, dates, texts as they stand.
+void ExportaGridExcel(ui::GridControl& Grid);
 
 // The connection parameters that the host left in its session table for the library (rows named
 // "*BDE*" + parameter), as NAME=value lines in their order; the rows are consumed.

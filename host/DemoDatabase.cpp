@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host/Accounts.h"
+#include "host/DemoVolume.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSchema.h"
@@ -47,7 +48,8 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
     sql::InSavepoint(db, [&] {
         ApplyHostSchema(db);
         for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
-        CreateAccount(db, {kDemoUser, credentials.password, {}, true, {}, options.iterations});
+        AddDemoOrders(db, options.orders);
+        CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
         CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
         CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
         SetHostSetting(db, kHostUserSetting, kDemoUser);

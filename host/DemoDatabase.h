@@ -18,6 +18,8 @@ struct DemoOptions {
     std::optional<std::string> password;
     std::optional<std::string> rolePassword;
     int iterations = kPasswordIterations;
+    // Generated orders added to the demo's own (init-demo --orders N).
+    int orders = 0;
 };
 
 // The settings VORDA_DEMO_PASSWORD and VORDA_ROLE_PASSWORD of the environment.

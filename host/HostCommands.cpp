@@ -1,5 +1,6 @@
 #include "host/HostCommands.h"
 
+#include <charconv>
 #include <exception>
 #include <iostream>
 #include <vector>
@@ -18,7 +19,8 @@ constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
 constexpr HostCommand kCommands[] = {
-    {"init-demo", "FILE", "create a demo host database in FILE (which must not exist)", InitDemoCommand},
+    {"init-demo", "FILE [--orders N]",
+     "create a demo host database in FILE (which must not exist), with N generated orders more", InitDemoCommand},
     {"sql", "FILE [\"STATEMENT\"]",
      "run one Oracle statement in the host's session and print its rows; without one, run the statements of the "
      "standard input",
@@ -60,8 +62,15 @@ int WrongArguments(std::string_view command, CommandOutput& output) {
 void AddHostCommand(const HostCommand& command) { Table().push_back(command); }
 
 int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
-    if (args.size() != 1) return WrongArguments("init-demo", output);
-    const auto credentials = CreateDemoDatabaseFile(args[0], DemoOptionsFromEnvironment());
+    DemoOptions options = DemoOptionsFromEnvironment();
+    if (args.size() == 3 && args[1] == "--orders") {
+        const auto [end, error] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), options.orders);
+        if (error != std::errc{} || end != args[2].data() + args[2].size() || options.orders < 0)
+            return WrongArguments("init-demo", output);
+    } else if (args.size() != 1) {
+        return WrongArguments("init-demo", output);
+    }
+    const auto credentials = CreateDemoDatabaseFile(args[0], options);
     output.out << "Demo database created: " << args[0] << '\n'
                << "Accounts: " << kDemoUser << " (every right, every company; the host's user) and "
                << kDemoReadOnlyUser << " (no insert, update or delete; company 1 only)\n";

@@ -10,6 +10,8 @@
 #include "host/SessionState.h"
 #include "host/Sql.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/ScriptedUser.h"
 
 namespace vorda::host {
 namespace {
@@ -79,6 +81,30 @@ std::string ReadScript(const std::string& path)
     return text.str();
 }
 
+// What a grid shows: its rows and the totals of its footer.
+std::string GridSummary(ui::GridControl& grid)
+{
+    ui::GridTableView* view = grid.ActiveView();
+    if (!view) return "grid " + grid.Name() + ": no view";
+    std::string line = "grid " + grid.Name() + ": " + std::to_string(view->FilteredRecordCount()) + " rows";
+    const char* separator = "; ";
+    for (ui::GridColumn* column : view->VisibleColumns()) {
+        if (column->FooterKind() == ui::SummaryKind::None) continue;
+        line += separator + column->Caption() + " " + view->FooterText(*column);
+        separator = ", ";
+    }
+    return line;
+}
+
+void PrintGrid(ui::ScriptedUser& user, const ScriptAction& action)
+{
+    user.Do("print " + action.target, [&user, target = action.target, line = action.line](ui::Form& form) {
+        auto* grid = dynamic_cast<ui::GridControl*>(&ui::ResolvePath(form, target));
+        if (!grid) throw ScriptError("line " + std::to_string(line) + ": " + target + " is not a grid");
+        if (user.OnLog) user.OnLog(GridSummary(*grid));
+    });
+}
+
 // The box's default button, else its first one.
 std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
 {
@@ -142,6 +168,8 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
             user.Key({}, key.key, key.shift);
             break;
         }
+        case Kind::Tab: user.SelectTab(action.target, action.text); break;
+        case Kind::Print: PrintGrid(user, action); break;
         case Kind::Show: Refuse(action, "show is played by the script, not queued");
     }
 }

@@ -63,6 +63,8 @@ void Statement::Run() {
     }
 }
 
+void Statement::Reset() { sqlite3_reset(stmt_); }
+
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
 double Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }

@@ -30,6 +30,8 @@ public:
     // Steps once: true while a row is available. Throws HostError on failure.
     bool Step();
     void Run();  // steps to the end
+    // Ready to run again with new values (the bound values stay until rebound).
+    void Reset();
 
     bool IsNull(int column) const;
     std::int64_t Int(int column) const;

@@ -19,6 +19,7 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Type, "type", true},      ActionSyntax{Kind::Choose, "choose", true},
     ActionSyntax{Kind::Answer, "answer", false}, ActionSyntax{Kind::File, "file", false},
     ActionSyntax{Kind::Close, "close", false},   ActionSyntax{Kind::Key, "key", false},
+    ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Print, "print", false},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -80,6 +81,7 @@ ScriptAction ParseLine(std::string_view text, int line)
     if (action.kind == Kind::Show && action.target != "modal" && action.target != "modeless")
         Fail(line, "show takes modal or modeless");
     if (action.kind == Kind::Choose && action.text.empty()) Fail(line, "choose needs an item");
+    if (action.kind == Kind::Tab && action.text.empty()) Fail(line, "tab needs a page");
     return action;
 }
 

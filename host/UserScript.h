@@ -19,6 +19,8 @@ namespace vorda::host {
 //   close FORM                   close the open form of that name (its close box)
 //   key KEY                      press a key on the focused control of the acting form: Enter,
 //                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
+//   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab)
+//   print GRID                   print the rows the grid shows and its footer's totals
 //
 // BUTTON, EDIT and COMBO name a component of the acting form (the innermost modal form, else the
 // form shown last); FORM.NAME names one of the form FORM, which must be the acting one. TEXT and
@@ -31,7 +33,7 @@ namespace vorda::host {
 // the order they come up, so they are written before the action that brings them up. A script
 // without a show line behaves as one that starts with "show modal".
 struct ScriptAction {
-    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key };
+    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Print };
     Kind kind;
     std::string target;  // the show mode, the component, button, path, form or key
     std::string text;    // the typed text or chosen item

@@ -1,16 +1,104 @@
 #pragma once
-#include "platform/ui/Form.h"
+#include "frame_comum/NumEdit.h"
+#include "frame_roteirizacao/C_Form5.h"
+#include "platform/report/GridPrint.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/StdControls.h"
 
 namespace vorda::roteirizacao {
 
 // The routing library's business window: the selection of the orders to send to the
 // route-planning system and the import of its routes. The form export creates it into
 // F_IntegracaoPedidosRoteirizacao, through which the other windows of the library reach it.
-class TF_IntegracaoPedidosRoteirizacao : public ui::Form {
+// The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS):
+// 1 generic text files, 2 Visilog, 3 PathFind, 4 Ravex 2.0, 5 Roadnet; 0 without a parameter row.
+class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5 {
 public:
-    explicit TF_IntegracaoPedidosRoteirizacao(ui::Component* owner) : ui::Form(owner) {}
+    explicit TF_IntegracaoPedidosRoteirizacao(ui::Component* owner) : TF_Single_Form5(owner) {}
     ~TF_IntegracaoPedidosRoteirizacao() override;
     static void Publish(ui::Publisher& p);
+
+    ui::SpeedButton* B_Localizar = nullptr;
+    ui::SpeedButton* B_Gerar = nullptr;
+    ui::SpeedButton* B_ProcessarRetorno = nullptr;
+    ui::PageControl* pgPrincipal = nullptr;
+    ui::TabSheet* tabPedidos = nullptr;
+    ui::TabSheet* tbCargaInicial = nullptr;
+    ui::PageControl* pgPedidos = nullptr;
+    ui::TabSheet* tabPedidoPendente = nullptr;
+    ui::TabSheet* tabPedidosInconsistente = nullptr;
+    ui::TabSheet* tabPedidoEnviado = nullptr;
+    ui::TabSheet* tabPedidoRoteirizado = nullptr;
+    ui::DBLookupComboBox* cmbEmpresa = nullptr;
+    ui::DateEdit* edtDataInicial = nullptr;
+    ui::DateEdit* edtDataFinal = nullptr;
+    ui::CheckBox* cbJanela = nullptr;
+    frame_comum::TNumEdit* edtJanela = nullptr;
+    ui::SpeedButton* btnJanela = nullptr;
+    ui::Label* lblJanela = nullptr;
+    ui::DateEdit* cxDtInicialCargaDados = nullptr;
+    ui::DateEdit* cxDtFinalCargaDados = nullptr;
+    ui::Panel* pnlProgressBar = nullptr;
+    ui::ProgressBar* cxProgressBar = nullptr;
+    ui::Label* cxLblProgressBar = nullptr;
+    ui::GridControl* cxGridPendentes = nullptr;
+    ui::GridTableView* cxGridPendentesDBTV = nullptr;
+    ui::GridControl* cxGridInconsistentes = nullptr;
+    ui::GridTableView* cxGridInsocnsistentesDBTV = nullptr;
+    ui::GridControl* cxGridEnviados = nullptr;
+    ui::GridTableView* cxGridEnviadosDBTV = nullptr;
+    ui::QueryComponent* Q_Empresa = nullptr;
+    ui::QueryComponent* Q_Parametros = nullptr;
+    ui::QueryComponent* Q_Pedidos = nullptr;
+    ui::QueryComponent* Q_PedidosInconsistente = nullptr;
+    ui::QueryComponent* Q_PedidosEnviados = nullptr;
+    report::GridPrinter* PrintGridInconsistentes = nullptr;
+
+    // The routing layout of the selected company's parameters (0 without a row).
+    int Layout() const;
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void B_LocalizarClick(ui::Component* Sender);
+    void cmbEmpresaCloseUp(ui::Component* Sender);
+    void cbJanelaClick(ui::Component* Sender);
+    void edtJanelaExit(ui::Component* Sender);
+    void edtJanelaKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift);
+    void btnJanelaClick(ui::Component* Sender);
+    void pgPedidosChange(ui::Component* Sender);
+    void tabPedidosShow(ui::Component* Sender);
+    void Q_PedidosBeforeOpen(db::DataSet& DataSet);
+    void Q_PedidosAfterOpen(db::DataSet& DataSet);
+    void Q_PedidosInconsistenteBeforeOpen(db::DataSet& DataSet);
+    void Q_PedidosInconsistenteAfterOpen(db::DataSet& DataSet);
+    void Q_PedidosEnviadosBeforeOpen(db::DataSet& DataSet);
+    void Q_PedidosEnviadosAfterOpen(db::DataSet& DataSet);
+    void Q_ParametrosAfterOpen(db::DataSet& DataSet);
+    void cxGridPendentesDBTVCustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
+    void cxGridEnviadosDBTVCustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
+    void b_SelecionarTodosClick(ui::Component* Sender);
+    void b_DesmarcarTodosClick(ui::Component* Sender);
+    void b_InverterSelecaoClick(ui::Component* Sender);
+    void b_SelecionarTodosEnviadosClick(ui::Component* Sender);
+    void b_DesmarcarTodosEnviadosClick(ui::Component* Sender);
+    void b_InverterSelecaoEnviadosClick(ui::Component* Sender);
+    void btnExportaExcelClick(ui::Component* Sender);
+    void SpeedButton1Click(ui::Component* Sender);
+    void SpeedButton3Click(ui::Component* Sender);
+
+private:
+    void AbreParametros();
+    void AbreLista(ui::QueryComponent& lista);
+    void DefineJanelaEntrega(db::DataSet& lista);
+    void marcarTodosPendentes(int valor);
+    void marcarTodosEnviados(int valor);
+    void inverterPendentes();
+    void inverterEnviados();
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

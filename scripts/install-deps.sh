@@ -8,8 +8,8 @@ packages=(
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libpugixml-dev nlohmann-json3-dev
   libcairo2-dev poppler-utils
-  libxlsxwriter-dev python3-openpyxl
-  qt6-base-dev
+  libxlsxwriter-dev python3-openpyxl python3-xlrd
+  qt6-base-dev adwaita-icon-theme
   clang-14 libclang-rt-14-dev
 )
 missing=()

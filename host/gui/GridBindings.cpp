@@ -190,6 +190,8 @@ void SizeColumns(QTableView& view, const std::vector<int>& widths)
         header.setSectionResizeMode(section, widths[i] > 0 ? QHeaderView::Interactive : QHeaderView::Stretch);
         if (widths[i] > 0) header.resizeSection(section, widths[i]);
     }
+    // The columns fill the grid's width: the last one takes what the others leave.
+    header.setStretchLastSection(true);
 }
 
 // ---- What both grid kinds share: the table and its footer in one box, the keys an open cell

@@ -2,14 +2,18 @@
 // binding by its platform class.
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -22,12 +26,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include "host/gui/FormWindow.h"
 #include "host/gui/GridBindings.h"
 #include "host/gui/QtConvert.h"
 #include "host/gui/ViewerBinding.h"
 #include "platform/report/Viewer.h"
+#include "platform/text/DateTime.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
@@ -121,6 +127,13 @@ protected:
 
 // ---- Edits: Edit, DBEdit, MaskEdit, DateEdit, SpinEdit and any other single-line CustomEdit
 
+QIcon NamedIcon(const std::string& name);
+
+// The host's date-time number of a calendar day and back (days since 1899-12-30).
+constexpr qint64 kJulianDayOfDayZero = 2415019;
+QDate DateOf(double days) { return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(days)); }
+double DaysOf(QDate date) { return static_cast<double>(date.toJulianDay() - kJulianDayOfDayZero); }
+
 class EditBinding final : public Typed<ui::CustomEdit, QLineEdit> {
 public:
     EditBinding(FormWindow& w, ui::CustomEdit& c) : Typed(w, c, new QLineEdit)
@@ -128,6 +141,8 @@ public:
         widget_->setFocusPolicy(Qt::ClickFocus);
         QObject::connect(widget_, &QLineEdit::cursorPositionChanged, Guard(), [this] { TakeSelection(); });
         QObject::connect(widget_, &QLineEdit::selectionChanged, Guard(), [this] { TakeSelection(); });
+        if (dynamic_cast<ui::DateEdit*>(&c)) AddCalendar();
+        if (dynamic_cast<ui::SpinEdit*>(&c)) AddArrows();
     }
     bool MouseDoubleClick(QWidget*, QPoint) override { return ClickIfHandled(*this, true); }
 
@@ -147,6 +162,56 @@ protected:
     }
 
 private:
+    // A date box drops down a calendar: the day picked becomes the box's date.
+    void AddCalendar()
+    {
+        QAction* drop = widget_->addAction(NamedIcon("x-office-calendar"), QLineEdit::TrailingPosition);
+        drop->setObjectName("calendar");
+        drop->setToolTip("Calendário");
+        QObject::connect(drop, &QAction::triggered, Guard(), [this] { ShowCalendar(); });
+    }
+    void ShowCalendar()
+    {
+        if (!Binding::Model() || !Model().Enabled() || Model().ReadOnly()) return;
+        auto& edit = static_cast<ui::DateEdit&>(Model());
+        auto* menu = new QMenu(widget_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        auto* calendar = new QCalendarWidget(menu);
+        calendar->setObjectName("calendarPopup");
+        calendar->setGridVisible(true);
+        double shown = 0;
+        try {
+            shown = edit.Date();
+        } catch (const std::invalid_argument&) {
+        }
+        calendar->setSelectedDate(shown > 0 ? DateOf(shown) : DateOf(text::Now()));
+        auto* holder = new QWidgetAction(menu);
+        holder->setDefaultWidget(calendar);
+        menu->addAction(holder);
+        QObject::connect(calendar, &QCalendarWidget::clicked, menu, [this, &edit, menu](QDate day) {
+            menu->close();
+            Act([&edit, day] { edit.SetDate(DaysOf(day)); });
+        });
+        menu->popup(widget_->mapToGlobal(QPoint(0, widget_->height())));
+    }
+    // A spin box's arrows step its value as the arrow keys do.
+    void AddArrows()
+    {
+        const struct {
+            const char* name;
+            const char* icon;
+            ui::Word key;
+        } arrows[] = {{"down", "go-down", 40}, {"up", "go-up", 38}};
+        for (const auto& arrow : arrows) {
+            QAction* action = widget_->addAction(NamedIcon(arrow.icon), QLineEdit::TrailingPosition);
+            action->setObjectName(arrow.name);
+            QObject::connect(action, &QAction::triggered, Guard(), [this, key = arrow.key] {
+                if (!Binding::Model()) return;
+                ui::CustomEdit& edit = Model();
+                Act([&edit, key] { ui::input::Key(edit, key); });
+            });
+        }
+    }
     // Where the person put the caret or what they selected with the mouse, for the model's
     // typing to start from.
     void TakeSelection()
@@ -305,8 +370,23 @@ QIcon NamedIcon(const std::string& name)
     } kStandard[] = {
         {"go-first", QStyle::SP_MediaSkipBackward}, {"go-previous", QStyle::SP_MediaSeekBackward},
         {"go-next", QStyle::SP_MediaSeekForward},   {"go-last", QStyle::SP_MediaSkipForward},
-        {"dialog-error", QStyle::SP_MessageBoxCritical},
+        {"dialog-error", QStyle::SP_MessageBoxCritical}, {"go-up", QStyle::SP_ArrowUp},
+        {"go-down", QStyle::SP_ArrowDown},         {"x-office-calendar", QStyle::SP_ArrowDown},
     };
+    // Without a desktop's choice the icons come from the theme that the set-up installs.
+    static const bool themed = [] {
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor") {
+            QStringList paths = QIcon::themeSearchPaths();
+            const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+            for (const QString& dir : QString::fromLocal8Bit(dataDirs.isEmpty() ? "/usr/local/share:/usr/share" : dataDirs)
+                                          .split(':', Qt::SkipEmptyParts))
+                if (!paths.contains(dir + "/icons")) paths << dir + "/icons";
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName("Adwaita");
+        }
+        return true;
+    }();
+    (void)themed;
     if (name.empty()) return {};
     QIcon icon = QIcon::fromTheme(ToQt(name));
     if (!icon.isNull()) return icon;
@@ -572,6 +652,14 @@ protected:
     }
 };
 
+// A panel one or two pixels thin with nothing in it is the forms' separator: a sunken line.
+constexpr int kSeparatorThickness = 2;
+bool IsSeparator(const ui::Panel& panel)
+{
+    const bool thin = panel.Width() <= kSeparatorThickness || panel.Height() <= kSeparatorThickness;
+    return thin && panel.Caption().empty() && panel.ControlCount() == 0;
+}
+
 class PanelBinding final : public Typed<ui::Panel, PanelWidget> {
 public:
     PanelBinding(FormWindow& w, ui::Panel& c) : Typed(w, c, new PanelWidget) { EnsureLayout(); }
@@ -582,7 +670,10 @@ protected:
     void Sync(std::string_view) override
     {
         ui::Panel& panel = Model();
-        widget_->setFrameStyle(panel.BevelOuter() ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+        widget_->setFrameStyle(IsSeparator(panel) ? (panel.Width() <= kSeparatorThickness ? QFrame::VLine : QFrame::HLine) |
+                                                       QFrame::Sunken
+                               : panel.BevelOuter() ? (QFrame::Panel | QFrame::Raised)
+                                                    : QFrame::NoFrame);
         widget_->caption = PlainCaption(panel.Caption());
         widget_->alignment = HorizontalOf(panel.GetAlignment());
         widget_->update();

@@ -1,4 +1,5 @@
--- Demo data of the host: three companies with their parameter rows, customers with delivery
+-- Demo data of the host: companies with their parameter rows (and one row of a company that
+-- is not registered), customers with delivery
 -- places, products, orders with items (dated relative to the server's clock) and vehicles.
 -- The accounts and the role are created by the host itself, with hashed passwords.
 
@@ -8,12 +9,17 @@ VALUES (1058, 'Demonstração', '1.0');
 INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP) VALUES
   (1, 'Vorda Alimentos Ltda', 'Vorda Alimentos', '11.222.333/0001-81', '10.123.456-7', 'Avenida Anhanguera', '1500', 'Setor Central', 'Goiânia', 'GO', '74043-010'),
   (2, 'Vorda Distribuidora S.A.', 'Vorda Distribuidora', '22.333.444/0001-90', '110.042.490.114', 'Rua da Consolação', '200', 'Consolação', 'São Paulo', 'SP', '01302-000'),
-  (3, 'Vorda Logística Eireli', 'Vorda Logística', '33.444.555/0001-02', '062.307.904.0081', 'Avenida Afonso Pena', '3000', 'Funcionários', 'Belo Horizonte', 'MG', '30130-009');
+  (3, 'Vorda Logística Eireli', 'Vorda Logística', '33.444.555/0001-02', '062.307.904.0081', 'Avenida Afonso Pena', '3000', 'Funcionários', 'Belo Horizonte', 'MG', '30130-009'),
+  (6, 'Vorda Exportadora Ltda', 'Vorda Exportadora', '66.777.888/0001-35', '10.555.666-1', 'Rua 44', '10', 'Setor Norte Ferroviário', 'Goiânia', 'GO', '74063-300');
 
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO, CAMINHO_GRAVACAO_ARQUIVO_EXP, CAMINHO_IMP_PED_ROTEIRIZADOR, LAYOUT_INTEGRACAO, UTILIZA_MONITORAMENTO_VIAGEM, ROTEIRIZACAO_CROSSDOCKING, FRETE_PADRAO) VALUES
-  (1, 3, 'F', 'E', '/tmp/vorda-demo/remessa/empresa1', '/tmp/vorda-demo/retorno/empresa1', 'P', 0, 0, 0),
-  (2, 1, 'F', 'E', '/tmp/vorda-demo/remessa/empresa2', NULL, 'R', 0, 0, 1),
-  (3, 5, 'F', 'T', '/tmp/vorda-demo/remessa/empresa3', '/tmp/vorda-demo/retorno/empresa3', 'R', 0, 1, 0);
+  (1, 3, 'F', 'E', '/tmp/vorda-demo/remessa/empresa1', '/tmp/vorda-demo/retorno/empresa1', 'P', 0, 0, '0'),
+  (2, 1, 'F', 'E', '/tmp/vorda-demo/remessa/empresa2', NULL, 'R', 0, 0, '1'),
+  (3, 5, 'F', 'T', '/tmp/vorda-demo/remessa/empresa3', '/tmp/vorda-demo/retorno/empresa3', 'R', 0, 1, '0'),
+  -- Not listed by the parameters plug-in: company 6 is not among the demo user's companies, and
+  -- company 9 has no company row.
+  (6, 1, 'F', 'F', NULL, NULL, 'R', 0, 0, '9'),
+  (9, 1, 'F', 'F', NULL, NULL, 'R', 0, 0, '9');
 
 INSERT INTO "VORDA_PCP.PARAMETROS" (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 0), (2, 0), (3, 1);
 

@@ -17,10 +17,18 @@
 
 namespace vorda::soap {
 
-// The literals of a contract enumeration, in the order of its values (0, 1, 2 ...). An
-// enumeration makes them known by declaring `const EnumInfo& EnumInfoOf(E)` beside itself.
+// A literal that the service's description withholds: the value keeps its place (count and
+// order of the values hold), but nothing made up is ever written for it, and no text reads as it.
+inline constexpr std::string_view kWithheldLiteral{"\0withheld", 9};
+
+// The literals of a contract enumeration, in the order of its values (0, 1, 2 ...), and its
+// name for messages. An enumeration makes them known by declaring
+// `const EnumInfo& EnumInfoOf(E)` beside itself.
 struct EnumInfo {
     std::vector<std::string_view> literals;
+    std::string_view name = {};
+
+    bool Withheld(std::size_t index) const { return literals[index] == kWithheldLiteral; }
 };
 
 template <class V>
@@ -91,11 +99,13 @@ struct Codec<E> {
     static std::optional<XmlName> TypeName(const XmlWriter& w) { return w.Types().IdentityOf(typeid(E)); }
     static bool IsNil(const E&) { return false; }
     static void Write(XmlWriter& w, pugi::xml_node e, const E& v, const ItemSpec&) {
-        const auto& literals = EnumInfoOf(E{}).literals;
+        const EnumInfo& info = EnumInfoOf(E{});
         const auto index = static_cast<std::size_t>(v);
-        if (index >= literals.size()) throw SoapError("enumeration value " + std::to_string(index) + " has no literal");
+        if (index >= info.literals.size() || info.Withheld(index))
+            throw SoapError("enumeration " + std::string(info.name) + " value " + std::to_string(index) +
+                            " has no literal to write");
         if (const auto type = TypeName(w)) w.TypeHint(e, *type);
-        w.SetText(e, literals[index]);
+        w.SetText(e, info.literals[index]);
     }
     static void Read(XmlReader& r, pugi::xml_node e, E& v, const ItemSpec&) {
         const auto text = r.Text(e);
@@ -105,7 +115,7 @@ struct Codec<E> {
                 v = static_cast<E>(i);
                 return;
             }
-        throw SoapError("unknown enumeration literal '" + text.substr(0, 40) + "'");
+        throw SoapError("unknown literal '" + text.substr(0, 40) + "' of enumeration " + std::string(EnumInfoOf(E{}).name));
     }
     static bool Equal(const E& a, const E& b) { return a == b; }
     static void Release(E&) {}

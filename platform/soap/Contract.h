@@ -13,6 +13,7 @@
 //           VORDA_SOAP_PROP(CepStruct, uf, soap::xoNillable)});
 //       return info;
 //   }
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <typeinfo>
@@ -21,14 +22,6 @@
 #include "platform/soap/UnitInitCounter.h"
 
 namespace vorda::soap {
-
-template <class P>
-struct MemberTraits;
-template <class C, class M>
-struct MemberTraits<M C::*> {
-    using Class = C;
-    using Type = M;
-};
 
 // A property's storage: an optional wrapper with its flag, or a plain (required) member.
 template <class M>
@@ -53,38 +46,50 @@ struct Slot<Opt<V>> {
     }
 };
 
-// The table entry of the member Member, written as the element name; optional members add
-// xoOptional to the options given.
-template <auto Member>
-PropInfo Prop(std::string_view name, XmlOptions options = 0) {
-    using C = typename MemberTraits<decltype(Member)>::Class;
-    using M = typename MemberTraits<decltype(Member)>::Type;
+// The codec of the storage type M, built once per type.
+template <class M>
+const PropCodec& PropCodecOf() {
     using S = Slot<M>;
     using V = typename S::Value;
     using K = Codec<V>;
+    static const PropCodec codec{
+        K::kOwnership,
+        kIsArray<V>,
+        &typeid(V),
+        [](const void* m) { return S::Stored(*static_cast<const M*>(m)); },
+        [](const void* m) { return K::IsNil(S::Get(*static_cast<const M*>(m))); },
+        [](XmlWriter& w, pugi::xml_node e, const void* m, const ItemSpec& items) {
+            K::Write(w, e, S::Get(*static_cast<const M*>(m)), items);
+        },
+        [](XmlReader& r, pugi::xml_node e, void* m, const ItemSpec& items) {
+            V value{};
+            K::Read(r, e, value, items);
+            S::Assign(*static_cast<M*>(m), std::move(value));
+        },
+        [](void* m) { S::Assign(*static_cast<M*>(m), V{}); },
+        [](const void* a, const void* b) {
+            const M& ma = *static_cast<const M*>(a);
+            const M& mb = *static_cast<const M*>(b);
+            return S::Stored(ma) == S::Stored(mb) && K::Equal(S::Get(ma), S::Get(mb));
+        },
+        [](void* m) { S::Release(*static_cast<M*>(m)); },
+    };
+    return codec;
+}
+
+// The table entry of a member of type M at offset in its class, written as the element name;
+// optional members add xoOptional to the options given.
+template <class M>
+PropInfo Prop(std::string_view name, std::size_t offset, XmlOptions options = 0) {
+    const PropCodec& codec = PropCodecOf<M>();
     PropInfo p;
     p.name = name;
-    p.options = options | (S::kOptional ? xoOptional : 0U);
-    p.ownership = K::kOwnership;
-    p.isArray = kIsArray<V>;
-    p.valueType = &typeid(V);
-    p.stored = [](const TRemotable& o) { return S::Stored(static_cast<const C&>(o).*Member); };
-    p.isNil = [](const TRemotable& o) { return K::IsNil(S::Get(static_cast<const C&>(o).*Member)); };
-    p.write = [](XmlWriter& w, pugi::xml_node e, const TRemotable& o, const ItemSpec& items) {
-        K::Write(w, e, S::Get(static_cast<const C&>(o).*Member), items);
-    };
-    p.read = [](XmlReader& r, pugi::xml_node e, TRemotable& o, const ItemSpec& items) {
-        V value{};
-        K::Read(r, e, value, items);
-        S::Assign(static_cast<C&>(o).*Member, std::move(value));
-    };
-    p.readNil = [](TRemotable& o) { S::Assign(static_cast<C&>(o).*Member, V{}); };
-    p.equal = [](const TRemotable& a, const TRemotable& b) {
-        const M& ma = static_cast<const C&>(a).*Member;
-        const M& mb = static_cast<const C&>(b).*Member;
-        return S::Stored(ma) == S::Stored(mb) && K::Equal(S::Get(ma), S::Get(mb));
-    };
-    p.release = [](TRemotable& o) { S::Release(static_cast<C&>(o).*Member); };
+    p.options = options | (Slot<M>::kOptional ? xoOptional : 0U);
+    p.ownership = codec.ownership;
+    p.isArray = codec.isArray;
+    p.valueType = codec.valueType;
+    p.offset = offset;
+    p.codec = &codec;
     return p;
 }
 
@@ -101,5 +106,15 @@ ClassInfo Describe(std::initializer_list<PropInfo> properties) {
 
 }  // namespace vorda::soap
 
-// A property whose element bears the member's own name.
-#define VORDA_SOAP_PROP(Class, member, ...) ::vorda::soap::Prop<&Class::member>(#member __VA_OPT__(, ) __VA_ARGS__)
+// A property whose element bears the member's own name. Contract classes are not standard-layout
+// (they are polymorphic), which offsetof supports on this compiler for classes without virtual
+// bases; the warning is silenced for the expression alone.
+#define VORDA_SOAP_PROP(Class, member, ...)                                                            \
+    ::vorda::soap::Prop<decltype(Class::member)>(#member, VORDA_SOAP_OFFSET(Class, member) __VA_OPT__(, ) \
+                                                 __VA_ARGS__)
+#define VORDA_SOAP_OFFSET(Class, member)                                                  \
+    [] {                                                                                  \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
+        constexpr std::size_t offset = offsetof(Class, member);                          \
+        _Pragma("GCC diagnostic pop") return offset;                                      \
+    }()

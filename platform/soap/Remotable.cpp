@@ -1,6 +1,16 @@
 #include "platform/soap/Remotable.h"
 
+#include <pugixml.hpp>
+
 namespace vorda::soap {
+
+void PropInfo::write(XmlWriter& w, pugi::xml_node e, const TRemotable& o, const ItemSpec& items) const {
+    codec->write(w, e, At(o), items);
+}
+
+void PropInfo::read(XmlReader& r, pugi::xml_node e, TRemotable& o, const ItemSpec& items) const {
+    codec->read(r, e, At(o), items);
+}
 
 std::vector<const ClassInfo*> ClassInfo::Levels() const {
     std::vector<const ClassInfo*> levels;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,23 +71,48 @@ struct ItemSpec {
     std::string ns;    // namespace of the item elements (document style)
 };
 
-// One published property of a contract class: its element name, flags and type-erased access.
+// How one storage type of property is reached: one set of functions per type (an optional text,
+// a required 32-bit integer, an optional reference to a Veiculo4 ...), shared by every property
+// of that type. The functions take the address of the member.
+struct PropCodec {
+    Ownership ownership = Ownership::Value;
+    bool isArray = false;
+    const std::type_info* valueType = nullptr;  // the value's type (an array type for arrays)
+    bool (*stored)(const void*) = nullptr;
+    bool (*isNil)(const void*) = nullptr;
+    void (*write)(XmlWriter&, pugi::xml_node, const void*, const ItemSpec&) = nullptr;
+    void (*read)(XmlReader&, pugi::xml_node, void*, const ItemSpec&) = nullptr;
+    void (*readNil)(void*) = nullptr;
+    bool (*equal)(const void*, const void*) = nullptr;
+    void (*release)(void*) = nullptr;
+};
+
+// One published property of a contract class: its element name, flags, where its member lies in
+// the object (contracts derive from TRemotable alone, so an object and its TRemotable share their
+// address) and the codec of the member's type.
 struct PropInfo {
     std::string_view name;
     XmlOptions options = 0;
     Ownership ownership = Ownership::Value;
     bool isArray = false;
-    const std::type_info* valueType = nullptr;  // the value's type (an array type for arrays)
-    bool (*stored)(const TRemotable&) = nullptr;
-    bool (*isNil)(const TRemotable&) = nullptr;
-    void (*write)(XmlWriter&, pugi::xml_node, const TRemotable&, const ItemSpec&) = nullptr;
-    void (*read)(XmlReader&, pugi::xml_node, TRemotable&, const ItemSpec&) = nullptr;
-    void (*readNil)(TRemotable&) = nullptr;
-    bool (*equal)(const TRemotable&, const TRemotable&) = nullptr;
-    void (*release)(TRemotable&) = nullptr;
+    const std::type_info* valueType = nullptr;
+    std::size_t offset = 0;
+    const PropCodec* codec = nullptr;
 
     bool Optional() const { return (options & xoOptional) != 0; }
     bool Nillable() const { return (options & xoNillable) != 0; }
+
+    bool stored(const TRemotable& o) const { return codec->stored(At(o)); }
+    bool isNil(const TRemotable& o) const { return codec->isNil(At(o)); }
+    void write(XmlWriter& w, pugi::xml_node e, const TRemotable& o, const ItemSpec& items) const;
+    void read(XmlReader& r, pugi::xml_node e, TRemotable& o, const ItemSpec& items) const;
+    void readNil(TRemotable& o) const { codec->readNil(At(o)); }
+    bool equal(const TRemotable& a, const TRemotable& b) const { return codec->equal(At(a), At(b)); }
+    void release(TRemotable& o) const { codec->release(At(o)); }
+
+private:
+    const void* At(const TRemotable& o) const { return reinterpret_cast<const char*>(&o) + offset; }
+    void* At(TRemotable& o) const { return reinterpret_cast<char*>(&o) + offset; }
 };
 
 // The property table of one class level: its own properties in declaration order (the wire
@@ -132,3 +158,16 @@ public:                                                                         
     const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
     Self() = default;                                                                 \
     ~Self() override { ::vorda::soap::DestroyOwned(*this, StaticClass()); }
+
+// The same with the destructor declared only, for contracts declared by the hundred in one
+// header: each table's source defines it (VORDA_SOAP_DESTRUCTOR), so that a unit including the
+// header does not build every member's destruction.
+#define VORDA_SOAP_CLASS_DECLARED(Self)                                               \
+public:                                                                               \
+    static const ::vorda::soap::ClassInfo& StaticClass();                             \
+    const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
+    Self() = default;                                                                 \
+    ~Self() override;
+
+#define VORDA_SOAP_DESTRUCTOR(Self) \
+    Self::~Self() { ::vorda::soap::DestroyOwned(*this, StaticClass()); }

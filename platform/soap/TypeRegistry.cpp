@@ -12,25 +12,26 @@ std::string XmlKey(std::string_view ns, std::string_view name) {
 
 }  // namespace
 
-void RemotableRegistry::Register(std::type_index type, ClassInfo::Factory create, std::string_view ns,
-                                 std::string_view name, std::string_view externalName, bool scalar,
-                                 ObjectMultiRef multiRef) {
+void RemotableRegistry::Register(std::string_view unit, std::type_index type, ClassInfo::Factory create,
+                                 std::string_view ns, std::string_view name, std::string_view externalName,
+                                 bool scalar, ObjectMultiRef multiRef) {
     const std::lock_guard lock(mutex_);
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
-        if (records_[it->second].name == name) return;  // the first registration stays
-    TypeRecord record{type, create, std::string(ns), std::string(name), std::string(externalName), scalar, multiRef, {}};
+        if (records_[it->second].unit == unit && records_[it->second].name == name) return;  // the first stays
+    TypeRecord record{std::string(unit), type, create, std::string(ns), std::string(name), std::string(externalName),
+                      scalar, multiRef, {}};
     const auto index = records_.size();
     byXml_.try_emplace(XmlKey(record.ns, record.XmlTypeName()), index);
     byType_.emplace(type, index);
     records_.push_back(std::move(record));
 }
 
-void RemotableRegistry::RegisterExternalPropName(std::type_index type, std::string_view property,
-                                                 std::string_view options) {
+void RemotableRegistry::RegisterExternalPropName(std::string_view unit, std::type_index type,
+                                                 std::string_view property, std::string_view options) {
     const std::lock_guard lock(mutex_);
-    // The first record of the type is the one the writer consults.
-    const auto index = FirstIndexOf(type);
+    auto index = FirstIndexOf(unit, type);
+    if (!index && unit.empty()) index = FirstIndexOf(type);
     if (!index) return;
     records_[*index].propertyOptions.emplace_back(std::string(property), ParseOptions(options));
 }
@@ -40,6 +41,14 @@ std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::type_index type)
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
         if (!found || it->second < *found) found = it->second;
+    return found;
+}
+
+std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::string_view unit, std::type_index type) const {
+    std::optional<std::size_t> found;
+    const auto [first, last] = byType_.equal_range(type);
+    for (auto it = first; it != last; ++it)
+        if (records_[it->second].unit == unit && (!found || it->second < *found)) found = it->second;
     return found;
 }
 

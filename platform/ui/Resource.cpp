@@ -8,6 +8,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 
 namespace vorda::ui {
 namespace {
@@ -368,7 +369,14 @@ private:
     Component* Lookup(const std::string& name) {
         if (text::EqualsIgnoringAsciiCase(name, "nil")) return nullptr;
         if (text::EqualsIgnoringAsciiCase(name, root_.Name())) return &root_;
+        if (const auto dot = name.find('.'); dot != std::string::npos) return LookupInForm(name.substr(0, dot), name.substr(dot + 1));
         return root_.FindComponent(name);
+    }
+
+    // FORM.NAME: a component of another form that exists when this one is created.
+    static Component* LookupInForm(const std::string& formName, const std::string& name) {
+        Form* form = TheScreen().FindForm(formName);
+        return form ? form->FindComponent(name) : nullptr;
     }
 
     void ResolveFixups() {
@@ -376,7 +384,8 @@ private:
             Component* target = Lookup(fix.target);
             if (!target && !text::EqualsIgnoringAsciiCase(fix.target, "nil"))
                 throw EResourceError(fix.where + ": " + fix.component->Name() + "." + fix.property->name +
-                                     " refers to '" + fix.target + "', which is not in the form");
+                                     " refers to '" + fix.target + "', which is not in the form" +
+                                     (fix.target.find('.') != std::string::npos ? " named or that form is not created" : ""));
             try {
                 fix.property->setReference(*fix.component, target);
             } catch (const std::exception& e) {

@@ -38,9 +38,9 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         const char* table;
         int rows;
     };
-    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 3}, Count{"VORDA_VEN.PARAMETROS", 3}, Count{"VORDA_FIN.CLIENTE", 6},
-                          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 6}, Count{"VORDA_VEN.PEDIDO", 11},
-                          Count{"VORDA_VEN.ITEM_PEDIDO", 15}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
+    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
+                          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 20},
+                          Count{"VORDA_VEN.ITEM_PEDIDO", 27}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
 
     // The company list of the route planner, as its query asks for it.
@@ -50,14 +50,40 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         "RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA WHERE VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1 ) ORDER BY "
         "RAZAO_SOCIAL");
     companies.Open();
-    EXPECT_EQ(companies.RecordCount(), 3);
+    EXPECT_EQ(companies.RecordCount(), 5);
     EXPECT_EQ(companies.FieldByName("RAZAO_SOCIAL").AsString(), " 01 - Vorda Alimentos Ltda");
 
     // Orders are dated within the route planner's default period.
     EXPECT_EQ(oracle.Value("SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE DATA_EMISSAO BETWEEN TRUNC(SYSDATE) - 30 AND "
-                           "TRUNC(SYSDATE)").AsInteger(), 11);
+                           "TRUNC(SYSDATE)").AsInteger(), 20);
+    // Every routing layout but the generic one's twin has a company.
+    EXPECT_EQ(oracle.Value("SELECT COUNT(DISTINCT LAYOUT_EXPORTACAO_DADOS) FROM VORDA_VEN.PARAMETROS").AsInteger(), 5);
     EXPECT_EQ(oracle.Value("SELECT LAYOUT_EXPORTACAO_DADOS FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(),
               3);
+}
+
+// A generated volume: the orders asked for, each with its items, spread over the month, with the
+// customers and products they name, and the cases the route planner must cope with.
+TEST(DemoDatabase, GeneratesTheOrdersAskedForWithTheirCustomersProductsAndItems) {
+    TestHost host;
+    host::DemoOptions options{"demo-senha-1", "ROLE0DEMO", kTestIterations, 500};
+    host::FillDemoDatabase(host.db(), options);
+    const auto count = [&](const std::string& sql) { return std::stoi(host.Text(sql)); };
+    const std::string generated = "FROM \"VORDA_VEN.PEDIDO\" P WHERE SEQUENCIAL_PEDIDO > 100000";
+    EXPECT_EQ(count("SELECT COUNT(*) " + generated), 500);
+    EXPECT_EQ(count("SELECT COUNT(*) " + generated + " AND NOT EXISTS (SELECT 1 FROM \"VORDA_VEN.ITEM_PEDIDO\" I "
+                    "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) " + generated + " AND (NOT EXISTS (SELECT 1 FROM \"VORDA_FIN.CLIENTE\" C WHERE "
+                    "C.CODIGO_CLIENTE = P.CODIGO_CLIENTE) OR DATA_EMISSAO < CAST(vorda_sysdate() AS INTEGER) - 30 OR "
+                    "DATA_EMISSAO > vorda_sysdate())"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM \"VORDA_VEN.ITEM_PEDIDO\" I WHERE SEQUENCIAL_ITEM_PEDIDO > 1000000 AND NOT "
+                    "EXISTS (SELECT 1 FROM \"VORDA_VEN.PRODUTO\" R WHERE R.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"), 0);
+    EXPECT_GT(count("SELECT COUNT(DISTINCT CAST(DATA_EMISSAO AS INTEGER)) " + generated), 25);
+    EXPECT_GT(count("SELECT COUNT(*) " + generated + " AND SITUACAO_SINTEGRA = 'B'"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > 1000"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM \"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE > 10000 AND LATITUDE IS NULL"), 0);
+    EXPECT_GT(count("SELECT NEXT_NUMBER FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'"),
+              count("SELECT MAX(ID_PEDIDO_INTEGRACAO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""));
 }
 
 TEST(DemoDatabase, KeepsOnlyHashesOfThePasswords) {

@@ -124,7 +124,9 @@ TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
 }
 
 TEST_F(HostCommand, WrongUsageShowsTheCommands) {
-    for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql"}, {"sql", "a", "b", "c"}}) {
+    for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql"}, {"sql", "a", "b", "c"},
+                             {"init-demo", "x.db", "--orders"}, {"init-demo", "x.db", "--orders", "mil"},
+                             {"init-demo", "x.db", "--orders", "-5"}, {"init-demo", "x.db", "--pedidos", "5"}}) {
         const auto outcome = RunCommand(args);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.err.find("vorda-host init-demo FILE"), std::string::npos) << outcome.err;

@@ -30,14 +30,14 @@ TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {
     OracleSession two(second.get());
 
     one.Database().StartTransaction();
-    one.Run("INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 1)");
-    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 0)
+    one.Run("INSERT INTO VORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (7, 'Norte')");
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 0)
         << "the second session read a row that was not committed";
     one.Database().Commit();
-    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 1);
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 1);
 
-    two.Run("DELETE VORDA.CLAUSULA_IN WHERE CHAVE = 7");
-    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 7").AsInteger(), 0);
+    two.Run("DELETE VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7");
+    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 0);
 }
 
 TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionOfItsOwn) {
@@ -68,8 +68,8 @@ TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionO
     EXPECT_EQ(one.Value("SELECT VORDA_VEN.SQ_ROMANEIO.CURRVAL FROM DUAL").AsInteger(), a);
 
     // The converting triggers run on the second connection too.
-    two.Run("INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, '3,5')");
-    EXPECT_EQ(one.Value("SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 8").AsFloat(), 3.5);
+    two.Run("INSERT INTO VORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PESO_LIQUIDO) VALUES (88, 'X', '3,5')");
+    EXPECT_EQ(one.Value("SELECT PESO_LIQUIDO FROM VORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 88").AsFloat(), 3.5);
 }
 
 TEST_F(TwoConnections, ANewConnectionTakesTheServersDecimalCharacter) {

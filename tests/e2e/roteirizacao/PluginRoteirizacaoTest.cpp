@@ -198,7 +198,8 @@ TEST(FormExport, FlagZeroLeavesTheFormOpenModelesslyUntilTheUnload)
 
     EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
 
-    EXPECT_EQ(leiturasDoServidor, 1);
+    // The export reads the server's clock once; the form's start-up once for each of its four dates.
+    EXPECT_EQ(leiturasDoServidor, 1 + 4);
     EXPECT_TRUE(h.user.Boxes().empty());
     ui::Form* form = ui::TheScreen().FindForm(kFormulario);
     ASSERT_NE(form, nullptr);
@@ -330,6 +331,18 @@ TEST_F(VordaHostRun, PlaysTheExampleOnTheDemoDatabase)
     EXPECT_EQ(saida.find("PASSWORD"), std::string::npos) << saida;
     const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
     EXPECT_NE(sobra.find('0'), std::string::npos) << sobra;
+}
+
+// The main job: the demo's company 1 searched, its three lists printed with their totals.
+TEST_F(VordaHostRun, TheSearchExamplePrintsEachListsRowsAndTotals)
+{
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-localizar.vscript").string(), codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    for (const char* linha : {"grid cxGridPendentes: 8 rows; Pedido 8, Peso 602,40, Volumes 255\n",
+                              "grid cxGridInconsistentes: 2 rows; Pedido 2, Peso 90,00, Volumes 9\n",
+                              "grid cxGridEnviados: 3 rows; Pedido 3, Peso 102,35, Volumes 51\n"})
+        EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
 }
 
 TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)

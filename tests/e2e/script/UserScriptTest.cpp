@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLinha{"file cancel", Kind::File, "cancel", ""},
                       CasoLinha{"close F_IntegracaoPedidosRoteirizacao\r", Kind::Close,
                                 "F_IntegracaoPedidosRoteirizacao", ""},
-                      CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""}));
+                      CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""},
+                      CasoLinha{"tab pgPedidos tabPedidoEnviado", Kind::Tab, "pgPedidos", "tabPedidoEnviado"},
+                      CasoLinha{"print cxGridPendentes", Kind::Print, "cxGridPendentes", ""}));
 
 TEST(UserScript, SkipsCommentsAndBlankLinesAndCountsLines)
 {
@@ -76,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(UserScript, ErroDeScript,
                                            CasoErro{"press", "line 1: press needs an argument"},
                                            CasoErro{"show maybe", "line 1: show takes modal or modeless"},
                                            CasoErro{"choose ComboBox1", "line 1: choose needs an item"},
+                                           CasoErro{"tab pgPedidos", "line 1: tab needs a page"},
                                            CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"},
                                            CasoErro{"show modal\ntype E \"abc", "line 2: a quote that is never closed"},
                                            CasoErro{"type E \"", "line 1: a quote that is never closed"},

@@ -34,16 +34,29 @@ protected:
     test::TempDir pasta;
 };
 
-TEST_F(SheetOfADataSet, TypedCellsUnderTheLabelsAndNumericLookingTextStaysText)
+// Each format, read back by an independent reader of that format.
+struct Formato {
+    sheet::Format formato;
+    const char* extensao;
+    test::ReadWorkbook (*leitor)(const std::filesystem::path&);
+};
+
+class SheetOfADataSetIn : public SheetOfADataSet, public ::testing::WithParamInterface<Formato> {};
+
+INSTANTIATE_TEST_SUITE_P(Formats, SheetOfADataSetIn,
+                         ::testing::Values(Formato{sheet::Format::Xlsx, ".xlsx", test::ReadXlsx},
+                                           Formato{sheet::Format::Xls, ".xls", test::ReadXls}));
+
+TEST_P(SheetOfADataSetIn, TypedCellsUnderTheLabelsAndNumericLookingTextStaysText)
 {
-    const auto arquivo = pasta / "dados.xlsx";
+    const auto arquivo = pasta / (std::string("dados") + GetParam().extensao);
     {
-        sheet::Workbook livro(arquivo);
+        sheet::Workbook livro(arquivo, GetParam().formato);
         sheet::WriteDataSet(livro.AddSheet("Relatório"), tabela);
         livro.AddSheet("Planilha2");
         livro.Save();
     }
-    const test::ReadWorkbook lido = test::ReadXlsx(arquivo);
+    const test::ReadWorkbook lido = GetParam().leitor(arquivo);
     EXPECT_EQ(lido.sheets, (std::vector<std::string>{"Relatório", "Planilha2"}));
     const char* rotulos[] = {"Código", "CNPJ", "CEP", "VALOR", "QTDE", "DATA"};
     for (int c = 1; c <= 6; ++c) {
@@ -99,6 +112,52 @@ TEST(Workbook, ARepeatedSheetNameIsRefused)
     sheet::Workbook livro(pasta / "a.xlsx");
     livro.AddSheet("Relatório");
     EXPECT_THROW(livro.AddSheet("Relatório"), sheet::SheetError);
+}
+
+}  // namespace
+
+namespace {
+
+// Past about 7 MB the compound file's allocation table no longer fits its header and continues in
+// sectors of its own.
+TEST(XlsWorkbook, ALargeSheetStaysReadableToTheLastCell)
+{
+    test::TempDir pasta;
+    const auto arquivo = pasta / "grande.xls";
+    {
+        sheet::Workbook livro(arquivo, sheet::Format::Xls);
+        sheet::Worksheet& folha = livro.AddSheet("Dados");
+        for (int linha = 0; linha < 50000; ++linha)
+            for (int coluna = 0; coluna < 9; ++coluna) folha.WriteNumber(linha, coluna, linha * 10 + coluna);
+        folha.WriteText(50000, 0, "fim");
+        livro.Save();
+    }
+    ASSERT_GT(std::filesystem::file_size(arquivo), 7'500'000u);
+    const test::ReadWorkbook lido = test::ReadXls(arquivo);
+    EXPECT_EQ(lido.cells.size(), 450001u);
+    EXPECT_EQ(lido.At(50000, 9).value, "499998");
+    EXPECT_EQ(lido.At(50001, 1).value, "fim");
+}
+
+TEST(XlsWorkbook, TextsBeyondLatin1AndColumnWidthsSurvive)
+{
+    test::TempDir pasta;
+    const auto arquivo = pasta / "texto.xls";
+    {
+        sheet::Workbook livro(arquivo, sheet::Format::Xls);
+        sheet::Worksheet& folha = livro.AddSheet("Clientes_xls");
+        folha.SetColumnWidth(0, 13);
+        folha.SetColumnWidth(2, 7);
+        folha.WriteText(0, 0, "São Paulo — “aspas” €");
+        folha.WriteText(0, 2, "0042");
+        livro.Save();
+    }
+    const test::ReadWorkbook lido = test::ReadXls(arquivo);
+    EXPECT_EQ(lido.sheets, std::vector<std::string>{"Clientes_xls"});
+    EXPECT_EQ(lido.At(1, 1).value, "São Paulo — “aspas” €");
+    EXPECT_EQ(lido.At(1, 3).kind, "text");
+    EXPECT_EQ(lido.At(1, 3).value, "0042");
+    EXPECT_EQ(lido.widths, (std::map<int, double>{{1, 13.0}, {3, 7.0}}));
 }
 
 }  // namespace

@@ -137,3 +137,43 @@ TEST(OptionsText, EntriesAreReadInOrder) {
 
 }  // namespace
 }  // namespace vorda::soap::testing
+
+namespace vorda::soap::testing {
+namespace {
+
+// One class that two modules share: each module keeps its own record (and its own property
+// options), a module's repeated registration is dropped, and the type still answers the first.
+class Conta2 : public TRemotable {
+    VORDA_SOAP_CLASS_DECLARED(Conta2)
+    Opt<std::vector<std::string>> Titulares;
+};
+VORDA_SOAP_DESTRUCTOR(Conta2)
+const ClassInfo& Conta2::StaticClass() {
+    static const auto info = Describe<Conta2>({VORDA_SOAP_PROP(Conta2, Titulares)});
+    return info;
+}
+
+TEST(RemotableRegistry, ModulesThatShareAClassEachKeepTheirOwnRecord) {
+    RemotableRegistry types;
+    auto primeiro = types.ForUnit("Primeiro");
+    auto segundo = types.ForUnit("Segundo");
+    primeiro.RegisterXSClass<Conta2>("urn:a", "Conta2", "Conta");
+    primeiro.RegisterExternalPropName<Conta2>("Titulares", R"([ArrayItemName="string"])");
+    primeiro.RegisterXSClass<Conta2>("urn:b", "Conta2", "Conta");  // dropped: the first stays
+    segundo.RegisterXSClass<Conta2>("urn:a", "Conta4", "Conta");
+    segundo.RegisterExternalPropName<Conta2>("Titulares", R"([ArrayItemName="string"])");
+    segundo.RegisterExternalPropName<Pessoa2>("Apelidos", R"([ArrayItemName="x"])");  // not its class: dropped
+
+    const auto records = types.Records();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].unit, "Primeiro");
+    EXPECT_EQ(records[1].unit, "Segundo");
+    EXPECT_EQ(records[1].name, "Conta4");
+    EXPECT_EQ(records[0].propertyOptions.size(), 1U);
+    EXPECT_EQ(records[1].propertyOptions.size(), 1U);
+    EXPECT_EQ(types.IdentityOf(typeid(Conta2)), (XmlName{"urn:a", "Conta"}));
+    EXPECT_EQ(types.TypeByXml({"urn:a", "Conta"}), std::type_index(typeid(Conta2)));
+}
+
+}  // namespace
+}  // namespace vorda::soap::testing

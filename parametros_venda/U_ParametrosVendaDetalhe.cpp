@@ -1,0 +1,265 @@
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+
+#include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/U_ParametrosVenda.h"
+#include "platform/app/Abort.h"
+#include "platform/app/EmbeddedFile.h"
+#include "platform/ui/Dialogs.h"
+
+const vorda::EmbeddedFile* parametros_venda_forms();
+
+namespace vorda::parametros_venda {
+
+TF_ParametrosVendaDetalhe* F_ParametrosVendaDetalhe = nullptr;
+std::string ValidacaoFalhou = "N";
+constexpr char kValidacaoPendente = 'N';
+std::string TextoExcecoesExpedicao;
+
+namespace {
+
+bool Editando(const db::DataSet& d)
+{
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+TF_ParametrosVenda& Lista()
+{
+    if (!F_ParametrosVenda) throw std::logic_error("the parameter editor needs the company list");
+    return *F_ParametrosVenda;
+}
+
+void Reabre(db::DataSet& d)
+{
+    d.Close();
+    d.Open();
+}
+
+}  // namespace
+
+TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe()
+{
+    if (F_ParametrosVendaDetalhe == this) F_ParametrosVendaDetalhe = nullptr;
+}
+
+void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
+{
+    TCF_DetailGridXE::Publish(p);
+    p.Resource(FindEmbeddedFile(parametros_venda_forms(), "U_ParametrosVendaDetalhe.form"));
+    p.Handler("FormCreate", &TF_ParametrosVendaDetalhe::FormCreate);
+    p.Handler("FormShow", &TF_ParametrosVendaDetalhe::FormShow);
+    p.Handler("FormClose", &TF_ParametrosVendaDetalhe::FormClose);
+    p.Handler("FormCloseQuery", &TF_ParametrosVendaDetalhe::FormCloseQuery);
+    p.Handler("FormDestroy", &TF_ParametrosVendaDetalhe::FormDestroy);
+    p.Handler("PageControl1Change", &TF_ParametrosVendaDetalhe::PageControl1Change);
+    p.Handler("B_NovoClick", &TF_ParametrosVendaDetalhe::B_NovoClick);
+    p.Handler("B_GravaClick", &TF_ParametrosVendaDetalhe::B_GravaClick);
+    p.Handler("DBLookupComboBox1CloseUp", &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
+    p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
+    p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
+    p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
+    p.Field("TabSheet2", &TF_ParametrosVendaDetalhe::TabSheet2);
+    p.Field("TabSheetExp", &TF_ParametrosVendaDetalhe::TabSheetExp);
+    p.Field("DBEdit4", &TF_ParametrosVendaDetalhe::DBEdit4);
+    p.Field("mmDados", &TF_ParametrosVendaDetalhe::mmDados);
+    p.Field("Memo_ObservacaoBloqueioEtiquetas", &TF_ParametrosVendaDetalhe::Memo_ObservacaoBloqueioEtiquetas);
+    p.Field("Q_Empresa", &TF_ParametrosVendaDetalhe::Q_Empresa);
+    p.Field("DS_Empresa", &TF_ParametrosVendaDetalhe::DS_Empresa);
+    p.Field("Q_Parametros", &TF_ParametrosVendaDetalhe::Q_Parametros);
+    p.Field("Q_PermiteCamara", &TF_ParametrosVendaDetalhe::Q_PermiteCamara);
+    p.Field("Q_PermissaoUsuario", &TF_ParametrosVendaDetalhe::Q_PermissaoUsuario);
+}
+
+bool TF_ParametrosVendaDetalhe::Inserindo() const
+{
+    return MainTable && MainTable->State() == db::DataSetState::Insert;
+}
+
+// ---- Show
+
+const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao()
+{
+    using T = TF_ParametrosVendaDetalhe;
+    static const std::vector<PassoDeExibicao> passos = {
+        {1, &T::AbreObservacaoBloqueio},
+        {7, &T::PreparaEmpresa},
+        {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
+        {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
+        {11, &T::AbreEmpresas},
+        {13, &T::AbreParametros},
+        {37, &T::LePermiteCamara},
+        {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
+    };
+    return passos;
+}
+
+void TF_ParametrosVendaDetalhe::FormShow(ui::Component*)
+{
+    for (const PassoDeExibicao& passo : PassosDeExibicao()) passo.executa(*this);
+}
+
+void TF_ParametrosVendaDetalhe::AbreObservacaoBloqueio()
+{
+    Reabre(*Lista().Q_ObservacaoBloqueioDevolucao);
+}
+
+// A new row starts on the company combo, preset to the connection's company; the company of an
+// existing row cannot change.
+void TF_ParametrosVendaDetalhe::PreparaEmpresa()
+{
+    PageControl1->SetActivePage(TabSheet2);
+    if (Inserindo()) {
+        FirstTabField = DBLookupComboBox1;
+        DBLookupComboBox1->SetEnabled(true);
+        if (!Q_Empresa->Active()) Q_Empresa->Open();
+        DBLookupComboBox1->SetKeyValue(frame_parametros::EmpresaAtual());
+    } else {
+        FirstTabField = DBEdit4;
+        DBLookupComboBox1->SetEnabled(false);
+    }
+}
+
+void TF_ParametrosVendaDetalhe::AbreEmpresas()
+{
+    if (!Q_Empresa->Active()) Q_Empresa->Open();
+}
+
+void TF_ParametrosVendaDetalhe::AbreParametros()
+{
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("codigo_empresa").SetAsFloat(MainTable->FieldByName("codigo_empresa").AsFloat());
+    Q_Parametros->Open();
+}
+
+void TF_ParametrosVendaDetalhe::LePermiteCamara()
+{
+    nomeTerminal = frame_parametros::NomeEstacao();
+    Q_PermiteCamara->Close();
+    Q_PermiteCamara->ParamByName("P_ESTACAO").SetAsString(nomeTerminal);
+    Q_PermiteCamara->ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    Q_PermiteCamara->Open();
+    permite_enderecar_camara =
+        Q_PermiteCamara->IsEmpty() ? 0 : static_cast<int>(Q_PermiteCamara->FieldByName("PERMITE_ENDERECAR_CAMARA").AsInteger());
+}
+
+// ---- Save
+
+const std::vector<VerificacaoDeGravacao>& TF_ParametrosVendaDetalhe::VerificacoesDeGravacao()
+{
+    using T = TF_ParametrosVendaDetalhe;
+    static const std::vector<VerificacaoDeGravacao> verificacoes = {
+        {10, [](T& e) {
+             e.TCF_DetailGridXE::B_GravaClick(e.B_Grava);
+             return true;
+         }},
+    };
+    return verificacoes;
+}
+
+void TF_ParametrosVendaDetalhe::B_GravaClick(ui::Component*)
+{
+    for (const VerificacaoDeGravacao& v : VerificacoesDeGravacao())
+        if (!v.aprova(*this)) return;
+}
+
+void TF_ParametrosVendaDetalhe::GravaDetalhes()
+{
+    for (db::Query* lista : ListasDaGravacao) {
+        if (Editando(*lista)) lista->Post();
+        lista->ApplyUpdates();
+    }
+    GravaObservacao();
+}
+
+// The observation is a second view of the row just written: for a new company its text goes
+// into that row rather than into a row of its own.
+void TF_ParametrosVendaDetalhe::GravaObservacao()
+{
+    db::Query& observacao = *Lista().Q_ObservacaoBloqueioDevolucao;
+    if (!observacao.Active()) return;
+    if (Editando(observacao)) observacao.Post();
+    if (!observacao.UpdatesPending()) return;
+    if (observacao.GetUpdateStatus() != db::UpdateStatus::Inserted) {
+        observacao.ApplyUpdates();
+        return;
+    }
+    db::Query linha(MainTable->GetDatabase());
+    linha.SQL.Add("UPDATE VORDA_VEN.PARAMETROS SET OBSERVACAO = :OBSERVACAO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    linha.ParamByName("OBSERVACAO").SetValue(observacao.FieldByName("OBSERVACAO").Value());
+    linha.ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    linha.ExecSQL();
+}
+
+void TF_ParametrosVendaDetalhe::DetalhesGravados()
+{
+    for (db::Query* lista : ListasDaGravacao) lista->CommitUpdates();
+    db::Query& observacao = *Lista().Q_ObservacaoBloqueioDevolucao;
+    if (observacao.Active()) observacao.CommitUpdates();
+}
+
+// ---- Other handlers
+
+void TF_ParametrosVendaDetalhe::FormCreate(ui::Component* Sender)
+{
+    TCF_DetailGridXE::FormCreate(Sender);
+}
+
+void TF_ParametrosVendaDetalhe::FormDestroy(ui::Component*)
+{
+    if (F_ParametrosVendaDetalhe == this) F_ParametrosVendaDetalhe = nullptr;
+}
+
+void TF_ParametrosVendaDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action)
+{
+    TCF_DetailGridXE::FormClose(Sender, Action);
+    if (Action == ui::CloseAction::None) return;
+    db::Query& observacao = *Lista().Q_ObservacaoBloqueioDevolucao;
+    if (observacao.State() == db::DataSetState::Edit) observacao.Post();
+    observacao.Close();
+}
+
+// A client label printed per box needs its layout: until it is given the editor cannot close.
+void TF_ParametrosVendaDetalhe::FormCloseQuery(ui::Component*, bool& CanClose)
+{
+    if (!MainTable || !MainTable->Active()) return;
+    const db::Variant impressao = MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").Value();
+    if (impressao.AsString() == "N" || !MainTable->FieldByName("LAYOUT_ETQ_CLIENTE_EXPEDICAO").IsNull()) return;
+    CanClose = false;
+    ui::MessageDlg("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+                   "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+                   "etiqueta. Por favor verifique!",
+                   ui::mtWarning, ui::mbOK);
+    PageControl1->SetActivePage(TabSheetExp);
+    app::Abort();
+}
+
+const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
+TF_ParametrosVendaDetalhe::AoEntrarNaPagina()
+{
+    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>> acoes;
+    return acoes;
+}
+
+void TF_ParametrosVendaDetalhe::PageControl1Change(ui::Component*)
+{
+    ui::TabSheet* pagina = PageControl1->ActivePage();
+    for (const auto& [nome, acao] : AoEntrarNaPagina())
+        if (pagina && pagina->Name() == nome) acao(*this);
+}
+
+void TF_ParametrosVendaDetalhe::B_NovoClick(ui::Component* Sender)
+{
+    TCF_DetailGridXE::B_NovoClick(Sender);
+    MainTable->FieldByName("RECOLHIMENTO_FUNDEINFRA").SetAsString("A");
+}
+
+// The chosen company reaches the row; a preset company that is not in the list (none, or one the
+// user may not see) chooses nothing, so the list's first company is never taken by mistake.
+void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(ui::Component*)
+{
+    if (!MainTable || !Editando(*MainTable) || !Q_Empresa->Active()) return;
+    const db::Variant escolhida = DBLookupComboBox1->KeyValue();
+    if (escolhida.IsNull() || !Q_Empresa->Locate("codigo_empresa", escolhida)) return;
+    MainTable->FieldByName("codigo_empresa").SetValue(Q_Empresa->FieldByName("codigo_empresa").Value());
+}
+
+}  // namespace vorda::parametros_venda

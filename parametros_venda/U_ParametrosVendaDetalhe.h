@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame_parametros/C_DetailGridXE.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/PageControl.h"
+
+namespace vorda::parametros_venda {
+
+class TF_ParametrosVendaDetalhe;
+
+// A step of the show routine or a check of the save button, run in order. A save check that
+// refuses shows its message and returns false: the click ends without saving.
+struct PassoDeExibicao {
+    int numero;
+    std::function<void(TF_ParametrosVendaDetalhe&)> executa;
+};
+struct VerificacaoDeGravacao {
+    int numero;
+    std::function<bool(TF_ParametrosVendaDetalhe&)> aprova;
+};
+
+// The tabbed editor of one company's parameter row. Its data-aware controls edit the list form's
+// MainTable row in place (they bind to F_ParametrosVenda.dsMainTable), so the list form must
+// exist when the editor is created.
+class TF_ParametrosVendaDetalhe : public frame_parametros::TCF_DetailGridXE {
+public:
+    explicit TF_ParametrosVendaDetalhe(ui::Component* owner) : TCF_DetailGridXE(owner) {}
+    ~TF_ParametrosVendaDetalhe() override;
+    static void Publish(ui::Publisher& p);
+
+    ui::Panel* Panel4 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr;
+    ui::PageControl* PageControl1 = nullptr;
+    ui::TabSheet* TabSheet2 = nullptr;
+    ui::TabSheet* TabSheetExp = nullptr;
+    ui::DBEdit* DBEdit4 = nullptr;
+    ui::DBMemo* mmDados = nullptr;
+    ui::DBMemo* Memo_ObservacaoBloqueioEtiquetas = nullptr;
+    ui::QueryComponent* Q_Empresa = nullptr;
+    ui::DataSourceComponent* DS_Empresa = nullptr;
+    ui::QueryComponent* Q_Parametros = nullptr;
+    ui::QueryComponent* Q_PermiteCamara = nullptr;
+    ui::QueryComponent* Q_PermissaoUsuario = nullptr;
+
+    // 1 when the company works with a unified chart of accounts.
+    int plano_contas_unificado = 0;
+    int permite_enderecar_camara = 0;
+    std::string nomeTerminal;
+    // False until the first show has run, so that the handlers it triggers skip the account checks
+    // meant for a user's change.
+    bool vValidaObjetoCustoDaContaContabil = false;
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void FormClose(ui::Component* Sender, ui::CloseAction& Action);
+    void FormCloseQuery(ui::Component* Sender, bool& CanClose);
+    void FormDestroy(ui::Component* Sender);
+    void PageControl1Change(ui::Component* Sender);
+    void B_NovoClick(ui::Component* Sender);
+    void B_GravaClick(ui::Component* Sender);
+    void DBLookupComboBox1CloseUp(ui::Component* Sender);
+
+    // The show routine's steps and the save button's checks, in order.
+    static const std::vector<PassoDeExibicao>& PassosDeExibicao();
+    static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
+    // What a page does when it becomes the active top tab.
+    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>& AoEntrarNaPagina();
+
+    // The detail lists written in the save's transaction, after the row.
+    std::vector<db::Query*> ListasDaGravacao;
+
+    // Show steps of the frame itself.
+    void AbreObservacaoBloqueio();
+    void PreparaEmpresa();
+    void AbreEmpresas();
+    void AbreParametros();
+    void LePermiteCamara();
+
+protected:
+    void GravaDetalhes() override;
+    void DetalhesGravados() override;
+
+private:
+    bool Inserindo() const;
+    void GravaObservacao();
+};
+
+// The editor that the list form is driving.
+extern TF_ParametrosVendaDetalhe* F_ParametrosVendaDetalhe;
+// Shared with the handlers of other tabs: "S" after a species code was refused (the next check
+// is skipped), and the company's shipping exceptions text.
+extern std::string ValidacaoFalhou;
+extern std::string TextoExcecoesExpedicao;
+
+}  // namespace vorda::parametros_venda

@@ -1,0 +1,81 @@
+#include "platform/text/RecordLayout.h"
+
+#include <numeric>
+
+#include "platform/text/Utf8.h"
+
+namespace vorda::text {
+namespace {
+
+bool HasControl(std::string_view value)
+{
+    for (unsigned char c : value)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
+std::string WithoutControls(std::string_view value)
+{
+    std::string out(value);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return out;
+}
+
+}  // namespace
+
+std::string FitField(std::string_view value, const Field& field)
+{
+    std::string text = HasControl(value) ? WithoutControls(value) : std::string(value);
+    if (field.convert) text = field.convert(text);
+    if (field.width == 0) return text;
+    const std::size_t length = Length(text);
+    if (length > field.width) return std::string(Left(text, field.width));
+    if (length == field.width) return text;
+    return field.align == Align::Left ? PadRight(text, field.width, field.fill) : PadLeft(text, field.width, field.fill);
+}
+
+RecordLayout::RecordLayout(std::initializer_list<Field> fields) : fields_(fields) {}
+
+RecordLayout::RecordLayout(std::vector<Field> fields) : fields_(std::move(fields)) {}
+
+std::size_t RecordLayout::Width() const
+{
+    return std::accumulate(fields_.begin(), fields_.end(), std::size_t{0},
+                           [](std::size_t sum, const Field& f) { return sum + f.width; });
+}
+
+void RecordLayout::AppendFixed(std::string& line, const Values& values) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Field& field = fields_[i];
+        line += FitField(field.IsFiller() ? std::string_view(field.literal) : values(i), field);
+    }
+}
+
+void RecordLayout::AppendDelimited(std::string& line, char separator, char replacement, const Values& values) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Field& field = fields_[i];
+        if (i > 0) line += separator;
+        std::string value = FitField(field.IsFiller() ? std::string_view(field.literal) : values(i), field);
+        for (char& c : value)
+            if (c == separator) c = replacement;
+        line += value;
+    }
+}
+
+RecordFile::RecordFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension)
+    : file_(TextFileWriter::CreateFirstFree(folder, stem, extension, LineEnd::CrLf))
+{
+}
+
+void RecordFile::EndLine()
+{
+    file_.WriteLine(line_);
+    line_.clear();
+}
+
+void RecordFile::Commit() { file_.Commit(); }
+
+}  // namespace vorda::text

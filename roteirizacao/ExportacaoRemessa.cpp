@@ -1,0 +1,203 @@
+#include "roteirizacao/ExportacaoRemessa.h"
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/Rotinas.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Abort.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtControls.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+namespace vorda::roteirizacao {
+namespace {
+
+std::string Aparado(std::string_view texto) { return std::string(text::Trim(texto)); }
+
+Conversao AparadoApos(Conversao converte)
+{
+    if (!converte) return Aparado;
+    return [converte = std::move(converte)](std::string_view texto) { return Aparado(converte(texto)); };
+}
+
+template <class T>
+T* ControleDoFormulario(std::string_view nome)
+{
+    if (!F_IntegracaoPedidosRoteirizacao) return nullptr;
+    return dynamic_cast<T*>(F_IntegracaoPedidosRoteirizacao->FindComponent(nome));
+}
+
+}  // namespace
+
+std::string CompletarCampo(std::string_view texto, char modo, int largura, bool cortar)
+{
+    const std::size_t largo = largura > 0 ? static_cast<std::size_t>(largura) : 0;
+    std::string campo = Aparado(texto);
+    if (modo == 'A') campo = text::PadRight(campo, largo, U' ');
+    if (modo == 'N') campo = text::PadLeft(campo, largo, U'0');
+    if (cortar) campo = std::string(text::Left(campo, largo));
+    return campo;
+}
+
+text::Field CampoA(std::string nome, std::size_t largura, Conversao converte)
+{
+    return {std::move(nome), largura, U' ', text::Align::Left, AparadoApos(std::move(converte)), {}};
+}
+
+text::Field CampoN(std::string nome, std::size_t largura, Conversao converte)
+{
+    return {std::move(nome), largura, U'0', text::Align::Right, AparadoApos(std::move(converte)), {}};
+}
+
+text::Field BrancosA(std::size_t largura)
+{
+    text::Field campo = CampoA({}, largura);
+    campo.literal = std::string(largura, ' ');
+    return campo;
+}
+
+text::Field ZerosN(std::size_t largura)
+{
+    text::Field campo = CampoN({}, largura);
+    campo.literal = std::string(largura, ' ');
+    return campo;
+}
+
+text::Field Coluna(std::string nome, Conversao converte)
+{
+    return {std::move(nome), 0, U' ', text::Align::Left, std::move(converte), {}};
+}
+
+text::Field Literal(std::string texto)
+{
+    const std::size_t largura = text::Length(texto);
+    return {{}, largura, U' ', text::Align::Left, {}, std::move(texto)};
+}
+
+std::string SemAcentosNemSimbolos(std::string_view texto)
+{
+    return frame_roteirizacao::RemoverAcentos(texto, true);
+}
+
+std::string DataDoArquivo()
+{
+    return frame_roteirizacao::TrocarCaractere(
+        text::FormatDateTime("dd/mm/yyyy", frame_roteirizacao::DataServidor()), U'/', U'-');
+}
+
+std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados)
+{
+    std::vector<const db::Field*> campos;
+    for (const text::Field& campo : layout.Fields())
+        campos.push_back(campo.IsFiller() ? nullptr : &dados.FieldByName(campo.name));
+    return campos;
+}
+
+void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout, const std::vector<const db::Field*>& campos)
+{
+    std::string valor;
+    layout.AppendFixed(linha, [&](std::size_t i) -> std::string_view {
+        valor = campos[i]->AsString();
+        return valor;
+    });
+}
+
+namespace progresso {
+
+void Legenda(const std::string& texto)
+{
+    if (auto* rotulo = ControleDoFormulario<ui::Control>("cxLblProgressBar")) rotulo->SetCaption(texto);
+}
+
+void Maximo(int maximo)
+{
+    if (auto* barra = ControleDoFormulario<ui::ProgressBar>("cxProgressBar")) barra->SetMax(maximo);
+}
+
+void Posicao(int posicao)
+{
+    if (auto* barra = ControleDoFormulario<ui::ProgressBar>("cxProgressBar")) barra->SetPosition(posicao);
+}
+
+void OcultaPainel()
+{
+    if (auto* painel = ControleDoFormulario<ui::Control>("pnlProgressBar")) painel->SetVisible(false);
+}
+
+}  // namespace progresso
+
+void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
+{
+    try {
+        trabalho();
+    } catch (const app::EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ui::MessageDlg("Não foi possível gerar o arquivo de remessa para " + std::string(oQue) + "! \r" +
+                           "Ocorreu o seguinte erro: " + erro.what(),
+                       ui::mtError, ui::mbOK);
+        app::Abort();
+    }
+}
+
+void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
+{
+    consulta.Close();
+    if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    consulta.Open();
+}
+
+text::RecordFile CriaArquivo(const std::string& pasta, std::string_view tipo)
+{
+    std::filesystem::create_directories(pasta);
+    return text::RecordFile(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+}
+
+void IniciaProgresso(int registros, const std::filesystem::path& arquivo)
+{
+    progresso::Legenda("...");
+    progresso::Maximo(registros);
+    progresso::Legenda("Gerando arquivo " + arquivo.string() + "...");
+}
+
+FechaAoSair::~FechaAoSair()
+{
+    for (db::Query* consulta : consultas_) {
+        try {
+            consulta->Close();
+        } catch (const std::exception&) {
+            // A query that cannot close has nothing left to give; the writer's own outcome stands.
+        }
+    }
+}
+
+std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db::Query& consulta,
+                                      const ArquivoDeRegistros& arquivo)
+{
+    FechaAoSair fecha{&consulta};
+    AbreConsulta(consulta, empresa, arquivo.ligaEmpresa);
+    text::RecordFile saida = CriaArquivo(pasta, arquivo.tipo);
+    const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
+    IniciaProgresso(consulta.RecordCount(), saida.Path());
+    std::string valor;
+    const auto valores = [&](std::size_t i) -> std::string_view {
+        valor = campos[i]->AsString();
+        return valor;
+    };
+    int escritos = 0;
+    for (consulta.First(); !consulta.Eof(); consulta.Next()) {
+        progresso::Posicao(escritos++);
+        if (arquivo.delimitado) {
+            arquivo.layout.AppendDelimited(saida.Line(), kSeparador, kSubstitutoDoSeparador, valores);
+            if (arquivo.separadorNoFim) saida.Append(std::string_view(&kSeparador, 1));
+        } else {
+            arquivo.layout.AppendFixed(saida.Line(), valores);
+        }
+        saida.EndLine();
+    }
+    saida.Commit();
+    return saida.Path().string();
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,107 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "platform/text/RecordLayout.h"
+
+// What the writers of the remittance files share: the field formatter of the fixed-width files,
+// the layout fields built from it, the file-name date, the progress panel of the route-planning
+// form and the way a failure is reported.
+namespace vorda::roteirizacao {
+
+// The value trimmed of blanks and control characters at both ends, then: mode 'A' blanks
+// appended up to the width (text), mode 'N' zeros put in front of the whole text up to the width
+// (number, sign and decimal point included: -5.00 in 7 gives 00-5.00), any other mode no padding;
+// with `cortar`, cut to its first `largura` characters.
+std::string CompletarCampo(std::string_view texto, char modo, int largura, bool cortar);
+
+// Layout fields formatted as CompletarCampo formats them (always cut). `converte` runs before
+// the trimming.
+using Conversao = std::function<std::string(std::string_view)>;
+text::Field CampoA(std::string nome, std::size_t largura, Conversao converte = {});
+text::Field CampoN(std::string nome, std::size_t largura, Conversao converte = {});
+// Fillers: blanks passed in mode 'A' stay blanks, in mode 'N' they become zeros.
+text::Field BrancosA(std::size_t largura);
+text::Field ZerosN(std::size_t largura);
+// A field of a delimited record: the column as it stands, through `converte` when given.
+text::Field Coluna(std::string nome, Conversao converte = {});
+// A constant written as it stands.
+text::Field Literal(std::string texto);
+
+// The accent and symbol removal of the customer fields.
+std::string SemAcentosNemSimbolos(std::string_view texto);
+
+// The server's date as the remittance file names carry it: 14-12-2026.
+std::string DataDoArquivo();
+
+// The dataset's fields for the named fields of a layout, in layout order (nullptr for fillers);
+// a missing column fails here, before anything is written.
+std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados);
+
+// Appends a fixed-width record of the current row.
+void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout, const std::vector<const db::Field*>& campos);
+
+// The progress panel of the route-planning form (pnlProgressBar with cxLblProgressBar and
+// cxProgressBar), reached through the form's global instance; without the form, or a control,
+// that part of the display is skipped.
+namespace progresso {
+void Legenda(const std::string& texto);
+void Maximo(int maximo);
+void Posicao(int posicao);
+void OcultaPainel();
+}  // namespace progresso
+
+// Runs a writer's work. A failure (a database error, a folder or file that cannot be made or
+// written, a missing column) is shown as "Não foi possível gerar o arquivo de remessa para
+// `oQue`! " CR "Ocorreu o seguinte erro: " and the error's message, and then ends the caller's
+// step with the silent abort: the writer's files are never left half-written, and the caller
+// marks nothing as sent.
+void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho);
+
+// One file of one record per row of a query, named KIND-DATE.txt (KIND-DATE_1.txt ... while the
+// name is taken). The query is closed, given :CODIGO_EMPRESA when `empresa` is set, and opened;
+// the export folder is created with its parents; the records are written with the progress shown
+// and the file takes its name when whole. Returns the file's full name.
+struct ArquivoDeRegistros {
+    std::string_view tipo;  // "REMESSA_CLIENTE"
+    const text::RecordLayout& layout;
+    bool ligaEmpresa = true;
+    // Fields separated by ';' (each followed by one when `separadorNoFim`) instead of fixed widths.
+    bool delimitado = false;
+    bool separadorNoFim = false;
+};
+std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db::Query& consulta,
+                                      const ArquivoDeRegistros& arquivo);
+
+// Opens a query for a writer: closed, given :CODIGO_EMPRESA when asked, opened.
+void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa);
+
+// The record file of a kind in the export folder (created with its parents when missing).
+text::RecordFile CriaArquivo(const std::string& pasta, std::string_view tipo);
+
+// The progress display before the first record: caption "...", the bar's maximum, then
+// "Gerando arquivo NAME...".
+void IniciaProgresso(int registros, const std::filesystem::path& arquivo);
+
+// Closes the queries when the writer ends, however it ends.
+class FechaAoSair {
+public:
+    explicit FechaAoSair(std::initializer_list<db::Query*> consultas) : consultas_(consultas) {}
+    ~FechaAoSair();
+    FechaAoSair(const FechaAoSair&) = delete;
+    FechaAoSair& operator=(const FechaAoSair&) = delete;
+
+private:
+    std::vector<db::Query*> consultas_;
+};
+
+// The separator of the delimited files and what a separator inside a value becomes.
+inline constexpr char kSeparador = ';';
+inline constexpr char kSubstitutoDoSeparador = ',';
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,250 @@
+#include "roteirizacao/GravarArquivoRoteirizador.h"
+
+#include <filesystem>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Abort.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/text/RecordLayout.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+
+namespace vorda::roteirizacao {
+namespace {
+
+// ---- Text files: the records arrive padded; the layout holds them to their widths.
+
+template <class T>
+struct CampoTexto {
+    std::size_t largura;
+    text::Align alinhamento;
+    std::string T::*membro;
+};
+
+const CampoTexto<TPedidoRoteirizador> kCamposPedido[] = {
+    {15, text::Align::Right, &TPedidoRoteirizador::idCliente},
+    {15, text::Align::Right, &TPedidoRoteirizador::numeroPedido},
+    {1, text::Align::Left, &TPedidoRoteirizador::pedidoInativo},
+    {16, text::Align::Right, &TPedidoRoteirizador::peso},
+    {16, text::Align::Right, &TPedidoRoteirizador::volume},
+};
+
+const CampoTexto<TClienteRoteirizador> kCamposCliente[] = {
+    {15, text::Align::Right, &TClienteRoteirizador::id},
+    {60, text::Align::Left, &TClienteRoteirizador::nome},
+    {50, text::Align::Left, &TClienteRoteirizador::endereco},
+    {30, text::Align::Left, &TClienteRoteirizador::cidade},
+    {20, text::Align::Left, &TClienteRoteirizador::estado},
+    {10, text::Align::Right, &TClienteRoteirizador::cep},
+    {20, text::Align::Right, &TClienteRoteirizador::telefone},
+    {20, text::Align::Right, &TClienteRoteirizador::fax},
+};
+
+template <class T, std::size_t N>
+void EscreveTexto(const ListaRemessa& registros, const CampoTexto<T> (&campos)[N], text::RecordFile& arquivo)
+{
+    std::vector<text::Field> layoutCampos;
+    for (const auto& campo : campos) layoutCampos.push_back({"campo", campo.largura, U' ', campo.alinhamento, {}, {}});
+    const text::RecordLayout layout(std::move(layoutCampos));
+    for (std::size_t i = 0; i < registros.Count(); ++i) {
+        progresso::Posicao(static_cast<int>(i));
+        const T& registro = std::get<T>(registros.Registro(i));
+        layout.AppendFixed(arquivo.Line(), [&](std::size_t c) -> std::string_view { return registro.*campos[c].membro; });
+        arquivo.EndLine();
+        frame_roteirizacao::Application().ProcessMessages();
+    }
+}
+
+// ---- Workbooks: a caption row with the column widths, then one row per record.
+
+enum class Celula { Texto, Numero, Data };
+
+template <class T>
+struct ColunaPlanilha {
+    const char* titulo;
+    double largura;
+    std::string T::*texto = nullptr;
+    double T::*numero = nullptr;
+    Celula celula = Celula::Texto;
+};
+
+template <class T>
+constexpr ColunaPlanilha<T> Texto(const char* titulo, double largura, std::string T::*membro)
+{
+    return {titulo, largura, membro, nullptr, Celula::Texto};
+}
+template <class T>
+constexpr ColunaPlanilha<T> Numero(const char* titulo, double largura, double T::*membro)
+{
+    return {titulo, largura, nullptr, membro, Celula::Numero};
+}
+template <class T>
+constexpr ColunaPlanilha<T> Data(const char* titulo, double largura, double T::*membro)
+{
+    return {titulo, largura, nullptr, membro, Celula::Data};
+}
+
+using P = TPedidoRastreador;
+const ColunaPlanilha<P> kColunasPedido[] = {
+    Texto("Documento", 12, &P::Documento),
+    Texto("CNPJ Cliente", 15, &P::CNPJCliente),
+    Texto("Nome", 7, &P::Nome),
+    Texto("Dt. Registro", 15, &P::DTRegistro),
+    Data("Dt Prevista de Operacao", 26, &P::DTPrevistaOperacao),
+    Numero("Peso", 7, &P::Peso),
+    Numero("Volume", 9, &P::Volume),
+    Numero("Valor", 8, &P::Valor),
+    Numero("Tempo Servico", 16, &P::TempoServico),
+    Numero("Inicio Janela", 16, &P::InicioJanela),
+    Numero("Fim Janela", 13, &P::FimJanela),
+    Texto("Endereco", 11, &P::Endereco),
+    Texto("Numero", 9, &P::Numero),
+    Texto("Bairro", 9, &P::Bairro),
+    Texto("Cidade", 9, &P::Cidade),
+    Texto("Estado (UF)", 14, &P::EstadoUF),
+    Texto("CEP", 6, &P::CEP),
+    Texto("Complemento", 14, &P::Complemento),
+    Texto("Referencia", 13, &P::Referencia),
+    Numero("Longitude", 12, &P::Longitude),
+    Numero("Latitude", 11, &P::Latitude),
+    Texto("Obs.", 7, &P::Obs),
+    Texto("Tipo Trans (D,I)", 19, &P::TipoTrans),
+    Texto("Tipo Operacao", 16, &P::TipoOperacao),
+};
+
+using C = TClienteRastreador;
+const ColunaPlanilha<C> kColunasCliente[] = {
+    Texto("ID_Entrada", 13, &C::IDEntrada),
+    Texto("CNPJ", 7, &C::CNPJ),
+    Texto("Nome", 7, &C::Nome),
+    Texto("Endereco", 11, &C::Endereco),
+    Texto("Numero", 9, &C::Numero),
+    Texto("Referencia", 13, &C::Referencia),
+    Texto("Bairro", 9, &C::Bairro),
+    Texto("Cidade", 9, &C::Cidade),
+    Texto("Estado (UF)", 14, &C::EstadoUF),
+    Texto("CEP", 6, &C::CEP),
+    Texto("Interface", 12, &C::Interfac),
+    Texto("Complemento", 14, &C::Complemento),
+    Numero("Latitude", 11, &C::Latitude),
+    Numero("Longitude", 12, &C::Longitude),
+    Texto("Tipo Transp (D,I)", 20, &C::TipoTransp),
+    Texto("Dt. Registro", 15, &C::DTRegistro),
+    Numero("Inicio Janela", 16, &C::InicioJanela),
+    Numero("Fim Janela", 13, &C::FimJanela),
+    Numero("Tempo Servico", 16, &C::TempoServico),
+    Texto("Cod. Setor", 13, &C::CodSetor),
+    Texto("Descr. Setor", 15, &C::DescSetor),
+    Texto("Cod. SubSetor", 16, &C::CodSubSetor),
+    Texto("Descr. SubSetor", 18, &C::DescSubSetor),
+    Texto("Cod Regiao", 13, &C::CodRegiao),
+    Texto("Descr. Regiao", 16, &C::DescRegiao),
+    Texto("Obs.", 7, &C::Obs),
+    Texto("Endere. Transp", 17, &C::EndereTransp),
+    Texto("Num. Transp", 14, &C::NumTransp),
+    Texto("CEP Transp", 13, &C::CepTransp),
+    Texto("Bairro Transp", 16, &C::BairroTransp),
+    Texto("Cidade Transp", 16, &C::CidadeTransp),
+    Texto("Estado (UF) Transp", 21, &C::EstadoUFTransp),
+    Texto("Complemento Transp", 21, &C::ComplemTransp),
+    Texto("Nome Transp", 14, &C::NomeTransp),
+    Numero("Latitude Transp", 18, &C::LatitudeTransp),
+    Numero("Longitude Transp", 19, &C::LongitudeTransp),
+};
+
+template <class T, std::size_t N>
+void EscrevePlanilha(const ListaRemessa& registros, const ColunaPlanilha<T> (&colunas)[N], sheet::Worksheet& folha)
+{
+    for (std::size_t i = 0; i < registros.Count(); ++i) {
+        if (i == 0) {
+            progresso::Posicao(0);
+            for (std::size_t c = 0; c < N; ++c) {
+                folha.SetColumnWidth(static_cast<int>(c), colunas[c].largura);
+                folha.WriteText(0, static_cast<int>(c), colunas[c].titulo);
+            }
+        }
+        const T& registro = std::get<T>(registros.Registro(i));
+        const int linha = static_cast<int>(i) + 1;
+        for (std::size_t c = 0; c < N; ++c) {
+            const ColunaPlanilha<T>& coluna = colunas[c];
+            const int col = static_cast<int>(c);
+            if (coluna.celula == Celula::Texto) folha.WriteText(linha, col, registro.*coluna.texto);
+            else if (coluna.celula == Celula::Numero) folha.WriteNumber(linha, col, registro.*coluna.numero);
+            else if (registro.*coluna.numero != 0) folha.WriteNumber(linha, col, registro.*coluna.numero, "dd/mm/yyyy");
+        }
+        frame_roteirizacao::Application().ProcessMessages();
+    }
+}
+
+std::string NomeDoArquivo(int tipo)
+{
+    const text::FormatSettings& formato = text::CurrentFormatSettings();
+    std::string momento =
+        text::FormatDateTime("dd/mm/yyyy " + formato.LongTimeFormat, frame_roteirizacao::DataServidor());
+    momento = text::ReplaceAll(text::ReplaceAll(text::ReplaceAll(momento, "/", ""), ":", ""), " ", "_");
+    const bool pedidos = tipo == kPedidosTexto || tipo == kPedidosVisilog;
+    const bool texto = tipo == kPedidosTexto || tipo == kClientesTexto;
+    return std::string(pedidos ? "PED" : "CLI") + momento + (texto ? ".txt" : ".xls");
+}
+
+// A text file under the name, or under NAME_1.txt ... when a remittance of the same second left
+// one: an earlier file that the route-planning system has not read yet is never replaced.
+std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta, const std::string& nome)
+{
+    const std::filesystem::path base(nome);
+    text::RecordFile arquivo(pasta, base.stem().string(), base.extension().string());
+    if (tipo == kPedidosTexto) EscreveTexto(registros, kCamposPedido, arquivo);
+    else EscreveTexto(registros, kCamposCliente, arquivo);
+    arquivo.Commit();
+    return arquivo.Path().filename().string();
+}
+
+std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta, const std::string& nome)
+{
+    const std::filesystem::path caminho = pasta / nome;
+    std::error_code erro;
+    if (std::filesystem::exists(caminho, erro) &&
+        ui::MessageDlg("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?", ui::mtWarning,
+                       ui::mbYesNo) != ui::mrYes)
+        return {};
+    sheet::Workbook livro(caminho, sheet::Format::Xls);
+    if (tipo == kPedidosVisilog) EscrevePlanilha(registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
+    else EscrevePlanilha(registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
+    try {
+        livro.Save();
+    } catch (const sheet::SheetError&) {
+        // Nothing was written under the name, so no order may be recorded against it.
+        ui::MessageDlg("Erro ao Salvar o arquivo no caminho " + caminho.string(), ui::mtWarning, ui::mbOK);
+        return {};
+    }
+    return nome;
+}
+
+}  // namespace
+
+void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::string& nomeArquivo,
+                               const std::string& pastaExportacao)
+{
+    nomeArquivo.clear();
+    if (tipo < kPedidosTexto || tipo > kClientesVisilog) tipo = kClientesVisilog;
+    if (text::Trim(pastaExportacao).empty()) {
+        ui::MessageDlg("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
+                       "Parâmetros Venda aba \"Roteirização\". Por favor verifique.",
+                       ui::mtError, ui::mbOK);
+        progresso::OcultaPainel();
+        app::Abort();
+    }
+    progresso::Legenda("...");
+    progresso::Maximo(static_cast<int>(registros.Count()));
+    frame_roteirizacao::Application().ProcessMessages();
+    const std::string nome = NomeDoArquivo(tipo);
+    progresso::Legenda("Gerando Arquivo " + nome + "...");
+    const std::filesystem::path pasta(pastaExportacao);
+    nomeArquivo = tipo <= kClientesTexto ? GravaTexto(registros, tipo, pasta, nome) : GravaPlanilha(registros, tipo, pasta, nome);
+}
+
+}  // namespace vorda::roteirizacao

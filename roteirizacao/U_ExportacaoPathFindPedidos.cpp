@@ -1,0 +1,71 @@
+#include "roteirizacao/U_ExportacaoPathFindPedidos.h"
+
+#include "platform/ui/Dialogs.h"
+
+namespace vorda::roteirizacao {
+
+const text::RecordLayout& LayoutPedido()
+{
+    static const text::RecordLayout layout{
+        BrancosA(15),
+        BrancosA(1),
+        BrancosA(3),
+        CampoA("CODIGO_CLIENTE", 15),
+        CampoA("TIPO_ENTREGA", 1),
+        CampoN("ANO", 4),
+        CampoN("MES", 2),
+        CampoN("DIA", 2),
+        CampoN("SEQUENCIAL_PEDIDO", 15),
+        BrancosA(3),
+        CampoN("CODIGO_REPRESENTANTE", 8),
+        CampoA("NOME_REPRESENTANTE", 40),
+        CampoN("VALOR_TOTAL", 9),
+    };
+    return layout;
+}
+
+const text::RecordLayout& LayoutItemPedido()
+{
+    static const text::RecordLayout layout{
+        CampoA("CODIGO_PRODUTO", 15),
+        CampoN("PESO_BRUTO", 15),
+        CampoN("VOLUME", 15),
+        ZerosN(16),
+        CampoN("QUANTIDADE_CAIXA", 7),
+    };
+    return layout;
+}
+
+void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
+                             std::string& arquivo)
+{
+    ExecutaGeracao("pedidos", [&] {
+        FechaAoSair fecha{&pedidos, &itens};
+        AbreConsulta(pedidos, codigoEmpresa, true);
+        text::RecordFile saida = CriaArquivo(pasta, "REMESSA_PEDIDO");
+        const auto camposPedido = CamposDoLayout(LayoutPedido(), pedidos);
+        const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
+        IniciaProgresso(pedidos.RecordCount(), saida.Path());
+        int escritos = 0;
+        for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+            progresso::Posicao(escritos++);
+            AcrescentaRegistro(saida.Line(), LayoutPedido(), camposPedido);
+            itens.Close();
+            itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+            itens.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencial.AsInteger());
+            itens.Open();
+            const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
+            for (itens.First(); !itens.Eof(); itens.Next())
+                AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem);
+            // The line ends after the last item part; an order without items (which the order
+            // query never returns) still ends its own line rather than running into the next.
+            saida.EndLine();
+        }
+        saida.Commit();
+        arquivo = saida.Path().string();
+        progresso::OcultaPainel();
+    });
+    ui::MessageDlg("Arquivos gerados com sucesso!", ui::mtInformation, ui::mbOK);
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/db/Query.h"
+#include "platform/text/RecordLayout.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+
+// The PathFind order file REMESSA_PEDIDO: one line per order, its 118-character order part
+// followed by a 68-character part per item.
+namespace vorda::roteirizacao {
+
+const text::RecordLayout& LayoutPedido();
+const text::RecordLayout& LayoutItemPedido();
+
+// Writes the file from `pedidos` (qryRemessaPedido) and, per order, `itens`
+// (qryRemessaItensPedido, given :CODIGO_EMPRESA and :SEQUENCIAL_PEDIDO); `arquivo` receives the
+// file's full name, which the orders sent record.
+void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
+                             std::string& arquivo);
+
+}  // namespace vorda::roteirizacao

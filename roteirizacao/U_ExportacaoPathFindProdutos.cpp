@@ -1,0 +1,34 @@
+#include "roteirizacao/U_ExportacaoPathFindProdutos.h"
+
+#include "platform/ui/Dialogs.h"
+
+namespace vorda::roteirizacao {
+
+const text::RecordLayout& LayoutProdutos()
+{
+    static const text::RecordLayout layout{
+        CampoA("CODIGO_PRODUTO", 15),
+        CampoA("SEQUENCIAL_LINHA", 10),
+        CampoA("DESCRICAO", 60),
+        BrancosA(2),
+        CampoN("QUANTIDADE_CAIXA", 5),
+        CampoN("PESO_BRUTO", 15),
+        CampoN("PESO_LIQUIDO", 15),
+        ZerosN(15),
+        ZerosN(15),
+        CampoA("SITUACAO", 1),
+    };
+    return layout;
+}
+
+void ExportarProdutosPathFind(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta)
+{
+    ExecutaGeracao("produtos", [&] {
+        EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta,
+                                  {.tipo = "REMESSA_PRODUTO", .layout = LayoutProdutos(), .ligaEmpresa = !cargaInicial});
+        progresso::OcultaPainel();
+    });
+    if (cargaInicial) ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,19 @@
+#include "roteirizacao/U_ExportacaoRoadnetClientes.h"
+
+#include "frame_roteirizacao/RotinasHost.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/U_ExportacaoPathFindClientes.h"
+
+namespace vorda::roteirizacao {
+
+void ExportarClientesRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& consulta, std::string& arquivo)
+{
+    static const text::RecordLayout layout =
+        LayoutClientes([](std::string_view coordenada) { return frame_roteirizacao::SubstituiTexto(coordenada, ".", ","); });
+    ExecutaGeracao("clientes", [&] {
+        arquivo = EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
+    });
+    ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
+}
+
+}  // namespace vorda::roteirizacao

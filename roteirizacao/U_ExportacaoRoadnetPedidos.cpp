@@ -1,0 +1,112 @@
+#include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
+
+#include "frame_roteirizacao/Rotinas.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+
+namespace vorda::roteirizacao {
+namespace {
+
+// The query's decimal point turned into a comma.
+std::string Virgula(std::string_view texto) { return frame_roteirizacao::TrocarCaractere(texto, U'.', U','); }
+
+// The fields that are no plain column: the CCO weight, a number formatted with the workstation's
+// separators, and the running line number of the item file.
+constexpr std::string_view kPesoCco = "PESO_CCO";
+constexpr std::string_view kLinha = "#LINHA";
+
+std::string PesoCco(const db::Field& campo)
+{
+    return text::FormatFloat(",0.000", campo.IsNull() ? 0.0 : campo.AsFloat());
+}
+
+// The values of a line: the layout's columns of the current row.
+class Valores {
+public:
+    Valores(const text::RecordLayout& layout, const db::DataSet& dados)
+    {
+        for (const text::Field& campo : layout.Fields())
+            campos_.push_back(campo.name == kLinha ? nullptr : &dados.FieldByName(campo.name));
+    }
+
+    void Acrescenta(std::string& linha, const text::RecordLayout& layout, int numeroDaLinha)
+    {
+        layout.AppendDelimited(linha, kSeparador, kSubstitutoDoSeparador, [&](std::size_t i) -> std::string_view {
+            const db::Field* campo = campos_[i];
+            if (!campo) valor_ = std::to_string(numeroDaLinha);
+            else if (campo->FieldName() == kPesoCco) valor_ = PesoCco(*campo);
+            else valor_ = campo->AsString();
+            return valor_;
+        });
+    }
+
+private:
+    std::vector<const db::Field*> campos_;
+    std::string valor_;
+};
+
+}  // namespace
+
+const text::RecordLayout& LayoutPedidoRoadnet()
+{
+    static const text::RecordLayout layout{
+        Coluna("SEQUENCIAL_PEDIDO"),
+        Coluna("CODIGO_CLIENTE"),
+        Coluna("CODIGO_REPRESENTANTE"),
+        Coluna("NOME_REPRESENTANTE"),
+        Coluna("TOTAL_PESO", Virgula),
+        Coluna(std::string(kPesoCco)),
+        Coluna("TOTAL_QTDE", Virgula),
+    };
+    return layout;
+}
+
+const text::RecordLayout& LayoutItemRoadnet()
+{
+    static const text::RecordLayout layout{
+        Coluna("SEQUENCIAL_PEDIDO"),
+        Coluna("CODIGO_PRODUTO"),
+        Coluna("PESO_BRUTO", Virgula),
+        Coluna(std::string(kPesoCco)),
+        Coluna("QUANTIDADE_CAIXA", Virgula),
+        Coluna(std::string(kLinha)),
+    };
+    return layout;
+}
+
+void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
+                            std::string& arquivo)
+{
+    ExecutaGeracao("pedidos", [&] {
+        FechaAoSair fecha{&pedidos, &itens};
+        AbreConsulta(pedidos, codigoEmpresa, true);
+        text::RecordFile arquivoPedidos = CriaArquivo(pasta, "Pedido");
+        text::RecordFile arquivoItens = CriaArquivo(pasta, "Produto");
+        Valores valoresPedido(LayoutPedidoRoadnet(), pedidos);
+        const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
+        IniciaProgresso(pedidos.RecordCount(), arquivoPedidos.Path());
+        int escritos = 0, linhaDoItem = 0;
+        for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+            progresso::Posicao(escritos++);
+            valoresPedido.Acrescenta(arquivoPedidos.Line(), LayoutPedidoRoadnet(), 0);
+            arquivoPedidos.EndLine();
+            itens.Close();
+            itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+            itens.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencial.AsInteger());
+            itens.Open();
+            Valores valoresItem(LayoutItemRoadnet(), itens);
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                valoresItem.Acrescenta(arquivoItens.Line(), LayoutItemRoadnet(), ++linhaDoItem);
+                arquivoItens.EndLine();
+            }
+        }
+        arquivoPedidos.Commit();
+        arquivoItens.Commit();
+        arquivo = arquivoPedidos.Path().string();
+        progresso::OcultaPainel();
+    });
+    ui::MessageDlg("Arquivos gerados com sucesso!", ui::mtInformation, ui::mbOK);
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/db/Query.h"
+#include "platform/text/RecordLayout.h"
+
+// The Roadnet order files: "Pedido", one ';'-separated line per order, and "Produto", one line
+// per item of those orders, numbered across the whole file.
+namespace vorda::roteirizacao {
+
+const text::RecordLayout& LayoutPedidoRoadnet();
+const text::RecordLayout& LayoutItemRoadnet();
+
+// Writes both files from `pedidos` (qryRemessaPedido) and, per order, `itens`
+// (qryRemessaItensPedido); `arquivo` receives the order file's full name.
+void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
+                            std::string& arquivo);
+
+}  // namespace vorda::roteirizacao

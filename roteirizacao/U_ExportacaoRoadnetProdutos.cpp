@@ -1,0 +1,28 @@
+#include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
+
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+
+namespace vorda::roteirizacao {
+
+const text::RecordLayout& LayoutProdutosRoadnet()
+{
+    static const text::RecordLayout layout{Coluna("CODIGO_PRODUTO"), Coluna("DESCRICAO")};
+    return layout;
+}
+
+void ExportarProdutosRoadnet(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta)
+{
+    ExecutaGeracao("produtos", [&] {
+        EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta,
+                                  {.tipo = "REMESSA_PRODUTO",
+                                   .layout = LayoutProdutosRoadnet(),
+                                   .ligaEmpresa = !cargaInicial,
+                                   .delimitado = true,
+                                   .separadorNoFim = true});
+        progresso::OcultaPainel();
+    });
+    ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
+}
+
+}  // namespace vorda::roteirizacao

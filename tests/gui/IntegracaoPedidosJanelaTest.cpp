@@ -1,0 +1,91 @@
+// The route-planning form in a window, on the demo's data: loaded through the routing plug-in's
+// exports by the host's window, searched as a person searches, its grids filled.
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "host/HostSession.h"
+#include "host/Sql.h"
+#include "host/gui/HostWindow.h"
+#include "platform/ui/MaskEdit.h"
+#include "support/TestHost.h"
+#include "tests/gui/GuiTest.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
+
+class JanelaIntegracaoPedidos : public ::testing::Test, public GuiFixture {
+protected:
+    JanelaIntegracaoPedidos()
+    {
+        host::sql::Exec(session.Handle(), "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        window.show();
+    }
+    ~JanelaIntegracaoPedidos() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+
+    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
+    QAction* EditAction(const char* edit, const char* action) const
+    {
+        auto* box = Widget<QLineEdit>(kRota, edit);
+        return box ? box->findChild<QAction*>(action) : nullptr;
+    }
+
+    TempDir dir;
+    TestHost host{TestHost::Demo, (dir / "host.db").string()};
+    host::HostSession session{(dir / "host.db").string(), host.User()};
+    gui::HostWindow window{session, (dir / "host.db").string()};
+};
+
+TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrders)
+{
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kRota), [&] {
+        EXPECT_EQ(Window(kRota)->windowTitle(), "Integração Pedidos Pathfind");
+        auto* localizar = qobject_cast<QToolButton*>(Button(kRota, "B_Localizar"));
+        ASSERT_NE(localizar, nullptr);
+        EXPECT_FALSE(localizar->icon().isNull()) << "the tool bar's buttons show their icons";
+        EXPECT_NE(EditAction("edtDataInicial", "calendar"), nullptr) << "a date box drops down a calendar";
+        Click(localizar);
+    });
+    driver.When("the pending orders", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridPendentes")), "Pedido").empty(); },
+                [&] {
+                    QTableView* tabela = Table(Widget(kRota, "cxGridPendentes"));
+                    EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
+                              (std::vector<std::string>{"5001", "5002", "5003", "5007", "5009", "5010", "5011", "5012"}));
+                    const auto nomes = ColumnTexts(tabela, "Razão Social");
+                    EXPECT_NE(std::find(nomes.begin(), nomes.end(), "Açougue e Mercearia Irmãos Guimarães & Conceição Ltda - ME"),
+                              nomes.end());
+                    // The columns fill the grid's width.
+                    const int colunas = tabela->horizontalHeader()->length();
+                    EXPECT_GE(colunas, tabela->viewport()->width() - 1);
+                    Screenshot(kRota);
+                });
+    driver.Then("a day from the calendar", [&] {
+        QAction* calendario = EditAction("edtDataInicial", "calendar");
+        ASSERT_NE(calendario, nullptr);
+        calendario->trigger();
+    });
+    driver.When("the calendar", [] { return QApplication::activePopupWidget() != nullptr; }, [&] {
+        auto* calendario = QApplication::activePopupWidget()->findChild<QCalendarWidget*>("calendarPopup");
+        ASSERT_NE(calendario, nullptr);
+        emit calendario->clicked(QDate(2025, 12, 1));
+    });
+    driver.When("the date taken", [&] { return Widget<QLineEdit>(kRota, "edtDataInicial")->text() == "01/12/2025"; }, [&] {
+        auto& data = ui::TheScreen().FindForm(kRota)->Find<ui::DateEdit>("edtDataInicial");
+        EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
+        Window(kRota)->close();
+    });
+    driver.When("closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
+    EXPECT_FALSE(window.RoutingLoaded());
+}
+
+}  // namespace
+}  // namespace vorda::test
