@@ -238,6 +238,9 @@ void TCF_DetailGridXE::Altera()
 
 void TCF_DetailGridXE::Grava()
 {
+    // The save itself holds the rights, whatever a handler may have enabled on the form.
+    RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
+    RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
     db::Database& banco = BancoDoRegistro();
     if (!banco.InTransaction()) banco.StartTransaction();
     try {

@@ -72,8 +72,8 @@ std::string ColunasCliente(const std::string& cep)
 {
     return "SELECT DISTINCT X.CODIGO_CLIENTE,"
            " SUBSTR(" + SemCedilhaNemTil("X.RAZAO") + ", 1, 30) RAZAO_SOCIAL,"
-           " CASE WHEN LENGTH(X.RUA) + 1 + LENGTH(X.NUM) > 50"
-           " THEN SUBSTR(X.RUA, 1, LEAST(LENGTH(X.RUA), 49) - LENGTH(X.NUM)) || ',' || X.NUM"
+           " CASE WHEN LENGTH(X.RUA) + LENGTH(',' || X.NUM) > 50"
+           " THEN SUBSTR(X.RUA, 1, LEAST(LENGTH(X.RUA), 49) - NVL(LENGTH(X.NUM), 0)) || ',' || X.NUM"
            " ELSE X.RUA || ',' || X.NUM END ENDERECO,"
            " SUBSTR(X.CIDADE, 1, 30) MUNICIPIO,"
            " SUBSTR(X.BAIRRO, 1, 30) BAIRRO,"

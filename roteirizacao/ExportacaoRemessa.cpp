@@ -15,12 +15,6 @@ namespace {
 
 std::string Aparado(std::string_view texto) { return std::string(text::Trim(texto)); }
 
-Conversao AparadoApos(Conversao converte)
-{
-    if (!converte) return Aparado;
-    return [converte = std::move(converte)](std::string_view texto) { return Aparado(converte(texto)); };
-}
-
 template <class T>
 T* ControleDoFormulario(std::string_view nome)
 {
@@ -42,12 +36,12 @@ std::string CompletarCampo(std::string_view texto, char modo, int largura, bool 
 
 text::Field CampoA(std::string nome, std::size_t largura, Conversao converte)
 {
-    return {std::move(nome), largura, U' ', text::Align::Left, AparadoApos(std::move(converte)), {}};
+    return {std::move(nome), largura, U' ', text::Align::Left, std::move(converte), {}, true};
 }
 
 text::Field CampoN(std::string nome, std::size_t largura, Conversao converte)
 {
-    return {std::move(nome), largura, U'0', text::Align::Right, AparadoApos(std::move(converte)), {}};
+    return {std::move(nome), largura, U'0', text::Align::Right, std::move(converte), {}, true};
 }
 
 text::Field BrancosA(std::size_t largura)
@@ -66,13 +60,13 @@ text::Field ZerosN(std::size_t largura)
 
 text::Field Coluna(std::string nome, Conversao converte)
 {
-    return {std::move(nome), 0, U' ', text::Align::Left, std::move(converte), {}};
+    return {std::move(nome), 0, U' ', text::Align::Left, std::move(converte), {}, false};
 }
 
 text::Field Literal(std::string texto)
 {
     const std::size_t largura = text::Length(texto);
-    return {{}, largura, U' ', text::Align::Left, {}, std::move(texto)};
+    return {{}, largura, U' ', text::Align::Left, {}, std::move(texto), false};
 }
 
 std::string SemAcentosNemSimbolos(std::string_view texto)

@@ -40,7 +40,7 @@ std::string SemAcentosNemSimbolos(std::string_view texto);
 std::string DataDoArquivo();
 
 // The dataset's fields for the named fields of a layout, in layout order (nullptr for fillers);
-// a missing column fails here, before anything is written.
+// a missing column fails here, before any record is written.
 std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados);
 
 // Appends a fixed-width record of the current row.
@@ -64,7 +64,7 @@ void OcultaPainel();
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho);
 
 // One file of one record per row of a query, named KIND-DATE.txt (KIND-DATE_1.txt ... while the
-// name is taken). The query is closed, given :CODIGO_EMPRESA when `empresa` is set, and opened;
+// name is taken). The query is closed, given `empresa` as :CODIGO_EMPRESA with `ligaEmpresa`, and opened;
 // the export folder is created with its parents; the records are written with the progress shown
 // and the file takes its name when whole. Returns the file's full name.
 struct ArquivoDeRegistros {

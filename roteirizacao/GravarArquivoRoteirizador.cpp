@@ -20,35 +20,36 @@ namespace {
 
 template <class T>
 struct CampoTexto {
+    const char* nome;
     std::size_t largura;
     text::Align alinhamento;
     std::string T::*membro;
 };
 
 const CampoTexto<TPedidoRoteirizador> kCamposPedido[] = {
-    {15, text::Align::Right, &TPedidoRoteirizador::idCliente},
-    {15, text::Align::Right, &TPedidoRoteirizador::numeroPedido},
-    {1, text::Align::Left, &TPedidoRoteirizador::pedidoInativo},
-    {16, text::Align::Right, &TPedidoRoteirizador::peso},
-    {16, text::Align::Right, &TPedidoRoteirizador::volume},
+    {"FIdCliente", 15, text::Align::Right, &TPedidoRoteirizador::idCliente},
+    {"FNumeroPedido", 15, text::Align::Right, &TPedidoRoteirizador::numeroPedido},
+    {"FPedidoInativo", 1, text::Align::Left, &TPedidoRoteirizador::pedidoInativo},
+    {"FPeso", 16, text::Align::Right, &TPedidoRoteirizador::peso},
+    {"FVolume", 16, text::Align::Right, &TPedidoRoteirizador::volume},
 };
 
 const CampoTexto<TClienteRoteirizador> kCamposCliente[] = {
-    {15, text::Align::Right, &TClienteRoteirizador::id},
-    {60, text::Align::Left, &TClienteRoteirizador::nome},
-    {50, text::Align::Left, &TClienteRoteirizador::endereco},
-    {30, text::Align::Left, &TClienteRoteirizador::cidade},
-    {20, text::Align::Left, &TClienteRoteirizador::estado},
-    {10, text::Align::Right, &TClienteRoteirizador::cep},
-    {20, text::Align::Right, &TClienteRoteirizador::telefone},
-    {20, text::Align::Right, &TClienteRoteirizador::fax},
+    {"FId", 15, text::Align::Right, &TClienteRoteirizador::id},
+    {"FNome", 60, text::Align::Left, &TClienteRoteirizador::nome},
+    {"FEndereco", 50, text::Align::Left, &TClienteRoteirizador::endereco},
+    {"FCidade", 30, text::Align::Left, &TClienteRoteirizador::cidade},
+    {"FEstado", 20, text::Align::Left, &TClienteRoteirizador::estado},
+    {"FCep", 10, text::Align::Right, &TClienteRoteirizador::cep},
+    {"FTelefone", 20, text::Align::Right, &TClienteRoteirizador::telefone},
+    {"FFax", 20, text::Align::Right, &TClienteRoteirizador::fax},
 };
 
 template <class T, std::size_t N>
 void EscreveTexto(const ListaRemessa& registros, const CampoTexto<T> (&campos)[N], text::RecordFile& arquivo)
 {
     std::vector<text::Field> layoutCampos;
-    for (const auto& campo : campos) layoutCampos.push_back({"campo", campo.largura, U' ', campo.alinhamento, {}, {}});
+    for (const auto& campo : campos) layoutCampos.push_back({campo.nome, campo.largura, U' ', campo.alinhamento, {}, {}, false});
     const text::RecordLayout layout(std::move(layoutCampos));
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         progresso::Posicao(static_cast<int>(i));

@@ -166,9 +166,12 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
     fields_.clear();
     ForgetFieldNames();
     for (const ColumnDef& column : columns) {
-        auto reused = std::find_if(old.begin(), old.end(), [&](const std::unique_ptr<Field>& f) {
+        const auto same = [&](const std::unique_ptr<Field>& f) {
             return f && f->kind_ == FieldKind::Data && EqualsNoCase(f->FieldName(), column.name);
-        });
+        };
+        // A reopened statement gives its columns in the same places: look there first.
+        const auto here = old.begin() + static_cast<std::ptrdiff_t>(std::min(fields_.size(), old.size()));
+        auto reused = here != old.end() && same(*here) ? here : std::find_if(old.begin(), old.end(), same);
         std::unique_ptr<Field> field;
         if (reused != old.end()) {
             field = std::move(*reused);

@@ -5,6 +5,7 @@
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/UpdateSQL.h"
 
+#include <unordered_set>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -372,21 +373,30 @@ void Query::CloseCursor() {}
 std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) const
 {
     sqlite3_stmt* stmt = statement.Get();
+    // The quoted names of the statement, gathered once: a wide statement has hundreds of columns.
     const std::string oracleText = SQL.Text();
+    std::unordered_set<std::string> quoted;
+    for (std::size_t open = oracleText.find('"'); open != std::string::npos;) {
+        const std::size_t close = oracleText.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        quoted.insert(oracleText.substr(open + 1, close - open - 1));
+        open = oracleText.find('"', close + 1);
+    }
     std::vector<ColumnDef> columns;
+    std::unordered_set<std::string> taken;  // the names given so far, in capitals
     const int count = sqlite3_column_count(stmt);
     for (int c = 0; c < count; ++c) {
         ColumnDef column;
         column.name = sqlite3_column_name(stmt, c);
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
-        if (oracleText.find('"' + column.name + '"') == std::string::npos)
+        if (!quoted.contains(column.name))
             column.name = Upper(column.name);
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
-        for (int n = 1; std::any_of(columns.begin(), columns.end(),
-                                    [&](const ColumnDef& d) { return EqualsNoCase(d.name, column.name); });
-             ++n)
+        for (int n = 1; taken.contains(Upper(column.name)); ++n)
             column.name = base + "_" + std::to_string(n);
+        taken.insert(Upper(column.name));
         if (const char* table = sqlite3_column_table_name(stmt, c))
             column.originTable = table;
         if (const char* origin = sqlite3_column_origin_name(stmt, c))

@@ -1,6 +1,6 @@
 // The XLS format: a BIFF8 workbook stream ("Workbook") inside a compound document. Only what a
 // data sheet needs is written: fonts, number formats and cell styles, the sheets with their column
-// widths, number and text cells.
+// widths, number cells and text cells over a shared string table.
 #include "platform/sheet/Workbook.h"
 
 #include <algorithm>
@@ -146,6 +146,63 @@ void Xf(Stream& s, std::uint16_t format, bool style)
     s.Record(0x00E0, b);
 }
 
+// The texts of the cells, each once, in the shared string table that LABELSST cells point into.
+class SharedStrings {
+public:
+    std::uint32_t Index(const std::string& utf8)
+    {
+        ++total_;
+        auto [it, added] = index_.emplace(utf8, static_cast<std::uint32_t>(order_.size()));
+        if (added) order_.push_back(utf8);
+        return it->second;
+    }
+    // The index of a text already added.
+    std::uint32_t Find(const std::string& utf8) const { return index_.at(utf8); }
+    std::uint32_t Total() const { return total_; }
+    const std::vector<std::string>& InOrder() const { return order_; }
+
+private:
+    std::map<std::string, std::uint32_t> index_;
+    std::vector<std::string> order_;
+    std::uint32_t total_ = 0;
+};
+
+// A cell holds at most this many characters.
+constexpr std::size_t kMaxCellChars = 32767;
+
+// SST, continued in CONTINUE records when it outgrows one record. A string split between two
+// records repeats its option flags at the start of the continuation.
+void Sst(Stream& s, const SharedStrings& strings)
+{
+    std::vector<Bytes> records(1);
+    records[0].U32(strings.Total());
+    records[0].U32(static_cast<std::uint32_t>(strings.InOrder().size()));
+    for (const std::string& utf8 : strings.InOrder()) {
+        std::u16string chars = Utf16(utf8);
+        if (chars.size() > kMaxCellChars) chars.resize(kMaxCellChars);
+        const bool compressed = std::all_of(chars.begin(), chars.end(), [](char16_t c) { return c < 0x100; });
+        const std::size_t charBytes = compressed ? 1 : 2;
+        const std::uint8_t flags = compressed ? 0x00 : 0x01;
+        if (records.back().Size() + 3 + charBytes > kMaxRecordData) records.emplace_back();
+        records.back().U16(static_cast<std::uint16_t>(chars.size()));
+        records.back().U8(flags);
+        for (std::size_t i = 0; i < chars.size();) {
+            std::size_t room = (kMaxRecordData - records.back().Size()) / charBytes;
+            if (room == 0) {
+                records.emplace_back();
+                records.back().U8(flags);
+                room = (kMaxRecordData - 1) / charBytes;
+            }
+            const std::size_t end = std::min(chars.size(), i + room);
+            for (; i < end; ++i) {
+                if (compressed) records.back().U8(static_cast<std::uint8_t>(chars[i]));
+                else records.back().U16(static_cast<std::uint16_t>(chars[i]));
+            }
+        }
+    }
+    for (std::size_t r = 0; r < records.size(); ++r) s.Record(r == 0 ? 0x00FC : 0x003C, records[r]);
+}
+
 void Globals(Stream& s, const Formats& formats)
 {
     Bof(s, 0x0005);
@@ -215,7 +272,7 @@ std::uint16_t CellXf(const Cell& cell, Formats& formats)
     return format == 0 ? 15 : static_cast<std::uint16_t>(16 + (format - 164));
 }
 
-void SheetStream(Stream& s, const Worksheet& sheet, Formats& formats, bool first)
+void SheetStream(Stream& s, const Worksheet& sheet, Formats& formats, const SharedStrings& strings, bool first)
 {
     Bof(s, 0x0010);
     for (const auto& [col, width] : sheet.Widths()) {
@@ -250,8 +307,8 @@ void SheetStream(Stream& s, const Worksheet& sheet, Formats& formats, bool first
         b.U16(static_cast<std::uint16_t>(at.second));
         b.U16(CellXf(cell, formats));
         if (cell.text) {
-            PutString(b, cell.value, true, kMaxRecordData - 9);
-            s.Record(0x0204, b);
+            b.U32(strings.Find(cell.value));
+            s.Record(0x00FD, b);
         } else {
             b.F64(cell.number);
             s.Record(0x0203, b);
@@ -284,19 +341,23 @@ void BoundSheet(Stream& s, const Worksheet& sheet, std::size_t& offsetAt)
 
 std::string WorkbookStream(const std::vector<const Worksheet*>& sheets)
 {
-    // The formats are gathered first: the globals list them before any sheet.
+    // The formats and texts are gathered first: the globals list them before any sheet.
     Formats formats;
+    SharedStrings strings;
     for (const Worksheet* sheet : sheets)
-        for (const auto& entry : sheet->Cells())
-            if (!entry.second.text) formats.Index(entry.second.format);
+        for (const auto& entry : sheet->Cells()) {
+            if (entry.second.text) strings.Index(entry.second.value);
+            else formats.Index(entry.second.format);
+        }
     Stream stream;
     Globals(stream, formats);
     std::vector<std::size_t> offsets(sheets.size());
     for (std::size_t i = 0; i < sheets.size(); ++i) BoundSheet(stream, *sheets[i], offsets[i]);
+    Sst(stream, strings);
     Eof(stream);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         stream.Raw().PutU32At(offsets[i], static_cast<std::uint32_t>(stream.Size()));
-        SheetStream(stream, *sheets[i], formats, i == 0);
+        SheetStream(stream, *sheets[i], formats, strings, i == 0);
     }
     return stream.Raw().Data();
 }

@@ -24,15 +24,42 @@ std::string WithoutControls(std::string_view value)
 
 }  // namespace
 
+void AppendField(std::string& record, std::string_view value, const Field& field)
+{
+    std::string converted;
+    if (HasControl(value)) {
+        converted = WithoutControls(value);
+        value = converted;
+    }
+    if (field.convert) {
+        converted = field.convert(value);
+        value = converted;
+    }
+    if (field.trim) value = Trim(value);
+    if (field.width == 0) {
+        record.append(value);
+        return;
+    }
+    const std::size_t length = Length(value);
+    if (length >= field.width) {
+        record.append(Left(value, field.width));
+        return;
+    }
+    std::string fill;
+    AppendCodePoint(fill, field.fill);
+    const auto pad = [&] {
+        for (std::size_t i = length; i < field.width; ++i) record.append(fill);
+    };
+    if (field.align == Align::Right) pad();
+    record.append(value);
+    if (field.align == Align::Left) pad();
+}
+
 std::string FitField(std::string_view value, const Field& field)
 {
-    std::string text = HasControl(value) ? WithoutControls(value) : std::string(value);
-    if (field.convert) text = field.convert(text);
-    if (field.width == 0) return text;
-    const std::size_t length = Length(text);
-    if (length > field.width) return std::string(Left(text, field.width));
-    if (length == field.width) return text;
-    return field.align == Align::Left ? PadRight(text, field.width, field.fill) : PadLeft(text, field.width, field.fill);
+    std::string out;
+    AppendField(out, value, field);
+    return out;
 }
 
 RecordLayout::RecordLayout(std::initializer_list<Field> fields) : fields_(fields) {}
@@ -49,7 +76,7 @@ void RecordLayout::AppendFixed(std::string& line, const Values& values) const
 {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Field& field = fields_[i];
-        line += FitField(field.IsFiller() ? std::string_view(field.literal) : values(i), field);
+        AppendField(line, field.IsFiller() ? std::string_view(field.literal) : values(i), field);
     }
 }
 

@@ -26,10 +26,12 @@ struct Field {
     std::size_t width = 0;  // characters; 0 in a delimited record: the value as it stands
     char32_t fill = U' ';
     Align align = Align::Left;
-    // Applied to the value before it is padded and cut (trimming, accent removal ...).
+    // Applied to the value before it is padded and cut (accent removal, a decimal comma ...).
     std::function<std::string(std::string_view)> convert;
     // The text of a filler (a field without a name): written through the same padding.
     std::string literal;
+    // Blanks and control characters at both ends dropped after the conversion.
+    bool trim = false;
 
     bool IsFiller() const { return name.empty(); }
 };
@@ -39,6 +41,8 @@ struct Field {
 // field's side up to its width, and a longer result keeps its first `width` characters.
 // A width of 0 pads and cuts nothing.
 std::string FitField(std::string_view value, const Field& field);
+// The same, appended to a record.
+void AppendField(std::string& record, std::string_view value, const Field& field);
 
 class RecordLayout {
 public:

@@ -160,15 +160,21 @@ void DBCheckBox::SetValueUnchecked(std::string v) {
     Show();
 }
 
+// A row's value that changes the box's state runs its click handler, as a user's click does, so
+// that the handlers that enable other controls follow the loaded or scrolled row.
 void DBCheckBox::Show() {
     if (Going(*this)) return;
+    SetState(StateOfField());
+}
+
+CheckState DBCheckBox::StateOfField() const {
     db::Field* field = link_.GetField();
     const CheckState unknown = AllowGrayed() ? CheckState::Grayed : CheckState::Unchecked;
-    if (!field || field->IsNull()) return ShowState(unknown);
+    if (!field || field->IsNull()) return unknown;
     const std::string value = field->AsString();
-    if (InList(valueChecked_, value)) return ShowState(CheckState::Checked);
-    if (InList(valueUnchecked_, value)) return ShowState(CheckState::Unchecked);
-    ShowState(unknown);
+    if (InList(valueChecked_, value)) return CheckState::Checked;
+    if (InList(valueUnchecked_, value)) return CheckState::Unchecked;
+    return unknown;
 }
 
 void DBCheckBox::Toggle() {

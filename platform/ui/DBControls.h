@@ -87,7 +87,8 @@ private:
 };
 
 // A check box over a field: checked when the field holds ValueChecked (one of its ';'-separated
-// texts, ignoring case), unchecked for ValueUnchecked; a click writes the value at once.
+// texts, ignoring case), unchecked for ValueUnchecked; a click writes the value at once. A change
+// of state that a row's value brings runs OnClick too.
 class DBCheckBox : public CheckBox, public DataAware {
 public:
     explicit DBCheckBox(Component* owner);
@@ -101,6 +102,7 @@ public:
 
 private:
     void Show();
+    CheckState StateOfField() const;
     std::string valueChecked_ = "True", valueUnchecked_ = "False";
 };
 

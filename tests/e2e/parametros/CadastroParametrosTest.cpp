@@ -256,3 +256,28 @@ TEST_F(CadastroParametros, TheObservationOfANewCompanyReachesItsOnlyRow)
 }
 
 }  // namespace
+
+namespace {
+
+// A new row whose insert the database refuses stays in the editor with the user's values; the
+// corrected save inserts it once.
+TEST_F(CadastroParametros, AFailedInsertCanBeRetried)
+{
+    host.Exec(R"(CREATE TRIGGER recusa_insercao BEFORE INSERT ON "VORDA_VEN.PARAMETROS"
+                 WHEN NEW.PERCENTUAL_LIMITE_TROCA = 99 BEGIN SELECT RAISE(ABORT, 'limite recusado'); END;)");
+    usuario.Click("btnNovo").Type("DBEdit4", "99");
+    usuario.ExpectBoxContaining("limite recusado", ui::mrOk).Click("B_Grava");
+    usuario.Do("is still inserting", [this](ui::Form& f) {
+        EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe");
+        EXPECT_EQ(Coluna("count(*)", 2), "0");
+    });
+    usuario.Type("DBEdit4", "5").Click("B_Grava");
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Coluna("count(*)", 2), "1");
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 2), "5");
+    EXPECT_EQ(Coluna("TIPO_MONITORAMENTO", 2), "DRI") << "the defaults survive the failed attempt";
+}
+
+}  // namespace

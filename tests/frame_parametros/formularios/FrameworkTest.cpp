@@ -195,6 +195,26 @@ TEST_F(FrameworkXE, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
     EXPECT_FALSE(lista->MainTable->UpdatesPending());
 }
 
+// An enabling routine that runs after the read-only mode cannot open a way to write: the save
+// itself holds the right.
+TEST_F(FrameworkXE, WithoutTheUpdateRightTheSaveRefusesEvenWhenReEnabled)
+{
+    Abre(kSemAlteracao.nome);
+    VaiPara(1);
+    user.Click("btnAltera");
+    user.Do("a handler re-enables the save and changes the record", [this](ui::Form&) {
+        Editor().B_Grava->SetEnabled(true);
+        lista->MainTable->FieldByName("NOME").SetAsString("Outra");
+    });
+    user.ExpectBox("Usuário sem permissão para alterar registros.", ui::mrOk).Click("B_Grava");
+    user.Do("is still in the editor", [](ui::Form& f) { EXPECT_EQ(f.Name(), "F_EditorTeste"); });
+    user.CloseForm();
+    user.RunPending();
+    user.Verify();
+    EXPECT_EQ(NomeDe(1), "Ana");
+    EXPECT_EQ(Historico(), "") << "no save rule ran";
+}
+
 TEST_F(FrameworkXE, TheReadOnlyModeIsUndoneByTheNextNewRecord)
 {
     Abre(kSemAlteracao.nome);

@@ -150,6 +150,10 @@ TEST(XlsWorkbook, TextsBeyondLatin1AndColumnWidthsSurvive)
         folha.SetColumnWidth(2, 7);
         folha.WriteText(0, 0, "São Paulo — “aspas” €");
         folha.WriteText(0, 2, "0042");
+        // Longer than one record of the string table, twice: it continues in the next records.
+        folha.WriteText(1, 0, std::string(9000, 'a') + "fim");
+        folha.WriteText(2, 0, std::string(4500, 'b') + "ção €");
+        folha.WriteText(3, 0, "0042");
         livro.Save();
     }
     const test::ReadWorkbook lido = test::ReadXls(arquivo);
@@ -158,6 +162,9 @@ TEST(XlsWorkbook, TextsBeyondLatin1AndColumnWidthsSurvive)
     EXPECT_EQ(lido.At(1, 3).kind, "text");
     EXPECT_EQ(lido.At(1, 3).value, "0042");
     EXPECT_EQ(lido.widths, (std::map<int, double>{{1, 13.0}, {3, 7.0}}));
+    EXPECT_EQ(lido.At(2, 1).value, std::string(9000, 'a') + "fim");
+    EXPECT_EQ(lido.At(3, 1).value, std::string(4500, 'b') + "ção €");
+    EXPECT_EQ(lido.At(4, 1).value, "0042");
 }
 
 }  // namespace

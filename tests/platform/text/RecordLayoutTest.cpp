@@ -21,22 +21,22 @@ TEST(FitField, PadsOnItsSideCutsAndNeverLetsALineBreakThrough)
         const char* esperado;
     };
     for (const Caso& caso : {
-             Caso{"abc", {"F", 5, U' ', Align::Left, {}, {}}, "abc  "},
-             Caso{"abc", {"F", 5, U'0', Align::Right, {}, {}}, "00abc"},
-             Caso{"abcdef", {"F", 4, U'0', Align::Right, {}, {}}, "abcd"},  // the first characters stay
-             Caso{"ação", {"F", 5, U'.', Align::Left, {}, {}}, "ação."},     // characters, not bytes
-             Caso{"a\r\nb", {"F", 5, U' ', Align::Left, {}, {}}, "a  b "},
-             Caso{"a\tb", {"F", 0, U' ', Align::Left, {}, {}}, "a b"},       // width 0: as it stands
-             Caso{"abc", {"F", 4, U' ', Align::Left, Upper, {}}, "ABC "},
+             Caso{"abc", {"F", 5, U' ', Align::Left, {}, {}, false}, "abc  "},
+             Caso{"abc", {"F", 5, U'0', Align::Right, {}, {}, false}, "00abc"},
+             Caso{"abcdef", {"F", 4, U'0', Align::Right, {}, {}, false}, "abcd"},  // the first characters stay
+             Caso{"ação", {"F", 5, U'.', Align::Left, {}, {}, false}, "ação."},     // characters, not bytes
+             Caso{"a\r\nb", {"F", 5, U' ', Align::Left, {}, {}, false}, "a  b "},
+             Caso{"a\tb", {"F", 0, U' ', Align::Left, {}, {}, false}, "a b"},       // width 0: as it stands
+             Caso{"abc", {"F", 4, U' ', Align::Left, Upper, {}, false}, "ABC "},
          }) {
         EXPECT_EQ(FitField(caso.valor, caso.campo), caso.esperado) << caso.valor;
     }
 }
 
 const RecordLayout kLayout{
-    {"CODIGO", 4, U'0', Align::Right, {}, {}},
-    {{}, 2, U' ', Align::Left, {}, "X"},
-    {"NOME", 6, U' ', Align::Left, {}, {}},
+    {"CODIGO", 4, U'0', Align::Right, {}, {}, false},
+    {{}, 2, U' ', Align::Left, {}, "X", false},
+    {"NOME", 6, U' ', Align::Left, {}, {}, false},
 };
 
 TEST(RecordLayout, FixedAndDelimitedRecordsFromTheSameTable)

@@ -73,6 +73,7 @@ object F_Orders: TF_Orders
     DataField = 'SELECIONADO'
     ValueChecked = '1'
     ValueUnchecked = '0'
+    OnClick = DBCheckClick
   end
   object b_SelecionarTodos: Button
     OnClick = b_SelecionarTodosClick
@@ -88,6 +89,7 @@ public:
         p.Handler("cxGridDBTVCustomDrawCell", &TF_Orders::cxGridDBTVCustomDrawCell);
         p.Handler("b_SelecionarTodosClick", &TF_Orders::b_SelecionarTodosClick);
         p.Handler("cmbEmpresaCloseUp", &TF_Orders::cmbEmpresaCloseUp);
+        p.Handler("DBCheckClick", &TF_Orders::DBCheckClick);
         p.Field("T_Pedidos", &TF_Orders::T_Pedidos);
         p.Field("T_Empresa", &TF_Orders::T_Empresa);
         p.Field("cxGridDBTV", &TF_Orders::View);
@@ -107,6 +109,9 @@ public:
         }
     }
     void cmbEmpresaCloseUp(Component*) { chosen = T_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger(); }
+    // What a switch's handler sees: the box's state each time it runs.
+    void DBCheckClick(Component* Sender) { clicks += static_cast<CheckBox*>(Sender)->Checked() ? "x" : "o"; }
+    std::string clicks;
 
     db::DataSet* T_Pedidos = nullptr;
     db::DataSet* T_Empresa = nullptr;
@@ -150,6 +155,26 @@ TEST_F(Orders, TheCheckColumnPostsAtOnceAndReadOnlyColumnsRefuseEdits) {
     EXPECT_TRUE(form->Find<DBCheckBox>("DBCheck").Checked() == false);  // current row 2 is unmarked
     user.EditCell("cxGrid", 0, "colPedido", "99");
     EXPECT_THROW(user.RunPending(), ScriptFailure);
+}
+
+// The handlers that keep other controls in step with a switch run whenever the row changes its state.
+TEST_F(Orders, ADataAwareCheckBoxRunsItsClickWhenTheRowChangesItsState) {
+    db::DataSet& t = *form->T_Pedidos;
+    for (const char* marca : {"1", "1", "0", "1"}) {
+        t.Edit();
+        t.FieldByName("SELECIONADO").SetAsString(marca);
+        t.Post();
+        t.Next();
+    }
+    form->clicks.clear();
+    for (t.First(); !t.Eof(); t.Next()) {
+    }
+    EXPECT_EQ(form->clicks, "ox") << "from the last row (1) through 1, 1, 0, 1: only the changes of state click";
+    t.First();
+    form->clicks.clear();
+    user.Click("DBCheck").RunPending();
+    EXPECT_EQ(form->clicks, "o") << "the user's click runs it once";
+    EXPECT_EQ(t.FieldByName("SELECIONADO").AsString(), "0");
 }
 
 TEST_F(Orders, ACustomDrawHandlerColoursRowsByTheirValues) {

@@ -20,6 +20,12 @@ TEST(RegistrosRemessa, PaddingCutsToTheFirstCharactersOrFillsWithBlanks)
     TPedidoRastreador semData;
     EXPECT_EQ(semData.DTPrevistaOperacao, 0);
     EXPECT_EQ(semData.Documento, "");
+    ListaRemessa lista;
+    lista.Add("1002", semData);
+    lista.Add("1001", TPedidoRastreador{});
+    EXPECT_EQ(lista.IndexOf("1001"), 1);
+    EXPECT_EQ(lista.IndexOf("1003"), -1);
+    EXPECT_EQ(lista.Chave(0), "1002");  // in the order added, which is the order written
 }
 
 class GravarArquivo : public ::testing::Test, public test::Remessa {

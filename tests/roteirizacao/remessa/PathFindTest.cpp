@@ -82,6 +82,10 @@ TEST_F(PathFind, CustomerFileRecordsByPositionLeavingForeignAndStatelessAddresse
         EXPECT_EQ(linha[203], ' ');
         EXPECT_EQ(linha[214], ' ');
     }
+    // A state stored as an empty text is no state either.
+    lib.host.Exec("UPDATE \"VORDA_FIN.CLIENTE\" SET UF = '' WHERE CODIGO_CLIENTE = 302");
+    ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+    EXPECT_EQ(Linhas(arquivo).size(), 2u);
     user.Verify();
 }
 
@@ -193,6 +197,28 @@ TEST_F(PathFind, ValuesWithLineBreaksStayInsideTheirRecord)
     EXPECT_EQ(linhas[1].substr(17, 30), B("Padaria  Nova", 30));
     EXPECT_EQ(linhas[1].substr(47, 50), B("Rua A45", 50));
     for (const auto& linha : linhas) EXPECT_EQ(linha.size(), 237u);
+}
+
+// Street, comma and number make at most 50 characters: a long street gives way to the number.
+// (The comma is a symbol, which the customer fields drop.)
+TEST_F(PathFind, ALongStreetIsCutToLeaveRoomForTheNumber)
+{
+    const std::string rua = "Avenida " + std::string(52, 'X');  // 60 characters
+    struct Caso {
+        const char* numero;
+        std::string endereco;
+    };
+    for (const Caso& caso : {Caso{"'1234'", rua.substr(0, 45) + "1234"}, Caso{"NULL", rua.substr(0, 49)},
+                             Caso{"'12'", rua.substr(0, 47) + "12"}}) {
+        SCOPED_TRACE(caso.numero);
+        lib.host.Exec("UPDATE \"VORDA_FIN.CLIENTE\" SET ENDERECO = '" + rua + "', NUMERO = " + caso.numero +
+                      " WHERE CODIGO_CLIENTE = 123");
+        std::filesystem::remove_all(pasta);
+        auto consulta = Consulta(consultas::RemessaCliente());
+        std::string arquivo;
+        ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+        EXPECT_EQ(Linhas(arquivo).at(1).substr(47, 50), B(caso.endereco, 50));
+    }
 }
 
 // A failure after the file was created removes it and ends the caller's step (the silent abort
