@@ -3,10 +3,13 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
@@ -17,6 +20,38 @@ namespace vorda::host {
 namespace {
 
 constexpr const char* kLogonDenied = "ORA-01017: invalid username/password; logon denied";
+
+// A denied logon waits before it answers, twice as long with each denial of the same user in a
+// row (up to a limit), so that guessing a password by trying many is slow.
+constexpr std::chrono::milliseconds kFirstDenialPause{250};
+constexpr int kPauseDoublings = 4;
+
+struct Denials {
+    std::mutex mutex;
+    std::map<std::string, int> inARow;  // by user, in capitals
+};
+
+Denials& DenialsOf() {
+    static Denials denials;
+    return denials;
+}
+
+[[noreturn]] void DenyLogon(const std::string& user) {
+    int denials = 0;
+    {
+        auto& all = DenialsOf();
+        std::lock_guard lock(all.mutex);
+        denials = ++all.inARow[user];
+    }
+    std::this_thread::sleep_for(kFirstDenialPause * (1 << std::min(denials - 1, kPauseDoublings)));
+    throw HostError(kLogonDenied);
+}
+
+void ForgetDenials(const std::string& user) {
+    auto& all = DenialsOf();
+    std::lock_guard lock(all.mutex);
+    all.inARow.erase(user);
+}
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -129,9 +164,11 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
 
 void Logon(sqlite3* db, std::string_view user, std::string_view password) {
     auto account = FindAccount(db, user);
-    if (!account || password.empty()) throw HostError(kLogonDenied);
-    if (!VerifyPassword(password, account->password) && !IsIssuedPassword(account->name, password))
-        throw HostError(kLogonDenied);
+    if (!account || password.empty()) DenyLogon(Upper(user));
+    // The session password issued to a plug-in is checked first: it costs no key derivation.
+    if (!IsIssuedPassword(account->name, password) && !VerifyPassword(password, account->password))
+        DenyLogon(account->name);
+    ForgetDenials(account->name);
     BecomeUser(db, *account);
 }
 

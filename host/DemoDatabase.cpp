@@ -61,7 +61,12 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options) {
     namespace fs = std::filesystem;
     const fs::path target(path);
-    if (fs::exists(target)) throw HostError(path + " already exists; choose another name or remove it first");
+    // SQLite takes these names for a database in memory (or a temporary file), never this file.
+    if (path.empty() || path == ":memory:" || path.starts_with("file:"))
+        throw HostError("\"" + path + "\" names no database file; give the path of a file to create");
+    // A link, even one that leads nowhere, is not replaced by the new file.
+    if (fs::exists(fs::symlink_status(target)))
+        throw HostError(path + " already exists; choose another name or remove it first");
     const fs::path building = target.string() + ".building";
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix);
     DemoCredentials credentials;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/HostSession.h"
@@ -73,7 +74,8 @@ std::vector<Showing> SplitAtShows(const std::vector<ScriptAction>& actions)
 std::string ReadScript(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError("cannot read the script " + path);
+    // A folder opens as a stream that reads nothing: it would play as an empty script.
+    if (!in || std::filesystem::is_directory(path)) throw ScriptError("cannot read the script " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -110,6 +112,32 @@ std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
     if (!box.buttons.empty()) return box.buttons.front();
     return ui::mrOk;
 }
+
+// Deletes, when it goes, the hand-over rows that DBSync has not taken: they carry a one-time
+// password, which must not stay in the file when loading the plug-in or DBSync fails.
+class HandOverCleanup {
+public:
+    HandOverCleanup(sqlite3* session, std::span<const HandOverParameter> parameters)
+        : session_(session), parameters_(parameters) {}
+    HandOverCleanup(const HandOverCleanup&) = delete;
+    HandOverCleanup& operator=(const HandOverCleanup&) = delete;
+    ~HandOverCleanup()
+    {
+        try {
+            for (const auto& parameter : parameters_)
+                sql::Statement(session_, "DELETE FROM \"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
+                    .Bind(1, "*BDE*" + parameter.name)
+                    .Run();
+        } catch (const std::exception&) {
+            // The failure that brought us here is the one to report; the rows are dropped with
+            // the session table's next hand-over.
+        }
+    }
+
+private:
+    sqlite3* session_;
+    std::span<const HandOverParameter> parameters_;
+};
 
 }  // namespace
 
@@ -193,17 +221,21 @@ int RunCommand(std::span<const std::string> args, CommandOutput& output)
     const std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
     HostSession session(args[0]);
     const auto handOver = HandOverOf(session, args[0]);
-    WriteHandOver(session.Handle(), handOver);
 
     ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
     user.SetBoxRule(DefaultAnswer);
     ui::ScopedUser installed(user);
     bool succeeded = false;
     {
-        RoutingPlugin plugin(RoutingPlugin::Locate());
-        succeeded = plugin.DBSync(session.Handle());
-        succeeded = PlayScript(plugin, actions, user) && succeeded;
-        succeeded = plugin.LibExit() && succeeded;
+        std::optional<RoutingPlugin> plugin;
+        {
+            const HandOverCleanup cleanup(session.Handle(), handOver);
+            WriteHandOver(session.Handle(), handOver);
+            plugin.emplace(RoutingPlugin::Locate());
+            succeeded = plugin->DBSync(session.Handle());
+        }
+        succeeded = PlayScript(*plugin, actions, user) && succeeded;
+        succeeded = plugin->LibExit() && succeeded;
     }
     user.Verify();
     return succeeded ? 0 : 1;

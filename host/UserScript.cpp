@@ -50,7 +50,8 @@ std::string_view TakeWord(std::string_view& rest)
 // The rest of a line as text: quoted text keeps its blanks, "" is one quote.
 std::string Unquote(std::string_view text, int line)
 {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::string(text);
+    if (text.empty() || text.front() != '"') return std::string(text);
+    if (text.size() < 2 || text.back() != '"') Fail(line, "a quote that is never closed");
     std::string out;
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {
         out += text[i];

@@ -355,6 +355,28 @@ TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)
     EXPECT_NE(saida.find("B_QueNaoExiste"), std::string::npos) << saida;
 }
 
+TEST_F(VordaHostRun, AFolderIsNoScript)
+{
+    int codigo = 0;
+    const std::string saida = Roda(dir.path().string(), codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("cannot read the script"), std::string::npos) << saida;
+}
+
+TEST_F(VordaHostRun, APlugInThatCannotLoadLeavesNoHandOverRows)
+{
+    const auto script = dir / "abre.vscript";
+    std::ofstream(script) << "show modal\n";
+    int codigo = 0;
+    const std::string saida =
+        Saida("VORDA_PLUGIN_DIR='" + dir.path().string() + "' " + Comando("run '" + Demo() + "' '" + script.string() + "'"),
+              codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("PluginRoteirizacao.so"), std::string::npos) << saida;
+    const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+    EXPECT_EQ(sobra, "N\n-\n0\n(1 row)\n");
+}
+
 TEST_F(VordaHostRun, AModelessFormIsDrivenAfterTheExportReturns)
 {
     const auto script = dir / "relogio.vscript";

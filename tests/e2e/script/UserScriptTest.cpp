@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(UserScript, ErroDeScript,
                                            CasoErro{"show maybe", "line 1: show takes modal or modeless"},
                                            CasoErro{"choose ComboBox1", "line 1: choose needs an item"},
                                            CasoErro{"tab pgPedidos", "line 1: tab needs a page"},
-                                           CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"}));
+                                           CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"},
+                                           CasoErro{"show modal\ntype E \"abc", "line 2: a quote that is never closed"},
+                                           CasoErro{"type E \"", "line 1: a quote that is never closed"},
+                                           CasoErro{"file \"/tmp/x.xls", "line 1: a quote that is never closed"}));
 
 }  // namespace
 }  // namespace vorda::host
