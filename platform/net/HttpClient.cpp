@@ -48,7 +48,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 bool IsHttps(std::string_view url) {
-    return url.size() >= 8 && SameName(url.substr(0, 8), "https://");
+    return url.size() >= 8 && text::EqualsIgnoringAsciiCase(url.substr(0, 8), "https://");
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
