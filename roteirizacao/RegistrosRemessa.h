@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/db/DataSet.h"
+
 // The remittance records: what the order selection hands to the writers of the generic and
 // Visilog files and to the integration marks. Plain values: texts are UTF-8, numbers doubles, the
 // one date a host date-time number (0: none). A new record has empty texts and zero numbers.
@@ -141,5 +143,13 @@ private:
 std::string CompletaEsquerda(std::string_view texto, int largura);
 // Blanks appended up to `largura` characters; a longer text keeps its first `largura`.
 std::string CompletaDireita(std::string_view texto, int largura);
+
+// The records of the current row of an order list (pending or sent). `reenvio` marks a re-send,
+// whose list carries the street number inside the street column only.
+TPedidoRoteirizador PedidoRoteirizador(const db::DataSet& linha);
+TPedidoRoadnet PedidoRoadnet(const db::DataSet& linha);
+TClienteRoteirizador ClienteRoteirizador(const db::DataSet& linha);
+TPedidoRastreador PedidoRastreador(const db::DataSet& linha, bool reenvio);
+TClienteRastreador ClienteRastreador(const db::DataSet& linha, std::string idEntrada, bool reenvio);
 
 }  // namespace vorda::roteirizacao

@@ -1,14 +1,25 @@
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Abort.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
+#include "roteirizacao/U_ExportacaoPathFindClientes.h"
+#include "roteirizacao/U_ExportacaoPathFindPedidos.h"
+#include "roteirizacao/U_ExportacaoPathFindProdutos.h"
+#include "roteirizacao/U_ExportacaoRoadnetClientes.h"
+#include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 
 namespace vorda::roteirizacao {
 
@@ -83,6 +94,100 @@ void CorPorSituacao(ui::GridCellDraw& Info, std::initializer_list<const char*> v
     Info.fontColor = ui::colors::Black;
     for (const char* s : vermelhas)
         if (situacao == s) Info.fontColor = ui::colors::Red;
+}
+
+// The marked rows of a list: those the grid shows in display order, then those a column filter
+// hides, so that every order written is also marked and no marked order is left out.
+std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
+{
+    db::DataSet& dados = *grade.DataSet();
+    std::vector<db::DataSet::Bookmark> linhas;
+    std::set<std::string> tomados;
+    auto marcada = [&dados] {
+        const db::Field& selecionado = dados.FieldByName("SELECIONADO");
+        return !selecionado.IsNull() && selecionado.AsInteger() == 1;
+    };
+    auto toma = [&] {
+        if (marcada() && tomados.insert(dados.FieldByName("SEQUENCIAL_PEDIDO").AsString()).second)
+            linhas.push_back(dados.GetBookmark());
+    };
+    for (const auto linha : LinhasExibidas(grade)) {
+        dados.GotoBookmark(linha);
+        toma();
+    }
+    for (dados.First(); !dados.Eof(); dados.Next()) toma();
+    return linhas;
+}
+
+constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSemPasta =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
+    "\"Roteirização\". Por favor verifique.";
+constexpr const char* kSemPedido = "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
+
+// The marks of one send: committed together, or none of them.
+class TransacaoDasMarcas {
+public:
+    explicit TransacaoDasMarcas(db::Database& banco) : banco_(banco), propria_(!banco.InTransaction())
+    {
+        if (propria_) banco_.StartTransaction();
+    }
+    ~TransacaoDasMarcas()
+    {
+        if (propria_ && !confirmada_) banco_.Rollback();
+    }
+    TransacaoDasMarcas(const TransacaoDasMarcas&) = delete;
+    TransacaoDasMarcas& operator=(const TransacaoDasMarcas&) = delete;
+    void Confirma()
+    {
+        if (propria_) banco_.Commit();
+        confirmada_ = true;
+    }
+
+private:
+    db::Database& banco_;
+    bool propria_;
+    bool confirmada_ = false;
+};
+
+// The order number and the two situations of whichever order record the send built.
+struct MarcaDoPedido {
+    std::string numero, situacaoPedido, situacaoIntegracao;
+};
+
+MarcaDoPedido MarcaDe(const RegistroRemessa& registro)
+{
+    return std::visit(
+        [](const auto& r) -> MarcaDoPedido {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, TPedidoRastreador>)
+                return {r.Documento, r.situacaoPedido, r.situacaoIntegracao};
+            else if constexpr (std::is_same_v<R, TPedidoRoteirizador> || std::is_same_v<R, TPedidoRoadnet>)
+                return {r.numeroPedido, r.situacaoPedido, r.situacaoIntegracao};
+            else
+                throw std::logic_error("not an order record");
+        },
+        registro);
+}
+
+// A value given as a number or as text.
+struct Valor {
+    const char* nome;
+    db::Variant valor;
+};
+
+// Runs an update; when it changed no row, the insert. Each statement takes the values it names.
+void AtualizaOuInsere(const std::string& atualiza, const std::string& insere, const std::vector<Valor>& valores)
+{
+    db::Query consulta;
+    auto executa = [&](const std::string& sql) {
+        consultas::Define(consulta, sql);
+        for (const auto& v : valores)
+            if (db::Param* p = consulta.Params.FindParam(v.nome)) p->SetValue(v.valor);
+        consulta.ExecSQL();
+        return consulta.RowsAffected();
+    };
+    if (executa(atualiza) == 0) executa(insere);
 }
 
 void FormataTotais(db::DataSet& lista)
@@ -167,6 +272,7 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("btnExportaExcelClick", &T::btnExportaExcelClick);
     p.Handler("SpeedButton1Click", &T::SpeedButton1Click);
     p.Handler("SpeedButton3Click", &T::SpeedButton3Click);
+    p.Handler("B_GerarClick", &T::B_GerarClick);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -394,6 +500,244 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click(ui::Component*)
         PrintGridInconsistentes->Preview();
     else
         ui::MessageDlg(kSemInconsistentes, ui::mtWarning, ui::mbOK);
+}
+
+// ---- Send of the marked orders
+
+void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
+{
+    cxProgressBar->SetPosition(0);
+    cxLblProgressBar->SetCaption("");
+    pnlProgressBar->SetVisible(true);
+    Application().ProcessMessages();
+    try {
+        ui::TabSheet* pagina = pgPedidos->ActivePage();
+        if (B_Gerar->Caption() == "Enviar") {
+            enviarPedidosRavex();
+        } else if (pagina == tabPedidoPendente) {
+            gerarArquivosPendentes();
+            B_LocalizarClick(B_Localizar);
+        } else if (pagina == tabPedidoEnviado) {
+            gerarArquivosEnviados();
+            B_LocalizarClick(B_Localizar);
+        }
+        pnlProgressBar->SetVisible(false);
+    } catch (...) {
+        pnlProgressBar->SetVisible(false);
+        throw;
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()
+{
+    gerarArquivos(*Q_Pedidos, *cxGridPendentesDBTV, false);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::gerarArquivosEnviados()
+{
+    gerarArquivos(*Q_PedidosEnviados, *cxGridEnviadosDBTV, true);
+}
+
+std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
+{
+    if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return {};
+    const db::Field& pasta = Q_Parametros->FieldByName("CAMINHO_GRAVACAO_ARQUIVO_EXP");
+    return pasta.IsNull() ? std::string() : pasta.AsString();
+}
+
+int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const { return cmbEmpresa->KeyValue().AsInteger(); }
+
+void TF_IntegracaoPedidosRoteirizacao::gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio)
+{
+    const char* pergunta = reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
+                                   : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+    if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+    if (!lista.Active()) return;
+    const int layout = Layout();
+    const auto linhas = LinhasMarcadas(grade);
+    if (layout == 1)
+        enviaGenerico(lista, linhas);
+    else if (layout == 2)
+        enviaVisilog(lista, linhas, reenvio);
+    else
+        enviaPorConsultas(lista, linhas, layout == 5);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaGenerico(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas)
+{
+    ListaRemessa pedidos, clientes;
+    for (const auto linha : linhas) {
+        lista.GotoBookmark(linha);
+        TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
+        std::string chave = pedido.numeroPedido;
+        pedidos.Add(std::move(chave), std::move(pedido));
+        std::string cliente = CompletaEsquerda(lista.FieldByName("CODIGO_CLIENTE").AsString(), 15);
+        if (clientes.IndexOf(cliente) < 0) clientes.Add(std::move(cliente), ClienteRoteirizador(lista));
+    }
+    if (pedidos.Count() == 0) return;
+    const std::string pasta = PastaExportacao();
+    std::string arquivoClientes, arquivoPedidos;
+    gravarArquivoRoteirizador(clientes, kClientesTexto, arquivoClientes, pasta);
+    gravarArquivoRoteirizador(pedidos, kPedidosTexto, arquivoPedidos, pasta);
+    TransacaoDasMarcas transacao(BancoDaBiblioteca());
+    marcarPedidosIntegrados(pedidos, arquivoPedidos);
+    transacao.Confirma();
+    ui::MessageDlg(kSucesso, ui::mtInformation, ui::mbOK);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaVisilog(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas,
+                                                    bool reenvio)
+{
+    db::Query verifica;
+    consultas::Define(verifica, "SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    // 'I' for a customer the route-planning system does not know, 'A' for one whose data must
+    // be sent again; empty for one already sent.
+    auto entrada = [&](const std::string& cliente) -> std::string {
+        if (reenvio) return "A";
+        verifica.Close();
+        verifica.ParamByName("CODIGO_CLIENTE").SetAsString(cliente);
+        verifica.Open();
+        if (verifica.IsEmpty()) return "I";
+        return verifica.FieldByName("SITUACAO_INTEGRACAO").AsString() == "P" ? "A" : "";
+    };
+    ListaRemessa pedidos, clientes;
+    for (const auto linha : linhas) {
+        lista.GotoBookmark(linha);
+        TPedidoRastreador pedido = PedidoRastreador(lista, reenvio);
+        std::string chave = pedido.Documento;
+        pedidos.Add(std::move(chave), std::move(pedido));
+        std::string cliente = lista.FieldByName("CODIGO_CLIENTE").AsString();
+        if (clientes.IndexOf(cliente) >= 0) continue;
+        if (std::string id = entrada(cliente); !id.empty())
+            clientes.Add(cliente, ClienteRastreador(lista, std::move(id), reenvio));
+    }
+    verifica.Close();
+    if (pedidos.Count() == 0) return;
+    const std::string pasta = PastaExportacao();
+    std::string arquivoClientes, arquivoPedidos;
+    if (clientes.Count() > 0) gravarArquivoRoteirizador(clientes, kClientesVisilog, arquivoClientes, pasta);
+    gravarArquivoRoteirizador(pedidos, kPedidosVisilog, arquivoPedidos, pasta);
+    // A workbook that was not written sends nothing of its kind.
+    if (arquivoPedidos.empty()) return;
+    TransacaoDasMarcas transacao(BancoDaBiblioteca());
+    if (!arquivoClientes.empty()) marcarClientesIntegrados(clientes, arquivoClientes);
+    marcarPedidosIntegrados(pedidos, arquivoPedidos);
+    transacao.Confirma();
+    ui::MessageDlg(kSucesso, ui::mtInformation, ui::mbOK);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lista,
+                                                         const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet)
+{
+    const std::string pasta = PastaExportacao();
+    if (text::Trim(pasta).empty()) {
+        ui::MessageDlg(kSemPasta, ui::mtError, ui::mbOK);
+        pnlProgressBar->SetVisible(false);
+        app::Abort();
+    }
+    ListaRemessa pedidos;
+    for (const auto linha : linhas) {
+        lista.GotoBookmark(linha);
+        if (roadnet) {
+            TPedidoRoadnet pedido = PedidoRoadnet(lista);
+            std::string chave = pedido.numeroPedido;
+            pedidos.Add(std::move(chave), std::move(pedido));
+        } else {
+            TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
+            std::string chave = pedido.numeroPedido;
+            pedidos.Add(std::move(chave), std::move(pedido));
+        }
+    }
+    if (selecionarPedidos(lista) <= 0) {
+        ui::MessageDlg(kSemPedido, ui::mtError, ui::mbOK);
+        pnlProgressBar->SetVisible(false);
+        app::Abort();
+    }
+    if (pedidos.Count() == 0) return;
+    const int empresa = EmpresaSelecionada();
+    db::Query clientes, produtos, ordens, itens;
+    consultas::Define(clientes, consultas::RemessaCliente());
+    consultas::Define(produtos, consultas::RemessaProduto());
+    consultas::Define(ordens, consultas::RemessaPedido());
+    consultas::Define(itens, consultas::RemessaItensPedido());
+    std::string arquivoClientes, arquivoPedidos;
+    if (roadnet) {
+        ExportarClientesRoadnet(pasta, empresa, clientes, arquivoClientes);
+        ExportarPedidosRoadnet(pasta, empresa, ordens, itens, arquivoPedidos);
+    } else {
+        ExportarClientesPathFind(pasta, empresa, clientes, arquivoClientes);
+        ExportarProdutosPathFind(pasta, empresa, false, produtos);
+        ExportarPedidosPathFind(pasta, empresa, ordens, itens, arquivoPedidos);
+    }
+    TransacaoDasMarcas transacao(BancoDaBiblioteca());
+    marcarPedidosIntegrados(pedidos, arquivoPedidos);
+    transacao.Confirma();
+}
+
+// The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
+// trip-monitoring window, which this build does not have yet: nothing is sent nor marked.
+void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
+{
+    if (selecionarPedidos(*Q_Pedidos) <= 0) {
+        ui::MessageDlg("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mtWarning, ui::mbOK);
+        pnlProgressBar->SetVisible(false);
+        app::Abort();
+    }
+    throw std::runtime_error("A integração com o monitoramento de viagens não está disponível: nenhum pedido foi enviado.");
+}
+
+int TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::QueryComponent& lista)
+{
+    LimpaClausulaIn(1);
+    if (!lista.Active() || lista.IsEmpty()) return 0;
+    int marcados = 0;
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const db::Field& selecionado = lista.FieldByName("SELECIONADO");
+        if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
+        InsereClausulaIn(1, db::Variant::Integer(lista.FieldByName("SEQUENCIAL_PEDIDO").AsInteger()));
+        ++marcados;
+    }
+    lista.Last();
+    return marcados;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo)
+{
+    const std::string nome(text::Left(arquivo, 100));
+    for (std::size_t i = 0; i < pedidos.Count(); ++i) {
+        const MarcaDoPedido marca = MarcaDe(pedidos.Registro(i));
+        const double id = ProximoSequencial("VORDA_VEN.SQ_PEDIDO_INTEGRACAO");
+        const double pedido = std::stod(std::string(text::Trim(marca.numero)));
+        AtualizaOuInsere(
+            "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
+            "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
+            "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+            "INSERT INTO VORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, "
+            "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, "
+            ":SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
+            {{"ID_PEDIDO_INTEGRACAO", db::Variant::Double(id)},
+             {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)},
+             {"SITUACAO_PEDIDO", db::Variant::String(marca.situacaoPedido)},
+             {"SITUACAO_INTEGRACAO", db::Variant::String(marca.situacaoIntegracao)},
+             {"NOME_ARQUIVO", db::Variant::String(nome)}});
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo)
+{
+    for (std::size_t i = 0; i < clientes.Count(); ++i) {
+        const auto& cliente = std::get<TClienteRastreador>(clientes.Registro(i));
+        const double id = ProximoSequencial("VORDA_VEN.SQ_CLIENTE_INTEGRACAO");
+        AtualizaOuInsere(
+            "UPDATE VORDA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, "
+            "NOME_ARQUIVO = :NOME_ARQUIVO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+            "INSERT INTO VORDA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
+            "NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
+            {{"ID_CLIENTE_INTEGRACAO", db::Variant::Double(id)},
+             {"CODIGO_CLIENTE", db::Variant::String(cliente.CNPJ)},
+             {"SITUACAO_INTEGRACAO", db::Variant::String(cliente.situacaoIntegracao)},
+             {"NOME_ARQUIVO", db::Variant::String(arquivo)}});
+    }
 }
 
 }  // namespace vorda::roteirizacao

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "frame_comum/NumEdit.h"
 #include "frame_roteirizacao/C_Form5.h"
 #include "platform/report/GridPrint.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
+#include "roteirizacao/RegistrosRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -90,6 +94,21 @@ public:
     void btnExportaExcelClick(ui::Component* Sender);
     void SpeedButton1Click(ui::Component* Sender);
     void SpeedButton3Click(ui::Component* Sender);
+    void B_GerarClick(ui::Component* Sender);
+
+    // The send of the marked pending orders and the re-send of the marked sent ones, in the files
+    // of the selected company's layout. The orders (and Visilog's customers) are marked as sent
+    // only when every file of the send was written, all marks in one transaction.
+    void gerarArquivosPendentes();
+    void gerarArquivosEnviados();
+    // Puts the marked orders of `lista` under key 1 of VORDA.CLAUSULA_IN (cleared first) and
+    // returns their number.
+    int selecionarPedidos(ui::QueryComponent& lista);
+    // One mark per record, by the statements that update a row or insert it when missing.
+    void marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo);
+    void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
+    // The layout-4 send of the marked pending orders.
+    void enviarPedidosRavex();
 
 private:
     void AbreParametros();
@@ -99,6 +118,12 @@ private:
     void marcarTodosEnviados(int valor);
     void inverterPendentes();
     void inverterEnviados();
+    void gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio);
+    void enviaGenerico(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas);
+    void enviaVisilog(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool reenvio);
+    void enviaPorConsultas(ui::QueryComponent& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet);
+    std::string PastaExportacao() const;
+    int EmpresaSelecionada() const;
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

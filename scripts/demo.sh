@@ -2,7 +2,7 @@
 # The main job on the embedded default database: installs what the build needs, builds, creates the
 # demo host database demo.db (once), runs the routing plug-in in it driven by a user script, then
 # the parameters plug-in driven by its example script.
-# Usage: bash scripts/demo.sh [SCRIPT]   (default examples/roteirizacao-localizar.vscript)
+# Usage: bash scripts/demo.sh [SCRIPT]   (default examples/roteirizacao-gerar.vscript, a whole send)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,7 +18,13 @@ if [ ! -f demo.db ]; then
     export VORDA_ROLE_PASSWORD
     "$host" init-demo demo.db
 fi
-"$host" run demo.db "${1:-examples/roteirizacao-localizar.vscript}"
+"$host" run demo.db "${1:-examples/roteirizacao-gerar.vscript}"
+# What the send left: the files of company 1's export folder and the orders marked as sent.
+pasta=$("$host" sql demo.db "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1" | sed -n 3p)
+echo "Files written in $pasta:"
+ls -l "$pasta" 2>/dev/null || echo "  (none)"
+echo "Orders marked as sent:"
+"$host" sql demo.db "SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO ORDER BY SEQUENCIAL_PEDIDO"
 if [ -n "${VORDA_ROLE_PASSWORD:-}" ]; then
     "$host" run demo.db examples/parametros-altera.vscript
 else

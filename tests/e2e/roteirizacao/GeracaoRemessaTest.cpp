@@ -1,0 +1,256 @@
+// "&Gerar" on the route-planning form, pressed as a user presses it, through the plug-in's real
+// exports: the files of each layout in the export folder, the integration marks, the messages and
+// the lists searched again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/roteirizacao/PluginHost.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/StdControls.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kPergunta = "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+constexpr const char* kPerguntaReenvio = "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?";
+constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSucessoPedidos = "Arquivos gerados com sucesso!";
+
+using Linhas = std::vector<std::string>;
+
+// Company 1 with two pending orders of two customers (1001 and 1002) and one sent order (1008).
+void Cadastros(const TestHost& host, const std::string& pasta)
+{
+    host.Exec(R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, 3, 'F', 'E');
+INSERT INTO "VORDA_MAT.ESTADO" (UF, NOME) VALUES ('GO', 'Goiás');
+INSERT INTO "VORDA_FIN.REGIAO_VENDA" (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (1, 'Centro-Oeste');
+INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO, NUMERO, CIDADE, BAIRRO, UF, CEP, SEQUENCIAL_REGIAO_VENDA) VALUES
+  (101, 'Supermercado Bom Preço Ltda', 'Bom Preço', 'Rua 1', '10', 'Goiânia', 'Setor Oeste', 'GO', '74000-000', 1),
+  (102, 'Açougue São João', 'São João', 'Rua 2', NULL, 'Anápolis', 'Centro', 'GO', '75000-000', 1);
+INSERT INTO "VORDA_FIN.REPRESENTANTE" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA) VALUES (11, 'Carlos Ltda', 'Carlos');
+INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'Venda');
+INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA, SITUACAO) VALUES
+  (1, 'P1', 'Carne', 2, 'KG', 0), (3, 'P3', 'Sal', 1, 'UN', 0);
+INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES
+  (1, 1001, 1, 20, 5, 'P'), (2, 1001, 3, 4, 2.5, 'U'), (3, 1002, 1, 1, 10, 'P'), (4, 1008, 3, 2, 3, 'U');
+INSERT INTO "VORDA_VEN.PEDIDO_INTEGRACAO" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES
+  (100, 1008, 'E', 'REMESSA_PEDIDO-05-12-2025.txt');
+)");
+    for (const auto& [pedido, cliente, dias] : {std::tuple{1001, 101, 5}, {1002, 102, 3}, {1008, 102, 1}})
+        host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                  "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+                  std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
+                  std::to_string(kHoje - dias) + ", " + std::to_string(kHoje + 1) + ")");
+    host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
+}
+
+class GeracaoRemessa : public ::testing::Test {
+protected:
+    GeracaoRemessa()
+    {
+        Cadastros(h.host, pasta.string());
+        h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        std::filesystem::create_directories(pasta);
+    }
+
+    void Layout(int layout) const
+    {
+        h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = " + std::to_string(layout));
+    }
+
+    ui::Form& Abre()
+    {
+        EXPECT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
+        EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
+        ui::Form* form = ui::TheScreen().FindForm(kFormulario);
+        if (!form) throw std::logic_error("the form did not open");
+        return *form;
+    }
+    ui::GridTableView& Grade(const char* nome) const
+    {
+        return ui::TheScreen().FindForm(kFormulario)->Find<ui::GridTableView>(nome);
+    }
+    Linhas Pedidos(const char* view) const
+    {
+        auto& grade = Grade(view);
+        Linhas linhas;
+        for (int i = 0; i < grade.DisplayRowCount(); ++i)
+            linhas.push_back(grade.CellText(i, *grade.ColumnByField("SEQUENCIAL_PEDIDO")));
+        return linhas;
+    }
+    // The export folder's files, by name, each with its number of lines (CR LF) for text files.
+    Linhas Arquivos() const
+    {
+        Linhas nomes;
+        if (std::filesystem::exists(pasta))
+            for (const auto& e : std::filesystem::directory_iterator(pasta)) nomes.push_back(e.path().filename());
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    }
+    std::string Marcas() const
+    {
+        return h.host.Text(
+            "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') FROM "
+            "(SELECT * FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY SEQUENCIAL_PEDIDO, ID_PEDIDO_INTEGRACAO)");
+    }
+
+    PluginHost h;
+    std::filesystem::path pasta = h.dir / "exportacao";
+};
+
+struct Caso {
+    int layout;
+    Linhas mensagens;  // after the question
+    Linhas arquivos;
+    const char* arquivoPedidos;  // the name the marks record, as the writer gives it
+    const char* clientesMarcados;
+};
+
+TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten)
+{
+    const std::string pastaTexto = pasta.string() + "/";
+    const Caso casos[] = {
+        {1, {kSucesso}, {"CLI09122025_120000.txt", "PED09122025_120000.txt"}, "PED09122025_120000.txt", ""},
+        {2, {kSucesso}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "PED09122025_120000.xls", "101:E 102:E"},
+        {3,
+         {kSucessoPedidos},
+         {"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"},
+         "REMESSA_PEDIDO-09-12-2025.txt",
+         ""},
+        {5,
+         {kSucesso, kSucessoPedidos},
+         {"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"},
+         "Pedido-09-12-2025.txt",
+         ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE("layout " + std::to_string(caso.layout));
+        std::filesystem::remove_all(pasta);
+        std::filesystem::create_directories(pasta);
+        h.host.Exec("DELETE FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO <> 1008");
+        h.host.Exec("DELETE FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\"");
+        Layout(caso.layout);
+        Abre();
+        // Both marked, then the list filtered to one city: the hidden marked order is sent too.
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos").FilterColumn("cxGridPendentes", "Cidade", {"Goiânia"});
+        h.user.ExpectBox(kPergunta, ui::mrYes);
+        for (const auto& m : caso.mensagens) h.user.ExpectBox(m, ui::mrOk);
+        h.user.Click("B_Gerar").CloseForm();
+        h.user.RunPending();
+        h.user.Verify();
+        EXPECT_EQ(Arquivos(), caso.arquivos);
+        const std::string nome = (caso.layout >= 3 ? pastaTexto : std::string()) + caso.arquivoPedidos;
+        EXPECT_EQ(Marcas(), "1001:E:" + nome + " 1002:E:" + nome + " 1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+        EXPECT_EQ(h.host.Text("SELECT IFNULL(GROUP_CONCAT(CODIGO_CLIENTE || ':' || SITUACAO_INTEGRACAO, ' '), '') FROM "
+                              "\"VORDA_VEN.CLIENTE_INTEGRACAO\""),
+                  caso.clientesMarcados);
+    }
+}
+
+TEST_F(GeracaoRemessa, TheListsAreSearchedAgainAfterTheMarks)
+{
+    Layout(1);
+    Abre();
+    h.user.Click("B_Localizar").ToggleCheck("cxGridPendentes", 0, "SELECIONADO");
+    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk).Click("B_Gerar");
+    h.user.RunPending();
+    EXPECT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1002"}));
+    EXPECT_FALSE(ui::TheScreen().FindForm(kFormulario)->Find<ui::Panel>("pnlProgressBar").Visible());
+    h.user.Verify();
+}
+
+TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoPartialFile)
+{
+    Layout(3);
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.RunPending();
+    // The products of the send can no longer be read: the product file fails after the customer file.
+    h.host.Exec("ALTER TABLE \"VORDA_VEN.PRODUTO\" RENAME TO PRODUTO_FORA");
+    h.user.ExpectBox(kPergunta, ui::mrYes)
+        .ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para ", ui::mrOk)
+        .Click("B_Gerar");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Arquivos(), (Linhas{"REMESSA_CLIENTE-09-12-2025.txt"}));
+    EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+}
+
+TEST_F(GeracaoRemessa, AMarkThatFailsTakesBackTheMarksOfTheWholeSend)
+{
+    // The second mark draws an id already taken: the first mark must not stay alone.
+    h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO_INTEGRACAO\" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) "
+                "VALUES (2, 9999, 'X')");
+    Layout(1);
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox(kPergunta, ui::mrYes).Click("B_Gerar");
+    std::string erro;
+    h.user.Do("read the error", [&erro](ui::Form& f) { erro = f.Find<ui::Memo>("Memo1").Text(); f.Close(); }, "F_Erro");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_NE(erro.find("UNIQUE"), std::string::npos) << erro;
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO IN (1001, 1002)"), "0");
+    EXPECT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1001", "1002"}));
+}
+
+TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
+{
+    Abre();
+    h.user.Click("B_Localizar");
+    h.user.ExpectBox(kPergunta, ui::mrYes)
+        .ExpectBox("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mrOk)
+        .Click("B_Gerar");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Arquivos(), Linhas{});
+}
+
+TEST_F(GeracaoRemessa, TheRavexLayoutWritesNoFileAndMarksNothing)
+{
+    Layout(4);
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoEnviado").Click("b_SelecionarTodosEnviados");
+    // The sent page's marks do not count: the pending orders are the ones sent.
+    h.user.ExpectBox("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mrOk).Click("B_Gerar");
+    h.user.RunPending();
+    h.user.SelectTab("pgPedidos", "tabPedidoPendente").Click("b_SelecionarTodos").Click("B_Gerar");
+    std::string erro;
+    h.user.Do("read the error", [&erro](ui::Form& f) { erro = f.Find<ui::Memo>("Memo1").Text(); f.Close(); }, "F_Erro");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_NE(erro.find("nenhum pedido foi enviado"), std::string::npos) << erro;
+    EXPECT_EQ(Arquivos(), Linhas{});
+    EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(NUMERO) FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1"), "1001,1002");
+}
+
+TEST_F(GeracaoRemessa, ARoadnetResendWritesRoadnetFilesAndUpdatesTheMark)
+{
+    Layout(5);
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoEnviado").Click("b_SelecionarTodosEnviados");
+    h.user.ExpectBox(kPerguntaReenvio, ui::mrYes)
+        .ExpectBox(kSucesso, ui::mrOk)
+        .ExpectBox(kSucessoPedidos, ui::mrOk)
+        .Click("B_Gerar");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Arquivos(), (Linhas{"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"}));
+    EXPECT_EQ(h.host.Text("SELECT ID_PEDIDO_INTEGRACAO || ':' || NOME_ARQUIVO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""),
+              "100:" + (pasta / "Pedido-09-12-2025.txt").string());
+    EXPECT_EQ(Pedidos("cxGridEnviadosDBTV"), (Linhas{"1008"}));
+}
+
+}  // namespace
+}  // namespace vorda::test
