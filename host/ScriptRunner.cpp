@@ -143,10 +143,12 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
         case Kind::Tab: user.SelectTab(action.target, action.text); break;
         case Kind::Print: PrintGrid(user, action); break;
         case Kind::Show: Refuse(action, "show is played by the script, not queued");
+        case Kind::Plugin: Refuse(action, "plugin is chosen by the host, not queued");
     }
 }
 
-bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& actions, ui::ScriptedUser& user)
+bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vector<ScriptAction>& actions,
+                ui::ScriptedUser& user)
 {
     const std::vector<Showing> showings = SplitAtShows(actions);
     for (const auto& action : actions)
@@ -155,7 +157,7 @@ bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& ac
     bool succeeded = true;
     for (const auto& showing : showings) {
         for (const auto& action : showing.actions) QueueAction(user, action);
-        succeeded = plugin.ShowForm(showing.modal) && succeeded;
+        succeeded = showForm(showing.modal) && succeeded;
         user.RunPending();
     }
     return succeeded;
@@ -184,27 +186,55 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
     }
 }
 
+std::string ConnectionText(std::span<const HandOverParameter> parameters)
+{
+    std::string text;
+    for (const auto& p : parameters) text += p.name + "=" + p.value + "\r\n";
+    return text;
+}
+
+namespace {
+
+bool PlayRouting(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+                 ui::ScriptedUser& user)
+{
+    WriteHandOver(session.Handle(), HandOverOf(session, file));
+    RoutingPlugin plugin(RoutingPlugin::Locate());
+    bool succeeded = plugin.DBSync(session.Handle());
+    succeeded = PlayScript([&plugin](bool modal) { return plugin.ShowForm(modal); }, actions, user) && succeeded;
+    return plugin.LibExit() && succeeded;
+}
+
+bool PlayParameters(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+                    ui::ScriptedUser& user)
+{
+    const auto company = SessionOf(session.Handle()).company;
+    ParametersPlugin plugin(RoutingPlugin::Locate(ParametersPlugin::FileName));
+    // Without its own session the plug-in has nothing to show: the script is not played.
+    bool succeeded = plugin.DBSyncXE(ConnectionText(HandOverOf(session, file))) &&
+                     plugin.SetEmpresa(company > 0 ? company : 1) &&
+                     PlayScript([&plugin](bool modal) { return plugin.ShowForm(modal); }, actions, user);
+    return plugin.LibExit() && succeeded;
+}
+
+}  // namespace
+
 int RunCommand(std::span<const std::string> args, CommandOutput& output)
 {
     if (args.size() != 2) {
         output.err << "usage: vorda-host run FILE SCRIPT\n";
         return 2;
     }
-    const std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
+    std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
+    const bool parameters = !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
+    if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
-    const auto handOver = HandOverOf(session, args[0]);
-    WriteHandOver(session.Handle(), handOver);
 
     ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
     user.SetBoxRule(DefaultAnswer);
     ui::ScopedUser installed(user);
-    bool succeeded = false;
-    {
-        RoutingPlugin plugin(RoutingPlugin::Locate());
-        succeeded = plugin.DBSync(session.Handle());
-        succeeded = PlayScript(plugin, actions, user) && succeeded;
-        succeeded = plugin.LibExit() && succeeded;
-    }
+    const bool succeeded = parameters ? PlayParameters(session, args[0], actions, user)
+                                      : PlayRouting(session, args[0], actions, user);
     user.Verify();
     return succeeded ? 0 : 1;
 }

@@ -20,6 +20,7 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Answer, "answer", false}, ActionSyntax{Kind::File, "file", false},
     ActionSyntax{Kind::Close, "close", false},   ActionSyntax{Kind::Key, "key", false},
     ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Print, "print", false},
+    ActionSyntax{Kind::Plugin, "plugin", false},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -79,6 +80,8 @@ ScriptAction ParseLine(std::string_view text, int line)
     if (action.kind == Kind::File) action.target = Unquote(action.target, line);
     if (action.kind == Kind::Show && action.target != "modal" && action.target != "modeless")
         Fail(line, "show takes modal or modeless");
+    if (action.kind == Kind::Plugin && action.target != "roteirizacao" && action.target != "parametros")
+        Fail(line, "plugin takes roteirizacao or parametros");
     if (action.kind == Kind::Choose && action.text.empty()) Fail(line, "choose needs an item");
     if (action.kind == Kind::Tab && action.text.empty()) Fail(line, "tab needs a page");
     return action;
@@ -97,6 +100,8 @@ std::vector<ScriptAction> ParseUserScript(std::string_view script)
         ++line;
         if (text.empty() || text.front() == '#') continue;
         actions.push_back(ParseLine(text, line));
+        if (actions.back().kind == Kind::Plugin && actions.size() > 1)
+            Fail(line, "plugin comes before every other line");
     }
     return actions;
 }
