@@ -22,6 +22,14 @@ namespace {
 constexpr std::size_t kDemoPasswordLength = 16;
 // The plug-ins' role password setting is 29 upper-case letters and digits.
 constexpr std::size_t kRolePasswordLength = 29;
+// The demo's Ravex API password: drawn for each demo database, kept only in its registry row.
+constexpr std::size_t kApiPasswordLength = 24;
+
+void DrawApiPasswords(sqlite3* db) {
+    db::Statement update(db, "UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET SENHA = ?1 WHERE SENHA IS NULL AND USUARIO IS NOT NULL");
+    update.Bind(1, RandomPassword(kApiPasswordLength, kLettersAndDigits));
+    update.Run();
+}
 
 std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t length, std::string_view alphabet,
                             bool& drawn) {
@@ -50,6 +58,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
     ApplyHostSchema(db);
     for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) db::Execute(db, file->text);
     AddDemoOrders(db, options.orders);
+    DrawApiPasswords(db);
     CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
     CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);

@@ -8,6 +8,7 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/app/Abort.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
@@ -273,6 +274,7 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("SpeedButton1Click", &T::SpeedButton1Click);
     p.Handler("SpeedButton3Click", &T::SpeedButton3Click);
     p.Handler("B_GerarClick", &T::B_GerarClick);
+    p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -675,7 +677,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lis
 }
 
 // The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
-// trip-monitoring window, which this build does not have yet: nothing is sent nor marked.
+// trip-monitoring window; the list is searched again afterwards.
 void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
 {
     if (selecionarPedidos(*Q_Pedidos) <= 0) {
@@ -683,7 +685,42 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
         pnlProgressBar->SetVisible(false);
         app::Abort();
     }
-    throw std::runtime_error("A integração com o monitoramento de viagens não está disponível: nenhum pedido foi enviado.");
+    const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), pedido,
+                                            [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
+    B_LocalizarClick(B_Localizar);
+}
+
+// The Ravex 2.0 layout's return: the routes planned at Ravex become loads, in the trip-monitoring
+// window.
+void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
+{
+    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0,
+                                            [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
+}
+
+// The Ravex 2.0 layout's initial vehicle load: each marked vehicle of the list goes to Ravex, all
+// in one trip-monitoring window; the list is read again afterwards and stands where it stood.
+void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& veiculos)
+{
+    const db::Variant atual = veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value()
+                                                                        : db::Variant::Null();
+    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
+        for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
+            const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
+            if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
+            janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
+            janela.btnEnviaCargaClick(nullptr);
+        }
+    });
+    veiculos.Close();
+    veiculos.Open();
+    if (!atual.IsNull()) veiculos.Locate("CODIGO", atual);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
+{
+    if (Layout() == 4) processarRetornoRavex();
 }
 
 int TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::QueryComponent& lista)

@@ -107,8 +107,12 @@ public:
     // One mark per record, by the statements that update a row or insert it when missing.
     void marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo);
     void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
-    // The layout-4 send of the marked pending orders.
+    // The layout-4 send of the marked pending orders, its route return and its vehicle load
+    // (the marked rows, SELECIONADO 1, of a vehicle list with the equipment's CODIGO).
     void enviarPedidosRavex();
+    void processarRetornoRavex();
+    void enviarVeiculosRavex(ui::QueryComponent& veiculos);
+    void B_ProcessarRetornoClick(ui::Component* Sender);
 
 private:
     void AbreParametros();

@@ -315,17 +315,23 @@ protected:
         auto& rich = static_cast<ui::RichEdit&>(memo);
         const text::Strings lines = rich.Lines();
         std::vector<QRgb> colors;
-        for (std::size_t i = 0; i < lines.Count(); ++i) colors.push_back(ResolveColor(rich.LineColor(static_cast<int>(i))).rgb());
+        std::vector<bool> bold;
+        for (std::size_t i = 0; i < lines.Count(); ++i) {
+            colors.push_back(ResolveColor(rich.LineColor(static_cast<int>(i))).rgb());
+            bold.push_back(rich.LineBold(static_cast<int>(i)));
+        }
         const QString shown = LinesToQt(rich.Text());
-        if (shown == shownText_ && colors == shownColors_) return;
+        if (shown == shownText_ && colors == shownColors_ && bold == shownBold_) return;
         shownText_ = shown;
         shownColors_ = colors;
+        shownBold_ = bold;
         widget_->clear();
         QTextCursor cursor(widget_->document());
         for (std::size_t i = 0; i < lines.Count(); ++i) {
             if (i > 0) cursor.insertBlock();
             QTextCharFormat format;
             format.setForeground(QColor::fromRgb(colors[i]));
+            format.setFontWeight(bold[i] ? QFont::Bold : QFont::Normal);
             cursor.insertText(ToQt(lines[i]), format);
         }
     }
@@ -333,6 +339,7 @@ protected:
 private:
     QString shownText_;
     std::vector<QRgb> shownColors_;
+    std::vector<bool> shownBold_;
 };
 
 // ---- Buttons and boxes: the model takes the focus and runs the click.

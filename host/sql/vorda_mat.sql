@@ -1,4 +1,5 @@
--- Schema VORDA_MAT: materials and their families and groups, and the states of the country.
+-- Schema VORDA_MAT: materials and their families and groups, the states of the country, and the
+-- integration registry (outside APIs, their resources) with its log.
 
 CREATE TABLE IF NOT EXISTS "VORDA_MAT.ESTADO" (
   UF    VARCHAR2(2) PRIMARY KEY,
@@ -21,3 +22,41 @@ CREATE TABLE IF NOT EXISTS "VORDA_MAT.MATERIAL" (
   CODIGO_FAMILIA   NUMBER(10),
   CODIGO_GRUPO     NUMBER(10)
 );
+
+-- An outside API: its base address, credentials and the last token obtained from it.
+CREATE TABLE IF NOT EXISTS "VORDA_MAT.INTEGRACAO_API" (
+  ID_INTEGRACAO_API  NUMBER(10) PRIMARY KEY,
+  NOME               VARCHAR2(100),
+  DOMINIO            VARCHAR2(100),
+  USUARIO            VARCHAR2(100),
+  SENHA              VARCHAR2(200),
+  TOKEN              VARCHAR2(4000),
+  URL                VARCHAR2(500)
+);
+
+-- A resource of an API: its path below the API's address and the time of its last logged call
+-- ("dd/mm/yyyy hh:mm:ss").
+CREATE TABLE IF NOT EXISTS "VORDA_MAT.INTEGRACAO_RECURSO" (
+  ID_INTEGRACAO_RECURSO  NUMBER(10) PRIMARY KEY,
+  ID_INTEGRACAO_API      NUMBER(10) NOT NULL REFERENCES "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API),
+  NOME_RECURSO           VARCHAR2(100) NOT NULL,
+  STORED_PROCEDURE       VARCHAR2(500),
+  PONTEIRO_INTEGRACAO    VARCHAR2(19),
+  FREQUENCIA             NUMBER(10)
+);
+CREATE INDEX IF NOT EXISTS "VORDA_MAT.INTEGRACAO_RECURSO#API" ON "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_API);
+
+-- One row per call of an outside resource; RESOLVE_INTEGRACAO 1 while the call still needs resolving.
+CREATE TABLE IF NOT EXISTS "VORDA_MAT.INTEGRACAO_LOG" (
+  ID_INTEGRACAO_LOG      NUMBER(10) PRIMARY KEY,
+  ID_INTEGRACAO_RECURSO  NUMBER(10) NOT NULL REFERENCES "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_RECURSO),
+  TIMESTAMP_LOG          VARCHAR2(19),
+  IDENTIFICADOR          VARCHAR2(500),
+  CHAVE                  VARCHAR2(100),
+  SITUACAO               VARCHAR2(60),
+  JSON_ENVIO             CLOB,
+  JSON_RETORNO           VARCHAR2(2000),
+  MENSAGEM_RETORNO       VARCHAR2(2000),
+  RESOLVE_INTEGRACAO     NUMBER(1)
+);
+CREATE INDEX IF NOT EXISTS "VORDA_MAT.INTEGRACAO_LOG#RECURSO" ON "VORDA_MAT.INTEGRACAO_LOG" (ID_INTEGRACAO_RECURSO);

@@ -69,6 +69,102 @@ std::string MaskQuery(std::string url) {
     return result;
 }
 
+// Members of a body whose value is a credential.
+constexpr std::array kSecretMemberNames = {
+    std::string_view("password"), std::string_view("senha"), std::string_view("uuid"),
+    std::string_view("access_token"), std::string_view("token"),
+};
+
+bool IsSecretMember(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kSecretMemberNames.begin(), kSecretMemberNames.end(), lower) != kSecretMemberNames.end();
+}
+
+bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The end of the JSON string that starts at `start` (its opening quote): the position after its
+// closing quote, or the text's end when it is not closed.
+std::size_t StringEnd(std::string_view text, std::size_t start) {
+    for (std::size_t i = start + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i + 1;
+    }
+    return text.size();
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsJsonBlank(text[i])) ++i;
+    return i;
+}
+
+// Every string that is a member name of a credential, followed by ':' and a string or a scalar,
+// has that value replaced by the mask in quotes. Objects and arrays are walked into, not masked.
+std::string MaskJsonMembers(std::string_view text) {
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = StringEnd(text, i);
+        const bool closed = end > i + 1 && text[end - 1] == '"';
+        const std::string_view name = text.substr(i + 1, end - i - (closed ? 2 : 1));
+        const std::size_t colon = SkipBlanks(text, end);
+        if (colon >= text.size() || text[colon] != ':' || !IsSecretMember(name)) {
+            i = end;
+            continue;
+        }
+        const std::size_t valueStart = SkipBlanks(text, colon + 1);
+        if (valueStart >= text.size() || text[valueStart] == '{' || text[valueStart] == '[') {
+            i = valueStart;
+            continue;
+        }
+        std::size_t valueEnd = valueStart;
+        if (text[valueStart] == '"') {
+            valueEnd = StringEnd(text, valueStart);
+        } else {
+            while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' &&
+                   text[valueEnd] != ']' && !IsJsonBlank(text[valueEnd]))
+                ++valueEnd;
+        }
+        result.append(text.substr(copied, valueStart - copied)).append("\"").append(SecretMask::kMask).append("\"");
+        copied = valueEnd;
+        i = valueEnd;
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
+// A form-encoded body: name=value pairs joined by '&', nothing else.
+bool LooksFormEncoded(std::string_view text) {
+    if (text.find('=') == std::string_view::npos) return false;
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '{' || c == ' ' || c == '\r' || c == '\n';
+    });
+}
+
+std::string MaskFormMembers(std::string_view text) {
+    std::string result;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('&', start);
+        if (end == std::string_view::npos) end = text.size();
+        const auto pair = text.substr(start, end - start);
+        const auto eq = pair.find('=');
+        if (eq != std::string_view::npos && IsSecretMember(pair.substr(0, eq)))
+            result.append(pair.substr(0, eq + 1)).append(SecretMask::kMask);
+        else
+            result.append(pair);
+        if (end == text.size()) break;
+        result.push_back('&');
+        start = end + 1;
+    }
+    return result;
+}
+
 struct ProcessSecrets {
     std::mutex lock;
     std::vector<std::string> values;
@@ -120,6 +216,10 @@ std::string SecretMask::Apply(std::string_view text) const {
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const auto& f : forms) ReplaceAll(result, f, kMask);
     return result;
+}
+
+std::string MaskSecretMembers(std::string_view body) {
+    return LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body);
 }
 
 std::string MaskUrl(std::string_view url, const SecretMask& mask) {

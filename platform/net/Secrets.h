@@ -25,6 +25,12 @@ private:
 // secret settings, whichever request or message they end up in.
 void RegisterProcessSecret(std::string_view secret);
 
+// A request or reply body fit for a log or a message: the value of every member that carries a
+// credential (password, senha, uuid, access_token, token; names without regard to case) replaced
+// by the mask, in JSON text (also JSON inside a longer text) and in a form-encoded body; the rest
+// of the text is left as it stands.
+std::string MaskSecretMembers(std::string_view body);
+
 // A URL fit for a message: the password of its user information and the values of query
 // parameters with a secret's name (password, token, key...) masked, then the mask applied.
 std::string MaskUrl(std::string_view url, const SecretMask& mask = {});

@@ -269,12 +269,18 @@ const ClassInfo& RichEdit::StaticInfo() {
 
 RichEdit::RichEdit(Component* owner) : Memo(owner) {}
 
-void RichEdit::AddColoredLine(const std::string& line, Color color) {
+void RichEdit::AddColoredLine(const std::string& line, Color color, bool bold) {
     const int before = static_cast<int>(Lines().Count());
     AddLine(line);
     colors_.resize(static_cast<std::size_t>(before), FontColor());
     colors_.push_back(color);
+    bold_.resize(static_cast<std::size_t>(before), false);
+    bold_.push_back(bold);
     Changed("Lines");
+}
+
+bool RichEdit::LineBold(int line) const {
+    return line >= 0 && static_cast<std::size_t>(line) < bold_.size() && bold_[static_cast<std::size_t>(line)];
 }
 
 Color RichEdit::LineColor(int line) const {
@@ -283,7 +289,10 @@ Color RichEdit::LineColor(int line) const {
 }
 
 void RichEdit::SetText(std::string text) {
-    if (text.empty()) colors_.clear();
+    if (text.empty()) {
+        colors_.clear();
+        bold_.clear();
+    }
     Memo::SetText(std::move(text));
 }
 

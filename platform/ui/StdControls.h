@@ -125,12 +125,14 @@ public:
     explicit RichEdit(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    void AddColoredLine(const std::string& line, Color color);
+    void AddColoredLine(const std::string& line, Color color, bool bold = false);
     Color LineColor(int line) const;  // the control's font colour for lines added plainly
+    bool LineBold(int line) const;    // false for lines added plainly
     void SetText(std::string text) override;
 
 private:
     std::vector<Color> colors_;
+    std::vector<bool> bold_;
 };
 
 class Button : public WinControl {

@@ -324,7 +324,7 @@ protected:
         form->MT_Estados->AppendRecord({Variant::String("SP"), Variant::String("São Paulo")});
         form->MT_Estados->First();
         form->RE->AddColoredLine("Pedido 10 integrado", ui::colors::Black);
-        form->RE->AddColoredLine("Pedido 11 recusado", ui::colors::Red);
+        form->RE->AddColoredLine("Pedido 11 recusado", ui::colors::Red, true);
         form->PB->SetPosition(40);
     }
     ~Renderer() override
@@ -406,6 +406,8 @@ TEST_F(Renderer, EachControlGetsItsWidgetWithTheModelsState)
         const QTextBlock second = rich->document()->findBlockByNumber(1);
         EXPECT_EQ(second.text(), "Pedido 11 recusado");
         EXPECT_EQ(second.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+        EXPECT_EQ(second.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+        EXPECT_EQ(rich->document()->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), QFont::Normal);
         // The look-up box lists its list's rows.
         EXPECT_EQ(On<QComboBox>("LK_Estado")->count(), 2);
         Screenshot("F_Amostra");

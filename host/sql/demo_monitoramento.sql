@@ -1,0 +1,36 @@
+-- Demo data of the trip monitoring: the Ravex API with its resources (its password is drawn by
+-- init-demo and never printed), company 5 (Ravex route planning) monitored by it, and a fleet
+-- type and owner for the vehicles.
+
+INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME, DOMINIO, USUARIO, SENHA, TOKEN, URL) VALUES
+  (1, 'Ravex', NULL, 'vorda.demo', NULL, NULL, 'https://ravex.example.invalid');
+
+INSERT INTO "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, PONTEIRO_INTEGRACAO, FREQUENCIA) VALUES
+  (1, 1, 'Authenticate', '/token', NULL, NULL),
+  (2, 1, 'enviarGrupoReferencia', '/api/grupo-referencia', NULL, NULL),
+  (3, 1, 'ObterEstado', '/api/estado?sigla=:sigla&pais=:pais', NULL, NULL),
+  (4, 1, 'obterCidade', '/api/cidade?estadoId=:estadoId&nome=:nome', NULL, NULL),
+  (5, 1, 'enviarPontoReferencia', '/api/ponto-referencia', NULL, NULL),
+  (6, 1, 'AlterarPontoReferencia', '/api/ponto-referencia/', NULL, NULL),
+  (7, 1, 'enviarProdutos', '/api/produto', NULL, NULL),
+  (8, 1, 'enviarPedido', '/api/pedido', NULL, NULL),
+  (9, 1, 'enviarItensPedido', '/api/pedido/:id_pedido/item', NULL, NULL),
+  (10, 1, 'obterRotas', '/api/rota?', '01/01/2025 00:00:00', NULL),
+  (11, 1, 'obterItensRota', '/api/rota/:id_rota/item', NULL, NULL),
+  (12, 1, 'enviarTipoVeiculo', '/api/tipo-veiculo', NULL, NULL),
+  (13, 1, 'localizarTransportadora', '/api/transportadora/', NULL, NULL),
+  (14, 1, 'enviarVeiculo', '/api/veiculo', NULL, NULL),
+  (15, 1, 'alterarVeiculo', '/api/veiculo/', NULL, NULL),
+  (16, 1, 'cancelarRota', '/api/rota/:roteiro_integracao_ravex/cancelar', NULL, NULL),
+  (17, 1, 'cancelarPedido', '/api/rota/:roteiro_integracao_ravex/pedido/cancelar', NULL, NULL);
+
+UPDATE "VORDA_VEN.PARAMETROS" SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 1, ID_EMPRESA_RAVEX = 1 WHERE CODIGO_EMPRESA = 5;
+
+INSERT INTO "VORDA_FRO.TIPO_FROTA" (CODIGO_TIPO, DESCRICAO, CAPACIDADE_M3, CAPACIDADE_KG, ID_INTEGRACAO_RAVEX) VALUES
+  (1, 'Caminhão 3/4 refrigerado', 22.5, 4000, NULL), (2, 'Truck refrigerado', 48, 12000, NULL);
+INSERT INTO "VORDA_FRO.PROPRIETARIO" (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF, ID_INTEGRACAO_RAVEX) VALUES
+  (1, 'Vorda Transportes São João Eireli', '55.666.777/0001-24', NULL);
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 1, CODIGO_PROPRIETARIO = 1, NUMERO_PATRIMONIO = 'F-0' || CODIGO_EQUIPAMENTO, TARA_KG = 3500, TIPO_RODADO = '02'
+  WHERE CODIGO_EQUIPAMENTO IN (1, 3, 4);
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 2, CODIGO_PROPRIETARIO = 1, NUMERO_PATRIMONIO = 'F-02', TARA_KG = 8000, TIPO_RODADO = '03'
+  WHERE CODIGO_EQUIPAMENTO = 2;

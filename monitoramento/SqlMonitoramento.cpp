@@ -1,0 +1,43 @@
+#include "monitoramento/SqlMonitoramento.h"
+
+#include <string>
+
+#include "frame_roteirizacao/Aplicacao.h"
+
+namespace vorda::monitoramento::sql {
+
+namespace {
+
+void Liga(db::Query& consulta, Parametros parametros)
+{
+    for (const auto& [nome, valor] : parametros) consulta.ParamByName(nome).SetValue(valor);
+}
+
+}  // namespace
+
+void Reabre(db::Query& consulta, Parametros parametros)
+{
+    consulta.Close();
+    Liga(consulta, parametros);
+    consulta.Open();
+}
+
+void Executa(std::string_view sql, Parametros parametros)
+{
+    db::Query comando(frame_roteirizacao::SessaoPadrao(), "Data_Base");
+    comando.SQL.SetText(sql);
+    Liga(comando, parametros);
+    comando.ExecSQL();
+}
+
+db::Variant Valor(std::string_view sql, Parametros parametros)
+{
+    db::Query consulta(frame_roteirizacao::SessaoPadrao(), "Data_Base");
+    consulta.SQL.SetText(sql);
+    Liga(consulta, parametros);
+    consulta.Open();
+    if (consulta.IsEmpty()) return db::Variant::Null();
+    return consulta.Fields(0).Value();
+}
+
+}  // namespace vorda::monitoramento::sql

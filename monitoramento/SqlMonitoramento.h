@@ -1,0 +1,20 @@
+#pragma once
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/db/Query.h"
+#include "platform/db/Variant.h"
+
+// The two ways the monitoring window talks to "Data_Base": a query of the window reopened with its
+// named parameters, and one statement of its own with named parameters, in the host's session.
+namespace vorda::monitoramento::sql {
+
+using Parametros = std::initializer_list<std::pair<const char*, db::Variant>>;
+
+void Reabre(db::Query& consulta, Parametros parametros);
+void Executa(std::string_view sql, Parametros parametros);
+// The first column of the first row of a query of its own; Null without a row.
+db::Variant Valor(std::string_view sql, Parametros parametros);
+
+}  // namespace vorda::monitoramento::sql

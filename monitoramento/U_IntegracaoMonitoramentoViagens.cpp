@@ -1,0 +1,537 @@
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "monitoramento/ConsultasMonitoramento.h"
+#include "monitoramento/Formularios.h"
+#include "monitoramento/LogIntegracao.h"
+#include "monitoramento/SqlMonitoramento.h"
+#include "platform/app/Abort.h"
+#include "platform/net/NetError.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+
+namespace vorda::monitoramento {
+
+TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+namespace {
+
+constexpr const char* kCaption = "Integração Monioramento de Viagem";
+constexpr const char* kSemApi =
+    "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros "
+    "Comerciais, aba Sistema Monitoramento";
+constexpr const char* kLoginNaoParametrizado = "Atenção, recurso login não parametrizado no Console de Integração";
+
+struct Provedor {
+    const char* letra;
+    const char* sufixo;
+    const char* colunaApi;
+};
+
+constexpr Provedor kProvedores[] = {
+    {"P", "PathFind", "ID_API_CARGA_PATHFIND"},
+    {"T", "Trafegus", "ID_API_CARGA_TRAFEGUS"},
+    {"X", "Ravex", "ID_API_RAVEX"},
+    {"A", "ApisulLog", "ID_API_APISUL"},
+};
+
+// The sequences that the window's operations draw from; no other name reaches the database.
+constexpr std::array kSequencias = {
+    std::string_view("VORDA_MAT.SQ_INTEGRACAO_LOG"),
+    std::string_view("VORDA_VEN.SQ_PEDIDO_INTEGRACAO"),
+    std::string_view("VORDA_VEN.SQ_ROMANEIO"),
+    std::string_view("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR"),
+    std::string_view("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"),
+    std::string_view("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"),
+};
+
+bool Vazio(const db::Field& campo) { return campo.IsNull() || text::Trim(campo.AsString()).empty(); }
+
+std::string Texto(const db::DataSet& dados, const char* campo)
+{
+    const db::Field& f = dados.FieldByName(campo);
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
+// A whole number of seconds, so that two instants written to the second compare as written.
+long long EmSegundos(double dataHora) { return std::llround(dataHora * 86400.0); }
+
+}  // namespace
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(ui::Component* owner) : ui::Form(owner) {}
+
+TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()
+{
+    if (F_IntegracaoMonitoramentoViagens == this) F_IntegracaoMonitoramentoViagens = nullptr;
+}
+
+void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
+{
+    using T = TF_IntegracaoMonitoramentoViagens;
+    p.Resource(Formulario("U_IntegracaoMonitoramentoViagens.form"));
+    p.Field("pnlGeral", &T::pnlGeral);
+    p.Field("pnlRomaneio", &T::pnlRomaneio);
+    p.Field("pnlProgresso", &T::pnlProgresso);
+    p.Field("pnlOperacoes", &T::pnlOperacoes);
+    p.Field("gbProgresso", &T::gbProgresso);
+    p.Field("memoRetorno", &T::memoRetorno);
+    p.Field("mmRequest", &T::mmRequest);
+    p.Field("dbRomaneio", &T::dbRomaneio);
+    p.Field("dbCodTransportador", &T::dbCodTransportador);
+    p.Field("dbTransportador", &T::dbTransportador);
+    p.Field("dbPlaca", &T::dbPlaca);
+    p.Field("btn_Envia", &T::btn_Envia);
+    p.Field("btnCorrige", &T::btnCorrige);
+    p.Field("btnCancela", &T::btnCancela);
+    p.Field("btnEnviaCarga", &T::btnEnviaCarga);
+    p.Field("btnProcessaRetorno", &T::btnProcessaRetorno);
+    p.Field("btnCancelaRota", &T::btnCancelaRota);
+    p.Field("btnEnviaPedidos", &T::btnEnviaPedidos);
+    p.Field("btnApisulEnvia", &T::btnApisulEnvia);
+    p.Field("btnApisulCancela", &T::btnApisulCancela);
+    p.Field("btnApisulBusca", &T::btnApisulBusca);
+    p.Field("Q_Parametros", &T::Q_Parametros);
+    p.Field("Q_ParametrosIntegracao", &T::Q_ParametrosIntegracao);
+    p.Field("Q_ValidaToken", &T::Q_ValidaToken);
+    p.Field("Q_ValidaStatusRomaneio", &T::Q_ValidaStatusRomaneio);
+    p.Field("Q_ValidaRotaIdRomaneio", &T::Q_ValidaRotaIdRomaneio);
+    p.Field("Q_ValidaRotaMonitoramentoPOI", &T::Q_ValidaRotaMonitoramentoPOI);
+    p.Field("Q_Romaneio", &T::Q_Romaneio);
+    p.Field("Q_Pedido", &T::Q_Pedido);
+    p.Field("Q_ValidaClienteRavex", &T::Q_ValidaClienteRavex);
+    p.Field("Q_ItemPedido", &T::Q_ItemPedido);
+    p.Field("Q_Peso", &T::Q_Peso);
+    p.Field("Q_PedidoIntegracao", &T::Q_PedidoIntegracao);
+    p.Field("Q_TipoVeiculo", &T::Q_TipoVeiculo);
+    p.Field("Q_Veiculo", &T::Q_Veiculo);
+    p.Field("DS_Romaneio", &T::DS_Romaneio);
+    p.Handler("FormCreate", &T::FormCreate);
+    p.Handler("FormShow", &T::FormShow);
+    p.Handler("memoRetornoPropertiesChange", &T::memoRetornoPropertiesChange);
+    p.Handler("btnEnviaPedidosClick", &T::btnEnviaPedidosClick);
+    p.Handler("btnProcessaRetornoClick", &T::btnProcessaRetornoClick);
+    p.Handler("btnEnviaCargaClick", &T::btnEnviaCargaClick);
+    p.Handler("btnCancelaRotaClick", &T::btnCancelaRotaClick);
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormCreate(ui::Component*)
+{
+    for (std::size_t i = 0; i < consultas::kTotalConsultasDaJanela; ++i) {
+        const auto& consulta = consultas::kConsultasDaJanela[i];
+        Find<ui::QueryComponent>(consulta.componente).SQL.SetText(consulta.sql);
+    }
+}
+
+// ---- Window (show, load header, queries, log lines)
+
+std::string TF_IntegracaoMonitoramentoViagens::Layout() const
+{
+    if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return {};
+    return Texto(*Q_Parametros, "LAYOUT_INTEGRACAO");
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormShow(ui::Component*)
+{
+    sql::Reabre(*Q_Parametros, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)}});
+    const std::string layout = Layout();
+    for (const auto& provedor : kProvedores) {
+        if (layout != provedor.letra) continue;
+        const db::Field& api = Q_Parametros->FieldByName(provedor.colunaApi);
+        vIdApi = api.IsNull() ? 0 : api.AsInteger();
+        if (F_IntegracaoMonitoramentoViagens)
+            F_IntegracaoMonitoramentoViagens->SetCaption(std::string(kCaption) + " - " + provedor.sufixo);
+        break;
+    }
+    CarregaDadosRomaneio(vCodigoEmpresa, vSequencialRomaneio);
+}
+
+void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double)
+{
+    sql::Reabre(*Q_Romaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                              {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    if (Layout() == "P") {
+        dbCodTransportador->SetDataField("codigo_motorista");
+        dbTransportador->SetDataField("nome");
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
+{
+    if (Layout() != "X") return;
+    if (vProcesso == "EnviaPedidoRavex") {
+        sql::Reabre(*Q_Pedido, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                {"sequencial_pedido", db::Variant::Double(vSequencialPedido)}});
+        const db::Field& cliente = Q_Pedido->FieldByName("CODIGO_CLIENTE");
+        sql::Reabre(*Q_ValidaClienteRavex,
+                    {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Integer(cliente.AsInteger())}});
+        vCodigoCliente = Q_ValidaClienteRavex->FieldByName("codigo_cliente").AsFloat();
+        vSequencialTipoCliente = Q_ValidaClienteRavex->FieldByName("sequencial_tipo_cliente").AsFloat();
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::memoRetornoPropertiesChange(ui::Component*) {}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, ui::Color cor)
+{
+    // Each line is followed by an empty one, as a line ending in CR LF leaves it.
+    const bool negrito = cor != ui::colors::Black;
+    const std::string linha = Mascara(texto);
+    memoRetorno->AddColoredLine(linha, cor, negrito);
+    memoRetorno->AddColoredLine("", cor, negrito);
+    frame_roteirizacao::Application().ProcessMessages();
+}
+
+void TF_IntegracaoMonitoramentoViagens::ExibirLogExterno(ui::RichEdit& janela, const std::string& texto, ui::Color cor)
+{
+    janela.AddColoredLine(Mascara(texto), cor, cor != ui::colors::Black);
+    if (janela.CanFocus()) janela.SetFocus();
+    const db::Variant pais = frame_roteirizacao::ConfigValor("CODIGO_PAIS_EMPRESA");
+    if (!pais.IsNull() && pais.AsString() == "5860" && !texto.empty())
+        ui::MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" +
+                           Mascara(texto),
+                       ui::mtWarning, ui::mbOK);
+    frame_roteirizacao::Application().ProcessMessages();
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::Mascara(const std::string& texto) const
+{
+    return segredos_.Apply(net::MaskSecretMembers(texto));
+}
+
+// ---- Handlers
+
+void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std::function<void()>& operacao,
+                                                    bool mensagensDeComunicacao)
+{
+    actionButton = acao;
+    vRecurso.clear();
+    vJsonEnvio.clear();
+    vJsonRetorno.clear();
+    vIdentificador.clear();
+    try {
+        operacao();
+    } catch (const std::exception& e) {
+        const std::string mensagem = Mascara(e.what());
+        if (!mensagensDeComunicacao) {
+            vJsonRetorno = mensagem;
+            exibirLog(vJsonRetorno, ui::colors::Black);
+        } else {
+            if (vStatusCode == 400) vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
+            else if (vStatusCode == 403) vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
+            else if (vStatusCode == 401) vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+            else vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
+            exibirLog(vJsonRetorno, ui::colors::Red);
+        }
+        const std::string recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
+                                        ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
+                                        : std::string();
+        GravarLogIntegracao(recurso, 0, vIdApi, vStatusCode, text::FloatToStr(vSequencialRomaneio), vJsonEnvio,
+                            vJsonRetorno, vIdentificador);
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(ui::Component*)
+{
+    ExecutaAcao("Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); }, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(ui::Component*)
+{
+    ExecutaAcao("Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); }, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(ui::Component*)
+{
+    ExecutaAcao("Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, Layout()); }, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(ui::Component*)
+{
+    ExecutaAcao("Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); }, false);
+}
+
+// ---- Provider settings and sign-in
+
+bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::string& AIntegracao)
+{
+    bool resultado = true;
+    const std::string romaneio = text::FloatToStr(vSequencialRomaneio);
+    auto falha = [&](const std::string& recurso, const std::string& identificador, const std::string& mensagem) {
+        vStatusCode = 999;
+        vJsonEnvio.clear();
+        vRecurso = recurso;
+        vIdentificador = identificador;
+        exibirLog(mensagem, ui::colors::Red);
+        vErro = true;
+        resultado = false;
+    };
+    sql::Reabre(*Q_ValidaStatusRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                          {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    const std::string status =
+        Q_ValidaStatusRomaneio->IsEmpty() ? "0" : Texto(*Q_ValidaStatusRomaneio, "status_monitoramento");
+    if (AIntegracao == "P") {
+        if (Vazio(Q_Parametros->FieldByName("id_api_carga_pathfind")))
+            falha("Parametrização", "API não encontrada", kSemApi);
+        else if (status != "3" && actionButton == "Cancela")
+            falha("Validação Romaneio ", "Viagem não liberada", "Atenção viagem não liberada!");
+    } else if (AIntegracao == "T") {
+        if (Vazio(Q_Parametros->FieldByName("id_api_carga_trafegus")))
+            falha("Parametrização", "API não encontrada", kSemApi);
+        else if (Vazio(Q_Parametros->FieldByName("codigo_pgr_padrao")))
+            falha("Parametrização", "Código PGR Padrão não encontrada",
+                  "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
+                  "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
+        else if (status == "1" && actionButton == "Envia")
+            falha("Validação Romaneio Trafegus", romaneio, "Atenção Viagem Agendada, utilize a opção resolve!");
+        else if (status == "3" && actionButton == "Cancela")
+            falha("Validação Romaneio Trafegus", romaneio, "Atenção, Viagem Cancelada");
+    } else if (AIntegracao == "X") {
+        if (Vazio(Q_Parametros->FieldByName("id_api_ravex"))) falha("Parametrização", "API não encontrada", kSemApi);
+    }
+    if (AIntegracao != "X") {
+        const std::string recurso = AIntegracao == "P"   ? "Validação Romaneio Pathfind"
+                                    : AIntegracao == "T" ? "Validação Romaneio Trafegus"
+                                                         : vRecurso;
+        auto porLayout = [&](const char* pathfind, const char* trafegus) {
+            if (AIntegracao == "P") falha(recurso, romaneio, pathfind);
+            else if (AIntegracao == "T") falha(recurso, romaneio, trafegus);
+            else {
+                vStatusCode = 999;
+                vRecurso = recurso;
+                vIdentificador = romaneio;
+            }
+        };
+        if (status == "0" && actionButton == "Resolve")
+            falha(recurso, romaneio, "Atenção, viagem não enviada, utilize o botão Envia");
+        else if (status == "3" && (actionButton == "Envia" || actionButton == "Resolve"))
+            porLayout("Viagem Liberada", "Atenção Viagem Cancelada");
+        else if (status == "2" && actionButton == "Envia")
+            porLayout("Viagem em Liberação, utilize a opção Resolve", "Atenção Viagem Enviada!");
+    }
+    if (AIntegracao == "P" && resultado) {
+        sql::Reabre(*Q_ValidaRotaIdRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                              {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+        if (!Q_ValidaRotaIdRomaneio->IsEmpty()) {
+            falha("Validação Romaneio", "Pedido sem id de monitoramento",
+                  "Atenção, pedido " + Texto(*Q_ValidaRotaIdRomaneio, "sequencial_pedido") +
+                      " não possui id de monitoramento informado ");
+        } else {
+            sql::Reabre(*Q_ValidaRotaMonitoramentoPOI,
+                        {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                         {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+            // No order of the load has a point of interest: the message names the load instead.
+            if (Q_ValidaRotaMonitoramentoPOI->IsEmpty())
+                falha("Validação Romaneio", "Pedido sem poi de monitoramento",
+                      "Atenção, pedido " + romaneio + " não possui poi de monitoramento informado ");
+        }
+    }
+    return resultado;
+}
+
+void TF_IntegracaoMonitoramentoViagens::ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso)
+{
+    sql::Reabre(*Q_ParametrosIntegracao,
+                {{"nome_recurso", db::Variant::String(ARecurso)}, {"id_integracao_api", db::Variant::Double(AIdAPI)}});
+    if (!Q_ParametrosIntegracao->IsEmpty()) {
+        segredos_.Add(Texto(*Q_ParametrosIntegracao, "senha"));
+        segredos_.Add(Texto(*Q_ParametrosIntegracao, "token"));
+    }
+}
+
+// The registration checks of a call: credentials and the resource's name. False, with the report
+// fields and the red line, when the call cannot be made.
+bool TF_IntegracaoMonitoramentoViagens::FalhaDeRegistro(const std::string& recurso, double AIdAPI,
+                                                       const std::string& ARecurso)
+{
+    const bool semLinha = Q_ParametrosIntegracao->IsEmpty();
+    if (semLinha || Vazio(Q_ParametrosIntegracao->FieldByName("usuario")) ||
+        Vazio(Q_ParametrosIntegracao->FieldByName("senha"))) {
+        vStatusCode = 999;
+        vRecurso = recurso;
+        vJsonEnvio.clear();
+        vIdentificador = "Autenticação Pendente";
+        exibirLog(kLoginNaoParametrizado, ui::colors::Red);
+        return true;
+    }
+    if (Texto(*Q_ParametrosIntegracao, "nome_recurso") != text::AsciiUpper(ARecurso)) {
+        vStatusCode = 999;
+        vRecurso = recurso;
+        vJsonEnvio.clear();
+        vIdentificador = "Recurso Pendente";
+        exibirLog("Atenção, recurso " + ARecurso + " não parametrizado na API " + text::FloatToStr(AIdAPI) +
+                      ", verifique no console de Integração.",
+                  ui::colors::Red);
+        return true;
+    }
+    return false;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::string& ARecurso)
+{
+    exibirLog("Executando Autenticação", ui::colors::Black);
+    ReabreParametrosIntegracao(AIdAPI, ARecurso);
+    if (FalhaDeRegistro("Authenticate", AIdAPI, ARecurso)) vErro = true;
+    if (vErro) app::Abort();
+    const std::string layout = Layout();
+    if (layout == "T") {
+        restClient.SetAuthenticator(std::make_shared<net::BasicAuthenticator>(Texto(*Q_ParametrosIntegracao, "usuario"),
+                                                                              Texto(*Q_ParametrosIntegracao, "senha")));
+        return true;
+    }
+    if (layout != "P" && layout != "X") return true;
+
+    bool resultado = true;
+    sql::Reabre(*Q_ValidaToken,
+                {{"nome_recurso", db::Variant::String(ARecurso)}, {"id_integracao_api", db::Variant::Double(AIdAPI)}});
+    const std::string guardado = Q_ValidaToken->IsEmpty() ? std::string() : Texto(*Q_ValidaToken, "token");
+    // A token without a start time counts as expired: a new one is asked for.
+    const auto validade = Q_ValidaToken->IsEmpty() ? std::nullopt : LeDataHora(Texto(*Q_ValidaToken, "validade_token"));
+    if (!guardado.empty() && validade && EmSegundos(text::Now()) <= EmSegundos(*validade))
+        accessToken = guardado;
+    else
+        resultado = SolicitaToken(AIdAPI, ARecurso);
+    segredos_.Add(accessToken);
+    restClient.SetAuthenticator(std::make_shared<net::BearerAuthenticator>(accessToken, "Bearer"));
+    return resultado;
+}
+
+// Asks the login resource for a token. Only a 2xx reply carrying the token counts: the token is
+// then stored and the login resource stamped, so that it is reused for the next 120 minutes; a
+// failure stores nothing and stamps nothing, so that no stale token lives on.
+bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::string& ARecurso)
+{
+    const std::string layout = Layout();
+    restClient.Reset();
+    restClient.SetBaseUrl(Texto(*Q_ParametrosIntegracao, "recurso"));
+    net::RestRequest pedido(net::Method::Post);
+    std::string envio = "{}";
+    if (layout == "X") {
+        pedido.AddParameter("password", Texto(*Q_ParametrosIntegracao, "senha"), net::ParameterKind::Form, true);
+        pedido.AddParameter("username", Texto(*Q_ParametrosIntegracao, "usuario"), net::ParameterKind::Form);
+        pedido.AddParameter("grant_type", "password", net::ParameterKind::Form);
+    } else {
+        net::Json corpo = net::Json::object();
+        corpo["operationCode"] = Texto(*Q_ParametrosIntegracao, "operador");
+        corpo["userCode"] = Texto(*Q_ParametrosIntegracao, "usuario");
+        corpo["uuid"] = Texto(*Q_ParametrosIntegracao, "senha");
+        envio = corpo.dump();
+        pedido.SetBody(envio, "application/json");
+    }
+    Resposta resposta;
+    try {
+        const net::RestResponse r = restClient.Execute(pedido);
+        resposta = {r.status, r.content};
+        if (r.status < 200 || r.status > 299) throw std::runtime_error("token request refused");
+        const net::Json reply = net::ParseJsonObjectReply(r.content);
+        const char* membro = layout == "X" ? "access_token" : "token";
+        if (!reply.contains(membro) || !reply[membro].is_string() || reply[membro].get<std::string>().empty())
+            throw std::runtime_error("token missing");
+        accessToken = reply[membro].get<std::string>();
+        segredos_.Add(accessToken);
+        sql::Executa(consultas::kGravaToken,
+                     {{"token", db::Variant::String(accessToken)},
+                      {"id_integracao_api", db::Variant::Double(Q_ParametrosIntegracao->FieldByName("id_integracao_api").AsFloat())}});
+        GravarLogIntegracao(ARecurso, 0, AIdAPI, resposta.status, text::FloatToStr(vSequencialRomaneio), envio,
+                            resposta.texto, "Atualização Token");
+        return true;
+    } catch (const net::HttpStatusError& e) {
+        resposta = {e.Status(), e.Body()};
+    } catch (const std::exception&) {
+    }
+    vStatusCode = resposta.status;
+    vRecurso = "Authenticate";
+    vJsonEnvio = Mascara(envio);
+    vIdentificador = "Validação Token Pendente";
+    exibirLog("Erro ao executar " + resposta.texto, ui::colors::Red);
+    vErro = true;
+    GravaLog({ARecurso, 0, AIdAPI, 999, text::FloatToStr(vSequencialRomaneio), envio, resposta.texto,
+              "Atualização Token Falha"},
+             false);
+    return false;
+}
+
+// ---- Integration log
+
+void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(const std::string& ARecurso, int AOperacao, double AIdAPI,
+                                                            int AStatus, const std::string& AChave,
+                                                            const std::string& AJsonEnvio,
+                                                            const std::string& AJsonRetorno,
+                                                            const std::string& AIdentificador)
+{
+    LogAdiado log{ARecurso, AOperacao, AIdAPI, AStatus, AChave, AJsonEnvio, AJsonRetorno, AIdentificador};
+    if (logsAdiados_) logsAdiados_->push_back(std::move(log));
+    else GravaLog(log, ARecurso != "obterRotas");
+}
+
+void TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool carimba)
+{
+    ReabreParametrosIntegracao(log.idApi, log.recurso);
+    if (Q_ParametrosIntegracao->IsEmpty()) return;
+    const double recurso = Q_ParametrosIntegracao->FieldByName("id_integracao_recurso").AsFloat();
+    const std::string agora = TextoDataHora(text::Now());
+    const std::string retorno = CortaParaColuna(Mascara(log.retorno));
+    const std::string mensagem = Layout() == "T" ? Mascara(vMsgRetorno) : retorno;
+    sql::Executa(consultas::kInsereLog,
+                 {{"id_integracao_log", db::Variant::Double(Sequence("vorda_mat.sq_integracao_log"))},
+                  {"id_integracao_recurso", db::Variant::Double(recurso)},
+                  {"timestamp_log", db::Variant::String(agora)},
+                  {"identificador", db::Variant::String(IdentificadorDoLog(log.identificador, log.operacao))},
+                  {"chave", db::Variant::String(log.chave)},
+                  {"situacao", db::Variant::String(SituacaoDoStatus(log.status))},
+                  {"json_envio", db::Variant::String(Mascara(log.envio))},
+                  {"json_retorno", db::Variant::String(retorno)},
+                  {"mensagem_retorno", db::Variant::String(mensagem)},
+                  {"resolve_integracao", db::Variant::Integer(ResolveIntegracao(log.status))}});
+    if (carimba)
+        sql::Executa(consultas::kCarimbaRecurso, {{"ponteiro_integracao", db::Variant::String(agora)},
+                                                  {"id_integracao_recurso", db::Variant::Double(recurso)}});
+}
+
+double TF_IntegracaoMonitoramentoViagens::Sequence(const std::string& ANome_Sequence)
+{
+    const std::string nome(text::Trim(ANome_Sequence));
+    const std::string maiusculo = text::AsciiUpper(nome);
+    const std::string falha = "Sequence " + nome + " não existe!";
+    if (std::find(kSequencias.begin(), kSequencias.end(), maiusculo) == kSequencias.end())
+        throw std::runtime_error(falha);
+    try {
+        db::Query query(frame_roteirizacao::SessaoPadrao(), "Data_Base");
+        query.SQL.Add("SELECT " + maiusculo + ".NEXTVAL SEQUENCIAL FROM DUAL");
+        query.Open();
+        return query.FieldByName("SEQUENCIAL").AsFloat();
+    } catch (const std::exception&) {
+        throw std::runtime_error(falha);
+    }
+}
+
+// ---- The route form's way in
+
+void ExecutaAcaoMonitoramento(ui::Component* owner, int empresa, double pedido,
+                              const std::function<void(TF_IntegracaoMonitoramentoViagens&)>& acao)
+{
+    ui::Create<TF_IntegracaoMonitoramentoViagens>(owner, &F_IntegracaoMonitoramentoViagens);
+    try {
+        TF_IntegracaoMonitoramentoViagens& janela = *F_IntegracaoMonitoramentoViagens;
+        janela.vCodigoEmpresa = empresa;
+        janela.vSequencialPedido = pedido;
+        janela.pnlRomaneio->SetVisible(false);
+        janela.pnlOperacoes->SetVisible(false);
+        janela.Show();
+        acao(janela);
+        janela.Hide();
+        janela.ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(F_IntegracaoMonitoramentoViagens);
+        throw;
+    }
+    ui::FreeAndNil(F_IntegracaoMonitoramentoViagens);
+}
+
+}  // namespace vorda::monitoramento

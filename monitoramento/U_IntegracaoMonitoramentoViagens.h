@@ -1,0 +1,206 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSource.h"
+#include "platform/net/Json.h"
+#include "platform/net/Rest.h"
+#include "platform/net/Secrets.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StdControls.h"
+
+namespace vorda::monitoramento {
+
+class TF_IntegracaoMonitoramentoViagens;
+struct ChamadaRavex;
+
+// The worker and log window of the trip monitoring, for one company and one action. It never
+// opens by itself: the route-planning form creates it, runs one of its published handlers and
+// shows it modally so that the user reads the coloured log (ExecutaAcaoMonitoramento). The
+// provider is the company's monitoring layout (layout_integracao): P PathFind, T Trafegus,
+// X Ravex, A ApisulLog. Every outside call leaves one row in VORDA_MAT.INTEGRACAO_LOG.
+class TF_IntegracaoMonitoramentoViagens : public ui::Form {
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(ui::Component* owner);
+    ~TF_IntegracaoMonitoramentoViagens() override;
+    static void Publish(ui::Publisher& p);
+
+    ui::Panel* pnlGeral = nullptr;
+    ui::Panel* pnlRomaneio = nullptr;
+    ui::Panel* pnlProgresso = nullptr;
+    ui::Panel* pnlOperacoes = nullptr;
+    ui::GroupBox* gbProgresso = nullptr;
+    ui::RichEdit* memoRetorno = nullptr;
+    ui::Memo* mmRequest = nullptr;
+    ui::DBText* dbRomaneio = nullptr;
+    ui::DBText* dbCodTransportador = nullptr;
+    ui::DBText* dbTransportador = nullptr;
+    ui::DBText* dbPlaca = nullptr;
+    ui::Button* btn_Envia = nullptr;
+    ui::Button* btnCorrige = nullptr;
+    ui::Button* btnCancela = nullptr;
+    ui::Button* btnEnviaCarga = nullptr;
+    ui::Button* btnProcessaRetorno = nullptr;
+    ui::Button* btnCancelaRota = nullptr;
+    ui::Button* btnEnviaPedidos = nullptr;
+    ui::Button* btnApisulEnvia = nullptr;
+    ui::Button* btnApisulCancela = nullptr;
+    ui::Button* btnApisulBusca = nullptr;
+    ui::QueryComponent* Q_Parametros = nullptr;
+    ui::QueryComponent* Q_ParametrosIntegracao = nullptr;
+    ui::QueryComponent* Q_ValidaToken = nullptr;
+    ui::QueryComponent* Q_ValidaStatusRomaneio = nullptr;
+    ui::QueryComponent* Q_ValidaRotaIdRomaneio = nullptr;
+    ui::QueryComponent* Q_ValidaRotaMonitoramentoPOI = nullptr;
+    ui::QueryComponent* Q_Romaneio = nullptr;
+    ui::QueryComponent* Q_Pedido = nullptr;
+    ui::QueryComponent* Q_ValidaClienteRavex = nullptr;
+    ui::QueryComponent* Q_ItemPedido = nullptr;
+    ui::QueryComponent* Q_Peso = nullptr;
+    ui::QueryComponent* Q_PedidoIntegracao = nullptr;
+    ui::QueryComponent* Q_TipoVeiculo = nullptr;
+    ui::QueryComponent* Q_Veiculo = nullptr;
+    ui::DataSourceComponent* DS_Romaneio = nullptr;
+
+    // The window's report fields and the ids in work, as the operations fill them.
+    int vCodigoEmpresa = 0;
+    int vIdApi = 0;
+    int vStatusCode = 0;
+    double vSequencialRomaneio = 0;
+    double vCodigoCliente = 0;
+    double vSequencialTipoCliente = 0;
+    double vSequencialPedido = 0;
+    double vSequencialProduto = 0;
+    double vSequencialItemPedido = 0;
+    double vidRetornoRoteirizador = 0;
+    double vSequencialNota = 0;
+    double vSequencialItemNota = 0;
+    // The vehicle that the vehicle dispatch sends: the creator sets it from the route form's
+    // vehicle row before each call.
+    double vCodigoEquipamento = 0;
+    std::string accessToken;
+    std::string actionButton;
+    std::string vRecurso;
+    std::string vJsonEnvio;
+    std::string vJsonRetorno;
+    std::string vIdentificador;
+    std::string vIdRota;
+    std::string vMsgRetorno;
+    bool vExisteTransportadora = false;
+    bool vErro = false;
+
+    void FormCreate(ui::Component* Sender);
+    void FormShow(ui::Component* Sender);
+    void memoRetornoPropertiesChange(ui::Component* Sender);
+    void btnEnviaPedidosClick(ui::Component* Sender);
+    void btnProcessaRetornoClick(ui::Component* Sender);
+    void btnEnviaCargaClick(ui::Component* Sender);
+    void btnCancelaRotaClick(ui::Component* Sender);
+
+    void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
+    void openQuerys(const std::string& vProcesso);
+    // One line of the log: black plain, any other colour bold.
+    void exibirLog(const std::string& texto, ui::Color cor);
+    // The same into the rich edit of another unit's log window.
+    void ExibirLogExterno(ui::RichEdit& janela, const std::string& texto, ui::Color cor);
+
+    // Provider settings and sign-in.
+    bool ValidaParametrizacao(double AIdAPI, const std::string& AIntegracao);
+    bool Autenticacao(double AIdAPI, const std::string& ARecurso);
+
+    // The integration log: one row per call, the resource stamped with the time of the call.
+    void GravarLogIntegracao(const std::string& ARecurso, int AOperacao, double AIdAPI, int AStatus,
+                             const std::string& AChave, const std::string& AJsonEnvio, const std::string& AJsonRetorno,
+                             const std::string& AIdentificador);
+    // The next value of one of the window's sequences; any other name, or a failure, raises
+    // "Sequence NAME não existe!".
+    double Sequence(const std::string& ANome_Sequence);
+
+    // The Ravex route-planning operations; their text result is always empty.
+    std::string OperacaoEnviaPedido(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoRoteirizadorCancelaPedidos(double AIdAPI, const std::string& AIntegracao);
+
+    // The Ravex resource calls.
+    bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool ObterEstado(double AIdAPI, const std::string& ARecurso);
+    bool ObterCidade(double AIdAPI, const std::string& ARecurso);
+    bool enviarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool alterarPontoReferencia(double AIdAPI, const std::string& ARecurso);
+    bool enviarProdutos(double AIdAPI, const std::string& ARecurso);
+    bool enviarPedido(double AIdAPI, const std::string& ARecurso);
+    bool enviarItensPedido(double AIdAPI, const std::string& ARecurso);
+    bool obterRotas(double AIdAPI, const std::string& ARecurso);
+    bool enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso);
+    bool localizarTransportadora(double AIdAPI, const std::string& ARecurso);
+    bool enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+    bool alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso);
+    bool cancelarRota(double AIdAPI, const std::string& ARecurso);
+    bool cancelarPedido(double AIdAPI, const std::string& ARecurso);
+
+    // The layout letter of the company's parameters (empty without a row).
+    std::string Layout() const;
+    // A text fit for the log, a window line or a message: credentials masked.
+    std::string Mascara(const std::string& texto) const;
+
+    // The REST client of the window's calls; tests and the token step reach it here.
+    net::RestClient restClient;
+
+private:
+    friend struct ChamadaRavex;
+    struct Resposta {
+        int status = 0;
+        std::string texto;
+    };
+    struct LogAdiado {
+        std::string recurso;
+        int operacao;
+        double idApi;
+        int status;
+        std::string chave, envio, retorno, identificador;
+    };
+    struct ItensDaRota;
+
+    void ExecutaAcao(const char* acao, const std::function<void()>& operacao, bool mensagensDeComunicacao);
+    void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
+    bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso);
+    bool SolicitaToken(double AIdAPI, const std::string& ARecurso);
+    Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo);
+    bool Sucesso(const Resposta& resposta) const;
+    bool ChamaRavex(const ChamadaRavex& chamada, double AIdAPI, const std::string& ARecurso);
+    void GravaLog(const LogAdiado& log, bool carimba);
+    bool EnviaPedidoAtual(double pedido, double AIdAPI);
+    void MarcaPedidoIntegrado();
+    bool ProcessaRota(const net::Json& rota, double AIdAPI);
+    ItensDaRota obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
+                               double idRetornoRoterizador);
+    int RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);
+    bool ValidarPedidoEmpresa(double empresa, double pedido);
+    bool ValidarPedidoVinculado(double empresa, double pedido);
+    bool ValidarPedidoCancelado(double empresa, double pedido, double romaneio);
+    std::string FretePadrao() const;
+    std::string RotaACancelar();
+
+    net::SecretMask segredos_;
+    // While a route is processed its log rows wait here, so that they outlive the route's rollback.
+    std::vector<LogAdiado>* logsAdiados_ = nullptr;
+};
+
+// The window in work; empty while none exists.
+extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
+
+// The route-planning form's way into the window: creates it with `owner` into
+// F_IntegracaoMonitoramentoViagens for `empresa` (and the order in work), hides its load and
+// operation panels, shows it, runs `acao`, then shows it modally for the user to read the log
+// and releases it, also when `acao` fails (the failure goes on to the caller).
+void ExecutaAcaoMonitoramento(ui::Component* owner, int empresa, double pedido,
+                              const std::function<void(TF_IntegracaoMonitoramentoViagens&)>& acao);
+
+}  // namespace vorda::monitoramento
