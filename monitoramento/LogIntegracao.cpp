@@ -62,7 +62,6 @@ void BuscarCampoJson(const net::Json& objeto, Busca& busca)
             BuscarCampoJson(valor.front(), busca);
         } else if (NomeComparavel(it.key()) == busca.nome) {
             busca.resultado = TextoDoValor(valor);
-            busca.terminada = true;
         }
         if (!busca.resultado.empty()) busca.terminada = true;
     }

@@ -180,11 +180,7 @@ void TF_IntegracaoMonitoramentoViagens::memoRetornoPropertiesChange(ui::Componen
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const std::string& texto, ui::Color cor)
 {
-    // Each line is followed by an empty one, as a line ending in CR LF leaves it.
-    const bool negrito = cor != ui::colors::Black;
-    const std::string linha = Mascara(texto);
-    memoRetorno->AddColoredLine(linha, cor, negrito);
-    memoRetorno->AddColoredLine("", cor, negrito);
+    memoRetorno->AddColoredLine(Mascara(texto), cor, cor != ui::colors::Black);
     frame_roteirizacao::Application().ProcessMessages();
 }
 

@@ -232,7 +232,7 @@ TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
     EXPECT_EQ(Arquivos(), Linhas{});
 }
 
-TEST_F(GeracaoRemessa, TheRavexLayoutWritesNoFileAndMarksNothing)
+TEST_F(GeracaoRemessa, TheRavexLayoutHandsTheMarkedOrdersToTheMonitoringWindowAndWritesNoFile)
 {
     Layout(4);
     Abre();
@@ -241,11 +241,14 @@ TEST_F(GeracaoRemessa, TheRavexLayoutWritesNoFileAndMarksNothing)
     h.user.ExpectBox("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mrOk).Click("B_Gerar");
     h.user.RunPending();
     h.user.SelectTab("pgPedidos", "tabPedidoPendente").Click("b_SelecionarTodos").Click("B_Gerar");
-    std::string erro;
-    h.user.Do("read the error", [&erro](ui::Form& f) { erro = f.Find<ui::Memo>("Memo1").Text(); f.Close(); }, "F_Erro");
+    // Without a monitoring API the window stops at the sign-in and shows why.
+    std::string log;
+    h.user.Do("read the log", [&log](ui::Form& f) { log = f.Find<ui::RichEdit>("memoRetorno").Text(); f.Close(); },
+              "F_IntegracaoMonitoramentoViagens");
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_NE(erro.find("nenhum pedido foi enviado"), std::string::npos) << erro;
+    EXPECT_NE(log.find("Atenção, recurso login não parametrizado no Console de Integração"), std::string::npos) << log;
+    EXPECT_EQ(ui::TheScreen().FindForm("F_IntegracaoMonitoramentoViagens"), nullptr);
     EXPECT_EQ(Arquivos(), Linhas{});
     EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
     EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(NUMERO) FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1"), "1001,1002");

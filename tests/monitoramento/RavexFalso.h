@@ -1,0 +1,237 @@
+#pragma once
+// A Ravex route-planning API on 127.0.0.1 for the monitoring window's tests, with the host rows
+// that register it (API 1 with every resource of the route-planning calls), and the window on the
+// routing library's data module:
+//
+//   vorda::test::RavexFalso ravex;           // the fake API, answering every call with success
+//   ravex.Responde("enviarPedido", 400, R"({"success":false,"message":"recusado"})");
+//   vorda::test::JanelaMonitoramento w(ravex);  // host file, company 5 on layout X, the window
+//   w.janela->btnEnviaPedidosClick(nullptr);  w.Linhas();  w.Logs();
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame_roteirizacao/Biblioteca.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/text/DateTime.h"
+#include "platform/ui/ScriptedUser.h"
+#include "support/LocalHttpServer.h"
+
+namespace vorda::test {
+
+inline constexpr const char* kSenhaCanario = "Canario#Senha-7731";
+inline constexpr const char* kTokenCanario = "tok-CANARIO-9f3e1b";
+
+struct RecursoRavex {
+    const char* nome;
+    const char* metodo;
+    const char* caminho;         // as registered (with the placeholders)
+    const char* padrao;          // the server's path pattern
+    const char* sucesso;         // the reply of a success
+};
+
+// Every resource of the route-planning calls, with the reply of a success.
+inline const std::vector<RecursoRavex>& RecursosRavex()
+{
+    static const std::vector<RecursoRavex> recursos = {
+        {"Authenticate", "POST", "/token", "/token", R"({"access_token":"tok-CANARIO-9f3e1b","token_type":"bearer","expires_in":7200})"},
+        {"enviarGrupoReferencia", "POST", "/api/grupo-referencia", "/api/grupo-referencia", R"({"success":true,"data":"GR-1"})"},
+        {"ObterEstado", "GET", "/api/estado?sigla=:sigla&pais=:pais", "/api/estado", R"({"success":true,"data":{"id":52,"nome":"Goiás"}})"},
+        {"obterCidade", "GET", "/api/cidade?estadoId=:estadoId&nome=:nome", "/api/cidade", R"({"success":true,"data":[{"id":5208707,"nome":"Goiânia"}]})"},
+        {"enviarPontoReferencia", "POST", "/api/ponto-referencia", "/api/ponto-referencia", R"({"success":true,"data":"PR-101"})"},
+        {"enviarProdutos", "POST", "/api/produto", "/api/produto", R"({"success":true,"data":"PROD-1"})"},
+        {"enviarPedido", "POST", "/api/pedido", "/api/pedido", R"({"success":true,"data":"PED-1"})"},
+        {"enviarItensPedido", "POST", "/api/pedido/:id_pedido/item", "/api/pedido/.*/item", R"({"success":true,"data":"IT-1"})"},
+        {"obterRotas", "GET", "/api/rota?", "/api/rota", R"({"success":true,"data":[]})"},
+        {"obterItensRota", "GET", "/api/rota/:id_rota/item", "/api/rota/.*/item", R"({"success":true,"data":[]})"},
+        {"enviarTipoVeiculo", "POST", "/api/tipo-veiculo", "/api/tipo-veiculo", R"({"success":true,"data":"TV-1"})"},
+        {"localizarTransportadora", "GET", "/api/transportadora/", "/api/transportadora/.*", R"({"success":true,"id":"TR-1"})"},
+        {"enviarVeiculo", "POST", "/api/veiculo", "/api/veiculo", R"({"success":true,"data":"VE-1"})"},
+        {"cancelarRota", "PUT", "/api/rota/:roteiro_integracao_ravex/cancelar", "/api/rota/[^/]*/cancelar", R"({"success":true,"data":"R-CANC"})"},
+        {"cancelarPedido", "PUT", "/api/rota/:roteiro_integracao_ravex/pedido/cancelar", "/api/rota/[^/]*/pedido/cancelar", R"({"success":true,"data":"P-CANC"})"},
+    };
+    return recursos;
+}
+
+// What the fake received.
+struct ChamadaRecebida {
+    std::string recurso, metodo, alvo, corpo, autorizacao;
+};
+
+class RavexFalso {
+public:
+    struct Resposta {
+        int status = 200;
+        std::string corpo;
+        int atrasoMs = 0;
+    };
+
+    RavexFalso()
+    {
+        for (const auto& r : RecursosRavex()) {
+            respostas_[r.nome] = {200, r.sucesso, 0};
+            auto atende = [this, nome = std::string(r.nome)](const httplib::Request& req, httplib::Response& res) {
+                Resposta resposta;
+                {
+                    std::lock_guard guarda(lock_);
+                    chamadas_.push_back({nome, req.method, req.target, req.body, req.get_header_value("Authorization")});
+                    auto fila = filas_.find(nome);
+                    if (fila != filas_.end() && !fila->second.empty()) {
+                        resposta = fila->second.front();
+                        fila->second.erase(fila->second.begin());
+                    } else {
+                        resposta = respostas_[nome];
+                    }
+                }
+                for (int i = 0; i < resposta.atrasoMs / 10 && !parando_; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                res.status = resposta.status;
+                res.set_content(resposta.corpo, "application/json");
+            };
+            const std::string metodo = r.metodo;
+            if (metodo == "POST") servidor.Server().Post(r.padrao, atende);
+            else if (metodo == "PUT") servidor.Server().Put(r.padrao, atende);
+            else servidor.Server().Get(r.padrao, atende);
+        }
+        servidor.Start();
+    }
+    ~RavexFalso()
+    {
+        parando_ = true;
+        servidor.Stop();
+    }
+
+    // The reply of every later call of the resource.
+    void Responde(const std::string& recurso, int status, std::string corpo, int atrasoMs = 0)
+    {
+        std::lock_guard guarda(lock_);
+        respostas_[recurso] = {status, std::move(corpo), atrasoMs};
+    }
+    // The reply of the next call only (queued in order), then the standing one again.
+    void RespondeUmaVez(const std::string& recurso, int status, std::string corpo)
+    {
+        std::lock_guard guarda(lock_);
+        filas_[recurso].push_back({status, std::move(corpo), 0});
+    }
+    std::vector<ChamadaRecebida> Chamadas() const
+    {
+        std::lock_guard guarda(lock_);
+        return chamadas_;
+    }
+    std::vector<std::string> Recursos() const
+    {
+        std::vector<std::string> nomes;
+        for (const auto& c : Chamadas()) nomes.push_back(c.recurso);
+        return nomes;
+    }
+    void Esquece()
+    {
+        std::lock_guard guarda(lock_);
+        chamadas_.clear();
+    }
+
+    LocalHttpServer servidor;
+
+private:
+    mutable std::mutex lock_;
+    std::map<std::string, Resposta> respostas_;
+    std::map<std::string, std::vector<Resposta>> filas_;
+    std::vector<ChamadaRecebida> chamadas_;
+    std::atomic<bool> parando_{false};
+};
+
+// The host rows of the API and its resources at `url`; company 5 monitored by it (layout X).
+inline void RegistraRavex(const TestHost& host, const std::string& url)
+{
+    host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL) VALUES (1, 'Ravex', "
+              "' vorda ', '" + std::string(kSenhaCanario) + "', '" + url + "')");
+    int id = 1;
+    for (const auto& r : RecursosRavex())
+        host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
+                  "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (" + std::to_string(id++) + ", 1, '" + r.nome + "', '" +
+                  r.caminho + "', " + (std::string(r.nome) == "obterRotas" ? "'01/12/2025 08:00:00'" : "NULL") + ")");
+    host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'Empresa Cinco', 'GO');"
+              "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, ID_API_RAVEX, "
+              "ID_EMPRESA_RAVEX, FRETE_PADRAO) VALUES (5, 4, 'X', 1, 77, NULL)");
+}
+
+// A log line of the window: its text, colour and weight.
+struct LinhaDoLog {
+    std::string texto;
+    ui::Color cor;
+    bool negrito;
+    bool operator==(const LinhaDoLog&) const = default;
+};
+
+// The window of company 5 on the data module, shown as its creator shows it, over the fake API.
+class JanelaMonitoramento {
+public:
+    explicit JanelaMonitoramento(const RavexFalso& ravex, double agora = 46000.5)
+    {
+        RegistraRavex(lib.host, ravex.servidor.Url());
+        text::SetLocalClock([this] { return relogio; });
+        relogio = agora;
+        janela = ui::Create<monitoramento::TF_IntegracaoMonitoramentoViagens>(&frame_roteirizacao::Application(),
+                                                                              &monitoramento::F_IntegracaoMonitoramentoViagens);
+        janela->vCodigoEmpresa = 5;
+        janela->pnlRomaneio->SetVisible(false);
+        janela->pnlOperacoes->SetVisible(false);
+        janela->Show();
+    }
+    ~JanelaMonitoramento()
+    {
+        ui::FreeAndNil(monitoramento::F_IntegracaoMonitoramentoViagens);
+        text::SetLocalClock({});
+    }
+    JanelaMonitoramento(const JanelaMonitoramento&) = delete;
+    JanelaMonitoramento& operator=(const JanelaMonitoramento&) = delete;
+
+    // The log's non-empty lines.
+    std::vector<LinhaDoLog> Linhas() const
+    {
+        std::vector<LinhaDoLog> linhas;
+        const auto textos = janela->memoRetorno->Lines();
+        for (std::size_t i = 0; i < textos.Count(); ++i)
+            if (!textos[i].empty())
+                linhas.push_back({textos[i], janela->memoRetorno->LineColor(static_cast<int>(i)),
+                                  janela->memoRetorno->LineBold(static_cast<int>(i))});
+        return linhas;
+    }
+    std::vector<std::string> Textos() const
+    {
+        std::vector<std::string> textos;
+        for (const auto& l : Linhas()) textos.push_back(l.texto);
+        return textos;
+    }
+    // The log rows, in order: "resource|identifier|key|situation|resolve".
+    std::vector<std::string> Logs() const
+    {
+        std::vector<std::string> linhas;
+        const std::string total = lib.host.Text("SELECT COUNT(*) FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
+        for (int i = 1; i <= std::stoi(total); ++i)
+            linhas.push_back(lib.host.Text(
+                "SELECT R.NOME_RECURSO || '|' || L.IDENTIFICADOR || '|' || IFNULL(L.CHAVE, '') || '|' || L.SITUACAO || '|' || "
+                "L.RESOLVE_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" L JOIN \"VORDA_MAT.INTEGRACAO_RECURSO\" R "
+                "ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO ORDER BY L.ID_INTEGRACAO_LOG LIMIT 1 OFFSET " +
+                std::to_string(i - 1)));
+        return linhas;
+    }
+    // Every text of the log table, for the secrets' search.
+    std::string TodoOLog() const
+    {
+        return lib.host.Text("SELECT GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(CHAVE,'') || IFNULL(JSON_ENVIO,'') || "
+                             "IFNULL(JSON_RETORNO,'') || IFNULL(MENSAGEM_RETORNO,''), '#') FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
+    }
+
+    ui::ScriptedUser user;
+    ui::ScopedUser escopo{user};
+    Biblioteca lib;
+    double relogio = 0;
+    monitoramento::TF_IntegracaoMonitoramentoViagens* janela = nullptr;
+};
+
+}  // namespace vorda::test
