@@ -77,6 +77,11 @@ void ValidaPrimeiraLinha(const std::vector<std::string>& linhas)
 
 }  // namespace
 
+TF_ImportacaoPathFindRotas::~TF_ImportacaoPathFindRotas()
+{
+    if (F_ImportacaoPathFindRotas == this) F_ImportacaoPathFindRotas = nullptr;
+}
+
 void TF_ImportacaoPathFindRotas::Publish(ui::Publisher& p)
 {
     using T = TF_ImportacaoPathFindRotas;

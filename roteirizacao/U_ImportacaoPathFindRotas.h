@@ -11,6 +11,7 @@ namespace vorda::roteirizacao {
 class TF_ImportacaoPathFindRotas : public TF_ImportacaoRotas {
 public:
     explicit TF_ImportacaoPathFindRotas(ui::Component* owner) : TF_ImportacaoRotas(owner) {}
+    ~TF_ImportacaoPathFindRotas() override;
     static void Publish(ui::Publisher& p);
 
     ui::QueryComponent* Q_VerificaLancamento = nullptr;

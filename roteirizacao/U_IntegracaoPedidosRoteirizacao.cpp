@@ -29,6 +29,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
+#include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 
 namespace vorda::roteirizacao {
 
@@ -291,8 +292,6 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
     p.Handler("qryRetornoBeforeOpen", &T::qryRetornoBeforeOpen);
     p.Handler("cxGridRotaDBTableView1CustomDrawCell", &T::cxGridRotaDBTableView1CustomDrawCell);
-    p.Handler("cxGridRotaDBTableView1DblClick", &T::cxGridRotaDBTableView1DblClick);
-    p.Handler("btnDetalhesRotaClick", &T::btnDetalhesRotaClick);
     p.Handler("btnExcluirRotaClick", &T::btnExcluirRotaClick);
     p.Handler("btnVisualizarArqClick", &T::btnVisualizarArqClick);
 }
@@ -823,7 +822,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
         if (cmbEmpresa->CanFocus()) cmbEmpresa->SetFocus();
         return;
     }
-    if (layout == 3) importaArquivo(false);
+    if (layout == 3 || layout == 5) importaArquivo(layout == 5);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
@@ -833,17 +832,24 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     const db::Field& pedagio = Q_Parametros->FieldByName("ID_TIPO_DESPESA_PEDAGIO");
     const db::Variant tipoPedagio = pedagio.IsNull() ? db::Variant::Integer(0) : pedagio.Value();
     const int empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
-    (void)roadnet;
-    ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
-    importacao->idTipoDespesaPedagio = tipoPedagio;
+    // The import form lives for this run only; it shows itself only for its list of refusals.
+    auto executa = [&](auto& importacao, auto processa) {
+        importacao->idTipoDespesaPedagio = tipoPedagio;
+        if (processa(*importacao) == 0) importacao->ShowModal();
+        AbreRotas();
+    };
+    if (roadnet) {
+        ui::Owned<TF_ImportacaoRoadnetRotas> importacao(ui::Create(this, &F_ImportacaoRoadnetRotas));
+        executa(importacao, [&](TF_ImportacaoRoadnetRotas& f) { return f.processaRetorno(arquivo, empresa); });
+        return;
+    }
     const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
     const bool comRotas = !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
                           Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == "P";
-    const double resultado =
-        comRotas ? importacao->processaRetorno14_6(arquivo, empresa) : importacao->processaRetorno(arquivo, empresa);
-    if (resultado == 0) importacao->ShowModal();
-    AbreRotas();
-    F_ImportacaoPathFindRotas = nullptr;
+    ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
+    executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {
+        return comRotas ? f.processaRetorno14_6(arquivo, empresa) : f.processaRetorno(arquivo, empresa);
+    });
 }
 
 void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView*, ui::GridCellDraw& Info)
@@ -851,10 +857,6 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::
     if (!Info.selected) return;
     btnVisualizarArq->SetEnabled(!Info.Value("ARQUIVO").AsString().empty());
 }
-
-void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTableView*) { btnDetalhesRota->Click(); }
-
-void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*) {}
 
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
 {
