@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/Sql.h"
 #include "platform/app/EmbeddedFile.h"
@@ -100,6 +101,7 @@ void DropConversionTriggers(sqlite3* db) {
 }  // namespace
 
 void CreateConversionTriggers(sqlite3* db) {
+    HostScope scope(db);
     sql::InSavepoint(db, [db] {
         DropConversionTriggers(db);
         for (const auto& table : Tables(db)) {
@@ -112,6 +114,7 @@ void CreateConversionTriggers(sqlite3* db) {
 }
 
 void ApplyHostSchema(sqlite3* db) {
+    HostScope scope(db);
     sql::InSavepoint(db, [db] {
         for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
             try {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/Sql.h"
 #include "platform/db/Nls.h"
@@ -16,6 +17,7 @@ std::optional<std::string> EnvironmentSetting(const char* name) {
 }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
+    HostScope scope(db);
     try {
         if (!sql::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
         sql::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
@@ -28,6 +30,7 @@ std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
 }
 
 void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value) {
+    HostScope scope(db);
     sql::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
     upsert.Bind(1, name).Bind(2, value).Run();
 }
