@@ -1,5 +1,12 @@
-// Rows per second of one 100,000-row query read field by field through Query, against the
-// same query read through the raw SQLite API in the same run; prints the ratio of their times.
+// What the database layer costs over the raw SQLite API, for the four things the plug-ins do
+// most: read a large result, look one row up by its key, write many rows through cached
+// updates, and run one parameterised INSERT many times.
+//
+// Each case times the raw side (A) and the layer's side (B) alternately, A B then B A, so that
+// a slower moment of the machine falls on both; a sample is the CPU time of one side, and the
+// figure reported is the median of the ratios B/A of the pairs.
+//
+//   db_overhead [PAIRS [WORD]]   (default 9 pairs per case; only the cases whose name holds WORD)
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -7,114 +14,323 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kRows = 100000;
-const char* const kSelect = "SELECT ID, NOME, VALOR, DATA, QTDE FROM PEDIDO ORDER BY ID";
+using vorda::db::Database;
+using vorda::db::Query;
 
-// One in-memory database with the rows, shared by both readers.
-vorda::db::Database& Filled()
+constexpr int kRows = 100000;
+constexpr int kLookups = 10000;
+const char* const kColumns = "ID, NOME, VALOR, DATA, QTDE";
+const std::string kSelect = std::string("SELECT ") + kColumns + " FROM PEDIDO ORDER BY ID";
+const std::string kLookup = std::string("SELECT ") + kColumns + " FROM PEDIDO WHERE ID = :ID";
+const std::string kInsert = std::string("INSERT INTO ITEM (") + kColumns + ") VALUES (:ID, :NOME, :VALOR, :DATA, :QTDE)";
+
+// One row's values, made before the clock starts so that both sides write the same.
+struct Row {
+    int id;
+    std::string nome;
+    double valor;
+    double data;
+    int qtde;
+};
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made;
+        made.reserve(kRows);
+        for (int i = 1; i <= kRows; ++i)
+            made.push_back({i, "Cliente número " + std::to_string(i), i * 1.25, 45000 + i / 24.0, i % 1000});
+        return made;
+    }();
+    return rows;
+}
+
+int KeyOfLookup(int n)
+{
+    return n * 7919 % kRows + 1;
+}
+
+// One in-memory database: PEDIDO holds the rows to read, ITEM takes the rows written.
+Database& Filled()
 {
     static vorda::db::Session session;
-    static vorda::db::Database db(session, "Data_Base");
+    static Database db(session, "Data_Base");
     if (!db.Connected()) {
         db.Params.Add("SERVER NAME=:memory:");
         db.Open();
         const vorda::db::Connection& c = db.GetConnection();
-        c.Execute("CREATE TABLE PEDIDO (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(12,2), "
-                  "DATA DATE, QTDE NUMBER(4))");
+        const char* const columns = "(ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE, QTDE NUMBER(4))";
+        c.Execute(std::string("CREATE TABLE PEDIDO ") + columns);
+        c.Execute(std::string("CREATE TABLE ITEM ") + columns);
         c.Execute("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) "
                   "INSERT INTO PEDIDO SELECT I, 'Cliente número ' || I, I * 1.25, 45000 + I / 24.0, I % 1000 FROM N");
     }
     return db;
 }
 
-void RawSqlite(benchmark::State& state)
+sqlite3_stmt* Prepare(const std::string& sql)
 {
-    sqlite3* db = Filled().Handle();
-    double checksum = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto id = static_cast<int>(sqlite3_column_int64(stmt, 0));
-            const std::string nome(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
-            const double valor = sqlite3_column_double(stmt, 2);
-            const double data = sqlite3_column_double(stmt, 3);
-            const auto qtde = static_cast<int>(sqlite3_column_int64(stmt, 4));
-            checksum += id + static_cast<double>(nome.size()) + valor + data + qtde;
-        }
-        sqlite3_finalize(stmt);
+    std::string text = sql;
+    for (std::size_t at; (at = text.find(':')) != std::string::npos;)
+        text[at] = '@';
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(Filled().Handle(), text.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(Filled().Handle()));
+        std::exit(1);
     }
-    benchmark::DoNotOptimize(checksum);
-    state.SetItemsProcessed(state.iterations() * kRows);
+    return stmt;
 }
 
-// The query lives across the benchmark's calls, as a form's query does across its reopenings.
-void ThroughQuery(benchmark::State& state)
+double RawRowChecksum(sqlite3_stmt* stmt)
 {
-    static vorda::db::Query q(&Filled());
+    const auto id = static_cast<int>(sqlite3_column_int64(stmt, 0));
+    const std::string nome(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+    return id + static_cast<double>(nome.size()) + sqlite3_column_double(stmt, 2) + sqlite3_column_double(stmt, 3) +
+           static_cast<double>(sqlite3_column_int64(stmt, 4));
+}
+
+double QueryRowChecksum(const Query& q)
+{
+    const int id = q.FieldByName("ID").AsInteger();
+    const std::string nome = q.FieldByName("NOME").AsString();
+    return id + static_cast<double>(nome.size()) + q.FieldByName("VALOR").AsFloat() +
+           q.FieldByName("DATA").AsDateTime() + q.FieldByName("QTDE").AsInteger();
+}
+
+// --- reading 100,000 rows ---------------------------------------------------------------------
+
+void ReadRaw()
+{
+    sqlite3_stmt* stmt = Prepare(kSelect);
+    double checksum = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        checksum += RawRowChecksum(stmt);
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(checksum);
+}
+
+// The query lives across the runs, as a form's query does across its reopenings.
+void ReadQuery()
+{
+    static Query q(&Filled());
     if (q.SQL.Empty())
         q.SQL.Add(kSelect);
     double checksum = 0;
-    for (auto _ : state) {
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) {
-            const int id = q.FieldByName("ID").AsInteger();
-            const std::string nome = q.FieldByName("NOME").AsString();
-            const double valor = q.FieldByName("VALOR").AsFloat();
-            const double data = q.FieldByName("DATA").AsDateTime();
-            const int qtde = q.FieldByName("QTDE").AsInteger();
-            checksum += id + static_cast<double>(nome.size()) + valor + data + qtde;
-        }
-        q.Close();
-    }
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        checksum += QueryRowChecksum(q);
+    q.Close();
     benchmark::DoNotOptimize(checksum);
-    state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// Several repetitions: the ratio takes the fastest of each, the run least disturbed by the rest
-// of the machine.
-BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(ThroughQuery)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// --- one row by its key -----------------------------------------------------------------------
 
-// Keeps the best time per iteration of every benchmark, to print the ratio after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            if (!seconds.count(name) || time < seconds[name])
-                seconds[name] = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
+void LookupRaw()
+{
+    static sqlite3_stmt* stmt = Prepare(kLookup);
+    double checksum = 0;
+    for (int n = 0; n < kLookups; ++n) {
+        sqlite3_reset(stmt);
+        sqlite3_bind_int64(stmt, 1, KeyOfLookup(n));
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            checksum += RawRowChecksum(stmt);
     }
-    std::map<std::string, double> seconds;
+    sqlite3_reset(stmt);
+    benchmark::DoNotOptimize(checksum);
+}
+
+void LookupQuery()
+{
+    static Query q(&Filled());
+    if (q.SQL.Empty())
+        q.SQL.Add(kLookup);
+    double checksum = 0;
+    for (int n = 0; n < kLookups; ++n) {
+        q.Close();
+        q.ParamByName("ID").SetAsInteger(KeyOfLookup(n));
+        q.Open();
+        if (!q.Eof())
+            checksum += QueryRowChecksum(q);
+    }
+    q.Close();
+    benchmark::DoNotOptimize(checksum);
+}
+
+// --- writing 100,000 rows ---------------------------------------------------------------------
+
+void EmptyItems()
+{
+    Filled().GetConnection().Execute("DELETE FROM ITEM");
+}
+
+void BindRow(sqlite3_stmt* stmt, const Row& row)
+{
+    sqlite3_bind_int64(stmt, 1, row.id);
+    sqlite3_bind_text(stmt, 2, row.nome.data(), static_cast<int>(row.nome.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(stmt, 3, row.valor);
+    sqlite3_bind_double(stmt, 4, row.data);
+    sqlite3_bind_int64(stmt, 5, row.qtde);
+}
+
+void InsertRaw()
+{
+    static sqlite3_stmt* stmt = Prepare(kInsert);
+    Database& db = Filled();
+    db.StartTransaction();
+    for (const Row& row : Rows()) {
+        BindRow(stmt, row);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(stmt);
+    }
+    db.Commit();
+}
+
+void InsertCachedUpdates()
+{
+    static Query q(&Filled());
+    if (q.SQL.Empty()) {
+        q.SQL.Add(std::string("SELECT ") + kColumns + " FROM ITEM WHERE 1 = 0");
+        q.SetCachedUpdates(true);
+    }
+    Database& db = Filled();
+    q.Open();
+    auto& id = q.FieldByName("ID");
+    auto& nome = q.FieldByName("NOME");
+    auto& valor = q.FieldByName("VALOR");
+    auto& data = q.FieldByName("DATA");
+    auto& qtde = q.FieldByName("QTDE");
+    for (const Row& row : Rows()) {
+        q.Append();
+        id.SetAsInteger(row.id);
+        nome.SetAsString(row.nome);
+        valor.SetAsFloat(row.valor);
+        data.SetAsDateTime(row.data);
+        qtde.SetAsInteger(row.qtde);
+        q.Post();
+    }
+    db.StartTransaction();
+    q.ApplyUpdates();
+    db.Commit();
+    q.CommitUpdates();
+    q.Close();
+}
+
+void InsertExecSql()
+{
+    static Query q(&Filled());
+    if (q.SQL.Empty())
+        q.SQL.Add(kInsert);
+    auto& id = q.ParamByName("ID");
+    auto& nome = q.ParamByName("NOME");
+    auto& valor = q.ParamByName("VALOR");
+    auto& data = q.ParamByName("DATA");
+    auto& qtde = q.ParamByName("QTDE");
+    Database& db = Filled();
+    db.StartTransaction();
+    for (const Row& row : Rows()) {
+        id.SetAsInteger(row.id);
+        nome.SetAsString(row.nome);
+        valor.SetAsFloat(row.valor);
+        data.SetAsDateTime(row.data);
+        qtde.SetAsInteger(row.qtde);
+        q.ExecSQL();
+    }
+    db.Commit();
+}
+
+// --- the comparison ---------------------------------------------------------------------------
+
+struct Case {
+    const char* what;
+    double goal;  // at most this ratio
+    std::function<void()> raw, layer;
+    std::function<void()> after;  // between runs, not timed
 };
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Timed(const Case& c, const std::function<void()>& side)
+{
+    const double start = CpuSeconds();
+    side();
+    const double spent = CpuSeconds() - start;
+    if (c.after)
+        c.after();
+    return spent;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Returns whether the case meets its goal.
+bool Compare(const Case& c, int pairs)
+{
+    Timed(c, c.raw);  // warms the caches and the statements of both sides
+    Timed(c, c.layer);
+    std::vector<double> ratios, raw, layer;
+    for (int p = 0; p < pairs; ++p) {
+        double a = 0, b = 0;
+        if (p % 2 == 0) {
+            a = Timed(c, c.raw);
+            b = Timed(c, c.layer);
+        } else {
+            b = Timed(c, c.layer);
+            a = Timed(c, c.raw);
+        }
+        raw.push_back(a);
+        layer.push_back(b);
+        ratios.push_back(b / a);
+    }
+    const double ratio = Median(ratios);
+    const bool met = ratio <= c.goal;
+    std::printf("%-58s raw %8.2f ms  layer %8.2f ms  ratio %5.2fx  (goal at most %.2fx) %s\n", c.what,
+                Median(raw) * 1e3, Median(layer) * 1e3, ratio, c.goal, met ? "OK" : "ABOVE GOAL");
+    return met;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto raw = reporter.seconds.find("RawSqlite");
-    const auto query = reporter.seconds.find("ThroughQuery");
-    if (raw != reporter.seconds.end() && query != reporter.seconds.end() && raw->second > 0) {
-        const double ratio = query->second / raw->second;
-        std::printf("Query / raw SQLite time for %d rows read field by field: %.2fx (goal: at most 1.50x) %s\n", kRows,
-                    ratio, ratio <= 1.5 ? "OK" : "ABOVE GOAL");
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const std::string only = argc > 2 ? argv[2] : "";
+    Rows();
+    Filled();
+    const Case cases[] = {
+        {"read 100,000 rows field by field", 1.25, ReadRaw, ReadQuery, nullptr},
+        {"look 10,000 single rows up by key (reopened query)", 2.0, LookupRaw, LookupQuery, nullptr},
+        {"insert 100,000 rows: cached updates + ApplyUpdates", 1.5, InsertRaw, InsertCachedUpdates, EmptyItems},
+        {"insert 100,000 rows: parameterised ExecSQL", 1.3, InsertRaw, InsertExecSql, EmptyItems},
+    };
+    std::printf("CPU time, median of %d interleaved pairs per case; ratio = layer / raw SQLite\n", pairs);
+    int compared = 0, met = 0;
+    for (const Case& c : cases) {
+        if (std::string(c.what).find(only) == std::string::npos)
+            continue;
+        ++compared;
+        met += Compare(c, pairs) ? 1 : 0;
     }
-    benchmark::Shutdown();
+    std::printf("%d of %d cases meet their goal\n", met, compared);
     return 0;
 }

@@ -1,4 +1,4 @@
-set(body "#include \"platform/app/EmbeddedFile.h\"\nnamespace {\n")
+set(body "#include \"platform/base/EmbeddedFile.h\"\nnamespace {\n")
 set(table "")
 set(i 0)
 foreach(f IN LISTS FILES)

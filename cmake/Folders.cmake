@@ -5,7 +5,11 @@ function(vorda_folder_sources out dir)
 endfunction()
 
 # One object library per platform folder; they are linked together into the shared platform.
+#   vorda_platform_part(platform_<folder> [USES folder...])
+# USES names the other platform folders whose headers this one includes (checked by the layer test,
+# which reads them from the build's layers.txt).
 function(vorda_platform_part name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
   vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT _src)
     # A part that is still headers only: an empty unit keeps the object library well-formed.
@@ -14,6 +18,11 @@ function(vorda_platform_part name)
   endif()
   add_library(${name} OBJECT ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  list(TRANSFORM ARG_USES PREPEND platform_ OUTPUT_VARIABLE _used)
+  target_link_libraries(${name} PUBLIC ${_used})
+  string(REGEX REPLACE "^platform_" "" _folder ${name})
+  list(JOIN ARG_USES " " _line)
+  set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_PARTS "${_folder}: ${_line}")
   vorda_warnings(${name})
 endfunction()
 
@@ -26,6 +35,8 @@ function(vorda_test_folder name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  # Tests that read the tree itself (its README, its includes) find it here.
+  target_compile_definitions(${name} PRIVATE VORDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vorda_warnings(${name})
   # Parameterised cases keep their index in the name: some values print as raw bytes.
   # VORDA_TEST_TIME_LIMIT (seconds), when the caller sets it, stops each test that runs longer.

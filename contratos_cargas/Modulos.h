@@ -5,5 +5,15 @@ namespace vorda::contratos_cargas {
 
 void WSCargasInitialization();
 void WSCargasFinalization();
+void WSNFeInitialization();
+void WSNFeFinalization();
+void WSMDFeInitialization();
+void WSMDFeFinalization();
+void InvoiceCareServicesInitialization();
+void InvoiceCareServicesFinalization();
+void WS_MDEInitialization();
+void WS_MDEFinalization();
+void U_AverbacaoSeguroATMInitialization();
+void U_AverbacaoSeguroATMFinalization();
 
 }  // namespace vorda::contratos_cargas

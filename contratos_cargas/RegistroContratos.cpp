@@ -1,6 +1,6 @@
 #include "contratos_cargas/RegistroContratos.h"
 
-#include <cstdlib>
+#include "platform/app/Settings.h"
 
 namespace vorda::contratos_cargas {
 namespace {
@@ -28,8 +28,7 @@ std::string Contrato(std::string_view clrNamespace) {
 }
 
 std::string LeRestCliente() {
-    const char* valor = std::getenv("VORDA_CARGAS_REST_CLIENT");
-    return valor && *valor ? std::string(valor) : std::string(kRestClientePadrao);
+    return app::SettingValue("VORDA_CARGAS_REST_CLIENT");
 }
 
 std::string RestClienteNamespace() {

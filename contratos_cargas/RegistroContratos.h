@@ -29,6 +29,11 @@ inline constexpr std::string_view ArraysNamespace = "http://schemas.microsoft.co
 // The byte stream of a message (StreamBody).
 inline constexpr std::string_view MessageNamespace = "http://schemas.microsoft.com/Message";
 
+// The byte stream of a message: base64 text of its bytes, nil when empty.
+namespace message {
+using StreamBody = soap::ByteArray;
+}  // namespace message
+
 // The data-contract namespace of a CLR namespace.
 std::string Contrato(std::string_view clrNamespace);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "frame_comum/FormulariosComuns.h"
-#include "platform/app/Abort.h"
+#include "frame_comum/Formularios.h"
+#include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Screen.h"
 
@@ -59,7 +59,7 @@ void TDialogoPesquisa::Publish(ui::Publisher& p)
 void TDialogoPesquisa::PublishFamilia(ui::Publisher& p)
 {
     Publish(p);
-    p.Resource(FormularioComum("DialogoPesquisa.form"));
+    p.Resource(Formulario("DialogoPesquisa.form"));
     p.Field("B_Localiza", &TDialogoPesquisa::BotaoPesquisa);
 }
 

@@ -21,7 +21,7 @@
 //   class TF_PesquisaGlobalXE : public frame_comum::TDialogoPesquisa {
 //       static void Publish(ui::Publisher& p) {
 //           TDialogoPesquisa::PublishFamilia(p);              // handlers, fields, common resource
-//           p.Resource(FormularioXE("C_PesquisaGlobalXE.form")); // "inherited": data components
+//           p.Resource(Formulario("C_PesquisaGlobalXE.form")); // "inherited": data components
 //           ...
 //       }
 //       db::Query& Instrucao() override { return *query; }    // holds the statement and the value

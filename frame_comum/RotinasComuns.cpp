@@ -1,9 +1,9 @@
 #include "frame_comum/RotinasComuns.h"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/app/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -103,8 +103,7 @@ void PreparaSessao(db::Database& banco, double empresa)
 
 std::string SenhaPapelVordaUser()
 {
-    const char* senha = std::getenv("VORDA_ROLE_PASSWORD");
-    const std::string valor = senha ? senha : "";
+    const std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
     if (valor.empty())
         throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");
     // The password is written into the statement's text, so only letters and digits may pass.

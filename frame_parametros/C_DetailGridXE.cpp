@@ -4,10 +4,11 @@
 #include <vector>
 #include <stdexcept>
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"
@@ -90,7 +91,7 @@ bool Editando(const db::DataSet& tabela)
 void TCF_DetailGridXE::Publish(ui::Publisher& p)
 {
     TCF_Global_FormXE::Publish(p);
-    p.Resource(FormularioXE("C_DetailGridXE.form"));
+    p.Resource(Formulario("C_DetailGridXE.form"));
     p.Handler("B_NovoClick", &TCF_DetailGridXE::B_NovoClick);
     p.Handler("B_GravaClick", &TCF_DetailGridXE::B_GravaClick);
     p.Handler("B_SairClick", &TCF_DetailGridXE::B_SairClick);
@@ -181,14 +182,13 @@ void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Moda
     // The list decides whether delete is offered; the host's right is enforced here as well.
     LeDireitos();
     RecusaSemDireito(NO_Delete, "excluir");
-    db::Database& banco = BancoDoRegistro();
-    if (!banco.InTransaction()) banco.StartTransaction();
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
     try {
         MainTable->Delete();
         MainTable->ApplyUpdates();
-        if (banco.InTransaction()) banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
+        transacao.Rollback();
         Cancela();
         throw;
     }
@@ -241,15 +241,14 @@ void TCF_DetailGridXE::Grava()
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
     RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
-    db::Database& banco = BancoDoRegistro();
-    if (!banco.InTransaction()) banco.StartTransaction();
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();
         GravaDetalhes();
-        if (banco.InTransaction()) banco.Commit();
+        transacao.Commit();
     } catch (...) {
-        if (banco.InTransaction()) banco.Rollback();
+        transacao.Rollback();
         Altera();
         throw;
     }

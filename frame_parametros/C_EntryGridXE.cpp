@@ -1,6 +1,6 @@
 #include "frame_parametros/C_EntryGridXE.h"
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
 
 namespace vorda::frame_parametros {
@@ -19,7 +19,7 @@ void Habilita(ui::SpeedButton* botao, ui::MenuItem* item, bool habilitado)
 void TCF_EntryGridXE::Publish(ui::Publisher& p)
 {
     TCF_Global_FormXE::Publish(p);
-    p.Resource(FormularioXE("C_EntryGridXE.form"));
+    p.Resource(Formulario("C_EntryGridXE.form"));
     p.Handler("FormCreate", &TCF_EntryGridXE::FormCreate);
     p.Handler("btnSairClick", &TCF_EntryGridXE::btnSairClick);
     p.Handler("MainTableAfterOpen", &TCF_EntryGridXE::MainTableAfterOpen);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "frame_parametros/U_Global_Library.h"
 #include "platform/db/Query.h"
 #include "platform/text/Utf8.h"
@@ -12,7 +12,7 @@ namespace vorda::frame_parametros {
 
 void TCF_Global_FormXE::Publish(ui::Publisher& p)
 {
-    p.Resource(FormularioXE("C_Global_FormXE.form"));
+    p.Resource(Formulario("C_Global_FormXE.form"));
     p.Handler("FormKeyPress", &TCF_Global_FormXE::FormKeyPress);
 }
 

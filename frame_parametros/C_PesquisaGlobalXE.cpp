@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 
 namespace vorda::frame_parametros {
 
@@ -32,7 +32,7 @@ void CopiaResultado(db::DataSet& origem, db::MemTable& destino)
 void TF_PesquisaGlobalXE::Publish(ui::Publisher& p)
 {
     PublishFamilia(p);
-    p.Resource(FormularioXE("C_PesquisaGlobalXE.form"));
+    p.Resource(Formulario("C_PesquisaGlobalXE.form"));
     p.Field("query", &TF_PesquisaGlobalXE::query);
     p.Field("cdsMain", &TF_PesquisaGlobalXE::cdsMain);
     p.Field("DBGrid1", &TF_PesquisaGlobalXE::DBGrid1);

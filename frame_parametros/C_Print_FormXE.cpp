@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame_parametros/AplicacaoXE.h"
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "frame_parametros/U_PreviewXE.h"
 #include "frame_parametros/U_RelatorioExportarXE.h"
 #include "platform/sheet/Workbook.h"
@@ -53,7 +53,7 @@ bool PodeGravarArquivo(const std::string& caminho)
 
 void TF_Print_FormXE::Publish(ui::Publisher& p)
 {
-    p.Resource(FormularioXE("C_Print_FormXE.form"));
+    p.Resource(Formulario("C_Print_FormXE.form"));
     using F = TF_Print_FormXE;
     p.Field("B_Visualiza", &F::B_Visualiza);
     p.Field("B_Imprime", &F::B_Imprime);

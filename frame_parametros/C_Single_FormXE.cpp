@@ -1,13 +1,13 @@
 #include "frame_parametros/C_Single_FormXE.h"
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 
 namespace vorda::frame_parametros {
 
 void TCF_Single_FormXE::Publish(ui::Publisher& p)
 {
     TCF_Global_FormXE::Publish(p);
-    p.Resource(FormularioXE("C_Single_FormXE.form"));
+    p.Resource(Formulario("C_Single_FormXE.form"));
     p.Handler("FormCreate", &TCF_Single_FormXE::FormCreate);
     p.Handler("B_SairClick", &TCF_Single_FormXE::B_SairClick);
     p.Handler("Sair1Click", &TCF_Single_FormXE::Sair1Click);

@@ -8,6 +8,7 @@
 
 #include "frame_comum/RotinasComuns.h"
 #include "frame_parametros/U_Global_Library.h"
+#include "platform/app/Settings.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/text/Utf8.h"
@@ -112,8 +113,8 @@ bool RegistroAlterado(const db::DataSet* DataSet)
 
 std::string NomeEstacao()
 {
-    const char* cliente = std::getenv("ClientName");
-    const std::string nome = cliente && NomeDeClienteValido(cliente) ? std::string(cliente) : NomeDoComputador();
+    const auto cliente = app::SettingIfSet("ClientName");
+    const std::string nome = cliente && NomeDeClienteValido(*cliente) ? *cliente : NomeDoComputador();
     return text::AsciiUpper(nome);
 }
 

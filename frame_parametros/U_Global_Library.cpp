@@ -7,7 +7,8 @@
 #include <system_error>
 
 #include "frame_comum/RotinasComuns.h"
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
+#include "platform/app/Settings.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/DateTime.h"
 
@@ -45,8 +46,7 @@ bool DataHora(const std::string& nome)
 // The point-of-sale account's password: a setting of the installation, never in the code.
 std::string SenhaPontoDeVenda()
 {
-    const char* senha = std::getenv("VORDA_PDV_PASSWORD");
-    return senha ? senha : "";
+    return app::SettingValue("VORDA_PDV_PASSWORD");
 }
 
 std::filesystem::path PastaDoPrograma()
@@ -83,7 +83,7 @@ db::Database& ConexaoDaBiblioteca()
 
 void TGlobal_Library::Publish(ui::Publisher& p)
 {
-    p.Resource(FormularioXE("U_Global_Library.form"));
+    p.Resource(Formulario("U_Global_Library.form"));
     p.Handler("FormCreate", &TGlobal_Library::FormCreate);
     p.Handler("DBXConnectionAfterConnect", &TGlobal_Library::DBXConnectionAfterConnect);
     p.Field("DBXConnection", &TGlobal_Library::DBXConnection);

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 
 namespace vorda::frame_parametros {
 
@@ -35,7 +35,7 @@ constexpr OpcaoDeZoom kOpcoesDeZoom[] = {
 void TCF_PreviewXE::Publish(ui::Publisher& p)
 {
     p.UsesClass(frame_comum::TNumEdit::StaticInfo());
-    p.Resource(FormularioXE("U_PreviewXE.form"));
+    p.Resource(Formulario("U_PreviewXE.form"));
     p.Field("ppViewer1", &TCF_PreviewXE::ppViewer1);
     p.Field("L_Status", &TCF_PreviewXE::L_Status);
     p.Field("NumEdit1", &TCF_PreviewXE::NumEdit1);

@@ -2,7 +2,7 @@
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/C_Print_FormXE.h"
-#include "frame_parametros/FormulariosXE.h"
+#include "frame_parametros/Formularios.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::frame_parametros {
@@ -18,7 +18,7 @@ std::string ArquivoPdf(const std::string& caminho)
 void TF_RelatorioExportarXE::Publish(ui::Publisher& p)
 {
     TCF_Consult_FormXE::Publish(p);
-    p.Resource(FormularioXE("U_RelatorioExportarXE.form"));
+    p.Resource(Formulario("U_RelatorioExportarXE.form"));
     using F = TF_RelatorioExportarXE;
     p.Field("cxComboFormaExportar", &F::cxComboFormaExportar);
     p.Field("caminho", &F::caminho);

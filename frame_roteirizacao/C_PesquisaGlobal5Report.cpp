@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "frame_roteirizacao/Formularios.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screen.h"

@@ -111,7 +111,12 @@ public:
         app::RunExport("IniciaBiblioteca", [] {
             WS_CEPInitialization();
             contratos_cargas::WSCargasInitialization();
+            contratos_cargas::WSNFeInitialization();
+            contratos_cargas::WSMDFeInitialization();
             CriaListasCampos();
+            contratos_cargas::InvoiceCareServicesInitialization();
+            contratos_cargas::WS_MDEInitialization();
+            contratos_cargas::U_AverbacaoSeguroATMInitialization();
             IniciaBiblioteca();
         }, Application());
     }
@@ -119,7 +124,12 @@ public:
     {
         Application().DestroyComponents();
         NomeFormularioAtual.clear();
+        contratos_cargas::U_AverbacaoSeguroATMFinalization();
+        contratos_cargas::WS_MDEFinalization();
+        contratos_cargas::InvoiceCareServicesFinalization();
         LiberaListasCampos();
+        contratos_cargas::WSMDFeFinalization();
+        contratos_cargas::WSNFeFinalization();
         contratos_cargas::WSCargasFinalization();
         WS_CEPFinalization();
     }

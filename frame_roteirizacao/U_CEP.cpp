@@ -9,44 +9,13 @@
 #include "frame_roteirizacao/Formularios.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "frame_roteirizacao/WS_CEP.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/NumberFormat.h"
 
 namespace vorda::frame_roteirizacao {
 namespace {
 
 constexpr std::size_t kPosicaoHifen = 5;  // the sixth character of NNNNN-NNN
-
-// The city and the CEP of one look-up go into the host's tables together or not at all: a
-// savepoint inside the host's transaction, rolled back unless released.
-class PontoDeSalvamento {
-public:
-    explicit PontoDeSalvamento(db::Database& banco) : banco_(banco)
-    {
-        banco_.GetConnection().Execute("SAVEPOINT vorda_cep");
-    }
-    ~PontoDeSalvamento()
-    {
-        if (!aberto_) return;
-        try {
-            banco_.GetConnection().Execute("ROLLBACK TO vorda_cep");
-            banco_.GetConnection().Execute("RELEASE vorda_cep");
-        } catch (...) {
-            // A destructor cannot raise: the failure that brought us here is the one reported.
-        }
-    }
-    PontoDeSalvamento(const PontoDeSalvamento&) = delete;
-    PontoDeSalvamento& operator=(const PontoDeSalvamento&) = delete;
-
-    void Libera()
-    {
-        banco_.GetConnection().Execute("RELEASE vorda_cep");
-        aberto_ = false;
-    }
-
-private:
-    db::Database& banco_;
-    bool aberto_ = true;
-};
 
 // A statement of the look-up's own on the library's database.
 class Instrucao : public db::Query {
@@ -142,7 +111,8 @@ int TF_CEP::Consulta(const std::string& pCEP)
 
 void TF_CEP::SincronizaTabelas()
 {
-    PontoDeSalvamento ponto(BancoDaBiblioteca());
+    // The city and the CEP of one look-up go into the host's tables together or not at all.
+    db::Savepoint ponto(BancoDaBiblioteca().Handle());
     const bool cidadeNova = !LocalizaCidade();
     try {
         if (cidadeNova) InsereCidade();
@@ -152,7 +122,7 @@ void TF_CEP::SincronizaTabelas()
         if (cidadeNova) Dados.IDCidade = 0;
         throw;
     }
-    ponto.Libera();
+    ponto.Release();
 }
 
 bool TF_CEP::LocalizaCidade()

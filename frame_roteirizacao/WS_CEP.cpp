@@ -1,7 +1,7 @@
 #include "frame_roteirizacao/WS_CEP.h"
 
-#include <cstdlib>
 
+#include "platform/app/Settings.h"
 #include "platform/soap/Contract.h"
 
 namespace vorda::frame_roteirizacao {
@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::string_view kTypesNamespace = "urn:ActionWebService";
 constexpr std::string_view kInterfaceNamespace = "urn:U_SDM-ISDMCep";
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 std::string ServerPath(const std::string& server, std::string_view path) {
     std::string address = server;
@@ -66,7 +61,8 @@ const soap::ClassInfo& CepStruct::StaticClass() {
 }
 
 CepServiceSettings CepServiceSettings::FromEnvironment() {
-    return {Environment("VORDA_CEP_SERVER"), Environment("VORDA_CEP_TOKEN"), Environment("VORDA_CEP_CLIENT_INFO")};
+    return {app::SettingValue("VORDA_CEP_SERVER"), app::SettingValue("VORDA_CEP_TOKEN"),
+            app::SettingValue("VORDA_CEP_CLIENT_INFO")};
 }
 
 std::string CepServiceSettings::WsdlAddress() const { return ServerPath(server, "/WS/Pelomar.dll/wsdl/ISDMCep"); }

@@ -3,20 +3,56 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace vorda::host {
 
 namespace {
 
 constexpr const char* kLogonDenied = "ORA-01017: invalid username/password; logon denied";
+
+// A denied logon waits before it answers, twice as long with each denial of the same user in a
+// row (up to a limit), so that guessing a password by trying many is slow.
+constexpr std::chrono::milliseconds kFirstDenialPause{250};
+constexpr int kPauseDoublings = 4;
+
+struct Denials {
+    std::mutex mutex;
+    std::map<std::string, int> inARow;  // by user, in capitals
+};
+
+Denials& DenialsOf() {
+    static Denials denials;
+    return denials;
+}
+
+[[noreturn]] void DenyLogon(const std::string& user) {
+    int denials = 0;
+    {
+        auto& all = DenialsOf();
+        std::lock_guard lock(all.mutex);
+        denials = ++all.inARow[user];
+    }
+    std::this_thread::sleep_for(kFirstDenialPause * (1 << std::min(denials - 1, kPauseDoublings)));
+    throw HostError(kLogonDenied);
+}
+
+void ForgetDenials(const std::string& user) {
+    auto& all = DenialsOf();
+    std::lock_guard lock(all.mutex);
+    all.inARow.erase(user);
+}
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -34,7 +70,7 @@ struct AccountRow {
 };
 
 std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
-    sql::Statement query(db,
+    db::Statement query(db,
                          "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
                          "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
     query.Bind(1, Upper(user));
@@ -96,26 +132,26 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
     HostScope scope(db);
     if (account.user.empty()) throw HostError("an account needs a name");
     if (FindAccount(db, account.user)) throw HostError("account " + Upper(account.user) + " already exists");
-    std::int64_t id = 0;
-    sql::InSavepoint(db, [&] {
-        sql::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
-        next.Step();
-        id = next.Int(0);
-        const auto hash = HashPassword(account.password, account.iterations);
-        sql::Statement insert(db,
-                              "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
-                              "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
-                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-        insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
-        insert.Bind(5, std::int64_t{hash.iterations});
-        insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
-        insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
-        insert.Run();
-        for (auto company : account.companies) {
-            sql::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
-            grant.Bind(1, id).Bind(2, company).Run();
-        }
-    });
+    db::Savepoint savepoint(db);
+    db::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
+    next.Step();
+    const std::int64_t id = next.Int(0);
+    const auto hash = HashPassword(account.password, account.iterations);
+    db::Statement insert(db,
+                         "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                         "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
+    insert.Bind(5, std::int64_t{hash.iterations});
+    insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
+    insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
+    insert.Run();
+    db::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
+    for (auto company : account.companies) {
+        grant.Reset();
+        grant.Bind(1, id).Bind(2, company).Run();
+    }
+    savepoint.Release();
     return id;
 }
 
@@ -123,7 +159,7 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
     HostScope scope(db);
     if (role.empty()) throw HostError("a role needs a name");
     const auto hash = HashPassword(password, iterations);
-    sql::Statement upsert(db,
+    db::Statement upsert(db,
                           "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                           "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
     upsert.Bind(1, Upper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
@@ -132,9 +168,11 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
 void Logon(sqlite3* db, std::string_view user, std::string_view password) {
     HostScope scope(db);
     auto account = FindAccount(db, user);
-    if (!account || password.empty()) throw HostError(kLogonDenied);
-    if (!VerifyPassword(password, account->password) && !IsIssuedPassword(account->name, password))
-        throw HostError(kLogonDenied);
+    if (!account || password.empty()) DenyLogon(Upper(user));
+    // The session password issued to a plug-in is checked first: it costs no key derivation.
+    if (!IsIssuedPassword(account->name, password) && !VerifyPassword(password, account->password))
+        DenyLogon(account->name);
+    ForgetDenials(account->name);
     BecomeUser(db, *account);
 }
 
@@ -159,7 +197,7 @@ std::string IssueSessionPassword(sqlite3* hostDb) {
 void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
     HostScope scope(db);
     const std::string name = Upper(role);
-    sql::Statement query(db,
+    db::Statement query(db,
                          "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
                          "WHERE ROLE_NAME = ?1");
     query.Bind(1, name);

@@ -30,7 +30,8 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
 
 // The logon of a connection opened from its own parameters (vorda_logon): proves the password
 // against the account, or against a password issued by IssueSessionPassword, and makes the
-// account the session's user. Fails with "ORA-01017: invalid username/password; logon denied".
+// account the session's user. Fails with "ORA-01017: invalid username/password; logon denied",
+// after a pause that doubles with each denial of that user in a row in this process.
 void Logon(sqlite3* db, std::string_view user, std::string_view password);
 
 // The server's own logon of the host's connection: the host process owns the database file, so

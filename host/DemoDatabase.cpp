@@ -10,8 +10,9 @@
 #include "host/HostError.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
-#include "host/Sql.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/base/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostDemoSql();
 
@@ -47,29 +48,34 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
         PasswordOrDrawn(options.password, kDemoPasswordLength, kLettersAndDigits, credentials.passwordDrawn);
     credentials.rolePassword =
         PasswordOrDrawn(options.rolePassword, kRolePasswordLength, kUpperAndDigits, credentials.rolePasswordDrawn);
-    sql::InSavepoint(db, [&] {
-        ApplyHostSchema(db);
-        for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) sql::Exec(db, file->text);
-        AddDemoOrders(db, options.orders);
-        CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
-        CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
-        CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
-        SetHostSetting(db, kHostUserSetting, kDemoUser);
-    });
+    db::Savepoint savepoint(db);
+    ApplyHostSchema(db);
+    for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) db::Execute(db, file->text);
+    AddDemoOrders(db, options.orders);
+    CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
+    CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
+    CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
+    SetHostSetting(db, kHostUserSetting, kDemoUser);
+    savepoint.Release();
     return credentials;
 }
 
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options) {
     namespace fs = std::filesystem;
     const fs::path target(path);
-    if (fs::exists(target)) throw HostError(path + " already exists; choose another name or remove it first");
+    // SQLite takes these names for a database in memory (or a temporary file), never this file.
+    if (path.empty() || path == ":memory:" || path.starts_with("file:"))
+        throw HostError("\"" + path + "\" names no database file; give the path of a file to create");
+    // A link, even one that leads nowhere, is not replaced by the new file.
+    if (fs::exists(fs::symlink_status(target)))
+        throw HostError(path + " already exists; choose another name or remove it first");
     const fs::path building = target.string() + ".building";
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix);
     DemoCredentials credentials;
     try {
         auto db = OpenHostDatabase(building.string(), OpenMode::Create);
         credentials = FillDemoDatabase(db.get(), options);
-        sql::Exec(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        db::Execute(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (...) {
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix, ignored);

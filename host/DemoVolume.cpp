@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace vorda::host {
 
@@ -64,14 +65,14 @@ private:
 
     std::int64_t Today()
     {
-        sql::Statement now(db_, "SELECT CAST(vorda_sysdate() AS INTEGER)");
+        db::Statement now(db_, "SELECT CAST(vorda_sysdate() AS INTEGER)");
         now.Step();
         return now.Int(0);
     }
 
     void Customers()
     {
-        sql::Statement insert(db_,
+        db::Statement insert(db_,
                               "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, TIPO_PESSOA, "
                               "ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, LATITUDE, LONGITUDE, SITUACAO, "
                               "SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TIPO_CLIENTE, ID_SETOR_ENTREGA, ID_JANELA_ENTREGA) "
@@ -101,7 +102,7 @@ private:
 
     void Products()
     {
-        sql::Statement insert(db_,
+        db::Statement insert(db_,
                               "INSERT INTO \"VORDA_VEN.PRODUTO\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
                               "SEQUENCIAL_LINHA, CODIGO_MATERIAL, QUANTIDADE_CAIXA, PESO_BRUTO, PESO_LIQUIDO, SITUACAO, "
                               "CODIGO_UNIDADE_MEDIDA, CODIGO_UNIDADE_PESO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0, ?9, ?10)");
@@ -124,16 +125,16 @@ private:
 
     void Orders()
     {
-        sql::Statement order(db_,
+        db::Statement order(db_,
                              "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                              "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, SITUACAO_SINTEGRA, FECHADO, "
                              "DATA_EMISSAO, DATA_ENTREGA, DATA_FATURAMENTO, HORA_INICIAL, HORA_FINAL, OBSERVACAO_PEDIDO) "
                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 'F', ?7, 1, ?8, ?9, ?10, ?11, ?12, ?13)");
-        sql::Statement item(db_,
+        db::Statement item(db_,
                             "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
                             "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, EXPEDIDO, TIPO_UNIDADE_MEDIDA) "
                             "VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6)");
-        sql::Statement sent(db_,
+        db::Statement sent(db_,
                             "INSERT INTO \"VORDA_VEN.PEDIDO_INTEGRACAO\" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
                             "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (?1, ?2, 'F', 'E', ?3)");
         std::int64_t nextItem = kFirstItem, nextSend = kFirstSend;
@@ -173,7 +174,7 @@ private:
                 sent.Reset();
             }
         }
-        sql::Statement sequence(db_,
+        db::Statement sequence(db_,
                                 "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = MAX(NEXT_NUMBER, ?1) "
                                 "WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'");
         sequence.Bind(1, nextSend).Run();
@@ -191,7 +192,9 @@ private:
 void AddDemoOrders(sqlite3* db, int orders)
 {
     if (orders <= 0) return;
-    sql::InSavepoint(db, [&] { Generator(db, orders).Run(); });
+    db::Savepoint savepoint(db);
+    Generator(db, orders).Run();
+    savepoint.Release();
 }
 
 }  // namespace vorda::host

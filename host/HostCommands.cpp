@@ -1,6 +1,5 @@
 #include "host/HostCommands.h"
 
-#include <cctype>
 #include <charconv>
 #include <exception>
 #include <iostream>
@@ -9,11 +8,8 @@
 #include "host/DemoDatabase.h"
 #include "host/HostSession.h"
 #include "host/HostSettings.h"
-#include "host/ResultTable.h"
 #include "host/ScriptRunner.h"
-#include "platform/db/Database.h"
-#include "platform/db/OracleAdapter.h"
-#include "platform/db/Query.h"
+#include "host/SqlCommand.h"
 
 namespace vorda::host {
 
@@ -25,7 +21,10 @@ constexpr int kFailure = 1;
 constexpr HostCommand kCommands[] = {
     {"init-demo", "FILE [--orders N]",
      "create a demo host database in FILE (which must not exist), with N generated orders more", InitDemoCommand},
-    {"sql", "FILE \"STATEMENT\"", "run one Oracle statement in the host's session and print its rows", SqlCommand},
+    {"sql", "FILE [\"STATEMENT\"]",
+     "run one Oracle statement in the host's session and print its rows; without one, run the statements of the "
+     "standard input",
+     SqlCommand},
     {"run", "FILE SCRIPT", "hand the host's session on FILE to the routing plug-in and play the user SCRIPT", RunCommand},
 };
 
@@ -41,31 +40,6 @@ void PrintUsage(std::ostream& out) {
         out << "  vorda-host " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
 }
 
-int WrongArguments(std::string_view command, CommandOutput& output) {
-    output.err << "vorda-host " << command << ": wrong arguments\n";
-    PrintUsage(output.err);
-    return kUsageError;
-}
-
-ResultTable RowsOf(db::Query& query) {
-    ResultTable table;
-    for (std::size_t i = 0; i < query.FieldCount(); ++i) table.columns.push_back(query.Fields(i).FieldName());
-    for (query.First(); !query.Eof(); query.Next()) {
-        std::vector<std::string> row;
-        for (std::size_t i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields(i).AsString());
-        table.rows.push_back(std::move(row));
-    }
-    return table;
-}
-
-bool IsBlock(std::string_view statement) {
-    const auto start = statement.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos || statement.size() - start < 5) return false;
-    std::string word(statement.substr(start, 5));
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return word == "BEGIN" && (statement.size() == start + 5 || !std::isalnum(static_cast<unsigned char>(statement[start + 5])));
-}
-
 void TellPassword(std::ostream& out, std::string_view whose, const std::string& password, bool drawn,
                   const char* variable) {
     if (drawn)
@@ -78,6 +52,12 @@ void TellPassword(std::ostream& out, std::string_view whose, const std::string& 
 }  // namespace
 
 std::span<const HostCommand> HostCommands() { return Table(); }
+
+int WrongArguments(std::string_view command, CommandOutput& output) {
+    output.err << "vorda-host " << command << ": wrong arguments\n";
+    PrintUsage(output.err);
+    return kUsageError;
+}
 
 void AddHostCommand(const HostCommand& command) { Table().push_back(command); }
 
@@ -100,39 +80,14 @@ int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
     return 0;
 }
 
-int SqlCommand(std::span<const std::string> args, CommandOutput& output) {
-    if (args.size() != 2) return WrongArguments("sql", output);
-    HostSession session(args[0]);
-    db::Database database("Data_Base");
-    database.AttachHandle(session.Handle());
-    db::Query query(&database);
-    query.SQL.SetText(args[1]);
-    // One statement, one transaction: a block of calls that fails half-way leaves nothing behind.
-    database.StartTransaction();
-    try {
-        if (db::TranslateOracle(args[1]).returnsRows) {
-            query.Open();
-            RowsOf(query).Print(output.out);
-            query.Close();
-        } else {
-            query.ExecSQL();
-            if (IsBlock(args[1]))
-                output.out << "PL/SQL procedure successfully completed.\n";
-            else
-                output.out << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
-        }
-        database.Commit();
-    } catch (...) {
-        database.Rollback();
-        throw;
-    }
-    return 0;
-}
-
 int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
     if (args.empty()) {
         PrintUsage(output.err);
         return kUsageError;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(output.out);
+        return 0;
     }
     for (const auto& command : Table()) {
         if (command.name != args[0]) continue;

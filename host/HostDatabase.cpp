@@ -8,7 +8,8 @@
 #include "host/HostError.h"
 #include "host/HostExtension.h"
 #include "host/HostSchema.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 
 namespace vorda::host {

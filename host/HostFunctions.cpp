@@ -14,7 +14,7 @@
 #include "host/HostSettings.h"
 #include "host/Sequences.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 
 namespace vorda::host {
 
@@ -114,7 +114,7 @@ Result CurrVal(Call& call) { return CurrentValue(call.db, call.Text(0)); }
 // Package PKG_VORDA: the session's company and the user's rights.
 
 bool CompanyExists(sqlite3* db, double code) {
-    sql::Statement query(db, "SELECT 1 FROM \"VORDA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
+    db::Statement query(db, "SELECT 1 FROM \"VORDA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
     query.Bind(1, code);
     return query.Step();
 }
@@ -148,7 +148,7 @@ Result SetNlsParameters(Call& call) {
 Result PermissaoEmpresa(Call& call) {
     if (!call.session.user || call.IsNull(0)) return Flag(false);
     if (call.session.allCompanies) return Flag(true);
-    sql::Statement query(call.db,
+    db::Statement query(call.db,
                          "SELECT 1 FROM \"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
     query.Bind(1, call.session.userId).Bind(2, call.Number(0));
     return Flag(query.Step());
@@ -188,8 +188,8 @@ std::string ErrorCode(const std::string& message) {
 }
 
 std::optional<std::string> TranslatedMessage(sqlite3* db, const std::string& code) {
-    if (!sql::TableExists(db, "VORDA.MENSAGEM_ERRO")) return std::nullopt;
-    sql::Statement query(db, "SELECT MENSAGEM FROM \"VORDA.MENSAGEM_ERRO\" WHERE CODIGO = ?1");
+    if (!db::TableExists(db, "VORDA.MENSAGEM_ERRO")) return std::nullopt;
+    db::Statement query(db, "SELECT MENSAGEM FROM \"VORDA.MENSAGEM_ERRO\" WHERE CODIGO = ?1");
     query.Bind(1, code);
     return query.Step() ? query.OptionalText(0) : std::nullopt;
 }
@@ -212,7 +212,7 @@ Result MensagemErro(Call& call) {
 // Package PKG_INCONSISTENCIA_CONTABIL: the accounting inconsistencies of the online accounting.
 
 Result GravaInconsistencia(Call& call) {
-    sql::Exec(call.db,
+    db::Execute(call.db,
               "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
               "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
               "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
@@ -221,7 +221,7 @@ Result GravaInconsistencia(Call& call) {
 }
 
 Result ZeraInconsistencia(Call& call) {
-    sql::Exec(call.db, "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
+    db::Execute(call.db, "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
     return {};
 }
 
@@ -229,7 +229,7 @@ Result ZeraInconsistencia(Call& call) {
 
 Result TelefoneEntidade(Call& call) {
     if (call.IsNull(0)) return {};
-    sql::Statement query(call.db, "SELECT TELEFONE FROM \"VORDA_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1");
+    db::Statement query(call.db, "SELECT TELEFONE FROM \"VORDA_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1");
     query.Bind(1, call.Number(0));
     if (!query.Step() || query.IsNull(0)) return {};
     return query.Text(0);

@@ -8,8 +8,10 @@
 
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
-#include "host/Sql.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/EmbeddedFile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 const vorda::EmbeddedFile* HostSchemaSql();
 
@@ -50,14 +52,14 @@ struct ConvertedColumn {
 
 std::vector<std::string> Tables(sqlite3* db) {
     std::vector<std::string> names;
-    sql::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'");
+    db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'");
     while (query.Step()) names.push_back(query.Text(0));
     return names;
 }
 
 std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& table) {
     std::vector<ConvertedColumn> columns;
-    sql::Statement query(db, "SELECT name, type FROM pragma_table_info(?1)");
+    db::Statement query(db, "SELECT name, type FROM pragma_table_info(?1)");
     query.Bind(1, table);
     while (query.Step()) {
         auto function = ConversionOf(query.Text(1));
@@ -67,10 +69,10 @@ std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& ta
 }
 
 std::string TriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate) {
-    const std::string quotedTable = sql::QuoteIdentifier(table);
+    const std::string quotedTable = db::QuoteIdentifier(table);
     std::string columnList, condition, assignments;
     for (const auto& column : columns) {
-        const std::string name = sql::QuoteIdentifier(column.name);
+        const std::string name = db::QuoteIdentifier(column.name);
         const std::string isText = "typeof(NEW." + name + ") = 'text'";
         if (!columnList.empty()) {
             columnList += ", ";
@@ -82,7 +84,7 @@ std::string TriggerSql(const std::string& table, const std::vector<ConvertedColu
         assignments += name + " = CASE WHEN " + isText + " THEN " + std::string(column.function) + "(NEW." + name +
                        ") ELSE " + name + " END";
     }
-    const std::string trigger = sql::QuoteIdentifier(table + std::string(onUpdate ? kUpdateSuffix : kInsertSuffix));
+    const std::string trigger = db::QuoteIdentifier(table + std::string(onUpdate ? kUpdateSuffix : kInsertSuffix));
     const std::string event = onUpdate ? "UPDATE OF " + columnList : std::string("INSERT");
     return "CREATE TRIGGER " + trigger + " AFTER " + event + " ON " + quotedTable + " FOR EACH ROW WHEN " + condition +
            " BEGIN UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = NEW.rowid; END;";
@@ -90,41 +92,84 @@ std::string TriggerSql(const std::string& table, const std::vector<ConvertedColu
 
 void DropConversionTriggers(sqlite3* db) {
     std::vector<std::string> triggers;
-    sql::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
+    db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
     while (query.Step()) {
         auto name = query.Text(0);
         if (name.ends_with(kInsertSuffix) || name.ends_with(kUpdateSuffix)) triggers.push_back(name);
     }
-    for (const auto& name : triggers) sql::Exec(db, "DROP TRIGGER " + sql::QuoteIdentifier(name));
+    for (const auto& name : triggers) db::Execute(db, "DROP TRIGGER " + db::QuoteIdentifier(name));
+}
+
+constexpr std::string_view kSessionTableSuffix = "#SESSOES";
+
+// The index, the view and its two triggers that make the table NAME#SESSOES the session-private
+// table NAME; made where they do not exist yet.
+std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns) {
+    const std::string name = table.substr(0, table.size() - kSessionTableSuffix.size());
+    const std::string quotedTable = db::QuoteIdentifier(table);
+    const std::string view = db::QuoteIdentifier(name);
+    std::string list, values, same;
+    for (const auto& column : columns) {
+        const std::string quoted = db::QuoteIdentifier(column);
+        list += (list.empty() ? "" : ", ") + quoted;
+        values += ", NEW." + quoted;
+        same += " AND " + quoted + " IS OLD." + quoted;
+    }
+    return "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(name + "#SESSAO") + " ON " + quotedTable +
+           " (SESSAO);\n"
+           "CREATE VIEW IF NOT EXISTS " + view + " AS SELECT " + list + " FROM " + quotedTable +
+           " WHERE SESSAO = vorda_session_id();\n"
+           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
+           " FOR EACH ROW BEGIN INSERT INTO " + quotedTable + " (SESSAO, " + list + ") VALUES (vorda_session_id()" +
+           values + "); END;\n"
+           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
+           " FOR EACH ROW BEGIN DELETE FROM " + quotedTable + " WHERE SESSAO = vorda_session_id()" + same + "; END;";
+}
+
+std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table) {
+    std::vector<std::string> columns;
+    db::Statement query(db, "SELECT name FROM pragma_table_info(?1) WHERE name <> 'SESSAO' ORDER BY cid");
+    query.Bind(1, table);
+    while (query.Step()) columns.push_back(query.Text(0));
+    return columns;
 }
 
 }  // namespace
 
+void CreateSessionViews(sqlite3* db) {
+    HostScope scope(db);
+    db::Savepoint savepoint(db);
+    for (const auto& table : Tables(db))
+        if (table.ends_with(kSessionTableSuffix)) db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+    savepoint.Release();
+}
+
 void CreateConversionTriggers(sqlite3* db) {
     HostScope scope(db);
-    sql::InSavepoint(db, [db] {
-        DropConversionTriggers(db);
-        for (const auto& table : Tables(db)) {
-            const auto columns = ConvertedColumns(db, table);
-            if (columns.empty()) continue;
-            sql::Exec(db, TriggerSql(table, columns, false));
-            sql::Exec(db, TriggerSql(table, columns, true));
-        }
-    });
+    db::Savepoint savepoint(db);
+    DropConversionTriggers(db);
+    for (const auto& table : Tables(db)) {
+        const auto columns = ConvertedColumns(db, table);
+        if (columns.empty()) continue;
+        db::Execute(db, TriggerSql(table, columns, false));
+        db::Execute(db, TriggerSql(table, columns, true));
+    }
+    savepoint.Release();
 }
 
 void ApplyHostSchema(sqlite3* db) {
     HostScope scope(db);
-    sql::InSavepoint(db, [db] {
-        for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
-            try {
-                sql::Exec(db, file->text);
-            } catch (const HostError& e) {
-                throw HostError(std::string(file->name) + ": " + e.what());
-            }
+    db::Savepoint savepoint(db);
+    for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
+        try {
+            db::Execute(db, file->text);
+        } catch (const db::DbError& e) {
+            throw HostError(std::string(file->name) + ": " + e.what());
         }
-        CreateConversionTriggers(db);
-    });
+    }
+    CreateSessionViews(db);
+    CreateConversionTriggers(db);
+    savepoint.Release();
 }
 
 }  // namespace vorda::host

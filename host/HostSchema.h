@@ -5,9 +5,16 @@ struct sqlite3;
 namespace vorda::host {
 
 // Creates the host's tables, views, settings and sequences (the SQL files under host/sql,
-// compiled in) where they do not exist yet, then (re)generates the conversion triggers; all in
+// compiled in) where they do not exist yet, then the session-private views and (re)generates the
+// conversion triggers; all in
 // one transaction, so a failure leaves the database as it was.
 void ApplyHostSchema(sqlite3* db);
+
+// A table NAME#SESSOES (declared with a SESSAO column) is the rows of the session-private table
+// NAME: NAME is a view of the rows whose SESSAO is the asking connection's vorda_session_id(), whose
+// INSTEAD OF triggers insert with that id and delete only that session's rows; SESSAO is indexed.
+// Made for every such table, where they do not exist yet.
+void CreateSessionViews(sqlite3* db);
 
 // Oracle converts text stored into a NUMBER or DATE column implicitly, under the session's NLS
 // settings. For every table, one AFTER INSERT and one AFTER UPDATE trigger convert the text

@@ -1,29 +1,26 @@
 #include "host/HostSettings.h"
 
-#include <cstdlib>
 
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 
 namespace vorda::host {
 
-std::optional<std::string> EnvironmentSetting(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    return std::string(value);
-}
+std::optional<std::string> EnvironmentSetting(const char* name) { return app::SettingIfSet(name); }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
     HostScope scope(db);
     try {
-        if (!sql::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
-        sql::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
+        if (!db::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
+        db::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
         query.Bind(1, name);
         return query.Step() ? query.OptionalText(0) : std::nullopt;
-    } catch (const HostError&) {
+    } catch (const db::DbError&) {
         // A file that is not (yet) a host database, or one locked by another writer, has no settings.
         return std::nullopt;
     }
@@ -31,7 +28,7 @@ std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
 
 void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value) {
     HostScope scope(db);
-    sql::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
+    db::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
     upsert.Bind(1, name).Bind(2, value).Run();
 }
 

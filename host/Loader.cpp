@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 #include <bit>
-#include <cstdlib>
 
 #include "platform/app/HostProtocol.h"
+#include "platform/app/Settings.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/Dialogs.h"
 
@@ -127,7 +127,7 @@ bool ParametersPlugin::LibExit() const
 std::filesystem::path RoutingPlugin::Locate(std::string_view fileName)
 {
     namespace fs = std::filesystem;
-    if (const char* folder = std::getenv("VORDA_PLUGIN_DIR"); folder && *folder) return fs::path(folder) / fileName;
+    if (const auto folder = app::SettingIfSet("VORDA_PLUGIN_DIR")) return fs::path(*folder) / fileName;
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     const fs::path beside = program.parent_path() / fileName;

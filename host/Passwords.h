@@ -12,7 +12,9 @@ struct PasswordHash {
     int iterations = 0;
 };
 
-inline constexpr int kPasswordIterations = 100000;
+// The count of new hashes (current guidance for PBKDF2-HMAC-SHA256). Each row keeps its own count,
+// so that a hash made with another count still verifies.
+inline constexpr int kPasswordIterations = 600000;
 
 PasswordHash HashPassword(std::string_view password, int iterations = kPasswordIterations);
 // Compares in constant time.

@@ -8,6 +8,31 @@ namespace vorda::host {
 
 namespace {
 
+std::string Hex(unsigned value) {
+    constexpr char digits[] = "0123456789abcdef";
+    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+// The value as it may reach a terminal: a control character (C0, DEL, C1) would move the cursor,
+// change colours or hide text, so it is shown escaped, and a backslash doubled to tell them apart.
+std::string Shown(const std::string& value) {
+    std::string shown;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        const auto next = i + 1 < value.size() ? static_cast<unsigned char>(value[i + 1]) : 0u;
+        if (byte == '\\') shown += "\\\\";
+        else if (byte == '\n') shown += "\\n";
+        else if (byte == '\r') shown += "\\r";
+        else if (byte == '\t') shown += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) shown += "\\x" + Hex(byte);
+        else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            shown += "\\u00" + Hex(next);
+            ++i;
+        } else shown += value[i];
+    }
+    return shown;
+}
+
 void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out << " | ";
@@ -21,16 +46,24 @@ void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const s
 }  // namespace
 
 void ResultTable::Print(std::ostream& out) const {
+    auto shownAll = [](const std::vector<std::string>& cells) {
+        std::vector<std::string> shown;
+        for (const auto& cell : cells) shown.push_back(Shown(cell));
+        return shown;
+    };
+    const std::vector<std::string> header = shownAll(columns);
+    std::vector<std::vector<std::string>> body;
+    for (const auto& row : rows) body.push_back(shownAll(row));
     std::vector<std::size_t> widths;
-    for (const auto& column : columns) widths.push_back(text::Length(column));
-    for (const auto& row : rows)
+    for (const auto& column : header) widths.push_back(text::Length(column));
+    for (const auto& row : body)
         for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
             widths[i] = std::max(widths[i], text::Length(row[i]));
-    PrintLine(out, columns, widths);
+    PrintLine(out, header, widths);
     std::string rule;
     for (std::size_t i = 0; i < widths.size(); ++i) rule += (i > 0 ? "-+-" : "") + std::string(widths[i], '-');
     out << rule << '\n';
-    for (const auto& row : rows) PrintLine(out, row, widths);
+    for (const auto& row : body) PrintLine(out, row, widths);
     out << "(" << rows.size() << (rows.size() == 1 ? " row)" : " rows)") << '\n';
 }
 

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/HostSession.h"
 #include "host/Loader.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/ScriptedUser.h"
@@ -73,7 +74,8 @@ std::vector<Showing> SplitAtShows(const std::vector<ScriptAction>& actions)
 std::string ReadScript(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError("cannot read the script " + path);
+    // A folder opens as a stream that reads nothing: it would play as an empty script.
+    if (!in || std::filesystem::is_directory(path)) throw ScriptError("cannot read the script " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -111,6 +113,32 @@ std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
     return ui::mrOk;
 }
 
+// Deletes, when it goes, the hand-over rows that DBSync has not taken: they carry a one-time
+// password, which must not stay in the file when loading the plug-in or DBSync fails.
+class HandOverCleanup {
+public:
+    HandOverCleanup(sqlite3* session, std::span<const HandOverParameter> parameters)
+        : session_(session), parameters_(parameters) {}
+    HandOverCleanup(const HandOverCleanup&) = delete;
+    HandOverCleanup& operator=(const HandOverCleanup&) = delete;
+    ~HandOverCleanup()
+    {
+        try {
+            for (const auto& parameter : parameters_)
+                db::Statement(session_, "DELETE FROM \"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
+                    .Bind(1, "*BDE*" + parameter.name)
+                    .Run();
+        } catch (const std::exception&) {
+            // The failure that brought us here is the one to report; the rows are dropped with
+            // the session table's next hand-over.
+        }
+    }
+
+private:
+    sqlite3* session_;
+    std::span<const HandOverParameter> parameters_;
+};
+
 }  // namespace
 
 ScriptUser::ScriptUser(std::function<void(const std::string&)> print) : print_(std::move(print))
@@ -143,10 +171,12 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
         case Kind::Tab: user.SelectTab(action.target, action.text); break;
         case Kind::Print: PrintGrid(user, action); break;
         case Kind::Show: Refuse(action, "show is played by the script, not queued");
+        case Kind::Plugin: Refuse(action, "plugin is chosen by the host, not queued");
     }
 }
 
-bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& actions, ui::ScriptedUser& user)
+bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vector<ScriptAction>& actions,
+                ui::ScriptedUser& user)
 {
     const std::vector<Showing> showings = SplitAtShows(actions);
     for (const auto& action : actions)
@@ -155,7 +185,7 @@ bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& ac
     bool succeeded = true;
     for (const auto& showing : showings) {
         for (const auto& action : showing.actions) QueueAction(user, action);
-        succeeded = plugin.ShowForm(showing.modal) && succeeded;
+        succeeded = showForm(showing.modal) && succeeded;
         user.RunPending();
     }
     return succeeded;
@@ -179,10 +209,50 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 {
     std::int64_t position = 0;
     for (const auto& parameter : parameters) {
-        sql::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+        db::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
         insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
     }
 }
+
+std::string ConnectionText(std::span<const HandOverParameter> parameters)
+{
+    std::string text;
+    for (const auto& p : parameters) text += p.name + "=" + p.value + "\r\n";
+    return text;
+}
+
+namespace {
+
+bool PlayRouting(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+                 ui::ScriptedUser& user)
+{
+    const auto handOver = HandOverOf(session, file);
+    std::optional<RoutingPlugin> plugin;
+    bool succeeded = false;
+    {
+        // A plug-in that fails to load or to take the hand-over leaves no session password behind.
+        const HandOverCleanup cleanup(session.Handle(), handOver);
+        WriteHandOver(session.Handle(), handOver);
+        plugin.emplace(RoutingPlugin::Locate());
+        succeeded = plugin->DBSync(session.Handle());
+    }
+    succeeded = PlayScript([&plugin](bool modal) { return plugin->ShowForm(modal); }, actions, user) && succeeded;
+    return plugin->LibExit() && succeeded;
+}
+
+bool PlayParameters(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+                    ui::ScriptedUser& user)
+{
+    const auto company = SessionOf(session.Handle()).company;
+    ParametersPlugin plugin(RoutingPlugin::Locate(ParametersPlugin::FileName));
+    // Without its own session the plug-in has nothing to show: the script is not played.
+    bool succeeded = plugin.DBSyncXE(ConnectionText(HandOverOf(session, file))) &&
+                     plugin.SetEmpresa(company > 0 ? company : 1) &&
+                     PlayScript([&plugin](bool modal) { return plugin.ShowForm(modal); }, actions, user);
+    return plugin.LibExit() && succeeded;
+}
+
+}  // namespace
 
 int RunCommand(std::span<const std::string> args, CommandOutput& output)
 {
@@ -190,21 +260,16 @@ int RunCommand(std::span<const std::string> args, CommandOutput& output)
         output.err << "usage: vorda-host run FILE SCRIPT\n";
         return 2;
     }
-    const std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
+    std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
+    const bool parameters = !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
+    if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
-    const auto handOver = HandOverOf(session, args[0]);
-    WriteHandOver(session.Handle(), handOver);
 
     ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
     user.SetBoxRule(DefaultAnswer);
     ui::ScopedUser installed(user);
-    bool succeeded = false;
-    {
-        RoutingPlugin plugin(RoutingPlugin::Locate());
-        succeeded = plugin.DBSync(session.Handle());
-        succeeded = PlayScript(plugin, actions, user) && succeeded;
-        succeeded = plugin.LibExit() && succeeded;
-    }
+    const bool succeeded = parameters ? PlayParameters(session, args[0], actions, user)
+                                      : PlayRouting(session, args[0], actions, user);
     user.Verify();
     return succeeded ? 0 : 1;
 }

@@ -13,8 +13,6 @@ struct sqlite3;
 
 namespace vorda::host {
 
-class RoutingPlugin;
-
 // The user in front of the plug-in's forms while a script plays: the scripted user, who also
 // tells every form it sees shown.
 class ScriptUser : public ui::ScriptedUser {
@@ -30,10 +28,12 @@ private:
 // does not know raises ScriptError naming the line.
 void QueueAction(ui::ScriptedUser& user, const ScriptAction& action);
 
-// Plays a script against a loaded plug-in (DBSync already called): each show line calls the form
-// export with the actions up to the next show line queued, then lets what is left of them act on
-// the modeless forms. Returns false when an export reported a failure.
-bool PlayScript(const RoutingPlugin& plugin, const std::vector<ScriptAction>& actions, ui::ScriptedUser& user);
+// Plays a script against a loaded plug-in (its session already handed over): each show line calls
+// the form export `showForm` (true: modal) with the actions up to the next show line queued, then
+// lets what is left of them act on the modeless forms. Returns false when an export reported a
+// failure.
+bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vector<ScriptAction>& actions,
+                ui::ScriptedUser& user);
 
 // One session parameter that the host hands over to the plug-in.
 struct HandOverParameter {
@@ -51,8 +51,13 @@ std::vector<HandOverParameter> HandOverOf(const HostSession& session, const std:
 // name, n_value the position (1, 2, ...), c_value the value.
 void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> parameters);
 
-// vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the routing
-// plug-in, which then runs the script's actions as its user; every message box, dialog and form
+// The same parameters as the connection text the parameters plug-in's DBSyncXE reads: NAME=value
+// lines.
+std::string ConnectionText(std::span<const HandOverParameter> parameters);
+
+// vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the plug-in the
+// script names (the routing one by default: DBSync; the parameters one: DBSyncXE, then SetEmpresa
+// with the host's company), which then runs the script's actions as its user; every message box, dialog and form
 // the user is shown is printed. A box that the script gives no answer for gets its default
 // button. Gives 0 when the script played to its end with every export succeeding.
 int RunCommand(std::span<const std::string> args, CommandOutput& output);

@@ -5,7 +5,7 @@
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 
 namespace vorda::host {
 
@@ -23,7 +23,7 @@ std::string SequenceKey(std::string_view name) {
 }
 
 bool SequenceExists(sqlite3* db, const std::string& key) {
-    sql::Statement query(db, "SELECT 1 FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    db::Statement query(db, "SELECT 1 FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
     query.Bind(1, key);
     return query.Step();
 }
@@ -33,7 +33,7 @@ bool SequenceExists(sqlite3* db, const std::string& key) {
 void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std::int64_t increment) {
     HostScope scope(db);
     if (increment == 0) throw HostError("a sequence cannot grow by 0");
-    sql::Statement insert(db,
+    db::Statement insert(db,
                           "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
                           "VALUES (?1, ?2, ?3)");
     insert.Bind(1, SequenceKey(name)).Bind(2, start).Bind(3, increment).Run();
@@ -42,7 +42,7 @@ void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std:
 std::int64_t NextValue(sqlite3* db, std::string_view name) {
     HostScope scope(db);
     const std::string key = SequenceKey(name);
-    sql::Statement update(db,
+    db::Statement update(db,
                           "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
                           "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
     update.Bind(1, key);

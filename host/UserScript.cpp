@@ -20,6 +20,7 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Answer, "answer", false}, ActionSyntax{Kind::File, "file", false},
     ActionSyntax{Kind::Close, "close", false},   ActionSyntax{Kind::Key, "key", false},
     ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Print, "print", false},
+    ActionSyntax{Kind::Plugin, "plugin", false},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -50,7 +51,8 @@ std::string_view TakeWord(std::string_view& rest)
 // The rest of a line as text: quoted text keeps its blanks, "" is one quote.
 std::string Unquote(std::string_view text, int line)
 {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::string(text);
+    if (text.empty() || text.front() != '"') return std::string(text);
+    if (text.size() < 2 || text.back() != '"') Fail(line, "a quote that is never closed");
     std::string out;
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {
         out += text[i];
@@ -79,6 +81,8 @@ ScriptAction ParseLine(std::string_view text, int line)
     if (action.kind == Kind::File) action.target = Unquote(action.target, line);
     if (action.kind == Kind::Show && action.target != "modal" && action.target != "modeless")
         Fail(line, "show takes modal or modeless");
+    if (action.kind == Kind::Plugin && action.target != "roteirizacao" && action.target != "parametros")
+        Fail(line, "plugin takes roteirizacao or parametros");
     if (action.kind == Kind::Choose && action.text.empty()) Fail(line, "choose needs an item");
     if (action.kind == Kind::Tab && action.text.empty()) Fail(line, "tab needs a page");
     return action;
@@ -97,6 +101,8 @@ std::vector<ScriptAction> ParseUserScript(std::string_view script)
         ++line;
         if (text.empty() || text.front() == '#') continue;
         actions.push_back(ParseLine(text, line));
+        if (actions.back().kind == Kind::Plugin && actions.size() > 1)
+            Fail(line, "plugin comes before every other line");
     }
     return actions;
 }

@@ -21,6 +21,8 @@ namespace vorda::host {
 //                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
 //   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab)
 //   print GRID                   print the rows the grid shows and its footer's totals
+//   plugin roteirizacao|parametros  the plug-in the script drives (default roteirizacao); only
+//                                before the first show line
 //
 // BUTTON, EDIT and COMBO name a component of the acting form (the innermost modal form, else the
 // form shown last); FORM.NAME names one of the form FORM, which must be the acting one. TEXT and
@@ -33,7 +35,7 @@ namespace vorda::host {
 // the order they come up, so they are written before the action that brings them up. A script
 // without a show line behaves as one that starts with "show modal".
 struct ScriptAction {
-    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Print };
+    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Print, Plugin };
     Kind kind;
     std::string target;  // the show mode, the component, button, path, form or key
     std::string text;    // the typed text or chosen item

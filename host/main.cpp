@@ -1,12 +1,12 @@
 #include "host/HostCommands.h"
 #ifdef VORDA_WITH_GUI
-#include "host/gui/GuiCommand.h"
+#include "host/GuiLoader.h"
 #endif
 
 int main(int argc, char** argv)
 {
 #ifdef VORDA_WITH_GUI
-    vorda::host::AddHostCommand(vorda::gui::kGuiCommand);
+    vorda::host::AddHostCommand(vorda::host::kGuiCommand);
 #endif
     return vorda::host::RunHostCommand(argc, argv);
 }

@@ -5,15 +5,13 @@
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/RotinasXE.h"
 #include "frame_parametros/U_Global_Library.h"
+#include "parametros_venda/Formularios.h"
 #include "parametros_venda/LinhaParametros.h"
 #include "parametros_venda/PadroesParametros.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "platform/app/Abort.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/Abort.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
-
-const vorda::EmbeddedFile* parametros_venda_forms();
 
 namespace vorda::parametros_venda {
 
@@ -66,7 +64,7 @@ void EmpresaDaLinhaNova(TF_ParametrosVenda&, db::DataSet& linha)
 void TF_ParametrosVenda::Publish(ui::Publisher& p)
 {
     TCF_EntryGridXE::Publish(p);
-    p.Resource(FindEmbeddedFile(parametros_venda_forms(), "U_ParametrosVenda.form"));
+    p.Resource(Formulario("U_ParametrosVenda.form"));
     p.Handler("FormCreate", &TF_ParametrosVenda::FormCreate);
     p.Handler("FormShow", &TF_ParametrosVenda::FormShow);
     p.Handler("btnLocalizaClick", &TF_ParametrosVenda::btnLocalizaClick);

@@ -1,12 +1,10 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
-#include "platform/app/Abort.h"
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/Abort.h"
 #include "platform/ui/Dialogs.h"
-
-const vorda::EmbeddedFile* parametros_venda_forms();
 
 namespace vorda::parametros_venda {
 
@@ -44,7 +42,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe()
 void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
 {
     TCF_DetailGridXE::Publish(p);
-    p.Resource(FindEmbeddedFile(parametros_venda_forms(), "U_ParametrosVendaDetalhe.form"));
+    p.Resource(Formulario("U_ParametrosVendaDetalhe.form"));
     p.Handler("FormCreate", &TF_ParametrosVendaDetalhe::FormCreate);
     p.Handler("FormShow", &TF_ParametrosVendaDetalhe::FormShow);
     p.Handler("FormClose", &TF_ParametrosVendaDetalhe::FormClose);

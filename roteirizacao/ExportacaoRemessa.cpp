@@ -3,7 +3,7 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"

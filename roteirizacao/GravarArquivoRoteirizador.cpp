@@ -4,7 +4,7 @@
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $BUILD_DIR).
+# Configures and builds the project into build/ (or $BUILD_DIR), of type $BUILD_TYPE
+# (RelWithDebInfo unless set). VORDA_WERROR=ON makes warnings errors (CI sets it); more CMake
+# options can be passed in $CMAKE_ARGS. ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVORDA_WERROR="${VORDA_WERROR:-OFF}")
+if command -v ccache >/dev/null; then
+  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+# shellcheck disable=SC2206 # CMAKE_ARGS is a list of options split on blanks
+args+=(${CMAKE_ARGS:-})
+cmake -S . -B "$BUILD_DIR" "${args[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # The main job on the embedded default database: installs what the build needs, builds, creates the
-# demo host database demo.db (once) and runs the routing plug-in in it, driven by a user script.
+# demo host database demo.db (once), runs the routing plug-in in it driven by a user script, then
+# the parameters plug-in driven by its example script.
 # Usage: bash scripts/demo.sh [SCRIPT]   (default examples/roteirizacao-gerar.vscript, a whole send)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 host=${BUILD_DIR:-build}/host/vorda-host
-[ -f demo.db ] || "$host" init-demo demo.db
+if [ ! -f demo.db ]; then
+    # The parameters plug-in needs the role's password in this run too: draw it here when unset.
+    if [ -z "${VORDA_ROLE_PASSWORD:-}" ]; then
+        VORDA_ROLE_PASSWORD=$(LC_ALL=C tr -dc 'A-Z0-9' </dev/urandom | head -c 29 || true)
+        echo "Password of the role VORDA_USER: $VORDA_ROLE_PASSWORD"
+        echo "  (shown only now; the database keeps only its hash. Set VORDA_ROLE_PASSWORD to choose it.)"
+    fi
+    export VORDA_ROLE_PASSWORD
+    "$host" init-demo demo.db
+fi
 "$host" run demo.db "${1:-examples/roteirizacao-gerar.vscript}"
 # What the send left: the files of company 1's export folder and the orders marked as sent.
 pasta=$("$host" sql demo.db "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1" | sed -n 3p)
@@ -15,3 +25,8 @@ echo "Files written in $pasta:"
 ls -l "$pasta" 2>/dev/null || echo "  (none)"
 echo "Orders marked as sent:"
 "$host" sql demo.db "SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO ORDER BY SEQUENCIAL_PEDIDO"
+if [ -n "${VORDA_ROLE_PASSWORD:-}" ]; then
+    "$host" run demo.db examples/parametros-altera.vscript
+else
+    echo "examples/parametros-altera.vscript skipped: set VORDA_ROLE_PASSWORD to the role's password of demo.db" >&2
+fi

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
@@ -39,3 +40,10 @@ int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
 }
 
 }  // namespace vorda::gui
+
+extern "C" __attribute__((visibility("default"))) int vorda_gui_run(const std::string* args, std::size_t count,
+                                                                    vorda::host::CommandOutput* output)
+{
+    static_assert(std::is_same_v<decltype(vorda_gui_run), vorda::host::GuiEntry>);
+    return vorda::gui::GuiCommand(std::span<const std::string>(args, count), *output);
+}

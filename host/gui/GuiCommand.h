@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "host/HostCommands.h"
+#include "host/GuiLoader.h"
 
 namespace vorda::gui {
 
@@ -11,8 +11,7 @@ namespace vorda::gui {
 // the plug-ins' forms open as windows. Gives 0 when the window is closed.
 int GuiCommand(std::span<const std::string> args, host::CommandOutput& output);
 
-// The command's entry in the host's table.
-inline constexpr host::HostCommand kGuiCommand{
-    "gui", "FILE", "open the host's window on FILE: load the plug-ins, call their exports, use their forms", GuiCommand};
-
 }  // namespace vorda::gui
+
+// What vorda-host calls once it has loaded the renderer (see host/GuiLoader.h).
+extern "C" int vorda_gui_run(const std::string* args, std::size_t count, vorda::host::CommandOutput* output);

@@ -26,14 +26,6 @@ QPushButton* AddButton(QLayout& row, const char* name, const char* caption, std:
     return button;
 }
 
-// The connection text that the parameters plug-in's DBSyncXE reads: NAME=value lines.
-std::string ConnectionText(const std::vector<host::HandOverParameter>& parameters)
-{
-    std::string text;
-    for (const auto& p : parameters) text += p.name + "=" + p.value + "\r\n";
-    return text;
-}
-
 }  // namespace
 
 HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(session), file_(std::move(file))
@@ -129,7 +121,7 @@ void HostWindow::LoadParameters()
     if (parameters_) return;
     Call("DBSyncXE", [this] {
         parameters_ = std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
-        return parameters_->DBSyncXE(ConnectionText(host::HandOverOf(session_, file_)));
+        return parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
     });
 }
 

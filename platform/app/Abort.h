@@ -1,15 +1,4 @@
 #pragma once
-#include <stdexcept>
-
-namespace vorda::app {
-
-// The silent abort: a form that has already told the user what went wrong abandons the
-// operation with it; no exception hook or error box reports it.
-class EAbort : public std::runtime_error {
-public:
-    EAbort() : std::runtime_error("Operation aborted") {}
-};
-
-[[noreturn]] inline void Abort() { throw EAbort(); }
-
-}  // namespace vorda::app
+// The silent abort lives in platform/base, below the UI model that recognises it; the application
+// and everything above it may name it here too.
+#include "platform/base/Abort.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/DataComponents.h"

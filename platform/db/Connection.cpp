@@ -82,12 +82,7 @@ void Connection::Close()
 
 void Connection::Execute(std::string_view sql) const
 {
-    if (!db_)
-        throw DbError("Database is not connected");
-    const std::string text(sql);
-    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db_, rc);
+    db::Execute(db_, sql);
 }
 
 bool Connection::InTransaction() const
@@ -136,6 +131,38 @@ Statement::~Statement()
     sqlite3_finalize(stmt_);
 }
 
+Statement& Statement::Bind(int index, std::string_view text)
+{
+    const int rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_, rc);
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::int64_t value)
+{
+    const int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_, rc);
+    return *this;
+}
+
+Statement& Statement::Bind(int index, double value)
+{
+    const int rc = sqlite3_bind_double(stmt_, index, value);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_, rc);
+    return *this;
+}
+
+Statement& Statement::BindNull(int index)
+{
+    const int rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK)
+        ThrowSqliteError(db_, rc);
+    return *this;
+}
+
 bool Statement::Step()
 {
     const int rc = sqlite3_step(stmt_);
@@ -149,9 +176,78 @@ bool Statement::Step()
     throw DbError(message);
 }
 
+void Statement::Run()
+{
+    while (Step()) {
+    }
+}
+
 void Statement::Reset()
 {
     sqlite3_reset(stmt_);
+}
+
+bool Statement::IsNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::Int(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::Real(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
+}
+
+std::string Statement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+}
+
+std::optional<std::string> Statement::OptionalText(int column) const
+{
+    if (IsNull(column))
+        return std::nullopt;
+    return Text(column);
+}
+
+void Execute(sqlite3* db, std::string_view sql)
+{
+    if (!db)
+        throw DbError("Database is not connected");
+    const std::string text(sql);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        // The message of the statement that failed, which a later call on the handle may replace.
+        const std::string error = message ? message : "";
+        sqlite3_free(message);
+        if (error.empty())
+            ThrowSqliteError(db, rc);
+        throw DbError(error);
+    }
+}
+
+bool TableExists(sqlite3* db, std::string_view name)
+{
+    Statement query(db, "SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1");
+    query.Bind(1, name);
+    return query.Step();
+}
+
+std::string QuoteIdentifier(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
 }
 
 }  // namespace vorda::db

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,11 +50,13 @@ private:
     bool owned_ = false;
 };
 
-// A prepared SQLite statement, finalized by the destructor.
+// A prepared SQLite statement, finalized by the destructor. Parameters are bound by their
+// 1-based position; columns are read by their 0-based position.
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql);  // throws DbError with the server's message
+    // Throws DbError with the server's message, or when the text holds more than one statement.
+    Statement(sqlite3* db, std::string_view sql);
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -60,14 +64,42 @@ public:
     ~Statement();
 
     sqlite3_stmt* Get() const { return stmt_; }
-    // Steps once: true on a row, false when done; a failure throws DbError.
+
+    Statement& Bind(int index, std::string_view text);
+    Statement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, int value) { return Bind(index, std::int64_t{value}); }
+    Statement& Bind(int index, double value);
+    Statement& BindNull(int index);
+
+    // Steps once: true on a row, false when done; a failure resets the statement and throws
+    // DbError.
     bool Step();
+    // Steps to the end, for a statement whose rows (if any) nobody reads.
+    void Run();
+    // Ready to run again; the bound values stay.
     void Reset();
+
+    bool IsNull(int column) const;
+    std::int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    std::optional<std::string> OptionalText(int column) const;
 
 private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Runs SQLite text as it stands: one statement or a script of several, none returning rows
+// to anybody. Throws DbError with the server's message.
+void Execute(sqlite3* db, std::string_view sql);
+
+// Whether a table or view of that exact name exists on the connection.
+bool TableExists(sqlite3* db, std::string_view name);
+
+// name in double quotes, embedded quotes doubled: a safe identifier for generated SQL.
+std::string QuoteIdentifier(std::string_view name);
 
 // Throws DbError carrying the connection's last message.
 [[noreturn]] void ThrowSqliteError(sqlite3* db, int rc);

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DbError.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <numeric>
@@ -23,12 +24,6 @@ bool SameBytes(std::string_view a, std::string_view b)
 char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 // Lower case for comparisons without regard to case: ASCII letters and the accented capitals
@@ -125,7 +120,7 @@ Field* DataSet::FindField(std::string_view name) const
 Field* DataSet::FindFieldUncached(std::string_view name) const
 {
     for (const auto& field : fields_)
-        if (field->FieldName().size() == name.size() && EqualsNoCase(field->FieldName(), name))
+        if (field->FieldName().size() == name.size() && text::EqualsIgnoringAsciiCase(field->FieldName(), name))
             return field.get();
     return nullptr;
 }
@@ -167,7 +162,7 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
     ForgetFieldNames();
     for (const ColumnDef& column : columns) {
         const auto same = [&](const std::unique_ptr<Field>& f) {
-            return f && f->kind_ == FieldKind::Data && EqualsNoCase(f->FieldName(), column.name);
+            return f && f->kind_ == FieldKind::Data && text::EqualsIgnoringAsciiCase(f->FieldName(), column.name);
         };
         // A reopened statement gives its columns in the same places: look there first.
         const auto here = old.begin() + static_cast<std::ptrdiff_t>(std::min(fields_.size(), old.size()));

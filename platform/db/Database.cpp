@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
 
@@ -9,13 +10,6 @@
 
 namespace vorda::db {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // The first parameter present among the spellings that connection texts use.
 std::string ParamValue(const text::Strings& params, std::initializer_list<const char*> names)
@@ -42,7 +36,7 @@ Session::~Session()
 Database* Session::FindDatabase(std::string_view name) const
 {
     const auto it = std::find_if(databases_.begin(), databases_.end(),
-                                 [&](const Database* d) { return EqualsNoCase(d->DatabaseName(), name); });
+                                 [&](const Database* d) { return text::EqualsIgnoringAsciiCase(d->DatabaseName(), name); });
     return it == databases_.end() ? nullptr : *it;
 }
 

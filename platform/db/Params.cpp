@@ -1,18 +1,12 @@
 #include "platform/db/Params.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 
 namespace vorda::db {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 bool IsNameChar(char c)
 {
@@ -59,7 +53,7 @@ void Param::SetValue(const Variant& value)
 
 Param* ParamList::FindParam(std::string_view name)
 {
-    const auto it = std::find_if(params_.begin(), params_.end(), [&](const Param& p) { return EqualsNoCase(p.Name(), name); });
+    const auto it = std::find_if(params_.begin(), params_.end(), [&](const Param& p) { return text::EqualsIgnoringAsciiCase(p.Name(), name); });
     return it == params_.end() ? nullptr : &*it;
 }
 
@@ -103,7 +97,7 @@ std::vector<std::string> ParseParamNames(std::string_view sql)
             while (j < sql.size() && IsNameChar(sql[j]))
                 ++j;
             std::string name(sql.substr(i + 1, j - i - 1));
-            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, name); }))
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return text::EqualsIgnoringAsciiCase(n, name); }))
                 names.push_back(std::move(name));
             i = j;
             continue;

@@ -3,7 +3,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/text/Utf8.h"
 
 #include <unordered_set>
 #include <sqlite3.h>
@@ -13,20 +15,14 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <unordered_map>
 
 namespace vorda::db {
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() && text::EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string Unquoted(std::string_view name)
@@ -36,14 +32,6 @@ std::string Unquoted(std::string_view name)
         if (c != '"')
             out += c;
     return out;
-}
-
-std::string QuoteIdentifier(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
 }
 
 std::string Upper(std::string_view s)
@@ -65,38 +53,6 @@ bool IsTransactionControl(std::string_view sql)
             return true;
     return false;
 }
-
-// Everything one call runs is all or nothing, as a statement is on the server: a failure
-// undoes its own work only, whether or not the caller has a transaction open.
-class Savepoint {
-public:
-    explicit Savepoint(sqlite3* db) : db_(db)
-    {
-        const int rc = sqlite3_exec(db_, "SAVEPOINT vorda_statement", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqliteError(db_, rc);
-    }
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-    ~Savepoint()
-    {
-        if (open_) {
-            sqlite3_exec(db_, "ROLLBACK TO vorda_statement", nullptr, nullptr, nullptr);
-            sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
-        }
-    }
-    void Release()
-    {
-        const int rc = sqlite3_exec(db_, "RELEASE vorda_statement", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqliteError(db_, rc);
-        open_ = false;
-    }
-
-private:
-    sqlite3* db_;
-    bool open_ = true;
-};
 
 void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
 {
@@ -297,6 +253,12 @@ void Query::Prepare()
     }
     statements_ = std::move(prepared);
     returnsRows_ = translation.returnsRows;
+    // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the
+    // work of its triggers included, as the server does. A statement that begins or ends a
+    // transaction cannot run inside a savepoint.
+    runsInSavepoint_ = statements_.size() > 1 && std::none_of(statements_.begin(), statements_.end(), [](const PreparedStatement& p) {
+        return IsTransactionControl(sqlite3_sql(p.statement.Get()));
+    });
     preparedOn_ = db;
 }
 
@@ -324,11 +286,8 @@ void Query::ExecSQL()
     Prepare();
     sqlite3* db = preparedOn_;
     rowsAffected_ = 0;
-    const bool atomic = std::none_of(statements_.begin(), statements_.end(), [](const PreparedStatement& p) {
-        return IsTransactionControl(sqlite3_sql(p.statement.Get()));
-    });
     std::optional<Savepoint> savepoint;
-    if (atomic)
+    if (runsInSavepoint_)
         savepoint.emplace(db);
     for (PreparedStatement& p : statements_) {
         BindParams(p);
@@ -348,7 +307,9 @@ void Query::OpenCursor()
     PreparedStatement& last = statements_.back();
     if (sqlite3_column_count(last.statement.Get()) == 0)
         throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
-    Savepoint savepoint(preparedOn_);
+    std::optional<Savepoint> savepoint;
+    if (runsInSavepoint_)
+        savepoint.emplace(preparedOn_);
     for (std::size_t i = 0; i + 1 < statements_.size(); ++i) {
         BindParams(statements_[i]);
         while (statements_[i].statement.Step()) {
@@ -364,7 +325,8 @@ void Query::OpenCursor()
         throw;
     }
     last.statement.Reset();
-    savepoint.Release();
+    if (savepoint)
+        savepoint->Release();
     TypeExpressionColumns();
 }
 
@@ -465,48 +427,83 @@ void Query::TypeExpressionColumns()
 
 // --- writing cached changes ---------------------------------------------------------------
 
+struct Query::WriteStatements {
+    explicit WriteStatements(sqlite3* handle) : db(handle) {}
+    sqlite3* db;
+    // Through UpdateObject, by kind of change: its statements, each with the field of every
+    // parameter and whether the parameter asks for the value before the change.
+    struct Bound {
+        Statement statement;
+        std::vector<std::pair<std::size_t, bool>> params;
+    };
+    std::optional<std::vector<Bound>> objectStatements[3];
+    // Generated: the table and its fields, found once; one statement per shape.
+    bool described = false;
+    std::string table;
+    std::vector<const Field*> writable;
+    std::optional<std::vector<const Field*>> keys;
+    std::unordered_map<std::string, Statement> byShape;
+    // Room for one change's shape, fields and values, kept to spare the allocations.
+    std::string shape;
+    std::vector<const Field*> fields;
+    std::vector<const Variant*> values;
+};
+
 void Query::ApplyChanges(const std::vector<RecordChange>& changes)
 {
-    Savepoint savepoint(Db());
+    sqlite3* db = Db();
+    Savepoint savepoint(db);
+    WriteStatements statements(db);
     for (const RecordChange& change : changes)
-        ApplyChange(change);
+        ApplyChange(change, statements);
     savepoint.Release();
 }
 
-void Query::ApplyChange(const RecordChange& change)
+void Query::ApplyChange(const RecordChange& change, WriteStatements& statements)
 {
     if (UpdateObject)
-        ApplyThroughUpdateObject(change);
+        ApplyThroughUpdateObject(change, statements);
     else
-        ApplyGenerated(change);
+        ApplyGenerated(change, statements);
 }
 
-void Query::ApplyThroughUpdateObject(const RecordChange& change)
+void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements& statements)
 {
     const text::Strings& sql = change.kind == UpdateKind::Insert   ? UpdateObject->InsertSQL
                                : change.kind == UpdateKind::Modify ? UpdateObject->ModifySQL
                                                                    : UpdateObject->DeleteSQL;
     if (sql.Empty())
         throw DbError("Query " + Name + " has no statement to " + KindName(change.kind) + " a record");
-    sqlite3* db = Db();
-    for (const std::string& text : TranslateOracle(sql.Text()).statements) {
-        Statement statement(db, text);
-        sqlite3_stmt* stmt = statement.Get();
-        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-            const char* raw = sqlite3_bind_parameter_name(stmt, i);
-            if (!raw)
-                throw DbError("The statement has an unnamed parameter: " + text);
-            std::string_view name = raw + 1;
-            const bool old = StartsWithNoCase(name, "OLD_") && change.original;
-            if (StartsWithNoCase(name, "OLD_") || StartsWithNoCase(name, "NEW_"))
-                name.remove_prefix(4);
-            const Field& field = FieldByName(name);
-            BindValue(stmt, i, (old ? change.original : change.current)[field.Index()]);
+    auto& prepared = statements.objectStatements[static_cast<int>(change.kind)];
+    if (!prepared) {
+        std::vector<WriteStatements::Bound> made;
+        for (const std::string& text : TranslateOracle(sql.Text()).statements) {
+            WriteStatements::Bound bound{Statement(statements.db, text), {}};
+            sqlite3_stmt* stmt = bound.statement.Get();
+            for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+                const char* raw = sqlite3_bind_parameter_name(stmt, i);
+                if (!raw)
+                    throw DbError("The statement has an unnamed parameter: " + text);
+                std::string_view name = raw + 1;
+                const bool old = StartsWithNoCase(name, "OLD_");
+                if (old || StartsWithNoCase(name, "NEW_"))
+                    name.remove_prefix(4);
+                bound.params.emplace_back(FieldByName(name).Index(), old);
+            }
+            made.push_back(std::move(bound));
         }
-        while (statement.Step()) {
+        prepared = std::move(made);
+    }
+    for (WriteStatements::Bound& bound : *prepared) {
+        sqlite3_stmt* stmt = bound.statement.Get();
+        bound.statement.Reset();
+        for (std::size_t i = 0; i < bound.params.size(); ++i) {
+            const auto [field, old] = bound.params[i];
+            BindValue(stmt, static_cast<int>(i + 1), (old && change.original ? change.original : change.current)[field]);
         }
+        bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);
-        if (dml && change.kind != UpdateKind::Insert && sqlite3_changes(db) == 0)
+        if (dml && change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) == 0)
             throw DbError("Record not found or changed by another user");
     }
 }
@@ -523,7 +520,7 @@ std::string Query::ResolvedUpdateTable() const
 
 std::string Query::ColumnOf(const Field& field) const
 {
-    const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), ResolvedUpdateTable());
+    const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
     return base ? field.OriginColumn() : field.FieldName();
 }
 
@@ -533,7 +530,7 @@ std::vector<const Field*> Query::WritableFields() const
     std::vector<const Field*> fields;
     for (std::size_t c = 0; c < DataColumnCount(); ++c) {
         const Field& field = Fields(c);
-        const bool base = !field.OriginColumn().empty() && EqualsNoCase(field.OriginTable(), table);
+        const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), table);
         if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields))
             fields.push_back(&field);
     }
@@ -576,65 +573,93 @@ std::vector<const Field*> Query::WhereFields(sqlite3* db) const
     return keys;
 }
 
-void Query::ApplyGenerated(const RecordChange& change)
+void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statements)
 {
-    const std::string table = ResolvedUpdateTable();
+    if (!statements.described) {
+        statements.table = ResolvedUpdateTable();
+        statements.writable = WritableFields();
+        statements.described = true;
+    }
     const auto requireTable = [&] {
-        if (table.empty())
+        if (statements.table.empty())
             throw DbError("Query " + Name + " has no table to write its changes to");
     };
-    sqlite3* db = Db();
-    std::string sql;
-    std::vector<const Variant*> values;
-    const auto where = [&] {
-        const std::vector<const Field*> keys = WhereFields(db);
-        if (keys.empty())
-            throw DbError("Query " + Name + " has no key fields to find the record by");
-        std::string clause = " WHERE ";
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            clause += (i ? " AND " : "") + QuoteIdentifier(ColumnOf(*keys[i])) + " IS ?";
-            values.push_back(&change.original[keys[i]->Index()]);
+    // The shape: the kind, then a mark per writable field that the statement writes.
+    std::string& shape = statements.shape;
+    std::vector<const Field*>& fields = statements.fields;
+    std::vector<const Variant*>& values = statements.values;
+    shape.assign(1, static_cast<char>('0' + static_cast<int>(change.kind)));
+    fields.clear();
+    values.clear();
+    const auto take = [&](const Field* field, bool written) {
+        shape += written ? '1' : '0';
+        if (written) {
+            fields.push_back(field);
+            values.push_back(&change.current[field->Index()]);
         }
-        return clause;
     };
     if (change.kind == UpdateKind::Insert) {
         requireTable();
-        std::string columns, marks;
-        for (const Field* field : WritableFields()) {
-            const Variant& value = change.current[field->Index()];
-            if (value.IsNull())
-                continue;
-            columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field));
-            marks += marks.empty() ? "?" : ", ?";
-            values.push_back(&value);
-        }
-        sql = "INSERT INTO " + QuoteIdentifier(table) +
-              (columns.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+        for (const Field* field : statements.writable)
+            take(field, !change.current[field->Index()].IsNull());
     } else if (change.kind == UpdateKind::Modify) {
-        std::string sets;
-        for (const Field* field : WritableFields()) {
-            if (!Differs(change.current[field->Index()], change.original[field->Index()]))
-                continue;
-            sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field)) + " = ?";
-            values.push_back(&change.current[field->Index()]);
-        }
-        if (sets.empty())
+        for (const Field* field : statements.writable)
+            take(field, Differs(change.current[field->Index()], change.original[field->Index()]));
+        if (fields.empty())
             return;  // only client-side fields changed
         requireTable();
-        sql = "UPDATE " + QuoteIdentifier(table) + " SET " + sets;
-        sql += where();
     } else {
         requireTable();
-        sql = "DELETE FROM " + QuoteIdentifier(table);
-        sql += where();
     }
-    Statement statement(db, sql);
+    const std::vector<const Field*>* keys = nullptr;
+    if (change.kind != UpdateKind::Insert) {
+        if (!statements.keys)
+            statements.keys = WhereFields(statements.db);
+        if (statements.keys->empty())
+            throw DbError("Query " + Name + " has no key fields to find the record by");
+        keys = &*statements.keys;
+        for (const Field* key : *keys)
+            values.push_back(&change.original[key->Index()]);
+    }
+    auto found = statements.byShape.find(shape);
+    if (found == statements.byShape.end())
+        found = statements.byShape
+                    .emplace(shape, Statement(statements.db, GeneratedSql(change.kind, statements.table, fields, keys)))
+                    .first;
+    Statement& statement = found->second;
+    statement.Reset();
     for (std::size_t i = 0; i < values.size(); ++i)
         BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
-    while (statement.Step()) {
-    }
-    if (change.kind != UpdateKind::Insert && sqlite3_changes(db) != 1)
+    statement.Run();
+    if (change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) != 1)
         throw DbError("Record not found or changed by another user");
+}
+
+// The statement of one shape of change: the fields it writes, then the keys that find the row.
+std::string Query::GeneratedSql(UpdateKind kind, const std::string& table, const std::vector<const Field*>& fields,
+                                const std::vector<const Field*>* keys) const
+{
+    std::string sql;
+    if (kind == UpdateKind::Insert) {
+        std::string columns, marks;
+        for (const Field* field : fields) {
+            columns += (columns.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field));
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        return "INSERT INTO " + QuoteIdentifier(table) +
+               (columns.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+    }
+    if (kind == UpdateKind::Modify) {
+        std::string sets;
+        for (const Field* field : fields)
+            sets += (sets.empty() ? "" : ", ") + QuoteIdentifier(ColumnOf(*field)) + " = ?";
+        sql = "UPDATE " + QuoteIdentifier(table) + " SET " + sets;
+    } else {
+        sql = "DELETE FROM " + QuoteIdentifier(table);
+    }
+    for (std::size_t i = 0; i < keys->size(); ++i)
+        sql += (i ? " AND " : " WHERE ") + QuoteIdentifier(ColumnOf(*(*keys)[i])) + " IS ?";
+    return sql;
 }
 
 }  // namespace vorda::db

@@ -76,9 +76,14 @@ private:
     std::vector<ColumnDef> DescribeColumns(Statement& statement) const;
     void TypeExpressionColumns();
 
-    void ApplyChange(const RecordChange& change);
-    void ApplyThroughUpdateObject(const RecordChange& change);
-    void ApplyGenerated(const RecordChange& change);
+    // The statements of one ApplyChanges, each prepared once and run for every change of its
+    // shape (the kind of change and the fields it writes).
+    struct WriteStatements;
+    void ApplyChange(const RecordChange& change, WriteStatements& statements);
+    void ApplyThroughUpdateObject(const RecordChange& change, WriteStatements& statements);
+    void ApplyGenerated(const RecordChange& change, WriteStatements& statements);
+    std::string GeneratedSql(UpdateKind kind, const std::string& table, const std::vector<const Field*>& fields,
+                             const std::vector<const Field*>* keys) const;
     std::vector<const Field*> WritableFields() const;
     std::vector<const Field*> WhereFields(sqlite3* db) const;
     std::string ResolvedUpdateTable() const;
@@ -90,6 +95,8 @@ private:
     std::vector<PreparedStatement> statements_;
     sqlite3* preparedOn_ = nullptr;
     bool returnsRows_ = false;
+    // Several statements (a block of procedure calls) run in a savepoint, to be all or nothing.
+    bool runsInSavepoint_ = false;
     int rowsAffected_ = 0;
     std::map<std::string, std::pair<FieldType, int>> declaredTypes_;
 };

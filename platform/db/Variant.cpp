@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,13 +28,6 @@ std::string_view Trim(std::string_view s)
 [[noreturn]] void ConvertError(std::string_view text, const char* what)
 {
     throw DbError("'" + std::string(text) + "' is not a valid " + what);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-           });
 }
 
 // Banker's rounding, as the host rounds a float that it turns into an integer.
@@ -246,9 +240,9 @@ bool Variant::AsBoolean() const
     if (IsFloat())
         return value_.real != 0;
     const std::string_view t = Trim(Text());
-    if (EqualsNoCase(t, "true"))
+    if (text::EqualsIgnoringAsciiCase(t, "true"))
         return true;
-    if (EqualsNoCase(t, "false"))
+    if (text::EqualsIgnoringAsciiCase(t, "false"))
         return false;
     double number = 0;
     if (ParseFloat(t, text::CurrentFormatSettings().DecimalSeparator, number))

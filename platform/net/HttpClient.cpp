@@ -1,18 +1,12 @@
 #include "platform/net/HttpClient.h"
+#include "platform/text/Utf8.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vorda::net {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // libcurl's process-wide state, set up before the first handle and torn down at exit.
 void EnsureCurlGlobal() {
@@ -54,7 +48,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 bool IsHttps(std::string_view url) {
-    return url.size() >= 8 && SameName(url.substr(0, 8), "https://");
+    return url.size() >= 8 && text::EqualsIgnoringAsciiCase(url.substr(0, 8), "https://");
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -137,12 +131,12 @@ void Headers::Set(std::string name, std::string value) {
 }
 
 void Headers::Remove(std::string_view name) {
-    std::erase_if(fields_, [&](const Field& f) { return SameName(f.first, name); });
+    std::erase_if(fields_, [&](const Field& f) { return text::EqualsIgnoringAsciiCase(f.first, name); });
 }
 
 std::optional<std::string> Headers::Get(std::string_view name) const {
     for (const auto& [n, v] : fields_)
-        if (SameName(n, name)) return v;
+        if (text::EqualsIgnoringAsciiCase(n, name)) return v;
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
 
 #include "platform/net/Url.h"
 
@@ -68,7 +69,31 @@ std::string MaskQuery(std::string url) {
     return result;
 }
 
+struct ProcessSecrets {
+    std::mutex lock;
+    std::vector<std::string> values;
+};
+
+ProcessSecrets& TheProcessSecrets() {
+    static ProcessSecrets secrets;
+    return secrets;
+}
+
+std::vector<std::string> ProcessSecretValues() {
+    auto& secrets = TheProcessSecrets();
+    const std::lock_guard guard(secrets.lock);
+    return secrets.values;
+}
+
 }  // namespace
+
+void RegisterProcessSecret(std::string_view secret) {
+    if (secret.empty()) return;
+    auto& secrets = TheProcessSecrets();
+    const std::lock_guard guard(secrets.lock);
+    if (std::find(secrets.values.begin(), secrets.values.end(), secret) == secrets.values.end())
+        secrets.values.emplace_back(secret);
+}
 
 void SecretMask::Add(std::string_view secret) {
     if (secret.empty()) return;
@@ -84,7 +109,9 @@ std::string SecretMask::Apply(std::string_view text) const {
     std::string result(text);
     // Longer values first, so that a secret containing another is masked whole.
     std::vector<std::string> forms;
-    for (const auto& v : values_) {
+    std::vector<std::string> values = ProcessSecretValues();
+    values.insert(values.end(), values_.begin(), values_.end());
+    for (const auto& v : values) {
         forms.push_back(v);
         forms.push_back(PercentEncode(v));
         forms.push_back(FormEncode(v));

@@ -6,7 +6,8 @@
 namespace vorda::net {
 
 // The values that must never reach a message or a log line (passwords, tokens). A text passed
-// through Apply has every occurrence of each value, as given or URL-encoded, replaced by a mask.
+// through Apply has every occurrence of each value, and of each process secret, as given or
+// URL-encoded, replaced by a mask.
 class SecretMask {
 public:
     static constexpr std::string_view kMask = "****";
@@ -19,6 +20,10 @@ public:
 private:
     std::vector<std::string> values_;
 };
+
+// Registers a value that every mask hides besides its own, for as long as the process runs: the
+// secret settings, whichever request or message they end up in.
+void RegisterProcessSecret(std::string_view secret);
 
 // A URL fit for a message: the password of its user information and the values of query
 // parameters with a secret's name (password, token, key...) masked, then the mask applied.

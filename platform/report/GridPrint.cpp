@@ -319,10 +319,13 @@ void GridPrinter::Add(GridReportLink* link) {
 
 void GridPrinter::Notification(ui::Component* component, ui::Operation operation) {
     if (operation != ui::Operation::Remove) return;
-    if (auto* link = dynamic_cast<GridReportLink*>(component); link && link->printer_ == this) {
-        EraseItem(links_, link);
-        link->printer_ = nullptr;
-    }
+    // Found by address: a component freed without Free is told about as its base class.
+    for (GridReportLink* link : links_)
+        if (static_cast<ui::Component*>(link) == component) {
+            EraseItem(links_, link);
+            link->printer_ = nullptr;
+            return;
+        }
 }
 
 const GridReportLink& GridPrinter::LinkOrCurrent(GridReportLink* link) const {

@@ -1,9 +1,9 @@
 #include "platform/report/Printing.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "platform/app/Settings.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
 #include "platform/text/DateTime.h"
@@ -35,9 +35,8 @@ void WriteToFile(Report& report, const std::string& file) {
 }  // namespace
 
 std::filesystem::path PrintFolder() {
-    const char* setting = std::getenv("VORDA_PRINT_DIR");
-    std::filesystem::path folder = setting && *setting ? std::filesystem::path(setting)
-                                                        : std::filesystem::temp_directory_path();
+    const auto setting = app::SettingIfSet("VORDA_PRINT_DIR");
+    std::filesystem::path folder = setting ? std::filesystem::path(*setting) : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -213,7 +213,9 @@ void ReportBand::Remove(ReportComponent* item) {
 void ReportBand::Notification(ui::Component* component, ui::Operation operation) {
     if (operation != ui::Operation::Remove) return;
     if (component == report_) report_ = nullptr;
-    if (auto* item = dynamic_cast<ReportComponent*>(component); item && item->band_ == this) Remove(item);
+    // Found by address: a component freed without Free is told about as its base class.
+    for (ReportComponent* item : items_)
+        if (static_cast<ui::Component*>(item) == component) return Remove(item);
 }
 
 void ReportComponent::Notification(ui::Component* component, ui::Operation operation) {
@@ -307,7 +309,8 @@ ReportBand* Report::BandOf(BandType type) const {
 
 void Report::Notification(ui::Component* component, ui::Operation operation) {
     if (operation != ui::Operation::Remove) return;
-    if (auto* band = dynamic_cast<ReportBand*>(component); band && band->report_ == this) Remove(band);
+    for (ReportBand* band : bands_)
+        if (static_cast<ui::Component*>(band) == component) return Remove(band);
 }
 
 void Report::Print() { PrintReport(*this); }

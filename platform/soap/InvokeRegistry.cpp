@@ -1,16 +1,10 @@
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vorda::soap {
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 constexpr std::string_view kOperationPlaceholder = "%operationName%";
 
@@ -27,7 +21,7 @@ std::string ActionFor(const InterfaceInfo& info, const std::string& operation) {
 
 const ParamInfo* CallInfo::Param(std::string_view name) const {
     for (const auto& p : params)
-        if (SameText(p.name, name)) return &p;
+        if (text::EqualsIgnoringAsciiCase(p.name, name)) return &p;
     return nullptr;
 }
 
@@ -39,7 +33,7 @@ InterfaceInfo* InvokableRegistry::FindLocked(std::type_index intf) {
 
 MethodInfo& InvokableRegistry::MethodOf(InterfaceInfo& info, std::string_view method) {
     for (auto& m : info.methods)
-        if (SameText(m.name, method)) return m;
+        if (text::EqualsIgnoringAsciiCase(m.name, method)) return m;
     info.methods.push_back(MethodInfo{std::string(method), {}, {}, {}, 0, {}});
     return info.methods.back();
 }
@@ -85,7 +79,7 @@ void InvokableRegistry::RegisterParamInfo(std::type_index intf, std::string_view
     auto* info = FindLocked(intf);
     if (!info) return;
     auto& m = MethodOf(*info, method);
-    auto it = std::find_if(m.params.begin(), m.params.end(), [&](const ParamInfo& p) { return SameText(p.name, param); });
+    auto it = std::find_if(m.params.begin(), m.params.end(), [&](const ParamInfo& p) { return text::EqualsIgnoringAsciiCase(p.name, param); });
     if (it == m.params.end()) {
         m.params.push_back(ParamInfo{std::string(param), {}, {}, {}, 0});
         it = std::prev(m.params.end());
@@ -115,7 +109,7 @@ std::optional<CallInfo> InvokableRegistry::CallInfoFor(std::type_index intf, std
     call.document = info.Has(ioDocument);
     call.operation = std::string(operation);
     for (const auto& m : info.methods) {
-        if (!SameText(m.name, operation)) continue;
+        if (!text::EqualsIgnoringAsciiCase(m.name, operation)) continue;
         call.operation = m.WireName();
         call.returnName = FindOption(m.options, kReturnName).value_or("");
         call.params = m.params;

@@ -1,16 +1,10 @@
 #include "platform/soap/OptionsText.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vorda::soap {
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 void SkipBlanks(std::string_view text, std::size_t& pos) {
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == ',')) ++pos;
@@ -38,7 +32,7 @@ OptionList ParseOptions(std::string_view text) {
 
 std::optional<std::string> FindOption(const OptionList& options, std::string_view key) {
     for (const auto& [k, v] : options)
-        if (SameText(k, key)) return v;
+        if (text::EqualsIgnoringAsciiCase(k, key)) return v;
     return std::nullopt;
 }
 

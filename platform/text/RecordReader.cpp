@@ -117,13 +117,17 @@ Record RecordReader::ReadDelimited(std::string_view line, std::size_t lineNumber
 
 std::vector<std::string> ReadRecordLines(const std::filesystem::path& path)
 {
-    const std::string text = ReadCp1252File(path);
+    return SplitRecordLines(ReadCp1252File(path));
+}
+
+std::vector<std::string> SplitRecordLines(std::string_view text)
+{
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + pos, end - pos);
+        std::string_view line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         for (const char32_t c : CodePoints(line))
             if (!IsText(c))

@@ -71,5 +71,7 @@ private:
 // byte that is not text there (NUL, other control characters than the tab, the bytes the code page
 // leaves undefined) is refused naming the first such line; a missing file throws std::system_error.
 std::vector<std::string> ReadRecordLines(const std::filesystem::path& path);
+// The same, of a text already converted to UTF-8.
+std::vector<std::string> SplitRecordLines(std::string_view text);
 
 }  // namespace vorda::text

@@ -1,18 +1,10 @@
 #include "platform/text/Strings.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 
 namespace vorda::text {
-namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 Strings::Strings(std::initializer_list<std::string> lines) : lines_(lines) {}
 
@@ -61,7 +53,7 @@ void Strings::Assign(const Strings& other)
 int Strings::IndexOf(std::string_view line) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (EqualsNoCase(lines_[i], line))
+        if (EqualsIgnoringAsciiCase(lines_[i], line))
             return static_cast<int>(i);
     return -1;
 }
@@ -92,7 +84,7 @@ int Strings::IndexOfName(std::string_view name) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto eq = lines_[i].find('=');
-        if (eq != std::string::npos && EqualsNoCase(std::string_view(lines_[i]).substr(0, eq), name))
+        if (eq != std::string::npos && EqualsIgnoringAsciiCase(std::string_view(lines_[i]).substr(0, eq), name))
             return static_cast<int>(i);
     }
     return -1;

@@ -86,6 +86,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // ASCII letters upper- and lower-cased, everything else as it stands.
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
+// The one comparison of names without regard to case (identifiers, field, parameter, header and
+// component names): ASCII letters only, every other byte as it stands.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace vorda::text

@@ -20,11 +20,18 @@ Component::Component(Component* owner) {
 Component::~Component() {
     destroying_ = true;
     FreeOwned();
+    // Only a component freed without Free gets here with notices unsent; by now its dynamic type
+    // is the base, so the receivers can identify it by its address alone.
+    SendRemovalNotices();
+}
+
+void Component::SendRemovalNotices() {
     for (Component* other : std::vector<Component*>(freeNotifies_)) {
         auto& back = other->freeNotifies_;
         back.erase(std::remove(back.begin(), back.end(), this), back.end());
         other->Notification(this, Operation::Remove);
     }
+    freeNotifies_.clear();
     if (owner_) {
         Component* owner = owner_;
         owner->Remove(this);
@@ -49,6 +56,8 @@ void Free(Component* component) {
     component->BeforeDestruction();
     // Owned components go while their owner is still whole: their destroy handlers may use it.
     component->FreeOwned();
+    // The notices go while the object is whole, so that a receiver sees its real class.
+    component->SendRemovalNotices();
     delete component;
 }
 

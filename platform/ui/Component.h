@@ -56,7 +56,9 @@ public:
     T& Find(std::string_view name) const;
 
     // Asks to be told (Notification with Remove) when `other` is freed, so that references to
-    // it can be cleared; the link is two-way and ends when either side is freed.
+    // it can be cleared; the link is two-way and ends when either side is freed. Free sends the
+    // notice while `other` is whole, but a receiver identifies it by its address as a Component,
+    // never by a cast (a component destroyed without Free is told about as its base class).
     void FreeNotification(Component* other);
     void RemoveFreeNotification(Component* other);
     virtual void Notification(Component* component, Operation operation);
@@ -94,6 +96,8 @@ private:
     void Insert(Component* child);
     void Remove(Component* child);
     void FreeOwned();
+    // Tells the components that asked, and the owner, that this one goes; leaves the owner.
+    void SendRemovalNotices();
 
     Component* owner_ = nullptr;
     std::string name_;

@@ -183,13 +183,19 @@ DataSourceComponent::DataSourceComponent(Component* owner) : Component(owner) {}
 DataSourceComponent::~DataSourceComponent() = default;
 
 void DataSourceComponent::SetDataSetRef(db::DataSet* dataSet) {
-    if (auto* old = dynamic_cast<Component*>(GetDataSet())) RemoveFreeNotification(old);
+    if (watchedComponent_) RemoveFreeNotification(watchedComponent_);
     SetDataSet(dataSet);
-    if (auto* now = dynamic_cast<Component*>(dataSet)) FreeNotification(now);
+    watched_ = dataSet;
+    watchedComponent_ = dynamic_cast<Component*>(dataSet);
+    if (watchedComponent_) FreeNotification(watchedComponent_);
 }
 
 void DataSourceComponent::Notification(Component* component, Operation operation) {
-    if (operation == Operation::Remove && dynamic_cast<Component*>(GetDataSet()) == component) SetDataSet(nullptr);
+    // Compared by address: the freed data set's own part may already be gone.
+    if (operation != Operation::Remove || component != watchedComponent_) return;
+    if (GetDataSet() == watched_) SetDataSet(nullptr);
+    watched_ = nullptr;
+    watchedComponent_ = nullptr;
 }
 
 // ---- UpdateSQL

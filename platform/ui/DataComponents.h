@@ -87,6 +87,11 @@ public:
     const ClassInfo& Info() const override { return StaticInfo(); }
     void SetDataSetRef(db::DataSet* dataSet);
     void Notification(Component* component, Operation operation) override;
+
+private:
+    // The data set set through SetDataSetRef, and the component it is, told of when it is freed.
+    db::DataSet* watched_ = nullptr;
+    Component* watchedComponent_ = nullptr;
 };
 
 class UpdateSQLComponent : public Component, public db::UpdateSQL {

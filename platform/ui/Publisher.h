@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/EmbeddedFile.h"
+#include "platform/base/EmbeddedFile.h"
 
 namespace vorda::ui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Form.h"
 

@@ -166,8 +166,11 @@ ScriptedUser& ScriptedUser::Focus(std::string path) {
 }
 
 ScriptedUser& ScriptedUser::Type(std::string path, std::string text) {
-    return Queue("type \"" + text + "\" into " + path, path,
-                 [text](Form&, Component& c) { input::Type(As<Control>(c, "a control"), text); });
+    Queue("type \"" + text + "\" into " + path, path,
+          [text](Form&, Component& c) { input::Type(As<Control>(c, "a control"), text); });
+    actions_.back().hiddenDescription = "type hidden text into " + path;
+    actions_.back().path = path;
+    return *this;
 }
 
 ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift) {
@@ -285,11 +288,22 @@ ScriptedUser& ScriptedUser::Do(std::string description, std::function<void(Form&
     return *this;
 }
 
+const std::string& ScriptedUser::Describe(const Action& action, Form* form) {
+    if (!action.hiddenDescription) return action.description;
+    if (!form) return *action.hiddenDescription;
+    try {
+        const auto* edit = dynamic_cast<const CustomEdit*>(&ResolvePath(*form, action.path));
+        return edit && edit->PasswordChar() == 0 ? action.description : *action.hiddenDescription;
+    } catch (const ScriptFailure&) {
+        return *action.hiddenDescription;
+    }
+}
+
 void ScriptedUser::RunAction(Action action, Form& form) {
     if (!action.formName.empty() && !text::EqualsIgnoringAsciiCase(action.formName, form.Name()))
-        Fail("the next action (" + action.description + ") is for the form '" + action.formName +
+        Fail("the next action (" + Describe(action, nullptr) + ") is for the form '" + action.formName +
              "', but the acting form is '" + form.Name() + "'");
-    Write("action: " + action.description + " on " + form.Name());
+    Write("action: " + Describe(action, &form) + " on " + form.Name());
     try {
         action.run(form);
     } catch (const ScriptFailure& e) {
@@ -312,7 +326,7 @@ void ScriptedUser::RunPending() {
         Action action = std::move(actions_.front());
         actions_.pop_front();
         Form* form = action.formName.empty() ? TheScreen().ActiveForm() : TheScreen().FindForm(action.formName);
-        if (!form) Fail("no form is open to " + action.description);
+        if (!form) Fail("no form is open to " + Describe(action, nullptr));
         RunAction(std::move(action), *form);
     }
 }
@@ -323,7 +337,7 @@ void ScriptedUser::Verify() const {
         throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");
     if (!expectedDialogs_.empty()) throw ScriptFailure("an expected file dialog was never shown");
     if (!actions_.empty())
-        throw ScriptFailure("the script's action \"" + actions_.front().description + "\" never ran (" +
+        throw ScriptFailure("the script's action \"" + Describe(actions_.front(), nullptr) + "\" never ran (" +
                             std::to_string(actions_.size()) + " left)");
 }
 

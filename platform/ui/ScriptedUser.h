@@ -112,7 +112,12 @@ private:
         std::string description;
         std::string formName;
         std::function<void(Form&)> run;
+        // Typing: the description without the text and the target's path. The text of a password
+        // edit is never logged, nor that of a target not resolved yet (a failure message).
+        std::optional<std::string> hiddenDescription{};
+        std::string path{};
     };
+    static const std::string& Describe(const Action& action, Form* form);
 
     ScriptedUser& Queue(std::string description, const std::string& path,
                         std::function<void(Form&, Component&)> run);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ContratosTeste.h"
+#include "contratos_cargas/WS_MDE.h"
+#include "contratos_cargas/WSNFe.h"
 
 namespace vorda::contratos_cargas {
 namespace {
@@ -13,7 +15,13 @@ using embarcador_enumeradores::TipoCarroceria;
 
 class IdaVolta : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { WSCargasInitialization(); }
+    static void SetUpTestSuite()
+    {
+        WSCargasInitialization();
+        WSNFeInitialization();
+        WSMDFeInitialization();
+        WS_MDEInitialization();
+    }
 };
 
 template <class T>
@@ -145,6 +153,30 @@ TEST_F(IdaVolta, EnvelopesAndPagesComeBackEqual)
     booleano->Objeto.Set(false);
     EXPECT_EQ(Filhos(Mensagem(booleano)), std::vector<std::string>{"Objeto"});
     VoltaIgual(booleano);
+}
+
+// The manifest port's request: toll vouchers (the invoice port's as well), drivers, load protocols.
+TEST_F(IdaVolta, AManualManifestRequestComesBackEqual)
+{
+    auto pedido = std::make_unique<webservice_mdfe::MDFeManual2>();
+    mdfe::ArrayOfValePedagio vales;
+    vales.push_back(std::make_unique<mdfe::ValePedagio2>());
+    vales.back()->NumeroComprovante.Set("VP-1");
+    vales.back()->ValorValePedagio.Set(std::make_unique<soap::TXSDecimal>(soap::TXSDecimal::FromXS("37.9")));
+    pedido->ListaValePedagio.Set(std::move(vales));
+    pedido->ProtocolosDasCargas.Set({11, 12});
+    pedido->Veiculo.Set(Reboque("ABC1D23"));
+    const auto texto = Mensagem(pedido);
+    EXPECT_NE(texto.find(":ValePedagio><"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("TipoCompra"), std::string::npos) << "an unset enumeration is left out: " << texto;
+    EXPECT_NE(texto.find(":int>11<"), std::string::npos) << texto;
+    VoltaIgual(pedido);
+}
+
+// The received-invoice record has no optional member: a new one writes all fourteen.
+TEST_F(IdaVolta, AReceivedInvoiceRecordWritesEveryMember)
+{
+    EXPECT_EQ(Filhos(Mensagem(std::make_unique<NFeStruct>())).size(), 14U);
 }
 
 // A reply naming an element twice leaves one value and loses nothing (AddressSanitizer sees the

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "host/HostSession.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "host/gui/HostWindow.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/TestHost.h"
@@ -24,7 +24,7 @@ class JanelaIntegracaoPedidos : public ::testing::Test, public GuiFixture {
 protected:
     JanelaIntegracaoPedidos()
     {
-        host::sql::Exec(session.Handle(), "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        db::Execute(session.Handle(), "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
         window.show();
     }
     ~JanelaIntegracaoPedidos() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }

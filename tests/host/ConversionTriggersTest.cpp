@@ -6,7 +6,7 @@
 
 #include "OracleSession.h"
 #include "host/HostSchema.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 #include "support/TestHost.h"
@@ -21,7 +21,7 @@ protected:
     // Inserts one selection row with its three values bound as text; "ok" or the error.
     std::string Insert(std::string_view numero, std::string_view data, std::string_view caracter) {
         try {
-            host::sql::Statement insert(host.db(),
+            db::Statement insert(host.db(),
                                         "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER) "
                                         "VALUES (1, ?1, ?2, ?3)");
             insert.Bind(1, numero).Bind(2, data).Bind(3, caracter).Run();
@@ -49,7 +49,7 @@ TEST_F(ConversionTriggers, TextBecomesNumbersAndDatesUnderTheSessionsNls) {
     for (const auto& c : cases) {
         host.Exec("DELETE FROM \"VORDA.CLAUSULA_IN\"");
         ASSERT_EQ(Insert(c.numero, c.data, c.numero), "ok") << c.numero << " / " << c.data;
-        host::sql::Statement row(host.db(), "SELECT NUMERO, DATA, CARACTER, typeof(NUMERO), typeof(DATA) FROM \"VORDA.CLAUSULA_IN\"");
+        db::Statement row(host.db(), "SELECT NUMERO, DATA, CARACTER, typeof(NUMERO), typeof(DATA) FROM \"VORDA.CLAUSULA_IN\"");
         ASSERT_TRUE(row.Step());
         EXPECT_DOUBLE_EQ(row.Real(0), c.expectedNumero) << c.numero;
         EXPECT_DOUBLE_EQ(row.Real(1), c.expectedData) << c.data;
@@ -69,11 +69,11 @@ TEST_F(ConversionTriggers, TextThatDoesNotConvertAbortsTheStatement) {
 
 TEST_F(ConversionTriggers, UpdatesAreConvertedToo) {
     ASSERT_EQ(Insert("1", "15/12/2025", "x"), "ok");
-    host::sql::Statement update(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET NUMERO = ?1, CARACTER = ?1");
+    db::Statement update(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET NUMERO = ?1, CARACTER = ?1");
     update.Bind(1, std::string_view("7,25")).Run();
     EXPECT_EQ(host.Text("SELECT NUMERO || ' ' || CARACTER FROM \"VORDA.CLAUSULA_IN\""), "7.25 7,25");
 
-    host::sql::Statement wrong(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET DATA = 'amanhã'");
+    db::Statement wrong(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET DATA = 'amanhã'");
     EXPECT_THROW(wrong.Run(), std::exception);
     EXPECT_EQ(host.Text("SELECT DATA = 46006 FROM \"VORDA.CLAUSULA_IN\""), "1") << "the failed update left the row as it was";
 }

@@ -1,7 +1,10 @@
 // The demo database: created once, complete, and without a password in clear.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "OracleSession.h"
@@ -9,6 +12,7 @@
 #include "host/DemoDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSession.h"
+#include "host/Passwords.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -108,6 +112,44 @@ TEST(DemoDatabase, AnExistingFileIsNeverTouched) {
     std::ofstream(file) << "precious";
     EXPECT_THROW(host::CreateDemoDatabaseFile(file.string(), {"x", "y", kTestIterations}), host::HostError);
     EXPECT_EQ(FileBytes(file), "precious");
+}
+
+TEST(DemoDatabase, NamesThatAreNoNewFileAreRefused) {
+    TempDir dir;
+    const auto precious = dir / "precious.db";
+    std::ofstream(precious) << "precious";
+    std::filesystem::create_symlink(dir / "nowhere.db", dir / "dangling.db");
+    std::filesystem::create_symlink(precious, dir / "link.db");
+    for (const std::string& name : std::vector<std::string>{":memory:", "", (dir / "dangling.db").string(), (dir / "link.db").string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(host::CreateDemoDatabaseFile(name, {"x", "y", kTestIterations}), host::HostError);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.db"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.db"));
+    EXPECT_EQ(FileBytes(precious), "precious");
+    EXPECT_FALSE(std::filesystem::exists(":memory:"));
+}
+
+TEST(Accounts, NewHashesUseTheCurrentCountAndOldCountsStillVerify) {
+    EXPECT_EQ(host::HashPassword("x").iterations, 600000);
+    const auto cheap = host::HashPassword("segredo", 1000);
+    EXPECT_TRUE(host::VerifyPassword("segredo", cheap));
+    EXPECT_FALSE(host::VerifyPassword("segredo", {cheap.salt, cheap.hash, 1001}));
+}
+
+TEST(Accounts, EachDeniedLogonInARowWaitsLonger) {
+    TestHost host;
+    using Clock = std::chrono::steady_clock;
+    auto deniedAfter = [&](const char* user) {
+        const auto start = Clock::now();
+        EXPECT_THROW(host::Logon(host.db(), user, "not the password"), host::HostError);
+        return Clock::now() - start;
+    };
+    EXPECT_GE(deniedAfter(kTestUser), std::chrono::milliseconds(250));
+    EXPECT_GE(deniedAfter(kTestUser), std::chrono::milliseconds(500));
+    EXPECT_GE(deniedAfter("NOBODY"), std::chrono::milliseconds(250));  // an unknown user waits as well
+    host::Logon(host.db(), kTestUser, kTestPassword);
+    EXPECT_LT(deniedAfter(kTestUser), std::chrono::milliseconds(1000));  // a success starts the count again
 }
 
 TEST(DemoDatabase, AFileThatIsNotAHostDatabaseIsRefusedOnOpen) {

@@ -1,11 +1,20 @@
 // The vorda-host command: a demo database made by init-demo, statements run by sql.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/HostCommands.h"
+#include "host/SqlCommand.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -17,9 +26,10 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCommand(std::vector<std::string> args) {
+Outcome RunCommand(std::vector<std::string> args, const std::string& input = {}) {
     std::ostringstream out, err;
-    host::CommandOutput output{out, err};
+    std::istringstream in(input);
+    host::CommandOutput output{out, err, in};
     const int code = host::RunHostCommand(args, output);
     return {code, out.str(), err.str()};
 }
@@ -39,6 +49,7 @@ protected:
         delete dir_;
     }
     static Outcome Sql(const std::string& statement) { return RunCommand({"sql", *demo_, statement}); }
+    static Outcome Shell(const std::string& script) { return RunCommand({"sql", *demo_}, script); }
 
     static inline TempDir* dir_ = nullptr;
     static inline std::string* demo_ = nullptr;
@@ -112,14 +123,151 @@ TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out, "N\n-\n0\n(1 row)\n");
 }
 
+TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds) {
+    for (const char* option : {"--help", "-h"}) {
+        const auto outcome = RunCommand({option});
+        EXPECT_EQ(outcome.code, 0) << option;
+        EXPECT_NE(outcome.out.find("vorda-host sql FILE"), std::string::npos) << outcome.out;
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
 TEST_F(HostCommand, WrongUsageShowsTheCommands) {
-    for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql", "only-a-file"},
+    for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql"}, {"sql", "a", "b", "c"},
                              {"init-demo", "x.db", "--orders"}, {"init-demo", "x.db", "--orders", "mil"},
                              {"init-demo", "x.db", "--orders", "-5"}, {"init-demo", "x.db", "--pedidos", "5"}}) {
         const auto outcome = RunCommand(args);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.err.find("vorda-host init-demo FILE"), std::string::npos) << outcome.err;
     }
+}
+
+TEST_F(HostCommand, EveryStatementThatReturnsRowsPrintsThem) {
+    struct Case {
+        const char* statement;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PRAGMA integrity_check", "INTEGRITY_CHECK\n---------------\nok\n(1 row)\n"},
+        {"VALUES (1, 'um')", "COLUMN1 | COLUMN2\n--------+--------\n1       | um\n(1 row)\n"},
+        {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('devolvida', 7, 'v') RETURNING n_value",
+         "N_VALUE\n-------\n7\n(1 row)\n"},
+        {"SELECT n_value FROM vorda.vorda_session WHERE name = 'devolvida'", "N_VALUE\n-------\n7\n(1 row)\n"},
+        {"DELETE FROM vorda.vorda_session WHERE name = 'devolvida'", "1 row affected\n"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = Sql(c.statement);
+        EXPECT_EQ(outcome.code, 0) << c.statement << "\n" << outcome.err;
+        EXPECT_EQ(outcome.out, c.expected) << c.statement;
+    }
+}
+
+TEST_F(HostCommand, ControlCharactersInValuesAreShownEscaped) {
+    const auto outcome = Sql("SELECT 'a' || CHAR(27) || '[2J' || CHAR(10) || CHAR(9) || 'b\\' X FROM DUAL");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "X\n---------------\na\\x1b[2J\\n\\tb\\\\\n(1 row)\n");
+}
+
+TEST_F(HostCommand, TransactionControlIsRefusedAndChangesNothing) {
+    for (const char* statement : {"COMMIT", "rollback", "  Rollback work", "SAVEPOINT s", "RELEASE s", "END"}) {
+        const auto outcome = Sql(statement);
+        EXPECT_EQ(outcome.code, 1) << statement;
+        EXPECT_NE(outcome.err.find("is refused: every statement runs in a transaction of its own"), std::string::npos)
+            << statement << ": " << outcome.err;
+    }
+}
+
+// The commit fails as the disk fills: a child process writes under a small file-size limit.
+TEST_F(HostCommand, AFailedCommitReportsTheEnginesErrorAndNoCount) {
+    const auto out = *dir_ / "full.out", err = *dir_ / "full.err";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto outcome = RunCommand({"sql", *demo_,
+                                         "INSERT INTO vorda.vorda_session (name, n_value, c_value) "
+                                         "SELECT 'cheio', 1, zeroblob(400000) FROM DUAL"});
+        std::ofstream(out) << outcome.out;
+        std::ofstream(err) << outcome.err;
+        _exit(outcome.code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream outFile(out), errFile(err);
+    const std::string shown{std::istreambuf_iterator<char>(outFile), {}};
+    const std::string error{std::istreambuf_iterator<char>(errFile), {}};
+    EXPECT_EQ(shown, "");
+    EXPECT_TRUE(error.find("disk") != std::string::npos || error.find("full") != std::string::npos) << error;
+    EXPECT_EQ(error.find("no transaction is active"), std::string::npos) << error;
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM vorda.vorda_session WHERE name = 'cheio'").out, "N\n-\n0\n(1 row)\n");
+}
+
+TEST(SqlScript, SplitsIntoStatementsWithTheLineEachStartsOn) {
+    using Statements = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* name;
+        const char* script;
+        Statements expected;
+    };
+    const Case cases[] = {
+        {"one per line", "SELECT 1 FROM DUAL\n\n-- a comment\nSELECT 2 FROM DUAL\r\n",
+         {{1, "SELECT 1 FROM DUAL"}, {4, "SELECT 2 FROM DUAL"}}},
+        {"across lines", "SELECT 1\n  FROM DUAL;\nSELECT ';'\nFROM DUAL; -- done\n",
+         {{1, "SELECT 1\n  FROM DUAL"}, {3, "SELECT ';'\nFROM DUAL"}}},
+        {"a string across lines", "SELECT 'a\nb;\nc' FROM DUAL;\n", {{1, "SELECT 'a\nb;\nc' FROM DUAL"}}},
+        {"a block up to its END;", "BEGIN\n  P1;\n  IF X THEN P2; END IF;\nEND;\nSELECT 1 FROM DUAL;",
+         {{1, "BEGIN\n  P1;\n  IF X THEN P2; END IF;\nEND;"}, {5, "SELECT 1 FROM DUAL"}}},
+        {"a declared block", "DECLARE\n  N NUMBER;\nBEGIN\n  P(CASE WHEN 1 = 1 THEN 1 END);\nEND;\n",
+         {{1, "DECLARE\n  N NUMBER;\nBEGIN\n  P(CASE WHEN 1 = 1 THEN 1 END);\nEND;"}}},
+        {"a one-line block", "BEGIN P1; P2; END;\n", {{1, "BEGIN P1; P2; END;"}}},
+        {"the last one unterminated", "SELECT 1 FROM DUAL;\nSELECT 2\nFROM DUAL", {{1, "SELECT 1 FROM DUAL"}, {2, "SELECT 2\nFROM DUAL"}}},
+        {"a comment holding a ';'", "SELECT 1 /* ;\n; */ FROM DUAL;", {{1, "SELECT 1 /* ;\n; */ FROM DUAL"}}},
+        {"nothing", "\n  \n-- only a comment\n", {}},
+    };
+    for (const auto& c : cases) {
+        Statements got;
+        for (const auto& statement : host::SplitSqlScript(c.script)) got.emplace_back(statement.line, statement.text);
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
+TEST_F(HostCommand, TheShellRunsEachStatementOfItsInputInOneSession) {
+    const auto outcome = Shell(
+        "BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;\n"
+        "SELECT VORDA.PKG_VORDA.Get_Empresa EMPRESA\n  FROM DUAL;\n"
+        "INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('shell', 1, 'a');\n");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "PL/SQL procedure successfully completed.\n"
+              "EMPRESA\n-------\n2\n(1 row)\n"
+              "1 row affected\n");
+    EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'shell'").out, "1 row affected\n");
+}
+
+TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine) {
+    ASSERT_EQ(Sql("INSERT INTO VORDA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF shell')").code, 0);
+    const auto outcome = Shell(
+        "INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n"
+        "\n"
+        "BEGIN\n"
+        "  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA;\n"
+        "  VORDA.PKG_VORDA.SET_EMPRESA(77);\n"
+        "END;\n"
+        "INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('depois', 1, 'a');\n");
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "1 row affected\n");
+    EXPECT_NE(outcome.err.find("vorda-host sql: line 3: "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("Empresa 77"), std::string::npos) << outcome.err;
+    // The statement before stays; the failing block left nothing; the one after never ran.
+    EXPECT_EQ(Sql("SELECT name FROM vorda.vorda_session WHERE name IN ('antes', 'depois')").out,
+              "NAME\n-----\nantes\n(1 row)\n");
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out,
+              "N\n-\n0\n(1 row)\n");
+    EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'antes'").out, "1 row affected\n");
 }
 
 }  // namespace

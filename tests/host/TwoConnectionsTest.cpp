@@ -7,9 +7,10 @@
 #include "OracleSession.h"
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
+#include "host/HostSchema.h"
 #include "host/HostSettings.h"
 #include "host/SessionState.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 #include "support/TestHost.h"
@@ -38,6 +39,25 @@ TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {
 
     two.Run("DELETE VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7");
     EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 0);
+}
+
+TEST_F(TwoConnections, ATableDeclaredPerSessionBecomesAViewOfEachSessionsOwnRows) {
+    first.Exec("CREATE TABLE \"VORDA.NOTA#SESSOES\" (SESSAO NUMBER(19) NOT NULL, TEXTO VARCHAR2(10), VALOR NUMBER)");
+    host::ApplyHostSchema(first.db());
+    auto second = host::OpenHostDatabase(file);
+    OracleSession one(first.db());
+    OracleSession two(second.get());
+
+    one.Run("INSERT INTO VORDA.NOTA (TEXTO, VALOR) VALUES ('um', '12')");
+    one.Run("INSERT INTO VORDA.NOTA (TEXTO, VALOR) VALUES ('dois', 2)");
+    two.Run("INSERT INTO VORDA.NOTA (TEXTO, VALOR) VALUES ('um', 12)");
+    EXPECT_EQ(one.Value("SELECT SUM(VALOR) FROM VORDA.NOTA").AsInteger(), 14) << "the text '12' was not converted";
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.NOTA").AsInteger(), 1);
+
+    one.Run("DELETE FROM VORDA.NOTA WHERE TEXTO = 'um'");
+    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA.NOTA").AsInteger(), 1);
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA.NOTA WHERE TEXTO = 'um'").AsInteger(), 1)
+        << "a session deleted another session's row";
 }
 
 TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionOfItsOwn) {

@@ -9,7 +9,7 @@
 #include "host/HostAuthorizer.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 
 namespace vorda::test {
 
@@ -31,7 +31,7 @@ TestHost::TestHost(Content content, const std::string& file) {
 void TestHost::Exec(std::string_view sql) const {
     host::HostScope scope(db_.get());
     try {
-        host::sql::Exec(db_.get(), sql);
+        db::Execute(db_.get(), sql);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "statement failed: " << sql << "\n  " << e.what();
     }
@@ -39,7 +39,7 @@ void TestHost::Exec(std::string_view sql) const {
 
 std::string TestHost::Text(std::string_view sql) const {
     host::HostScope scope(db_.get());
-    host::sql::Statement query(db_.get(), sql);
+    db::Statement query(db_.get(), sql);
     return query.Step() ? query.Text(0) : std::string();
 }
 

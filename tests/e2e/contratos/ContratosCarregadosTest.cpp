@@ -9,8 +9,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "contratos_cargas/WSCargas.h"
+#include "contratos_cargas/InvoiceCareServices1.h"
+#include "contratos_cargas/U_AverbacaoSeguroATM.h"
+#include "contratos_cargas/WSNFe.h"
+#include "contratos_cargas/WS_MDE.h"
 #include "e2e/roteirizacao/PluginHost.h"
 #include "host/Loader.h"
 #include "platform/soap/InvokeRegistry.h"
@@ -23,6 +27,7 @@ using contratos_cargas::ContractNamespaceBase;
 
 constexpr std::string_view kRest = "<client REST namespace>";
 constexpr std::string_view kArrays = "<serialization arrays>";
+constexpr std::string_view kMessage = "<message>";
 constexpr std::string_view kRestPrefix = "Dominio.ObjetosDeValor.WebService.Rest.";
 
 // The library once per test program: the registries are the process's, as in the host.
@@ -45,6 +50,7 @@ std::vector<soap::TypeRecord> RegistrosDe(std::string_view modulo)
 std::string NomeDoNamespace(const std::string& ns)
 {
     if (ns == contratos_cargas::ArraysNamespace) return std::string(kArrays);
+    if (ns == contratos_cargas::MessageNamespace) return std::string(kMessage);
     if (!ns.starts_with(ContractNamespaceBase)) return ns;
     const std::string clr = ns.substr(ContractNamespaceBase.size());
     return clr.starts_with(kRestPrefix) ? std::string(kRest) : clr;
@@ -52,21 +58,41 @@ std::string NomeDoNamespace(const std::string& ns)
 
 bool EArray(const soap::TypeRecord& r) { return !r.create && r.XmlTypeName().starts_with("ArrayOf"); }
 
+// Interface, namespace, encoding, action template and style; method and parameter entries.
 TEST(ContratosCarregados, EachInterfaceIsRegisteredOnceWithItsNamespaceActionAndStyle)
 {
+    using namespace contratos_cargas;
+    const struct {
+        std::type_index tipo;
+        std::string_view nome, ns, encoding, acao;
+        bool documento;
+        std::size_t metodos, parametros;
+    } esperadas[] = {
+        {typeid(ICargas), "ICargas", "http://tempuri.org/", "utf-8", "http://tempuri.org/ICargas/%operationName%", true, 101, 187},
+        {typeid(INFe), "INFe", "http://tempuri.org/", "utf-8", "http://tempuri.org/INFe/%operationName%", true, 34, 82},
+        {typeid(IMDFe), "IMDFe", "http://tempuri.org/", "utf-8", "http://tempuri.org/IMDFe/%operationName%", true, 11, 28},
+        {typeid(InvoiceCareServicesSoap), "InvoiceCareServicesSoap", "http://tempuri.org/", "utf-8",
+         "http://tempuri.org/%operationName%", true, 0, 0},
+        {typeid(ISDM), "ISDM", "urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false, 0, 0},
+        {typeid(ATMWebSvrPortType), "ATMWebSvrPortType", "urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%",
+         false, 0, 0},
+    };
     Biblioteca();
     const auto nomes = soap::InvRegistry().InterfaceNames();
-    EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "ICargas"), 1);
-    const auto cargas = soap::InvRegistry().Find(typeid(contratos_cargas::ICargas));
-    ASSERT_TRUE(cargas);
-    EXPECT_EQ(cargas->ns, "http://tempuri.org/");
-    EXPECT_EQ(cargas->encoding, "utf-8");
-    EXPECT_EQ(cargas->defaultSoapAction, "http://tempuri.org/ICargas/%operationName%");
-    EXPECT_TRUE(cargas->Has(soap::ioDocument));
-    std::size_t parametros = 0;
-    for (const auto& m : cargas->methods) parametros += m.params.size();
-    EXPECT_EQ(cargas->methods.size(), 101U);
-    EXPECT_EQ(parametros, 187U);
+    for (const auto& e : esperadas) {
+        EXPECT_EQ(std::count(nomes.begin(), nomes.end(), e.nome), 1) << e.nome;
+        const auto intf = soap::InvRegistry().Find(e.tipo);
+        ASSERT_TRUE(intf) << e.nome;
+        EXPECT_EQ(intf->name, e.nome);
+        EXPECT_EQ(intf->ns, e.ns) << e.nome;
+        EXPECT_EQ(intf->encoding, e.encoding) << e.nome;
+        EXPECT_EQ(intf->defaultSoapAction, e.acao);
+        EXPECT_EQ(intf->Has(soap::ioDocument), e.documento) << e.nome;
+        std::size_t parametros = 0;
+        for (const auto& m : intf->methods) parametros += m.params.size();
+        EXPECT_EQ(intf->methods.size(), e.metodos) << e.nome;
+        EXPECT_EQ(parametros, e.parametros) << e.nome;
+    }
 }
 
 // Records of each module: RegisterXSInfo, RegisterXSClass and RegisterExternalPropName calls.
@@ -77,6 +103,11 @@ TEST(ContratosCarregados, EachModuleKeepsOneRecordPerRegistration)
         std::size_t infos, classes, nomesExternos;
     } esperados[] = {
         {"WSCargas", 180, 468, 117},
+        {"WSNFe", 80, 174, 32},
+        {"WSMDFe", 49, 94, 21},
+        {"InvoiceCareServices1", 2, 0, 0},
+        {"WS_MDE", 1, 1, 0},
+        {"U_AverbacaoSeguroATM", 0, 0, 0},
     };
     for (const auto& e : esperados) {
         std::size_t infos = 0, classes = 0, nomes = 0;
@@ -278,6 +309,204 @@ TEST(ContratosCarregados, EveryArrayTravelsUnderItsNameWithItsItemElement)
             }
     }
     EXPECT_GT(propriedades, 0U);
+}
+
+enum Registro { Info, Complexo, Elemento };
+
+// The manifest module registers its types inline, in this order.
+TEST(ContratosCarregados, TheManifestModuleRegistersItsTypesInTheirNumberedOrder)
+{
+    const struct {
+        int numero;
+        Registro tipo;
+        std::string_view xml, ns;
+    } esperados[] = {
+        {1, Info, "ArrayOfValePedagio", "Dominio.ObjetosDeValor.MDFe"},
+        {2, Info, "ArrayOfVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {3, Info, "ArrayOfEquipamento", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {4, Info, "ArrayOfCIOT", "Dominio.ObjetosDeValor.MDFe"},
+        {5, Info, "ArrayOfMDFe", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {6, Info, "TipoInclusaoPedagioBaseCalculoICMS", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {7, Info, "TipoModalMDFe", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {8, Info, "DirecaoViagemMultimodal", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {9, Info, "TipoEmbarcacao", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {10, Info, "ModoCompraValePedagioTarget", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {11, Info, "TipoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {12, Info, "TipoMotorista", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {13, Info, "TipoCarroceria", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {14, Info, "TipoRodado", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {15, Info, "TipoPropriedadeVeiculo", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {16, Info, "TipoProprietarioVeiculo", "Dominio.Enumeradores"},
+        {17, Info, "StatusMDFe", "Dominio.Enumeradores"},
+        {18, Info, "UnidadeMedida", "Dominio.Enumeradores"},
+        {19, Info, "TipoCompraValePedagio", "Dominio.Enumeradores"},
+        {20, Info, "TipoPessoa", "Dominio.Enumeradores"},
+        {21, Info, "TipoModeloVeicularCarga", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {22, Info, "TipoDocumentoRetorno", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {23, Info, "ModalPropostaMultimodal", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {24, Info, "TipoPropostaMultimodal", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {25, Info, "TipoCobrancaMultimodal", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {26, Info, "ArrayOfstring", kArrays},
+        {27, Complexo, "TipoComunicacaoRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {28, Elemento, "TipoComunicacaoRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {29, Complexo, "CIOT", "Dominio.ObjetosDeValor.MDFe"},
+        {30, Elemento, "CIOT", "Dominio.ObjetosDeValor.MDFe"},
+        {31, Complexo, "Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {32, Elemento, "Banco", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {33, Complexo, "Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {34, Elemento, "Proprietario", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {35, Info, "ArrayOfint", kArrays},
+        {36, Complexo, "Regiao", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {37, Complexo, "Pais", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {38, Complexo, "SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {39, Elemento, "SegmentoVeiculo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {40, Complexo, "TecnologiaRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {41, Elemento, "TecnologiaRastreador", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {42, Complexo, "PaginacaoOfMDFeUBGeyIFJ", "DIZ.WebService"},
+        {43, Elemento, "PaginacaoOfMDFeUBGeyIFJ", "DIZ.WebService"},
+        {44, Complexo, "ProtocoloMDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {45, Elemento, "ProtocoloMDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {46, Complexo, "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro"},
+        {47, Elemento, "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro"},
+        {48, Complexo, "ValePedagio", "Dominio.ObjetosDeValor.MDFe"},
+        {49, Elemento, "ValePedagio", "Dominio.ObjetosDeValor.MDFe"},
+        {50, Info, "StreamBody", kMessage},
+        {51, Complexo, "MDFe", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {52, Elemento, "MDFe", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {53, Complexo, "Empresa", "Dominio.ObjetosDeValor"},
+        {54, Complexo, "Localidade", "Dominio.ObjetosDeValor"},
+        {55, Elemento, "Localidade", "Dominio.ObjetosDeValor"},
+        {56, Complexo, "Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {57, Elemento, "Equipamento", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {58, Complexo, "Marca", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {59, Elemento, "Marca", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {60, Complexo, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU", "DIZ.WebService"},
+        {61, Elemento, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU", "DIZ.WebService"},
+        {62, Complexo, "RetornoOfStatusMDFeCgwIm_SdB", "DIZ.WebService"},
+        {63, Elemento, "RetornoOfStatusMDFeCgwIm_SdB", "DIZ.WebService"},
+        {64, Complexo, "RetornoOfboolean", "DIZ.WebService"},
+        {65, Elemento, "RetornoOfboolean", "DIZ.WebService"},
+        {66, Complexo, "RetornoOfstring", "DIZ.WebService"},
+        {67, Elemento, "RetornoOfstring", "DIZ.WebService"},
+        {68, Complexo, "RetornoOfMDFeUBGeyIFJ", "DIZ.WebService"},
+        {69, Elemento, "RetornoOfMDFeUBGeyIFJ", "DIZ.WebService"},
+        {70, Complexo, "RetornoOfProtocoloMDFeManualUBGeyIFJ", "DIZ.WebService"},
+        {71, Elemento, "RetornoOfProtocoloMDFeManualUBGeyIFJ", "DIZ.WebService"},
+        {72, Complexo, "Certificado", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {73, Elemento, "Certificado", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {74, Complexo, "Modelo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {75, Elemento, "Modelo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {76, Info, "TipoContaBanco", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {77, Info, "TipoPagamentoCIOT", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {78, Info, "Escolaridade", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {79, Info, "TipoParentesco", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {80, Info, "EstadoCivil", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {81, Info, "TipoFavorecidoCIOT", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {82, Info, "IndicadorIE", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {83, Info, "TipoServicoMultimodal", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {84, Info, "ParametroRateioFormula", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {85, Info, "TipoEmissaoCTeDocumentos", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {86, Info, "RegimeTributario", "Dominio.ObjetosDeValor.Embarcador.Enumeradores"},
+        {87, Elemento, "Empresa", "Dominio.ObjetosDeValor"},
+        {88, Complexo, "Pessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {89, Elemento, "Pessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {90, Complexo, "Navio", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {91, Complexo, "Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {92, Elemento, "Schedule", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {93, Info, "ArrayOfSchedule", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {94, Complexo, "Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {95, Complexo, "TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {96, Info, "ArrayOfAnexo", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {97, Complexo, "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {98, Complexo, "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {99, Info, "ArrayOfTerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {100, Complexo, "MDFeAquaviario", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {101, Elemento, "MDFeAquaviario", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {102, Complexo, "Porto", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {103, Elemento, "Porto", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {104, Elemento, "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {105, Elemento, "TerminalPorto", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {106, Elemento, "Navio", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {107, Elemento, "Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {108, Elemento, "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {109, Complexo, "MesoRegiao", "Dominio.ObjetosDeValor.WebService"},
+        {110, Elemento, "MesoRegiao", "Dominio.ObjetosDeValor.WebService"},
+        {111, Info, "OrgaoEmissorRG", "Dominio.ObjetosDeValor.Enumerador"},
+        {112, Info, "ArrayOfModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {113, Complexo, "EnderecoDadosComplementares", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {114, Elemento, "EnderecoDadosComplementares", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {115, Complexo, "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {116, Elemento, "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {117, Elemento, "Regiao", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {118, Elemento, "Pais", "Dominio.ObjetosDeValor.Embarcador.Localidade"},
+        {119, Complexo, "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {120, Elemento, "DadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {121, Info, "ArrayOfMotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {122, Complexo, "Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {123, Elemento, "Empresa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {124, Info, "ArrayOfDadosBancarios", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {125, Complexo, "Motorista", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {126, Elemento, "Motorista", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {127, Info, "ArrayOfMotorista", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {128, Complexo, "MDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {129, Elemento, "MDFeManual", "Dominio.ObjetosDeValor.WebService.MDFe"},
+        {130, Complexo, "Veiculo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {131, Elemento, "Veiculo", "Dominio.ObjetosDeValor.Embarcador.Frota"},
+        {132, Complexo, "DivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {133, Elemento, "DivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {134, Info, "ArrayOfDivisaoCapacidadeModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {135, Complexo, "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {136, Elemento, "ModeloVeicular", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {137, Complexo, "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {138, Elemento, "UnidadeDeMedida", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {139, Complexo, "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {140, Elemento, "TipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {141, Info, "ArrayOfTipoOperacao", "Dominio.ObjetosDeValor.Embarcador.Carga"},
+        {142, Complexo, "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+        {143, Elemento, "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+    };
+    const auto registros = RegistrosDe("WSMDFe");
+    ASSERT_EQ(registros.size(), std::size(esperados));
+    for (const auto& e : esperados) {
+        const auto& r = registros[static_cast<std::size_t>(e.numero - 1)];
+        EXPECT_EQ(r.XmlTypeName(), e.xml) << e.numero;
+        EXPECT_EQ(NomeDoNamespace(r.ns), e.ns) << e.numero;
+        const Registro tipo = !r.create ? Info : r.create()->Class().Type() == r.type ? Complexo : Elemento;
+        EXPECT_EQ(tipo, e.tipo) << e.numero << " " << e.xml;
+    }
+    // The element class of the loads port's Empresa keeps its number in this module.
+    EXPECT_EQ(registros[122].name, "Empresa2");
+    EXPECT_EQ(registros[122].externalName, "Empresa");
+}
+
+// A shared identity answers the class of the module that registered it first; every module that
+// shares it keeps a record of that one class.
+TEST(ContratosCarregados, ASharedIdentityAnswersItsFirstModulesClass)
+{
+    const struct {
+        std::string_view ns, xml, classe;
+        std::vector<std::string_view> modulos;  // in registration order
+    } casos[] = {
+        {"Dominio.ObjetosDeValor.Embarcador.Pessoas", "Banco", "Banco2", {"WSCargas", "WSNFe", "WSMDFe"}},
+        {"Dominio.ObjetosDeValor.MDFe", "ValePedagio", "ValePedagio2", {"WSNFe", "WSMDFe"}},
+        {"Dominio.ObjetosDeValor.WebService.Carga", "ValePedagio", "ValePedagio2", {"WSCargas"}},
+    };
+    Biblioteca();
+    for (const auto& c : casos) {
+        const std::string ns = std::string(ContractNamespaceBase) + std::string(c.ns);
+        const auto tipo = soap::RemClassRegistry().TypeByXml({ns, std::string(c.xml)});
+        ASSERT_TRUE(tipo) << c.xml;
+        std::vector<std::string> modulos;
+        for (const auto& r : soap::RemClassRegistry().Records())
+            if (r.ns == ns && r.XmlTypeName() == c.xml && r.create && r.create()->Class().Type() == r.type) {
+                EXPECT_EQ(r.type, *tipo) << c.xml << " of " << r.unit;
+                if (modulos.empty()) {
+                    EXPECT_EQ(r.name, c.classe);
+                }
+                modulos.push_back(r.unit);
+            }
+        EXPECT_EQ(modulos, std::vector<std::string>(c.modulos.begin(), c.modulos.end())) << c.xml;
+    }
 }
 
 }  // namespace

@@ -157,6 +157,22 @@ TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten
     }
 }
 
+TEST_F(GeracaoRemessa, VisilogSendsAgainOnlyTheCustomersWhoseDataIsPending)
+{
+    // 101 already sent; 102 sent, then changed: pending again.
+    h.host.Exec("INSERT INTO \"VORDA_VEN.CLIENTE_INTEGRACAO\" (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
+                "NOME_ARQUIVO) VALUES (50, 101, 'E', 'CLI_ANTIGO.xls'), (51, 102, 'P', 'CLI_ANTIGO.xls')");
+    Layout(2);
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk).Click("B_Gerar");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(ID_CLIENTE_INTEGRACAO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') "
+                          "FROM (SELECT * FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\" ORDER BY ID_CLIENTE_INTEGRACAO)"),
+              "50:E:CLI_ANTIGO.xls 51:E:CLI09122025_120000.xls");
+}
+
 TEST_F(GeracaoRemessa, TheListsAreSearchedAgainAfterTheMarks)
 {
     Layout(1);

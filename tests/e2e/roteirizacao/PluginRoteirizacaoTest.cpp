@@ -13,7 +13,7 @@
 
 #include "e2e/roteirizacao/PluginHost.h"
 #include "host/HostDatabase.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/i18n/LangDispatcher.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/StdControls.h"
@@ -46,7 +46,7 @@ int Idioma(const PluginHost& h)
 
 std::string LinhasDaSessao(sqlite3* db, const char* filtro)
 {
-    host::sql::Statement query(db, std::string("SELECT COUNT(*) FROM \"VORDA.VORDA_SESSION\" WHERE ") + filtro);
+    db::Statement query(db, std::string("SELECT COUNT(*) FROM \"VORDA.VORDA_SESSION\" WHERE ") + filtro);
     query.Step();
     return std::to_string(query.Int(0));
 }
@@ -299,6 +299,7 @@ protected:
     void SetUp() override
     {
         setenv("VORDA_DEMO_PASSWORD", kSenhaDemo, 1);
+        setenv("VORDA_ROLE_PASSWORD", kSenhaPapel, 1);
         int codigo = 0;
         const std::string saida = Saida(Comando("init-demo '" + Demo() + "'"), codigo);
         ASSERT_EQ(codigo, 0) << saida;
@@ -314,7 +315,14 @@ protected:
         return Saida(Comando("run '" + Demo() + "' '" + script + "'"), codigo);
     }
 
+    std::string Sql(const std::string& comando) const
+    {
+        int codigo = 0;
+        return Saida(Comando("sql '" + Demo() + "' \"" + comando + "\""), codigo);
+    }
+
     static constexpr const char* kSenhaDemo = "senha-demo-do-teste";
+    static constexpr const char* kSenhaPapel = "PAPEL0DO0TESTE0COM029LETRAS0";
     TempDir dir;
 };
 
@@ -345,6 +353,37 @@ TEST_F(VordaHostRun, TheSearchExamplePrintsEachListsRowsAndTotals)
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
 }
 
+// The parameters plug-in's example: the list of the demo user's companies, the first one's exchange
+// limit changed in its editor and saved.
+TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
+{
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string(), codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    for (const char* linha : {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n",
+                              "grid cxGridParametros: 5 rows\n",
+                              "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
+        EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
+    for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"}) EXPECT_EQ(saida.find(segredo), std::string::npos) << saida;
+    const std::string limites = Sql("SELECT CODIGO_EMPRESA || ':' || NVL(TO_CHAR(PERCENTUAL_LIMITE_TROCA), '-') L FROM vorda_ven.parametros WHERE CODIGO_EMPRESA IN (1, 2) ORDER BY 1");
+    EXPECT_NE(limites.find("1:7"), std::string::npos) << limites;
+    EXPECT_NE(limites.find("2:-"), std::string::npos) << limites;
+}
+
+// Without the role's password the plug-in's own session cannot open: the run says so, fails and
+// writes nothing.
+TEST_F(VordaHostRun, TheParametersPluginWithoutTheRolePasswordFailsAndWritesNothing)
+{
+    unsetenv("VORDA_ROLE_PASSWORD");
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string(), codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("(VORDA_ROLE_PASSWORD).\" caption \"vorda-host\""), std::string::npos) << saida;
+    EXPECT_EQ(saida.find("form shown"), std::string::npos) << saida;
+    const std::string limites = Sql("SELECT COUNT(*) N FROM vorda_ven.parametros WHERE PERCENTUAL_LIMITE_TROCA IS NOT NULL");
+    EXPECT_NE(limites.find('0'), std::string::npos) << limites;
+}
+
 TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)
 {
     const auto script = dir / "errado.vscript";
@@ -353,6 +392,28 @@ TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)
     const std::string saida = Roda(script.string(), codigo);
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("B_QueNaoExiste"), std::string::npos) << saida;
+}
+
+TEST_F(VordaHostRun, AFolderIsNoScript)
+{
+    int codigo = 0;
+    const std::string saida = Roda(dir.path().string(), codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("cannot read the script"), std::string::npos) << saida;
+}
+
+TEST_F(VordaHostRun, APlugInThatCannotLoadLeavesNoHandOverRows)
+{
+    const auto script = dir / "abre.vscript";
+    std::ofstream(script) << "show modal\n";
+    int codigo = 0;
+    const std::string saida =
+        Saida("VORDA_PLUGIN_DIR='" + dir.path().string() + "' " + Comando("run '" + Demo() + "' '" + script.string() + "'"),
+              codigo);
+    EXPECT_EQ(codigo, 1) << saida;
+    EXPECT_NE(saida.find("PluginRoteirizacao.so"), std::string::npos) << saida;
+    const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+    EXPECT_EQ(sobra, "N\n-\n0\n(1 row)\n");
 }
 
 TEST_F(VordaHostRun, AModelessFormIsDrivenAfterTheExportReturns)

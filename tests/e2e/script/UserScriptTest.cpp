@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "F_IntegracaoPedidosRoteirizacao", ""},
                       CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""},
                       CasoLinha{"tab pgPedidos tabPedidoEnviado", Kind::Tab, "pgPedidos", "tabPedidoEnviado"},
-                      CasoLinha{"print cxGridPendentes", Kind::Print, "cxGridPendentes", ""}));
+                      CasoLinha{"print cxGridPendentes", Kind::Print, "cxGridPendentes", ""},
+                      CasoLinha{"plugin parametros", Kind::Plugin, "parametros", ""}));
 
 TEST(UserScript, SkipsCommentsAndBlankLinesAndCountsLines)
 {
@@ -77,9 +78,14 @@ INSTANTIATE_TEST_SUITE_P(UserScript, ErroDeScript,
                          ::testing::Values(CasoErro{"show modal\nclick B_OK", "line 2: unknown action \"click\""},
                                            CasoErro{"press", "line 1: press needs an argument"},
                                            CasoErro{"show maybe", "line 1: show takes modal or modeless"},
+                                           CasoErro{"plugin vendas", "line 1: plugin takes roteirizacao or parametros"},
+                                           CasoErro{"show modal\nplugin parametros", "line 2: plugin comes before every other line"},
                                            CasoErro{"choose ComboBox1", "line 1: choose needs an item"},
                                            CasoErro{"tab pgPedidos", "line 1: tab needs a page"},
-                                           CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"}));
+                                           CasoErro{"type E \"a\"b\"", "line 1: a lone quote inside quoted text"},
+                                           CasoErro{"show modal\ntype E \"abc", "line 2: a quote that is never closed"},
+                                           CasoErro{"type E \"", "line 1: a quote that is never closed"},
+                                           CasoErro{"file \"/tmp/x.xls", "line 1: a quote that is never closed"}));
 
 }  // namespace
 }  // namespace vorda::host

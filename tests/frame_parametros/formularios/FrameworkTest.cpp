@@ -3,7 +3,7 @@
 #include "frame_parametros/BibliotecaXE.h"
 #include "frame_parametros/formularios/FormulariosTeste.h"
 #include "host/Accounts.h"
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/ScriptedUser.h"

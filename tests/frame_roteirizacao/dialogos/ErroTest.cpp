@@ -16,8 +16,8 @@
 #include "frame_roteirizacao/Biblioteca.h"
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
-#include "host/Sql.h"
-#include "platform/app/Abort.h"
+#include "platform/db/Connection.h"
+#include "platform/base/Abort.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/report/Document.h"
@@ -134,8 +134,8 @@ protected:
         outro = host::OpenHostDatabase(lib.Arquivo().string());
         host::LogonTrusted(outro.get(), "OUTRO");
         // Another user's session on the same server, with an inconsistency pending and two listed.
-        host::sql::Exec(outro.get(), "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, CHAVE) VALUES (2, 'OUTRA')");
-        host::sql::Exec(outro.get(), "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" (CODIGO_EMPRESA, CHAVE) "
+        db::Execute(outro.get(), "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, CHAVE) VALUES (2, 'OUTRA')");
+        db::Execute(outro.get(), "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" (CODIGO_EMPRESA, CHAVE) "
                                      "VALUES (2, 'OUTRA 1'), (2, 'OUTRA 2')");
     }
     ~AccountingInconsistencies() override { unsetenv("VORDA_PRINT_DIR"); }
@@ -147,7 +147,7 @@ protected:
                       "', 'NF', '" + std::to_string(documento) + "', '" + descricao + "')");
     }
     std::string Contagem(sqlite3* db, const char* tabela) const {
-        host::sql::Statement query(db, std::string("SELECT COUNT(*) FROM \"") + tabela + "\"");
+        db::Statement query(db, std::string("SELECT COUNT(*) FROM \"") + tabela + "\"");
         return query.Step() ? query.Text(0) : "";
     }
     void EsperaTudoLimpo() const {

@@ -7,7 +7,7 @@
 #include "../OracleSession.h"
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
-#include "host/Sql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "support/TestHost.h"

@@ -42,6 +42,38 @@ TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences) {
     EXPECT_EQ(freed, (std::vector<std::string>{"b", "a"}));
 }
 
+// Records, for each removal notice it gets, whether the freed component still shows its class.
+class Watcher : public Component {
+public:
+    using Component::Component;
+    void Notification(Component* component, Operation operation) override {
+        if (operation == Operation::Remove) seenWhole.push_back(dynamic_cast<Tracked*>(component) != nullptr);
+    }
+    std::vector<bool> seenWhole;
+};
+
+TEST(Ownership, RemovalNoticesArriveWhileTheFreedComponentIsWhole) {
+    // The watcher asked for a notice, owns the component, or both; Free or the owner's end frees it.
+    struct Case {
+        const char* name;
+        bool watcherOwns;
+        bool freedByOwner;
+    };
+    for (const Case& c : {Case{"watched, freed", false, false}, Case{"watched, its owner freed", false, true},
+                          Case{"owned by the watcher, freed", true, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> freed;
+        Owned<Watcher> watcher(new Watcher(nullptr));
+        Owned<Component> owner(new Component(nullptr));
+        auto* tracked = new Tracked(c.watcherOwns ? watcher.get() : owner.get(), freed, "t");
+        if (!c.watcherOwns) watcher->FreeNotification(tracked);
+        if (c.freedByOwner) owner.reset();
+        else Free(tracked);
+        EXPECT_EQ(freed, std::vector<std::string>{"t"});
+        EXPECT_EQ(watcher->seenWhole, std::vector<bool>{true});
+    }
+}
+
 struct Probe : Form {
     using Form::Form;
     Form** global = nullptr;

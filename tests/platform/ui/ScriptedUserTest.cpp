@@ -161,6 +161,28 @@ TEST_F(ScriptedUserTest, ActionsOnUnreachableControlsFail) {
     }
 }
 
+TEST_F(ScriptedUserTest, TextTypedIntoAPasswordEditIsNeverLogged) {
+    form->Edit2->SetPasswordChar(U'*');
+    user.Type("Edit1", "visible").Type("Edit2", "s3cr3t").Type("Nothing", "s3cr3t");
+    EXPECT_THROW(form->ShowModal(), ScriptFailure);  // no component 'Nothing'
+    EXPECT_EQ(form->Edit2->Text(), "s3cr3t");
+    std::string log;
+    for (const auto& line : user.Log()) log += line + '\n';
+    EXPECT_NE(log.find("type \"visible\" into Edit1"), std::string::npos) << log;
+    EXPECT_NE(log.find("type hidden text into Edit2"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cr3t"), std::string::npos) << log;
+
+    // An action left over names its target but not its text.
+    ScriptedUser other;
+    other.Type("Edit2", "s3cr3t");
+    try {
+        other.Verify();
+        FAIL();
+    } catch (const ScriptFailure& e) {
+        EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ScriptedUserTest, FileDialogsAreAnsweredAndRecorded) {
     SaveDialog dialog(nullptr);
     dialog.SetDefaultExt("xls");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/sheet/Workbook.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/Remessa.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "roteirizacao/Remessa.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"

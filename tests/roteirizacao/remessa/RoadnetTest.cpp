@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Abort.h"
+#include "platform/base/Abort.h"
 #include "roteirizacao/Remessa.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"

@@ -1,0 +1,100 @@
+// What the service-contract registrations cost the routing plug-in's load: the time from dlopen to
+// its return and the resident memory it adds, for PluginRoteirizacao.so and for a twin built from
+// the same units with empty contract modules. Each load runs in a fresh process of this program;
+// the two libraries alternate, and the medians of the runs are compared.
+//
+//   build/bench/contratos_carga [runs]      (default 9; run from anywhere inside the build)
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// In the child: load the library, write "microseconds kilobytes" to the pipe.
+int Load(const char* library, int out) {
+    const long before = ResidentKb();
+    const auto start = std::chrono::steady_clock::now();
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    const auto end = std::chrono::steady_clock::now();
+    if (!handle) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return 1;
+    }
+    const long after = ResidentKb();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(end - start).count();
+    const std::string line = std::to_string(micros) + " " + std::to_string(after - before) + "\n";
+    return write(out, line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 1;
+}
+
+struct Sample {
+    double millis;
+    double megabytes;
+};
+
+Sample Measure(const std::string& self, const std::string& library) {
+    int fds[2];
+    if (pipe(fds) != 0) std::exit(1);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        execl(self.c_str(), self.c_str(), "--load", library.c_str(), std::to_string(fds[1]).c_str(), nullptr);
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[128] = {};
+    const auto n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    long micros = 0, kb = 0;
+    if (n <= 0 || std::sscanf(buffer, "%ld %ld", &micros, &kb) != 2 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "loading %s failed\n", library.c_str());
+        std::exit(1);
+    }
+    return {micros / 1000.0, kb / 1024.0};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--load") return Load(argv[2], std::atoi(argv[3]));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const auto self = std::filesystem::canonical("/proc/self/exe");
+    const auto build = self.parent_path().parent_path();
+    const std::string with = (build / "PluginRoteirizacao.so").string();
+    const std::string without = (build / "bench" / "PluginRoteirizacaoSemContratos.so").string();
+    std::vector<double> tw, mw, to, mo;
+    for (int i = 0; i < runs; ++i) {
+        const auto a = Measure(self, with);
+        const auto b = Measure(self, without);
+        tw.push_back(a.millis), mw.push_back(a.megabytes), to.push_back(b.millis), mo.push_back(b.megabytes);
+    }
+    const double t1 = Median(tw), t0 = Median(to), m1 = Median(mw), m0 = Median(mo);
+    std::printf("load of PluginRoteirizacao.so, median of %d fresh processes each\n", runs);
+    std::printf("  with the contracts:    %8.2f ms  %8.2f MB resident added\n", t1, m1);
+    std::printf("  without the contracts: %8.2f ms  %8.2f MB resident added\n", t0, m0);
+    std::printf("  ratio %.2f (time), %.2f (memory); the registrations add %.2f ms and %.2f MB (goal: < 20 ms, < 16 MB)\n",
+                t1 / t0, m1 / m0, t1 - t0, m1 - m0);
+    return t1 - t0 < 20.0 && m1 - m0 < 16.0 ? 0 : 2;
+}

@@ -1,0 +1,25 @@
+#include "contratos_cargas/InvoiceCareServices1.h"
+
+#include "contratos_cargas/Modulos.h"
+
+namespace vorda::contratos_cargas {
+namespace {
+
+soap::UnitInitCounter initCounter;
+
+}  // namespace
+
+// Document style, but no operation or parameter registration: the runtime's defaults hold.
+void InvoiceCareServicesInitialization() {
+    initCounter.Initialize([] {
+        const std::string acao = std::string(ServiceNamespace) + "%operationName%";
+        RegistraInterface({soap::InterfaceOf<InvoiceCareServicesSoap>(), ServiceNamespace, "utf-8", acao, true}, {});
+        auto r = soap::RemClassRegistry().ForUnit("InvoiceCareServices1");
+        r.RegisterXSInfo<ObterDadosNFeResult>(ServiceNamespace, "ObterDadosNFeResult");
+        r.RegisterXSInfo<ObterListagemNFeResult>(ServiceNamespace, "ObterListagemNFeResult");
+    });
+}
+
+void InvoiceCareServicesFinalization() { initCounter.Finalize(); }
+
+}  // namespace vorda::contratos_cargas

@@ -1,0 +1,62 @@
+#include "platform/app/Settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/net/Secrets.h"
+
+namespace vorda::app {
+namespace {
+
+constexpr bool kSecret = true;
+constexpr bool kPlain = false;
+
+constexpr Setting kSettings[] = {
+    {"VORDA_ROLE_PASSWORD", "", kSecret, "password of the database role `VORDA_USER` (host and plug-ins)"},
+    {"VORDA_DEMO_PASSWORD", "", kSecret, "password of the demo accounts made by `init-demo`"},
+    {"VORDA_PDV_PASSWORD", "", kSecret,
+     "password of the offline point-of-sale account `VORDA$PDV` (the parameters library's thread connection)"},
+    {"VORDA_HOST_USER", "", kPlain, "account of the host's own session (default: the database's `HOST_USER` row)"},
+    {"VORDA_PLUGIN_DIR", "", kPlain,
+     "where the host looks for the plug-ins (default: beside `vorda-host`, then one folder up)"},
+    {"VORDA_CEP_SERVER", "", kPlain, "address of the postal-code service"},
+    {"VORDA_CEP_TOKEN", "", kSecret, "access token of the postal-code service"},
+    {"VORDA_CEP_CLIENT_INFO", "", kPlain, "client information sent to the postal-code service"},
+    {"VORDA_PRINT_DIR", "", kPlain, "folder where \"printing\" writes its PDF files (default: the temporary folder)"},
+    {"VORDA_CARGAS_REST_CLIENT", "Cliente", kPlain,
+     "last segment of the load-management service's client-specific REST namespace "
+     "(`…/Dominio.ObjetosDeValor.WebService.Rest.<segment>`), read once when the routing plug-in loads (default "
+     "`Cliente`); it changes that namespace only"},
+    {"ClientName", "", kPlain,
+     "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
+};
+
+const Setting& Find(std::string_view name)
+{
+    const auto* found = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                     [&](const Setting& s) { return s.name == name; });
+    if (found == std::end(kSettings)) throw std::invalid_argument("'" + std::string(name) + "' is not a setting");
+    return *found;
+}
+
+}  // namespace
+
+std::span<const Setting> Settings() { return kSettings; }
+
+std::optional<std::string> SettingIfSet(std::string_view name)
+{
+    const Setting& setting = Find(name);
+    const char* value = std::getenv(std::string(setting.name).c_str());
+    if (!value || !*value) return std::nullopt;
+    if (setting.secret) net::RegisterProcessSecret(value);
+    return std::string(value);
+}
+
+std::string SettingValue(std::string_view name)
+{
+    auto value = SettingIfSet(name);
+    return value ? std::move(*value) : std::string(Find(name).defaultValue);
+}
+
+}  // namespace vorda::app

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorda::app {
+
+// A setting of the installation, read from the environment of the process.
+struct Setting {
+    std::string_view name;
+    std::string_view defaultValue;  // what an unset or empty setting reads as
+    bool secret;                    // its value is masked wherever a message could show it
+    std::string_view meaning;       // one line, as the README's settings table gives it
+};
+
+// Every setting that the host and the plug-ins read, each once.
+std::span<const Setting> Settings();
+
+// The setting's value, or none when the environment leaves it unset or empty. A secret's value is
+// registered with the process's secret masking before it is returned. Throws std::invalid_argument
+// for a name that is not a setting.
+std::optional<std::string> SettingIfSet(std::string_view name);
+// The setting's value, or its default.
+std::string SettingValue(std::string_view name);
+
+}  // namespace vorda::app

@@ -1,0 +1,51 @@
+#pragma once
+
+struct sqlite3;
+
+namespace vorda::db {
+
+// A transaction on a connection, rolled back by the destructor unless committed: leaving the
+// scope by an exception undoes all its work.
+class Transaction {
+public:
+    // Begins a transaction, taking the write lock at once; throws DbError when one is open.
+    explicit Transaction(sqlite3* db);
+    // Begins a transaction unless one is open already, and else takes that one over: its Commit
+    // and its rollback end the open transaction, whoever began it.
+    static Transaction BeginOrTakeOver(sqlite3* db);
+
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+    // Rolls back now, before the destructor would: for a caller that reacts to the failure
+    // once the transaction is undone.
+    void Rollback();
+
+private:
+    Transaction(sqlite3* db, bool takenOver) : db_(db), takenOver_(takenOver) {}
+    sqlite3* db_;
+    bool takenOver_;
+    bool open_ = true;
+};
+
+// A savepoint, inside the open transaction or as a transaction of its own: released, its work
+// stays; left by an exception, its work (and only its) is undone.
+class Savepoint {
+public:
+    explicit Savepoint(sqlite3* db);
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    ~Savepoint();
+
+    void Release();
+
+private:
+    sqlite3* db_;
+    bool open_ = true;
+};
+
+}  // namespace vorda::db
