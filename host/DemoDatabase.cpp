@@ -5,6 +5,7 @@
 
 #include "host/Accounts.h"
 #include "host/DemoVolume.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSchema.h"
@@ -47,6 +48,7 @@ DemoOptions DemoOptionsFromEnvironment() {
 }
 
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
+    HostScope scope(db);
     DemoCredentials credentials;
     credentials.user = kDemoUser;
     credentials.role = kDemoRole;

@@ -9,8 +9,10 @@
 #include <variant>
 
 #include "host/Accounts.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostSettings.h"
+#include "host/PkgRomaneio.h"
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
@@ -70,6 +72,7 @@ void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) {
     auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
     try {
         Call call{sqlite3_context_db_handle(context), *binding->session, argc, argv};
+        HostScope scope(call.db);  // the host's own code, whoever called it
         SetResult(context, binding->body(call));
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);
@@ -272,6 +275,7 @@ void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& ses
                                                   nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
         if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + entry.name + ": " + sqlite3_errmsg(db));
     }
+    RegisterPkgRomaneio(db);
 }
 
 }  // namespace vorda::host
