@@ -389,6 +389,7 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::E
                                                                                        const std::string& corpo)
 {
     restClient.Reset();
+    restClient.SetTimeout(tempoLimite);
     restClient.SetBaseUrl(endereco);
     net::RestRequest pedido(metodo);
     pedido.SetBody(corpo, "application/json");

@@ -6,6 +6,7 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "monitoramento/ChamadasRavex.h"
 #include "monitoramento/ConsultasMonitoramento.h"
+#include "monitoramento/LeituraRavex.h"
 #include "monitoramento/LogIntegracao.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
@@ -31,18 +32,6 @@ std::string Campo(const db::DataSet& dados, const char* nome)
 }
 
 bool Vazio(const db::DataSet& dados, const char* nome) { return text::Trim(Campo(dados, nome)).empty(); }
-
-// The order number and loading position of a route item, read as JSON numbers.
-std::optional<std::pair<double, double>> LeItemDaRota(const net::Json& item)
-{
-    if (!item.is_object() || !item.contains("pedido") || !item["pedido"].is_object() || !item["pedido"].contains("numero") ||
-        !item.contains("sequencia"))
-        return std::nullopt;
-    const auto pedido = NumeroDoMembro(item["pedido"]["numero"]);
-    const auto ordem = NumeroDoMembro(item["sequencia"]);
-    if (!pedido || !ordem) return std::nullopt;
-    return std::make_pair(pedido.value_or(0), ordem.value_or(0));
-}
 
 sqlite3* Sessao() { return frame_roteirizacao::BancoDaBiblioteca().Handle(); }
 
@@ -180,15 +169,9 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
             throw std::runtime_error("routes refused");
         }
         vStatusCode = 200;
-        const auto documento = net::ParseJsonReply(resposta.texto);
-        const net::Json* rotas = documento && documento->is_object() && documento->contains("data")
-                                     ? &(*documento)["data"]
-                                     : nullptr;
-        // Every route is checked before any is written: a broken list writes nothing.
-        if (!rotas || !rotas->is_array()) throw std::runtime_error("the reply has no list of routes");
-        for (const auto& rota : *rotas)
-            if (!rota.is_object() || !rota.contains("veiculo") || !rota["veiculo"].is_object())
-                throw std::runtime_error("a route has no vehicle");
+        // Every route is read before any is written: a broken list writes nothing.
+        const auto rotas = LeRotas(resposta.texto);
+        if (!rotas) throw std::runtime_error("the reply's route list is broken");
         std::string identificador;
         if (rotas->empty()) {
             exibirLog("Nenhuma Roteirização Disponível...", ui::colors::Highlight);
@@ -220,19 +203,15 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
 // One route as one load, in a transaction of its own: its return record and load stay only when
 // one of its orders is linked; each order is linked whole or not at all. The route's log rows are
 // written once its transaction has ended, so that a rollback keeps them. False ends the fetch.
-bool TF_IntegracaoMonitoramentoViagens::ProcessaRota(const net::Json& rota, double AIdAPI)
+bool TF_IntegracaoMonitoramentoViagens::ProcessaRota(const RotaRavex& rota, double AIdAPI)
 {
     exibirLog("Iniciando Roteirização", ui::colors::Black);
     const std::string frete = FretePadrao();
     vSequencialRomaneio = Sequence("VORDA_VEN.SQ_ROMANEIO");
-    const net::Json& veiculo = rota["veiculo"];
-    const std::string placa = veiculo.contains("Placa") && veiculo["Placa"].is_string() ? veiculo["Placa"].get<std::string>() : "";
-    const auto metros = rota.contains("distanciaAjustadaemMetros") ? NumeroDoMembro(rota["distanciaAjustadaemMetros"])
-                                                                  : std::optional<double>(0.0);
-    if (!metros) throw std::runtime_error("the route's distance is not a number");
-    const double km = *metros / 1000;
+    const std::string& placa = rota.placa;
+    const double km = rota.metros / 1000;
     const int codigoVeiculo = RegistrarVeiculoNaoCadastrado(placa, vCodigoEmpresa, vSequencialRomaneio);
-    vIdRota = rota.contains("id") ? (rota["id"].is_string() ? rota["id"].get<std::string>() : rota["id"].dump()) : "";
+    vIdRota = rota.id;
     exibirLog("Rota " + vIdRota, ui::colors::Blue);
 
     std::vector<LogAdiado> logs;
@@ -289,13 +268,10 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
                   ui::colors::Red);
         app::Abort();
     };
-    const net::Json* lista = nullptr;
-    std::optional<net::Json> documento;
+    std::optional<std::vector<ItemRotaRavex>> lista;
     try {
         resposta = Executa(net::Method::Get, endereco.Str(), "{}");
-        if (Sucesso(resposta)) documento = net::ParseJsonReply(resposta.texto);
-        if (documento && documento->is_object() && documento->contains("data") && (*documento)["data"].is_array())
-            lista = &(*documento)["data"];
+        if (Sucesso(resposta)) lista = LeItensRota(resposta.texto);
     } catch (const net::HttpStatusError& e) {
         resposta = {e.Status(), e.Body()};
     } catch (const net::NetError& e) {
@@ -305,14 +281,8 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     vStatusCode = 200;
     const std::string chave = getCamposJsonString(resposta.texto, "id");
     for (const auto& item : *lista) {
-        const auto lido = LeItemDaRota(item);
-        if (!lido) {
-            resposta.status = vStatusCode;
-            itens.falha = std::make_exception_ptr(std::runtime_error("a route item has no order number or sequence"));
-            break;
-        }
-        const double pedido = lido->first;
-        const double ordem = lido->second;
+        const double pedido = item.pedido;
+        const double ordem = item.sequencia;
         if (ValidarPedidoEmpresa(vCodigoEmpresa, pedido) || ValidarPedidoVinculado(vCodigoEmpresa, pedido)) {
             itens.resultado = false;
             GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto,

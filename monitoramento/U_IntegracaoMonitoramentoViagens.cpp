@@ -8,6 +8,7 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "monitoramento/ConsultasMonitoramento.h"
 #include "monitoramento/Formularios.h"
+#include "monitoramento/LeituraRavex.h"
 #include "monitoramento/LogIntegracao.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "platform/app/Abort.h"
@@ -228,8 +229,11 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
         const std::string recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
                                         ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
                                         : std::string();
-        GravarLogIntegracao(recurso, 0, vIdApi, vStatusCode, text::FloatToStr(vSequencialRomaneio), vJsonEnvio,
-                            vJsonRetorno, vIdentificador);
+        // A failure's row moves no resource's pointer: the route period and the token's start stay
+        // where the last success put them, so that nothing is skipped or reused on a failure.
+        GravaLog({recurso, 0, static_cast<double>(vIdApi), vStatusCode, text::FloatToStr(vSequencialRomaneio), vJsonEnvio,
+                  vJsonRetorno, vIdentificador},
+                 false);
     }
 }
 
@@ -405,6 +409,7 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::
 {
     const std::string layout = Layout();
     restClient.Reset();
+    restClient.SetTimeout(tempoLimite);
     restClient.SetBaseUrl(Texto(*Q_ParametrosIntegracao, "recurso"));
     net::RestRequest pedido(net::Method::Post);
     std::string envio = "{}";
@@ -424,12 +429,9 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::
     try {
         const net::RestResponse r = restClient.Execute(pedido);
         resposta = {r.status, r.content};
-        if (r.status < 200 || r.status > 299) throw std::runtime_error("token request refused");
-        const net::Json reply = net::ParseJsonObjectReply(r.content);
-        const char* membro = layout == "X" ? "access_token" : "token";
-        if (!reply.contains(membro) || !reply[membro].is_string() || reply[membro].get<std::string>().empty())
-            throw std::runtime_error("token missing");
-        accessToken = reply[membro].get<std::string>();
+        const auto token = LeToken(r.status, r.content, layout == "X" ? "access_token" : "token");
+        if (!token) throw std::runtime_error("the sign-in gave no token");
+        accessToken = *token;
         segredos_.Add(accessToken);
         sql::Executa(consultas::kGravaToken,
                      {{"token", db::Variant::String(accessToken)},

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ namespace vorda::monitoramento {
 
 class TF_IntegracaoMonitoramentoViagens;
 struct ChamadaRavex;
+struct RotaRavex;
 
 // The worker and log window of the trip monitoring, for one company and one action. It never
 // opens by itself: the route-planning form creates it, runs one of its published handlers and
@@ -150,8 +152,9 @@ public:
     // A text fit for the log, a window line or a message: credentials masked.
     std::string Mascara(const std::string& texto) const;
 
-    // The REST client of the window's calls; tests and the token step reach it here.
+    // The REST client of the window's calls, and the time-out each call starts from.
     net::RestClient restClient;
+    std::chrono::milliseconds tempoLimite = net::RestClient::kDefaultTimeout;
 
 private:
     friend struct ChamadaRavex;
@@ -178,7 +181,7 @@ private:
     void GravaLog(const LogAdiado& log, bool carimba);
     bool EnviaPedidoAtual(double pedido, double AIdAPI);
     void MarcaPedidoIntegrado();
-    bool ProcessaRota(const net::Json& rota, double AIdAPI);
+    bool ProcessaRota(const RotaRavex& rota, double AIdAPI);
     ItensDaRota obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
                                double idRetornoRoterizador);
     int RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);

@@ -70,9 +70,12 @@ int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
     auto& transfer = *static_cast<Transfer*>(user);
     const auto now = std::chrono::steady_clock::now();
     if (!transfer.connected) {
-        curl_off_t connectTime = 0;
+        // A connection kept from an earlier request reports no connect time of its own: the
+        // request is under way once its transfer is about to start.
+        curl_off_t connectTime = 0, preTransferTime = 0;
         curl_easy_getinfo(transfer.curl, CURLINFO_CONNECT_TIME_T, &connectTime);
-        if (connectTime <= 0) return 0;
+        curl_easy_getinfo(transfer.curl, CURLINFO_PRETRANSFER_TIME_T, &preTransferTime);
+        if (connectTime <= 0 && preTransferTime <= 0) return 0;
         transfer.connected = true;
         transfer.lastActivity = now;
     }

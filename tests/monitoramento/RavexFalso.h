@@ -1,12 +1,10 @@
 #pragma once
-// A Ravex route-planning API on 127.0.0.1 for the monitoring window's tests, with the host rows
-// that register it (API 1 with every resource of the route-planning calls), and the window on the
-// routing library's data module:
+// A Ravex route-planning API on 127.0.0.1 for the trip-monitoring tests, and the host rows that
+// register it (API 1 with every resource of the route-planning calls):
 //
 //   vorda::test::RavexFalso ravex;           // the fake API, answering every call with success
 //   ravex.Responde("enviarPedido", 400, R"({"success":false,"message":"recusado"})");
-//   vorda::test::JanelaMonitoramento w(ravex);  // host file, company 5 on layout X, the window
-//   w.janela->btnEnviaPedidosClick(nullptr);  w.Linhas();  w.Logs();
+//   vorda::test::RegistraApiRavex(host, ravex.servidor.Url());
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -15,11 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "frame_roteirizacao/Biblioteca.h"
-#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
-#include "platform/text/DateTime.h"
-#include "platform/ui/ScriptedUser.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestHost.h"
 
 namespace vorda::test {
 
@@ -51,8 +46,9 @@ inline const std::vector<RecursoRavex>& RecursosRavex()
         {"enviarTipoVeiculo", "POST", "/api/tipo-veiculo", "/api/tipo-veiculo", R"({"success":true,"data":"TV-1"})"},
         {"localizarTransportadora", "GET", "/api/transportadora/", "/api/transportadora/.*", R"({"success":true,"id":"TR-1"})"},
         {"enviarVeiculo", "POST", "/api/veiculo", "/api/veiculo", R"({"success":true,"data":"VE-1"})"},
-        {"cancelarRota", "PUT", "/api/rota/:roteiro_integracao_ravex/cancelar", "/api/rota/[^/]*/cancelar", R"({"success":true,"data":"R-CANC"})"},
-        {"cancelarPedido", "PUT", "/api/rota/:roteiro_integracao_ravex/pedido/cancelar", "/api/rota/[^/]*/pedido/cancelar", R"({"success":true,"data":"P-CANC"})"},
+        // The server matches decoded paths: an id with "/" in it spans segments.
+        {"cancelarPedido", "PUT", "/api/rota/:roteiro_integracao_ravex/pedido/cancelar", "/api/rota/.*/pedido/cancelar", R"({"success":true,"data":"P-CANC"})"},
+        {"cancelarRota", "PUT", "/api/rota/:roteiro_integracao_ravex/cancelar", "/api/rota/.*/cancelar", R"({"success":true,"data":"R-CANC"})"},
     };
     return recursos;
 }
@@ -144,8 +140,8 @@ private:
     std::atomic<bool> parando_{false};
 };
 
-// The host rows of the API and its resources at `url`; company 5 monitored by it (layout X).
-inline void RegistraRavex(const TestHost& host, const std::string& url)
+// The host rows of the API (id 1) and its resources at `url`.
+inline void RegistraApiRavex(const TestHost& host, const std::string& url)
 {
     host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL) VALUES (1, 'Ravex', "
               "' vorda ', '" + std::string(kSenhaCanario) + "', '" + url + "')");
@@ -154,84 +150,6 @@ inline void RegistraRavex(const TestHost& host, const std::string& url)
         host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
                   "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (" + std::to_string(id++) + ", 1, '" + r.nome + "', '" +
                   r.caminho + "', " + (std::string(r.nome) == "obterRotas" ? "'01/12/2025 08:00:00'" : "NULL") + ")");
-    host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'Empresa Cinco', 'GO');"
-              "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, ID_API_RAVEX, "
-              "ID_EMPRESA_RAVEX, FRETE_PADRAO) VALUES (5, 4, 'X', 1, 77, NULL)");
 }
-
-// A log line of the window: its text, colour and weight.
-struct LinhaDoLog {
-    std::string texto;
-    ui::Color cor;
-    bool negrito;
-    bool operator==(const LinhaDoLog&) const = default;
-};
-
-// The window of company 5 on the data module, shown as its creator shows it, over the fake API.
-class JanelaMonitoramento {
-public:
-    explicit JanelaMonitoramento(const RavexFalso& ravex, double agora = 46000.5)
-    {
-        RegistraRavex(lib.host, ravex.servidor.Url());
-        text::SetLocalClock([this] { return relogio; });
-        relogio = agora;
-        janela = ui::Create<monitoramento::TF_IntegracaoMonitoramentoViagens>(&frame_roteirizacao::Application(),
-                                                                              &monitoramento::F_IntegracaoMonitoramentoViagens);
-        janela->vCodigoEmpresa = 5;
-        janela->pnlRomaneio->SetVisible(false);
-        janela->pnlOperacoes->SetVisible(false);
-        janela->Show();
-    }
-    ~JanelaMonitoramento()
-    {
-        ui::FreeAndNil(monitoramento::F_IntegracaoMonitoramentoViagens);
-        text::SetLocalClock({});
-    }
-    JanelaMonitoramento(const JanelaMonitoramento&) = delete;
-    JanelaMonitoramento& operator=(const JanelaMonitoramento&) = delete;
-
-    // The log's non-empty lines.
-    std::vector<LinhaDoLog> Linhas() const
-    {
-        std::vector<LinhaDoLog> linhas;
-        const auto textos = janela->memoRetorno->Lines();
-        for (std::size_t i = 0; i < textos.Count(); ++i)
-            if (!textos[i].empty())
-                linhas.push_back({textos[i], janela->memoRetorno->LineColor(static_cast<int>(i)),
-                                  janela->memoRetorno->LineBold(static_cast<int>(i))});
-        return linhas;
-    }
-    std::vector<std::string> Textos() const
-    {
-        std::vector<std::string> textos;
-        for (const auto& l : Linhas()) textos.push_back(l.texto);
-        return textos;
-    }
-    // The log rows, in order: "resource|identifier|key|situation|resolve".
-    std::vector<std::string> Logs() const
-    {
-        std::vector<std::string> linhas;
-        const std::string total = lib.host.Text("SELECT COUNT(*) FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
-        for (int i = 1; i <= std::stoi(total); ++i)
-            linhas.push_back(lib.host.Text(
-                "SELECT R.NOME_RECURSO || '|' || L.IDENTIFICADOR || '|' || IFNULL(L.CHAVE, '') || '|' || L.SITUACAO || '|' || "
-                "L.RESOLVE_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" L JOIN \"VORDA_MAT.INTEGRACAO_RECURSO\" R "
-                "ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO ORDER BY L.ID_INTEGRACAO_LOG LIMIT 1 OFFSET " +
-                std::to_string(i - 1)));
-        return linhas;
-    }
-    // Every text of the log table, for the secrets' search.
-    std::string TodoOLog() const
-    {
-        return lib.host.Text("SELECT GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(CHAVE,'') || IFNULL(JSON_ENVIO,'') || "
-                             "IFNULL(JSON_RETORNO,'') || IFNULL(MENSAGEM_RETORNO,''), '#') FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
-    }
-
-    ui::ScriptedUser user;
-    ui::ScopedUser escopo{user};
-    Biblioteca lib;
-    double relogio = 0;
-    monitoramento::TF_IntegracaoMonitoramentoViagens* janela = nullptr;
-};
 
 }  // namespace vorda::test

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "monitoramento/LogIntegracao.h"
-#include "monitoramento/RavexFalso.h"
+#include "monitoramento/JanelaMonitoramento.h"
 #include "platform/text/DateTime.h"
 
 namespace vorda::test {

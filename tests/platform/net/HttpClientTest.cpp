@@ -113,6 +113,26 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASilentServerWithATimeoutError) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 }
 
+TEST_F(HttpClientTest, ReadTimeOutAlsoEndsASilentServerOnAKeptConnection) {
+    server.Server().Get("/fast", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        res.set_content("late", "text/plain");
+    });
+    server.Start();
+    EXPECT_EQ(client.Send(Request(Method::Get, "/fast")).status, 200);  // the connection stays open
+    auto request = Request(Method::Get, "/slow");
+    request.readTimeout = std::chrono::milliseconds(300);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        client.Send(request);
+        FAIL() << "no time-out";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.Kind(), NetErrorKind::Timeout);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+}
+
 TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange) {
     server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
