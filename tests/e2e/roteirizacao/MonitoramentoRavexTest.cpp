@@ -1,0 +1,125 @@
+// The route-planning form's Ravex layout (4) driven as a user drives it, through the plug-in's real
+// exports, against a fake Ravex: the trip-monitoring window opens for the action, shows its log
+// modally and is gone afterwards, also after a failure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/roteirizacao/PluginHost.h"
+#include "monitoramento/RavexFalso.h"
+#include "platform/ui/StdControls.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kJanela = "F_IntegracaoMonitoramentoViagens";
+constexpr double kHoje = 46000;  // 9 Dec 2025
+
+using Linhas = std::vector<std::string>;
+
+class MonitoramentoRavex : public ::testing::Test {
+protected:
+    MonitoramentoRavex()
+    {
+        RegistraApiRavex(h.host, ravex.servidor.Url());
+        h.host.Exec(R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO, LAYOUT_INTEGRACAO, ID_API_RAVEX, ID_EMPRESA_RAVEX, FRETE_PADRAO) VALUES
+  (1, 4, 'F', 'E', 'X', 1, 77, '1');
+INSERT INTO "VORDA_MAT.ESTADO" (UF, NOME) VALUES ('GO', 'Goiás');
+INSERT INTO "VORDA_FIN.REGIAO_VENDA" (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (1, 'Centro-Oeste');
+INSERT INTO "VORDA_FIN.TIPO_CLIENTE" (SEQUENCIAL_TIPO_CLIENTE, DESCRICAO, ID_INTEGRACAO_RAVEX) VALUES (1, 'Varejo', 'GR-1');
+INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO, CIDADE, BAIRRO, UF, CEP, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TIPO_CLIENTE, ID_INTEGRACAO_RAVEX, ID_UF_RAVEX, ID_CIDADE_RAVEX) VALUES
+  (101, 'Supermercado Bom Preço Ltda', 'Bom Preço', 'Rua 1', 'Goiânia', 'Setor Oeste', 'GO', '74000-000', 1, 1, 'PR-101', '52', '5208707');
+INSERT INTO "VORDA_FIN.REPRESENTANTE" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA) VALUES (11, 'Carlos Ltda', 'Carlos');
+INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'Venda');
+INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA, SITUACAO, ID_INTEGRACAO_RAVEX) VALUES
+  (1, 'P1', 'Carne', 2, 'KG', 0, 'PROD-1');
+INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (8, 'Caminhão', 'ABC 1D23', 'A');
+)");
+        for (const int pedido : {1001, 1002})
+            h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+                        std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHoje - 2) + ", " +
+                        std::to_string(kHoje + 1) + ");"
+                        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" + std::to_string(pedido) + ", " +
+                        std::to_string(pedido) + ", 1, 5, 10, 'P')");
+        h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+    }
+
+    void Abre()
+    {
+        ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
+        ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
+        ASSERT_NE(ui::TheScreen().FindForm(kFormulario), nullptr);
+    }
+    // The user reads the window's log and closes it.
+    void LeOLog()
+    {
+        h.user.Do("read the log", [this](ui::Form& f) { log = f.Find<ui::RichEdit>("memoRetorno").Text(); f.Close(); }, kJanela);
+    }
+    std::string Valor(const std::string& sql) const { return h.host.Text(sql); }
+
+    RavexFalso ravex;
+    PluginHost h;
+    std::string log;
+};
+
+TEST_F(MonitoramentoRavex, EnviarSendsTheMarkedOrdersThroughTheWindowAndMarksThem)
+{
+    Abre();
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario)->Find<ui::Control>("B_Gerar").Caption(), "Enviar");
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
+    LeOLog();
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr) << "released after the user read it";
+    EXPECT_NE(log.find("Pedido 1001 integrado com sucesso..."), std::string::npos) << log;
+    EXPECT_NE(log.find("Pedido 1002 integrado com sucesso..."), std::string::npos) << log;
+    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') FROM "
+                    "\"VORDA_VEN.PEDIDO_INTEGRACAO\""),
+              "1001:E:API 1002:E:API");
+    EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "enviarPedido", "enviarItensPedido", "enviarPedido", "enviarItensPedido"}));
+    EXPECT_EQ(log.find(kSenhaCanario), std::string::npos);
+    EXPECT_EQ(log.find(kTokenCanario), std::string::npos);
+}
+
+TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
+{
+    ravex.Responde("obterRotas", 200,
+                   R"({"success":true,"data":[{"id":"R-1","distanciaAjustadaemMetros":30500.5,"veiculo":{"Placa":"ABC-1D23"}}]})");
+    ravex.Responde("obterItensRota", 200, R"({"success":true,"data":[{"sequencia":1,"pedido":{"numero":1002}},{"sequencia":2,"pedido":{"numero":1001}}]})");
+    Abre();
+    h.user.ExpectBox("Deseja Confirmar o Processo de Retorno?", ui::mrYes).Click("B_ProcessarRetorno");
+    LeOLog();
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr);
+    EXPECT_NE(log.find("Roteirização id: R-1 concluída..."), std::string::npos) << log;
+    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || CODIGO_MODALIDADE_FRETE FROM "
+                    "\"VORDA_VEN.ROMANEIO\""),
+              "R-1:8:30.5005:1");
+    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
+              "1002@1 1001@2");
+}
+
+TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
+{
+    ravex.Responde("obterRotas", 500, R"({"message":"indisponível"})");
+    Abre();
+    h.user.ExpectBox("Deseja Confirmar o Processo de Retorno?", ui::mrYes).Click("B_ProcessarRetorno");
+    LeOLog();
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr);
+    EXPECT_NE(log.find("Atenção! Falha na Atualização de Rotas"), std::string::npos) << log;
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\""), "0");
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1"),
+              "Integração Pendente (Servidor)");
+}
+
+}  // namespace
+}  // namespace vorda::test
