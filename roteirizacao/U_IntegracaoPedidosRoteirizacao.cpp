@@ -30,6 +30,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
+#include "roteirizacao/U_RoteirizadosDetalhes.h"
 
 namespace vorda::roteirizacao {
 
@@ -292,6 +293,8 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
     p.Handler("qryRetornoBeforeOpen", &T::qryRetornoBeforeOpen);
     p.Handler("cxGridRotaDBTableView1CustomDrawCell", &T::cxGridRotaDBTableView1CustomDrawCell);
+    p.Handler("cxGridRotaDBTableView1DblClick", &T::cxGridRotaDBTableView1DblClick);
+    p.Handler("btnDetalhesRotaClick", &T::btnDetalhesRotaClick);
     p.Handler("btnExcluirRotaClick", &T::btnExcluirRotaClick);
     p.Handler("btnVisualizarArqClick", &T::btnVisualizarArqClick);
 }
@@ -312,6 +315,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     Q_PedidosInconsistente->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Inconsistentes));
     Q_PedidosEnviados->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Enviados));
     pgPedidos->SetActivePage(tabPedidoPendente);
+    ui::Create(this, &F_RoteirizadosDetalhes);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
@@ -856,6 +860,14 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::
 {
     if (!Info.selected) return;
     btnVisualizarArq->SetEnabled(!Info.Value("ARQUIVO").AsString().empty());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTableView*) { btnDetalhesRota->Click(); }
+
+void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
+{
+    F_RoteirizadosDetalhes->dsrRetorno->SetDataSet(qryRetorno);
+    F_RoteirizadosDetalhes->ShowModal();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)

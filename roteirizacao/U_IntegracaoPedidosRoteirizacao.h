@@ -108,6 +108,8 @@ public:
     void B_ProcessarRetornoClick(ui::Component* Sender);
     void qryRetornoBeforeOpen(db::DataSet& DataSet);
     void cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
+    void cxGridRotaDBTableView1DblClick(ui::GridTableView* Sender);
+    void btnDetalhesRotaClick(ui::Component* Sender);
     void btnExcluirRotaClick(ui::Component* Sender);
     void btnVisualizarArqClick(ui::Component* Sender);
 

@@ -6,6 +6,7 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.ROMANEIO" (
   CODIGO_EMPRESA                NUMBER(10) NOT NULL,
   DATA                          DATE,
   DATA_SAIDA                    DATE,
+  HORA_SAIDA                    DATE,
   CODIGO_VEICULO                NUMBER(10),
   CODIGO_MODALIDADE_FRETE       VARCHAR2(10),
   TIPO_TRANSPORTE               VARCHAR2(2),
