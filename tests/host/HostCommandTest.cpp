@@ -13,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostCommands.h"
+#include "host/HostDatabase.h"
 #include "host/SqlCommand.h"
+#include "platform/db/Connection.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -268,6 +271,36 @@ TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out,
               "N\n-\n0\n(1 row)\n");
     EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'antes'").out, "1 row affected\n");
+}
+
+// Whatever a person types into the shell is a session's statement: the host's own tables, other
+// files and the file's schema stay out of its reach, given as an argument or on the input.
+TEST_F(HostCommand, TheShellIsASessionAndReachesNoneOfTheHostsOwnTables) {
+    const char* const refused[] = {
+        "SELECT PASSWORD_HASH FROM VORDA.HOST_ACCOUNT",
+        "UPDATE VORDA.HOST_ACCOUNT SET PASSWORD_ITERATIONS = 1",
+        "UPDATE VORDA.HOST_ROLE SET PASSWORD_ITERATIONS = 1",
+        "UPDATE VORDA.HOST_ACCOUNT SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0",
+        "SELECT VALUE FROM VORDA.HOST_SETTING",
+        "ATTACH DATABASE ':memory:' AS OUTRO",
+        "PRAGMA writable_schema = ON",
+    };
+    for (const char* statement : refused) {
+        for (const auto& outcome : {Sql(statement), Shell(std::string(statement) + ";\n")}) {
+            EXPECT_EQ(outcome.code, 1) << statement << "\n" << outcome.out;
+            EXPECT_TRUE(outcome.err.find("prohibited") != std::string::npos ||
+                        outcome.err.find("not authorized") != std::string::npos)
+                << statement << "\n" << outcome.err;
+        }
+    }
+    // The stored iteration counts are the ones init-demo wrote.
+    const auto db = host::OpenHostDatabase(*demo_);
+    host::HostScope scope(db.get());
+    db::Statement lowest(db.get(),
+                         "SELECT MIN(PASSWORD_ITERATIONS) FROM (SELECT PASSWORD_ITERATIONS FROM \"VORDA.HOST_ACCOUNT\" "
+                         "UNION ALL SELECT PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\")");
+    ASSERT_TRUE(lowest.Step());
+    EXPECT_GT(lowest.Int(0), 1);
 }
 
 }  // namespace
