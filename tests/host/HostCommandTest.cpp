@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -76,6 +77,16 @@ TEST_F(HostCommand, ServerDateAndUser) {
     const auto user = Sql("select user \"USER\" from dual");
     ASSERT_EQ(user.code, 0) << user.err;
     EXPECT_EQ(user.out, "USER\n----\nDEMO\n(1 row)\n");
+}
+
+// A date expression prints as a table's DATE column does, in the session's date format; its
+// difference, a number of days, stays a number.
+TEST_F(HostCommand, DateExpressionsPrintAsDates) {
+    const auto outcome = Sql("SELECT TRUNC(SYSDATE) HOJE, TO_DATE('05/01/2020 10:30:00', 'dd/mm/yyyy hh24:mi:ss') + 1 D, "
+                             "DATE '2020-02-29' - DATE '2020-01-31' DIAS FROM DUAL");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const std::regex shown("HOJE +\\| D +\\| DIAS\n-+-\\+-+-\\+-+\n\\d\\d/\\d\\d/\\d{4} +\\| 06/01/2020 10:30:00 \\| 29\n\\(1 row\\)\n");
+    EXPECT_TRUE(std::regex_match(outcome.out, shown)) << outcome.out;
 }
 
 TEST_F(HostCommand, EachNextvalGivesANewValue) {
