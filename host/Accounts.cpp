@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -128,6 +129,7 @@ bool IsIssuedPassword(const std::string& user, std::string_view password) {
 }  // namespace
 
 std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
+    HostScope scope(db);
     if (account.user.empty()) throw HostError("an account needs a name");
     if (FindAccount(db, account.user)) throw HostError("account " + Upper(account.user) + " already exists");
     db::Savepoint savepoint(db);
@@ -154,6 +156,7 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
 }
 
 void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations) {
+    HostScope scope(db);
     if (role.empty()) throw HostError("a role needs a name");
     const auto hash = HashPassword(password, iterations);
     db::Statement upsert(db,
@@ -163,6 +166,7 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
 }
 
 void Logon(sqlite3* db, std::string_view user, std::string_view password) {
+    HostScope scope(db);
     auto account = FindAccount(db, user);
     if (!account || password.empty()) DenyLogon(Upper(user));
     // The session password issued to a plug-in is checked first: it costs no key derivation.
@@ -173,12 +177,14 @@ void Logon(sqlite3* db, std::string_view user, std::string_view password) {
 }
 
 void LogonTrusted(sqlite3* db, std::string_view user) {
+    HostScope scope(db);
     auto account = FindAccount(db, user);
     if (!account) throw HostError("the host's user " + Upper(user) + " has no account in this database");
     BecomeUser(db, *account);
 }
 
 std::string IssueSessionPassword(sqlite3* hostDb) {
+    HostScope scope(hostDb);
     const auto& session = SessionOf(hostDb);
     if (!session.user) throw HostError("the host's session is not logged on");
     auto password = RandomPassword(32, kLettersAndDigits);
@@ -189,6 +195,7 @@ std::string IssueSessionPassword(sqlite3* hostDb) {
 }
 
 void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
+    HostScope scope(db);
     const std::string name = Upper(role);
     db::Statement query(db,
                          "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "

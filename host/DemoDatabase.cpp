@@ -5,6 +5,7 @@
 
 #include "host/Accounts.h"
 #include "host/DemoVolume.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSchema.h"
@@ -39,6 +40,7 @@ DemoOptions DemoOptionsFromEnvironment() {
 }
 
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
+    HostScope scope(db);
     DemoCredentials credentials;
     credentials.user = kDemoUser;
     credentials.role = kDemoRole;

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostExtension.h"
 #include "host/HostSchema.h"
@@ -30,6 +31,7 @@ Connection OpenHostDatabase(const std::string& path, OpenMode mode) {
     // An in-memory database keeps its own journal; a file must run in WAL mode.
     std::string journal;
     try {
+        HostScope scope(db.get());  // the journal mode is the owner's to set
         journal = db::EnsureWalJournal(db.get());
     } catch (const std::exception& e) {
         throw HostError("cannot open the host database " + path + ": " + e.what());

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostFunctions.h"
 #include "host/HostSettings.h"
@@ -26,6 +27,7 @@ int InitHostConnection(sqlite3* db, char** errorMessage) {
         // The set-up below already reads the file (the settings), so it waits for other
         // connections' locks as every later statement does.
         sqlite3_busy_timeout(db, db::kBusyTimeoutMs);
+        InstallHostAuthorizer(db);
         db::RegisterOracleFunctions(db);
         RegisterHostFunctions(db, CreateSession(db));
         ApplyNlsSettings(db);

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "host/Accounts.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostSettings.h"
 #include "host/Sequences.h"
@@ -70,6 +71,7 @@ void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) {
     auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
     try {
         Call call{sqlite3_context_db_handle(context), *binding->session, argc, argv};
+        HostScope scope(call.db);  // the host's own code, whoever called it
         SetResult(context, binding->body(call));
     } catch (const std::exception& e) {
         sqlite3_result_error(context, e.what(), -1);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/base/EmbeddedFile.h"
 #include "platform/db/Connection.h"
@@ -136,6 +137,7 @@ std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string&
 }  // namespace
 
 void CreateSessionViews(sqlite3* db) {
+    HostScope scope(db);
     db::Savepoint savepoint(db);
     for (const auto& table : Tables(db))
         if (table.ends_with(kSessionTableSuffix)) db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
@@ -143,6 +145,7 @@ void CreateSessionViews(sqlite3* db) {
 }
 
 void CreateConversionTriggers(sqlite3* db) {
+    HostScope scope(db);
     db::Savepoint savepoint(db);
     DropConversionTriggers(db);
     for (const auto& table : Tables(db)) {
@@ -155,6 +158,7 @@ void CreateConversionTriggers(sqlite3* db) {
 }
 
 void ApplyHostSchema(sqlite3* db) {
+    HostScope scope(db);
     db::Savepoint savepoint(db);
     for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
         try {

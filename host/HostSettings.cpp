@@ -1,6 +1,7 @@
 #include "host/HostSettings.h"
 
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -13,6 +14,7 @@ namespace vorda::host {
 std::optional<std::string> EnvironmentSetting(const char* name) { return app::SettingIfSet(name); }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
+    HostScope scope(db);
     try {
         if (!db::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
         db::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
@@ -25,6 +27,7 @@ std::optional<std::string> HostSetting(sqlite3* db, std::string_view name) {
 }
 
 void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value) {
+    HostScope scope(db);
     db::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
     upsert.Bind(1, name).Bind(2, value).Run();
 }

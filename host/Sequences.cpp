@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
@@ -30,6 +31,7 @@ bool SequenceExists(sqlite3* db, const std::string& key) {
 }  // namespace
 
 void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std::int64_t increment) {
+    HostScope scope(db);
     if (increment == 0) throw HostError("a sequence cannot grow by 0");
     db::Statement insert(db,
                           "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
@@ -38,6 +40,7 @@ void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std:
 }
 
 std::int64_t NextValue(sqlite3* db, std::string_view name) {
+    HostScope scope(db);
     const std::string key = SequenceKey(name);
     db::Statement update(db,
                           "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
@@ -51,6 +54,7 @@ std::int64_t NextValue(sqlite3* db, std::string_view name) {
 }
 
 std::int64_t CurrentValue(sqlite3* db, std::string_view name) {
+    HostScope scope(db);
     const std::string key = SequenceKey(name);
     if (!SequenceExists(db, key)) throw HostError(kNoSequence);
     const auto& values = SessionOf(db).currentValues;

@@ -572,7 +572,9 @@ CREATE TABLE IF NOT EXISTS "VORDA_RH.FUNCIONARIO" (
   ID_FUNCIONARIO      NUMBER(10) PRIMARY KEY,
   NOME                VARCHAR2(60),
   USERNAME            VARCHAR2(30),
-  VISUALIZAR_REGIOES  NUMBER(1) DEFAULT 0
+  VISUALIZAR_REGIOES  NUMBER(1) DEFAULT 0,
+  -- 1: may release orders whose customer could not be checked at SEFAZ.
+  LIBERA_PEDIDO_SEM_SINTEGRA  NUMBER(1) DEFAULT 0
 );
 
 -- The scale settings of each workstation and company.

@@ -6,6 +6,7 @@
 
 #include "host/Accounts.h"
 #include "host/DemoDatabase.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
 #include "platform/db/Connection.h"
@@ -28,6 +29,7 @@ TestHost::TestHost(Content content, const std::string& file) {
 }
 
 void TestHost::Exec(std::string_view sql) const {
+    host::HostScope scope(db_.get());
     try {
         db::Execute(db_.get(), sql);
     } catch (const std::exception& e) {
@@ -36,6 +38,7 @@ void TestHost::Exec(std::string_view sql) const {
 }
 
 std::string TestHost::Text(std::string_view sql) const {
+    host::HostScope scope(db_.get());
     db::Statement query(db_.get(), sql);
     return query.Step() ? query.Text(0) : std::string();
 }

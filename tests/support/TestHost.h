@@ -37,6 +37,7 @@ public:
     // The logged-on account: TESTE, or DEMO with demo data.
     const std::string& User() const { return user_; }
 
+    // Run as the host's own code (reaching the host's internal tables), not as a session.
     // Runs SQLite text as it stands (no Oracle adapter); a failure fails the test.
     void Exec(std::string_view sql) const;
     // First column of the first row as text; empty for NULL or no row.

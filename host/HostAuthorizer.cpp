@@ -1,0 +1,136 @@
+#include "host/HostAuthorizer.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <unordered_map>
+
+#include "host/HostError.h"
+
+namespace vorda::host {
+
+namespace {
+
+// A connection is used by one thread at a time, and the host's code runs on the thread that
+// runs the statement calling it: the scopes are counted per thread and connection.
+std::unordered_map<sqlite3*, int>& OpenScopes() {
+    thread_local std::unordered_map<sqlite3*, int> scopes;
+    return scopes;
+}
+
+bool InHostScope(sqlite3* db) {
+    const auto& scopes = OpenScopes();
+    const auto found = scopes.find(db);
+    return found != scopes.end() && found->second > 0;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           });
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+constexpr std::string_view kSessionRowsSuffix = "#SESSOES";
+
+bool IsSessionRowsTable(std::string_view name) { return EndsWithNoCase(name, kSessionRowsSuffix); }
+
+// Pragmas that change the file's schema, format or locking for every session; reading them is free.
+constexpr std::array<std::string_view, 14> kRefusedPragmas = {
+    "writable_schema", "schema_version", "user_version",      "application_id", "journal_mode",
+    "page_size",       "auto_vacuum",    "encoding",          "trusted_schema", "legacy_alter_table",
+    "locking_mode",    "cell_size_check", "ignore_check_constraints", "legacy_file_format",
+};
+
+// Functions no session may call: fts3_tokenizer reads and writes raw pointers.
+constexpr std::array<std::string_view, 2> kRefusedFunctions = {"fts3_tokenizer", "load_extension"};
+
+bool Listed(const auto& list, const char* name) {
+    if (!name) return false;
+    return std::any_of(list.begin(), list.end(), [&](std::string_view entry) {
+        return entry.size() == std::string_view(name).size() && StartsWithNoCase(name, entry);
+    });
+}
+
+std::string_view Text(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+// The rows of a table, by a session or by the host.
+int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigger) {
+    if (!host && table == "sqlite_dbpage") return SQLITE_DENY;  // the raw pages of every table
+    if (IsHostInternalTable(table)) {
+        if (!host) return SQLITE_DENY;
+        // Inside the host's scope a trigger may still be a session's: only the host's own
+        // triggers on its tables (named after them) reach them.
+        return trigger.empty() || IsHostInternalTable(trigger) ? SQLITE_OK : SQLITE_DENY;
+    }
+    if (IsSessionRowsTable(table) && !host && trigger.empty()) return SQLITE_DENY;
+    return SQLITE_OK;
+}
+
+int Authorize(void* data, int action, const char* first, const char* second, const char*, const char* trigger) {
+    const bool host = InHostScope(static_cast<sqlite3*>(data));
+    switch (action) {
+        case SQLITE_READ:
+        case SQLITE_UPDATE:
+        case SQLITE_INSERT:
+        case SQLITE_DELETE:
+            return AuthorizeRowAccess(host, Text(first), Text(trigger));
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+            return host ? SQLITE_OK : SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            return !host && second && Listed(kRefusedPragmas, first) ? SQLITE_DENY : SQLITE_OK;
+        case SQLITE_FUNCTION:
+            return !host && Listed(kRefusedFunctions, second) ? SQLITE_DENY : SQLITE_OK;
+        // Triggers and indexes: first is their name, second their table.
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_TEMP_TRIGGER:
+            return !host && (IsHostInternalTable(Text(first)) || IsHostInternalTable(Text(second)) ||
+                             IsSessionRowsTable(Text(second)))
+                       ? SQLITE_DENY
+                       : SQLITE_OK;
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_DROP_INDEX:
+            return !host && IsHostInternalTable(Text(second)) ? SQLITE_DENY : SQLITE_OK;
+        // Tables: first is the table's name (ALTER: second).
+        case SQLITE_DROP_TABLE:
+        case SQLITE_CREATE_TABLE:
+            return !host && (IsHostInternalTable(Text(first)) || IsSessionRowsTable(Text(first))) ? SQLITE_DENY
+                                                                                                 : SQLITE_OK;
+        case SQLITE_ALTER_TABLE:
+            return !host && (IsHostInternalTable(Text(second)) || IsSessionRowsTable(Text(second))) ? SQLITE_DENY
+                                                                                                   : SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+}  // namespace
+
+HostScope::HostScope(sqlite3* db) : db_(db) { ++OpenScopes()[db_]; }
+
+HostScope::~HostScope() {
+    auto& scopes = OpenScopes();
+    if (--scopes[db_] <= 0) scopes.erase(db_);
+}
+
+bool IsHostInternalTable(std::string_view name) { return StartsWithNoCase(name, "VORDA.HOST_"); }
+
+void InstallHostAuthorizer(sqlite3* db) {
+    int defensive = 0;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
+        throw HostError("cannot turn on the defensive mode of the host database");
+    if (sqlite3_set_authorizer(db, Authorize, db) != SQLITE_OK)
+        throw HostError(std::string("cannot install the host's authorizer: ") + sqlite3_errmsg(db));
+}
+
+}  // namespace vorda::host

@@ -1,0 +1,43 @@
+#pragma once
+#include <string_view>
+
+struct sqlite3;
+
+namespace vorda::host {
+
+// The host's own tables are the host's alone. A plug-in shares the host's connection, so what
+// tells the host's code from a session's statements is a HostScope: the host's functions,
+// procedures and routines (logon, roles, sequences, settings, schema) open one while they run.
+//
+// Statements prepared outside a scope (every statement a session sends) may not
+//   - read or write the host's internal tables: "VORDA.HOST_*" (accounts with their password
+//     hashes, iteration counts and rights, roles, settings, sequences), nor create triggers or
+//     indexes on them, drop or alter them;
+//   - reach the rows of the session-private tables ("...#SESSOES") other than through the
+//     host's views of them;
+//   - ATTACH or DETACH a file, set a pragma that changes the file's schema or format
+//     (writable_schema, schema_version, journal_mode, ...), read raw pages (sqlite_dbpage) or
+//     call fts3_tokenizer or load_extension.
+// Inside a scope, the internal tables are reached from the host's statements and from the
+// host's own triggers on them, never from a trigger that a session made.
+//
+// The business rights of an account (no insert, update or delete) are not enforced here: they
+// are the host package's answers (PKG_VORDA.GET_NO_*) that the applications obey.
+class HostScope {
+public:
+    explicit HostScope(sqlite3* db);
+    ~HostScope();
+    HostScope(const HostScope&) = delete;
+    HostScope& operator=(const HostScope&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+// Turns on SQLite's defensive mode and installs the authorizer above on a connection.
+void InstallHostAuthorizer(sqlite3* db);
+
+// "VORDA.HOST_*", in any case.
+bool IsHostInternalTable(std::string_view name);
+
+}  // namespace vorda::host

@@ -1,0 +1,108 @@
+// The host's own tables against the statements of a session: whatever a session sends through
+// the host's connection or its own, the accounts, roles, settings and sequences stay the host's.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "host/HostAuthorizer.h"
+#include "host/HostDatabase.h"
+#include "platform/db/Connection.h"
+#include "support/TestHost.h"
+
+namespace vorda::test {
+namespace {
+
+// Runs SQLite text as a session sends it; answers the error, or "" when it ran.
+std::string ErrorOf(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    std::string error = rc == SQLITE_OK ? std::string() : message ? std::string(message) : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return error;
+}
+
+bool Refused(const std::string& error) {
+    return error.find("not authorized") != std::string::npos || error.find("prohibited") != std::string::npos;
+}
+
+const char* const kRefusedToASession[] = {
+    "SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"",
+    "SELECT COUNT(*) FROM \"VORDA.HOST_ACCOUNT\"",
+    "SELECT * FROM \"VORDA.HOST_ROLE\"",
+    "SELECT VALUE FROM \"vorda.host_setting\"",
+    "UPDATE \"VORDA.HOST_ACCOUNT\" SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0",
+    "UPDATE \"VORDA.HOST_ACCOUNT\" SET PASSWORD_ITERATIONS = 1",
+    "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (1, 99)",
+    "DELETE FROM \"VORDA.HOST_SETTING\"",
+    "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = 1",
+    "SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\"",
+    "ATTACH ':memory:' AS outro",
+    "PRAGMA writable_schema = ON",
+    "PRAGMA schema_version = 1",
+    "PRAGMA journal_mode = DELETE",
+    "SELECT fts3_tokenizer('simple')",
+    "CREATE TRIGGER copia AFTER UPDATE ON \"VORDA.HOST_ACCOUNT\" BEGIN SELECT 1; END",
+    "CREATE INDEX idx ON \"VORDA.HOST_ACCOUNT\" (PASSWORD_HASH)",
+    "DROP TABLE \"VORDA.HOST_SETTING\"",
+    "ALTER TABLE \"VORDA.HOST_ACCOUNT\" ADD COLUMN X",
+    "CREATE VIEW contas AS SELECT * FROM \"VORDA.HOST_ACCOUNT\"; SELECT * FROM contas",
+};
+
+// What a session needs of the host stays open to it.
+const char* const kAllowedToASession[] = {
+    "SELECT * FROM \"VORDA.VORDA_SESSION\"",
+    "DELETE FROM \"VORDA.VORDA_SESSION\" WHERE NAME LIKE '*BDE*%'",
+    "SELECT vorda_user(), \"VORDA.PKG_VORDA.GET_NO_INSERT\"(), \"VORDA.PERMISSAO_EMPRESA\"(1)",
+    "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)",
+    "SELECT vorda_nextval('VORDA_FIN.SQ_CIDADE')",
+    "SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"",
+    "SELECT \"VORDA.SET_NLS_PARAMETERS\"()",
+    "PRAGMA journal_mode",
+    "PRAGMA foreign_keys = ON",
+    "SELECT * FROM \"VORDA.EMPRESAS_PERMITIDAS\"",
+};
+
+class HostAuthorizer : public ::testing::Test {
+protected:
+    TempDir dir;
+    TestHost host{TestHost::Demo, (dir / "host.db").string()};
+};
+
+TEST_F(HostAuthorizer, TheHostsConnectionRefusesEachHostTableAndFileChangeToASession) {
+    for (const char* sql : kRefusedToASession) {
+        const std::string error = ErrorOf(host.db(), sql);
+        EXPECT_TRUE(Refused(error)) << sql << "\n  gave: " << (error.empty() ? "no error" : error);
+    }
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA.HOST_ACCOUNT\" WHERE PASSWORD_ITERATIONS = 1"), "0");
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA.HOST_SETTING\"") == "0", false) << "a session deleted the settings";
+}
+
+TEST_F(HostAuthorizer, APlugInsOwnConnectionIsASessionToo) {
+    auto own = db::Connection::Open((dir / "host.db").string(), db::OpenOptions{.createIfMissing = false});
+    for (const char* sql : {"SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"", "ATTACH ':memory:' AS outro"})
+        EXPECT_TRUE(Refused(ErrorOf(own.Handle(), sql))) << sql;
+}
+
+TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen) {
+    for (const char* sql : kAllowedToASession) EXPECT_EQ(ErrorOf(host.db(), sql), "") << sql;
+}
+
+TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt) {
+    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (hash TEXT)"), "");
+    ASSERT_EQ(ErrorOf(host.db(), "CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+                                 "INSERT INTO roubo SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"; END"),
+              "");
+    host::HostScope scope(host.db());  // the host's code writes a row of the table
+    EXPECT_TRUE(Refused(ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")));
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0");
+}
+
+TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode) {
+    host::HostScope scope(host.db());
+    ErrorOf(host.db(), "PRAGMA writable_schema = ON");
+    EXPECT_NE(ErrorOf(host.db(), "UPDATE sqlite_schema SET sql = 'x' WHERE name = 'VORDA.HOST_ACCOUNT'"), "");
+}
+
+}  // namespace
+}  // namespace vorda::test
