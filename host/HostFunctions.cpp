@@ -12,6 +12,7 @@
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostSettings.h"
+#include "host/PkgRomaneio.h"
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
@@ -329,6 +330,7 @@ void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& ses
                                                   nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
         if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + entry.name + ": " + sqlite3_errmsg(db));
     }
+    RegisterPkgRomaneio(db);
 }
 
 }  // namespace vorda::host
