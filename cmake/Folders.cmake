@@ -5,12 +5,18 @@ function(vorda_folder_sources out dir)
 endfunction()
 
 # One object library per platform folder; they are linked together into the shared platform.
-#   vorda_platform_part(platform_<folder> [USES folder...])
+#   vorda_platform_part(platform_<folder> [CORE] [USES folder...] [EXCLUDE file.cpp...])
 # USES names the other platform folders whose headers this one includes (checked by the layer test,
-# which reads them from the build's layers.txt).
+# which reads them from the build's layers.txt). A CORE part goes into libvorda_platform_core.so,
+# the part of the platform that the host program loads at start: it may use only other CORE parts
+# and must not link a library that only the plug-ins need. EXCLUDEd units are left to another
+# object library of the folder (see vorda_platform_units).
 function(vorda_platform_part name)
-  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "USES;EXCLUDE" ${ARGN})
   vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(_excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER _src EXCLUDE REGEX "/${_excluded}$")
+  endforeach()
   if(NOT _src)
     # A part that is still headers only: an empty unit keeps the object library well-formed.
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp "")
@@ -23,6 +29,23 @@ function(vorda_platform_part name)
   string(REGEX REPLACE "^platform_" "" _folder ${name})
   list(JOIN ARG_USES " " _line)
   set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_PARTS "${_folder}: ${_line}")
+  if(ARG_CORE)
+    set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_CORE_TARGETS ${name})
+  else()
+    set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_TARGETS ${name})
+  endif()
+  vorda_warnings(${name})
+endfunction()
+
+# Units of a platform folder kept out of its CORE part because they need a library that the host
+# program does not load at start; they go into libvorda_platform.so with the other parts.
+#   vorda_platform_units(target file.cpp... USES target...)
+function(vorda_platform_units name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  add_library(${name} OBJECT ${ARG_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_USES})
+  set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_TARGETS ${name})
   vorda_warnings(${name})
 endfunction()
 
