@@ -96,11 +96,11 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
     // the caller's error dialog.
     const std::string conteudo = text::ReadCp1252File(caminho);
     const text::RecordReader leitor = text::RecordReader::Delimited(LinhaRetornoRoadnet(), ';');
-    abreInconsistencias();
     try {
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
         LimpaClausulaIn(kChaveInconsistencias);
         LimpaClausulaIn(kChaveRomaneios);
+        abreInconsistencias();
         const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
         std::string frete = fretePadrao(codigo_empresa);
         if (frete.empty()) frete = "0";
