@@ -3,12 +3,14 @@
 // the imported route in the list, its undo back to the database as it was before the import.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "support/LocalHttpServer.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
 
@@ -287,6 +289,61 @@ TEST_F(RetornoRotas, ALoadWhoseLoadingHasBegunKeepsItsOrder)
                           "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
               "1001:2 1002:1");
     EXPECT_EQ(h.host.Text("SELECT CROSS_DOCKING FROM \"VORDA_VEN.ROMANEIO\""), "0");
+}
+
+// Visilog's route service on the loopback address, answering getRotasPer with `rotas`.
+class RetornoVisilog : public RetornoRotas {
+protected:
+    RetornoVisilog()
+    {
+        h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 2, USUARIO_WS_VISILOG = 'usuario', "
+                    "SENHA_WS_VISILOG = 's3nha'");
+        servidor.Server().Post("/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx",
+                               [this](const httplib::Request& req, httplib::Response& res) {
+                                   pedido = req.body;
+                                   res.set_content(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                                                   R"(<soap:Body><getRotasPerResponse xmlns="http://tempuri.org/"><getRotasPerResult>)" +
+                                                       rotas + "</getRotasPerResult></getRotasPerResponse></soap:Body></soap:Envelope>",
+                                                   "text/xml");
+                               });
+        servidor.Start();
+        setenv("VORDA_VISILOG_SERVER", servidor.Url("").c_str(), 1);
+    }
+    ~RetornoVisilog() override { unsetenv("VORDA_VISILOG_SERVER"); }
+
+    LocalHttpServer servidor;
+    std::string pedido, rotas;
+};
+
+TEST_F(RetornoVisilog, TheRoutesOfThePeriodComeFromTheServiceAndBecomeLoads)
+{
+    rotas = "T:[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:["
+            "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"
+            "{&quot;PED_DOC&quot;:1002,&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;R1&quot;}]}]";
+    Abre();
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectBox("Arquivo importado com sucesso!", ui::mrOk).Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    for (const char* parte : {R"([{"AUT_CONTA":212,"AUT_LOCAL":"001","AUT_SENHA":"s3nha","AUT_USUARIO":"usuario"}])",
+                              ":dateI>09/11/2025</", ":dateF>09/12/2025</"})
+        EXPECT_NE(pedido.find(parte), std::string::npos) << parte << " in " << pedido;
+    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+                          "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+              "1001:1:2 1002:1:1");
+    EXPECT_EQ(h.host.Text("SELECT NOME_ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), "WSVisilog.txt");
+}
+
+TEST_F(RetornoVisilog, NoActiveRouteInThePeriodImportsNothing)
+{
+    rotas = "[]";
+    Abre();
+    const std::string antes = Estado();
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectBox("Não foi Encontrada rotas Ativas nesse Período!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Estado(), antes);
 }
 
 }  // namespace
