@@ -16,7 +16,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]
       -DVORDA_BENCH=OFF -DVORDA_WERROR=OFF \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-      -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -Wno-maybe-uninitialized" \
+      -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
       -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$build" -j"${SANITIZE_JOBS:-$(nproc)}"
