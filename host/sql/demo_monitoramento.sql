@@ -1,6 +1,6 @@
 -- Demo data of the trip monitoring: the Ravex API with its resources (its password is drawn by
--- init-demo and never printed), company 5 (Ravex route planning) monitored by it, and a fleet
--- type and owner for the vehicles.
+-- init-demo and never printed), company 5 (Ravex route planning) monitored by it, and the fleet
+-- types of the vehicles.
 
 INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME, DOMINIO, USUARIO, SENHA, TOKEN, URL) VALUES
   (1, 'Ravex', NULL, 'vorda.demo', NULL, NULL, 'https://ravex.example.invalid');
@@ -28,9 +28,7 @@ UPDATE "VORDA_VEN.PARAMETROS" SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 1, ID_
 
 INSERT INTO "VORDA_FRO.TIPO_FROTA" (CODIGO_TIPO, DESCRICAO, CAPACIDADE_M3, CAPACIDADE_KG, ID_INTEGRACAO_RAVEX) VALUES
   (1, 'Caminhão 3/4 refrigerado', 22.5, 4000, NULL), (2, 'Truck refrigerado', 48, 12000, NULL);
-INSERT INTO "VORDA_FRO.PROPRIETARIO" (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF, ID_INTEGRACAO_RAVEX) VALUES
-  (1, 'Vorda Transportes São João Eireli', '55.666.777/0001-24', NULL);
-UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 1, CODIGO_PROPRIETARIO = 1, NUMERO_PATRIMONIO = 'F-0' || CODIGO_EQUIPAMENTO, TARA_KG = 3500, TIPO_RODADO = '02'
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 1, NUMERO_PATRIMONIO = 'F-0' || CODIGO_EQUIPAMENTO, TARA_KG = 3500, TIPO_RODADO = '02'
   WHERE CODIGO_EQUIPAMENTO IN (1, 3, 4);
-UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 2, CODIGO_PROPRIETARIO = 1, NUMERO_PATRIMONIO = 'F-02', TARA_KG = 8000, TIPO_RODADO = '03'
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_TIPO = 2, NUMERO_PATRIMONIO = 'F-02', TARA_KG = 8000, TIPO_RODADO = '03'
   WHERE CODIGO_EQUIPAMENTO = 2;
