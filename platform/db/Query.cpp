@@ -20,11 +20,6 @@
 namespace vorda::db {
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text::EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string Unquoted(std::string_view name)
 {
     std::string out;
@@ -34,22 +29,13 @@ std::string Unquoted(std::string_view name)
     return out;
 }
 
-std::string Upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return out;
-}
-
 // A statement that ends or starts a transaction by itself cannot run inside our savepoint.
 bool IsTransactionControl(std::string_view sql)
 {
     while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' || sql.front() == '\n'))
         sql.remove_prefix(1);
     for (const char* word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
-        if (StartsWithNoCase(sql, word))
+        if (text::StartsWithIgnoringAsciiCase(sql, word))
             return true;
     return false;
 }
@@ -226,7 +212,7 @@ void Query::SqlChanged()
 
 void Query::DeclareFieldType(std::string name, FieldType type, int size)
 {
-    declaredTypes_[Upper(name)] = {type, size};
+    declaredTypes_[text::AsciiUpper(name)] = {type, size};
 }
 
 void Query::Prepare()
@@ -353,19 +339,19 @@ std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) con
         column.name = sqlite3_column_name(stmt, c);
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
         if (!quoted.contains(column.name))
-            column.name = Upper(column.name);
+            column.name = text::AsciiUpper(column.name);
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
-        for (int n = 1; taken.contains(Upper(column.name)); ++n)
+        for (int n = 1; taken.contains(text::AsciiUpper(column.name)); ++n)
             column.name = base + "_" + std::to_string(n);
-        taken.insert(Upper(column.name));
+        taken.insert(text::AsciiUpper(column.name));
         if (const char* table = sqlite3_column_table_name(stmt, c))
             column.originTable = table;
         if (const char* origin = sqlite3_column_origin_name(stmt, c))
             column.originColumn = origin;
         const char* declared = sqlite3_column_decltype(stmt, c);
         const DeclaredType type = ParseDeclaredType(declared ? declared : "");
-        if (const auto it = declaredTypes_.find(Upper(column.name)); it != declaredTypes_.end()) {
+        if (const auto it = declaredTypes_.find(text::AsciiUpper(column.name)); it != declaredTypes_.end()) {
             column.type = it->second.first;
             column.size = it->second.second;
         } else {
@@ -485,8 +471,8 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
                 if (!raw)
                     throw DbError("The statement has an unnamed parameter: " + text);
                 std::string_view name = raw + 1;
-                const bool old = StartsWithNoCase(name, "OLD_");
-                if (old || StartsWithNoCase(name, "NEW_"))
+                const bool old = text::StartsWithIgnoringAsciiCase(name, "OLD_");
+                if (old || text::StartsWithIgnoringAsciiCase(name, "NEW_"))
                     name.remove_prefix(4);
                 bound.params.emplace_back(FieldByName(name).Index(), old);
             }
