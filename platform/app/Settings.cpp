@@ -23,6 +23,8 @@ constexpr Setting kSettings[] = {
     {"VORDA_CEP_SERVER", "", kPlain, "address of the postal-code service"},
     {"VORDA_CEP_TOKEN", "", kSecret, "access token of the postal-code service"},
     {"VORDA_CEP_CLIENT_INFO", "", kPlain, "client information sent to the postal-code service"},
+    {"VORDA_NFE_CONFIG", "", kPlain,
+     "the NF-e component's `nfeConfig.ini`, the registry's addresses per state (default: beside the host program)"},
     {"VORDA_PRINT_DIR", "", kPlain, "folder where \"printing\" writes its PDF files (default: the temporary folder)"},
     {"VORDA_CARGAS_REST_CLIENT", "Cliente", kPlain,
      "last segment of the load-management service's client-specific REST namespace "

@@ -96,9 +96,9 @@ NetErrorKind KindOf(CURLcode code) {
         case CURLE_COULDNT_RESOLVE_PROXY: return NetErrorKind::Resolve;
         case CURLE_COULDNT_CONNECT: return NetErrorKind::Connect;
         case CURLE_OPERATION_TIMEDOUT: return NetErrorKind::Timeout;
+        case CURLE_SSL_CERTPROBLEM: return NetErrorKind::ClientCertificate;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
@@ -163,6 +163,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
 
     SecretMask mask = request.secrets;
     if (request.basicAuth) mask.Add(request.basicAuth->password);
+    if (request.clientCertificate) mask.Add(request.clientCertificate->password);
 
     Transfer transfer;
     transfer.curl = curl;
@@ -183,6 +184,11 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+    if (request.clientCertificate) {
+        curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(curl, CURLOPT_SSLCERT, request.clientCertificate->file.c_str());
+        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, request.clientCertificate->password.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // A declared length over the limit fails before any of the body is read.
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));

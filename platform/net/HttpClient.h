@@ -39,6 +39,12 @@ struct BasicCredentials {
     std::string password;
 };
 
+// A TLS client certificate with its private key, in a PKCS#12 file opened with the password.
+struct ClientCertificate {
+    std::string file;
+    std::string password;
+};
+
 struct HttpRequest {
     Method method = Method::Get;
     std::string url;
@@ -58,6 +64,9 @@ struct HttpRequest {
     // Extra trust anchors (PEM file) for a private CA; certificate and host name are verified
     // whatever is set here.
     std::string caFile;
+    // Presented when the server asks for a client certificate (https only); its password is
+    // masked in every error like the basic-authentication one.
+    std::optional<ClientCertificate> clientCertificate;
     // Values to mask in error messages besides the basic-authentication password (tokens).
     SecretMask secrets;
 };

@@ -12,6 +12,7 @@ enum class NetErrorKind {
     Connect,           // connection refused or unreachable
     Timeout,           // connect, read or total time-out
     Tls,               // handshake or certificate verification failed
+    ClientCertificate, // the client certificate could not be read (file or password wrong)
     TooManyRedirects,
     InsecureRedirect,  // an https request redirected to an address that is not https
     Transfer,          // connection broken, reply not HTTP

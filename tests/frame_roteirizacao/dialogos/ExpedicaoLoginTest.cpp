@@ -70,6 +70,22 @@ TEST_F(ExpedicaoLogin, AWrongPasswordIsRefusedAndTheDialogStaysOpenThenTheRightO
     EXPECT_EQ(dialogo->Codigo_User, idExpedicao);
 }
 
+TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefused) {
+    host::CreateAccount(lib.host.db(), {"SUPERVISOR", "Sup3r-Vis0R", {}, true, {}, kTestIterations});
+    user.Do("the supervisor", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("SUPERVISOR"); })
+        .Type("Senha", "sup3r-vis0r")
+        .ExpectBox(kRecusa, ui::mrOk)
+        .Key("Senha", ui::VK_RETURN);
+    ApagaSenha();
+    user.Type("Senha", "Sup3r-Vis0R")
+        .Do("kept as typed", [](ui::Form& f) { EXPECT_EQ(f.Find<ui::Edit>("Senha").Text(), "Sup3r-Vis0R"); })
+        .Key("Senha", ui::VK_RETURN);
+    dialogo->ShowModal();
+    user.Verify();
+    EXPECT_TRUE(dialogo->Conectou);
+    EXPECT_EQ(dialogo->Current_User, "SUPERVISOR");
+}
+
 TEST_F(ExpedicaoLogin, TheOkButtonTriesTooAndAnEmptyUserIsNeverAccepted) {
     user.Type("Senha", kSenhaExpedicao)
         .Do("no user", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText(""); })
