@@ -170,7 +170,7 @@ std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translat
     std::vector<std::string> names;
     std::unordered_set<std::string> taken;
     for (int c = 0; c < sqlite3_column_count(probe.Get()); ++c) {
-        const std::string base = Upper(sqlite3_column_name(probe.Get(), c));
+        const std::string base = text::AsciiUpper(sqlite3_column_name(probe.Get(), c));
         std::string name = base;
         for (int n = 1; taken.contains(name); ++n) name = base + "_" + std::to_string(n);
         taken.insert(name);
