@@ -26,6 +26,9 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
     const std::filesystem::path module = std::filesystem::path(build ? build : ".") / "host" / "vorda_host_sqlite.so";
     if (!std::filesystem::exists(module)) GTEST_SKIP() << "not built: " << module;
     if (Output("command -v sqlite3").empty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sqlite3 shell cannot load a module built with AddressSanitizer";
+#endif
 
     TempDir dir;
     const auto file = (dir / "host.db").string();
@@ -37,6 +40,14 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
                      "\"INSERT INTO \\\"VORDA.CLAUSULA_IN\\\" (CHAVE, NUMERO) VALUES (1, '2,5'); "
                      "SELECT NUMERO FROM \\\"VORDA.CLAUSULA_IN\\\";\" 2>&1"),
               "2.5\n");
+    // The shell with the host's extension is a session like any other.
+    for (const char* statement : {"SELECT PASSWORD_HASH FROM \\\"VORDA.HOST_ACCOUNT\\\";",
+                                  "UPDATE \\\"VORDA.HOST_ACCOUNT\\\" SET PASSWORD_ITERATIONS = 1;",
+                                  "ATTACH ':memory:' AS outro;"}) {
+        const std::string shown = Output(shell + "\"" + statement + "\" 2>&1");
+        EXPECT_TRUE(shown.find("not authorized") != std::string::npos || shown.find("prohibited") != std::string::npos)
+            << statement << "\n" << shown;
+    }
 }
 
 }  // namespace

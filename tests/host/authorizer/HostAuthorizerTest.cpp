@@ -47,6 +47,17 @@ const char* const kRefusedToASession[] = {
     "DROP TABLE \"VORDA.HOST_SETTING\"",
     "ALTER TABLE \"VORDA.HOST_ACCOUNT\" ADD COLUMN X",
     "CREATE VIEW contas AS SELECT * FROM \"VORDA.HOST_ACCOUNT\"; SELECT * FROM contas",
+    // Every session's rows of a session-private table, through a view or trigger of its own, or
+    // by replacing the host's view and its triggers.
+    "CREATE VIEW todas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\"; SELECT * FROM todas",
+    "CREATE TRIGGER copia_sessoes AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+    "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\"; END; "
+    "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')",
+    "CREATE TRIGGER \"VORDA.CLAUSULA_IN$ESPIA\" AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+    "DELETE FROM \"VORDA.CLAUSULA_IN#SESSOES\"; END",
+    "DROP VIEW \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"",
+    "DROP TRIGGER \"VORDA_FIS.INCONSISTENCIA_PENDENTE$INSERT\"",
+    "CREATE TRIGGER outra INSTEAD OF INSERT ON \"vorda_fis.inconsistencia_pendente\" BEGIN SELECT 1; END",
 };
 
 // What a session needs of the host stays open to it.
@@ -61,6 +72,8 @@ const char* const kAllowedToASession[] = {
     "PRAGMA journal_mode",
     "PRAGMA foreign_keys = ON",
     "SELECT * FROM \"VORDA.EMPRESAS_PERMITIDAS\"",
+    "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF 1')",
+    "CREATE VIEW minhas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"; SELECT * FROM minhas",
 };
 
 class HostAuthorizer : public ::testing::Test {
@@ -89,13 +102,22 @@ TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen) {
 }
 
 TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt) {
-    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (hash TEXT)"), "");
-    ASSERT_EQ(ErrorOf(host.db(), "CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
-                                 "INSERT INTO roubo SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"; END"),
-              "");
-    host::HostScope scope(host.db());  // the host's code writes a row of the table
-    EXPECT_TRUE(Refused(ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")));
-    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0");
+    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (valor TEXT)"), "");
+    // The hashes, and every session's rows of a session-private table.
+    for (const char* source : {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"",
+                               "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
+        ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+                                                 "INSERT INTO roubo SELECT ") + source + "; END"),
+                  "");
+        {
+            host::HostScope scope(host.db());  // the host's code writes a row of the table
+            EXPECT_TRUE(Refused(
+                ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")))
+                << source;
+        }
+        EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0") << source;
+        ASSERT_EQ(ErrorOf(host.db(), "DROP TRIGGER espia"), "");
+    }
 }
 
 TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode) {
