@@ -972,6 +972,7 @@ void DataSet::SetState(DataSetState state)
     }
     const bool activeChanged = (state_ == DataSetState::Inactive) != (state == DataSetState::Inactive);
     state_ = state;
+    for (const auto& field : fields_) field->modified_ = false;
     Resync();
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;
