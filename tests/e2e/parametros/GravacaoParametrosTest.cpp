@@ -699,4 +699,23 @@ TEST_F(AgendaDeJobs, ANumberTakenMeanwhileRefusesTheSave)
     EXPECT_EQ(Retrato(), antes);
 }
 
+// A failing apply takes back the jobs the rules scheduled and the hour and number they copied.
+TEST_F(AgendaDeJobs, AFailedApplyLeavesTheJobsAndTheOtherCompaniesAsTheyWere)
+{
+    NovoHost(std::string(kCancelamentoCompartilhado) +
+             "CREATE TRIGGER recusa_7 BEFORE UPDATE ON \"VORDA_VEN.PARAMETROS\" WHEN NEW.PERCENTUAL_LIMITE_TROCA = 7 "
+             "BEGIN SELECT RAISE(ABORT, 'limite recusado'); END;");
+    const std::string antes = Retrato();
+    usuario.Click("btnAltera").Type("DBEdit4", "7");
+    Muda({{"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
+    usuario.ExpectBoxContaining("desejá realmente alterar o horário do JOB?", ui::mrYes)
+        .ExpectBoxContaining("limite recusado", ui::mrOk)
+        .Click("B_Grava");
+    usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Retrato(), antes);
+}
+
 }  // namespace
