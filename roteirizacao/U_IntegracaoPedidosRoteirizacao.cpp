@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -515,6 +516,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         if (B_Gerar->Caption() == "Enviar") {
             enviarPedidosRavex();
         } else if (pagina == tabPedidoPendente) {
+            consultarClientesSefaz();
             gerarArquivosPendentes();
             B_LocalizarClick(B_Localizar);
         } else if (pagina == tabPedidoEnviado) {
@@ -526,6 +528,20 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         pnlProgressBar->SetVisible(false);
         throw;
     }
+}
+
+// The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
+// customers it blocks, so that the send leaves them out.
+void TF_IntegracaoPedidosRoteirizacao::consultarClientesSefaz()
+{
+    ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao);
+    try {
+        F_ConsultaClienteSefazMultiSelecao->gerenciaConsultaClienteSefaz();
+    } catch (...) {
+        if (F_ConsultaClienteSefazMultiSelecao) ui::FreeAndNil(F_ConsultaClienteSefazMultiSelecao);
+        throw;
+    }
+    if (F_ConsultaClienteSefazMultiSelecao) ui::FreeAndNil(F_ConsultaClienteSefazMultiSelecao);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()
