@@ -534,14 +534,10 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
 // customers it blocks, so that the send leaves them out.
 void TF_IntegracaoPedidosRoteirizacao::consultarClientesSefaz()
 {
-    ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao);
-    try {
-        F_ConsultaClienteSefazMultiSelecao->gerenciaConsultaClienteSefaz();
-    } catch (...) {
-        if (F_ConsultaClienteSefazMultiSelecao) ui::FreeAndNil(F_ConsultaClienteSefazMultiSelecao);
-        throw;
-    }
-    if (F_ConsultaClienteSefazMultiSelecao) ui::FreeAndNil(F_ConsultaClienteSefazMultiSelecao);
+    // Released when the check ends, also when it fails; the global is cleared with it.
+    const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
+        ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao));
+    consulta->gerenciaConsultaClienteSefaz();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()
