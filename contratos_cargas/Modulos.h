@@ -7,6 +7,8 @@ void WSCargasInitialization();
 void WSCargasFinalization();
 void WSNFeInitialization();
 void WSNFeFinalization();
+void WSCTeInitialization();
+void WSCTeFinalization();
 void WSMDFeInitialization();
 void WSMDFeFinalization();
 void InvoiceCareServicesInitialization();

@@ -112,6 +112,7 @@ public:
             WS_CEPInitialization();
             contratos_cargas::WSCargasInitialization();
             contratos_cargas::WSNFeInitialization();
+            contratos_cargas::WSCTeInitialization();
             contratos_cargas::WSMDFeInitialization();
             CriaListasCampos();
             contratos_cargas::InvoiceCareServicesInitialization();
@@ -129,6 +130,7 @@ public:
         contratos_cargas::InvoiceCareServicesFinalization();
         LiberaListasCampos();
         contratos_cargas::WSMDFeFinalization();
+        contratos_cargas::WSCTeFinalization();
         contratos_cargas::WSNFeFinalization();
         contratos_cargas::WSCargasFinalization();
         WS_CEPFinalization();

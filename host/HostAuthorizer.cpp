@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +44,57 @@ constexpr std::string_view kSessionRowsSuffix = "#SESSOES";
 
 bool IsSessionRowsTable(std::string_view name) { return EndsWithNoCase(name, kSessionRowsSuffix); }
 
+// The views NAME over the tables NAME#SESSOES, by their names in capitals; known once the host
+// has made them or a connection to a file that has them opens. A session may not replace them.
+struct SessionViews {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+
+SessionViews& KnownSessionViews() {
+    static SessionViews views;
+    return views;
+}
+
+std::string UpperCopy(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool IsSessionView(std::string_view name) {
+    auto& views = KnownSessionViews();
+    std::lock_guard lock(views.mutex);
+    return views.names.contains(UpperCopy(name));
+}
+
+// The host's view of the table, or one of the host's triggers on that view or on the table
+// (named after them, "NAME$..." and "NAME#SESSOES$...": a session can make no trigger so named).
+bool IsHostsSessionPath(std::string_view table, std::string_view trigger) {
+    const std::string view = UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size()));
+    const std::string path = UpperCopy(trigger);
+    return path == view || path.starts_with(view + "$") || path.starts_with(UpperCopy(table) + "$");
+}
+
+// A trigger's name that only the host's own triggers of the session-private tables bear.
+bool IsSessionTriggerName(std::string_view name) {
+    const std::size_t dollar = name.rfind('$');
+    return UpperCopy(name).find(kSessionRowsSuffix) != std::string_view::npos ||
+           (dollar != std::string_view::npos && IsSessionView(name.substr(0, dollar)));
+}
+
+void RegisterSessionViewsOfTheFile(sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE '%#SESSOES'", -1,
+                           &query, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(query);
+        return;  // not a database yet: the host registers the views when it makes them
+    }
+    while (sqlite3_step(query) == SQLITE_ROW)
+        RegisterSessionView(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    sqlite3_finalize(query);
+}
+
 // Pragmas that change the file's schema, format or locking for every session; reading them is free.
 constexpr std::array<std::string_view, 14> kRefusedPragmas = {
     "writable_schema", "schema_version", "user_version",      "application_id", "journal_mode",
@@ -70,7 +123,8 @@ int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigg
         // triggers on its tables (named after them) reach them.
         return trigger.empty() || IsHostInternalTable(trigger) ? SQLITE_OK : SQLITE_DENY;
     }
-    if (IsSessionRowsTable(table) && !host && trigger.empty()) return SQLITE_DENY;
+    // A session reaches its own rows of a session-private table only through the host's view.
+    if (IsSessionRowsTable(table) && !host && !IsHostsSessionPath(table, trigger)) return SQLITE_DENY;
     return SQLITE_OK;
 }
 
@@ -95,9 +149,14 @@ int Authorize(void* data, int action, const char* first, const char* second, con
         case SQLITE_DROP_TRIGGER:
         case SQLITE_DROP_TEMP_TRIGGER:
             return !host && (IsHostInternalTable(Text(first)) || IsHostInternalTable(Text(second)) ||
-                             IsSessionRowsTable(Text(second)))
+                             IsSessionTriggerName(Text(first)) || IsSessionRowsTable(Text(second)) ||
+                             IsSessionView(Text(second)))
                        ? SQLITE_DENY
                        : SQLITE_OK;
+        // Views: first is the view's name.
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_VIEW:
+            return !host && IsSessionView(Text(first)) ? SQLITE_DENY : SQLITE_OK;
         case SQLITE_CREATE_INDEX:
         case SQLITE_DROP_INDEX:
             return !host && IsHostInternalTable(Text(second)) ? SQLITE_DENY : SQLITE_OK;
@@ -125,10 +184,18 @@ HostScope::~HostScope() {
 
 bool IsHostInternalTable(std::string_view name) { return StartsWithNoCase(name, "VORDA.HOST_"); }
 
+void RegisterSessionView(std::string_view table) {
+    if (!IsSessionRowsTable(table)) return;
+    auto& views = KnownSessionViews();
+    std::lock_guard lock(views.mutex);
+    views.names.insert(UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size())));
+}
+
 void InstallHostAuthorizer(sqlite3* db) {
     int defensive = 0;
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
         throw HostError("cannot turn on the defensive mode of the host database");
+    RegisterSessionViewsOfTheFile(db);
     if (sqlite3_set_authorizer(db, Authorize, db) != SQLITE_OK)
         throw HostError(std::string("cannot install the host's authorizer: ") + sqlite3_errmsg(db));
 }

@@ -13,8 +13,8 @@ namespace vorda::host {
 //   - read or write the host's internal tables: "VORDA.HOST_*" (accounts with their password
 //     hashes, iteration counts and rights, roles, settings, sequences), nor create triggers or
 //     indexes on them, drop or alter them;
-//   - reach the rows of the session-private tables ("...#SESSOES") other than through the
-//     host's views of them;
+//   - reach the rows of the session-private tables ("NAME#SESSOES") other than through the
+//     host's view NAME and its triggers, nor replace that view or its triggers;
 //   - ATTACH or DETACH a file, set a pragma that changes the file's schema or format
 //     (writable_schema, schema_version, journal_mode, ...), read raw pages (sqlite_dbpage) or
 //     call fts3_tokenizer or load_extension.
@@ -36,6 +36,9 @@ private:
 
 // Turns on SQLite's defensive mode and installs the authorizer above on a connection.
 void InstallHostAuthorizer(sqlite3* db);
+
+// Makes the view over a session-private table ("NAME#SESSOES") one that sessions may not replace.
+void RegisterSessionView(std::string_view table);
 
 // "VORDA.HOST_*", in any case.
 bool IsHostInternalTable(std::string_view name);

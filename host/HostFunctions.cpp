@@ -12,6 +12,7 @@
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "host/HostSettings.h"
+#include "host/PkgRomaneio.h"
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
@@ -235,6 +236,50 @@ Result TelefoneEntidade(Call& call) {
     return query.Text(0);
 }
 
+// Packages PKG_NOTIFICACAO and PKG_CLIENTE_ACUMULO_DEBITO: the host's timed jobs. They write the
+// job view in the caller's transaction and commit nothing, so a save that fails later takes its
+// jobs back with it.
+
+std::int64_t JobNumber(Call& call) {
+    if (call.IsNull(0)) throw HostError("ORA-20110: Número do job não informado.");
+    const double number = call.Number(0);
+    if (number != std::trunc(number) || number < 1 || number > 2147483647)
+        throw HostError("ORA-20110: Número de job inválido: " + CodeText(number) + ".");
+    return static_cast<std::int64_t>(number);
+}
+
+bool JobExists(sqlite3* db, std::int64_t job) {
+    db::Statement query(db, "SELECT 1 FROM \"DBA_JOBS\" WHERE JOB = ?1");
+    query.Bind(1, job);
+    return query.Step();
+}
+
+// (job, first run, interval expression, block to run)
+Result CriarJob(Call& call) {
+    const std::int64_t job = JobNumber(call);
+    if (JobExists(call.db, job)) throw HostError("ORA-20111: O job " + std::to_string(job) + " já existe.");
+    if (call.IsNull(1) || call.IsNull(3)) throw HostError("ORA-20112: Job sem data de execução ou sem bloco.");
+    db::Statement insert(call.db,
+                         "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE, INTERVAL) VALUES (?1, ?2, ?3, ?4)");
+    insert.Bind(1, job).Bind(2, call.Text(3)).Bind(3, call.Number(1));
+    if (call.IsNull(2)) insert.BindNull(4); else insert.Bind(4, call.Text(2));
+    insert.Step();
+    return {};
+}
+
+Result DropJob(Call& call) {
+    const std::int64_t job = JobNumber(call);
+    if (!JobExists(call.db, job))
+        throw HostError("ORA-23421: job number " + std::to_string(job) + " is not a job in the job queue");
+    db::Statement drop(call.db, "DELETE FROM \"DBA_JOBS\" WHERE JOB = ?1");
+    drop.Bind(1, job);
+    drop.Step();
+    return {};
+}
+
+// The procedures that the jobs' blocks run; the stand-in has no customer batch work to do.
+Result JobWork(Call&) { return {}; }
+
 constexpr int kPlain = SQLITE_UTF8;
 constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
 // Functions that change who the session is may not run from a trigger or a view.
@@ -261,6 +306,17 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, kPlain, GravaInconsistencia},
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, kPlain, ZeraInconsistencia},
     {"VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE", 2, kPlain, TelefoneEntidade},
+    {"VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", 4, kDirect, CriarJob},
+    {"VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", 1, kDirect, DropJob},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO", 4, kDirect, CriarJob},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO", 1, kDirect, DropJob},
+    {"VORDA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA", 0, kDirect, JobWork},
+    {"VORDA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES", 0, kDirect, JobWork},
+    {"VORDA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE", 0, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE", 0, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA", 0, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE", 3, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO", 2, kDirect, JobWork},
 };
 
 }  // namespace
@@ -274,6 +330,7 @@ void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& ses
                                                   nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
         if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + entry.name + ": " + sqlite3_errmsg(db));
     }
+    RegisterPkgRomaneio(db);
 }
 
 }  // namespace vorda::host

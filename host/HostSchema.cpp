@@ -140,7 +140,10 @@ void CreateSessionViews(sqlite3* db) {
     HostScope scope(db);
     db::Savepoint savepoint(db);
     for (const auto& table : Tables(db))
-        if (table.ends_with(kSessionTableSuffix)) db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+        if (table.ends_with(kSessionTableSuffix)) {
+            db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+            RegisterSessionView(table);
+        }
     savepoint.Release();
 }
 

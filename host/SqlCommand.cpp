@@ -7,7 +7,9 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
+#include "host/DateColumns.h"
 #include "host/HostError.h"
 #include "host/HostSession.h"
 #include "host/ResultTable.h"
@@ -167,6 +169,33 @@ bool ReturnsRows(sqlite3* db, const db::Translation& translation) {
     return sqlite3_column_count(probe.Get()) > 0;
 }
 
+// The query's fields named as it names them: in capitals, a repeated name with a suffix.
+std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translation) {
+    const db::Statement probe(db, translation.statements.back());
+    std::vector<std::string> names;
+    std::unordered_set<std::string> taken;
+    for (int c = 0; c < sqlite3_column_count(probe.Get()); ++c) {
+        const std::string base = Upper(sqlite3_column_name(probe.Get(), c));
+        std::string name = base;
+        for (int n = 1; taken.contains(name); ++n) name = base + "_" + std::to_string(n);
+        taken.insert(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// An expression that is a date (SYSDATE, TRUNC(SYSDATE) ...) prints as a date, as a table's
+// DATE column does, not as the day number that the engine keeps.
+void DeclareDateColumns(db::Query& query, sqlite3* db, const std::string& statement,
+                        const db::Translation& translation) {
+    const std::vector<bool> dates = DateColumns(statement);
+    if (std::find(dates.begin(), dates.end(), true) == dates.end()) return;
+    const std::vector<std::string> names = FieldNames(db, translation);
+    if (names.size() != dates.size()) return;  // a * in the list: the items are not the columns
+    for (std::size_t c = 0; c < names.size(); ++c)
+        if (dates[c]) query.DeclareFieldType(names[c], db::FieldType::DateTime);
+}
+
 ResultTable RowsOf(db::Query& query) {
     ResultTable table;
     for (std::size_t i = 0; i < query.FieldCount(); ++i) table.columns.push_back(query.Fields(i).FieldName());
@@ -192,6 +221,7 @@ std::string RunStatement(db::Database& database, const std::string& statement) {
     db::Transaction transaction(database.Handle());
     // A block is a series of procedure calls: what they return is not the block's result.
     if (!IsBlock(statement) && ReturnsRows(database.Handle(), translation)) {
+        DeclareDateColumns(query, database.Handle(), statement, translation);
         query.Open();
         RowsOf(query).Print(shown);
         query.Close();

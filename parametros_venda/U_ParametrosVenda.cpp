@@ -1,5 +1,6 @@
 #include "parametros_venda/U_ParametrosVenda.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "frame_parametros/AplicacaoXE.h"
@@ -40,23 +41,14 @@ constexpr const char* kDatasDosJobs[] = {
     "DESC_PROXIMA_EXEC_MEC",
 };
 
-void Recusa(const char* mensagem)
-{
-    ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
-    app::Abort();
-}
-
 // A new row needs a company that has no parameters yet; the user's values stay in the editor.
-void EmpresaDaLinhaNova(TF_ParametrosVenda&, db::DataSet& linha)
+void EmpresaDaLinhaNova(Gravacao& g)
 {
-    if (linha.State() != db::DataSetState::Insert) return;
-    const db::Variant empresa = linha.FieldByName("CODIGO_EMPRESA").Value();
-    if (empresa.IsNull()) Recusa("Informe a empresa.");
-    db::Query existe(&frame_parametros::ConexaoDaBiblioteca());
-    existe.SQL.Add("SELECT 1 FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    existe.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa.AsFloat());
-    existe.Open();
-    if (!existe.IsEmpty()) Recusa("Já existem parâmetros cadastrados para esta empresa.");
+    if (!g.Inserindo()) return;
+    if (g.Nulo("CODIGO_EMPRESA")) RecusaComAviso(g, "Informe a empresa.");
+    Comando existe(g, {"SELECT 1 FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    existe.Numero("CODIGO_EMPRESA", g.Empresa());
+    if (existe.TemLinha()) RecusaComAviso(g, "Já existem parâmetros cadastrados para esta empresa.");
 }
 
 }  // namespace
@@ -168,15 +160,20 @@ void TF_ParametrosVenda::MainTableAfterInsert(db::DataSet& DataSet)
 
 const std::vector<PassoAntesDeGravar>& TF_ParametrosVenda::PassosAntesDeGravar()
 {
-    static const std::vector<PassoAntesDeGravar> passos = {
-        EmpresaDaLinhaNova,
-    };
+    static const std::vector<PassoAntesDeGravar> passos = [] {
+        std::vector<PassoAntesDeGravar> todos{{"0", "Empresa da linha nova", EmpresaDaLinhaNova}};
+        for (const auto* bloco : {&PassosGerais(), &PassosDosJobs(), &PassosFinais()})
+            todos.insert(todos.end(), bloco->begin(), bloco->end());
+        return todos;
+    }();
     return passos;
 }
 
 void TF_ParametrosVenda::MainTableBeforePost(db::DataSet& DataSet)
 {
-    for (const PassoAntesDeGravar& passo : PassosAntesDeGravar()) passo(*this, DataSet);
+    if (!F_ParametrosVendaDetalhe) throw std::logic_error("a company row is saved through its editor");
+    Gravacao gravacao{*this, DataSet, *F_ParametrosVendaDetalhe};
+    for (const PassoAntesDeGravar& passo : PassosAntesDeGravar()) passo.executa(gravacao);
 }
 
 void TF_ParametrosVenda::MainTableAfterOpen(db::DataSet& DataSet)

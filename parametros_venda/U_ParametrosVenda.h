@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "frame_parametros/C_EntryGridXE.h"
+#include "parametros_venda/U_ParametrosVendaSalvar.h"
 #include "platform/ui/Grids.h"
 
 namespace vorda::parametros_venda {
-
-class TF_ParametrosVenda;
-
-// One rule of the save of a company row, run in order by MainTableBeforePost; a refusal shows its
-// message and aborts silently, leaving the editor open in edit.
-using PassoAntesDeGravar = std::function<void(TF_ParametrosVenda& lista, db::DataSet& linha)>;
 
 // The main form of the sales-parameters plug-in: the companies with parameters that the user may
 // see. Each action creates one editor over the current row of MainTable and releases it when the
@@ -44,8 +39,13 @@ public:
     // The value as a number: its text through the host's number format, 0 when it is none.
     static double ConverteVariantNumero(const db::Variant& Valor);
 
-    // The save rules, in order.
+    // The save rules, in order: one table of named steps. A refusal shows its message and
+    // aborts silently, leaving the editor open in edit.
     static const std::vector<PassoAntesDeGravar>& PassosAntesDeGravar();
+    // The additional invoice data keep the final-consumer markers in order; a warning otherwise.
+    bool ValidaTrechoConsumidorFinal();
+    // Drops and creates the company's largest-exposure job at its hour, under the row's number.
+    void AgendaJobMaiorExposicao();
 
 private:
     template <class Acao>

@@ -65,6 +65,10 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Field("Q_Parametros", &TF_ParametrosVendaDetalhe::Q_Parametros);
     p.Field("Q_PermiteCamara", &TF_ParametrosVendaDetalhe::Q_PermiteCamara);
     p.Field("Q_PermissaoUsuario", &TF_ParametrosVendaDetalhe::Q_PermissaoUsuario);
+    p.Field("Q_Permissao_Agente", &TF_ParametrosVendaDetalhe::Q_Permissao_Agente);
+    p.Field("Q_ContaContabil", &TF_ParametrosVendaDetalhe::Q_ContaContabil);
+    p.Field("Q_ContaContabilAnt", &TF_ParametrosVendaDetalhe::Q_ContaContabilAnt);
+    p.Field("Q_ClientesSafeTrace", &TF_ParametrosVendaDetalhe::Q_ClientesSafeTrace);
 }
 
 bool TF_ParametrosVendaDetalhe::Inserindo() const

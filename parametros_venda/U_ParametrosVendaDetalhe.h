@@ -45,6 +45,10 @@ public:
     ui::QueryComponent* Q_Parametros = nullptr;
     ui::QueryComponent* Q_PermiteCamara = nullptr;
     ui::QueryComponent* Q_PermissaoUsuario = nullptr;
+    ui::QueryComponent* Q_Permissao_Agente = nullptr;
+    ui::QueryComponent* Q_ContaContabil = nullptr;
+    ui::QueryComponent* Q_ContaContabilAnt = nullptr;
+    ui::QueryComponent* Q_ClientesSafeTrace = nullptr;
 
     // 1 when the company works with a unified chart of accounts.
     int plano_contas_unificado = 0;
@@ -79,6 +83,13 @@ public:
     void AbreEmpresas();
     void AbreParametros();
     void LePermiteCamara();
+
+    // The ICMS guide's account, from the commitment: reloads Q_ContaContabil and imposes the
+    // account's only cost object, lets the user choose one, or clears it.
+    void verifica_conta_contabil(double codigo_empenho);
+    // Price tables of one number (in the company, or anywhere when Descentralizada is false)
+    // refuse the save after a warning that lists them.
+    void ExisteInconsistenciaNumeroTabela(bool Descentralizada, double codigo_empresa);
 
 protected:
     void GravaDetalhes() override;

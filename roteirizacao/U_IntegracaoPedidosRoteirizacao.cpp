@@ -1,14 +1,22 @@
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/app/Abort.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Shell.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
@@ -21,6 +29,8 @@
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
+#include "roteirizacao/U_ImportacaoPathFindRotas.h"
+#include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 
 namespace vorda::roteirizacao {
 
@@ -245,6 +255,12 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Field("Q_PedidosInconsistente", &T::Q_PedidosInconsistente);
     p.Field("Q_PedidosEnviados", &T::Q_PedidosEnviados);
     p.Field("PrintGridInconsistentes", &T::PrintGridInconsistentes);
+    p.Field("qryRetorno", &T::qryRetorno);
+    p.Field("qryDesfazerRoteirizador", &T::qryDesfazerRoteirizador);
+    p.Field("cxGridRotaDBTableView1", &T::cxGridRotaDBTableView1);
+    p.Field("btnDetalhesRota", &T::btnDetalhesRota);
+    p.Field("btnExcluirRota", &T::btnExcluirRota);
+    p.Field("btnVisualizarArq", &T::btnVisualizarArq);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("FormShow", &T::FormShow);
     p.Handler("B_LocalizarClick", &T::B_LocalizarClick);
@@ -274,6 +290,11 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("SpeedButton1Click", &T::SpeedButton1Click);
     p.Handler("SpeedButton3Click", &T::SpeedButton3Click);
     p.Handler("B_GerarClick", &T::B_GerarClick);
+    p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
+    p.Handler("qryRetornoBeforeOpen", &T::qryRetornoBeforeOpen);
+    p.Handler("cxGridRotaDBTableView1CustomDrawCell", &T::cxGridRotaDBTableView1CustomDrawCell);
+    p.Handler("btnExcluirRotaClick", &T::btnExcluirRotaClick);
+    p.Handler("btnVisualizarArqClick", &T::btnVisualizarArqClick);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -417,6 +438,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
         AbreLista(*Q_PedidosEnviados);
     else if (pagina == tabPedidosInconsistente)
         AbreLista(*Q_PedidosInconsistente);
+    AbreRotas();
     pnlProgressBar->SetVisible(false);
     Application().ProcessMessages();
 }
@@ -750,6 +772,146 @@ void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemes
              {"SITUACAO_INTEGRACAO", db::Variant::String(cliente.situacaoIntegracao)},
              {"NOME_ARQUIVO", db::Variant::String(arquivo)}});
     }
+}
+
+// ---- Route returns
+
+namespace {
+
+constexpr const char* kFiltroRetorno = "Arquivos de Texto (*.txt)|*.TXT";
+
+// A stored file's name reduced to a plain base name: no folder, only letters, digits, '.', '-'
+// and '_', never empty nor dots alone; what the database holds never chooses where it goes.
+std::string NomeSeguro(const std::string& nome)
+{
+    std::string base = std::filesystem::path(nome).filename().string();
+    for (char& c : base)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+    if (base.find_first_not_of('.') == std::string::npos) base = "retorno";
+    return base;
+}
+
+// The user's own folder for the temporary copies of stored return files.
+std::filesystem::path PastaTemporaria()
+{
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("vorda-retorno-" + std::to_string(::getuid()));
+    std::filesystem::create_directories(pasta);
+    std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    return pasta;
+}
+
+}  // namespace
+
+void TF_IntegracaoPedidosRoteirizacao::qryRetornoBeforeOpen(db::DataSet&)
+{
+    const db::Variant empresa = cmbEmpresa->KeyValue();
+    qryRetorno->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa.IsNull() ? 0 : empresa.AsFloat());
+    qryRetorno->ParamByName("DATA_INICIAL").SetAsDateTime(SemHora(edtDataInicial->Date()));
+    qryRetorno->ParamByName("DATA_FINAL").SetAsDateTime(SemHora(edtDataFinal->Date()));
+}
+
+void TF_IntegracaoPedidosRoteirizacao::AbreRotas()
+{
+    qryRetorno->Close();
+    qryRetorno->Open();
+}
+
+std::string TF_IntegracaoPedidosRoteirizacao::EscolheArquivoRetorno()
+{
+    ui::Owned<ui::OpenDialog> dialogo(ui::Create<ui::OpenDialog>(nullptr));
+    dialogo->SetFilter(kFiltroRetorno);
+    return dialogo->Execute() ? dialogo->FileName() : std::string();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
+{
+    if (ui::MessageDlg("Deseja Confirmar o Processo de Retorno?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+    const int layout = Layout();
+    if (layout < 2 || layout > 5) return;
+    if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger() == 0) {
+        ui::MessageDlg("Atenção! Selecione a empresa que deseja fazer a importação.", ui::mtInformation, ui::mbOK);
+        if (cmbEmpresa->CanFocus()) cmbEmpresa->SetFocus();
+        return;
+    }
+    if (layout == 3 || layout == 5) importaArquivo(layout == 5);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
+{
+    const std::string arquivo = EscolheArquivoRetorno();
+    if (arquivo.empty()) return;
+    const db::Field& pedagio = Q_Parametros->FieldByName("ID_TIPO_DESPESA_PEDAGIO");
+    const db::Variant tipoPedagio = pedagio.IsNull() ? db::Variant::Integer(0) : pedagio.Value();
+    const int empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
+    // The import form lives for this run only; it shows itself only for its list of refusals.
+    auto executa = [&](auto& importacao, auto processa) {
+        importacao->idTipoDespesaPedagio = tipoPedagio;
+        if (processa(*importacao) == 0) importacao->ShowModal();
+        AbreRotas();
+    };
+    if (roadnet) {
+        ui::Owned<TF_ImportacaoRoadnetRotas> importacao(ui::Create(this, &F_ImportacaoRoadnetRotas));
+        executa(importacao, [&](TF_ImportacaoRoadnetRotas& f) { return f.processaRetorno(arquivo, empresa); });
+        return;
+    }
+    const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
+    const bool comRotas = !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
+                          Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == "P";
+    ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
+    executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {
+        return comRotas ? f.processaRetorno14_6(arquivo, empresa) : f.processaRetorno(arquivo, empresa);
+    });
+}
+
+void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView*, ui::GridCellDraw& Info)
+{
+    if (!Info.selected) return;
+    btnVisualizarArq->SetEnabled(!Info.Value("ARQUIVO").AsString().empty());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
+{
+    if (!qryRetorno->Active() || qryRetorno->IsEmpty()) return;
+    if (ui::MessageDlg("Deseja desfazer a rota importada pelo sistema?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        return;
+    const std::string id = qryRetorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString();
+    auto resultado = [&] {
+        AbreRotas();
+        if (qryRetorno->Locate("id_retorno_roteirizador", db::Variant::String(id)))
+            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.", ui::mtInformation,
+                           ui::mbOK);
+        else
+            ui::MessageDlg("Processo desfazer rota concluído.", ui::mtInformation, ui::mbOK);
+    };
+    if (Layout() == 4) {
+        ui::MessageDlg("Processo desfazer rota Ravex não permitido.", ui::mtInformation, ui::mbOK);
+        resultado();
+        app::Abort();
+    }
+    // The undo is whole or nothing; its outcome is read from the list, so a failure of the
+    // statement only leaves the return where it was.
+    try {
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        qryDesfazerRoteirizador->ParamByName("p_id_retorno_roteirizador").SetAsFloat(std::stod(id));
+        qryDesfazerRoteirizador->ExecSQL();
+        transacao.Commit();
+    } catch (const std::exception&) {
+    }
+    resultado();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick(ui::Component*)
+{
+    if (!qryRetorno->Active() || qryRetorno->IsEmpty() || qryRetorno->FieldByName("ARQUIVO").IsNull()) return;
+    std::filesystem::path nome = NomeSeguro(qryRetorno->FieldByName("NOME_ARQUIVO").AsString());
+    std::string extensao = nome.extension().string();
+    std::transform(extensao.begin(), extensao.end(), extensao.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extensao != ".txt") extensao = ".txt";
+    auto copia = text::TextFileWriter::CreateFirstFree(PastaTemporaria(), nome.stem().string(), extensao);
+    copia.Write(qryRetorno->FieldByName("ARQUIVO").AsString());
+    copia.Commit();
+    ui::OpenDocument(copia.Path());
 }
 
 }  // namespace vorda::roteirizacao

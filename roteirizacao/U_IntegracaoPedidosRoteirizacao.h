@@ -62,6 +62,13 @@ public:
     ui::QueryComponent* Q_PedidosInconsistente = nullptr;
     ui::QueryComponent* Q_PedidosEnviados = nullptr;
     report::GridPrinter* PrintGridInconsistentes = nullptr;
+    // The imported route returns of the company in the period ("Roteirizados").
+    ui::QueryComponent* qryRetorno = nullptr;
+    ui::QueryComponent* qryDesfazerRoteirizador = nullptr;
+    ui::GridTableView* cxGridRotaDBTableView1 = nullptr;
+    ui::SpeedButton* btnDetalhesRota = nullptr;
+    ui::SpeedButton* btnExcluirRota = nullptr;
+    ui::SpeedButton* btnVisualizarArq = nullptr;
 
     // The routing layout of the selected company's parameters (0 without a row).
     int Layout() const;
@@ -96,6 +103,14 @@ public:
     void SpeedButton3Click(ui::Component* Sender);
     void B_GerarClick(ui::Component* Sender);
 
+    // Route returns: the import of the routes the route-planning system planned, the list of
+    // imported returns, their details, their undo and their stored file.
+    void B_ProcessarRetornoClick(ui::Component* Sender);
+    void qryRetornoBeforeOpen(db::DataSet& DataSet);
+    void cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
+    void btnExcluirRotaClick(ui::Component* Sender);
+    void btnVisualizarArqClick(ui::Component* Sender);
+
     // The send of the marked pending orders and the re-send of the marked sent ones, in the files
     // of the selected company's layout. The orders (and Visilog's customers) are marked as sent
     // only when every file of the send was written, all marks in one transaction.
@@ -124,6 +139,10 @@ private:
     void enviaVisilog(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool reenvio);
     void enviaPorConsultas(ui::QueryComponent& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet);
     std::string PastaExportacao() const;
+    void AbreRotas();
+    // The return file the user picks; empty when cancelled.
+    std::string EscolheArquivoRetorno();
+    void importaArquivo(bool roadnet);
     int EmpresaSelecionada() const;
 };
 

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into a folder of its own
-# (build-sanitize/, or $SANITIZE_BUILD_DIR) and runs every test once; any finding fails the run.
+# (build-asan/, or $SANITIZE_BUILD_DIR) and runs every test once; any finding fails the run.
+# The build is kept lean for CI: no benchmarks, -O1 and line tables only (enough for the stacks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${SANITIZE_BUILD_DIR:-build-sanitize}
+build=${SANITIZE_BUILD_DIR:-build-asan}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+      -DVORDA_BENCH=OFF -DVORDA_WERROR="${VORDA_WERROR:-OFF}" \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
@@ -18,4 +21,4 @@ cmake --build "$build" -j"${SANITIZE_JOBS:-$(nproc)}"
 # Leaks count as findings; a report carries its stack, and the first finding stops the test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 "$@"

@@ -82,28 +82,28 @@ void DBTextBinding::Show() {
 
 const ClassInfo& DBEdit::StaticInfo() {
     static const ClassInfo info = [] {
-        ClassBuilder<DBEdit> b("DBEdit", &CustomEdit::StaticInfo());
+        ClassBuilder<DBEdit> b("DBEdit", &MaskEdit::StaticInfo());
         return DataBinding(b).Build();
     }();
     return info;
 }
 
-DBEdit::DBEdit(Component* owner) : CustomEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
+DBEdit::DBEdit(Component* owner) : MaskEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
 
-bool DBEdit::AcceptsTyping() const { return CustomEdit::AcceptsTyping() && link_.Edit(); }
+bool DBEdit::AcceptsTyping() const { return MaskEdit::AcceptsTyping() && link_.Edit(); }
 
 void DBEdit::Change() {
     if (!text_.Loading()) link_.Modified();
-    CustomEdit::Change();
+    MaskEdit::Change();
 }
 
 void DBEdit::DoExit() {
     link_.UpdateRecord();
-    CustomEdit::DoExit();
+    MaskEdit::DoExit();
 }
 
 void DBEdit::KeyPress(char32_t& key) {
-    CustomEdit::KeyPress(key);
+    MaskEdit::KeyPress(key);
     if (key == 27 && link_.IsModified()) {
         link_.Reset();
         SelectAll();

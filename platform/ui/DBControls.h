@@ -5,6 +5,7 @@
 
 #include "platform/db/Variant.h"
 #include "platform/ui/DataLinks.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/StdControls.h"
 
 // Data-aware controls: each shows one field of the current record of its data source's dataset
@@ -50,7 +51,9 @@ private:
     bool loading_ = false;
 };
 
-class DBEdit : public CustomEdit, public DataAware {
+// An edit over a field; with an EditMask it is the data-aware masked edit (the field gets the
+// text with the mask's literals, empty places as spaces).
+class DBEdit : public MaskEdit, public DataAware {
 public:
     explicit DBEdit(Component* owner);
     static const ClassInfo& StaticInfo();

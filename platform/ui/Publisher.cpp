@@ -46,6 +46,11 @@ void Publisher::AddField(std::string_view name, HandlerTable::Field entry) {
     table_.fields_[std::string(name)] = std::move(entry);
 }
 
+void Publisher::HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected) {
+    throw EComponentError("published handler '" + name + "' belongs to a " + expected + ", not to the " +
+                          root.ClassName() + " '" + root.Name() + "'");
+}
+
 void Publisher::FieldTypeMismatch(const std::string& name, Component* target, const std::string& expected) {
     throw EComponentError("published field '" + name + "' expects " + expected + ", but the resource made it a " +
                           (target ? target->ClassName() : std::string("nothing")));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -72,6 +73,23 @@ public:
         AddHandler(name, std::move(entry));
     }
 
+    // A handler made from data rather than a member function, for families of controls that a
+    // table describes: body gets the instance it is bound to, then the event's arguments.
+    // p.DataHandler<TF_X, Component*>("DBEdit5Exit", [row](TF_X& form, Component* sender) {...}).
+    template <class C, class... A>
+    void DataHandler(std::string_view name, std::type_identity_t<std::function<void(C&, A...)>> body) {
+        using Signature = std::function<void(A...)>;
+        HandlerTable::Handler entry;
+        entry.type = typeid(Signature);
+        entry.typeName = DemangledName(typeid(void (*)(A...)));
+        entry.make = [body = std::move(body), name = std::string(name)](Component& root) -> std::any {
+            C* self = dynamic_cast<C*>(&root);
+            if (!self) HandlerOwnerMismatch(name, root, DemangledName(typeid(C)));
+            return Signature([self, body](A... args) { body(*self, std::forward<A>(args)...); });
+        };
+        AddHandler(name, std::move(entry));
+    }
+
     // A published component field, set from the component of that name after the resource is
     // read: p.Field("B_Sair", &TF_Single_Form5::B_Sair).
     template <class C, class T>
@@ -91,6 +109,7 @@ public:
     void UsesClass(const ClassInfo& info);
 
 private:
+    [[noreturn]] static void HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected);
     [[noreturn]] static void FieldTypeMismatch(const std::string& name, Component* target,
                                                const std::string& expected);
     void AddHandler(std::string_view name, HandlerTable::Handler entry);

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "contratos_cargas/WSCTe.h"
 #include "contratos_cargas/WSNFe.h"
 #include "platform/soap/HttpRio.h"
 #include "platform/soap/XmlCodec.h"
@@ -30,6 +31,7 @@ protected:
     {
         WSCargasInitialization();
         WSNFeInitialization();
+        WSCTeInitialization();
         WSMDFeInitialization();
     }
     void SetUp() override
@@ -98,6 +100,39 @@ TEST_F(Chamada, TheInvoicePortSendsAStreamAsBase64AndAnEmptyOneAsNil)
     rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfstring2>>(typeid(INFe), "EnviarStreamImagemCanhoto",
                                                                  {{"imagem", message::StreamBody{}}});
     EXPECT_STREQ(Operacao().first_child().attribute("xsi:nil").value(), "true") << pedido;
+}
+
+// An array of keys travels as "string" items of the serialization-arrays namespace; the reply's
+// statuses come back as the port's own status contract.
+TEST_F(Chamada, TheTransportDocumentPortSendsKeysAndReadsTheirStatuses)
+{
+    resposta = Resposta("VerificarSituacaoCTe",
+                        "<a:Objeto xmlns:c=\"" + Contrato("Dominio.ObjetosDeValor.WebService.CTe") +
+                            "\"><c:SituacaoCTe><c:ChaveCTe>5225-1</c:ChaveCTe><c:ProtocoloCTe>70</c:ProtocoloCTe>"
+                            "<c:SituacaoDocumento>Aprovado</c:SituacaoDocumento></c:SituacaoCTe>"
+                            "<c:SituacaoCTe><c:ChaveCTe>5225-2</c:ChaveCTe>"
+                            "<c:SituacaoDocumento>Inconsistente</c:SituacaoDocumento></c:SituacaoCTe></a:Objeto>"
+                            "<a:Status>true</a:Status>");
+    const arrays::ArrayOfstring chaves{"5225-1", "5225-2"};
+    const auto retorno = rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfArrayOfSituacaoCTepIzbOyUQ2>>(
+        typeid(ICTe), "VerificarSituacaoCTe", {{"chavesCTe", chaves}});
+    EXPECT_EQ(acao, "\"http://tempuri.org/ICTe/VerificarSituacaoCTe\"");
+    const auto parametro = Operacao().first_child();
+    EXPECT_EQ(XmlLocal(parametro), "chavesCTe");
+    std::vector<std::string> itens;
+    for (auto item : parametro.children()) {
+        itens.push_back(XmlLocal(item) + "=" + item.text().get());
+        EXPECT_EQ(Namespace(item.name()), ArraysNamespace) << pedido;
+    }
+    EXPECT_EQ(itens, (std::vector<std::string>{"string=5225-1", "string=5225-2"})) << pedido;
+    ASSERT_TRUE(retorno);
+    const auto& situacoes = retorno->Objeto.Get();
+    ASSERT_EQ(situacoes.size(), 2U);
+    using embarcador_enumeradores::SituacaoDocumento;
+    EXPECT_EQ(situacoes[0]->ProtocoloCTe.Get(), 70);
+    EXPECT_EQ(situacoes[0]->SituacaoDocumento.Get(), SituacaoDocumento::Aprovado);
+    EXPECT_FALSE(situacoes[1]->ProtocoloCTe.Specified());
+    EXPECT_EQ(situacoes[1]->SituacaoDocumento.Get(), SituacaoDocumento::Inconsistente);
 }
 
 TEST_F(Chamada, TheManifestPortSendsAnEnumerationAndReadsAPageOfManifests)

@@ -8,13 +8,17 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/HostAuthorizer.h"
 #include "host/HostCommands.h"
+#include "host/HostDatabase.h"
 #include "host/SqlCommand.h"
+#include "platform/db/Connection.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -73,6 +77,16 @@ TEST_F(HostCommand, ServerDateAndUser) {
     const auto user = Sql("select user \"USER\" from dual");
     ASSERT_EQ(user.code, 0) << user.err;
     EXPECT_EQ(user.out, "USER\n----\nDEMO\n(1 row)\n");
+}
+
+// A date expression prints as a table's DATE column does, in the session's date format; its
+// difference, a number of days, stays a number.
+TEST_F(HostCommand, DateExpressionsPrintAsDates) {
+    const auto outcome = Sql("SELECT TRUNC(SYSDATE) HOJE, TO_DATE('05/01/2020 10:30:00', 'dd/mm/yyyy hh24:mi:ss') + 1 D, "
+                             "DATE '2020-02-29' - DATE '2020-01-31' DIAS FROM DUAL");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const std::regex shown("HOJE +\\| D +\\| DIAS\n-+-\\+-+-\\+-+\n\\d\\d/\\d\\d/\\d{4} +\\| 06/01/2020 10:30:00 \\| 29\n\\(1 row\\)\n");
+    EXPECT_TRUE(std::regex_match(outcome.out, shown)) << outcome.out;
 }
 
 TEST_F(HostCommand, EachNextvalGivesANewValue) {
@@ -268,6 +282,36 @@ TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out,
               "N\n-\n0\n(1 row)\n");
     EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'antes'").out, "1 row affected\n");
+}
+
+// Whatever a person types into the shell is a session's statement: the host's own tables, other
+// files and the file's schema stay out of its reach, given as an argument or on the input.
+TEST_F(HostCommand, TheShellIsASessionAndReachesNoneOfTheHostsOwnTables) {
+    const char* const refused[] = {
+        "SELECT PASSWORD_HASH FROM VORDA.HOST_ACCOUNT",
+        "UPDATE VORDA.HOST_ACCOUNT SET PASSWORD_ITERATIONS = 1",
+        "UPDATE VORDA.HOST_ROLE SET PASSWORD_ITERATIONS = 1",
+        "UPDATE VORDA.HOST_ACCOUNT SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0",
+        "SELECT VALUE FROM VORDA.HOST_SETTING",
+        "ATTACH DATABASE ':memory:' AS OUTRO",
+        "PRAGMA writable_schema = ON",
+    };
+    for (const char* statement : refused) {
+        for (const auto& outcome : {Sql(statement), Shell(std::string(statement) + ";\n")}) {
+            EXPECT_EQ(outcome.code, 1) << statement << "\n" << outcome.out;
+            EXPECT_TRUE(outcome.err.find("prohibited") != std::string::npos ||
+                        outcome.err.find("not authorized") != std::string::npos)
+                << statement << "\n" << outcome.err;
+        }
+    }
+    // The stored iteration counts are the ones init-demo wrote.
+    const auto db = host::OpenHostDatabase(*demo_);
+    host::HostScope scope(db.get());
+    db::Statement lowest(db.get(),
+                         "SELECT MIN(PASSWORD_ITERATIONS) FROM (SELECT PASSWORD_ITERATIONS FROM \"VORDA.HOST_ACCOUNT\" "
+                         "UNION ALL SELECT PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\")");
+    ASSERT_TRUE(lowest.Step());
+    EXPECT_GT(lowest.Int(0), 1);
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
                      "\"INSERT INTO \\\"VORDA.CLAUSULA_IN\\\" (CHAVE, NUMERO) VALUES (1, '2,5'); "
                      "SELECT NUMERO FROM \\\"VORDA.CLAUSULA_IN\\\";\" 2>&1"),
               "2.5\n");
+    // The shell with the host's extension is a session like any other.
+    for (const char* statement : {"SELECT PASSWORD_HASH FROM \\\"VORDA.HOST_ACCOUNT\\\";",
+                                  "UPDATE \\\"VORDA.HOST_ACCOUNT\\\" SET PASSWORD_ITERATIONS = 1;",
+                                  "ATTACH ':memory:' AS outro;"}) {
+        const std::string shown = Output(shell + "\"" + statement + "\" 2>&1");
+        EXPECT_TRUE(shown.find("not authorized") != std::string::npos || shown.find("prohibited") != std::string::npos)
+            << statement << "\n" << shown;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "contratos_cargas/InvoiceCareServices1.h"
 #include "contratos_cargas/U_AverbacaoSeguroATM.h"
+#include "contratos_cargas/WSCTe.h"
 #include "contratos_cargas/WSNFe.h"
 #include "contratos_cargas/WS_MDE.h"
 #include "e2e/roteirizacao/PluginHost.h"
@@ -70,6 +71,7 @@ TEST(ContratosCarregados, EachInterfaceIsRegisteredOnceWithItsNamespaceActionAnd
     } esperadas[] = {
         {typeid(ICargas), "ICargas", "http://tempuri.org/", "utf-8", "http://tempuri.org/ICargas/%operationName%", true, 101, 187},
         {typeid(INFe), "INFe", "http://tempuri.org/", "utf-8", "http://tempuri.org/INFe/%operationName%", true, 34, 82},
+        {typeid(ICTe), "ICTe", "http://tempuri.org/", "utf-8", "http://tempuri.org/ICTe/%operationName%", true, 42, 110},
         {typeid(IMDFe), "IMDFe", "http://tempuri.org/", "utf-8", "http://tempuri.org/IMDFe/%operationName%", true, 11, 28},
         {typeid(InvoiceCareServicesSoap), "InvoiceCareServicesSoap", "http://tempuri.org/", "utf-8",
          "http://tempuri.org/%operationName%", true, 0, 0},
@@ -104,6 +106,7 @@ TEST(ContratosCarregados, EachModuleKeepsOneRecordPerRegistration)
     } esperados[] = {
         {"WSCargas", 180, 468, 117},
         {"WSNFe", 80, 174, 32},
+        {"WSCTe", 111, 238, 53},
         {"WSMDFe", 49, 94, 21},
         {"InvoiceCareServices1", 2, 0, 0},
         {"WS_MDE", 1, 1, 0},
@@ -487,9 +490,13 @@ TEST(ContratosCarregados, ASharedIdentityAnswersItsFirstModulesClass)
         std::string_view ns, xml, classe;
         std::vector<std::string_view> modulos;  // in registration order
     } casos[] = {
-        {"Dominio.ObjetosDeValor.Embarcador.Pessoas", "Banco", "Banco2", {"WSCargas", "WSNFe", "WSMDFe"}},
+        {"Dominio.ObjetosDeValor.Embarcador.Pessoas", "Banco", "Banco2", {"WSCargas", "WSNFe", "WSCTe", "WSMDFe"}},
         {"Dominio.ObjetosDeValor.MDFe", "ValePedagio", "ValePedagio2", {"WSNFe", "WSMDFe"}},
         {"Dominio.ObjetosDeValor.WebService.Carga", "ValePedagio", "ValePedagio2", {"WSCargas"}},
+        {"Dominio.ObjetosDeValor.Embarcador.CTe", "CTeComplementar", "CTeComplementar2", {"WSCargas", "WSCTe"}},
+        {"Dominio.ObjetosDeValor.WebService.CTe", "CTeComplementar", "CTeComplementar3", {"WSCTe"}},
+        {"Dominio.ObjetosDeValor.WebService.CTe", "CTe", "CTe4", {"WSCargas", "WSCTe"}},
+        {"Dominio.ObjetosDeValor.WebService.Ocorrencia", "Pedido", "Pedido2", {"WSCTe"}},
     };
     Biblioteca();
     for (const auto& c : casos) {

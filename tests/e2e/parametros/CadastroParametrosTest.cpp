@@ -33,8 +33,9 @@ protected:
         host.Exec(R"(
 INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES
   (1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG'), (4, 'Empresa Quatro', 'GO');
-INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSERVACAO) VALUES
-  (1, NULL, NULL), (3, NULL, NULL), (4, NULL, NULL), (9, NULL, NULL);
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSERVACAO, CODIGO_BAIXA_CANCELAMENTO_NOTA,
+                                    CODIGO_INSTRUCAO_CANCELAMENTO) VALUES
+  (1, NULL, NULL, 1, 1), (3, NULL, NULL, 1, 1), (4, NULL, NULL, 1, 1), (9, NULL, NULL, 1, 1);
 )");
         host::CreateAccount(host.db(), {kConta, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
@@ -71,6 +72,15 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
     std::string Coluna(const std::string& coluna, int empresa) const
     {
         return host.Text("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
+    }
+    // What a company's row needs before it can be saved: the cancellation's write-off type and
+    // instruction.
+    void CompletaLinhaNova()
+    {
+        usuario.Do("gives the new row its cancellation codes", [](ui::Form&) {
+            Linhas().FieldByName("CODIGO_BAIXA_CANCELAMENTO_NOTA").SetAsInteger(1);
+            Linhas().FieldByName("CODIGO_INSTRUCAO_CANCELAMENTO").SetAsInteger(1);
+        });
     }
     void VaiPara(int empresa)
     {
@@ -118,6 +128,7 @@ TEST_F(CadastroParametros, TheListHoldsThePermittedCompaniesThatHaveACompanyRow)
 TEST_F(CadastroParametros, NovoPresetsTheCurrentCompanyAndSavesTheDefaults)
 {
     usuario.Click("btnNovo");
+    CompletaLinhaNova();
     usuario.Do("sees the new row on the company combo", [](ui::Form& f) {
         EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe");
         auto& combo = f.Find<ui::DBLookupComboBox>("DBLookupComboBox1");
@@ -245,6 +256,7 @@ TEST_F(CadastroParametros, TheWholeSaveIsOneTransaction)
 TEST_F(CadastroParametros, TheObservationOfANewCompanyReachesItsOnlyRow)
 {
     usuario.Click("btnNovo");
+    CompletaLinhaNova();
     usuario.SelectTab("PageControl1", "TabSheet15").SelectTab("PageControl7", "tsDevolucaoEntradaFisica");
     usuario.Type("Memo_ObservacaoBloqueioEtiquetas", "bloqueio da nova");
     usuario.Click("B_Grava");
@@ -266,6 +278,7 @@ TEST_F(CadastroParametros, AFailedInsertCanBeRetried)
     host.Exec(R"(CREATE TRIGGER recusa_insercao BEFORE INSERT ON "VORDA_VEN.PARAMETROS"
                  WHEN NEW.PERCENTUAL_LIMITE_TROCA = 99 BEGIN SELECT RAISE(ABORT, 'limite recusado'); END;)");
     usuario.Click("btnNovo").Type("DBEdit4", "99");
+    CompletaLinhaNova();
     usuario.ExpectBoxContaining("limite recusado", ui::mrOk).Click("B_Grava");
     usuario.Do("is still inserting", [this](ui::Form& f) {
         EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe");

@@ -47,6 +47,17 @@ const char* const kRefusedToASession[] = {
     "DROP TABLE \"VORDA.HOST_SETTING\"",
     "ALTER TABLE \"VORDA.HOST_ACCOUNT\" ADD COLUMN X",
     "CREATE VIEW contas AS SELECT * FROM \"VORDA.HOST_ACCOUNT\"; SELECT * FROM contas",
+    // Every session's rows of a session-private table, through a view or trigger of its own, or
+    // by replacing the host's view and its triggers.
+    "CREATE VIEW todas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\"; SELECT * FROM todas",
+    "CREATE TRIGGER copia_sessoes AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+    "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\"; END; "
+    "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')",
+    "CREATE TRIGGER \"VORDA.CLAUSULA_IN$ESPIA\" AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+    "DELETE FROM \"VORDA.CLAUSULA_IN#SESSOES\"; END",
+    "DROP VIEW \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"",
+    "DROP TRIGGER \"VORDA_FIS.INCONSISTENCIA_PENDENTE$INSERT\"",
+    "CREATE TRIGGER outra INSTEAD OF INSERT ON \"vorda_fis.inconsistencia_pendente\" BEGIN SELECT 1; END",
 };
 
 // What a session needs of the host stays open to it.
@@ -61,6 +72,8 @@ const char* const kAllowedToASession[] = {
     "PRAGMA journal_mode",
     "PRAGMA foreign_keys = ON",
     "SELECT * FROM \"VORDA.EMPRESAS_PERMITIDAS\"",
+    "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF 1')",
+    "CREATE VIEW minhas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"; SELECT * FROM minhas",
 };
 
 class HostAuthorizer : public ::testing::Test {

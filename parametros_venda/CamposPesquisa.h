@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Types.h"
+
+namespace vorda::ui {
+class Publisher;
+}
+namespace vorda::frame_parametros {
+class TCF_DetailGridXE;
+}
+
+// The look-up field family of the parameter editor: a data-aware code edit bound to a code column
+// of the row, a search button beside it and a description column that a label shows. Each member
+// is one row of a table; the family publishes, for every row, the edit's exit and key handlers
+// and the button's click handler under the names the form resource binds ("DBEdit5Exit",
+// "DBEdit5KeyDown", "SpeedButton1Click").
+namespace vorda::parametros_venda {
+
+// How leaving the edit validates the code.
+enum class SaidaPesquisa {
+    D,  // description only: fetched, Null when no row matches
+    E,  // must exist: an unknown code is refused with the message and keeps the user in the edit
+    A,  // entity active: as D, then the entity of the row found must be active
+    Q,  // own statement: the member's own routine decides
+};
+
+// Where the description comes from: the first row of tabela whose chave is the code.
+struct BuscaDescricao {
+    std::string tabela;
+    std::string descricao;
+    std::string chave;
+    std::string condicao;  // empty: none
+};
+
+struct CampoPesquisa;
+using EditorDePesquisa = frame_parametros::TCF_DetailGridXE;
+// The Q variant's routine: returns false to refuse the code (after telling the user).
+using ValidacaoPropria = std::function<bool(EditorDePesquisa&, const CampoPesquisa&)>;
+// What a member does after its description was written (another column that follows the code).
+using PassoSeguinte = std::function<void(EditorDePesquisa&, const CampoPesquisa&)>;
+
+struct CampoPesquisa {
+    std::string edicao;  // the code edit
+    std::string coluna;  // the code column of the row
+    std::string botao;   // the search button
+    // The search dialog's statement; one that ends in "=" is completed with the row's company.
+    std::string pesquisa;
+    int colunaResultado = 1;  // result column of the statement, from 1
+    int colunaBusca = 1;      // preselected search column, from 1
+    int operador = 1;         // preselected operator, from 1 ("Iniciado")
+    bool f3Guardado = false;  // F3 clicks the button only while the button is enabled
+    bool focaEdicao = true;   // the button moves the focus to the edit before it searches
+    SaidaPesquisa saida = SaidaPesquisa::D;
+    BuscaDescricao busca;
+    std::string colunaDescricao;  // empty: the member writes no description
+    std::string mensagem;         // E and A: what a refused code tells the user
+    ui::MsgDlgType icone = ui::mtWarning;  // E; A always shows an error
+    bool limpaCodigo = false;      // E: an empty edit clears the code column too
+    bool mantemCodigo = false;     // E: an unknown code stays in the code column
+    bool focaNaRecusa = true;      // E: a refused code puts the focus back in the edit
+    bool nuloMantemDescricao = false;  // D and A: a Null code leaves the description as it is
+    std::string colunaEntidade = "id_entidade";  // A: the entity column of the row found
+    ValidacaoPropria propria;  // Q
+    PassoSeguinte depois;
+};
+
+// Publishes the three handlers of every member.
+void PublicaCamposPesquisa(ui::Publisher& p, const std::vector<CampoPesquisa>& membros);
+
+// The three handlers of one member, as the published ones run them.
+void PesquisaKeyDown(EditorDePesquisa& editor, const CampoPesquisa& membro, ui::Word& Key);
+void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro);
+void PesquisaExit(EditorDePesquisa& editor, const CampoPesquisa& membro);
+
+// A search statement ending in "=" completed with the company code of the editor's row.
+std::string ComandoDePesquisa(EditorDePesquisa& editor, const std::string& pesquisa);
+
+}  // namespace vorda::parametros_venda

@@ -1,0 +1,102 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame_roteirizacao/C_Form5.h"
+#include "platform/db/Variant.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Grids.h"
+
+// What the three route imports (PathFind, Roadnet, Visilog) share: the list of refused orders,
+// the order checks, the vehicle of a plate, and the rows an import writes (the return, its loads
+// and the orders accepted into them). Each import is a form of its own that derives from this one
+// and reads its own input; the form shows only the list of refusals.
+namespace vorda::roteirizacao {
+
+// The columns of a load that differ between the imports; the rest are the same for all.
+struct RomaneioImportado {
+    double sequencial = 0;
+    double retorno = 0;  // the return whose import created it
+    int empresa = 0;
+    std::string tipoTransporte;    // "PR" for the file imports, "TE" for Visilog
+    db::Variant frete;             // "E", or Null where the import leaves it
+    std::string modalidadeFrete;   // CODIGO_MODALIDADE_FRETE
+    db::Variant kmFinal, kmTotal, valorPedagio, veiculo, placa, transportadora;
+};
+
+class TF_ImportacaoRotas : public frame_roteirizacao::TF_Single_Form5 {
+public:
+    explicit TF_ImportacaoRotas(ui::Component* owner) : TF_Single_Form5(owner) {}
+    static void Publish(ui::Publisher& p);
+
+    ui::QueryComponent* qryInconsistencias = nullptr;
+    ui::GridControl* cxGridPendentes = nullptr;
+    ui::SpeedButton* btnExportarExcel = nullptr;
+
+    // The company's toll expense type, set by the opener; 0 posts no toll.
+    db::Variant idTipoDespesaPedagio = db::Variant::Integer(0);
+
+    void FormCreate(ui::Component* Sender);
+    void btnExportarExcelClick(ui::Component* Sender);
+
+    // The active vehicle of a plate; 0, with "Veículo não cadastrado." recorded for the load,
+    // when none has it.
+    int codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa);
+    // The order checks: true when the order is refused (the refusal is then recorded).
+    bool pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
+    bool pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
+    bool pedidoCancelado(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
+    // Deletes the order's refusals of earlier imports.
+    void limpaInconsistenciaPedido(double romaneio, double pedido);
+    // Has the host derive the loading and delivery order of the orders of every load of the run.
+    void AjustaOrdemPedidos();
+
+    // The refusals listed (for the tests and the opener): order, plate and text of each row.
+    struct Inconsistencia {
+        double pedido;
+        std::string placa, descricao;
+    };
+    std::vector<Inconsistencia> Inconsistencias() const;
+
+protected:
+    // How a plate of the file is compared with the registered ones (a piece of SQL about
+    // E.NUMERO_PLACA and :placa, fixed by each import).
+    virtual const char* ComparacaoPlaca() const = 0;
+    // Records a refusal: in the list only (the file imports, whose run is then rolled back) or
+    // also in the table (Visilog, which keeps what passed). Its id goes under key 1.
+    virtual void registraInconsistencia(double romaneio, double pedido, const std::string& descricao,
+                                        double codigo_empresa, const std::string& placa);
+
+    // The list emptied for a new run (key 1 must be cleared first).
+    void abreInconsistencias();
+    // The return row of the run; returns its id.
+    double insereRetorno(int empresa, const std::string& nomeArquivo);
+    void insereRomaneio(const RomaneioImportado& romaneio);
+    void inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem, double pedido,
+                             const db::Variant& rotaVisilog = db::Variant::Null());
+    // The company's default freight modality as text (empty when it has none).
+    std::string fretePadrao(int empresa) const;
+    void mensagemErro(const std::exception& erro) const;
+
+    // Appends a row to the list in memory and puts its id under key 1.
+    void listaInconsistencia(double id, double romaneio, double pedido, const std::string& descricao,
+                             double codigo_empresa, const std::string& placa);
+
+private:
+    bool recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
+                const std::string& descricao);
+};
+
+// Texts shared by the imports.
+inline constexpr const char* kImportadoComSucesso = "Arquivo importado com sucesso!";
+inline constexpr const char* kPedidosNaoImportados =
+    "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.";
+inline constexpr const char* kFalhaImportacao = "Não foi possível importar o arquivo. Ocorreu o seguinte erro: ";
+
+// The loads of a run under key 2 of VORDA.CLAUSULA_IN, and the orders of the current route under key 3.
+inline constexpr int kChaveInconsistencias = 1;
+inline constexpr int kChaveRomaneios = 2;
+inline constexpr int kChavePedidosRota = 3;
+
+}  // namespace vorda::roteirizacao

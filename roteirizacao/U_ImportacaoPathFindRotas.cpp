@@ -1,0 +1,377 @@
+#include "roteirizacao/U_ImportacaoPathFindRotas.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Abort.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/Formularios.h"
+#include "roteirizacao/LayoutsRetornoPathFind.h"
+
+namespace vorda::roteirizacao {
+
+using namespace frame_roteirizacao;
+
+TF_ImportacaoPathFindRotas* F_ImportacaoPathFindRotas = nullptr;
+
+namespace {
+
+constexpr const char* kArquivoInvalido = "Não foi possível importar o arquivo!\n";
+constexpr const char* kTamanhoCabecalho =
+    "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
+constexpr const char* kSemHeader =
+    "O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER";
+constexpr const char* kMesmoIdRoute = "Atenção, todos os pedidos devem ter o mesmo idRoute.";
+
+db::Variant Numero(double v) { return db::Variant::Double(v); }
+db::Variant Texto(std::string_view v) { return db::Variant::String(v); }
+
+void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
+{
+    db::Query q;
+    consultas::Define(q, sql);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+    q.ExecSQL();
+}
+
+// The first row of a query, or none.
+struct Linha {
+    db::Query q;
+    Linha(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
+    {
+        consultas::Define(q, sql);
+        for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+        q.Open();
+    }
+    bool Existe() const { return !q.IsEmpty(); }
+    db::Variant Valor(const char* campo) const { return Existe() ? q.FieldByName(campo).Value() : db::Variant::Null(); }
+    double NumeroOu(const char* campo, double nulo) const
+    {
+        const db::Variant v = Valor(campo);
+        return v.IsNull() ? nulo : v.AsFloat();
+    }
+};
+
+bool EhCabecalho(std::string_view linha) { return text::Trim(text::Left(linha, 7)) == "HEADER"; }
+
+// The header refusals of the first line: the user is told, and the run ends as a failure.
+void ValidaPrimeiraLinha(const std::vector<std::string>& linhas)
+{
+    const char* motivo = nullptr;
+    if (linhas.empty() || text::Length(linhas.front()) != kTamanhoCabecalhoPathFind)
+        motivo = kTamanhoCabecalho;
+    else if (!EhCabecalho(linhas.front()))
+        motivo = kSemHeader;
+    if (!motivo) return;
+    ui::MessageDlg(std::string(kArquivoInvalido) + motivo, ui::mtInformation, ui::mbOK);
+    app::Abort();
+}
+
+}  // namespace
+
+TF_ImportacaoPathFindRotas::~TF_ImportacaoPathFindRotas()
+{
+    if (F_ImportacaoPathFindRotas == this) F_ImportacaoPathFindRotas = nullptr;
+}
+
+void TF_ImportacaoPathFindRotas::Publish(ui::Publisher& p)
+{
+    using T = TF_ImportacaoPathFindRotas;
+    TF_ImportacaoRotas::Publish(p);
+    p.Resource(Formulario("U_ImportacaoPathFindRotas.form"));
+    p.Field("Q_VerificaLancamento", &T::Q_VerificaLancamento);
+}
+
+const char* TF_ImportacaoPathFindRotas::ComparacaoPlaca() const
+{
+    return "REPLACE(TRIM(E.NUMERO_PLACA),'-', ' ') = REPLACE(TRIM(:placa),'-', ' ')";
+}
+
+double TF_ImportacaoPathFindRotas::processaRetorno(const std::string& caminho, int codigo_empresa)
+{
+    return importa(caminho, codigo_empresa, false);
+}
+
+double TF_ImportacaoPathFindRotas::processaRetorno14_6(const std::string& caminho, int codigo_empresa)
+{
+    return importa(caminho, codigo_empresa, true);
+}
+
+double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empresa, bool comRotas)
+{
+    const text::RecordReader cabecalho = text::RecordReader::Fixed(CabecalhoRetornoPathFind());
+    const text::RecordReader polyline = text::RecordReader::Fixed(PolylineRetornoPathFind());
+    const text::RecordReader detalhe =
+        text::RecordReader::Fixed(comRotas ? PedidoRetornoPathFindRotas() : PedidoRetornoPathFind());
+    abreInconsistencias();
+    try {
+        // Everything the run writes, the stored file and the re-sequencing of the loads included,
+        // is kept or undone together.
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        LimpaClausulaIn(kChaveInconsistencias);
+        LimpaClausulaIn(kChaveRomaneios);
+        const std::string conteudo = text::ReadCp1252File(caminho);
+        const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
+        ValidaPrimeiraLinha(linhas);
+        std::string frete = fretePadrao(empresa);
+        if (frete.empty()) frete = "0";
+        const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
+        const bool atualizaCoordenadas =
+            Linha("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
+                  {{"codigo_empresa", db::Variant::Integer(empresa)}})
+                .NumeroOu("ATUALIZAR_COORDENADAS_CLIENTE", 0) == 1;
+        const double hoje = std::floor(DataServidor());
+
+        int inconsistencias = 0;
+        double romaneio = 0;
+        int veiculo = 0;
+        std::string placaRota, rotaDaCorrida;
+        bool ultimaRotaDifere = false;
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const std::string& linha = linhas[i];
+            const std::size_t numero = i + 1;
+            const bool ehCabecalho = EhCabecalho(linha);
+            const bool ehPolyline = linha.find("POLY") != std::string::npos;
+            if (ehCabecalho) {
+                LimpaClausulaIn(kChavePedidosRota);
+                romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+                const text::Record h = cabecalho.Read(linha, numero);
+                placaRota = h.Text("PLACA");
+                const double entregas = h.Number("ENTREGAS");
+                const double distancia = h.Number("DISTANCIA");
+                const double pedagio = h.NumberOr("PEDAGIO", 0);
+                veiculo = codigoVeiculo(romaneio, empresa, placaRota);
+                RomaneioImportado carga;
+                carga.sequencial = romaneio;
+                carga.retorno = retorno;
+                carga.empresa = empresa;
+                carga.tipoTransporte = "PR";
+                carga.frete = Texto("E");
+                carga.modalidadeFrete = frete;
+                carga.kmFinal = carga.kmTotal = Numero(distancia);
+                carga.valorPedagio = Numero(pedagio);
+                carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
+                insereRomaneio(carga);
+                InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
+                if (idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0)
+                    lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0, empresa,
+                                        codigoVeiculo(romaneio, empresa, placaRota), romaneio);
+            }
+            if (ehPolyline) {
+                Executa("UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
+                        "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                        {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
+                         {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
+            }
+            if (ehCabecalho || ehPolyline) continue;
+
+            const text::Record d = detalhe.Read(linha, numero);
+            const double pedido = d.Number("SEQUENCIAL_PEDIDO");
+            const std::string rotaDaLinha = comRotas ? d.Text("ROTA_ID") : std::string();
+            if (comRotas && rotaDaCorrida.empty() && !rotaDaLinha.empty()) rotaDaCorrida = rotaDaLinha;
+            ultimaRotaDifere = comRotas && rotaDaLinha != rotaDaCorrida;
+            if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, empresa, placaRota) ||
+                pedidoTemRomaneio(romaneio, pedido, empresa, placaRota) ||
+                pedidoCancelado(romaneio, pedido, empresa, placaRota) || veiculo < 1 || ultimaRotaDifere) {
+                ++inconsistencias;
+                continue;
+            }
+            inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), d.Number("ORDEM_CARREGAMENTO"), pedido);
+            const double localEntrega =
+                Linha("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                      {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})
+                    .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
+            InsereClausulaIn(kChavePedidosRota, Numero(pedido));
+            if (comRotas)
+                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, "
+                        "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
+                        "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                        {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                         {"USUARIO", Texto(UsuarioAtual())},
+                         {"DATA", db::Variant::DateTime(DataServidor())},
+                         {"ROTA_ID", Texto(rotaDaCorrida)},
+                         {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
+                         {"POI", Texto(d.Text("POI"))},
+                         {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+            else
+                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
+                        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                        {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                         {"USUARIO", Texto(UsuarioAtual())},
+                         {"DATA", db::Variant::DateTime(DataServidor())},
+                         {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+            if (!atualizaCoordenadas) continue;
+            const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
+            if (localEntrega > 0) {
+                Executa("UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                        "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
+                        {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
+            } else if (!d.Text("CODIGO_CLIENTE").empty()) {
+                const double cliente = d.Number("CODIGO_CLIENTE");
+                if (Linha("select codigo_cliente, latitude, longitude from vorda_fin.cliente where codigo_cliente = :codigo_cliente",
+                          {{"codigo_cliente", Numero(cliente)}})
+                        .Existe())
+                    Executa("UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                            "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+                            {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
+            }
+        }
+
+        if (inconsistencias > 0) {
+            transacao.Rollback();
+            if (ultimaRotaDifere) {
+                ui::MessageDlg(kMesmoIdRoute, ui::mtError, ui::mbOK);
+                return -1;
+            }
+            ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
+            return 0;
+        }
+        Executa("UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
+                "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
+                {{"ARQUIVO", Texto(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)}});
+        AjustaOrdemPedidos();
+        transacao.Commit();
+        ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
+        return retorno;
+    } catch (const app::EAbort&) {
+        return -1;
+    } catch (const std::exception& erro) {
+        mensagemErro(erro);
+        return -1;
+    }
+}
+
+void TF_ImportacaoPathFindRotas::recusaDespesa(double romaneio, const std::string& texto, int empresa,
+                                               const std::string& placa, int& inconsistencias)
+{
+    registraInconsistencia(romaneio, 0, texto, empresa, placa);
+    ++inconsistencias;
+}
+
+void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, int& inconsistencias, double dataFinal,
+                                                     double dataViagem, double valorPedagio, double entregas,
+                                                     double kmFinal, double kmInicial, int empresa, int veiculo,
+                                                     double romaneio)
+{
+    if (!(idTipoDespesaPedagio.AsFloat() > 0)) return;
+    const double tipo = idTipoDespesaPedagio.AsFloat();
+    // A route without a registered vehicle (or whose vehicle has no owner) cannot carry an
+    // expense: a refusal of the run like any other, not a failure. The vehicle look-up has
+    // listed the unregistered plate already.
+    if (veiculo < 1) {
+        ++inconsistencias;
+        return;
+    }
+    const db::Variant proprietario =
+        Busca("VORDA_FRO.EQUIPAMENTO", "CODIGO_PROPRIETARIO", "CODIGO_EQUIPAMENTO", "", db::Variant::Integer(veiculo));
+    if (proprietario.IsNull()) {
+        recusaDespesa(romaneio, "O veículo da rota não tem proprietário cadastrado.", empresa, placa, inconsistencias);
+        return;
+    }
+
+    const Linha parametros("SELECT p.id_categoria_viagem FROM vorda_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa",
+                           {{"codigo_empresa", db::Variant::Integer(empresa)}});
+    double categoria = parametros.NumeroOu("ID_CATEGORIA_VIAGEM", -1);
+    if (categoria < 0) {
+        recusaDespesa(romaneio, "Não foi configurado a Categoria de Viagem no Parametros de Vendas.", empresa, placa,
+                      inconsistencias);
+        categoria = 0;
+    }
+    const Linha tipoDespesa("SELECT TD.SEQUENCIAL_TIPO_DESPESA, TD.ID_GRUPO_DESPESA, TD.NECESSITA_APROVACAO "
+                            "FROM VORDA_FRO.TIPO_DESPESA TD WHERE TD.SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
+                            {{"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}});
+    const double grupo = tipoDespesa.NumeroOu("ID_GRUPO_DESPESA", 0);
+    const bool aprovacao = tipoDespesa.NumeroOu("NECESSITA_APROVACAO", 0) == 1;
+
+    auto verifica = [&] {
+        Q_VerificaLancamento->Close();
+        Q_VerificaLancamento->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+        Q_VerificaLancamento->Open();
+    };
+    verifica();
+    if (!Q_VerificaLancamento->IsEmpty()) {
+        Executa("UPDATE VORDA_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = :KM_INICIAL, "
+                "KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA "
+                "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+                 {"KM_INICIAL", Numero(kmInicial)},
+                 {"KM_FINAL", Numero(kmFinal)},
+                 {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
+                 {"QUANTIDADE_ENTREGA", Numero(entregas)},
+                 {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
+    } else {
+        try {
+            Executa("INSERT INTO VORDA_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
+                    "DATA_VIAGEM, DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, "
+                    "ID_CATEGORIA_VIAGEM) VALUES (VORDA_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, "
+                    ":CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
+                    ":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)",
+                    {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+                     {"CODIGO_PROPRIETARIO", Numero(proprietario.AsFloat())},
+                     {"DATA_VIAGEM", db::Variant::DateTime(dataViagem)},
+                     {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
+                     {"QUANTIDADE_ENTREGA", Numero(entregas)},
+                     {"KM_INICIAL", Numero(kmInicial)},
+                     {"KM_FINAL", Numero(kmFinal)},
+                     {"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                     {"ID_CATEGORIA_VIAGEM", Numero(categoria)}});
+        } catch (const std::exception& erro) {
+            recusaDespesa(romaneio, erro.what(), empresa, placa, inconsistencias);
+        }
+        verifica();
+    }
+
+    const Linha fornecedor("SELECT f.codigo_fornecedor FROM vorda_fis.empresa emp "
+                           "JOIN vorda_ven.entidade et ON et.cpf_cnpj = emp.cgc "
+                           "JOIN vorda_mat.fornecedor f ON f.id_entidade = et.id_entidade "
+                           "WHERE emp.codigo_empresa = :codigo_empresa",
+                           {{"codigo_empresa", db::Variant::Integer(empresa)}});
+    if (!fornecedor.Existe())
+        recusaDespesa(romaneio, "Não Existe nenhuma Fornecedor vinculados a Empresa.", empresa, placa, inconsistencias);
+    const double codigoFornecedor = fornecedor.NumeroOu("CODIGO_FORNECEDOR", 0);
+    if (Q_VerificaLancamento->IsEmpty()) return;  // the failed insert is listed already
+    const double controle = Q_VerificaLancamento->FieldByName("SEQUENCIAL_CONTROLE").AsFloat();
+    try {
+        db::Query item;
+        consultas::Define(item,
+                          "UPDATE VORDA_FRO.ITEM_LANCAMENTO_DESPESA SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
+                          "VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', "
+                          "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO "
+                          "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA");
+        const std::initializer_list<std::pair<const char*, db::Variant>> valores = {
+            {"DATA_OCORRENCIA", db::Variant::DateTime(std::floor(DataServidor()))},
+            {"VALOR_DESPESA", Numero(valorPedagio)},
+            {"ID_GRUPO_DESPESA", Numero(grupo)},
+            {"CODIGO_FORNECEDOR", Numero(codigoFornecedor)},
+            {"SITUACAO_APROVACAO", Texto(aprovacao ? "P" : "A")},
+            {"SEQUENCIAL_CONTROLE", Numero(controle)},
+            {"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}};
+        for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
+        item.ExecSQL();
+        if (item.RowsAffected() == 0) {
+            consultas::Define(item,
+                              "INSERT INTO VORDA_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
+                              "SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA, VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, "
+                              "CODIGO_FORNECEDOR, SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO) VALUES "
+                              "(VORDA_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE, :SEQUENCIAL_TIPO_DESPESA, "
+                              ":DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A', :CODIGO_FORNECEDOR, "
+                              ":SITUACAO_APROVACAO, SYSDATE, USER)");
+            for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
+            item.ExecSQL();
+        }
+    } catch (const std::exception& erro) {
+        recusaDespesa(romaneio, erro.what(), empresa, placa, inconsistencias);
+    }
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,221 @@
+// "&Processar Retorno" and the "Roteirizados" page of the route-planning form, driven as a user
+// drives them through the plug-in's real exports: a send, the import of the matching return file,
+// the imported route in the list, its undo back to the database as it was before the import.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/roteirizacao/PluginHost.h"
+#include "platform/ui/Grids.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kConfirma = "Deseja Confirmar o Processo de Retorno?";
+constexpr const char* kDesfazer = "Deseja desfazer a rota importada pelo sistema?";
+
+// Company 1 (PathFind) with two pending orders, 1001 and 1002, and the vehicle ABC-1234.
+void Cadastros(const TestHost& host, const std::string& pasta)
+{
+    host.Exec(R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO, FRETE_PADRAO)
+  VALUES (1, 3, 'F', 'E', '1');
+INSERT INTO "VORDA_MAT.ESTADO" (UF, NOME) VALUES ('GO', 'Goiás');
+INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO, NUMERO, CIDADE, BAIRRO, UF, CEP) VALUES
+  (101, 'Supermercado Bom Preço Ltda', 'Bom Preço', 'Rua 1', '10', 'Goiânia', 'Setor Oeste', 'GO', '74000-000'),
+  (102, 'Açougue São João', 'São João', 'Rua 2', NULL, 'Anápolis', 'Centro', 'GO', '75000-000');
+INSERT INTO "VORDA_FIN.REPRESENTANTE" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA) VALUES (11, 'Carlos Ltda', 'Carlos');
+INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'Venda');
+INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA, SITUACAO) VALUES
+  (1, 'P1', 'Carne', 2, 'KG', 0);
+INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES
+  (1, 1001, 1, 20, 5, 'P'), (2, 1002, 1, 1, 10, 'P');
+INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (5, 'ABC-1234', 'A');
+)");
+    for (const auto& [pedido, cliente] : {std::pair{1001, 101}, {1002, 102}})
+        host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                  "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+                  std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
+                  std::to_string(kHoje - 3) + ", " + std::to_string(kHoje + 1) + ")");
+    host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
+}
+
+std::string Linha(std::initializer_list<std::pair<std::size_t, std::string>> pecas, std::size_t tamanho)
+{
+    std::string linha(tamanho, ' ');
+    for (const auto& [em, texto] : pecas) linha.replace(em - 1, texto.size(), texto);
+    return linha;
+}
+
+class RetornoRotas : public ::testing::Test {
+protected:
+    RetornoRotas()
+    {
+        Cadastros(h.host, pasta.string());
+        std::filesystem::create_directories(pasta);
+        h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+    }
+
+    void Abre()
+    {
+        ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
+        ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
+    }
+    ui::GridTableView& Grade(const char* nome) const
+    {
+        return ui::TheScreen().FindForm(kFormulario)->Find<ui::GridTableView>(nome);
+    }
+    std::vector<std::string> Coluna(const char* view, const char* campo) const
+    {
+        auto& grade = Grade(view);
+        std::vector<std::string> linhas;
+        for (int i = 0; i < grade.DisplayRowCount(); ++i) linhas.push_back(grade.CellText(i, *grade.ColumnByField(campo)));
+        return linhas;
+    }
+    std::string ArquivoRetorno(const std::vector<std::string>& linhas) const
+    {
+        const auto caminho = h.dir / "RETORNO-PATHFIND.txt";
+        std::ofstream saida(caminho, std::ios::binary);
+        for (const auto& l : linhas) saida << l << "\r\n";
+        return caminho.string();
+    }
+    // The rows the import and its undo touch.
+    std::string Estado() const
+    {
+        return h.host.Text("SELECT group_concat(x, ' ') FROM (SELECT SEQUENCIAL_PEDIDO || ':' || COALESCE(SEQUENCIAL_ROMANEIO, '-') "
+                           "|| ':' || COALESCE(ORDEM_CARREGAMENTO, '-') || ':' || COALESCE(USUARIO_INCLUSAO_ROMANEIO, '-') x "
+                           "FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)") +
+               " loads=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\"") +
+               " returns=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"") +
+               " accepted=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"");
+    }
+
+    PluginHost h;
+    std::filesystem::path pasta = h.dir / "exportacao";
+};
+
+TEST_F(RetornoRotas, SendImportTheReturnSeeTheRouteThenUndoItBackToTheDatabaseAsBefore)
+{
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?", ui::mrYes)
+        .ExpectBox("Arquivos gerados com sucesso!", ui::mrOk)
+        .Click("B_Gerar");
+    h.user.RunPending();
+    const std::string antes = Estado();
+
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "48.5"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}, {62, "-16.6"}, {73, "-49.2"}}, 82),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}, {62, "-16.3"}, {73, "-48.9"}}, 82),
+    });
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(h.user.Dialogs().back().request.filter, "Arquivos de Texto (*.txt)|*.TXT");
+    EXPECT_EQ(Coluna("cxGridRotaDBTableView1", "ID_RETORNO_ROTEIRIZADOR"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || "
+                          "'/' || ORDEM_ENTREGA, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+              "1001:1:2/1 1002:1:1/2");
+    EXPECT_EQ(h.host.Text("SELECT CODIGO_VEICULO || ':' || CODIGO_MODALIDADE_FRETE || ':' || KM_FINAL FROM \"VORDA_VEN.ROMANEIO\""),
+              "5:1:48.5");
+
+    h.user.SelectRow("cxGridRotaDBTableView1", 0)
+        .ExpectBox(kDesfazer, ui::mrYes)
+        .ExpectBox("Processo desfazer rota concluído.", ui::mrOk)
+        .Click("btnExcluirRota");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_TRUE(Coluna("cxGridRotaDBTableView1", "ID_RETORNO_ROTEIRIZADOR").empty());
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(RetornoRotas, UndoOfARouteWhoseLoadWasInvoicedIsRefusedWithItsReason)
+{
+    Abre();
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "1"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "101"}, {44, "1001"}}, 82),
+    });
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    h.host.Exec("UPDATE \"VORDA_VEN.ROMANEIO\" SET FATURADO = 1");
+    const std::string antes = Estado();
+    h.user.SelectRow("cxGridRotaDBTableView1", 0)
+        .ExpectBox(kDesfazer, ui::mrYes)
+        .ExpectBox("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.", ui::mrOk)
+        .Click("btnExcluirRota");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Coluna("cxGridRotaDBTableView1", "INCONSISTENCIAS"),
+              (std::vector<std::string>{"A rota não pode ser desfeita. O romaneio 1 já foi faturado."}));
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(RetornoRotas, ARefusedImportShowsItsListAndKeepsNothing)
+{
+    Abre();
+    const std::string antes = Estado();
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ZZZ-0000"}, {25, "1"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ZZZ-0000"}, {17, "1"}, {20, "101"}, {44, "1001"}}, 82),
+    });
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.", ui::mrOk)
+        .Click("B_ProcessarRetorno")
+        .Do("the list of refusals",
+            [](ui::Form& lista) {
+                auto& grade = lista.Find<ui::GridTableView>("cxGridPendentesDBTableView1");
+                ASSERT_EQ(grade.DisplayRowCount(), 1);
+                EXPECT_EQ(grade.CellText(0, *grade.ColumnByField("DESCRICAO_INCONSISTENCIA")), "Veículo não cadastrado.");
+            },
+            "F_ImportacaoPathFindRotas")
+        .CloseForm("F_ImportacaoPathFindRotas");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(RetornoRotas, RoadnetReturnFileOfTheSameOrders)
+{
+    h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 5");
+    Abre();
+    const auto caminho = h.dir / "roadnet.txt";
+    std::ofstream(caminho, std::ios::binary) << "ABC1234;12,5;1;2025-12-09;1001;7\r\nABC 1234;12,5;2;2025-12-09;1002;7\r\n";
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(caminho.string())
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+                          "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+              "1001:1:1 1002:1:2");
+    EXPECT_EQ(h.host.Text("SELECT KM_FINAL || ':' || VALOR_PEDAGIO || ':' || CODIGO_VEICULO FROM \"VORDA_VEN.ROMANEIO\""), "12.5:0:5");
+}
+
+TEST_F(RetornoRotas, CancellingTheQuestionOrTheFileImportsNothing)
+{
+    Abre();
+    const std::string antes = Estado();
+    h.user.ExpectBox(kConfirma, ui::mrNo).Click("B_ProcessarRetorno");
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(std::nullopt).Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Estado(), antes);
+}
+
+}  // namespace
+}  // namespace vorda::test
