@@ -48,7 +48,7 @@ const soap::EnumInfo& EnumInfoOf(StatusTitulo) {
 
 namespace webservice_cte {
 
-VORDA_SOAP_DESTRUCTOR(CCe2)
+VORDA_SOAP_CLASS_DEFINED(CCe2)
 const soap::ClassInfo& CCe2::StaticClass() {
     static const auto info = soap::Describe<CCe2>({
         VORDA_SOAP_PROP(CCe2, CampoCCe, soap::xoNillable),
@@ -66,7 +66,7 @@ const soap::ClassInfo& CCe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CamposCCe2)
+VORDA_SOAP_CLASS_DEFINED(CamposCCe2)
 const soap::ClassInfo& CamposCCe2::StaticClass() {
     static const auto info = soap::Describe<CamposCCe2>({
         VORDA_SOAP_PROP(CamposCCe2, CampoCCe, soap::xoNillable),
@@ -74,7 +74,7 @@ const soap::ClassInfo& CamposCCe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CampoCCe2)
+VORDA_SOAP_CLASS_DEFINED(CampoCCe2)
 const soap::ClassInfo& CampoCCe2::StaticClass() {
     static const auto info = soap::Describe<CampoCCe2>({
         VORDA_SOAP_PROP(CampoCCe2, Descricao, soap::xoNillable),
@@ -91,7 +91,7 @@ const soap::ClassInfo& CampoCCe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeAverbacao2)
+VORDA_SOAP_CLASS_DEFINED(CTeAverbacao2)
 const soap::ClassInfo& CTeAverbacao2::StaticClass() {
     static const auto info = soap::Describe<CTeAverbacao2>({
         VORDA_SOAP_PROP(CTeAverbacao2, Chave, soap::xoNillable),
@@ -104,7 +104,7 @@ const soap::ClassInfo& CTeAverbacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(FaturasCTe2)
+VORDA_SOAP_CLASS_DEFINED(FaturasCTe2)
 const soap::ClassInfo& FaturasCTe2::StaticClass() {
     static const auto info = soap::Describe<FaturasCTe2>({
         VORDA_SOAP_PROP(FaturasCTe2, Banco, soap::xoNillable),
@@ -131,7 +131,7 @@ const soap::ClassInfo& FaturasCTe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DadosDoMercante2)
+VORDA_SOAP_CLASS_DEFINED(DadosDoMercante2)
 const soap::ClassInfo& DadosDoMercante2::StaticClass() {
     static const auto info = soap::Describe<DadosDoMercante2>({
         VORDA_SOAP_PROP(DadosDoMercante2, ChaveCte, soap::xoNillable),
@@ -142,7 +142,7 @@ const soap::ClassInfo& DadosDoMercante2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(RequestAnulacaoGerencial2)
+VORDA_SOAP_CLASS_DEFINED(RequestAnulacaoGerencial2)
 const soap::ClassInfo& RequestAnulacaoGerencial2::StaticClass() {
     static const auto info = soap::Describe<RequestAnulacaoGerencial2>({
         VORDA_SOAP_PROP(RequestAnulacaoGerencial2, ChaveCte, soap::xoNillable),
@@ -156,7 +156,7 @@ const soap::ClassInfo& RequestAnulacaoGerencial2::StaticClass() {
 
 namespace embarcador_escrituracao {
 
-VORDA_SOAP_DESTRUCTOR(RetornoIntegracaoPagamento2)
+VORDA_SOAP_CLASS_DEFINED(RetornoIntegracaoPagamento2)
 const soap::ClassInfo& RetornoIntegracaoPagamento2::StaticClass() {
     static const auto info = soap::Describe<RetornoIntegracaoPagamento2>({
         VORDA_SOAP_PROP(RetornoIntegracaoPagamento2, MensagemRetorno, soap::xoNillable),
@@ -170,7 +170,7 @@ const soap::ClassInfo& RetornoIntegracaoPagamento2::StaticClass() {
 
 namespace webservice_cte {
 
-VORDA_SOAP_DESTRUCTOR(CTeComplementar3)
+VORDA_SOAP_CLASS_DEFINED(CTeComplementar3)
 const soap::ClassInfo& CTeComplementar3::StaticClass() {
     static const auto info = soap::Describe<CTeComplementar3>({
         VORDA_SOAP_PROP(CTeComplementar3, CTe, soap::xoNillable),

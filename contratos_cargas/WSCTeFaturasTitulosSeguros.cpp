@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_cte {
 
-VORDA_SOAP_DESTRUCTOR(Faturas2)
+VORDA_SOAP_CLASS_DEFINED(Faturas2)
 const soap::ClassInfo& Faturas2::StaticClass() {
     static const auto info = soap::Describe<Faturas2>({
         VORDA_SOAP_PROP(Faturas2, DataEmissaoFatura, soap::xoNillable),
@@ -19,7 +19,7 @@ const soap::ClassInfo& Faturas2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeFatura2)
+VORDA_SOAP_CLASS_DEFINED(CTeFatura2)
 const soap::ClassInfo& CTeFatura2::StaticClass() {
     static const auto info = soap::Describe<CTeFatura2>({
         VORDA_SOAP_PROP(CTeFatura2, Banco, soap::xoNillable),
@@ -51,7 +51,7 @@ const soap::ClassInfo& CTeFatura2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Titulo2)
+VORDA_SOAP_CLASS_DEFINED(Titulo2)
 const soap::ClassInfo& Titulo2::StaticClass() {
     static const auto info = soap::Describe<Titulo2>({
         VORDA_SOAP_PROP(Titulo2, CTe, soap::xoNillable),
@@ -63,7 +63,7 @@ const soap::ClassInfo& Titulo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(SituacaoCTe2)
+VORDA_SOAP_CLASS_DEFINED(SituacaoCTe2)
 const soap::ClassInfo& SituacaoCTe2::StaticClass() {
     static const auto info = soap::Describe<SituacaoCTe2>({
         VORDA_SOAP_PROP(SituacaoCTe2, ChaveCTe, soap::xoNillable),
@@ -73,7 +73,7 @@ const soap::ClassInfo& SituacaoCTe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DadosCTes2)
+VORDA_SOAP_CLASS_DEFINED(DadosCTes2)
 const soap::ClassInfo& DadosCTes2::StaticClass() {
     static const auto info = soap::Describe<DadosCTes2>({
         VORDA_SOAP_PROP(DadosCTes2, ListaCte, soap::xoNillable),
@@ -86,7 +86,7 @@ const soap::ClassInfo& DadosCTes2::StaticClass() {
 
 namespace webservice_ocorrencia {
 
-VORDA_SOAP_DESTRUCTOR(Ocorrencia2)
+VORDA_SOAP_CLASS_DEFINED(Ocorrencia2)
 const soap::ClassInfo& Ocorrencia2::StaticClass() {
     static const auto info = soap::Describe<Ocorrencia2>({
         VORDA_SOAP_PROP(Ocorrencia2, CPFResponsavel, soap::xoNillable),
@@ -102,7 +102,7 @@ const soap::ClassInfo& Ocorrencia2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Pedido2)
+VORDA_SOAP_CLASS_DEFINED(Pedido2)
 const soap::ClassInfo& Pedido2::StaticClass() {
     static const auto info = soap::Describe<Pedido2>({
         VORDA_SOAP_PROP(Pedido2, NumeroEmbarcador, soap::xoNillable),
@@ -115,7 +115,7 @@ const soap::ClassInfo& Pedido2::StaticClass() {
 
 namespace embarcador_cte {
 
-VORDA_SOAP_DESTRUCTOR(Seguradora2)
+VORDA_SOAP_CLASS_DEFINED(Seguradora2)
 const soap::ClassInfo& Seguradora2::StaticClass() {
     static const auto info = soap::Describe<Seguradora2>({
         VORDA_SOAP_PROP(Seguradora2, ClienteSeguradora, soap::xoNillable),
@@ -125,7 +125,7 @@ const soap::ClassInfo& Seguradora2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ApoliceSeguro2)
+VORDA_SOAP_CLASS_DEFINED(ApoliceSeguro2)
 const soap::ClassInfo& ApoliceSeguro2::StaticClass() {
     static const auto info = soap::Describe<ApoliceSeguro2>({
         VORDA_SOAP_PROP(ApoliceSeguro2, DataUltimoAlerta, soap::xoNillable),
@@ -145,7 +145,7 @@ const soap::ClassInfo& ApoliceSeguro2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DadosAverbacao2)
+VORDA_SOAP_CLASS_DEFINED(DadosAverbacao2)
 const soap::ClassInfo& DadosAverbacao2::StaticClass() {
     static const auto info = soap::Describe<DadosAverbacao2>({
         VORDA_SOAP_PROP(DadosAverbacao2, Adicional),
@@ -175,7 +175,7 @@ const soap::ClassInfo& DadosAverbacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TokenCte2)
+VORDA_SOAP_CLASS_DEFINED(TokenCte2)
 const soap::ClassInfo& TokenCte2::StaticClass() {
     static const auto info = soap::Describe<TokenCte2>({
         VORDA_SOAP_PROP(TokenCte2, Token, soap::xoNillable),

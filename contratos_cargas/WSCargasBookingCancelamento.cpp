@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(BookingPortage2)
+VORDA_SOAP_CLASS_DEFINED(BookingPortage2)
 const soap::ClassInfo& BookingPortage2::StaticClass() {
     static const auto info = soap::Describe<BookingPortage2>({
         VORDA_SOAP_PROP(BookingPortage2, Freight, soap::xoNillable),
@@ -16,7 +16,7 @@ const soap::ClassInfo& BookingPortage2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingPortageCargoDetails2)
+VORDA_SOAP_CLASS_DEFINED(BookingPortageCargoDetails2)
 const soap::ClassInfo& BookingPortageCargoDetails2::StaticClass() {
     static const auto info = soap::Describe<BookingPortageCargoDetails2>({
         VORDA_SOAP_PROP(BookingPortageCargoDetails2, TotalNumberOfPackages),
@@ -24,7 +24,7 @@ const soap::ClassInfo& BookingPortageCargoDetails2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingContainer2)
+VORDA_SOAP_CLASS_DEFINED(BookingContainer2)
 const soap::ClassInfo& BookingContainer2::StaticClass() {
     static const auto info = soap::Describe<BookingContainer2>({
         VORDA_SOAP_PROP(BookingContainer2, ContainerDetails, soap::xoNillable),
@@ -32,7 +32,7 @@ const soap::ClassInfo& BookingContainer2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingContainerDetails2)
+VORDA_SOAP_CLASS_DEFINED(BookingContainerDetails2)
 const soap::ClassInfo& BookingContainerDetails2::StaticClass() {
     static const auto info = soap::Describe<BookingContainerDetails2>({
         VORDA_SOAP_PROP(BookingContainerDetails2, EmptyGate),
@@ -45,7 +45,7 @@ const soap::ClassInfo& BookingContainerDetails2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingStatusMaritme2)
+VORDA_SOAP_CLASS_DEFINED(BookingStatusMaritme2)
 const soap::ClassInfo& BookingStatusMaritme2::StaticClass() {
     static const auto info = soap::Describe<BookingStatusMaritme2>({
         VORDA_SOAP_PROP(BookingStatusMaritme2, StatusCode, soap::xoNillable),
@@ -57,7 +57,7 @@ const soap::ClassInfo& BookingStatusMaritme2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingStatusAir2)
+VORDA_SOAP_CLASS_DEFINED(BookingStatusAir2)
 const soap::ClassInfo& BookingStatusAir2::StaticClass() {
     static const auto info = soap::Describe<BookingStatusAir2>({
         VORDA_SOAP_PROP(BookingStatusAir2, StatusCode, soap::xoNillable),
@@ -68,7 +68,7 @@ const soap::ClassInfo& BookingStatusAir2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EmbarqueContainer2)
+VORDA_SOAP_CLASS_DEFINED(EmbarqueContainer2)
 const soap::ClassInfo& EmbarqueContainer2::StaticClass() {
     static const auto info = soap::Describe<EmbarqueContainer2>({
         VORDA_SOAP_PROP(EmbarqueContainer2, CodigoIntegracaoContainer, soap::xoNillable),
@@ -78,7 +78,7 @@ const soap::ClassInfo& EmbarqueContainer2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(PortoViagem2)
+VORDA_SOAP_CLASS_DEFINED(PortoViagem2)
 const soap::ClassInfo& PortoViagem2::StaticClass() {
     static const auto info = soap::Describe<PortoViagem2>({
         VORDA_SOAP_PROP(PortoViagem2, Codigo, soap::xoNillable),
@@ -89,7 +89,7 @@ const soap::ClassInfo& PortoViagem2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NavioViagem2)
+VORDA_SOAP_CLASS_DEFINED(NavioViagem2)
 const soap::ClassInfo& NavioViagem2::StaticClass() {
     static const auto info = soap::Describe<NavioViagem2>({
         VORDA_SOAP_PROP(NavioViagem2, Codigo, soap::xoNillable),
@@ -100,7 +100,7 @@ const soap::ClassInfo& NavioViagem2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(InLand2)
+VORDA_SOAP_CLASS_DEFINED(InLand2)
 const soap::ClassInfo& InLand2::StaticClass() {
     static const auto info = soap::Describe<InLand2>({
         VORDA_SOAP_PROP(InLand2, Codigo, soap::xoNillable),
@@ -109,7 +109,7 @@ const soap::ClassInfo& InLand2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ViaTransporte2)
+VORDA_SOAP_CLASS_DEFINED(ViaTransporte2)
 const soap::ClassInfo& ViaTransporte2::StaticClass() {
     static const auto info = soap::Describe<ViaTransporte2>({
         VORDA_SOAP_PROP(ViaTransporte2, Codigo, soap::xoNillable),
@@ -118,7 +118,7 @@ const soap::ClassInfo& ViaTransporte2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Especie2)
+VORDA_SOAP_CLASS_DEFINED(Especie2)
 const soap::ClassInfo& Especie2::StaticClass() {
     static const auto info = soap::Describe<Especie2>({
         VORDA_SOAP_PROP(Especie2, Codigo, soap::xoNillable),
@@ -127,7 +127,7 @@ const soap::ClassInfo& Especie2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Despachante2)
+VORDA_SOAP_CLASS_DEFINED(Despachante2)
 const soap::ClassInfo& Despachante2::StaticClass() {
     static const auto info = soap::Describe<Despachante2>({
         VORDA_SOAP_PROP(Despachante2, Codigo, soap::xoNillable),
@@ -140,7 +140,7 @@ const soap::ClassInfo& Despachante2::StaticClass() {
 
 namespace webservice_cargacancelamento {
 
-VORDA_SOAP_DESTRUCTOR(EnvioCancelamentoCarga2)
+VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoCarga2)
 const soap::ClassInfo& EnvioCancelamentoCarga2::StaticClass() {
     static const auto info = soap::Describe<EnvioCancelamentoCarga2>({
         VORDA_SOAP_PROP(EnvioCancelamentoCarga2, AverbacaoCTes, soap::xoNillable),
@@ -163,7 +163,7 @@ const soap::ClassInfo& EnvioCancelamentoCarga2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EnvioCancelamentoCTe2)
+VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoCTe2)
 const soap::ClassInfo& EnvioCancelamentoCTe2::StaticClass() {
     static const auto info = soap::Describe<EnvioCancelamentoCTe2>({
         VORDA_SOAP_PROP(EnvioCancelamentoCTe2, Cancelado, soap::xoNillable),
@@ -179,7 +179,7 @@ const soap::ClassInfo& EnvioCancelamentoCTe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EnvioCancelamentoAverbacaoCTe2)
+VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoAverbacaoCTe2)
 const soap::ClassInfo& EnvioCancelamentoAverbacaoCTe2::StaticClass() {
     static const auto info = soap::Describe<EnvioCancelamentoAverbacaoCTe2>({
         VORDA_SOAP_PROP(EnvioCancelamentoAverbacaoCTe2, ChaveCTe, soap::xoNillable),
@@ -194,7 +194,7 @@ const soap::ClassInfo& EnvioCancelamentoAverbacaoCTe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(JustificativaCancelamento2)
+VORDA_SOAP_CLASS_DEFINED(JustificativaCancelamento2)
 const soap::ClassInfo& JustificativaCancelamento2::StaticClass() {
     static const auto info = soap::Describe<JustificativaCancelamento2>({
         VORDA_SOAP_PROP(JustificativaCancelamento2, Codigo),
@@ -208,7 +208,7 @@ const soap::ClassInfo& JustificativaCancelamento2::StaticClass() {
 
 namespace embarcador_financeiro {
 
-VORDA_SOAP_DESTRUCTOR(Justificativa2)
+VORDA_SOAP_CLASS_DEFINED(Justificativa2)
 const soap::ClassInfo& Justificativa2::StaticClass() {
     static const auto info = soap::Describe<Justificativa2>({
         VORDA_SOAP_PROP(Justificativa2, Codigo),
@@ -222,7 +222,7 @@ const soap::ClassInfo& Justificativa2::StaticClass() {
 
 namespace webservice_cargacancelamento {
 
-VORDA_SOAP_DESTRUCTOR(CargaCancelamento3)
+VORDA_SOAP_CLASS_DEFINED(CargaCancelamento3)
 const soap::ClassInfo& CargaCancelamento3::StaticClass() {
     static const auto info = soap::Describe<CargaCancelamento3>({
         VORDA_SOAP_PROP(CargaCancelamento3, DataCancelamento, soap::xoNillable),

@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(CargaIntegracaoCompleta2)
+VORDA_SOAP_CLASS_DEFINED(CargaIntegracaoCompleta2)
 const soap::ClassInfo& CargaIntegracaoCompleta2::StaticClass() {
     static const auto info = soap::Describe<CargaIntegracaoCompleta2>({
         VORDA_SOAP_PROP(CargaIntegracaoCompleta2, DataCriacaoCarga, soap::xoNillable),
@@ -19,7 +19,7 @@ const soap::ClassInfo& CargaIntegracaoCompleta2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CodigosIntegracao2)
+VORDA_SOAP_CLASS_DEFINED(CodigosIntegracao2)
 const soap::ClassInfo& CodigosIntegracao2::StaticClass() {
     static const auto info = soap::Describe<CodigosIntegracao2>({
         VORDA_SOAP_PROP(CodigosIntegracao2, CodigoIntegracaoFilial, soap::xoNillable),
@@ -33,7 +33,7 @@ const soap::ClassInfo& CodigosIntegracao2::StaticClass() {
 
 namespace webservice_carga_resumo {
 
-VORDA_SOAP_DESTRUCTOR(Carga3)
+VORDA_SOAP_CLASS_DEFINED(Carga3)
 const soap::ClassInfo& Carga3::StaticClass() {
     static const auto info = soap::Describe<Carga3>({
         VORDA_SOAP_PROP(Carga3, NumeroCarga, soap::xoNillable),
@@ -44,7 +44,7 @@ const soap::ClassInfo& Carga3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Pedido6)
+VORDA_SOAP_CLASS_DEFINED(Pedido6)
 const soap::ClassInfo& Pedido6::StaticClass() {
     static const auto info = soap::Describe<Pedido6>({
         VORDA_SOAP_PROP(Pedido6, CTe, soap::xoNillable),
@@ -55,7 +55,7 @@ const soap::ClassInfo& Pedido6::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Documento2)
+VORDA_SOAP_CLASS_DEFINED(Documento2)
 const soap::ClassInfo& Documento2::StaticClass() {
     static const auto info = soap::Describe<Documento2>({
         VORDA_SOAP_PROP(Documento2, ChaveCTe, soap::xoNillable),
@@ -70,7 +70,7 @@ const soap::ClassInfo& Documento2::StaticClass() {
 
 namespace webservice_rest {
 
-VORDA_SOAP_DESTRUCTOR(DocumentoTransporte2)
+VORDA_SOAP_CLASS_DEFINED(DocumentoTransporte2)
 const soap::ClassInfo& DocumentoTransporte2::StaticClass() {
     static const auto info = soap::Describe<DocumentoTransporte2>({
         VORDA_SOAP_PROP(DocumentoTransporte2, DataCriacaoCarga, soap::xoNillable),
@@ -99,7 +99,7 @@ const soap::ClassInfo& DocumentoTransporte2::StaticClass() {
 
 namespace webservice {
 
-VORDA_SOAP_DESTRUCTOR(InformacoesAdicionais2)
+VORDA_SOAP_CLASS_DEFINED(InformacoesAdicionais2)
 const soap::ClassInfo& InformacoesAdicionais2::StaticClass() {
     static const auto info = soap::Describe<InformacoesAdicionais2>({
         VORDA_SOAP_PROP(InformacoesAdicionais2, GlobalStatus, soap::xoNillable),
@@ -107,7 +107,7 @@ const soap::ClassInfo& InformacoesAdicionais2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TipoDT2)
+VORDA_SOAP_CLASS_DEFINED(TipoDT2)
 const soap::ClassInfo& TipoDT2::StaticClass() {
     static const auto info = soap::Describe<TipoDT2>({
         VORDA_SOAP_PROP(TipoDT2, CodigoIntegracao, soap::xoNillable),
@@ -116,7 +116,7 @@ const soap::ClassInfo& TipoDT2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(UnidadeNegocio2)
+VORDA_SOAP_CLASS_DEFINED(UnidadeNegocio2)
 const soap::ClassInfo& UnidadeNegocio2::StaticClass() {
     static const auto info = soap::Describe<UnidadeNegocio2>({
         VORDA_SOAP_PROP(UnidadeNegocio2, CodigoIntegracao, soap::xoNillable),
@@ -129,7 +129,7 @@ const soap::ClassInfo& UnidadeNegocio2::StaticClass() {
 
 namespace webservice_rest {
 
-VORDA_SOAP_DESTRUCTOR(Veiculo3)
+VORDA_SOAP_CLASS_DEFINED(Veiculo3)
 const soap::ClassInfo& Veiculo3::StaticClass() {
     static const auto info = soap::Describe<Veiculo3>({
         VORDA_SOAP_PROP(Veiculo3, Placa, soap::xoNillable),
@@ -138,7 +138,7 @@ const soap::ClassInfo& Veiculo3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Motorista4)
+VORDA_SOAP_CLASS_DEFINED(Motorista4)
 const soap::ClassInfo& Motorista4::StaticClass() {
     static const auto info = soap::Describe<Motorista4>({
         VORDA_SOAP_PROP(Motorista4, CPF, soap::xoNillable),
@@ -151,7 +151,7 @@ const soap::ClassInfo& Motorista4::StaticClass() {
 
 namespace rest_cliente {
 
-VORDA_SOAP_DESTRUCTOR(Pedido5)
+VORDA_SOAP_CLASS_DEFINED(Pedido5)
 const soap::ClassInfo& Pedido5::StaticClass() {
     static const auto info = soap::Describe<Pedido5>({
         VORDA_SOAP_PROP(Pedido5, ProtocoloPedido, soap::xoNillable),
@@ -165,7 +165,7 @@ const soap::ClassInfo& Pedido5::StaticClass() {
 
 namespace webservice {
 
-VORDA_SOAP_DESTRUCTOR(TipoPercurso2)
+VORDA_SOAP_CLASS_DEFINED(TipoPercurso2)
 const soap::ClassInfo& TipoPercurso2::StaticClass() {
     static const auto info = soap::Describe<TipoPercurso2>({
         VORDA_SOAP_PROP(TipoPercurso2, Codigo),
@@ -178,7 +178,7 @@ const soap::ClassInfo& TipoPercurso2::StaticClass() {
 
 namespace rest_cliente {
 
-VORDA_SOAP_DESTRUCTOR(Stage2)
+VORDA_SOAP_CLASS_DEFINED(Stage2)
 const soap::ClassInfo& Stage2::StaticClass() {
     static const auto info = soap::Describe<Stage2>({
         VORDA_SOAP_PROP(Stage2, Agrupamento, soap::xoNillable),
@@ -203,7 +203,7 @@ const soap::ClassInfo& Stage2::StaticClass() {
 
 namespace webservice_carga_agrupamento {
 
-VORDA_SOAP_DESTRUCTOR(Agrupador2)
+VORDA_SOAP_CLASS_DEFINED(Agrupador2)
 const soap::ClassInfo& Agrupador2::StaticClass() {
     static const auto info = soap::Describe<Agrupador2>({
         VORDA_SOAP_PROP(Agrupador2, CodigoAgrupador, soap::xoNillable),
@@ -217,7 +217,7 @@ const soap::ClassInfo& Agrupador2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(PedidoAgrupamento2)
+VORDA_SOAP_CLASS_DEFINED(PedidoAgrupamento2)
 const soap::ClassInfo& PedidoAgrupamento2::StaticClass() {
     static const auto info = soap::Describe<PedidoAgrupamento2>({
         VORDA_SOAP_PROP(PedidoAgrupamento2, DataCarregamento, soap::xoNillable),
@@ -234,7 +234,7 @@ const soap::ClassInfo& PedidoAgrupamento2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Roteirizacao2)
+VORDA_SOAP_CLASS_DEFINED(Roteirizacao2)
 const soap::ClassInfo& Roteirizacao2::StaticClass() {
     static const auto info = soap::Describe<Roteirizacao2>({
         VORDA_SOAP_PROP(Roteirizacao2, DataInicioDescarregamento, soap::xoNillable),
@@ -252,7 +252,7 @@ const soap::ClassInfo& Roteirizacao2::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(BlocosPedidosCarregamento2)
+VORDA_SOAP_CLASS_DEFINED(BlocosPedidosCarregamento2)
 const soap::ClassInfo& BlocosPedidosCarregamento2::StaticClass() {
     static const auto info = soap::Describe<BlocosPedidosCarregamento2>({
         VORDA_SOAP_PROP(BlocosPedidosCarregamento2, BlocosCarregamento, soap::xoNillable),
@@ -265,7 +265,7 @@ const soap::ClassInfo& BlocosPedidosCarregamento2::StaticClass() {
 
 namespace embarcador_carga_montagemcarga {
 
-VORDA_SOAP_DESTRUCTOR(BlocoCarregamento3)
+VORDA_SOAP_CLASS_DEFINED(BlocoCarregamento3)
 const soap::ClassInfo& BlocoCarregamento3::StaticClass() {
     static const auto info = soap::Describe<BlocoCarregamento3>({
         VORDA_SOAP_PROP(BlocoCarregamento3, Bloco, soap::xoNillable),
@@ -278,7 +278,7 @@ const soap::ClassInfo& BlocoCarregamento3::StaticClass() {
 
 namespace webservice_gestaopatio {
 
-VORDA_SOAP_DESTRUCTOR(AtualizacaoStatusEtapa2)
+VORDA_SOAP_CLASS_DEFINED(AtualizacaoStatusEtapa2)
 const soap::ClassInfo& AtualizacaoStatusEtapa2::StaticClass() {
     static const auto info = soap::Describe<AtualizacaoStatusEtapa2>({
         VORDA_SOAP_PROP(AtualizacaoStatusEtapa2, Data, soap::xoNillable),

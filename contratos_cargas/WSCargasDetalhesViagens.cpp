@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(TipoDetalhe2)
+VORDA_SOAP_CLASS_DEFINED(TipoDetalhe2)
 const soap::ClassInfo& TipoDetalhe2::StaticClass() {
     static const auto info = soap::Describe<TipoDetalhe2>({
         VORDA_SOAP_PROP(TipoDetalhe2, CodigoIntegracao, soap::xoNillable),
@@ -15,7 +15,7 @@ const soap::ClassInfo& TipoDetalhe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(FaixaTemperatura2)
+VORDA_SOAP_CLASS_DEFINED(FaixaTemperatura2)
 const soap::ClassInfo& FaixaTemperatura2::StaticClass() {
     static const auto info = soap::Describe<FaixaTemperatura2>({
         VORDA_SOAP_PROP(FaixaTemperatura2, CodigoIntegracao, soap::xoNillable),
@@ -24,7 +24,7 @@ const soap::ClassInfo& FaixaTemperatura2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EmpresaResponsavel2)
+VORDA_SOAP_CLASS_DEFINED(EmpresaResponsavel2)
 const soap::ClassInfo& EmpresaResponsavel2::StaticClass() {
     static const auto info = soap::Describe<EmpresaResponsavel2>({
         VORDA_SOAP_PROP(EmpresaResponsavel2, CodigoIntegracao, soap::xoNillable),
@@ -33,7 +33,7 @@ const soap::ClassInfo& EmpresaResponsavel2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Doca2)
+VORDA_SOAP_CLASS_DEFINED(Doca2)
 const soap::ClassInfo& Doca2::StaticClass() {
     static const auto info = soap::Describe<Doca2>({
         VORDA_SOAP_PROP(Doca2, CodigoIntegracao, soap::xoNillable),
@@ -41,7 +41,7 @@ const soap::ClassInfo& Doca2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BlocoCarregamento4)
+VORDA_SOAP_CLASS_DEFINED(BlocoCarregamento4)
 const soap::ClassInfo& BlocoCarregamento4::StaticClass() {
     static const auto info = soap::Describe<BlocoCarregamento4>({
         VORDA_SOAP_PROP(BlocoCarregamento4, CodigoIntegracao, soap::xoNillable),
@@ -54,7 +54,7 @@ const soap::ClassInfo& BlocoCarregamento4::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(Deposito2)
+VORDA_SOAP_CLASS_DEFINED(Deposito2)
 const soap::ClassInfo& Deposito2::StaticClass() {
     static const auto info = soap::Describe<Deposito2>({
         VORDA_SOAP_PROP(Deposito2, CodigoIntegracao, soap::xoNillable),
@@ -67,7 +67,7 @@ const soap::ClassInfo& Deposito2::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(Averbacao2)
+VORDA_SOAP_CLASS_DEFINED(Averbacao2)
 const soap::ClassInfo& Averbacao2::StaticClass() {
     static const auto info = soap::Describe<Averbacao2>({
         VORDA_SOAP_PROP(Averbacao2, CNPJResponsavel, soap::xoNillable),
@@ -79,7 +79,7 @@ const soap::ClassInfo& Averbacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(FreteNegociado2)
+VORDA_SOAP_CLASS_DEFINED(FreteNegociado2)
 const soap::ClassInfo& FreteNegociado2::StaticClass() {
     static const auto info = soap::Describe<FreteNegociado2>({
         VORDA_SOAP_PROP(FreteNegociado2, Aprovadores, soap::xoNillable),
@@ -89,7 +89,7 @@ const soap::ClassInfo& FreteNegociado2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(FreteNegociadoAprovador2)
+VORDA_SOAP_CLASS_DEFINED(FreteNegociadoAprovador2)
 const soap::ClassInfo& FreteNegociadoAprovador2::StaticClass() {
     static const auto info = soap::Describe<FreteNegociadoAprovador2>({
         VORDA_SOAP_PROP(FreteNegociadoAprovador2, CPF, soap::xoNillable),
@@ -98,7 +98,7 @@ const soap::ClassInfo& FreteNegociadoAprovador2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Funcionario2)
+VORDA_SOAP_CLASS_DEFINED(Funcionario2)
 const soap::ClassInfo& Funcionario2::StaticClass() {
     static const auto info = soap::Describe<Funcionario2>({
         VORDA_SOAP_PROP(Funcionario2, CNPJ, soap::xoNillable),
@@ -119,7 +119,7 @@ const soap::ClassInfo& Funcionario2::StaticClass() {
 
 namespace embarcador_usuarios {
 
-VORDA_SOAP_DESTRUCTOR(PerfilAcesso2)
+VORDA_SOAP_CLASS_DEFINED(PerfilAcesso2)
 const soap::ClassInfo& PerfilAcesso2::StaticClass() {
     static const auto info = soap::Describe<PerfilAcesso2>({
         VORDA_SOAP_PROP(PerfilAcesso2, CodigoIntegracao, soap::xoNillable),
@@ -136,7 +136,7 @@ const soap::ClassInfo& PerfilAcesso2::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(Viagem2)
+VORDA_SOAP_CLASS_DEFINED(Viagem2)
 const soap::ClassInfo& Viagem2::StaticClass() {
     static const auto info = soap::Describe<Viagem2>({
         VORDA_SOAP_PROP(Viagem2, Atualizar),
@@ -159,7 +159,7 @@ const soap::ClassInfo& Viagem2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Schedule2)
+VORDA_SOAP_CLASS_DEFINED(Schedule2)
 const soap::ClassInfo& Schedule2::StaticClass() {
     static const auto info = soap::Describe<Schedule2>({
         VORDA_SOAP_PROP(Schedule2, Atualizar),
@@ -175,7 +175,7 @@ const soap::ClassInfo& Schedule2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TipoOperacao2)
+VORDA_SOAP_CLASS_DEFINED(TipoOperacao2)
 const soap::ClassInfo& TipoOperacao2::StaticClass() {
     static const auto info = soap::Describe<TipoOperacao2>({
         VORDA_SOAP_PROP(TipoOperacao2, Atualizar),
@@ -193,7 +193,7 @@ const soap::ClassInfo& TipoOperacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModeloVeicular2)
+VORDA_SOAP_CLASS_DEFINED(ModeloVeicular2)
 const soap::ClassInfo& ModeloVeicular2::StaticClass() {
     static const auto info = soap::Describe<ModeloVeicular2>({
         VORDA_SOAP_PROP(ModeloVeicular2, CodigoAgrupamentoCarga, soap::xoNillable),
@@ -207,7 +207,7 @@ const soap::ClassInfo& ModeloVeicular2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DivisaoCapacidadeModeloVeicular2)
+VORDA_SOAP_CLASS_DEFINED(DivisaoCapacidadeModeloVeicular2)
 const soap::ClassInfo& DivisaoCapacidadeModeloVeicular2::StaticClass() {
     static const auto info = soap::Describe<DivisaoCapacidadeModeloVeicular2>({
         VORDA_SOAP_PROP(DivisaoCapacidadeModeloVeicular2, Capacidade),
@@ -220,7 +220,7 @@ const soap::ClassInfo& DivisaoCapacidadeModeloVeicular2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(UnidadeDeMedida2)
+VORDA_SOAP_CLASS_DEFINED(UnidadeDeMedida2)
 const soap::ClassInfo& UnidadeDeMedida2::StaticClass() {
     static const auto info = soap::Describe<UnidadeDeMedida2>({
         VORDA_SOAP_PROP(UnidadeDeMedida2, Codigo),
@@ -230,7 +230,7 @@ const soap::ClassInfo& UnidadeDeMedida2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Motorista6)
+VORDA_SOAP_CLASS_DEFINED(Motorista6)
 const soap::ClassInfo& Motorista6::StaticClass() {
     static const auto info = soap::Describe<Motorista6>({
         VORDA_SOAP_PROP(Motorista6, Ativo, soap::xoNillable),

@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(CargaDocumentos2)
+VORDA_SOAP_CLASS_DEFINED(CargaDocumentos2)
 const soap::ClassInfo& CargaDocumentos2::StaticClass() {
     static const auto info = soap::Describe<CargaDocumentos2>({
         VORDA_SOAP_PROP(CargaDocumentos2, Conhecimentos, soap::xoNillable),
@@ -26,7 +26,7 @@ const soap::ClassInfo& CargaDocumentos2::StaticClass() {
 
 namespace webservice_cte {
 
-VORDA_SOAP_DESTRUCTOR(CTe4)
+VORDA_SOAP_CLASS_DEFINED(CTe4)
 const soap::ClassInfo& CTe4::StaticClass() {
     static const auto info = soap::Describe<CTe4>({
         VORDA_SOAP_PROP(CTe4, Afretamento),
@@ -160,7 +160,7 @@ const soap::ClassInfo& CTe4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DocumentosCTe2)
+VORDA_SOAP_CLASS_DEFINED(DocumentosCTe2)
 const soap::ClassInfo& DocumentosCTe2::StaticClass() {
     static const auto info = soap::Describe<DocumentosCTe2>({
         VORDA_SOAP_PROP(DocumentosCTe2, ChaveNFe, soap::xoNillable),
@@ -178,7 +178,7 @@ const soap::ClassInfo& DocumentosCTe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeAnterior2)
+VORDA_SOAP_CLASS_DEFINED(CTeAnterior2)
 const soap::ClassInfo& CTeAnterior2::StaticClass() {
     static const auto info = soap::Describe<CTeAnterior2>({
         VORDA_SOAP_PROP(CTeAnterior2, CNPJCPF, soap::xoNillable),
@@ -196,7 +196,7 @@ const soap::ClassInfo& CTeAnterior2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeAnteriorNota2)
+VORDA_SOAP_CLASS_DEFINED(CTeAnteriorNota2)
 const soap::ClassInfo& CTeAnteriorNota2::StaticClass() {
     static const auto info = soap::Describe<CTeAnteriorNota2>({
         VORDA_SOAP_PROP(CTeAnteriorNota2, ChaveNFe, soap::xoNillable),
@@ -214,7 +214,7 @@ const soap::ClassInfo& CTeAnteriorNota2::StaticClass() {
 
 namespace cte {
 
-VORDA_SOAP_DESTRUCTOR(Observacao4)
+VORDA_SOAP_CLASS_DEFINED(Observacao4)
 const soap::ClassInfo& Observacao4::StaticClass() {
     static const auto info = soap::Describe<Observacao4>({
         VORDA_SOAP_PROP(Observacao4, Descricao, soap::xoNillable),
@@ -227,7 +227,7 @@ const soap::ClassInfo& Observacao4::StaticClass() {
 
 namespace embarcador_configuracaocontabil {
 
-VORDA_SOAP_DESTRUCTOR(ContaContabil2)
+VORDA_SOAP_CLASS_DEFINED(ContaContabil2)
 const soap::ClassInfo& ContaContabil2::StaticClass() {
     static const auto info = soap::Describe<ContaContabil2>({
         VORDA_SOAP_PROP(ContaContabil2, CodigoIntegracao, soap::xoNillable),
@@ -235,7 +235,7 @@ const soap::ClassInfo& ContaContabil2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CentroResultado4)
+VORDA_SOAP_CLASS_DEFINED(CentroResultado4)
 const soap::ClassInfo& CentroResultado4::StaticClass() {
     static const auto info = soap::Describe<CentroResultado4>({
         VORDA_SOAP_PROP(CentroResultado4, CodigoIntegracao, soap::xoNillable),
@@ -248,7 +248,7 @@ const soap::ClassInfo& CentroResultado4::StaticClass() {
 
 namespace embarcador_cte {
 
-VORDA_SOAP_DESTRUCTOR(ModalAereo2)
+VORDA_SOAP_CLASS_DEFINED(ModalAereo2)
 const soap::ClassInfo& ModalAereo2::StaticClass() {
     static const auto info = soap::Describe<ModalAereo2>({
         VORDA_SOAP_PROP(ModalAereo2, ClasseTarifa, soap::xoNillable),
@@ -263,7 +263,7 @@ const soap::ClassInfo& ModalAereo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalAereoManuseio2)
+VORDA_SOAP_CLASS_DEFINED(ModalAereoManuseio2)
 const soap::ClassInfo& ModalAereoManuseio2::StaticClass() {
     static const auto info = soap::Describe<ModalAereoManuseio2>({
         VORDA_SOAP_PROP(ModalAereoManuseio2, InformacaoManuseio),
@@ -271,7 +271,7 @@ const soap::ClassInfo& ModalAereoManuseio2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalAquaviario2)
+VORDA_SOAP_CLASS_DEFINED(ModalAquaviario2)
 const soap::ClassInfo& ModalAquaviario2::StaticClass() {
     static const auto info = soap::Describe<ModalAquaviario2>({
         VORDA_SOAP_PROP(ModalAquaviario2, Balsas, soap::xoNillable),
@@ -284,7 +284,7 @@ const soap::ClassInfo& ModalAquaviario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalAquaviarioBalsa2)
+VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioBalsa2)
 const soap::ClassInfo& ModalAquaviarioBalsa2::StaticClass() {
     static const auto info = soap::Describe<ModalAquaviarioBalsa2>({
         VORDA_SOAP_PROP(ModalAquaviarioBalsa2, Balsa, soap::xoNillable),
@@ -292,7 +292,7 @@ const soap::ClassInfo& ModalAquaviarioBalsa2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalFerroviario2)
+VORDA_SOAP_CLASS_DEFINED(ModalFerroviario2)
 const soap::ClassInfo& ModalFerroviario2::StaticClass() {
     static const auto info = soap::Describe<ModalFerroviario2>({
         VORDA_SOAP_PROP(ModalFerroviario2, ChaveCTeFerroviaOrigem, soap::xoNillable),
@@ -306,7 +306,7 @@ const soap::ClassInfo& ModalFerroviario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalFerroviarioFerrovia2)
+VORDA_SOAP_CLASS_DEFINED(ModalFerroviarioFerrovia2)
 const soap::ClassInfo& ModalFerroviarioFerrovia2::StaticClass() {
     static const auto info = soap::Describe<ModalFerroviarioFerrovia2>({
         VORDA_SOAP_PROP(ModalFerroviarioFerrovia2, Ferrovia),
@@ -314,7 +314,7 @@ const soap::ClassInfo& ModalFerroviarioFerrovia2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalMultimodal2)
+VORDA_SOAP_CLASS_DEFINED(ModalMultimodal2)
 const soap::ClassInfo& ModalMultimodal2::StaticClass() {
     static const auto info = soap::Describe<ModalMultimodal2>({
         VORDA_SOAP_PROP(ModalMultimodal2, Containers, soap::xoNillable),
@@ -324,7 +324,7 @@ const soap::ClassInfo& ModalMultimodal2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalMultimodalContainer2)
+VORDA_SOAP_CLASS_DEFINED(ModalMultimodalContainer2)
 const soap::ClassInfo& ModalMultimodalContainer2::StaticClass() {
     static const auto info = soap::Describe<ModalMultimodalContainer2>({
         VORDA_SOAP_PROP(ModalMultimodalContainer2, Container),
@@ -336,7 +336,7 @@ const soap::ClassInfo& ModalMultimodalContainer2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalMultimodalContainerDocumento2)
+VORDA_SOAP_CLASS_DEFINED(ModalMultimodalContainerDocumento2)
 const soap::ClassInfo& ModalMultimodalContainerDocumento2::StaticClass() {
     static const auto info = soap::Describe<ModalMultimodalContainerDocumento2>({
         VORDA_SOAP_PROP(ModalMultimodalContainerDocumento2, Chave, soap::xoNillable),
@@ -348,7 +348,7 @@ const soap::ClassInfo& ModalMultimodalContainerDocumento2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NFe2)
+VORDA_SOAP_CLASS_DEFINED(NFe2)
 const soap::ClassInfo& NFe2::StaticClass() {
     static const auto info = soap::Describe<NFe2>({
         VORDA_SOAP_PROP(NFe2, CFOP, soap::xoNillable),
@@ -371,7 +371,7 @@ const soap::ClassInfo& NFe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NotaFiscal6)
+VORDA_SOAP_CLASS_DEFINED(NotaFiscal6)
 const soap::ClassInfo& NotaFiscal6::StaticClass() {
     static const auto info = soap::Describe<NotaFiscal6>({
         VORDA_SOAP_PROP(NotaFiscal6, BaseCalculoICMS),
@@ -395,7 +395,7 @@ const soap::ClassInfo& NotaFiscal6::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(OutroDocumento2)
+VORDA_SOAP_CLASS_DEFINED(OutroDocumento2)
 const soap::ClassInfo& OutroDocumento2::StaticClass() {
     static const auto info = soap::Describe<OutroDocumento2>({
         VORDA_SOAP_PROP(OutroDocumento2, CFOP, soap::xoNillable),
@@ -413,7 +413,7 @@ const soap::ClassInfo& OutroDocumento2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DocumentoAnterior2)
+VORDA_SOAP_CLASS_DEFINED(DocumentoAnterior2)
 const soap::ClassInfo& DocumentoAnterior2::StaticClass() {
     static const auto info = soap::Describe<DocumentoAnterior2>({
         VORDA_SOAP_PROP(DocumentoAnterior2, ChaveAcesso, soap::xoNillable),
@@ -422,7 +422,7 @@ const soap::ClassInfo& DocumentoAnterior2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DocumentoAnteriorPapel2)
+VORDA_SOAP_CLASS_DEFINED(DocumentoAnteriorPapel2)
 const soap::ClassInfo& DocumentoAnteriorPapel2::StaticClass() {
     static const auto info = soap::Describe<DocumentoAnteriorPapel2>({
         VORDA_SOAP_PROP(DocumentoAnteriorPapel2, DataEmissao),
@@ -434,7 +434,7 @@ const soap::ClassInfo& DocumentoAnteriorPapel2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(QuantidadeCarga2)
+VORDA_SOAP_CLASS_DEFINED(QuantidadeCarga2)
 const soap::ClassInfo& QuantidadeCarga2::StaticClass() {
     static const auto info = soap::Describe<QuantidadeCarga2>({
         VORDA_SOAP_PROP(QuantidadeCarga2, Medida, soap::xoNillable),
@@ -445,7 +445,7 @@ const soap::ClassInfo& QuantidadeCarga2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(UnidadeMedida3)
+VORDA_SOAP_CLASS_DEFINED(UnidadeMedida3)
 const soap::ClassInfo& UnidadeMedida3::StaticClass() {
     static const auto info = soap::Describe<UnidadeMedida3>({
         VORDA_SOAP_PROP(UnidadeMedida3, Codigo),
@@ -454,7 +454,7 @@ const soap::ClassInfo& UnidadeMedida3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ProdutoPerigoso2)
+VORDA_SOAP_CLASS_DEFINED(ProdutoPerigoso2)
 const soap::ClassInfo& ProdutoPerigoso2::StaticClass() {
     static const auto info = soap::Describe<ProdutoPerigoso2>({
         VORDA_SOAP_PROP(ProdutoPerigoso2, ClasseRisco, soap::xoNillable),
@@ -470,7 +470,7 @@ const soap::ClassInfo& ProdutoPerigoso2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Seguro2)
+VORDA_SOAP_CLASS_DEFINED(Seguro2)
 const soap::ClassInfo& Seguro2::StaticClass() {
     static const auto info = soap::Describe<Seguro2>({
         VORDA_SOAP_PROP(Seguro2, Apolice, soap::xoNillable),

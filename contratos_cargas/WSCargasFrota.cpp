@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_frota {
 
-VORDA_SOAP_DESTRUCTOR(Veiculo4)
+VORDA_SOAP_CLASS_DEFINED(Veiculo4)
 const soap::ClassInfo& Veiculo4::StaticClass() {
     static const auto info = soap::Describe<Veiculo4>({
         VORDA_SOAP_PROP(Veiculo4, Anexos, soap::xoNillable),
@@ -67,7 +67,7 @@ const soap::ClassInfo& Veiculo4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Proprietario2)
+VORDA_SOAP_CLASS_DEFINED(Proprietario2)
 const soap::ClassInfo& Proprietario2::StaticClass() {
     static const auto info = soap::Describe<Proprietario2>({
         VORDA_SOAP_PROP(Proprietario2, CIOT, soap::xoNillable),
@@ -81,7 +81,7 @@ const soap::ClassInfo& Proprietario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Modelo2)
+VORDA_SOAP_CLASS_DEFINED(Modelo2)
 const soap::ClassInfo& Modelo2::StaticClass() {
     static const auto info = soap::Describe<Modelo2>({
         VORDA_SOAP_PROP(Modelo2, Ativo),
@@ -95,7 +95,7 @@ const soap::ClassInfo& Modelo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Marca2)
+VORDA_SOAP_CLASS_DEFINED(Marca2)
 const soap::ClassInfo& Marca2::StaticClass() {
     static const auto info = soap::Describe<Marca2>({
         VORDA_SOAP_PROP(Marca2, Ativo),
@@ -106,7 +106,7 @@ const soap::ClassInfo& Marca2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(SegmentoVeiculo2)
+VORDA_SOAP_CLASS_DEFINED(SegmentoVeiculo2)
 const soap::ClassInfo& SegmentoVeiculo2::StaticClass() {
     static const auto info = soap::Describe<SegmentoVeiculo2>({
         VORDA_SOAP_PROP(SegmentoVeiculo2, Codigo),
@@ -115,7 +115,7 @@ const soap::ClassInfo& SegmentoVeiculo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TecnologiaRastreador2)
+VORDA_SOAP_CLASS_DEFINED(TecnologiaRastreador2)
 const soap::ClassInfo& TecnologiaRastreador2::StaticClass() {
     static const auto info = soap::Describe<TecnologiaRastreador2>({
         VORDA_SOAP_PROP(TecnologiaRastreador2, CodigoIntegracao, soap::xoNillable),
@@ -125,7 +125,7 @@ const soap::ClassInfo& TecnologiaRastreador2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TipoComunicacaoRastreador2)
+VORDA_SOAP_CLASS_DEFINED(TipoComunicacaoRastreador2)
 const soap::ClassInfo& TipoComunicacaoRastreador2::StaticClass() {
     static const auto info = soap::Describe<TipoComunicacaoRastreador2>({
         VORDA_SOAP_PROP(TipoComunicacaoRastreador2, CodigoIntegracao, soap::xoNillable),
@@ -134,7 +134,7 @@ const soap::ClassInfo& TipoComunicacaoRastreador2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Equipamento2)
+VORDA_SOAP_CLASS_DEFINED(Equipamento2)
 const soap::ClassInfo& Equipamento2::StaticClass() {
     static const auto info = soap::Describe<Equipamento2>({
         VORDA_SOAP_PROP(Equipamento2, AnoFabricacao),
@@ -162,7 +162,7 @@ const soap::ClassInfo& Equipamento2::StaticClass() {
 
 namespace embarcador_financeiro {
 
-VORDA_SOAP_DESTRUCTOR(CentroResultado3)
+VORDA_SOAP_CLASS_DEFINED(CentroResultado3)
 const soap::ClassInfo& CentroResultado3::StaticClass() {
     static const auto info = soap::Describe<CentroResultado3>({
         VORDA_SOAP_PROP(CentroResultado3, Codigo),
@@ -175,7 +175,7 @@ const soap::ClassInfo& CentroResultado3::StaticClass() {
 
 namespace embarcador_pessoas {
 
-VORDA_SOAP_DESTRUCTOR(GrupoPessoa2)
+VORDA_SOAP_CLASS_DEFINED(GrupoPessoa2)
 const soap::ClassInfo& GrupoPessoa2::StaticClass() {
     static const auto info = soap::Describe<GrupoPessoa2>({
         VORDA_SOAP_PROP(GrupoPessoa2, CodigoIntegracao, soap::xoNillable),
@@ -186,7 +186,7 @@ const soap::ClassInfo& GrupoPessoa2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Banco2)
+VORDA_SOAP_CLASS_DEFINED(Banco2)
 const soap::ClassInfo& Banco2::StaticClass() {
     static const auto info = soap::Describe<Banco2>({
         VORDA_SOAP_PROP(Banco2, CodigoBanco, soap::xoNillable),
@@ -195,7 +195,7 @@ const soap::ClassInfo& Banco2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Certificado2)
+VORDA_SOAP_CLASS_DEFINED(Certificado2)
 const soap::ClassInfo& Certificado2::StaticClass() {
     static const auto info = soap::Describe<Certificado2>({
         VORDA_SOAP_PROP(Certificado2, CertificadoAtivo),

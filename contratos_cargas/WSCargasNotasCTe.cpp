@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_nfe {
 
-VORDA_SOAP_DESTRUCTOR(NotaFiscal5)
+VORDA_SOAP_CLASS_DEFINED(NotaFiscal5)
 const soap::ClassInfo& NotaFiscal5::StaticClass() {
     static const auto info = soap::Describe<NotaFiscal5>({
         VORDA_SOAP_PROP(NotaFiscal5, AliquotaICMS),
@@ -103,7 +103,7 @@ const soap::ClassInfo& NotaFiscal5::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Canhoto2)
+VORDA_SOAP_CLASS_DEFINED(Canhoto2)
 const soap::ClassInfo& Canhoto2::StaticClass() {
     static const auto info = soap::Describe<Canhoto2>({
         VORDA_SOAP_PROP(Canhoto2, ChaveAcesso, soap::xoNillable),
@@ -126,7 +126,7 @@ const soap::ClassInfo& Canhoto2::StaticClass() {
 
 namespace embarcador_cte {
 
-VORDA_SOAP_DESTRUCTOR(CTe3)
+VORDA_SOAP_CLASS_DEFINED(CTe3)
 const soap::ClassInfo& CTe3::StaticClass() {
     static const auto info = soap::Describe<CTe3>({
         VORDA_SOAP_PROP(CTe3, CFOP),
@@ -200,7 +200,7 @@ const soap::ClassInfo& CTe3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeAnulacao2)
+VORDA_SOAP_CLASS_DEFINED(CTeAnulacao2)
 const soap::ClassInfo& CTeAnulacao2::StaticClass() {
     static const auto info = soap::Describe<CTeAnulacao2>({
         VORDA_SOAP_PROP(CTeAnulacao2, ChaveCTeAnulado, soap::xoNillable),
@@ -209,7 +209,7 @@ const soap::ClassInfo& CTeAnulacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeComplementar2)
+VORDA_SOAP_CLASS_DEFINED(CTeComplementar2)
 const soap::ClassInfo& CTeComplementar2::StaticClass() {
     static const auto info = soap::Describe<CTeComplementar2>({
         VORDA_SOAP_PROP(CTeComplementar2, ChaveCTeComplementado, soap::xoNillable),
@@ -217,7 +217,7 @@ const soap::ClassInfo& CTeComplementar2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CTeSubstituicao2)
+VORDA_SOAP_CLASS_DEFINED(CTeSubstituicao2)
 const soap::ClassInfo& CTeSubstituicao2::StaticClass() {
     static const auto info = soap::Describe<CTeSubstituicao2>({
         VORDA_SOAP_PROP(CTeSubstituicao2, Chave, soap::xoNillable),
@@ -235,7 +235,7 @@ const soap::ClassInfo& CTeSubstituicao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Duplicata2)
+VORDA_SOAP_CLASS_DEFINED(Duplicata2)
 const soap::ClassInfo& Duplicata2::StaticClass() {
     static const auto info = soap::Describe<Duplicata2>({
         VORDA_SOAP_PROP(Duplicata2, DataDuplicata),
@@ -245,7 +245,7 @@ const soap::ClassInfo& Duplicata2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(InformacaoCarga2)
+VORDA_SOAP_CLASS_DEFINED(InformacaoCarga2)
 const soap::ClassInfo& InformacaoCarga2::StaticClass() {
     static const auto info = soap::Describe<InformacaoCarga2>({
         VORDA_SOAP_PROP(InformacaoCarga2, CaracteristicaServico, soap::xoNillable),
@@ -261,7 +261,7 @@ const soap::ClassInfo& InformacaoCarga2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(InformacaoModal2)
+VORDA_SOAP_CLASS_DEFINED(InformacaoModal2)
 const soap::ClassInfo& InformacaoModal2::StaticClass() {
     static const auto info = soap::Describe<InformacaoModal2>({
         VORDA_SOAP_PROP(InformacaoModal2, CodigoDocumentacaoPortoDestino, soap::xoNillable),
@@ -293,7 +293,7 @@ const soap::ClassInfo& InformacaoModal2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalRodoviario2)
+VORDA_SOAP_CLASS_DEFINED(ModalRodoviario2)
 const soap::ClassInfo& ModalRodoviario2::StaticClass() {
     static const auto info = soap::Describe<ModalRodoviario2>({
         VORDA_SOAP_PROP(ModalRodoviario2, CIOT, soap::xoNillable),
@@ -306,7 +306,7 @@ const soap::ClassInfo& ModalRodoviario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalAquaviarioContainer2)
+VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioContainer2)
 const soap::ClassInfo& ModalAquaviarioContainer2::StaticClass() {
     static const auto info = soap::Describe<ModalAquaviarioContainer2>({
         VORDA_SOAP_PROP(ModalAquaviarioContainer2, Container),
@@ -319,7 +319,7 @@ const soap::ClassInfo& ModalAquaviarioContainer2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalAquaviarioContainerDocumento2)
+VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioContainerDocumento2)
 const soap::ClassInfo& ModalAquaviarioContainerDocumento2::StaticClass() {
     static const auto info = soap::Describe<ModalAquaviarioContainerDocumento2>({
         VORDA_SOAP_PROP(ModalAquaviarioContainerDocumento2, Chave, soap::xoNillable),
@@ -331,7 +331,7 @@ const soap::ClassInfo& ModalAquaviarioContainerDocumento2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ModalDutoviario2)
+VORDA_SOAP_CLASS_DEFINED(ModalDutoviario2)
 const soap::ClassInfo& ModalDutoviario2::StaticClass() {
     static const auto info = soap::Describe<ModalDutoviario2>({
         VORDA_SOAP_PROP(ModalDutoviario2, DataFimPrestacaoServico, soap::xoNillable),
@@ -341,7 +341,7 @@ const soap::ClassInfo& ModalDutoviario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Observacao3)
+VORDA_SOAP_CLASS_DEFINED(Observacao3)
 const soap::ClassInfo& Observacao3::StaticClass() {
     static const auto info = soap::Describe<Observacao3>({
         VORDA_SOAP_PROP(Observacao3, Campo, soap::xoNillable),

@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(CargaSituacao2)
+VORDA_SOAP_CLASS_DEFINED(CargaSituacao2)
 const soap::ClassInfo& CargaSituacao2::StaticClass() {
     static const auto info = soap::Describe<CargaSituacao2>({
         VORDA_SOAP_PROP(CargaSituacao2, Mensagem, soap::xoNillable),
@@ -17,7 +17,7 @@ const soap::ClassInfo& CargaSituacao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaAgrupadaAguardandoIntegracao2)
+VORDA_SOAP_CLASS_DEFINED(CargaAgrupadaAguardandoIntegracao2)
 const soap::ClassInfo& CargaAgrupadaAguardandoIntegracao2::StaticClass() {
     static const auto info = soap::Describe<CargaAgrupadaAguardandoIntegracao2>({
         VORDA_SOAP_PROP(CargaAgrupadaAguardandoIntegracao2, CargasFilhas, soap::xoNillable),
@@ -26,7 +26,7 @@ const soap::ClassInfo& CargaAgrupadaAguardandoIntegracao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaFilhaAguardandoIntegracao2)
+VORDA_SOAP_CLASS_DEFINED(CargaFilhaAguardandoIntegracao2)
 const soap::ClassInfo& CargaFilhaAguardandoIntegracao2::StaticClass() {
     static const auto info = soap::Describe<CargaFilhaAguardandoIntegracao2>({
         VORDA_SOAP_PROP(CargaFilhaAguardandoIntegracao2, ProtocoloCarga),
@@ -34,7 +34,7 @@ const soap::ClassInfo& CargaFilhaAguardandoIntegracao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Carga4)
+VORDA_SOAP_CLASS_DEFINED(Carga4)
 const soap::ClassInfo& Carga4::StaticClass() {
     static const auto info = soap::Describe<Carga4>({
         VORDA_SOAP_PROP(Carga4, CargaDePreCarga),
@@ -54,7 +54,7 @@ const soap::ClassInfo& Carga4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NotaFiscal4)
+VORDA_SOAP_CLASS_DEFINED(NotaFiscal4)
 const soap::ClassInfo& NotaFiscal4::StaticClass() {
     static const auto info = soap::Describe<NotaFiscal4>({
         VORDA_SOAP_PROP(NotaFiscal4, Chave, soap::xoNillable),
@@ -76,7 +76,7 @@ const soap::ClassInfo& NotaFiscal4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaPreCalculoFrete2)
+VORDA_SOAP_CLASS_DEFINED(CargaPreCalculoFrete2)
 const soap::ClassInfo& CargaPreCalculoFrete2::StaticClass() {
     static const auto info = soap::Describe<CargaPreCalculoFrete2>({
         VORDA_SOAP_PROP(CargaPreCalculoFrete2, DadosPedidos, soap::xoNillable),
@@ -86,7 +86,7 @@ const soap::ClassInfo& CargaPreCalculoFrete2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaPreCalculoFreteDadosPedido2)
+VORDA_SOAP_CLASS_DEFINED(CargaPreCalculoFreteDadosPedido2)
 const soap::ClassInfo& CargaPreCalculoFreteDadosPedido2::StaticClass() {
     static const auto info = soap::Describe<CargaPreCalculoFreteDadosPedido2>({
         VORDA_SOAP_PROP(CargaPreCalculoFreteDadosPedido2, PesoCargaPedido),
@@ -95,7 +95,7 @@ const soap::ClassInfo& CargaPreCalculoFreteDadosPedido2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaRotaFrete2)
+VORDA_SOAP_CLASS_DEFINED(CargaRotaFrete2)
 const soap::ClassInfo& CargaRotaFrete2::StaticClass() {
     static const auto info = soap::Describe<CargaRotaFrete2>({
         VORDA_SOAP_PROP(CargaRotaFrete2, Polilinha, soap::xoNillable),
@@ -106,7 +106,7 @@ const soap::ClassInfo& CargaRotaFrete2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ValePedagio2)
+VORDA_SOAP_CLASS_DEFINED(ValePedagio2)
 const soap::ClassInfo& ValePedagio2::StaticClass() {
     static const auto info = soap::Describe<ValePedagio2>({
         VORDA_SOAP_PROP(ValePedagio2, CompraComEixosSuspensos),
@@ -121,7 +121,7 @@ const soap::ClassInfo& ValePedagio2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(PracaValePedagio2)
+VORDA_SOAP_CLASS_DEFINED(PracaValePedagio2)
 const soap::ClassInfo& PracaValePedagio2::StaticClass() {
     static const auto info = soap::Describe<PracaValePedagio2>({
         VORDA_SOAP_PROP(PracaValePedagio2, CodigoPraca),
@@ -134,7 +134,7 @@ const soap::ClassInfo& PracaValePedagio2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DadosTransporte2)
+VORDA_SOAP_CLASS_DEFINED(DadosTransporte2)
 const soap::ClassInfo& DadosTransporte2::StaticClass() {
     static const auto info = soap::Describe<DadosTransporte2>({
         VORDA_SOAP_PROP(DadosTransporte2, Motoristas, soap::xoNillable),
@@ -148,7 +148,7 @@ const soap::ClassInfo& DadosTransporte2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(AjusteDatasPedido2)
+VORDA_SOAP_CLASS_DEFINED(AjusteDatasPedido2)
 const soap::ClassInfo& AjusteDatasPedido2::StaticClass() {
     static const auto info = soap::Describe<AjusteDatasPedido2>({
         VORDA_SOAP_PROP(AjusteDatasPedido2, DataPrevisaoEntrega, soap::xoNillable),
@@ -158,7 +158,7 @@ const soap::ClassInfo& AjusteDatasPedido2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(DadosTransporteMaritimo2)
+VORDA_SOAP_CLASS_DEFINED(DadosTransporteMaritimo2)
 const soap::ClassInfo& DadosTransporteMaritimo2::StaticClass() {
     static const auto info = soap::Describe<DadosTransporteMaritimo2>({
         VORDA_SOAP_PROP(DadosTransporteMaritimo2, CodigoContratoFOB, soap::xoNillable),
@@ -197,7 +197,7 @@ const soap::ClassInfo& DadosTransporteMaritimo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingPortageRoutingInformation2)
+VORDA_SOAP_CLASS_DEFINED(BookingPortageRoutingInformation2)
 const soap::ClassInfo& BookingPortageRoutingInformation2::StaticClass() {
     static const auto info = soap::Describe<BookingPortageRoutingInformation2>({
         VORDA_SOAP_PROP(BookingPortageRoutingInformation2, RoutingCode),
@@ -211,7 +211,7 @@ const soap::ClassInfo& BookingPortageRoutingInformation2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingPortageFreight2)
+VORDA_SOAP_CLASS_DEFINED(BookingPortageFreight2)
 const soap::ClassInfo& BookingPortageFreight2::StaticClass() {
     static const auto info = soap::Describe<BookingPortageFreight2>({
         VORDA_SOAP_PROP(BookingPortageFreight2, BookingDate),
@@ -236,7 +236,7 @@ const soap::ClassInfo& BookingPortageFreight2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(RetornoBooking2)
+VORDA_SOAP_CLASS_DEFINED(RetornoBooking2)
 const soap::ClassInfo& RetornoBooking2::StaticClass() {
     static const auto info = soap::Describe<RetornoBooking2>({
         VORDA_SOAP_PROP(RetornoBooking2, CodigoMensagem),
@@ -247,7 +247,7 @@ const soap::ClassInfo& RetornoBooking2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CargaCancelamento4)
+VORDA_SOAP_CLASS_DEFINED(CargaCancelamento4)
 const soap::ClassInfo& CargaCancelamento4::StaticClass() {
     static const auto info = soap::Describe<CargaCancelamento4>({
         VORDA_SOAP_PROP(CargaCancelamento4, DataCancelamento, soap::xoNillable),
@@ -264,7 +264,7 @@ const soap::ClassInfo& CargaCancelamento4::StaticClass() {
 
 namespace webservice_pedido {
 
-VORDA_SOAP_DESTRUCTOR(RetornoAlteracaoPedido2)
+VORDA_SOAP_CLASS_DEFINED(RetornoAlteracaoPedido2)
 const soap::ClassInfo& RetornoAlteracaoPedido2::StaticClass() {
     static const auto info = soap::Describe<RetornoAlteracaoPedido2>({
         VORDA_SOAP_PROP(RetornoAlteracaoPedido2, MotivoRejeicao, soap::xoNillable),
@@ -278,7 +278,7 @@ const soap::ClassInfo& RetornoAlteracaoPedido2::StaticClass() {
 
 namespace embarcador_documentos {
 
-VORDA_SOAP_DESTRUCTOR(Documentacao2)
+VORDA_SOAP_CLASS_DEFINED(Documentacao2)
 const soap::ClassInfo& Documentacao2::StaticClass() {
     static const auto info = soap::Describe<Documentacao2>({
         VORDA_SOAP_PROP(Documentacao2, CPFOperadorCarga, soap::xoNillable),

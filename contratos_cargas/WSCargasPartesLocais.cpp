@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_pessoas {
 
-VORDA_SOAP_DESTRUCTOR(Pessoa2)
+VORDA_SOAP_CLASS_DEFINED(Pessoa2)
 const soap::ClassInfo& Pessoa2::StaticClass() {
     static const auto info = soap::Describe<Pessoa2>({
         VORDA_SOAP_PROP(Pessoa2, AdicionarComoOutroEndereco),
@@ -56,7 +56,7 @@ const soap::ClassInfo& Pessoa2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Empresa3)
+VORDA_SOAP_CLASS_DEFINED(Empresa3)
 const soap::ClassInfo& Empresa3::StaticClass() {
     static const auto info = soap::Describe<Empresa3>({
         VORDA_SOAP_PROP(Empresa3, Atividade),
@@ -86,7 +86,7 @@ const soap::ClassInfo& Empresa3::StaticClass() {
 
 namespace objetos_de_valor {
 
-VORDA_SOAP_DESTRUCTOR(Empresa4)
+VORDA_SOAP_CLASS_DEFINED(Empresa4)
 const soap::ClassInfo& Empresa4::StaticClass() {
     static const auto info = soap::Describe<Empresa4>({
         VORDA_SOAP_PROP(Empresa4, ANTT, soap::xoNillable),
@@ -134,7 +134,7 @@ const soap::ClassInfo& Empresa4::StaticClass() {
 
 namespace embarcador_pessoas {
 
-VORDA_SOAP_DESTRUCTOR(DadosBancarios2)
+VORDA_SOAP_CLASS_DEFINED(DadosBancarios2)
 const soap::ClassInfo& DadosBancarios2::StaticClass() {
     static const auto info = soap::Describe<DadosBancarios2>({
         VORDA_SOAP_PROP(DadosBancarios2, Agencia, soap::xoNillable),
@@ -151,7 +151,7 @@ const soap::ClassInfo& DadosBancarios2::StaticClass() {
 
 namespace embarcador_filial {
 
-VORDA_SOAP_DESTRUCTOR(Filial4)
+VORDA_SOAP_CLASS_DEFINED(Filial4)
 const soap::ClassInfo& Filial4::StaticClass() {
     static const auto info = soap::Describe<Filial4>({
         VORDA_SOAP_PROP(Filial4, Ativo),
@@ -169,7 +169,7 @@ const soap::ClassInfo& Filial4::StaticClass() {
 
 namespace objetos_de_valor {
 
-VORDA_SOAP_DESTRUCTOR(Filial3)
+VORDA_SOAP_CLASS_DEFINED(Filial3)
 const soap::ClassInfo& Filial3::StaticClass() {
     static const auto info = soap::Describe<Filial3>({
         VORDA_SOAP_PROP(Filial3, CNPJ, soap::xoNillable),
@@ -180,7 +180,7 @@ const soap::ClassInfo& Filial3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Motorista5)
+VORDA_SOAP_CLASS_DEFINED(Motorista5)
 const soap::ClassInfo& Motorista5::StaticClass() {
     static const auto info = soap::Describe<Motorista5>({
         VORDA_SOAP_PROP(Motorista5, Ativo),
@@ -196,7 +196,7 @@ const soap::ClassInfo& Motorista5::StaticClass() {
 
 namespace embarcador_localidade {
 
-VORDA_SOAP_DESTRUCTOR(Endereco2)
+VORDA_SOAP_CLASS_DEFINED(Endereco2)
 const soap::ClassInfo& Endereco2::StaticClass() {
     static const auto info = soap::Describe<Endereco2>({
         VORDA_SOAP_PROP(Endereco2, Bairro, soap::xoNillable),
@@ -221,7 +221,7 @@ const soap::ClassInfo& Endereco2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EnderecoDadosComplementares2)
+VORDA_SOAP_CLASS_DEFINED(EnderecoDadosComplementares2)
 const soap::ClassInfo& EnderecoDadosComplementares2::StaticClass() {
     static const auto info = soap::Describe<EnderecoDadosComplementares2>({
         VORDA_SOAP_PROP(EnderecoDadosComplementares2, Bairro, soap::xoNillable),
@@ -236,7 +236,7 @@ const soap::ClassInfo& EnderecoDadosComplementares2::StaticClass() {
 
 namespace objetos_de_valor {
 
-VORDA_SOAP_DESTRUCTOR(Localidade2)
+VORDA_SOAP_CLASS_DEFINED(Localidade2)
 const soap::ClassInfo& Localidade2::StaticClass() {
     static const auto info = soap::Describe<Localidade2>({
         VORDA_SOAP_PROP(Localidade2, Atualizar),
@@ -256,7 +256,7 @@ const soap::ClassInfo& Localidade2::StaticClass() {
 
 namespace embarcador_localidade {
 
-VORDA_SOAP_DESTRUCTOR(Regiao2)
+VORDA_SOAP_CLASS_DEFINED(Regiao2)
 const soap::ClassInfo& Regiao2::StaticClass() {
     static const auto info = soap::Describe<Regiao2>({
         VORDA_SOAP_PROP(Regiao2, CodigoIntegracao, soap::xoNillable),
@@ -267,7 +267,7 @@ const soap::ClassInfo& Regiao2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Pais2)
+VORDA_SOAP_CLASS_DEFINED(Pais2)
 const soap::ClassInfo& Pais2::StaticClass() {
     static const auto info = soap::Describe<Pais2>({
         VORDA_SOAP_PROP(Pais2, CodigoPais),
@@ -281,7 +281,7 @@ const soap::ClassInfo& Pais2::StaticClass() {
 
 namespace embarcador_logistica {
 
-VORDA_SOAP_DESTRUCTOR(Fronteira2)
+VORDA_SOAP_CLASS_DEFINED(Fronteira2)
 const soap::ClassInfo& Fronteira2::StaticClass() {
     static const auto info = soap::Describe<Fronteira2>({
         VORDA_SOAP_PROP(Fronteira2, CodigoFronteiraEmbarcador, soap::xoNillable),
@@ -297,7 +297,7 @@ const soap::ClassInfo& Fronteira2::StaticClass() {
 
 namespace objetos_de_valor {
 
-VORDA_SOAP_DESTRUCTOR(Cliente2)
+VORDA_SOAP_CLASS_DEFINED(Cliente2)
 const soap::ClassInfo& Cliente2::StaticClass() {
     static const auto info = soap::Describe<Cliente2>({
         VORDA_SOAP_PROP(Cliente2, Area, soap::xoNillable),
@@ -354,7 +354,7 @@ const soap::ClassInfo& Cliente2::StaticClass() {
 
 namespace embarcador_logistica {
 
-VORDA_SOAP_DESTRUCTOR(SubareaCliente2)
+VORDA_SOAP_CLASS_DEFINED(SubareaCliente2)
 const soap::ClassInfo& SubareaCliente2::StaticClass() {
     static const auto info = soap::Describe<SubareaCliente2>({
         VORDA_SOAP_PROP(SubareaCliente2, Area, soap::xoNillable),

@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(Protocolos4)
+VORDA_SOAP_CLASS_DEFINED(Protocolos4)
 const soap::ClassInfo& Protocolos4::StaticClass() {
     static const auto info = soap::Describe<Protocolos4>({
         VORDA_SOAP_PROP(Protocolos4, Destinatario, soap::xoNillable),
@@ -19,7 +19,7 @@ const soap::ClassInfo& Protocolos4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Pedido7)
+VORDA_SOAP_CLASS_DEFINED(Pedido7)
 const soap::ClassInfo& Pedido7::StaticClass() {
     static const auto info = soap::Describe<Pedido7>({
         VORDA_SOAP_PROP(Pedido7, CNPJsDestinatariosNaoAutorizados, soap::xoNillable),
@@ -118,7 +118,7 @@ const soap::ClassInfo& Pedido7::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(CargaPedidoProduto2)
+VORDA_SOAP_CLASS_DEFINED(CargaPedidoProduto2)
 const soap::ClassInfo& CargaPedidoProduto2::StaticClass() {
     static const auto info = soap::Describe<CargaPedidoProduto2>({
         VORDA_SOAP_PROP(CargaPedidoProduto2, NumeroLotePedidoProdutoLote, soap::xoNillable),
@@ -133,7 +133,7 @@ const soap::ClassInfo& CargaPedidoProduto2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(PropostaComercial2)
+VORDA_SOAP_CLASS_DEFINED(PropostaComercial2)
 const soap::ClassInfo& PropostaComercial2::StaticClass() {
     static const auto info = soap::Describe<PropostaComercial2>({
         VORDA_SOAP_PROP(PropostaComercial2, CodigoIntegracao),
@@ -142,7 +142,7 @@ const soap::ClassInfo& PropostaComercial2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CentroCusto2)
+VORDA_SOAP_CLASS_DEFINED(CentroCusto2)
 const soap::ClassInfo& CentroCusto2::StaticClass() {
     static const auto info = soap::Describe<CentroCusto2>({
         VORDA_SOAP_PROP(CentroCusto2, CodigoIntegracao, soap::xoNillable),
@@ -151,7 +151,7 @@ const soap::ClassInfo& CentroCusto2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Distribuicao2)
+VORDA_SOAP_CLASS_DEFINED(Distribuicao2)
 const soap::ClassInfo& Distribuicao2::StaticClass() {
     static const auto info = soap::Describe<Distribuicao2>({
         VORDA_SOAP_PROP(Distribuicao2, TipoOperacao, soap::xoNillable),
@@ -165,7 +165,7 @@ const soap::ClassInfo& Distribuicao2::StaticClass() {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(PostagemCorreios2)
+VORDA_SOAP_CLASS_DEFINED(PostagemCorreios2)
 const soap::ClassInfo& PostagemCorreios2::StaticClass() {
     static const auto info = soap::Describe<PostagemCorreios2>({
         VORDA_SOAP_PROP(PostagemCorreios2, NumeroEtiqueta, soap::xoNillable),
@@ -179,7 +179,7 @@ const soap::ClassInfo& PostagemCorreios2::StaticClass() {
 
 namespace embarcador_frete {
 
-VORDA_SOAP_DESTRUCTOR(FreteRota2)
+VORDA_SOAP_CLASS_DEFINED(FreteRota2)
 const soap::ClassInfo& FreteRota2::StaticClass() {
     static const auto info = soap::Describe<FreteRota2>({
         VORDA_SOAP_PROP(FreteRota2, Codigo, soap::xoNillable),
@@ -202,7 +202,7 @@ const soap::ClassInfo& FreteRota2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ComponenteAdicional2)
+VORDA_SOAP_CLASS_DEFINED(ComponenteAdicional2)
 const soap::ClassInfo& ComponenteAdicional2::StaticClass() {
     static const auto info = soap::Describe<ComponenteAdicional2>({
         VORDA_SOAP_PROP(ComponenteAdicional2, Componente, soap::xoNillable),
@@ -213,7 +213,7 @@ const soap::ClassInfo& ComponenteAdicional2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Componente2)
+VORDA_SOAP_CLASS_DEFINED(Componente2)
 const soap::ClassInfo& Componente2::StaticClass() {
     static const auto info = soap::Describe<Componente2>({
         VORDA_SOAP_PROP(Componente2, CodigoIntegracao, soap::xoNillable),
@@ -227,7 +227,7 @@ const soap::ClassInfo& Componente2::StaticClass() {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(CargaAtualizacaoRolagem2)
+VORDA_SOAP_CLASS_DEFINED(CargaAtualizacaoRolagem2)
 const soap::ClassInfo& CargaAtualizacaoRolagem2::StaticClass() {
     static const auto info = soap::Describe<CargaAtualizacaoRolagem2>({
         VORDA_SOAP_PROP(CargaAtualizacaoRolagem2, Container, soap::xoNillable),
@@ -250,7 +250,7 @@ const soap::ClassInfo& CargaAtualizacaoRolagem2::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(Transbordo2)
+VORDA_SOAP_CLASS_DEFINED(Transbordo2)
 const soap::ClassInfo& Transbordo2::StaticClass() {
     static const auto info = soap::Describe<Transbordo2>({
         VORDA_SOAP_PROP(Transbordo2, CodigoIntegracao),
@@ -263,7 +263,7 @@ const soap::ClassInfo& Transbordo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Porto2)
+VORDA_SOAP_CLASS_DEFINED(Porto2)
 const soap::ClassInfo& Porto2::StaticClass() {
     static const auto info = soap::Describe<Porto2>({
         VORDA_SOAP_PROP(Porto2, AtivarDespachanteComoConsignatario),
@@ -283,7 +283,7 @@ const soap::ClassInfo& Porto2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TerminalPorto2)
+VORDA_SOAP_CLASS_DEFINED(TerminalPorto2)
 const soap::ClassInfo& TerminalPorto2::StaticClass() {
     static const auto info = soap::Describe<TerminalPorto2>({
         VORDA_SOAP_PROP(TerminalPorto2, Atualizar),
@@ -302,7 +302,7 @@ const soap::ClassInfo& TerminalPorto2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Navio2)
+VORDA_SOAP_CLASS_DEFINED(Navio2)
 const soap::ClassInfo& Navio2::StaticClass() {
     static const auto info = soap::Describe<Navio2>({
         VORDA_SOAP_PROP(Navio2, Atualizar),
@@ -319,7 +319,7 @@ const soap::ClassInfo& Navio2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Container2)
+VORDA_SOAP_CLASS_DEFINED(Container2)
 const soap::ClassInfo& Container2::StaticClass() {
     static const auto info = soap::Describe<Container2>({
         VORDA_SOAP_PROP(Container2, Atualizar),
@@ -341,7 +341,7 @@ const soap::ClassInfo& Container2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TipoContainer2)
+VORDA_SOAP_CLASS_DEFINED(TipoContainer2)
 const soap::ClassInfo& TipoContainer2::StaticClass() {
     static const auto info = soap::Describe<TipoContainer2>({
         VORDA_SOAP_PROP(TipoContainer2, Atualizar),
@@ -365,7 +365,7 @@ const soap::ClassInfo& TipoContainer2::StaticClass() {
 
 namespace webservice_carga {
 
-VORDA_SOAP_DESTRUCTOR(Booking2)
+VORDA_SOAP_CLASS_DEFINED(Booking2)
 const soap::ClassInfo& Booking2::StaticClass() {
     static const auto info = soap::Describe<Booking2>({
         VORDA_SOAP_PROP(Booking2, ProtocolReferenceIntegration, soap::xoNillable),
@@ -380,7 +380,7 @@ const soap::ClassInfo& Booking2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(BookingStatus2)
+VORDA_SOAP_CLASS_DEFINED(BookingStatus2)
 const soap::ClassInfo& BookingStatus2::StaticClass() {
     static const auto info = soap::Describe<BookingStatus2>({
         VORDA_SOAP_PROP(BookingStatus2, ShipmentStatus),
@@ -394,7 +394,7 @@ const soap::ClassInfo& BookingStatus2::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(Carregamento3)
+VORDA_SOAP_CLASS_DEFINED(Carregamento3)
 const soap::ClassInfo& Carregamento3::StaticClass() {
     static const auto info = soap::Describe<Carregamento3>({
         VORDA_SOAP_PROP(Carregamento3, BlocosPedidosCarregamento, soap::xoNillable),
@@ -415,7 +415,7 @@ const soap::ClassInfo& Carregamento3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Anexo2)
+VORDA_SOAP_CLASS_DEFINED(Anexo2)
 const soap::ClassInfo& Anexo2::StaticClass() {
     static const auto info = soap::Describe<Anexo2>({
         VORDA_SOAP_PROP(Anexo2, Arquivo, soap::xoNillable),
@@ -425,7 +425,7 @@ const soap::ClassInfo& Anexo2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(MotoristaContato2)
+VORDA_SOAP_CLASS_DEFINED(MotoristaContato2)
 const soap::ClassInfo& MotoristaContato2::StaticClass() {
     static const auto info = soap::Describe<MotoristaContato2>({
         VORDA_SOAP_PROP(MotoristaContato2, CPF, soap::xoNillable),

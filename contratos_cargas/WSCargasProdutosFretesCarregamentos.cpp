@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(Produto3)
+VORDA_SOAP_CLASS_DEFINED(Produto3)
 const soap::ClassInfo& Produto3::StaticClass() {
     static const auto info = soap::Describe<Produto3>({
         VORDA_SOAP_PROP(Produto3, Altura),
@@ -76,7 +76,7 @@ const soap::ClassInfo& Produto3::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ProdutoDivisaoCapacidade2)
+VORDA_SOAP_CLASS_DEFINED(ProdutoDivisaoCapacidade2)
 const soap::ClassInfo& ProdutoDivisaoCapacidade2::StaticClass() {
     static const auto info = soap::Describe<ProdutoDivisaoCapacidade2>({
         VORDA_SOAP_PROP(ProdutoDivisaoCapacidade2, Capacidade),
@@ -90,7 +90,7 @@ const soap::ClassInfo& ProdutoDivisaoCapacidade2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TipoEmbalagem2)
+VORDA_SOAP_CLASS_DEFINED(TipoEmbalagem2)
 const soap::ClassInfo& TipoEmbalagem2::StaticClass() {
     static const auto info = soap::Describe<TipoEmbalagem2>({
         VORDA_SOAP_PROP(TipoEmbalagem2, CodigoIntegracao, soap::xoNillable),
@@ -103,7 +103,7 @@ const soap::ClassInfo& TipoEmbalagem2::StaticClass() {
 
 namespace embarcador_frete {
 
-VORDA_SOAP_DESTRUCTOR(FreteValor2)
+VORDA_SOAP_CLASS_DEFINED(FreteValor2)
 const soap::ClassInfo& FreteValor2::StaticClass() {
     static const auto info = soap::Describe<FreteValor2>({
         VORDA_SOAP_PROP(FreteValor2, ComponentesAdicionais, soap::xoNillable),
@@ -122,7 +122,7 @@ const soap::ClassInfo& FreteValor2::StaticClass() {
 
 namespace embarcador_icms {
 
-VORDA_SOAP_DESTRUCTOR(ICMS2)
+VORDA_SOAP_CLASS_DEFINED(ICMS2)
 const soap::ClassInfo& ICMS2::StaticClass() {
     static const auto info = soap::Describe<ICMS2>({
         VORDA_SOAP_PROP(ICMS2, Aliquota),
@@ -145,7 +145,7 @@ const soap::ClassInfo& ICMS2::StaticClass() {
 
 namespace embarcador_iss {
 
-VORDA_SOAP_DESTRUCTOR(ISS2)
+VORDA_SOAP_CLASS_DEFINED(ISS2)
 const soap::ClassInfo& ISS2::StaticClass() {
     static const auto info = soap::Describe<ISS2>({
         VORDA_SOAP_PROP(ISS2, Aliquota),
@@ -162,7 +162,7 @@ const soap::ClassInfo& ISS2::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(RateioFreteProduto2)
+VORDA_SOAP_CLASS_DEFINED(RateioFreteProduto2)
 const soap::ClassInfo& RateioFreteProduto2::StaticClass() {
     static const auto info = soap::Describe<RateioFreteProduto2>({
         VORDA_SOAP_PROP(RateioFreteProduto2, ChaveNFe, soap::xoNillable),
@@ -179,7 +179,7 @@ const soap::ClassInfo& RateioFreteProduto2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(RateioFreteProdutoComponentes2)
+VORDA_SOAP_CLASS_DEFINED(RateioFreteProdutoComponentes2)
 const soap::ClassInfo& RateioFreteProdutoComponentes2::StaticClass() {
     static const auto info = soap::Describe<RateioFreteProdutoComponentes2>({
         VORDA_SOAP_PROP(RateioFreteProdutoComponentes2, CodigoIntegracaoComponente, soap::xoNillable),
@@ -193,7 +193,7 @@ const soap::ClassInfo& RateioFreteProdutoComponentes2::StaticClass() {
 
 namespace webservice_carregamento_encaixeretira {
 
-VORDA_SOAP_DESTRUCTOR(Carregamento4)
+VORDA_SOAP_CLASS_DEFINED(Carregamento4)
 const soap::ClassInfo& Carregamento4::StaticClass() {
     static const auto info = soap::Describe<Carregamento4>({
         VORDA_SOAP_PROP(Carregamento4, DataHoraEncaixe, soap::xoNillable),
@@ -209,7 +209,7 @@ const soap::ClassInfo& Carregamento4::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Pedido8)
+VORDA_SOAP_CLASS_DEFINED(Pedido8)
 const soap::ClassInfo& Pedido8::StaticClass() {
     static const auto info = soap::Describe<Pedido8>({
         VORDA_SOAP_PROP(Pedido8, CodigoIntegracao),
@@ -220,7 +220,7 @@ const soap::ClassInfo& Pedido8::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Produto4)
+VORDA_SOAP_CLASS_DEFINED(Produto4)
 const soap::ClassInfo& Produto4::StaticClass() {
     static const auto info = soap::Describe<Produto4>({
         VORDA_SOAP_PROP(Produto4, CodigoIntegracao, soap::xoNillable),
@@ -234,7 +234,7 @@ const soap::ClassInfo& Produto4::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(CarregamentoPreCarga2)
+VORDA_SOAP_CLASS_DEFINED(CarregamentoPreCarga2)
 const soap::ClassInfo& CarregamentoPreCarga2::StaticClass() {
     static const auto info = soap::Describe<CarregamentoPreCarga2>({
         VORDA_SOAP_PROP(CarregamentoPreCarga2, Motoristas, soap::xoNillable),
@@ -245,7 +245,7 @@ const soap::ClassInfo& CarregamentoPreCarga2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(AgrupamentoCarga2)
+VORDA_SOAP_CLASS_DEFINED(AgrupamentoCarga2)
 const soap::ClassInfo& AgrupamentoCarga2::StaticClass() {
     static const auto info = soap::Describe<AgrupamentoCarga2>({
         VORDA_SOAP_PROP(AgrupamentoCarga2, ProtocoloCargaAgrupadora),
@@ -254,7 +254,7 @@ const soap::ClassInfo& AgrupamentoCarga2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(EDINotfis2)
+VORDA_SOAP_CLASS_DEFINED(EDINotfis2)
 const soap::ClassInfo& EDINotfis2::StaticClass() {
     static const auto info = soap::Describe<EDINotfis2>({
         VORDA_SOAP_PROP(EDINotfis2, DataCriacaoEDI, soap::xoNillable),

@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(FinalidadeProduto2)
+VORDA_SOAP_CLASS_DEFINED(FinalidadeProduto2)
 const soap::ClassInfo& FinalidadeProduto2::StaticClass() {
     static const auto info = soap::Describe<FinalidadeProduto2>({
         VORDA_SOAP_PROP(FinalidadeProduto2, CodigoIntegracao, soap::xoNillable),
@@ -21,7 +21,7 @@ const soap::ClassInfo& FinalidadeProduto2::StaticClass() {
 
 namespace embarcador_financeiro {
 
-VORDA_SOAP_DESTRUCTOR(PlanoDeConta2)
+VORDA_SOAP_CLASS_DEFINED(PlanoDeConta2)
 const soap::ClassInfo& PlanoDeConta2::StaticClass() {
     static const auto info = soap::Describe<PlanoDeConta2>({
         VORDA_SOAP_PROP(PlanoDeConta2, Codigo),
@@ -36,7 +36,7 @@ const soap::ClassInfo& PlanoDeConta2::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(MarcaProduto2)
+VORDA_SOAP_CLASS_DEFINED(MarcaProduto2)
 const soap::ClassInfo& MarcaProduto2::StaticClass() {
     static const auto info = soap::Describe<MarcaProduto2>({
         VORDA_SOAP_PROP(MarcaProduto2, CodigoIntegracao, soap::xoNillable),
@@ -49,7 +49,7 @@ const soap::ClassInfo& MarcaProduto2::StaticClass() {
 
 namespace embarcador_nfe {
 
-VORDA_SOAP_DESTRUCTOR(Lote2)
+VORDA_SOAP_CLASS_DEFINED(Lote2)
 const soap::ClassInfo& Lote2::StaticClass() {
     static const auto info = soap::Describe<Lote2>({
         VORDA_SOAP_PROP(Lote2, DataFabricacao),
@@ -64,7 +64,7 @@ const soap::ClassInfo& Lote2::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(LinhaSeparacao2)
+VORDA_SOAP_CLASS_DEFINED(LinhaSeparacao2)
 const soap::ClassInfo& LinhaSeparacao2::StaticClass() {
     static const auto info = soap::Describe<LinhaSeparacao2>({
         VORDA_SOAP_PROP(LinhaSeparacao2, CodigoIntegracao, soap::xoNillable),
@@ -80,7 +80,7 @@ const soap::ClassInfo& LinhaSeparacao2::StaticClass() {
 
 namespace embarcador_produtos {
 
-VORDA_SOAP_DESTRUCTOR(EnderecoProduto2)
+VORDA_SOAP_CLASS_DEFINED(EnderecoProduto2)
 const soap::ClassInfo& EnderecoProduto2::StaticClass() {
     static const auto info = soap::Describe<EnderecoProduto2>({
         VORDA_SOAP_PROP(EnderecoProduto2, CodigoIntegracao, soap::xoNillable),
@@ -95,7 +95,7 @@ const soap::ClassInfo& EnderecoProduto2::StaticClass() {
 
 namespace webservice_pedido {
 
-VORDA_SOAP_DESTRUCTOR(Filiais2)
+VORDA_SOAP_CLASS_DEFINED(Filiais2)
 const soap::ClassInfo& Filiais2::StaticClass() {
     static const auto info = soap::Describe<Filiais2>({
         VORDA_SOAP_PROP(Filiais2, CodigoIntegracao, soap::xoNillable),
@@ -106,7 +106,7 @@ const soap::ClassInfo& Filiais2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(Organizacao2)
+VORDA_SOAP_CLASS_DEFINED(Organizacao2)
 const soap::ClassInfo& Organizacao2::StaticClass() {
     static const auto info = soap::Describe<Organizacao2>({
         VORDA_SOAP_PROP(Organizacao2, Canal, soap::xoNillable),
@@ -123,7 +123,7 @@ const soap::ClassInfo& Organizacao2::StaticClass() {
 
 namespace embarcador_pedido {
 
-VORDA_SOAP_DESTRUCTOR(CanalEntrega2)
+VORDA_SOAP_CLASS_DEFINED(CanalEntrega2)
 const soap::ClassInfo& CanalEntrega2::StaticClass() {
     static const auto info = soap::Describe<CanalEntrega2>({
         VORDA_SOAP_PROP(CanalEntrega2, CodigoIntegracao, soap::xoNillable),
@@ -133,7 +133,7 @@ const soap::ClassInfo& CanalEntrega2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CanalVenda2)
+VORDA_SOAP_CLASS_DEFINED(CanalVenda2)
 const soap::ClassInfo& CanalVenda2::StaticClass() {
     static const auto info = soap::Describe<CanalVenda2>({
         VORDA_SOAP_PROP(CanalVenda2, CodigoIntegracao, soap::xoNillable),
@@ -147,7 +147,7 @@ const soap::ClassInfo& CanalVenda2::StaticClass() {
 
 namespace webservice {
 
-VORDA_SOAP_DESTRUCTOR(MesoRegiao2)
+VORDA_SOAP_CLASS_DEFINED(MesoRegiao2)
 const soap::ClassInfo& MesoRegiao2::StaticClass() {
     static const auto info = soap::Describe<MesoRegiao2>({
         VORDA_SOAP_PROP(MesoRegiao2, CodigoIntegracao, soap::xoNillable),
@@ -160,7 +160,7 @@ const soap::ClassInfo& MesoRegiao2::StaticClass() {
 
 namespace embarcador_carga {
 
-VORDA_SOAP_DESTRUCTOR(TipoCargaEmbarcador2)
+VORDA_SOAP_CLASS_DEFINED(TipoCargaEmbarcador2)
 const soap::ClassInfo& TipoCargaEmbarcador2::StaticClass() {
     static const auto info = soap::Describe<TipoCargaEmbarcador2>({
         VORDA_SOAP_PROP(TipoCargaEmbarcador2, CNPJsDoTipoCargaNoEmbarcador, soap::xoNillable),
@@ -178,7 +178,7 @@ const soap::ClassInfo& TipoCargaEmbarcador2::StaticClass() {
 
 namespace embarcador_nfe {
 
-VORDA_SOAP_DESTRUCTOR(Volume2)
+VORDA_SOAP_CLASS_DEFINED(Volume2)
 const soap::ClassInfo& Volume2::StaticClass() {
     static const auto info = soap::Describe<Volume2>({
         VORDA_SOAP_PROP(Volume2, Especie, soap::xoNillable),
@@ -192,7 +192,7 @@ const soap::ClassInfo& Volume2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NotaFiscalContabilizacao2)
+VORDA_SOAP_CLASS_DEFINED(NotaFiscalContabilizacao2)
 const soap::ClassInfo& NotaFiscalContabilizacao2::StaticClass() {
     static const auto info = soap::Describe<NotaFiscalContabilizacao2>({
         VORDA_SOAP_PROP(NotaFiscalContabilizacao2, CFOPEntrada, soap::xoNillable),
@@ -221,7 +221,7 @@ const soap::ClassInfo& NotaFiscalContabilizacao2::StaticClass() {
 
 namespace webservice_pedido {
 
-VORDA_SOAP_DESTRUCTOR(AlteracaoPedido2)
+VORDA_SOAP_CLASS_DEFINED(AlteracaoPedido2)
 const soap::ClassInfo& AlteracaoPedido2::StaticClass() {
     static const auto info = soap::Describe<AlteracaoPedido2>({
         VORDA_SOAP_PROP(AlteracaoPedido2, Companhia, soap::xoNillable),
@@ -249,7 +249,7 @@ const soap::ClassInfo& AlteracaoPedido2::StaticClass() {
 
 namespace embarcador_documentos {
 
-VORDA_SOAP_DESTRUCTOR(Protocolos3)
+VORDA_SOAP_CLASS_DEFINED(Protocolos3)
 const soap::ClassInfo& Protocolos3::StaticClass() {
     static const auto info = soap::Describe<Protocolos3>({
         VORDA_SOAP_PROP(Protocolos3, Protocolo),

@@ -22,7 +22,7 @@ const soap::EnumInfo& EnumInfoOf(TipoDocumentoRetorno) {
 
 namespace mdfe {
 
-VORDA_SOAP_DESTRUCTOR(CIOT2)
+VORDA_SOAP_CLASS_DEFINED(CIOT2)
 const soap::ClassInfo& CIOT2::StaticClass() {
     static const auto info = soap::Describe<CIOT2>({
         VORDA_SOAP_PROP(CIOT2, CNPJCPFResponsavel, soap::xoNillable),
@@ -31,7 +31,7 @@ const soap::ClassInfo& CIOT2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(ValePedagio2)
+VORDA_SOAP_CLASS_DEFINED(ValePedagio2)
 const soap::ClassInfo& ValePedagio2::StaticClass() {
     static const auto info = soap::Describe<ValePedagio2>({
         VORDA_SOAP_PROP(ValePedagio2, CNPJFornecedor, soap::xoNillable),
@@ -49,7 +49,7 @@ const soap::ClassInfo& ValePedagio2::StaticClass() {
 
 namespace webservice_mdfe {
 
-VORDA_SOAP_DESTRUCTOR(ProtocoloMDFeManual2)
+VORDA_SOAP_CLASS_DEFINED(ProtocoloMDFeManual2)
 const soap::ClassInfo& ProtocoloMDFeManual2::StaticClass() {
     static const auto info = soap::Describe<ProtocoloMDFeManual2>({
         VORDA_SOAP_PROP(ProtocoloMDFeManual2, protocoloMDFeManual),
@@ -57,7 +57,7 @@ const soap::ClassInfo& ProtocoloMDFeManual2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(MDFe2)
+VORDA_SOAP_CLASS_DEFINED(MDFe2)
 const soap::ClassInfo& MDFe2::StaticClass() {
     static const auto info = soap::Describe<MDFe2>({
         VORDA_SOAP_PROP(MDFe2, Chave, soap::xoNillable),
@@ -80,7 +80,7 @@ const soap::ClassInfo& MDFe2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(MDFeAquaviario2)
+VORDA_SOAP_CLASS_DEFINED(MDFeAquaviario2)
 const soap::ClassInfo& MDFeAquaviario2::StaticClass() {
     static const auto info = soap::Describe<MDFeAquaviario2>({
         VORDA_SOAP_PROP(MDFeAquaviario2, Destino, soap::xoNillable),
@@ -99,7 +99,7 @@ const soap::ClassInfo& MDFeAquaviario2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(MDFeManual2)
+VORDA_SOAP_CLASS_DEFINED(MDFeManual2)
 const soap::ClassInfo& MDFeManual2::StaticClass() {
     static const auto info = soap::Describe<MDFeManual2>({
         VORDA_SOAP_PROP(MDFeManual2, ListaCIOT, soap::xoNillable),

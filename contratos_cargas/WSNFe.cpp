@@ -18,7 +18,7 @@ const soap::EnumInfo& EnumInfoOf(TipoNotaFiscalIntegrada) {
 
 namespace webservice_nfe {
 
-VORDA_SOAP_DESTRUCTOR(DadosNotaFiscal2)
+VORDA_SOAP_CLASS_DEFINED(DadosNotaFiscal2)
 const soap::ClassInfo& DadosNotaFiscal2::StaticClass() {
     static const auto info = soap::Describe<DadosNotaFiscal2>({
         VORDA_SOAP_PROP(DadosNotaFiscal2, Chave, soap::xoNillable),
@@ -35,7 +35,7 @@ const soap::ClassInfo& DadosNotaFiscal2::StaticClass() {
 
 namespace embarcador_nfe {
 
-VORDA_SOAP_DESTRUCTOR(CanhotoNotaFiscal2)
+VORDA_SOAP_CLASS_DEFINED(CanhotoNotaFiscal2)
 const soap::ClassInfo& CanhotoNotaFiscal2::StaticClass() {
     static const auto info = soap::Describe<CanhotoNotaFiscal2>({
         VORDA_SOAP_PROP(CanhotoNotaFiscal2, Arquivo, soap::xoNillable),
@@ -44,7 +44,7 @@ const soap::ClassInfo& CanhotoNotaFiscal2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(CanhotoAvulso2)
+VORDA_SOAP_CLASS_DEFINED(CanhotoAvulso2)
 const soap::ClassInfo& CanhotoAvulso2::StaticClass() {
     static const auto info = soap::Describe<CanhotoAvulso2>({
         VORDA_SOAP_PROP(CanhotoAvulso2, DataEmissao, soap::xoNillable),
@@ -56,7 +56,7 @@ const soap::ClassInfo& CanhotoAvulso2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(TokenNF2)
+VORDA_SOAP_CLASS_DEFINED(TokenNF2)
 const soap::ClassInfo& TokenNF2::StaticClass() {
     static const auto info = soap::Describe<TokenNF2>({
         VORDA_SOAP_PROP(TokenNF2, AverbacaoNF, soap::xoNillable),
@@ -66,7 +66,7 @@ const soap::ClassInfo& TokenNF2::StaticClass() {
     return info;
 }
 
-VORDA_SOAP_DESTRUCTOR(NotaFiscalChave2)
+VORDA_SOAP_CLASS_DEFINED(NotaFiscalChave2)
 const soap::ClassInfo& NotaFiscalChave2::StaticClass() {
     static const auto info = soap::Describe<NotaFiscalChave2>({
         VORDA_SOAP_PROP(NotaFiscalChave2, ChaveNFe, soap::xoNillable),

@@ -10,7 +10,7 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
-VORDA_SOAP_DESTRUCTOR(NFeStruct)
+VORDA_SOAP_CLASS_DEFINED(NFeStruct)
 const soap::ClassInfo& NFeStruct::StaticClass() {
     static const auto info = soap::Describe<NFeStruct>({
         VORDA_SOAP_PROP(NFeStruct, chave),

@@ -1,10 +1,12 @@
 // Reply envelopes of the load-management service read into its deepest contracts: the load
-// integration request, the vehicle with its trailers, and the paged envelopes. A reply is outside
+// integration request, the vehicle with its trailers, the paged envelopes, and the transport
+// documents' complementary CT-e (with its occurrence and orders) and endorsements. A reply is outside
 // input: it may be refused with a SoapError but must never crash, leak or raise anything else.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "contratos_cargas/WSCTe.h"
 #include "contratos_cargas/WSNFe.h"
 #include "platform/soap/Envelope.h"
 #include "platform/soap/SoapError.h"
@@ -36,7 +38,8 @@ void ReadAs(std::string_view text, std::string_view operation) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = (WSCargasInitialization(), WSNFeInitialization(), WSMDFeInitialization(), true);
+    static const bool registered = (WSCargasInitialization(), WSNFeInitialization(), WSCTeInitialization(),
+                                     WSMDFeInitialization(), true);
     static_cast<void>(registered);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ReadAs<std::unique_ptr<webservice_carga::CargaIntegracao2>>(text, "BuscarCarga");
@@ -44,5 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>>(text, "BuscarCarregamentosPendentesIntegracao");
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>>(text, "BuscarCarga");
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2>>(text, "BuscarMDFes");
+    ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2>>(
+        text, "BuscarCTesComplementaresAguardandoIntegracao");
+    ReadAs<std::unique_ptr<diz_webservice::RetornoOfArrayOfDadosAverbacao_S2VakUsz2>>(text, "BuscarDadosAverbacao");
     return 0;
 }

@@ -123,8 +123,10 @@ int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigg
         // triggers on its tables (named after them) reach them.
         return trigger.empty() || IsHostInternalTable(trigger) ? SQLITE_OK : SQLITE_DENY;
     }
-    // A session reaches its own rows of a session-private table only through the host's view.
-    if (IsSessionRowsTable(table) && !host && !IsHostsSessionPath(table, trigger)) return SQLITE_DENY;
+    // A session reaches its own rows of a session-private table only through the host's view;
+    // a session's trigger fired by the host's code reaches none.
+    if (IsSessionRowsTable(table))
+        return (host && trigger.empty()) || IsHostsSessionPath(table, trigger) ? SQLITE_OK : SQLITE_DENY;
     return SQLITE_OK;
 }
 

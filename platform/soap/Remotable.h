@@ -159,15 +159,17 @@ public:                                                                         
     Self() = default;                                                                 \
     ~Self() override { ::vorda::soap::DestroyOwned(*this, StaticClass()); }
 
-// The same with the destructor declared only, for contracts declared by the hundred in one
-// header: each table's source defines it (VORDA_SOAP_DESTRUCTOR), so that a unit including the
-// header does not build every member's destruction.
+// The same with the constructor and destructor declared only, for contracts declared by the
+// hundred in one header: each table's source defines them (VORDA_SOAP_CLASS_DEFINED), so that a
+// unit that includes the header, or creates or registers its classes (an element class too), builds
+// neither every member's construction nor its destruction.
 #define VORDA_SOAP_CLASS_DECLARED(Self)                                               \
 public:                                                                               \
     static const ::vorda::soap::ClassInfo& StaticClass();                             \
     const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
-    Self() = default;                                                                 \
+    Self();                                                                           \
     ~Self() override;
 
-#define VORDA_SOAP_DESTRUCTOR(Self) \
+#define VORDA_SOAP_CLASS_DEFINED(Self) \
+    Self::Self() = default;            \
     Self::~Self() { ::vorda::soap::DestroyOwned(*this, StaticClass()); }

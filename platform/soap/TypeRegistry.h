@@ -103,9 +103,11 @@ public:
     std::size_t Count() const;
     std::vector<TypeRecord> Records() const;
 
+    // Owned at once by the unique_ptr of the base: registering hundreds of classes then builds no
+    // unique_ptr of each class.
     template <class C>
     static std::unique_ptr<TRemotable> Create() {
-        return std::make_unique<C>();
+        return std::unique_ptr<TRemotable>(new C());
     }
 
 private:

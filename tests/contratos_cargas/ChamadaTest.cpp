@@ -148,7 +148,9 @@ TEST_F(Chamada, TheManifestPortSendsAnEnumerationAndReadsAPageOfManifests)
         {{"protocoloIntegracaoCarga", std::int32_t{9}}, {"tipoDocumentoRetorno", TipoDocumentoRetorno::XML},
          {"inicio", std::int32_t{0}}, {"limite", std::int32_t{50}}});
     EXPECT_EQ(acao, "\"http://tempuri.org/IMDFe/BuscarMDFes\"");
-    const auto tipo = Operacao().child((std::string(Operacao().name()).substr(0, 4) + "tipoDocumentoRetorno").c_str());
+    // One parse of the request: a second one would free the nodes of the first.
+    const auto operacao = Operacao();
+    const auto tipo = operacao.child((std::string(operacao.name()).substr(0, 4) + "tipoDocumentoRetorno").c_str());
     EXPECT_STREQ(tipo.text().get(), "XML") << pedido;
     ASSERT_TRUE(retorno && retorno->Objeto.Get());
     const auto& itens = retorno->Objeto.Get()->Itens.Get();

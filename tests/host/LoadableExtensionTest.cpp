@@ -26,6 +26,9 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
     const std::filesystem::path module = std::filesystem::path(build ? build : ".") / "host" / "vorda_host_sqlite.so";
     if (!std::filesystem::exists(module)) GTEST_SKIP() << "not built: " << module;
     if (Output("command -v sqlite3").empty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sqlite3 shell cannot load a module built with AddressSanitizer";
+#endif
 
     TempDir dir;
     const auto file = (dir / "host.db").string();

@@ -102,13 +102,22 @@ TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen) {
 }
 
 TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt) {
-    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (hash TEXT)"), "");
-    ASSERT_EQ(ErrorOf(host.db(), "CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
-                                 "INSERT INTO roubo SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"; END"),
-              "");
-    host::HostScope scope(host.db());  // the host's code writes a row of the table
-    EXPECT_TRUE(Refused(ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")));
-    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0");
+    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (valor TEXT)"), "");
+    // The hashes, and every session's rows of a session-private table.
+    for (const char* source : {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"",
+                               "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
+        ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+                                                 "INSERT INTO roubo SELECT ") + source + "; END"),
+                  "");
+        {
+            host::HostScope scope(host.db());  // the host's code writes a row of the table
+            EXPECT_TRUE(Refused(
+                ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")))
+                << source;
+        }
+        EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0") << source;
+        ASSERT_EQ(ErrorOf(host.db(), "DROP TRIGGER espia"), "");
+    }
 }
 
 TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode) {

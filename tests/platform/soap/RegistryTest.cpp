@@ -147,7 +147,7 @@ class Conta2 : public TRemotable {
     VORDA_SOAP_CLASS_DECLARED(Conta2)
     Opt<std::vector<std::string>> Titulares;
 };
-VORDA_SOAP_DESTRUCTOR(Conta2)
+VORDA_SOAP_CLASS_DEFINED(Conta2)
 const ClassInfo& Conta2::StaticClass() {
     static const auto info = Describe<Conta2>({VORDA_SOAP_PROP(Conta2, Titulares)});
     return info;
