@@ -81,6 +81,27 @@ void PoeSomenteLeitura(ui::Component& c, bool somenteLeitura)
     else if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->SetReadOnly(somenteLeitura);
 }
 
+// Holds (or releases) a component in its read-only state, so that an enabling routine that runs
+// later cannot open a way to write.
+void Trava(ui::Component& c, Bloqueio bloqueio, bool travado)
+{
+    switch (bloqueio) {
+    case Bloqueio::Desabilita:
+        if (auto* item = dynamic_cast<ui::MenuItem*>(&c)) item->LockEnabled(travado);
+        else if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->LockEnabled(travado);
+        break;
+    case Bloqueio::SomenteLeitura:
+        if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->LockReadOnly(travado);
+        break;
+    case Bloqueio::SemEdicao:
+        if (auto* vista = dynamic_cast<ui::GridTableView*>(&c)) vista->LockEditing(travado);
+        break;
+    case Bloqueio::SemBotoes:
+        if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c)) linha->LockButtons(travado);
+        break;
+    }
+}
+
 bool Editando(const db::DataSet& tabela)
 {
     return tabela.State() == db::DataSetState::Edit || tabela.State() == db::DataSetState::Insert;
@@ -170,6 +191,8 @@ void TCF_DetailGridXE::AlteraRegistro(db::Query& MTable)
     B_Novo->SetEnabled(!NO_Insert);
     Novo1->SetEnabled(!NO_Insert);
     SaveObjectsNow = NO_Update;
+    // A dialog whose resource binds no activation handler still opens read-only.
+    if (!OnActivate) OnActivate = [this](ui::Component* Sender) { FormActivate(Sender); };
     Altera();
     MostraCancelandoPendente();
 }
@@ -354,6 +377,7 @@ void TCF_DetailGridXE::EntraSomenteLeitura()
         case Bloqueio::SomenteLeitura:
         case Bloqueio::SemEdicao: PoeSomenteLeitura(*c, true); break;
         }
+        Trava(*c, *bloqueio, true);
     }
 }
 
@@ -363,6 +387,8 @@ void TCF_DetailGridXE::DesfazSomenteLeitura()
         OnShow = SavedObjects.front().OnShow;
         for (std::size_t i = 1; i < SavedObjects.size(); ++i) {
             const TSavedObject& salvo = SavedObjects[i];
+            if (const std::optional<Bloqueio> bloqueio = BloqueioDe(*salvo.SavedObject))
+                Trava(*salvo.SavedObject, *bloqueio, false);
             Habilita(*salvo.SavedObject, salvo.Enabled);
             PoeSomenteLeitura(*salvo.SavedObject, salvo.ReadOnly);
             PoeBotoes(*salvo.SavedObject, salvo.Buttons);

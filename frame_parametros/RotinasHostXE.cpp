@@ -100,13 +100,15 @@ bool RegistroAlterado(const db::DataSet* DataSet)
 {
     if (!DataSet || !DataSet->Active() || DataSet->IsEmpty()) return false;
     const db::DataSetState estado = DataSet->State();
-    if (estado != db::DataSetState::Edit && estado != db::DataSetState::Insert) return false;
-    // Large values carry no modified flag of their own here: they count by their value, as the others.
     for (std::size_t i = 0; i < DataSet->FieldCount(); ++i) {
         const db::Field& campo = DataSet->Fields(i);
-        const bool alterado = estado == db::DataSetState::Insert ? !campo.IsNull()
-                                                                  : campo.NewValue().AsString() != campo.OldValue().AsString();
-        if (alterado) return true;
+        // A large value counts by its modified flag, in any state.
+        if (campo.DataType() == db::FieldType::Memo || campo.DataType() == db::FieldType::Blob) {
+            if (campo.Modified()) return true;
+            continue;
+        }
+        if (estado == db::DataSetState::Insert && !campo.IsNull()) return true;
+        if (estado == db::DataSetState::Edit && campo.NewValue().AsString() != campo.OldValue().AsString()) return true;
     }
     return false;
 }

@@ -31,8 +31,8 @@ double DataServidor();
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto);
 
 // The current record of DataSet holds changes not yet saved: an edited field whose text differs
-// from its text before, or an inserted field that is not null. False without an open dataset
-// or a current record, and in browse state.
+// from its text before, an inserted field that is not null, or a large value (memo, blob) written
+// since the record went into edit, in any state. False without an open dataset or a current record.
 bool RegistroAlterado(const db::DataSet* DataSet);
 // The user's workstation, also under a terminal session: the client's name that terminal
 // services give, else the computer's own; upper-cased.

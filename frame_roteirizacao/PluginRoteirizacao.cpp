@@ -19,6 +19,7 @@
 #include "platform/app/HostProtocol.h"
 #include "platform/text/FormatSettings.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/U_RoterizacaoVisilogWS.h"
 
 namespace vorda::frame_roteirizacao {
 
@@ -110,6 +111,7 @@ public:
     {
         app::RunExport("IniciaBiblioteca", [] {
             WS_CEPInitialization();
+            roteirizacao::U_RoterizacaoVisilogWSInitialization();
             contratos_cargas::WSCargasInitialization();
             contratos_cargas::WSNFeInitialization();
             contratos_cargas::WSCTeInitialization();
@@ -133,6 +135,7 @@ public:
         contratos_cargas::WSCTeFinalization();
         contratos_cargas::WSNFeFinalization();
         contratos_cargas::WSCargasFinalization();
+        roteirizacao::U_RoterizacaoVisilogWSFinalization();
         WS_CEPFinalization();
     }
     CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;

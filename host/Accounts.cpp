@@ -15,6 +15,7 @@
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::host {
 
@@ -54,13 +55,6 @@ void ForgetDenials(const std::string& user) {
     all.inARow.erase(user);
 }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 struct AccountRow {
     std::int64_t id = 0;
     std::string name;
@@ -73,7 +67,7 @@ std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
     db::Statement query(db,
                          "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
                          "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
-    query.Bind(1, Upper(user));
+    query.Bind(1, text::AsciiUpper(user));
     if (!query.Step()) return std::nullopt;
     AccountRow row;
     row.id = query.Int(0);
@@ -131,7 +125,7 @@ bool IsIssuedPassword(const std::string& user, std::string_view password) {
 std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
     HostScope scope(db);
     if (account.user.empty()) throw HostError("an account needs a name");
-    if (FindAccount(db, account.user)) throw HostError("account " + Upper(account.user) + " already exists");
+    if (FindAccount(db, account.user)) throw HostError("account " + text::AsciiUpper(account.user) + " already exists");
     db::Savepoint savepoint(db);
     db::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
     next.Step();
@@ -141,7 +135,7 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
                          "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                          "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    insert.Bind(1, id).Bind(2, Upper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
+    insert.Bind(1, id).Bind(2, text::AsciiUpper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
     insert.Bind(5, std::int64_t{hash.iterations});
     insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
     insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
@@ -162,13 +156,13 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
     db::Statement upsert(db,
                           "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                           "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
-    upsert.Bind(1, Upper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
+    upsert.Bind(1, text::AsciiUpper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
 }
 
 void Logon(sqlite3* db, std::string_view user, std::string_view password) {
     HostScope scope(db);
     auto account = FindAccount(db, user);
-    if (!account || password.empty()) DenyLogon(Upper(user));
+    if (!account || password.empty()) DenyLogon(text::AsciiUpper(user));
     // The session password issued to a plug-in is checked first: it costs no key derivation.
     if (!IsIssuedPassword(account->name, password) && !VerifyPassword(password, account->password))
         DenyLogon(account->name);
@@ -179,7 +173,7 @@ void Logon(sqlite3* db, std::string_view user, std::string_view password) {
 void LogonTrusted(sqlite3* db, std::string_view user) {
     HostScope scope(db);
     auto account = FindAccount(db, user);
-    if (!account) throw HostError("the host's user " + Upper(user) + " has no account in this database");
+    if (!account) throw HostError("the host's user " + text::AsciiUpper(user) + " has no account in this database");
     BecomeUser(db, *account);
 }
 
@@ -196,7 +190,7 @@ std::string IssueSessionPassword(sqlite3* hostDb) {
 
 void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
     HostScope scope(db);
-    const std::string name = Upper(role);
+    const std::string name = text::AsciiUpper(role);
     db::Statement query(db,
                          "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
                          "WHERE ROLE_NAME = ?1");

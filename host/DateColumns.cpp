@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/db/OracleSql.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::host {
 
@@ -109,7 +110,7 @@ private:
         if (IsClauseWord(token) || token.IsWord("CASE")) return Fail();
         const std::size_t nameEnd = std::min(DottedNameEnd(t_, i_), end_);
         const bool qualified = nameEnd - i_ > 1;
-        const std::string name = Upper(t_[nameEnd - 1].text);
+        const std::string name = text::AsciiUpper(t_[nameEnd - 1].text);
         i_ = nameEnd;
         if (!At("(")) return Type::Other;  // a column: its type is the table's
         if (!qualified) return Call(name);

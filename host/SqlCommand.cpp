@@ -18,6 +18,7 @@
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::host {
 
@@ -26,12 +27,6 @@ namespace {
 // ---- Splitting a script into statements
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 // One line of a script as the splitter sees it: its code outside strings and comments.
 struct ScannedLine {
@@ -52,7 +47,7 @@ ScannedLine ScanLine(std::string_view text, int number, Inside& inside) {
     auto endWord = [&](std::size_t& i) {
         const std::size_t start = i;
         while (i < text.size() && IsWordChar(text[i])) ++i;
-        line.words.push_back(Upper(text.substr(start, i - start)));
+        line.words.push_back(text::AsciiUpper(text.substr(start, i - start)));
         --i;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -175,7 +170,7 @@ std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translat
     std::vector<std::string> names;
     std::unordered_set<std::string> taken;
     for (int c = 0; c < sqlite3_column_count(probe.Get()); ++c) {
-        const std::string base = Upper(sqlite3_column_name(probe.Get(), c));
+        const std::string base = text::AsciiUpper(sqlite3_column_name(probe.Get(), c));
         std::string name = base;
         for (int n = 1; taken.contains(name); ++n) name = base + "_" + std::to_string(n);
         taken.insert(name);

@@ -111,13 +111,13 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
     const text::RecordReader polyline = text::RecordReader::Fixed(PolylineRetornoPathFind());
     const text::RecordReader detalhe =
         text::RecordReader::Fixed(comRotas ? PedidoRetornoPathFindRotas() : PedidoRetornoPathFind());
-    abreInconsistencias();
     try {
         // Everything the run writes, the stored file and the re-sequencing of the loads included,
         // is kept or undone together.
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
         LimpaClausulaIn(kChaveInconsistencias);
         LimpaClausulaIn(kChaveRomaneios);
+        abreInconsistencias();
         const std::string conteudo = text::ReadCp1252File(caminho);
         const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
         ValidaPrimeiraLinha(linhas);

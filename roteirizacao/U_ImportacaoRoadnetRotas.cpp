@@ -1,20 +1,18 @@
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 
-#include <charconv>
 #include <filesystem>
 #include <optional>
 
 #include "frame_roteirizacao/Aplicacao.h"
-#include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/DateTime.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/LayoutsRetornoRoadnet.h"
 
 namespace vorda::roteirizacao {
 
@@ -23,46 +21,6 @@ using namespace frame_roteirizacao;
 TF_ImportacaoRoadnetRotas* F_ImportacaoRoadnetRotas = nullptr;
 
 namespace {
-
-text::Field Campo(const char* nome) { return {nome, 0, U' ', text::Align::Left, {}, {}, true}; }
-
-// One order of a route per line; fields after the sixth are ignored.
-const text::RecordLayout& LinhaRetornoRoadnet()
-{
-    static const text::RecordLayout layout{Campo("PLACA"), Campo("DISTANCIA"), Campo("ORDEM_CARREGAMENTO"),
-                                           Campo("DATA"), Campo("SEQUENCIAL_PEDIDO"), Campo("ROTA")};
-    return layout;
-}
-
-// The date field, year-month-day: refused when it is not a calendar date (its value is not kept).
-void ValidaData(const text::Record& linha)
-{
-    const std::string& data = linha.Text("DATA");
-    int partes[3] = {0, 0, 0};
-    std::size_t inicio = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t fim = i < 2 ? data.find('-', inicio) : data.size();
-        const std::string parte = fim == std::string::npos ? std::string() : data.substr(inicio, fim - inicio);
-        if (parte.empty() || parte.size() > 4 || parte.find_first_not_of("0123456789") != std::string::npos)
-            throw text::RecordError(linha.Line(), "DATA", "\"" + data + "\" não é uma data");
-        partes[i] = std::stoi(parte);
-        inicio = fim + 1;
-    }
-    if (!text::IsValidDate(partes[0], partes[1], partes[2]))
-        throw text::RecordError(linha.Line(), "DATA", "\"" + data + "\" não é uma data");
-}
-
-// The route's distance, which may have a decimal comma.
-double DistanciaDaLinha(const text::Record& linha)
-{
-    const std::string texto = TrocarCaractere(linha.Text("DISTANCIA"), U',', U'.');
-    double valor = 0;
-    const char* fim = texto.data() + texto.size();
-    const auto [ate, erro] = std::from_chars(texto.data(), fim, valor, std::chars_format::fixed);
-    if (texto.empty() || erro != std::errc{} || ate != fim)
-        throw text::RecordError(linha.Line(), "DISTANCIA", "\"" + linha.Text("DISTANCIA") + "\" não é um número");
-    return valor;
-}
 
 void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
 {
@@ -95,12 +53,11 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
     // The file is read whole first: one that cannot be read changes nothing and is reported by
     // the caller's error dialog.
     const std::string conteudo = text::ReadCp1252File(caminho);
-    const text::RecordReader leitor = text::RecordReader::Delimited(LinhaRetornoRoadnet(), ';');
-    abreInconsistencias();
     try {
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
         LimpaClausulaIn(kChaveInconsistencias);
         LimpaClausulaIn(kChaveRomaneios);
+        abreInconsistencias();
         const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
         std::string frete = fretePadrao(codigo_empresa);
         if (frete.empty()) frete = "0";
@@ -111,13 +68,9 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
         // A first line starts a load whatever its route key, 0 included.
         std::optional<double> rotaAnterior;
         for (std::size_t i = 0; i < linhas.size(); ++i) {
-            const text::Record linha = leitor.Read(linhas[i], i + 1);
-            const std::string placa = linha.Text("PLACA");
-            const double distancia = DistanciaDaLinha(linha);
-            const double ordem = linha.Number("ORDEM_CARREGAMENTO");
-            ValidaData(linha);
-            const double pedido = linha.Number("SEQUENCIAL_PEDIDO");
-            const double rota = linha.Number("ROTA");
+            const LinhaRoadnet linha = LeLinhaRoadnet(linhas[i], i + 1);
+            const std::string& placa = linha.placa;
+            const double distancia = linha.distancia, ordem = linha.ordem, pedido = linha.pedido, rota = linha.rota;
             if (!rotaAnterior || *rotaAnterior != rota) {
                 LimpaClausulaIn(kChavePedidosRota);
                 romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");

@@ -1,6 +1,7 @@
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -14,13 +15,18 @@
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/app/Abort.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Transaction.h"
+#include "platform/net/Json.h"
+#include "platform/net/Secrets.h"
+#include "platform/text/DateTime.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Shell.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -30,6 +36,9 @@
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
+#include "roteirizacao/U_ImportacaoVisilogRotas.h"
+#include "roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "roteirizacao/U_RoteirizadosDetalhes.h"
 
 namespace vorda::roteirizacao {
 
@@ -292,6 +301,8 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
     p.Handler("qryRetornoBeforeOpen", &T::qryRetornoBeforeOpen);
     p.Handler("cxGridRotaDBTableView1CustomDrawCell", &T::cxGridRotaDBTableView1CustomDrawCell);
+    p.Handler("cxGridRotaDBTableView1DblClick", &T::cxGridRotaDBTableView1DblClick);
+    p.Handler("btnDetalhesRotaClick", &T::btnDetalhesRotaClick);
     p.Handler("btnExcluirRotaClick", &T::btnExcluirRotaClick);
     p.Handler("btnVisualizarArqClick", &T::btnVisualizarArqClick);
 }
@@ -312,6 +323,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     Q_PedidosInconsistente->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Inconsistentes));
     Q_PedidosEnviados->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Enviados));
     pgPedidos->SetActivePage(tabPedidoPendente);
+    ui::Create(this, &F_RoteirizadosDetalhes);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
@@ -537,6 +549,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         if (B_Gerar->Caption() == "Enviar") {
             enviarPedidosRavex();
         } else if (pagina == tabPedidoPendente) {
+            consultarClientesSefaz();
             gerarArquivosPendentes();
             B_LocalizarClick(B_Localizar);
         } else if (pagina == tabPedidoEnviado) {
@@ -548,6 +561,16 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         pnlProgressBar->SetVisible(false);
         throw;
     }
+}
+
+// The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
+// customers it blocks, so that the send leaves them out.
+void TF_IntegracaoPedidosRoteirizacao::consultarClientesSefaz()
+{
+    // Released when the check ends, also when it fails; the global is cleared with it.
+    const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
+        ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao));
+    consulta->gerenciaConsultaClienteSefaz();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()
@@ -823,6 +846,46 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
         return;
     }
     if (layout == 3 || layout == 5) importaArquivo(layout == 5);
+    if (layout == 2) importaVisilog();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::importaVisilog()
+{
+    ui::Owned<TF_ImportacaoVisilogRotas> importacao(ui::Create(this, &F_ImportacaoVisilogRotas));
+    const std::string rotas = buscarRotasVisilog();
+    if (rotas == "[]") {
+        ui::MessageDlg("Não foi Encontrada rotas Ativas nesse Período!", ui::mtWarning, ui::mbOK);
+        return;
+    }
+    if (importacao->processaRetorno(rotas) == 0) importacao->ShowModal();
+    AbreRotas();
+}
+
+std::string TF_IntegracaoPedidosRoteirizacao::buscarRotasVisilog()
+{
+    auto servico = GetVisiLog_Rotas_PRO_WSSoap(false, {}, nullptr);
+    auto parametro = [this](const char* coluna) {
+        const db::Field& campo = Q_Parametros->FieldByName(coluna);
+        return campo.IsNull() ? std::string() : campo.AsString();
+    };
+    const std::string conta = app::SettingValue("VORDA_VISILOG_CONTA");
+    int numeroConta = 0;
+    const auto [fim, erro] = std::from_chars(conta.data(), conta.data() + conta.size(), numeroConta);
+    if (conta.empty() || erro != std::errc{} || fim != conta.data() + conta.size())
+        throw std::runtime_error("A conta Visilog (VORDA_VISILOG_CONTA) não é um número: " + conta);
+    const std::string senha = parametro("SENHA_WS_VISILOG");
+    if (!senha.empty()) net::RegisterProcessSecret(senha);
+    net::Json autenticacao = net::Json::object();
+    autenticacao["AUT_CONTA"] = numeroConta;
+    autenticacao["AUT_LOCAL"] = app::SettingValue("VORDA_VISILOG_LOCAL");
+    autenticacao["AUT_SENHA"] = senha;
+    autenticacao["AUT_USUARIO"] = parametro("USUARIO_WS_VISILOG");
+    const std::string resposta =
+        servico->getRotasPer(net::Json::array({autenticacao}).dump(), "", "", "",
+                             text::FormatDateTime("dd/mm/yyyy", edtDataInicial->Date()),
+                             text::FormatDateTime("dd/mm/yyyy", edtDataFinal->Date()));
+    if (!resposta.empty() && resposta.front() == 'T') return resposta.size() > 2 ? resposta.substr(2) : std::string();
+    return resposta;
 }
 
 void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
@@ -856,6 +919,14 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::
 {
     if (!Info.selected) return;
     btnVisualizarArq->SetEnabled(!Info.Value("ARQUIVO").AsString().empty());
+}
+
+void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTableView*) { btnDetalhesRota->Click(); }
+
+void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
+{
+    F_RoteirizadosDetalhes->dsrRetorno->SetDataSet(qryRetorno);
+    F_RoteirizadosDetalhes->ShowModal();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)

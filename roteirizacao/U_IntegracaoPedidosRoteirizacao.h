@@ -108,12 +108,17 @@ public:
     void B_ProcessarRetornoClick(ui::Component* Sender);
     void qryRetornoBeforeOpen(db::DataSet& DataSet);
     void cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
+    void cxGridRotaDBTableView1DblClick(ui::GridTableView* Sender);
+    void btnDetalhesRotaClick(ui::Component* Sender);
     void btnExcluirRotaClick(ui::Component* Sender);
     void btnVisualizarArqClick(ui::Component* Sender);
+    // The Visilog routes of the form's period, as the route service answers them (JSON text).
+    std::string buscarRotasVisilog();
 
     // The send of the marked pending orders and the re-send of the marked sent ones, in the files
     // of the selected company's layout. The orders (and Visilog's customers) are marked as sent
     // only when every file of the send was written, all marks in one transaction.
+    void consultarClientesSefaz();
     void gerarArquivosPendentes();
     void gerarArquivosEnviados();
     // Puts the marked orders of `lista` under key 1 of VORDA.CLAUSULA_IN (cleared first) and
@@ -142,6 +147,7 @@ private:
     // The return file the user picks; empty when cancelled.
     std::string EscolheArquivoRetorno();
     void importaArquivo(bool roadnet);
+    void importaVisilog();
     int EmpresaSelecionada() const;
 };
 

@@ -23,8 +23,17 @@ fi
 pasta=$("$host" sql demo.db "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1" | sed -n 3p)
 echo "Files written in $pasta:"
 ls -l "$pasta" 2>/dev/null || echo "  (none)"
+echo "SEFAZ checks recorded against the customers:"
+"$host" sql demo.db "SELECT CODIGO_CLIENTE, SUBSTR(HISTORICO, 1, 60) HISTORICO FROM VORDA_FIN.OCORRENCIA_CLIENTE ORDER BY SEQUENCIAL_OCORRENCIA_CLIENTE"
 echo "Orders marked as sent:"
 "$host" sql demo.db "SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO ORDER BY SEQUENCIAL_PEDIDO"
+# The route planner's answer to the send, imported into loads (once: later runs find its orders loaded).
+livres=$("$host" sql demo.db "SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (5001, 5002, 5003, 5006, 5015) AND SEQUENCIAL_ROMANEIO IS NULL" | sed -n 3p)
+if [ "$livres" = "5" ]; then
+    "$host" run demo.db examples/roteirizacao-retorno.vscript
+fi
+echo "Loads of the imported routes, orders in loading order:"
+"$host" sql demo.db "SELECT R.SEQUENCIAL_ROMANEIO, E.NUMERO_PLACA, P.SEQUENCIAL_PEDIDO, P.ORDEM_CARREGAMENTO, P.ORDEM_ENTREGA FROM VORDA_VEN.ROMANEIO R JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO LEFT JOIN VORDA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO ORDER BY R.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO"
 if [ -n "${VORDA_ROLE_PASSWORD:-}" ]; then
     "$host" run demo.db examples/parametros-altera.vscript
 else

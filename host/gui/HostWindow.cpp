@@ -1,14 +1,21 @@
 #include "host/gui/HostWindow.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <exception>
+#include <stdexcept>
+#include <vector>
 
+#include <sqlite3.h>
+
+#include "host/HostSettings.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionState.h"
 #include "host/gui/QtConvert.h"
@@ -24,6 +31,32 @@ QPushButton* AddButton(QLayout& row, const char* name, const char* caption, std:
     QObject::connect(button, &QPushButton::clicked, button, std::move(run));
     row.addWidget(button);
     return button;
+}
+
+struct Empresa {
+    int codigo;
+    std::string nome;
+};
+
+// The companies the session's user may work with, as the host's own menus offer them.
+std::vector<Empresa> PermittedCompanies(sqlite3* db)
+{
+    constexpr const char* kSql = "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM \"VORDA_FIS.EMPRESA\" "
+                                 "WHERE \"VORDA.PERMISSAO_EMPRESA\"(CODIGO_EMPRESA) = 1 ORDER BY CODIGO_EMPRESA";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw std::runtime_error(std::string("reading the companies: ") + sqlite3_errmsg(db));
+    }
+    std::vector<Empresa> empresas;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* nome = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        empresas.push_back({sqlite3_column_int(stmt, 0), nome ? nome : ""});
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("reading the companies: ") + sqlite3_errmsg(db));
+    return empresas;
 }
 
 }  // namespace
@@ -45,14 +78,20 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
 
     auto* parameters = new QGroupBox(QStringLiteral("Parâmetros de venda (PluginParametrosVenda.so)"));
     auto* parametersRow = new QHBoxLayout(parameters);
+    rolePassword_ = new QLineEdit;
+    rolePassword_->setObjectName("rolePassword");
+    rolePassword_->setEchoMode(QLineEdit::Password);
+    rolePassword_->setPlaceholderText(QStringLiteral("Senha do papel VORDA_USER"));
+    rolePassword_->setToolTip(QStringLiteral("Vazia: a configuração VORDA_ROLE_PASSWORD"));
+    parametersRow->addWidget(rolePassword_);
     loadParameters_ = AddButton(*parametersRow, "loadParameters", "Ca&rregar e DBSyncXE", [this] { LoadParameters(); });
-    company_ = new QSpinBox;
+    company_ = new QComboBox;
     company_->setObjectName("company");
-    company_->setRange(0, 9999);
-    company_->setValue(1);
-    company_->setPrefix(QStringLiteral("Empresa "));
+    company_->setMinimumContentsLength(18);
     parametersRow->addWidget(company_);
-    setCompany_ = AddButton(*parametersRow, "setCompany", "Set&Empresa", [this] { SelectCompany(company_->value()); });
+    setCompany_ = AddButton(*parametersRow, "setCompany", "Set&Empresa", [this] {
+        if (company_->currentIndex() >= 0) SelectCompany(company_->currentData().toInt());
+    });
     parametersModal_ = AddButton(*parametersRow, "parametersModal", "Parâmetros (mod&al)", [this] { ShowParameters(true); });
     parametersModeless_ =
         AddButton(*parametersRow, "parametersModeless", "Parâmetros (não moda&l)", [this] { ShowParameters(false); });
@@ -116,24 +155,44 @@ void HostWindow::UnloadRouting()
     });
 }
 
+// Loads the plug-in once; DBSyncXE runs again on every try until it succeeds. A role password
+// typed into the field becomes the setting the plug-in reads.
 void HostWindow::LoadParameters()
 {
-    if (parameters_) return;
+    if (parametersConnected_) return;
+    const std::string password = rolePassword_->text().toStdString();
+    if (!password.empty()) setenv(host::kRolePasswordVariable, password.c_str(), 1);
+    rolePassword_->clear();
     Call("DBSyncXE", [this] {
-        parameters_ = std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
-        return parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
+        if (!parameters_)
+            parameters_ = std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
+        parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
+        return parametersConnected_;
     });
+    if (parametersConnected_) FillCompanies();
+}
+
+void HostWindow::FillCompanies()
+{
+    company_->clear();
+    try {
+        for (const Empresa& e : PermittedCompanies(session_.Handle()))
+            company_->addItem(ToQt((e.codigo < 10 ? "0" : "") + std::to_string(e.codigo) + " — " + e.nome), e.codigo);
+    } catch (const std::exception& e) {
+        Log(e.what());
+    }
+    UpdateButtons();
 }
 
 void HostWindow::SelectCompany(int company)
 {
-    if (!parameters_) return;
+    if (!parametersConnected_) return;
     Call("SetEmpresa(" + std::to_string(company) + ")", [this, company] { return parameters_->SetEmpresa(company); });
 }
 
 void HostWindow::ShowParameters(bool modal)
 {
-    if (!parameters_) return;
+    if (!parametersConnected_) return;
     Call(std::string("Ex_F_ParametrosVenda(") + (modal ? "1" : "0") + ")", [this, modal] { return parameters_->ShowForm(modal); });
 }
 
@@ -143,8 +202,10 @@ void HostWindow::UnloadParameters()
     Call("LibExit (parâmetros)", [this] {
         const bool succeeded = parameters_->LibExit();
         parameters_.reset();
+        parametersConnected_ = false;
         return succeeded;
     });
+    company_->clear();
 }
 
 void HostWindow::UpdateButtons()
@@ -152,9 +213,11 @@ void HostWindow::UpdateButtons()
     const bool routing = bool(routing_), parameters = bool(parameters_);
     loadRouting_->setEnabled(!routing);
     for (QPushButton* b : {routingModal_, routingModeless_, unloadRouting_}) b->setEnabled(routing);
-    loadParameters_->setEnabled(!parameters);
-    for (QPushButton* b : {setCompany_, parametersModal_, parametersModeless_, unloadParameters_}) b->setEnabled(parameters);
-    company_->setEnabled(parameters);
+    loadParameters_->setEnabled(!parametersConnected_);
+    rolePassword_->setEnabled(!parametersConnected_);
+    unloadParameters_->setEnabled(parameters);
+    for (QPushButton* b : {setCompany_, parametersModal_, parametersModeless_}) b->setEnabled(parametersConnected_);
+    company_->setEnabled(parametersConnected_);
 }
 
 }  // namespace vorda::gui

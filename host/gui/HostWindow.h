@@ -7,17 +7,20 @@
 #include "host/HostSession.h"
 #include "host/Loader.h"
 
+class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace vorda::gui {
 
 // The host's own window: its database and user, and for each plug-in the entries the host's
 // menus have: load it and hand it the session (DBSync, DBSyncXE with the connection text), show
-// its form modally or modelessly, select the company (SetEmpresa), and LibExit with the unload.
-// A log tells every export called and how it ended; a failure the plug-in reports is also shown
-// in the host's error box.
+// its form modally or modelessly, select the company (SetEmpresa, from the companies the user may
+// work with), and LibExit with the unload. The parameters plug-in's own session needs the role's
+// password: a field takes it when the setting is missing, and a failed DBSyncXE keeps the
+// plug-in's other entries disabled until a retry succeeds. A log tells every export called and
+// how it ended; a failure the plug-in reports is also shown in the host's error box.
 class HostWindow : public QWidget {
 public:
     HostWindow(host::HostSession& session, std::string file);
@@ -34,19 +37,23 @@ public:
 
     bool RoutingLoaded() const { return bool(routing_); }
     bool ParametersLoaded() const { return bool(parameters_); }
+    bool ParametersConnected() const { return parametersConnected_; }
     QString LogText() const;
 
 private:
     void Call(const std::string& what, const std::function<bool()>& call);
     void Log(const std::string& line);
     void UpdateButtons();
+    void FillCompanies();
 
     host::HostSession& session_;
     std::string file_;
     std::unique_ptr<host::RoutingPlugin> routing_;
     std::unique_ptr<host::ParametersPlugin> parameters_;
+    bool parametersConnected_ = false;
     QPlainTextEdit* log_;
-    QSpinBox* company_;
+    QLineEdit* rolePassword_;
+    QComboBox* company_;
     QPushButton *loadRouting_, *routingModal_, *routingModeless_, *unloadRouting_;
     QPushButton *loadParameters_, *setCompany_, *parametersModal_, *parametersModeless_, *unloadParameters_;
 };

@@ -155,8 +155,29 @@ Field& DataSet::AddCalcField(std::string name, FieldType type, int size)
     return field;
 }
 
+// A reopened statement gives the same columns in the same places: its fields only take the types
+// again (an expression column is typed anew by its values), and the names found stay found.
+bool DataSet::RedefineSameColumns(const std::vector<ColumnDef>& columns)
+{
+    if (columns.size() != dataColumns_)
+        return false;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!SameBytes(fields_[c]->FieldName(), columns[c].name))
+            return false;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        Field& field = *fields_[c];
+        field.type_ = columns[c].type;
+        field.size_ = columns[c].size;
+        field.originTable_ = columns[c].originTable;
+        field.originColumn_ = columns[c].originColumn;
+    }
+    return true;
+}
+
 void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
 {
+    if (RedefineSameColumns(columns))
+        return;
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
     ForgetFieldNames();
@@ -951,6 +972,7 @@ void DataSet::SetState(DataSetState state)
     }
     const bool activeChanged = (state_ == DataSetState::Inactive) != (state == DataSetState::Inactive);
     state_ = state;
+    for (const auto& field : fields_) field->modified_ = false;
     Resync();
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;

@@ -232,6 +232,7 @@ private:
     const std::vector<Variant>* OriginalOf(std::size_t record) const;
 
     Field* FindFieldUncached(std::string_view name) const;
+    bool RedefineSameColumns(const std::vector<ColumnDef>& columns);
     [[noreturn]] static void ThrowFieldNotFound(std::string_view name);
     void ForgetFieldNames() const;
     // Points the fields at the current record: the one being edited, the one under the cursor

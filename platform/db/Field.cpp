@@ -67,6 +67,7 @@ const Variant& Field::NullValue()
 void Field::SetValue(const Variant& value)
 {
     owner_->SetFieldValue(*this, Convert(value));
+    modified_ = true;
 }
 
 void Field::SetAsString(std::string_view value)

@@ -98,6 +98,9 @@ public:
     void SetAsBoolean(bool value) { SetValue(Variant::Boolean(value)); }
     void Clear() { SetValue(Variant::Null()); }
 
+    // Set by a write since the record went into edit or insert (or left it): how a large value
+    // tells that it was changed, whatever it holds now.
+    bool Modified() const { return modified_; }
     // The value before the cached (or pending) changes of the record, and the value now.
     Variant OldValue() const;
     Variant NewValue() const { return Value(); }
@@ -116,6 +119,7 @@ private:
     int size_;
     FieldKind kind_;
     std::size_t index_;
+    bool modified_ = false;
     std::string originTable_;
     std::string originColumn_;
 };

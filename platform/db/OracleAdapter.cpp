@@ -1,6 +1,7 @@
 #include "platform/db/OracleAdapter.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/Utf8.h"
 #include "platform/db/OracleRewrites.h"
 #include "platform/db/OracleSql.h"
 
@@ -106,7 +107,7 @@ void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
         if (t[i].Is(":="))
             Unsupported("assignment (:=) inside a PL/SQL block");
         if (t[i].Is("%"))
-            Unsupported((i > from ? Upper(t[i - 1].text) : std::string()) + "%" + Upper(t[i + 1].text) +
+            Unsupported((i > from ? text::AsciiUpper(t[i - 1].text) : std::string()) + "%" + text::AsciiUpper(t[i + 1].text) +
                         " inside a PL/SQL block");
     }
     for (const BlockConstruct& c : kBlockConstructs)

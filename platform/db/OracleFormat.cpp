@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Nls.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -18,13 +19,10 @@ namespace {
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view prefix)
+// Whether the text holds the element at pos (the elements are written in capitals).
+bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view element)
 {
-    if (pos + prefix.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (UpperAscii(text[pos + i]) != prefix[i]) return false;
-    return true;
+    return pos <= text.size() && text::StartsWithIgnoringAsciiCase(text.substr(pos), element);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/db/OracleRewrites.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/DateTime.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ constexpr std::array<std::string_view, 10> kSchemas = {"VORDA", "VORDA_VEN", "VO
 bool IsSchema(const Token& t)
 {
     return t.kind == TokenKind::Word &&
-           std::find(kSchemas.begin(), kSchemas.end(), Upper(t.text)) != kSchemas.end();
+           std::find(kSchemas.begin(), kSchemas.end(), text::AsciiUpper(t.text)) != kSchemas.end();
 }
 
 
@@ -324,7 +325,7 @@ std::pair<std::string, std::string> CastFrame(const CastTarget& target, const st
         return {std::string(target.before), ", 1)"};
     std::string after(target.after);
     if (after.find("$1") != std::string::npos) {
-        if (length.empty()) Unsupported("CAST AS " + Upper(target.type) + " without a length");
+        if (length.empty()) Unsupported("CAST AS " + text::AsciiUpper(target.type) + " without a length");
         after.replace(after.find("$1"), 2, length);
     }
     if (after.find("$2") != std::string::npos)
@@ -360,7 +361,7 @@ void RewriteCasts(Tokens& t)
         const auto target = std::find_if(std::begin(kCasts), std::end(kCasts),
                                          [&](const CastTarget& c) { return t[as + 1].IsWord(c.type); });
         if (target == std::end(kCasts))
-            Unsupported("CAST AS " + Upper(t[as + 1].text));
+            Unsupported("CAST AS " + text::AsciiUpper(t[as + 1].text));
         std::string length, scale;
         if (t[as + 2].Is("(")) {
             length = t[as + 3].text;

@@ -1,6 +1,7 @@
 #include "platform/db/OracleSql.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -157,14 +158,6 @@ std::string Join(const Tokens& tokens)
     return out;
 }
 
-std::string Upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::size_t MatchingParen(const Tokens& tokens, std::size_t open)
 {
     int depth = 0;
@@ -190,7 +183,7 @@ bool IsClauseWord(const Token& token)
         "WHERE"};
     if (token.kind != TokenKind::Word)
         return false;
-    const std::string upper = Upper(token.text);
+    const std::string upper = text::AsciiUpper(token.text);
     return std::find(kWords.begin(), kWords.end(), upper) != kWords.end();
 }
 
@@ -208,7 +201,7 @@ std::string StoredName(const Token& t)
 {
     if (t.kind == TokenKind::Quoted)
         return t.text.substr(1, t.text.size() - 2);
-    return Upper(t.text);
+    return text::AsciiUpper(t.text);
 }
 
 std::string QuoteName(std::string_view name)

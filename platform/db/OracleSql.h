@@ -35,8 +35,6 @@ using Tokens = std::vector<Token>;
 Tokens Tokenize(std::string_view sql);
 std::string Join(const Tokens& tokens);
 
-std::string Upper(std::string_view text);  // ASCII letters only: Oracle's unquoted names
-
 // Index of the parenthesis that closes the one at `open`, or of the first End token when it is
 // not closed.
 std::size_t MatchingParen(const Tokens& tokens, std::size_t open);

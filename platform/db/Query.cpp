@@ -20,11 +20,6 @@
 namespace vorda::db {
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text::EqualsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string Unquoted(std::string_view name)
 {
     std::string out;
@@ -34,22 +29,13 @@ std::string Unquoted(std::string_view name)
     return out;
 }
 
-std::string Upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return out;
-}
-
 // A statement that ends or starts a transaction by itself cannot run inside our savepoint.
 bool IsTransactionControl(std::string_view sql)
 {
     while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' || sql.front() == '\n'))
         sql.remove_prefix(1);
     for (const char* word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
-        if (StartsWithNoCase(sql, word))
+        if (text::StartsWithIgnoringAsciiCase(sql, word))
             return true;
     return false;
 }
@@ -226,7 +212,9 @@ void Query::SqlChanged()
 
 void Query::DeclareFieldType(std::string name, FieldType type, int size)
 {
-    declaredTypes_[Upper(name)] = {type, size};
+    declaredTypes_[text::AsciiUpper(name)] = {type, size};
+    for (PreparedStatement& prepared : statements_)
+        prepared.describedAtPreparation = -1;
 }
 
 void Query::Prepare()
@@ -240,7 +228,7 @@ void Query::Prepare()
         throw DbError("Query " + Name + " has no statement");
     std::vector<PreparedStatement> prepared;
     for (const std::string& text : translation.statements) {
-        PreparedStatement p{Statement(db, text), {}};
+        PreparedStatement p{Statement(db, text)};
         const int count = sqlite3_bind_parameter_count(p.statement.Get());
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(p.statement.Get(), i);
@@ -317,9 +305,12 @@ void Query::OpenCursor()
         statements_[i].statement.Reset();
     }
     BindParams(last);
-    DefineColumns(DescribeColumns(last.statement));
     try {
-        FetchRows(last.statement);
+        // The first step prepares the statement again if the schema changed since: only then
+        // are its columns the ones to describe.
+        const bool row = last.statement.Step();
+        DefineColumns(DescribeColumns(last));
+        FetchRows(last.statement, row);
     } catch (...) {
         last.statement.Reset();
         throw;
@@ -332,7 +323,38 @@ void Query::OpenCursor()
 
 void Query::CloseCursor() {}
 
-std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) const
+// The names, origins and types of the columns, described once per preparation of the statement;
+// the database's type mapping is asked on every open, as it may change between them.
+const std::vector<DataSet::ColumnDef>& Query::DescribeColumns(PreparedStatement& prepared) const
+{
+    const int preparation = sqlite3_stmt_status(prepared.statement.Get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (prepared.describedAtPreparation != preparation) {
+        prepared.described = DescribeColumnsUncached(prepared.statement);
+        prepared.describedAtPreparation = preparation;
+        prepared.columns.clear();
+        for (const DescribedColumn& d : prepared.described)
+            prepared.columns.push_back(d.column);
+    }
+    const TypeMapping* map = database_ && database_->TypeMap ? &database_->TypeMap : nullptr;
+    if (map || prepared.typesMapped) {
+        for (std::size_t c = 0; c < prepared.described.size(); ++c) {
+            const DescribedColumn& d = prepared.described[c];
+            ColumnDef& column = prepared.columns[c];
+            column.type = d.column.type;
+            column.size = d.column.size;
+            if (!map || d.typeDeclared)
+                continue;
+            if (const FieldType mapped = (*map)(d.declared); mapped != FieldType::Unknown) {
+                column.type = mapped;
+                column.size = mapped == FieldType::String && d.declared.precision > 0 ? d.declared.precision : 0;
+            }
+        }
+        prepared.typesMapped = map != nullptr;
+    }
+    return prepared.columns;
+}
+
+std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& statement) const
 {
     sqlite3_stmt* stmt = statement.Get();
     // The quoted names of the statement, gathered once: a wide statement has hundreds of columns.
@@ -345,55 +367,54 @@ std::vector<DataSet::ColumnDef> Query::DescribeColumns(Statement& statement) con
         quoted.insert(oracleText.substr(open + 1, close - open - 1));
         open = oracleText.find('"', close + 1);
     }
-    std::vector<ColumnDef> columns;
+    std::vector<DescribedColumn> columns;
     std::unordered_set<std::string> taken;  // the names given so far, in capitals
     const int count = sqlite3_column_count(stmt);
     for (int c = 0; c < count; ++c) {
-        ColumnDef column;
+        DescribedColumn described;
+        ColumnDef& column = described.column;
         column.name = sqlite3_column_name(stmt, c);
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
         if (!quoted.contains(column.name))
-            column.name = Upper(column.name);
+            column.name = text::AsciiUpper(column.name);
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
-        for (int n = 1; taken.contains(Upper(column.name)); ++n)
+        for (int n = 1; taken.contains(text::AsciiUpper(column.name)); ++n)
             column.name = base + "_" + std::to_string(n);
-        taken.insert(Upper(column.name));
+        taken.insert(text::AsciiUpper(column.name));
         if (const char* table = sqlite3_column_table_name(stmt, c))
             column.originTable = table;
         if (const char* origin = sqlite3_column_origin_name(stmt, c))
             column.originColumn = origin;
         const char* declared = sqlite3_column_decltype(stmt, c);
-        const DeclaredType type = ParseDeclaredType(declared ? declared : "");
-        if (const auto it = declaredTypes_.find(Upper(column.name)); it != declaredTypes_.end()) {
+        described.declared = ParseDeclaredType(declared ? declared : "");
+        if (const auto it = declaredTypes_.find(text::AsciiUpper(column.name)); it != declaredTypes_.end()) {
             column.type = it->second.first;
             column.size = it->second.second;
+            described.typeDeclared = true;
         } else {
-            if (database_ && database_->TypeMap)
-                column.type = database_->TypeMap(type);
-            if (column.type == FieldType::Unknown)
-                column.type = DefaultFieldType(type);
-            if (column.type == FieldType::String && type.precision > 0)
-                column.size = type.precision;
+            column.type = DefaultFieldType(described.declared);
+            if (column.type == FieldType::String && described.declared.precision > 0)
+                column.size = described.declared.precision;
         }
-        columns.push_back(std::move(column));
+        columns.push_back(std::move(described));
     }
     return columns;
 }
 
-void Query::FetchRows(Statement& statement)
+void Query::FetchRows(Statement& statement, bool row)
 {
     sqlite3_stmt* stmt = statement.Get();
     const int count = static_cast<int>(DataColumnCount());
     std::vector<FieldType> types;
     for (int c = 0; c < count; ++c)
         types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
-    while (statement.Step()) {
-        Variant* row = AddRow();
+    for (; row; row = statement.Step()) {
+        Variant* values = AddRow();
         // The new row's values are nulls: each is replaced by the column's value built in place.
         for (int c = 0; c < count; ++c) {
-            row[c].~Variant();
-            new (&row[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]));
+            values[c].~Variant();
+            new (&values[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]));
         }
     }
 }
@@ -485,8 +506,8 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
                 if (!raw)
                     throw DbError("The statement has an unnamed parameter: " + text);
                 std::string_view name = raw + 1;
-                const bool old = StartsWithNoCase(name, "OLD_");
-                if (old || StartsWithNoCase(name, "NEW_"))
+                const bool old = text::StartsWithIgnoringAsciiCase(name, "OLD_");
+                if (old || text::StartsWithIgnoringAsciiCase(name, "NEW_"))
                     name.remove_prefix(4);
                 bound.params.emplace_back(FieldByName(name).Index(), old);
             }

@@ -63,17 +63,32 @@ protected:
 
 private:
     friend class Database;
+    // A result column as the statement describes it, kept across opens: what the database's
+    // TypeMap reads, and whether DeclareFieldType fixed the column's type.
+    struct DescribedColumn {
+        ColumnDef column;
+        DeclaredType declared;
+        bool typeDeclared = false;
+    };
     struct PreparedStatement {
         Statement statement;
-        std::vector<std::size_t> binds;  // index into Params per SQLite parameter (1-based - 1)
+        std::vector<std::size_t> binds{};  // index into Params per SQLite parameter (1-based - 1)
+        // The result columns, described once for each preparation of the statement (SQLite
+        // prepares it again when the schema changes); empty until the statement is opened.
+        std::vector<DescribedColumn> described{};
+        int describedAtPreparation = -1;
+        std::vector<ColumnDef> columns{};  // the columns of the last open
+        bool typesMapped = false;        // whether the database's TypeMap typed them
     };
 
     sqlite3* Db();
     Database& ResolveDatabase();
     void SqlChanged();
     void BindParams(PreparedStatement& prepared);
-    void FetchRows(Statement& statement);
-    std::vector<ColumnDef> DescribeColumns(Statement& statement) const;
+    // The rows from the current one (none when `row` is false) to the last.
+    void FetchRows(Statement& statement, bool row);
+    const std::vector<ColumnDef>& DescribeColumns(PreparedStatement& prepared) const;
+    std::vector<DescribedColumn> DescribeColumnsUncached(Statement& statement) const;
     void TypeExpressionColumns();
 
     // The statements of one ApplyChanges, each prepared once and run for every change of its

@@ -89,5 +89,7 @@ std::string AsciiLower(std::string_view text);
 // The one comparison of names without regard to case (identifiers, field, parameter, header and
 // component names): ASCII letters only, every other byte as it stands.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// Whether the text begins with the prefix, compared the same way.
+bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 
 }  // namespace vorda::text

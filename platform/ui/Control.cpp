@@ -101,6 +101,18 @@ void Control::SetBounds(int left, int top, int width, int height) {
 void Control::SetVisible(bool visible) { Set(visible_, visible, "Visible"); }
 void Control::SetEnabled(bool enabled) { Set(enabled_, enabled, "Enabled"); }
 
+void Control::LockEnabled(bool locked) {
+    if (enabledLocked_ == locked) return;
+    enabledLocked_ = locked;
+    Changed("Enabled");
+}
+
+void Control::LockReadOnly(bool locked) {
+    if (readOnlyLocked_ == locked) return;
+    readOnlyLocked_ = locked;
+    Changed("ReadOnly");
+}
+
 bool Control::Showing() const {
     const Control* c = this;
     for (; c; c = c->parent_) {
@@ -112,7 +124,7 @@ bool Control::Showing() const {
 
 bool Control::EnabledChain() const {
     for (const Control* c = this; c; c = c->parent_)
-        if (!c->enabled_) return false;
+        if (!c->Enabled()) return false;
     return true;
 }
 

@@ -48,8 +48,11 @@ public:
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
-    bool Enabled() const { return enabled_; }
+    // While a lock holds, the control stays disabled (or read-only) whatever SetEnabled (or
+    // SetReadOnly) asks; the last value asked is what it shows once the lock is released.
+    bool Enabled() const { return enabled_ && !enabledLocked_; }
     virtual void SetEnabled(bool enabled);
+    void LockEnabled(bool locked);
     // Visible with every parent up to its form, and the form shown.
     bool Showing() const;
     // Enabled with every parent.
@@ -75,8 +78,9 @@ public:
     void SetFontName(std::string name);
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
-    bool ReadOnly() const { return readOnly_; }
+    bool ReadOnly() const { return readOnly_ || readOnlyLocked_; }
     virtual void SetReadOnly(bool readOnly);
+    void LockReadOnly(bool locked);
     Cursor GetCursor() const { return cursor_; }
     void SetCursor(Cursor cursor) { cursor_ = cursor; }
     ui::PopupMenu* GetPopupMenu() const { return popupMenu_; }
@@ -136,6 +140,8 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    bool enabledLocked_ = false;
+    bool readOnlyLocked_ = false;
     std::string text_;
     std::string hint_;
     bool showHint_ = false;

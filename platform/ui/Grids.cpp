@@ -662,7 +662,7 @@ std::string GridTableView::FooterText(const GridColumn& column) {
 bool GridTableView::CanEdit(const GridColumn& column) const {
     db::DataSet* ds = DataSet();
     db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
-    return editing_ && !column.ReadOnly() && field && !field->ReadOnly && !ds->ReadOnly;
+    return Editing() && !column.ReadOnly() && field && !field->ReadOnly && !ds->ReadOnly;
 }
 
 void GridTableView::ToggleCheck(int displayRow, GridColumn& column) {

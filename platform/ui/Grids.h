@@ -218,8 +218,10 @@ public:
     db::DataSet* DataSet() const { return link_.GetDataSet(); }
     const std::string& KeyFieldNames() const { return keyFieldNames_; }
     void SetKeyFieldNames(std::string v) { keyFieldNames_ = std::move(v); }
-    bool Editing() const { return editing_; }
+    bool Editing() const { return editing_ && !editingLocked_; }
     void SetEditing(bool v) { editing_ = v; }
+    // While locked the view takes no editing whatever SetEditing asks.
+    void LockEditing(bool locked) { editingLocked_ = locked; }
     bool Footer() const { return footer_; }
     void SetFooter(bool v) { footer_ = v; }
     bool GroupByBox() const { return groupByBox_; }
@@ -292,7 +294,7 @@ private:
     bool built_ = false;
     bool expandAll_ = false;
     std::string keyFieldNames_;
-    bool editing_ = true, footer_ = false, groupByBox_ = true;
+    bool editing_ = true, footer_ = false, groupByBox_ = true, editingLocked_ = false;
     GridControl* grid_ = nullptr;
 };
 

@@ -52,6 +52,11 @@ void MenuItem::SetEnabled(bool v) {
     TheScreen().PropertyChanged(*this, "Enabled");
 }
 
+void MenuItem::LockEnabled(bool locked) {
+    enabledLocked_ = locked;
+    TheScreen().PropertyChanged(*this, "Enabled");
+}
+
 void MenuItem::SetVisible(bool v) {
     visible_ = v;
     TheScreen().PropertyChanged(*this, "Visible");
@@ -65,7 +70,7 @@ void MenuItem::InsertChildObject(Component* child) {
 }
 
 void MenuItem::Click() {
-    if (enabled_ && OnClick) OnClick(this);
+    if (Enabled() && OnClick) OnClick(this);
 }
 
 const ClassInfo& PopupMenu::StaticInfo() {

@@ -36,8 +36,10 @@ public:
     void SetCaption(std::string c) { caption_ = std::move(c); }
     ui::ShortCut GetShortCut() const { return shortCut_; }
     void SetShortCut(ui::ShortCut s) { shortCut_ = s; }
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return enabled_ && !enabledLocked_; }
     void SetEnabled(bool v);
+    // While locked the item stays disabled whatever SetEnabled asks.
+    void LockEnabled(bool locked);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
     bool Checked() const { return checked_; }
@@ -57,7 +59,7 @@ private:
     friend class MenuItemList;
     std::string caption_;
     ui::ShortCut shortCut_;
-    bool enabled_ = true, visible_ = true, checked_ = false;
+    bool enabled_ = true, visible_ = true, checked_ = false, enabledLocked_ = false;
     std::string hint_;
     MenuItemList* parentList_ = nullptr;
 };

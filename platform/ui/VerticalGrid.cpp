@@ -114,7 +114,12 @@ void VerticalGridRow::SetCaptionStyle(std::string v) {
 void VerticalGridRow::SetButtonCount(int n) { buttonsEnabled_.assign(static_cast<std::size_t>(std::max(n, 0)), true); }
 
 bool VerticalGridRow::ButtonEnabled(int index) const {
-    return index >= 0 && index < ButtonCount() && buttonsEnabled_[static_cast<std::size_t>(index)];
+    return index >= 0 && index < ButtonCount() && !buttonsLocked_ && buttonsEnabled_[static_cast<std::size_t>(index)];
+}
+
+void VerticalGridRow::LockButtons(bool locked) {
+    buttonsLocked_ = locked;
+    Notify("Rows");
 }
 
 void VerticalGridRow::SetButtonEnabled(int index, bool enabled) {

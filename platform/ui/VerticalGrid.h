@@ -74,6 +74,8 @@ public:
     void SetButtonCount(int n);
     bool ButtonEnabled(int index) const;
     void SetButtonEnabled(int index, bool enabled);
+    // While locked every button stays disabled whatever SetButtonEnabled asks.
+    void LockButtons(bool locked);
 
     const std::vector<VerticalGridRow*>& Rows() const { return rows_; }
     VerticalGridRow* ParentRow() const { return parent_; }
@@ -95,7 +97,7 @@ private:
     friend class DBVerticalGrid;
     void Notify(std::string_view property);
     std::string caption_, fieldName_, contentStyle_, captionStyle_;
-    bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false;
+    bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false, buttonsLocked_ = false;
     RowEditor editor_ = RowEditor::Text;
     std::string valueChecked_ = "1", valueUnchecked_ = "0", displayChecked_ = "Sim", displayUnchecked_ = "Não";
     text::Strings items_;

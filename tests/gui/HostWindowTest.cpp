@@ -1,8 +1,9 @@
 // The host's window of `vorda-host gui`: both plug-ins loaded through their real exports, their
 // forms opened by the form exports (modal and modeless) and closed by the person.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include "host/HostSession.h"
 #include "host/SessionState.h"
@@ -68,7 +69,10 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
 {
     Click(Entry("loadParameters"));
     ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
-    window.findChild<QSpinBox*>("company")->setValue(3);
+    auto* empresas = window.findChild<QComboBox*>("company");
+    ASSERT_EQ(empresas->count(), 2) << "the companies the user may work with";
+    EXPECT_EQ(empresas->itemText(1).toStdString(), "03 — Empresa Três");
+    empresas->setCurrentIndex(1);
     Click(Entry("setCompany"));
     EXPECT_TRUE(Logged("SetEmpresa(3): ok")) << window.LogText().toStdString();
 
@@ -83,6 +87,38 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
     Click(Entry("unloadParameters"));
     EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
     window.grab().save(gui::ToQt((ScreenshotDir() / "vorda-host.png").string()));
+}
+
+// Without the role's password DBSyncXE fails: the plug-in's entries stay disabled, and the person
+// types the password and tries again.
+TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
+{
+    unsetenv("VORDA_ROLE_PASSWORD");
+    driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
+    driver.When("the plug-in's error box", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD")) << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
+    driver.Play();
+    ASSERT_TRUE(Logged("DBSyncXE: falhou")) << window.LogText().toStdString();
+    EXPECT_FALSE(window.ParametersConnected());
+    for (const char* entry : {"setCompany", "parametersModal", "parametersModeless"})
+        EXPECT_FALSE(Entry(entry)->isEnabled()) << entry;
+    EXPECT_FALSE(window.findChild<QComboBox*>("company")->isEnabled());
+    EXPECT_TRUE(Entry("loadParameters")->isEnabled()) << "the person may retry";
+    EXPECT_FALSE(window.LogText().contains(kTestRolePassword));
+
+    auto* senha = window.findChild<QLineEdit*>("rolePassword");
+    senha->setText(kTestRolePassword);
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
+    EXPECT_TRUE(senha->text().isEmpty()) << "the password does not stay in the field";
+    for (const char* entry : {"setCompany", "parametersModal", "parametersModeless", "unloadParameters"})
+        EXPECT_TRUE(Entry(entry)->isEnabled()) << entry;
+    EXPECT_FALSE(Entry("loadParameters")->isEnabled());
+    EXPECT_EQ(window.findChild<QComboBox*>("company")->count(), 2);
+    Click(Entry("unloadParameters"));
+    EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
 }
 
 }  // namespace

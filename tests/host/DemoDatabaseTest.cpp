@@ -39,8 +39,8 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         int rows;
     };
     for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
-                          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 20},
-                          Count{"VORDA_VEN.ITEM_PEDIDO", 27}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
+                          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 21},
+                          Count{"VORDA_VEN.ITEM_PEDIDO", 28}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
 
     // The company list of the route planner, as its query asks for it.
@@ -53,7 +53,7 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
     EXPECT_EQ(companies.RecordCount(), 5);
     EXPECT_EQ(companies.FieldByName("RAZAO_SOCIAL").AsString(), " 01 - Vorda Alimentos Ltda");
 
-    // Orders are dated within the route planner's default period.
+    // Orders are dated within the route planner's default period, but the one of the demo's imported route.
     EXPECT_EQ(oracle.Value("SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE DATA_EMISSAO BETWEEN TRUNC(SYSDATE) - 30 AND "
                            "TRUNC(SYSDATE)").AsInteger(), 20);
     // Every routing layout but the generic one's twin has a company.

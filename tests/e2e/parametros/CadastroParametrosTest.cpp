@@ -13,6 +13,7 @@
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedUser.h"
+#include "platform/ui/UserInput.h"
 #include "platform/ui/Screen.h"
 #include "support/TestHost.h"
 
@@ -41,9 +42,9 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
     }
     ~CadastroParametros() override { plugin.LibExit(); }
 
-    void Abre(double empresa = 2)
+    void Abre(double empresa = 2, const std::string& conta = kConta)
     {
-        const std::string texto = "SERVER NAME=" + (dir / "host.db").string() + "\r\nUSER NAME=" + kConta +
+        const std::string texto = "SERVER NAME=" + (dir / "host.db").string() + "\r\nUSER NAME=" + conta +
                                   "\r\nPASSWORD=" + test::kTestPassword + "\r\n";
         plugin.DBSyncXE(texto);
         if (empresa != 0) plugin.SetEmpresa(empresa);
@@ -291,6 +292,33 @@ TEST_F(CadastroParametros, AFailedInsertCanBeRetried)
     EXPECT_EQ(Coluna("count(*)", 2), "1");
     EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 2), "5");
     EXPECT_EQ(Coluna("TIPO_MONITORAMENTO", 2), "DRI") << "the defaults survive the failed attempt";
+}
+
+// Without the update right the editor opens read-only on every tab, also on sheets not shown
+// yet; closing it asks nothing and writes nothing.
+TEST_F(CadastroParametros, WithoutTheUpdateRightEveryTabIsReadOnly)
+{
+    host::CreateAccount(host.db(), {"LEITOR", test::kTestPassword, {false, true, false}, false, {1, 2, 3}, test::kTestIterations});
+    usuario.Click("btnAltera");
+    usuario.Do("sees the editor locked", [](ui::Form& f) {
+        EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe");
+        for (const char* botao : {"B_Grava", "B_Novo"}) EXPECT_FALSE(f.Find<ui::Control>(botao).Enabled()) << botao;
+        EXPECT_TRUE(f.Find<ui::Control>("B_Sair").Enabled());
+        for (const char* campo : {"DBEdit4", "mmDados", "Memo_ObservacaoBloqueioEtiquetas", "DBLookupComboBox1"})
+            EXPECT_TRUE(f.Find<ui::Control>(campo).ReadOnly()) << campo;
+    });
+    usuario.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tsDadosAdicionaisDanfe");
+    usuario.Do("types into the additional-data text in vain", [](ui::Form& f) {
+        auto& dados = f.Find<ui::DBMemo>("mmDados");
+        ui::input::Type(dados, "texto novo");
+        EXPECT_EQ(dados.Text(), "");
+    });
+    usuario.CloseForm();
+    usuario.CloseForm();
+    Abre(2, "LEITOR");
+    usuario.Verify();
+    EXPECT_TRUE(usuario.Boxes().empty()) << "closing a read-only editor asks nothing";
+    EXPECT_EQ(Coluna("DADOS_ADICIONAIS_DANFE", 1), "");
 }
 
 }  // namespace

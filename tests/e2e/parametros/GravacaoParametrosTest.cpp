@@ -313,6 +313,16 @@ TEST_F(Recusas, TheMiddleRulesRefuseWhatTheyMust)
         {"payable without species", Linha("OCORRENCIA_PAGAR_CANCELAMENTO = 1"), {},
          "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a pagar! "},
         {"unknown issuer", "", {{"CODIGO_EMITENTE", "9999"}}, "ATENÇÃO! Emitente não localizado, por favor verifique!"},
+        {"inactive head-label layout",
+         "INSERT INTO \"VORDA_VEN.LAYOUT_EXP\" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (2, 'Antiga', 0);" +
+             Linha("ID_LAYOUT_TESTEIRA_RECEPCAO = 2"),
+         {},
+         "O \"Layout Testeira\" (2) da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! "},
+        {"inactive client-label layout",
+         "INSERT INTO \"VORDA_VEN.LAYOUT_EXP\" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (2, 'Antiga', 0);" +
+             Linha("LAYOUT_ETQ_CLIENTE_EXPEDICAO = 2"),
+         {},
+         "O \"Layout Etiqueta\" (2) da aba \"Expedição\" encontra-se inativo! Por favor, verifique! ", "TabSheetExp"},
         {"pallet weighing without label", Linha("ATIVAR_PESO_PALLET_EXPEDICAO = 1"), {},
          "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo \"Layout "
          "Etiqueta Pesagem Pallet\"."},
@@ -324,6 +334,8 @@ TEST_F(Recusas, TheMiddleRulesRefuseWhatTheyMust)
          "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."},
         {"delivery fee without expense", Linha("TAXA_ENTREGA_SETOR = 1"), {},
          "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."},
+        {"delivery fee of a debit expense", Linha("TAXA_ENTREGA_SETOR = 1"), {{"CODIGO_DESPESA_TAXA_ENTREGA", "503"}},
+         "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."},
         {"freight closing without category", Linha("VALIDAR_FRETE_PREV_REALIZADO = 1"), {},
          "ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique.", "TabSheet6"},
         {"reception without warehouse", Linha("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 0"), {},
@@ -339,6 +351,12 @@ TEST_F(Recusas, TheMiddleRulesRefuseWhatTheyMust)
         {"inactive carrier", Linha("SEQUENCIAL_TRANSPORTADORA = 42"), {},
          "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
          "Entidades! "},
+        {"inactive freight supplier",
+         "INSERT INTO \"VORDA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (42, 'Inativa', 42);" +
+             Linha("FORNECEDOR_FRETE = 42"),
+         {},
+         "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"a carrier of 0 is not tested", Linha("SEQUENCIAL_TRANSPORTADORA = 0"), {}, nullptr},
     });
 }
 
@@ -692,6 +710,25 @@ TEST_F(AgendaDeJobs, ANumberTakenMeanwhileRefusesTheSave)
     const std::string antes = Retrato();
     usuario.Click("btnAltera").Type("DBEdit4", "7");
     usuario.ExpectBoxContaining("Não foi possível agendar o job 1. Grave novamente.", ui::mrOk).Click("B_Grava");
+    usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Retrato(), antes);
+}
+
+// A failing apply takes back the jobs the rules scheduled and the hour and number they copied.
+TEST_F(AgendaDeJobs, AFailedApplyLeavesTheJobsAndTheOtherCompaniesAsTheyWere)
+{
+    NovoHost(std::string(kCancelamentoCompartilhado) +
+             "CREATE TRIGGER recusa_7 BEFORE UPDATE ON \"VORDA_VEN.PARAMETROS\" WHEN NEW.PERCENTUAL_LIMITE_TROCA = 7 "
+             "BEGIN SELECT RAISE(ABORT, 'limite recusado'); END;");
+    const std::string antes = Retrato();
+    usuario.Click("btnAltera").Type("DBEdit4", "7");
+    Muda({{"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
+    usuario.ExpectBoxContaining("desejá realmente alterar o horário do JOB?", ui::mrYes)
+        .ExpectBoxContaining("limite recusado", ui::mrOk)
+        .Click("B_Grava");
     usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
     usuario.CloseForm();
     Abre();

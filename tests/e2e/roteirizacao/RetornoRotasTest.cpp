@@ -3,13 +3,16 @@
 // the imported route in the list, its undo back to the database as it was before the import.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "support/LocalHttpServer.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/StdControls.h"
 
 namespace vorda::test {
 namespace {
@@ -212,6 +215,132 @@ TEST_F(RetornoRotas, CancellingTheQuestionOrTheFileImportsNothing)
     const std::string antes = Estado();
     h.user.ExpectBox(kConfirma, ui::mrNo).Click("B_ProcessarRetorno");
     h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(std::nullopt).Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(Estado(), antes);
+}
+
+
+TEST_F(RetornoRotas, DetailsShowTheLoadsOrdersInLoadingOrderAndCrossDockingSwitchesItBackAndForth)
+{
+    h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET ROTEIRIZACAO_CROSSDOCKING = 1");
+    Abre();
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82),
+    });
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    auto ordens = [&] {
+        return h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') FROM "
+                           "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)");
+    };
+    ASSERT_EQ(ordens(), "1001:2 1002:1");
+    std::vector<std::string> vistos;
+    auto pedidosVistos = [&](ui::Form& f) {
+        auto& grade = f.Find<ui::GridTableView>("cxGridPedidosDBTableView2");
+        grade.FullExpand();
+        std::string linhas;
+        for (int i = 0; i < grade.DisplayRowCount(); ++i)
+            if (!grade.Row(i).group) linhas += grade.CellText(i, *grade.ColumnByField("SEQUENCIAL_PEDIDO")) + " ";
+        vistos.push_back(linhas + "| " + f.Find<ui::Label>("lblRetorno").Caption());
+    };
+    constexpr const char* kDetalhes = "F_RoteirizadosDetalhes";
+    h.user.DblClickRow("cxGridRotaDBTableView1", 0)
+        .Do("orders before", pedidosVistos, kDetalhes)
+        .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
+        .Do("cross-docking on", [&](ui::Form& f) { pedidosVistos(f); vistos.push_back(ordens()); }, kDetalhes)
+        .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
+        .Do("cross-docking off", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .Click("b_DesmarcarTodos")
+        .Do("off once more", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .Click("b_InverterSelecao")
+        .Do("inverted", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .CloseForm(kDetalhes);
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1002 1001 | Retorno: 1", "1001 1002 | Retorno: 1", "1001:1 1002:2",
+                                                "1001:2 1002:1", "1001:2 1002:1", "1001:1 1002:2"}));
+}
+
+TEST_F(RetornoRotas, ALoadWhoseLoadingHasBegunKeepsItsOrder)
+{
+    h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET ROTEIRIZACAO_CROSSDOCKING = 1");
+    Abre();
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82),
+    });
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    h.host.Exec("INSERT INTO \"VORDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 1, 5)");
+    h.user.ExpectBox("Não é possível selecionar um Romaneio com o carregamento já iniciado!", ui::mrOk)
+        .DblClickRow("cxGridRotaDBTableView1", 0)
+        .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
+        .Click("b_SelecionarTodos")
+        .CloseForm("F_RoteirizadosDetalhes");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') FROM "
+                          "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+              "1001:2 1002:1");
+    EXPECT_EQ(h.host.Text("SELECT CROSS_DOCKING FROM \"VORDA_VEN.ROMANEIO\""), "0");
+}
+
+// Visilog's route service on the loopback address, answering getRotasPer with `rotas`.
+class RetornoVisilog : public RetornoRotas {
+protected:
+    RetornoVisilog()
+    {
+        h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 2, USUARIO_WS_VISILOG = 'usuario', "
+                    "SENHA_WS_VISILOG = 's3nha'");
+        servidor.Server().Post("/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx",
+                               [this](const httplib::Request& req, httplib::Response& res) {
+                                   pedido = req.body;
+                                   res.set_content(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                                                   R"(<soap:Body><getRotasPerResponse xmlns="http://tempuri.org/"><getRotasPerResult>)" +
+                                                       rotas + "</getRotasPerResult></getRotasPerResponse></soap:Body></soap:Envelope>",
+                                                   "text/xml");
+                               });
+        servidor.Start();
+        setenv("VORDA_VISILOG_SERVER", servidor.Url("").c_str(), 1);
+    }
+    ~RetornoVisilog() override { unsetenv("VORDA_VISILOG_SERVER"); }
+
+    LocalHttpServer servidor;
+    std::string pedido, rotas;
+};
+
+TEST_F(RetornoVisilog, TheRoutesOfThePeriodComeFromTheServiceAndBecomeLoads)
+{
+    rotas = "T:[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:["
+            "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"
+            "{&quot;PED_DOC&quot;:1002,&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;R1&quot;}]}]";
+    Abre();
+    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectBox("Arquivo importado com sucesso!", ui::mrOk).Click("B_ProcessarRetorno");
+    h.user.RunPending();
+    h.user.Verify();
+    for (const char* parte : {R"([{"AUT_CONTA":212,"AUT_LOCAL":"001","AUT_SENHA":"s3nha","AUT_USUARIO":"usuario"}])",
+                              ":dateI>09/11/2025</", ":dateF>09/12/2025</"})
+        EXPECT_NE(pedido.find(parte), std::string::npos) << parte << " in " << pedido;
+    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+                          "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+              "1001:1:2 1002:1:1");
+    EXPECT_EQ(h.host.Text("SELECT NOME_ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), "WSVisilog.txt");
+}
+
+TEST_F(RetornoVisilog, NoActiveRouteInThePeriodImportsNothing)
+{
+    rotas = "[]";
+    Abre();
+    const std::string antes = Estado();
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectBox("Não foi Encontrada rotas Ativas nesse Período!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(Estado(), antes);

@@ -48,7 +48,6 @@ inherited F_EditorTeste: TF_EditorTeste
   Caption = 'Registro de teste'
   ActiveControl = edNome
   OnShow = FormShow
-  OnActivate = FormActivate
   OnClose = FormClose
   inherited Novo1: MenuItem
     OnClick = Novo1Click

@@ -195,18 +195,36 @@ TEST_F(FrameworkXE, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
     EXPECT_FALSE(lista->MainTable->UpdatesPending());
 }
 
-// An enabling routine that runs after the read-only mode cannot open a way to write: the save
-// itself holds the right.
-TEST_F(FrameworkXE, WithoutTheUpdateRightTheSaveRefusesEvenWhenReEnabled)
+// An enabling routine that runs after the read-only mode cannot open a way to write: the locked
+// controls stay locked, and the save itself holds the right. (The test editor binds no activation
+// handler: the read-only mode reaches such a dialog too.)
+TEST_F(FrameworkXE, WithoutTheUpdateRightLaterEnablingUnlocksNothing)
 {
     Abre(kSemAlteracao.nome);
     VaiPara(1);
     user.Click("btnAltera");
-    user.Do("a handler re-enables the save and changes the record", [this](ui::Form&) {
-        Editor().B_Grava->SetEnabled(true);
-        lista->MainTable->FieldByName("NOME").SetAsString("Outra");
+    user.Do("a handler re-enables the editor's controls", [this](ui::Form&) {
+        TF_EditorTeste& e = Editor();
+        e.B_Grava->SetEnabled(true);
+        e.Grava1->SetEnabled(true);
+        e.cbAtivo->SetEnabled(true);
+        e.edNome->SetReadOnly(false);
+        e.tvDetalhe->SetEditing(true);
+        e.rowNome->SetButtonEnabled(0, true);
+        EXPECT_FALSE(e.B_Grava->Enabled());
+        EXPECT_FALSE(e.Grava1->Enabled());
+        EXPECT_FALSE(e.cbAtivo->Enabled());
+        EXPECT_TRUE(e.edNome->ReadOnly());
+        EXPECT_FALSE(e.tvDetalhe->Editing());
+        EXPECT_FALSE(e.rowNome->ButtonEnabled(0));
+        ui::input::Type(*e.edNome, "Outro");
+        EXPECT_EQ(e.edNome->Text(), "Ana");
     });
-    user.ExpectBox("Usuário sem permissão para alterar registros.", ui::mrOk).Click("B_Grava");
+    user.Do("a handler changes the record and saves", [this](ui::Form&) {
+        lista->MainTable->FieldByName("NOME").SetAsString("Outra");
+        EXPECT_THROW(Editor().Grava(), app::EAbort);
+    });
+    user.ExpectBox("Usuário sem permissão para alterar registros.", ui::mrOk);
     user.Do("is still in the editor", [](ui::Form& f) { EXPECT_EQ(f.Name(), "F_EditorTeste"); });
     user.CloseForm();
     user.RunPending();

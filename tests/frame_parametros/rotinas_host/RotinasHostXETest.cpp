@@ -135,6 +135,35 @@ TEST(RegistroAlterado, TellsUnsavedChangesOfTheCurrentRecord)
     EXPECT_TRUE(RegistroAlterado(&tabela));
 }
 
+// A large value counts by its modified flag: written since the record went into edit, whatever
+// it holds now; the flag goes with the edit.
+TEST(RegistroAlterado, ALargeValueCountsByItsModifiedFlag)
+{
+    db::MemTable tabela;
+    tabela.AddFieldDef("NOME", db::FieldType::String, 20);
+    tabela.AddFieldDef("OBS", db::FieldType::Memo);
+    tabela.Open();
+    tabela.AppendRecord({db::Variant::String("Ana"), db::Variant::String("nota")});
+
+    tabela.Edit();
+    tabela.FieldByName("OBS").SetAsString("outra");
+    tabela.FieldByName("OBS").SetAsString("nota");
+    EXPECT_TRUE(RegistroAlterado(&tabela)) << "changed and changed back";
+    tabela.Post();
+    EXPECT_FALSE(RegistroAlterado(&tabela)) << "posted";
+    tabela.Edit();
+    EXPECT_FALSE(RegistroAlterado(&tabela)) << "a new edit starts unmodified";
+    tabela.FieldByName("OBS").SetAsString("nota");
+    EXPECT_TRUE(RegistroAlterado(&tabela)) << "written with the same text";
+    tabela.Cancel();
+    EXPECT_FALSE(RegistroAlterado(&tabela)) << "cancelled";
+
+    tabela.Insert();
+    tabela.FieldByName("OBS").SetAsString("x");
+    tabela.FieldByName("OBS").Clear();
+    EXPECT_TRUE(RegistroAlterado(&tabela)) << "an insertion whose large value was written, then emptied";
+}
+
 TEST(NomeEstacao, TheTerminalClientNameUnlessItNamesNoClient)
 {
     char computador[16] = {};

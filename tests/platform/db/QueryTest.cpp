@@ -141,6 +141,42 @@ TEST_F(QueryTest, DatabaseTypeMappingComesFirst)
     EXPECT_EQ(q.FieldByName("AGORA").Value().Type(), VarType::DateTime);
 }
 
+// A reopened query keeps its fields (a reference stays valid) but describes its columns again
+// when what decides them changes: the schema, a declared type, the database's type mapping.
+TEST_F(QueryTest, AReopenedQuerySeesWhatChangedItsColumns)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT * FROM CLIENTE WHERE CODIGO = 1"});
+    q.Open();
+    Field& nome = q.FieldByName("NOME");
+    EXPECT_EQ(q.FieldByName("SITUACAO").DataType(), FieldType::SmallInt);
+    q.Close();
+
+    q.DeclareFieldType("SITUACAO", FieldType::String, 3);
+    q.Open();
+    EXPECT_EQ(&q.FieldByName("NOME"), &nome);
+    EXPECT_EQ(q.FieldByName("SITUACAO").DataType(), FieldType::String);
+    EXPECT_EQ(q.FieldByName("SITUACAO").Size(), 3);
+    q.Close();
+
+    db.TypeMap = [](const DeclaredType& t) { return t.name == "NUMBER" && t.precision == 12 ? FieldType::Currency : FieldType::Unknown; };
+    q.Open();
+    EXPECT_EQ(q.FieldByName("LIMITE").DataType(), FieldType::Currency);
+    EXPECT_EQ(q.FieldByName("SITUACAO").DataType(), FieldType::String);  // the declared type comes first
+    q.Close();
+    db.TypeMap = nullptr;
+    q.Open();
+    EXPECT_EQ(q.FieldByName("LIMITE").DataType(), FieldType::Float);
+    q.Close();
+
+    Exec("ALTER TABLE CLIENTE ADD COLUMN REGIAO VARCHAR2(5)");
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 7u);
+    EXPECT_EQ(q.FieldByName("REGIAO").DataType(), FieldType::String);
+    EXPECT_EQ(q.FieldByName("REGIAO").Size(), 5);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+}
+
 TEST_F(QueryTest, UnquotedNamesComeBackInCapitalsQuotedOnesAsWritten)
 {
     Query q(&db);

@@ -84,5 +84,20 @@ TEST(Utf8, ReplacesEveryOccurrenceWithoutRescanning)
     EXPECT_EQ(ReplaceAll("'x'", "'", "''"), "''x''");
 }
 
+// Names compare without regard to the case of ASCII letters only: an accented letter is another
+// letter in another case.
+TEST(Utf8, ComparesNamesIgnoringTheCaseOfAsciiLettersOnly)
+{
+    EXPECT_TRUE(EqualsIgnoringAsciiCase("Cod_Cliente", "COD_CLIENTE"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("ação", "AÇÃO"));
+    EXPECT_FALSE(EqualsIgnoringAsciiCase("ID", "ID_"));
+    EXPECT_TRUE(StartsWithIgnoringAsciiCase("old_ID", "OLD_"));
+    EXPECT_TRUE(StartsWithIgnoringAsciiCase("p.m.", "P.M."));
+    EXPECT_TRUE(StartsWithIgnoringAsciiCase("x", ""));
+    EXPECT_FALSE(StartsWithIgnoringAsciiCase("OL", "OLD_"));
+    EXPECT_FALSE(StartsWithIgnoringAsciiCase("ção", "ÇÃ"));
+    EXPECT_FALSE(StartsWithIgnoringAsciiCase("NEW", "OLD"));
+}
+
 }  // namespace
 }  // namespace vorda::text

@@ -1,0 +1,157 @@
+#include "roteirizacao/U_ImportacaoVisilogRotas.h"
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/Formularios.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+namespace vorda::roteirizacao {
+
+using namespace frame_roteirizacao;
+
+TF_ImportacaoVisilogRotas* F_ImportacaoVisilogRotas = nullptr;
+
+namespace {
+
+db::Variant V(double v) { return db::Variant::Double(v); }
+
+void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
+{
+    db::Query q;
+    consultas::Define(q, sql);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+    q.ExecSQL();
+}
+
+int EmpresaSelecionada()
+{
+    if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Empresa->Active() &&
+        !F_IntegracaoPedidosRoteirizacao->Q_Empresa->IsEmpty())
+        return F_IntegracaoPedidosRoteirizacao->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
+    return EmpresaAtual().AsInteger();
+}
+
+db::Variant TransportadoraDoVeiculo(int veiculo)
+{
+    db::Query q;
+    consultas::Define(q, "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
+                         "join vorda_ven.entidade e on e.id_entidade = t.id_entidade "
+                         "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
+                         "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
+                         "where eq.codigo_equipamento = :codigo_equipamento");
+    q.ParamByName("codigo_equipamento").SetAsInteger(veiculo);
+    q.Open();
+    return q.IsEmpty() ? db::Variant::Null() : q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
+}
+
+}  // namespace
+
+TF_ImportacaoVisilogRotas::~TF_ImportacaoVisilogRotas()
+{
+    if (F_ImportacaoVisilogRotas == this) F_ImportacaoVisilogRotas = nullptr;
+}
+
+void TF_ImportacaoVisilogRotas::Publish(ui::Publisher& p)
+{
+    TF_ImportacaoRotas::Publish(p);
+    p.Resource(Formulario("U_ImportacaoVisilogRotas.form"));
+}
+
+const char* TF_ImportacaoVisilogRotas::ComparacaoPlaca() const
+{
+    return "REPLACE( REPLACE(E.NUMERO_PLACA,'-', ''), ' ', '') =  REPLACE( REPLACE(:placa,'-', ''), ' ' , '')";
+}
+
+void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double pedido, const std::string& descricao,
+                                                       double codigo_empresa, const std::string& placa)
+{
+    const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
+    Executa("INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, "
+            "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, "
+            ":EMPRESA, :DATA, :PLACA)",
+            {{"ID", V(id)},
+             {"ROMANEIO", V(romaneio)},
+             {"PEDIDO", V(pedido)},
+             {"DESCRICAO", db::Variant::String(descricao)},
+             {"EMPRESA", V(codigo_empresa)},
+             {"DATA", db::Variant::DateTime(DataServidor())},
+             {"PLACA", db::Variant::String(placa)}});
+    InsereClausulaIn(kChaveInconsistencias, V(id));
+}
+
+double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon)
+{
+    abreInconsistencias();
+    try {
+        const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        LimpaClausulaIn(kChaveInconsistencias);
+        const int empresa = EmpresaSelecionada();
+        const std::string frete = fretePadrao(empresa);
+        const double retorno = insereRetorno(empresa, "WSVisilog.txt");
+        int inconsistencias = 0;
+        for (const RotaVisilog& rota : rotas) {
+            const double romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+            if (rota.placa.empty()) {
+                registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa, "");
+                ++inconsistencias;
+                continue;
+            }
+            const int veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
+            // A plate that is not registered is a refusal of the route's load, listed as such.
+            if (veiculo == 0) ++inconsistencias;
+            RomaneioImportado carga;
+            carga.sequencial = romaneio;
+            carga.retorno = retorno;
+            carga.empresa = empresa;
+            carga.tipoTransporte = "TE";
+            carga.modalidadeFrete = frete;
+            carga.kmFinal = V(0);
+            carga.veiculo = db::Variant::Integer(veiculo);
+            carga.placa = db::Variant::String(rota.placa);
+            carga.transportadora = veiculo > 0 ? TransportadoraDoVeiculo(veiculo) : db::Variant::Null();
+            insereRomaneio(carga);
+            int vinculados = 0;
+            const double total = static_cast<double>(rota.pedidos.size());
+            for (const PedidoVisilog& pedido : rota.pedidos) {
+                const double ordem = total - pedido.sequencia + 1;
+                if (pedidoNaoEhEmpresaCorrente(romaneio, pedido.documento, empresa, rota.placa) ||
+                    pedidoTemRomaneio(romaneio, pedido.documento, empresa, rota.placa) ||
+                    pedidoCancelado(romaneio, pedido.documento, empresa, rota.placa)) {
+                    ++inconsistencias;
+                    continue;
+                }
+                inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento, db::Variant::String(pedido.rota));
+                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, ORDEM_CARREGAMENTO = :ORDEM "
+                        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                        {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
+                         {"USUARIO", db::Variant::String(UsuarioAtual())},
+                         {"DATA", db::Variant::DateTime(DataServidor())},
+                         {"ORDEM", V(ordem)},
+                         {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
+                ++vinculados;
+            }
+            if (vinculados == 0)
+                Executa("DELETE FROM VORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                        {{"SEQUENCIAL_ROMANEIO", V(romaneio)}});
+        }
+        transacao.Commit();
+        if (inconsistencias == 0) {
+            ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
+            return retorno;
+        }
+        ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
+        abreInconsistencias();
+        return 0;
+    } catch (const std::exception& erro) {
+        mensagemErro(erro);
+        return -1;
+    }
+}
+
+}  // namespace vorda::roteirizacao
