@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -549,6 +550,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         if (B_Gerar->Caption() == "Enviar") {
             enviarPedidosRavex();
         } else if (pagina == tabPedidoPendente) {
+            consultarClientesSefaz();
             gerarArquivosPendentes();
             B_LocalizarClick(B_Localizar);
         } else if (pagina == tabPedidoEnviado) {
@@ -560,6 +562,16 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
         pnlProgressBar->SetVisible(false);
         throw;
     }
+}
+
+// The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
+// customers it blocks, so that the send leaves them out.
+void TF_IntegracaoPedidosRoteirizacao::consultarClientesSefaz()
+{
+    // Released when the check ends, also when it fails; the global is cleared with it.
+    const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
+        ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao));
+    consulta->gerenciaConsultaClienteSefaz();
 }
 
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()

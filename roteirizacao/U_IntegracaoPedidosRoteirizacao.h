@@ -118,6 +118,7 @@ public:
     // The send of the marked pending orders and the re-send of the marked sent ones, in the files
     // of the selected company's layout. The orders (and Visilog's customers) are marked as sent
     // only when every file of the send was written, all marks in one transaction.
+    void consultarClientesSefaz();
     void gerarArquivosPendentes();
     void gerarArquivosEnviados();
     // Puts the marked orders of `lista` under key 1 of VORDA.CLAUSULA_IN (cleared first) and

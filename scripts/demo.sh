@@ -23,6 +23,8 @@ fi
 pasta=$("$host" sql demo.db "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1" | sed -n 3p)
 echo "Files written in $pasta:"
 ls -l "$pasta" 2>/dev/null || echo "  (none)"
+echo "SEFAZ checks recorded against the customers:"
+"$host" sql demo.db "SELECT CODIGO_CLIENTE, SUBSTR(HISTORICO, 1, 60) HISTORICO FROM VORDA_FIN.OCORRENCIA_CLIENTE ORDER BY SEQUENCIAL_OCORRENCIA_CLIENTE"
 echo "Orders marked as sent:"
 "$host" sql demo.db "SELECT SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO ORDER BY SEQUENCIAL_PEDIDO"
 # The route planner's answer to the send, imported into loads (once: later runs find its orders loaded).

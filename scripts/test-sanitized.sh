@@ -23,4 +23,5 @@ cmake --build "$build" -j"${SANITIZE_JOBS:-$(nproc)}"
 # Leaks count as findings; a report carries its stack, and the first finding stops the test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600 "$@"

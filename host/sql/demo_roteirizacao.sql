@@ -47,3 +47,15 @@ INSERT INTO "VORDA_VEN.PEDIDO_INTEGRACAO" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDI
   (2, 5014, 'F', 'E', 'REMESSA_PEDIDO-20-11-2025.txt'),
   (3, 5015, 'F', 'E', 'REMESSA_PEDIDO-04-12-2025.txt');
 UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 4 WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO';
+
+-- SEFAZ: every company's NF-e settings point at nothing real, so that a look-up of the demo ends
+-- "NAO CONSULTADO" (port 9 of the loopback address refuses at once; company 2's certificate file
+-- does not exist). Order 5003's category asks for the check of its customer (105). DEMO may
+-- release orders that could not be checked; CONSULTA may not.
+INSERT INTO "VORDA_NFE.PARAMETROS" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) VALUES
+  (1, '127.0.0.1', 9, 'vorda-demo', NULL, NULL, 'X', NULL, NULL),
+  (2, NULL, NULL, NULL, NULL, NULL, 'N', '/tmp/vorda-demo/certificado/empresa2.pfx', NULL),
+  (3, 'http://127.0.0.1', 9, 'vorda-demo', NULL, NULL, 'X', NULL, NULL);
+
+INSERT INTO "VORDA_RH.FUNCIONARIO" (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) VALUES
+  (1, 'Usuário de demonstração', 'DEMO', 1), (2, 'Usuário de consulta', 'CONSULTA', 0);

@@ -353,6 +353,22 @@ TEST_F(VordaHostRun, TheSearchExamplePrintsEachListsRowsAndTotals)
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
 }
 
+// The main job's whole send: the SEFAZ check of order 5003's customer (the demo's manager is not
+// reachable: not consulted, still sent), then every pending order written and marked.
+TEST_F(VordaHostRun, TheSendExampleChecksAtSefazThenSendsAndMarksEveryPendingOrder)
+{
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-gerar.vscript").string(), codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    for (const char* linha : {"form shown modally: F_ConsultaClienteSefazMultiSelecao \"Consulta Cliente Sefaz\"\n",
+                              "grid cxGridConsulta: 1 rows\n", "grid cxGridPendentes: 0 rows; Pedido 0, Peso 0,00, Volumes 0\n"})
+        EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
+    const std::string situacao = Sql("SELECT SITUACAO_SINTEGRA FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5003");
+    EXPECT_NE(situacao.find("\nN\n"), std::string::npos) << situacao;
+    const std::string marca = Sql("SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 5003");
+    EXPECT_NE(marca.find("\nE\n"), std::string::npos) << marca;
+}
+
 // The parameters plug-in's example: the list of the demo user's companies, the first one's exchange
 // limit changed in its editor and saved.
 TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)

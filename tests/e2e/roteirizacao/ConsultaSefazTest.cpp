@@ -1,0 +1,175 @@
+// The SEFAZ check that "&Gerar" runs before a first send, through the plug-in's real exports and
+// a fake fiscal-document manager: what the user reads in the check's list, the customer's
+// occurrences and blocks, the orders' SEFAZ situations, the unmarked orders left out of the
+// send, and the release of the orders that could not be checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/roteirizacao/PluginHost.h"
+#include "host/Accounts.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdControls.h"
+#include "roteirizacao/CadastroSefaz.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kConsulta = "F_ConsultaClienteSefazMultiSelecao";
+constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kPergunta = "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSenhaSupervisor = "Sup3r-Vis0R";
+
+using Linhas = std::vector<std::string>;
+
+class ConsultaSefaz : public ::testing::Test {
+protected:
+    ConsultaSefaz()
+    {
+        h.host.Exec(R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, 1, 'F', 'E');
+UPDATE "VORDA_FIS.EMPRESA" SET CGC = '11.222.333/0001-81';
+INSERT INTO "VORDA_MAT.ESTADO" (UF, NOME) VALUES ('GO', 'Goiás');
+INSERT INTO "VORDA_FIN.REPRESENTANTE" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA) VALUES (11, 'Carlos Ltda', 'Carlos');
+INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CONSULTA_SIT_CLIENTE_SEFAZ) VALUES
+  (1, 'Venda', 0), (2, 'Venda com consulta SEFAZ', 1);
+INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, CIDADE, BAIRRO, UF) VALUES
+  (101, 'Ativo Ltda', '12.345.678/0001-95', 'J', 'Rua 1', 'Goiânia', 'Centro', 'GO'),
+  (102, 'Inativo Ltda', '23.456.789/0001-06', 'J', 'Rua 2', 'Goiânia', 'Centro', 'GO'),
+  (103, 'Pessoa Física', '123.456.789-09', 'F', 'Rua 3', 'Goiânia', 'Centro', 'GO'),
+  (104, 'Sem Consulta Ltda', '45.678.901/0001-28', 'J', 'Rua 4', 'Goiânia', 'Centro', 'GO'),
+  (105, 'Fora do Ar Ltda', '56.789.012/0001-39', 'J', 'Rua 5', 'Goiânia', 'Centro', 'GO');
+INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA, SITUACAO) VALUES
+  (1, 'P1', 'Carne', 2, 'KG', 0);
+)");
+        for (const auto& [pedido, cliente, categoria] :
+             {std::tuple{1001, 101, 2}, {1002, 102, 2}, {1003, 103, 2}, {1004, 104, 1}, {1005, 105, 2}}) {
+            const std::string p = std::to_string(pedido);
+            h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" + p + ", 1, " +
+                        std::to_string(cliente) + ", 11, " + std::to_string(categoria) + ", 'F', 1, " +
+                        std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+            h.host.Exec("INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" + p + ", " + p + ", 1, 1, 10, 'P')");
+        }
+        manager.respostas["12345678000195"] = Ativo();
+        manager.respostas["23456789000106"] = Inativo();
+        manager.respostas["56789012000139"] = "EspdManNFeException|Serviço indisponível";
+        h.host.Exec("INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, MENSAGEIRO) VALUES "
+                    "(1, '127.0.0.1', " + std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
+        h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta.string() + "'");
+        h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        std::filesystem::create_directories(pasta);
+    }
+
+    void Abre()
+    {
+        ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
+        ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+        h.user.RunPending();
+    }
+    // The check's list as the user reads it: "order customer situation blocked", by order.
+    std::function<void(ui::Form&)> LeLista(Linhas& linhas)
+    {
+        return [&linhas](ui::Form& f) {
+            auto& grade = f.Find<ui::GridTableView>("cxGridConsultaView");
+            for (int i = 0; i < grade.DisplayRowCount(); ++i) {
+                std::string linha;
+                for (const char* campo : {"PEDIDO", "CLIENTE", "SITUACAO", "BLOQUEADO"})
+                    linha += (linha.empty() ? "" : "|") + grade.CellText(i, *grade.ColumnByField(campo));
+                linhas.push_back(linha);
+            }
+            std::sort(linhas.begin(), linhas.end());
+        };
+    }
+    std::string Situacoes() const
+    {
+        return h.host.Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || IFNULL(SITUACAO_SINTEGRA, '-'), ' ') FROM "
+                           "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY SEQUENCIAL_PEDIDO)");
+    }
+
+    PluginHost h;
+    Gerenciador manager;
+    std::filesystem::path pasta = h.dir / "exportacao";
+};
+
+TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeavesItsOrderOutOfTheSend)
+{
+    Abre();
+    Linhas lista;
+    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk);
+    h.user.Click("B_Gerar").Do("read the check's list", LeLista(lista), kConsulta).Click(std::string(kConsulta) + ".B_Sair");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(lista, (Linhas{"1001|     101-Carlos|HABILITADO|NÃO", "1002|     102-Carlos|BLOQUEADO|SIM",
+                             "1003|     103-Carlos|HABILITADO|NÃO", "1005|     105-Carlos|NAO CONSULTADO|NÃO"}));
+    EXPECT_EQ(Situacoes(), "1001:H 1002:B 1003:H 1004:- 1005:N");
+    // Three look-ups (the person is not looked up), each recorded with the reply as its file.
+    EXPECT_EQ(manager.Pedidos().size(), 3u);
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || TIPO_CONSULTA || ':' || USUARIO || ':' || "
+                          "IFNULL(NOME_ARQUIVO, '-') || ':' || SUBSTR(HISTORICO, 1, 25), ' | ') FROM "
+                          "(SELECT * FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" ORDER BY CODIGO_CLIENTE)"),
+              "101:Z:TESTE:12.345.678/0001-9509122025.xml:Consulta Automática Sefaz | "
+              "102:Z:TESTE:23.456.789/0001-0609122025.xml:Consulta Automática Sefaz | "
+              "105:Z:TESTE:56.789.012/0001-3909122025.xml:Não foi possível efetuar ");
+    EXPECT_EQ(h.host.Text("SELECT ARQUIVO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 101"), Ativo() + "\r\n");
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || MOTIVO || ':' || TIPO || ':' || TIPO_MOTIVO || ':' || "
+                          "USUARIO) FROM \"VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE\""),
+              "102:NEGATIVADO - INATIVO NA SEFAZ:B:7:TESTE");
+    // The blocked customer's order is neither written nor marked; the one not consulted is sent.
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) FROM (SELECT SEQUENCIAL_PEDIDO FROM "
+                          "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY 1)"),
+              "1001,1003,1004,1005");
+}
+
+TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing)
+{
+    h.host.Exec("UPDATE \"VORDA_VEN.CATEGORIA_PEDIDO\" SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    Abre();
+    h.user.ExpectBox(kPergunta, ui::mrNo).Click("B_Gerar");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_TRUE(manager.Pedidos().empty());
+    EXPECT_EQ(Situacoes(), "1001:- 1002:- 1003:- 1004:- 1005:-");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\""), "0");
+}
+
+TEST_F(ConsultaSefaz, AnOrderNotConsultedIsReleasedOnlyByAnAccountWithTheRightThatProvesItsPassword)
+{
+    host::CreateAccount(h.host.db(), {"SUPERVISOR", kSenhaSupervisor, {}, true, {}, kTestIterations});
+    h.host.Exec("INSERT INTO \"VORDA_RH.FUNCIONARIO\" (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) VALUES "
+                "(1, 'Operador', 'TESTE', 0), (2, 'Supervisor', 'SUPERVISOR', 1)");
+    Abre();
+    // The session's user may not release.
+    h.user.ExpectBox("Usuário sem permissão para Liberar Romaneio", ui::mrOk);
+    h.user.Click("B_Gerar").Click(std::string(kConsulta) + ".B_Liberar");
+    // With the right, the supervisor proves the password (capitals included) at the keyboard.
+    h.user.Do("the right given", [this](ui::Form&) {
+        h.host.Exec("UPDATE \"VORDA_RH.FUNCIONARIO\" SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = 'TESTE'");
+    });
+    h.user.Click(std::string(kConsulta) + ".B_Liberar")
+        .Do("the supervisor", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("SUPERVISOR"); }, "F_ExpedicaoLogin")
+        .Type("F_ExpedicaoLogin.Senha", kSenhaSupervisor)
+        .Key("F_ExpedicaoLogin.Senha", ui::VK_RETURN);
+    Linhas lista;
+    h.user.Do("read the check's list", LeLista(lista), kConsulta).Click(std::string(kConsulta) + ".B_Sair");
+    h.user.ExpectBox(kPergunta, ui::mrNo);
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_NE(std::find(lista.begin(), lista.end(), "1005|     105-Carlos|LIBERADO SEM CONSULTA|NÃO"), lista.end());
+    EXPECT_EQ(Situacoes(), "1001:H 1002:B 1003:H 1004:- 1005:H");
+    // The release names the account that proved the password, not the session's user.
+    EXPECT_EQ(h.host.Text("SELECT USUARIO || ':' || HISTORICO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 105 "
+                          "AND HISTORICO LIKE 'Pedido%'"),
+              "SUPERVISOR:Pedido 1005 liberado sem consulta na Sefaz por SUPERVISOR");
+}
+
+}  // namespace
+}  // namespace vorda::test
