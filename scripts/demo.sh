@@ -18,7 +18,13 @@ if [ ! -f demo.db ]; then
     export VORDA_ROLE_PASSWORD
     "$host" init-demo demo.db
 fi
-"$host" run demo.db "${1:-examples/roteirizacao-gerar.vscript}"
+# The whole send, once per demo.db unless a script is named: later runs find the orders sent.
+enviados=$("$host" sql demo.db "SELECT COUNT(*) FROM VORDA_VEN.PEDIDO_INTEGRACAO" | sed -n 3p)
+if [ -n "${1:-}" ] || [ "$enviados" = "0" ]; then
+    "$host" run demo.db "${1:-examples/roteirizacao-gerar.vscript}"
+else
+    echo "The demo's orders were sent by an earlier run; remove demo.db to play the send again."
+fi
 # What the send left: the files of company 1's export folder and the orders marked as sent.
 pasta=$("$host" sql demo.db "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1" | sed -n 3p)
 echo "Files written in $pasta:"
