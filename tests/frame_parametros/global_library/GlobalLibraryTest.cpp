@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,9 +146,22 @@ TEST(GlobalLibrarySecondConnection, ThePointOfSaleModeFillsItsOwnAccount)
     EXPECT_EQ(threads.Params.Values("EnableBCD"), "False");
 }
 
+// The log folder sits beside the program, so every test of this fixture shares it; ctest runs
+// them as parallel processes, and the file lock keeps one from removing the folder under another.
 class SaveLogTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(pasta); }
+    void SetUp() override
+    {
+        trava = ::open((pasta.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(trava, 0);
+        ASSERT_EQ(::flock(trava, LOCK_EX), 0);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(pasta);
+        if (trava >= 0) ::close(trava);
+    }
+    int trava = -1;
     std::string Conteudo(const std::string& nome) const
     {
         std::ifstream arquivo(pasta / (nome + text::FormatDateTime("yymmdd", text::Now()) + ".txt"), std::ios::binary);
