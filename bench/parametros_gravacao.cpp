@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include "bench/RawSqlite.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,21 +29,11 @@
 namespace {
 
 using namespace vorda;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 constexpr int kRounds = 5;
 constexpr int kSaves = 20;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(message + " in " + sql);
-    }
-}
 
 // The company with every switch of the save on and data that every rule accepts.
 constexpr const char* kEmpresa = R"(

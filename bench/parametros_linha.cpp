@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include "bench/RawSqlite.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,21 +30,11 @@
 namespace {
 
 using namespace vorda;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 constexpr int kRounds = 5;
 constexpr int kOpens = 50;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
 
 std::string Joined(const std::vector<std::string>& lines)
 {

@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include "bench/RawSqlite.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,17 +34,8 @@
 namespace {
 
 using namespace vorda;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
 
 // Customers, representatives, products, N orders of company 1 with five items each, all selected.
 void Generate(sqlite3* db, int orders)
@@ -165,7 +158,6 @@ std::string Bytes(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 void Run(int orders)
 {

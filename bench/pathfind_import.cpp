@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include "bench/RawSqlite.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,18 +28,9 @@
 namespace {
 
 using namespace vorda;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 constexpr int kPedidosPorRota = 10;
 
-void Exec(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
 
 // Company 1 with its parameters, 50 vehicles, and the routes' orders, pending.
 void Generate(sqlite3* db, int rotas)
@@ -138,7 +131,6 @@ void RawInserts(sqlite3* db, int rotas)
     Exec(db, "COMMIT");
 }
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 void Run(int rotas)
 {
