@@ -74,19 +74,8 @@ std::unique_ptr<ISDMCep> GetISDMCep(bool UseWSDL, std::string Addr, soap::HttpRi
         const auto settings = CepServiceSettings::FromEnvironment();
         Addr = UseWSDL ? settings.WsdlAddress() : settings.SoapAddress();
     }
-    std::unique_ptr<soap::HttpRio> owned;
-    if (!HTTPRIO) {
-        owned = std::make_unique<soap::HttpRio>();
-        HTTPRIO = owned.get();
-    }
-    if (UseWSDL) {
-        HTTPRIO->SetWSDLLocation(Addr);
-        HTTPRIO->SetService(std::string(kCepService));
-        HTTPRIO->SetPort(std::string(kCepPort));
-    } else {
-        HTTPRIO->SetURL(Addr);
-    }
-    return std::make_unique<SDMCepProxy>(std::move(owned), *HTTPRIO);
+    auto prepared = soap::PrepareProxyRio(HTTPRIO, UseWSDL, Addr, kCepService, kCepPort);
+    return std::make_unique<SDMCepProxy>(std::move(prepared.owned), prepared.rio);
 }
 
 void WS_CEPInitialization() {

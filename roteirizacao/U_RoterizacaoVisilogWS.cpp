@@ -52,19 +52,8 @@ std::unique_ptr<VisiLog_Rotas_PRO_WSSoap> GetVisiLog_Rotas_PRO_WSSoap(bool UseWS
         while (!servidor.empty() && servidor.back() == '/') servidor.pop_back();
         Addr = servidor + std::string(kVisilogPath) + (UseWSDL ? "?wsdl" : "");
     }
-    std::unique_ptr<soap::HttpRio> owned;
-    if (!HTTPRIO) {
-        owned = std::make_unique<soap::HttpRio>();
-        HTTPRIO = owned.get();
-    }
-    if (UseWSDL) {
-        HTTPRIO->SetWSDLLocation(Addr);
-        HTTPRIO->SetService(std::string(kVisilogService));
-        HTTPRIO->SetPort(std::string(kVisilogPort));
-    } else {
-        HTTPRIO->SetURL(Addr);
-    }
-    return std::make_unique<VisilogProxy>(std::move(owned), *HTTPRIO);
+    auto prepared = soap::PrepareProxyRio(HTTPRIO, UseWSDL, Addr, kVisilogService, kVisilogPort);
+    return std::make_unique<VisilogProxy>(std::move(prepared.owned), prepared.rio);
 }
 
 void U_RoterizacaoVisilogWSInitialization()

@@ -98,4 +98,22 @@ std::string HttpRio::Exchange(const CallInfo& call, std::string request) {
     return std::move(response.body);
 }
 
+ProxyRio PrepareProxyRio(HttpRio* given, bool useWsdl, const std::string& address, std::string_view service,
+                         std::string_view port)
+{
+    std::unique_ptr<HttpRio> owned;
+    if (!given) {
+        owned = std::make_unique<HttpRio>();
+        given = owned.get();
+    }
+    if (useWsdl) {
+        given->SetWSDLLocation(address);
+        given->SetService(std::string(service));
+        given->SetPort(std::string(port));
+    } else {
+        given->SetURL(address);
+    }
+    return {std::move(owned), *given};
+}
+
 }  // namespace vorda::soap

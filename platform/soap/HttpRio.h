@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -66,5 +67,14 @@ private:
     std::chrono::milliseconds receiveTimeout_{60000};
     std::string caFile_;
 };
+
+// The caller a Get<Interface> routine works over: the one it was handed, or a new one that the
+// returned proxy owns; pointed at the WSDL with its service and port, or straight at the address.
+struct ProxyRio {
+    std::unique_ptr<HttpRio> owned;
+    HttpRio& rio;
+};
+ProxyRio PrepareProxyRio(HttpRio* given, bool useWsdl, const std::string& address, std::string_view service,
+                         std::string_view port);
 
 }  // namespace vorda::soap
