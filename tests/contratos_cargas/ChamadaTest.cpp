@@ -56,10 +56,10 @@ protected:
         return documento.document_element().attribute(("xmlns:" + prefixo).c_str()).value();
     }
 
-    LocalHttpServer servidor;
     soap::HttpRio rio;
     std::string pedido, acao, resposta;
     pugi::xml_document documento;
+    LocalHttpServer servidor;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(Chamada, TheLoadsPortSendsALoadAndReadsItsProtocols)

@@ -59,6 +59,8 @@ public:
         });
         servidor.Start();
     }
+    // Stopped first: its handler uses the members below.
+    ~Gerenciador() { servidor.Stop(); }
 
     std::vector<Pedido> Pedidos()
     {

@@ -311,8 +311,8 @@ protected:
     }
     ~RetornoVisilog() override { unsetenv("VORDA_VISILOG_SERVER"); }
 
-    LocalHttpServer servidor;
     std::string pedido, rotas;
+    LocalHttpServer servidor;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(RetornoVisilog, TheRoutesOfThePeriodComeFromTheServiceAndBecomeLoads)

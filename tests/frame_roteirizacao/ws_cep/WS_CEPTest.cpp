@@ -51,11 +51,11 @@ protected:
     }
 
     std::atomic<bool> released{false};
-    LocalHttpServer server;
     std::string request, soapAction, reply;
     int status = 200;
     bool slow = false;
     pugi::xml_document parsed;
+    LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(CepService, IsRegisteredOnceAtLoadWithItsNamespaceActionAndTypes) {

@@ -111,10 +111,10 @@ protected:
         server.Start();
     }
 
-    LocalHttpServer server;
     HttpClient client;
     std::atomic<int> hits{0};
     std::string received;
+    LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(Replies, ABodyOverTheLimitFailsWithItsSizeNamed) {

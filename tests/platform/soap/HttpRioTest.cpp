@@ -75,12 +75,12 @@ protected:
         return parsed.document_element().first_child().first_child();
     }
 
-    LocalHttpServer server;
     HttpRio rio;
     std::string request, soapAction, contentType;
     int status = 200;
     std::string reply;
     pugi::xml_document parsed;
+    LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(HttpRioTest, DocumentLiteralCallSendsQualifiedPartsAndReadsTheResult) {

@@ -140,9 +140,9 @@ protected:
                resultado + R"(</getRotasPerResult></getRotasPerResponse></soap:Body></soap:Envelope>)";
     }
 
-    LocalHttpServer server;
     std::string request, soapAction, reply;
     int status = 200;
+    LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
 TEST_F(ServicoVisilog, GetRotasPerSendsTheSixTextsDocumentStyleAndAnswersTheResultText)
