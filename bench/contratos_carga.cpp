@@ -19,7 +19,8 @@
 
 namespace {
 
-long ResidentKb() {
+long ResidentKb()
+{
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
@@ -27,7 +28,8 @@ long ResidentKb() {
 }
 
 // In the child: load the library, write "microseconds kilobytes" to the pipe.
-int Load(const char* library, int out) {
+int Load(const char* library, int out)
+{
     const long before = ResidentKb();
     const auto start = std::chrono::steady_clock::now();
     void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
@@ -47,7 +49,8 @@ struct Sample {
     double megabytes;
 };
 
-Sample Measure(const std::string& self, const std::string& library) {
+Sample Measure(const std::string& self, const std::string& library)
+{
     int fds[2];
     if (pipe(fds) != 0) std::exit(1);
     const pid_t child = fork();
@@ -70,14 +73,16 @@ Sample Measure(const std::string& self, const std::string& library) {
     return {micros / 1000.0, kb / 1024.0};
 }
 
-double Median(std::vector<double> v) {
+double Median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc == 4 && std::string(argv[1]) == "--load") return Load(argv[2], std::atoi(argv[3]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const auto self = std::filesystem::canonical("/proc/self/exe");
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
     std::printf("load of PluginRoteirizacao.so, median of %d fresh processes each\n", runs);
     std::printf("  with the contracts:    %8.2f ms  %8.2f MB resident added\n", t1, m1);
     std::printf("  without the contracts: %8.2f ms  %8.2f MB resident added\n", t0, m0);
-    std::printf("  ratio %.2f (time), %.2f (memory); the registrations add %.2f ms and %.2f MB (goal: < 20 ms, < 16 MB)\n",
-                t1 / t0, m1 / m0, t1 - t0, m1 - m0);
+    std::printf(
+        "  ratio %.2f (time), %.2f (memory); the registrations add %.2f ms and %.2f MB (goal: < 20 ms, < 16 MB)\n",
+        t1 / t0, m1 / m0, t1 - t0, m1 - m0);
     return t1 - t0 < 20.0 && m1 - m0 < 16.0 ? 0 : 2;
 }

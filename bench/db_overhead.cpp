@@ -32,7 +32,8 @@ constexpr int kLookups = 10000;
 const char* const kColumns = "ID, NOME, VALOR, DATA, QTDE";
 const std::string kSelect = std::string("SELECT ") + kColumns + " FROM PEDIDO ORDER BY ID";
 const std::string kLookup = std::string("SELECT ") + kColumns + " FROM PEDIDO WHERE ID = :ID";
-const std::string kInsert = std::string("INSERT INTO ITEM (") + kColumns + ") VALUES (:ID, :NOME, :VALOR, :DATA, :QTDE)";
+const std::string kInsert =
+    std::string("INSERT INTO ITEM (") + kColumns + ") VALUES (:ID, :NOME, :VALOR, :DATA, :QTDE)";
 
 // One row's values, made before the clock starts so that both sides write the same.
 struct Row {
@@ -69,11 +70,13 @@ Database& Filled()
         db.Params.Add("SERVER NAME=:memory:");
         db.Open();
         const vorda::db::Connection& c = db.GetConnection();
-        const char* const columns = "(ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE, QTDE NUMBER(4))";
+        const char* const columns =
+            "(ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(12,2), DATA DATE, QTDE NUMBER(4))";
         c.Execute(std::string("CREATE TABLE PEDIDO ") + columns);
         c.Execute(std::string("CREATE TABLE ITEM ") + columns);
-        c.Execute("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) "
-                  "INSERT INTO PEDIDO SELECT I, 'Cliente número ' || I, I * 1.25, 45000 + I / 24.0, I % 1000 FROM N");
+        c.Execute(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000) "
+            "INSERT INTO PEDIDO SELECT I, 'Cliente número ' || I, I * 1.25, 45000 + I / 24.0, I % 1000 FROM N");
     }
     return db;
 }
@@ -81,8 +84,7 @@ Database& Filled()
 sqlite3_stmt* Prepare(const std::string& sql)
 {
     std::string text = sql;
-    for (std::size_t at; (at = text.find(':')) != std::string::npos;)
-        text[at] = '@';
+    for (std::size_t at; (at = text.find(':')) != std::string::npos;) text[at] = '@';
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(Filled().Handle(), text.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", sqlite3_errmsg(Filled().Handle()));
@@ -114,8 +116,7 @@ void ReadRaw()
 {
     sqlite3_stmt* stmt = Prepare(kSelect);
     double checksum = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        checksum += RawRowChecksum(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) checksum += RawRowChecksum(stmt);
     sqlite3_finalize(stmt);
     benchmark::DoNotOptimize(checksum);
 }
@@ -124,12 +125,10 @@ void ReadRaw()
 void ReadQuery()
 {
     static Query q(&Filled());
-    if (q.SQL.Empty())
-        q.SQL.Add(kSelect);
+    if (q.SQL.Empty()) q.SQL.Add(kSelect);
     double checksum = 0;
     q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        checksum += QueryRowChecksum(q);
+    for (q.First(); !q.Eof(); q.Next()) checksum += QueryRowChecksum(q);
     q.Close();
     benchmark::DoNotOptimize(checksum);
 }
@@ -143,8 +142,7 @@ void LookupRaw()
     for (int n = 0; n < kLookups; ++n) {
         sqlite3_reset(stmt);
         sqlite3_bind_int64(stmt, 1, KeyOfLookup(n));
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            checksum += RawRowChecksum(stmt);
+        if (sqlite3_step(stmt) == SQLITE_ROW) checksum += RawRowChecksum(stmt);
     }
     sqlite3_reset(stmt);
     benchmark::DoNotOptimize(checksum);
@@ -153,15 +151,13 @@ void LookupRaw()
 void LookupQuery()
 {
     static Query q(&Filled());
-    if (q.SQL.Empty())
-        q.SQL.Add(kLookup);
+    if (q.SQL.Empty()) q.SQL.Add(kLookup);
     double checksum = 0;
     for (int n = 0; n < kLookups; ++n) {
         q.Close();
         q.ParamByName("ID").SetAsInteger(KeyOfLookup(n));
         q.Open();
-        if (!q.Eof())
-            checksum += QueryRowChecksum(q);
+        if (!q.Eof()) checksum += QueryRowChecksum(q);
     }
     q.Close();
     benchmark::DoNotOptimize(checksum);
@@ -190,8 +186,7 @@ void InsertRaw()
     db.StartTransaction();
     for (const Row& row : Rows()) {
         BindRow(stmt, row);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            std::abort();
+        if (sqlite3_step(stmt) != SQLITE_DONE) std::abort();
         sqlite3_reset(stmt);
     }
     db.Commit();
@@ -230,8 +225,7 @@ void InsertCachedUpdates()
 void InsertExecSql()
 {
     static Query q(&Filled());
-    if (q.SQL.Empty())
-        q.SQL.Add(kInsert);
+    if (q.SQL.Empty()) q.SQL.Add(kInsert);
     auto& id = q.ParamByName("ID");
     auto& nome = q.ParamByName("NOME");
     auto& valor = q.ParamByName("VALOR");
@@ -271,8 +265,7 @@ double Timed(const Case& c, const std::function<void()>& side)
     const double start = CpuSeconds();
     side();
     const double spent = CpuSeconds() - start;
-    if (c.after)
-        c.after();
+    if (c.after) c.after();
     return spent;
 }
 
@@ -326,8 +319,7 @@ int main(int argc, char** argv)
     std::printf("CPU time, median of %d interleaved pairs per case; ratio = layer / raw SQLite\n", pairs);
     int compared = 0, met = 0;
     for (const Case& c : cases) {
-        if (std::string(c.what).find(only) == std::string::npos)
-            continue;
+        if (std::string(c.what).find(only) == std::string::npos) continue;
         ++compared;
         met += Compare(c, pairs) ? 1 : 0;
     }

@@ -3,7 +3,8 @@
 // statements through the raw SQLite API (each prepared, stepped to its end and finalized, in a
 // transaction that is rolled back so that every round starts from the same jobs). The statements
 // are those the save runs, recorded from one save; those a host procedure runs inside a call are
-// left to the call, and the transaction's own statements to the replay. Best of several rounds each; prints the times and their ratio.
+// left to the call, and the transaction's own statements to the replay. Best of several rounds each; prints the times
+// and their ratio.
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/U_Global_Library.h"
@@ -32,8 +33,6 @@ using namespace vorda;
 using namespace bench;
 constexpr int kRounds = 5;
 constexpr int kSaves = 20;
-
-
 
 // The company with every switch of the save on and data that every rule accepts.
 constexpr const char* kEmpresa = R"(
@@ -114,7 +113,8 @@ double Repete(sqlite3* db, const std::vector<std::string>& comandos)
     Exec(db, "BEGIN IMMEDIATE");
     for (const std::string& sql : comandos) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) checksum += sqlite3_column_bytes(stmt, c);
@@ -142,7 +142,8 @@ int main()
     frame_parametros::Application().CreateForm(parametros_venda::F_ParametrosVenda);
     parametros_venda::TF_ParametrosVenda& lista = *parametros_venda::F_ParametrosVenda;
     lista.Show();
-    auto* editor = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista, &parametros_venda::F_ParametrosVendaDetalhe);
+    auto* editor =
+        ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista, &parametros_venda::F_ParametrosVendaDetalhe);
     // The editor's save as its save button runs it, without the window.
     editor->MainTable = lista.MainTable;
     lista.Q_ObservacaoBloqueioDevolucao->Open();
@@ -173,8 +174,10 @@ int main()
         for (int i = 0; i < kSaves; ++i) checksum += Repete(session.Handle(), gravador.comandos);
         raw = std::min(raw, Seconds(start) / kSaves);
     }
-    std::printf("Save with every switch on (%zu statements, %s jobs): %.3f ms, raw SQLite %.3f ms, ratio %.2fx (target <= 3x)\n",
-                gravador.comandos.size(), jobs.c_str(), gravacao * 1e3, raw * 1e3, gravacao / raw);
+    std::printf(
+        "Save with every switch on (%zu statements, %s jobs): %.3f ms, raw SQLite %.3f ms, ratio %.2fx (target <= "
+        "3x)\n",
+        gravador.comandos.size(), jobs.c_str(), gravacao * 1e3, raw * 1e3, gravacao / raw);
     std::printf("(checksum %.0f)\n", checksum);
     ui::Free(editor);
     frame_parametros::Application().FreeInOrder(parametros_venda::F_ParametrosVenda, frame_parametros::Global_Library);

@@ -34,8 +34,6 @@ using namespace bench;
 constexpr int kRounds = 5;
 constexpr int kOpens = 50;
 
-
-
 std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -51,7 +49,8 @@ public:
         for (const std::string& o : oracle) {
             sqlite3_stmt* stmt = nullptr;
             const std::string sql = db::TranslateOracle(o).statements.at(0);
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(db));
             stmts_.push_back(stmt);
         }
     }
@@ -117,18 +116,21 @@ int main()
         for (int i = 0; i < kOpens; ++i) checksum += rawLinha.Read();
         raw = std::min(raw, Seconds(start) / kOpens);
     }
-    if (lista.MainTable->RecordCount() != 1) std::printf("warning: the list holds %d rows\n", lista.MainTable->RecordCount());
-    std::printf("MainTable open: Query %.3f ms, raw SQLite %.3f ms, ratio %.2fx\n", query * 1e3, raw * 1e3, query / raw);
+    if (lista.MainTable->RecordCount() != 1)
+        std::printf("warning: the list holds %d rows\n", lista.MainTable->RecordCount());
+    std::printf("MainTable open: Query %.3f ms, raw SQLite %.3f ms, ratio %.2fx\n", query * 1e3, raw * 1e3,
+                query / raw);
 
     std::vector<std::string> doEditor = linha;
-    for (const char* sql : {"select * from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
-                            "SELECT P.CODIGO_EMPRESA, P.ID_SETOR_INDUSTRIA, P.ID_MOTIVO_BLOQUEIO, P.OBSERVACAO FROM "
-                            "VORDA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                            "select codigo_empresa, razao_social nome, '('||to_char(codigo_empresa,'09')||') '||razao_social "
-                            "razao_social from vorda_fis.empresa where VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1 order by "
-                            "empresa.razao_social",
-                            "SELECT PERMITE_ENDERECAR_CAMARA FROM VORDA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :P_ESTACAO AND "
-                            "CODIGO_EMPRESA = :CODIGO_EMPRESA"})
+    for (const char* sql :
+         {"select * from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
+          "SELECT P.CODIGO_EMPRESA, P.ID_SETOR_INDUSTRIA, P.ID_MOTIVO_BLOQUEIO, P.OBSERVACAO FROM "
+          "VORDA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+          "select codigo_empresa, razao_social nome, '('||to_char(codigo_empresa,'09')||') '||razao_social "
+          "razao_social from vorda_fis.empresa where VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1 order by "
+          "empresa.razao_social",
+          "SELECT PERMITE_ENDERECAR_CAMARA FROM VORDA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :P_ESTACAO AND "
+          "CODIGO_EMPRESA = :CODIGO_EMPRESA"})
         doEditor.emplace_back(sql);
     Raw rawEditor(session.Handle(), doEditor);
     double editor = 1e300, rawDetalhe = 1e300;
@@ -136,7 +138,8 @@ int main()
         auto start = Clock::now();
         for (int i = 0; i < kOpens; ++i) {
             user.CloseForm();
-            auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista, &parametros_venda::F_ParametrosVendaDetalhe);
+            auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(
+                &lista, &parametros_venda::F_ParametrosVendaDetalhe);
             e->AlteraRegistro(*lista.MainTable);
             ui::Free(e);
         }

@@ -36,31 +36,34 @@ namespace {
 using namespace vorda;
 using namespace bench;
 
-
 // Customers, representatives, products, N orders of company 1 with five items each, all selected.
 void Generate(sqlite3* db, int orders)
 {
     const std::string n = std::to_string(orders);
     Exec(db, "BEGIN");
-    Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 50) "
-             "INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) "
-             "SELECT I, 'REPRESENTANTE COMERCIAL ' || I FROM K");
-    Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 500) "
-             "INSERT INTO \"VORDA_VEN.PRODUTO\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE_CAIXA, "
-             "PESO_BRUTO, PESO_LIQUIDO, SITUACAO, CODIGO_UNIDADE_MEDIDA, TIPO_CLASSIFICACAO) "
-             "SELECT I, 'PRD' || I, 'Produto ' || I, 12, 1.1 + I % 7, 1 + I % 7, 0, CASE WHEN I % 4 = 0 THEN 'KG' "
-             "ELSE 'UN' END, CASE WHEN I % 5 = 0 THEN 'CCO' END FROM K");
-    Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < " + n +
-                 ") INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                 "CODIGO_REPRESENTANTE, SITUACAO, DATA_EMISSAO, DATA_ENTREGA) "
-                 "SELECT I, 100000 + I, 1, 1 + I % 20000, 1 + I % 50, 'F', 46000 + I % 30, "
-                 "CASE WHEN I % 3 = 0 THEN NULL ELSE 46001 + I % 30 END FROM K");
-    Exec(db, "WITH RECURSIVE K(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM K WHERE J < " + std::to_string(orders * 5) +
-                 ") INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
-                 "QUANTIDADE, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, TIPO_UNIDADE_MEDIDA) "
-                 "SELECT J, (J - 1) / 5 + 1, 1 + (J * 7) % 500, 1 + J % 13, CASE WHEN J % 3 = 0 THEN J % 11 END, "
-                 "2.5 + J % 17, CASE WHEN J % 3 = 0 THEN 1 ELSE 0 END, 'C', CASE WHEN J % 2 = 0 THEN 'U' ELSE 'K' END "
-                 "FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 50) "
+         "INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) "
+         "SELECT I, 'REPRESENTANTE COMERCIAL ' || I FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 500) "
+         "INSERT INTO \"VORDA_VEN.PRODUTO\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE_CAIXA, "
+         "PESO_BRUTO, PESO_LIQUIDO, SITUACAO, CODIGO_UNIDADE_MEDIDA, TIPO_CLASSIFICACAO) "
+         "SELECT I, 'PRD' || I, 'Produto ' || I, 12, 1.1 + I % 7, 1 + I % 7, 0, CASE WHEN I % 4 = 0 THEN 'KG' "
+         "ELSE 'UN' END, CASE WHEN I % 5 = 0 THEN 'CCO' END FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < " + n +
+             ") INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+             "CODIGO_REPRESENTANTE, SITUACAO, DATA_EMISSAO, DATA_ENTREGA) "
+             "SELECT I, 100000 + I, 1, 1 + I % 20000, 1 + I % 50, 'F', 46000 + I % 30, "
+             "CASE WHEN I % 3 = 0 THEN NULL ELSE 46001 + I % 30 END FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM K WHERE J < " + std::to_string(orders * 5) +
+             ") INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+             "QUANTIDADE, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, TIPO_UNIDADE_MEDIDA) "
+             "SELECT J, (J - 1) / 5 + 1, 1 + (J * 7) % 500, 1 + J % 13, CASE WHEN J % 3 = 0 THEN J % 11 END, "
+             "2.5 + J % 17, CASE WHEN J % 3 = 0 THEN 1 ELSE 0 END, 'C', CASE WHEN J % 2 = 0 THEN 'U' ELSE 'K' END "
+             "FROM K");
     Exec(db, "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) SELECT 1, SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO\"");
     Exec(db, "COMMIT");
 }
@@ -71,7 +74,8 @@ struct Statement {
     Statement(sqlite3* db, const std::string& oracleSql)
     {
         const std::string& sql = db::TranslateOracle(oracleSql).statements.at(0);
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(stmt); }
     Statement(const Statement&) = delete;
@@ -83,7 +87,8 @@ struct Statement {
     std::string_view Text(int column) const
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string_view();
+        return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                    : std::string_view();
     }
     int Column(const char* name) const
     {
@@ -158,10 +163,10 @@ std::string Bytes(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-
 void Run(int orders)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vorda-bench-pathfind-" + std::to_string(orders));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vorda-bench-pathfind-" + std::to_string(orders));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     host::Connection db = host::CreateHostDatabase(":memory:");

@@ -31,16 +31,18 @@ using namespace vorda;
 using namespace bench;
 constexpr int kPedidosPorRota = 10;
 
-
 // Company 1 with its parameters, 50 vehicles, and the routes' orders, pending.
 void Generate(sqlite3* db, int rotas)
 {
     Exec(db, "BEGIN");
     Exec(db, "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa Um')");
-    Exec(db, "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, FRETE_PADRAO) VALUES (1, 3, '1')");
-    Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 50) "
-             "INSERT INTO \"VORDA_FRO.EQUIPAMENTO\" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) "
-             "SELECT I, printf('AAA-%04d', I), 'A' FROM K");
+    Exec(db,
+         "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, FRETE_PADRAO) VALUES (1, 3, "
+         "'1')");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 50) "
+         "INSERT INTO \"VORDA_FRO.EQUIPAMENTO\" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) "
+         "SELECT I, printf('AAA-%04d', I), 'A' FROM K");
     Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < " +
                  std::to_string(rotas * kPedidosPorRota) +
                  ") INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) "
@@ -70,7 +72,11 @@ void WriteReturnFile(const std::filesystem::path& file, int rotas)
         const std::string placa = Placa(r);
         out << Linha({{1, "HEADER"}, {8, placa}, {25, "10"}, {76, "123.4"}, {84, "0"}}, 90) << "\r\n";
         for (int o = 1; o <= kPedidosPorRota; ++o)
-            out << Linha({{8, placa}, {17, std::to_string(o)}, {20, "1"}, {44, std::to_string(++pedido)}, {62, "-16.6"},
+            out << Linha({{8, placa},
+                          {17, std::to_string(o)},
+                          {20, "1"},
+                          {44, std::to_string(++pedido)},
+                          {62, "-16.6"},
                           {73, "-49.2"}},
                          82)
                 << "\r\n";
@@ -97,18 +103,23 @@ struct Prepared {
 void RawInserts(sqlite3* db, int rotas)
 {
     Exec(db, "BEGIN");
-    Exec(db, "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
-             "NOME_ARQUIVO, SITUACAO) VALUES (1, 1, 46371.5, 'RETORNO.txt', 'F')");
-    Prepared carga(db, "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, LIBERADO, TIPO_TRANSPORTE, "
-                       "LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, "
-                       "KM_TOTAL_VIAGEM_ROTEIRIZACAO, VALOR_PEDAGIO, USUARIO_VISTO, CODIGO_VEICULO, ID_RETORNO_ROTEIRIZADOR) "
-                       "VALUES (?1, 1, 1, 'PR', 'L', 'E', '1', 46371.5, 46371.5, 123.4, 123.4, 0, 'TESTE', ?2, 1)");
-    Prepared aceito(db, "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
-                        "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) "
-                        "VALUES (?1, 1, 1, ?2, ?3, ?1)");
-    Prepared vinculo(db, "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = ?1, USUARIO_INCLUSAO_ROMANEIO = 'TESTE', "
-                         "DATA_INCLUSAO_ROMANEIO = 46371.5, ORDEM_CARREGAMENTO = ?2, ORDEM_ENTREGA = ?3 "
-                         "WHERE SEQUENCIAL_PEDIDO = ?4");
+    Exec(db,
+         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+         "NOME_ARQUIVO, SITUACAO) VALUES (1, 1, 46371.5, 'RETORNO.txt', 'F')");
+    Prepared carga(
+        db,
+        "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, LIBERADO, TIPO_TRANSPORTE, "
+        "LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, "
+        "KM_TOTAL_VIAGEM_ROTEIRIZACAO, VALOR_PEDAGIO, USUARIO_VISTO, CODIGO_VEICULO, ID_RETORNO_ROTEIRIZADOR) "
+        "VALUES (?1, 1, 1, 'PR', 'L', 'E', '1', 46371.5, 46371.5, 123.4, 123.4, 0, 'TESTE', ?2, 1)");
+    Prepared aceito(db,
+                    "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+                    "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) "
+                    "VALUES (?1, 1, 1, ?2, ?3, ?1)");
+    Prepared vinculo(db,
+                     "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = ?1, USUARIO_INCLUSAO_ROMANEIO = 'TESTE', "
+                     "DATA_INCLUSAO_ROMANEIO = 46371.5, ORDEM_CARREGAMENTO = ?2, ORDEM_ENTREGA = ?3 "
+                     "WHERE SEQUENCIAL_PEDIDO = ?4");
     int pedido = 0;
     for (int r = 0; r < rotas; ++r) {
         const std::string placa = Placa(r);
@@ -130,7 +141,6 @@ void RawInserts(sqlite3* db, int rotas)
     }
     Exec(db, "COMMIT");
 }
-
 
 void Run(int rotas)
 {

@@ -10,7 +10,8 @@ soap::UnitInitCounter initCounter;
 }  // namespace
 
 // Document style, but no operation or parameter registration: the runtime's defaults hold.
-void InvoiceCareServicesInitialization() {
+void InvoiceCareServicesInitialization()
+{
     initCounter.Initialize([] {
         const std::string acao = std::string(ServiceNamespace) + "%operationName%";
         RegistraInterface({soap::InterfaceOf<InvoiceCareServicesSoap>(), ServiceNamespace, "utf-8", acao, true}, {});
@@ -20,6 +21,9 @@ void InvoiceCareServicesInitialization() {
     });
 }
 
-void InvoiceCareServicesFinalization() { initCounter.Finalize(); }
+void InvoiceCareServicesFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::contratos_cargas

@@ -54,7 +54,10 @@ struct Ns {
 
     std::string Completo() const;
 };
-constexpr Ns NsContrato(std::string_view clr) { return {Ns::Base::Contrato, clr}; }
+constexpr Ns NsContrato(std::string_view clr)
+{
+    return {Ns::Base::Contrato, clr};
+}
 inline constexpr Ns NsArrays{Ns::Base::Arrays};
 inline constexpr Ns NsMessage{Ns::Base::Message};
 inline constexpr Ns NsRestCliente{Ns::Base::RestCliente};
@@ -98,7 +101,8 @@ std::string ItemArray(std::string_view itemElement);
 template <std::size_t N>
 struct NomeXml {
     char texto[N]{};
-    constexpr NomeXml(const char (&s)[N]) {
+    constexpr NomeXml(const char (&s)[N])
+    {
         for (std::size_t i = 0; i < N; ++i) texto[i] = s[i];
     }
     constexpr std::string_view View() const { return {texto, N - 1}; }
@@ -123,7 +127,8 @@ class RetornoOf : public soap::TRemotable {
 };
 
 template <class Payload, NomeXml Nome>
-const soap::ClassInfo& RetornoOf<Payload, Nome>::StaticClass() {
+const soap::ClassInfo& RetornoOf<Payload, Nome>::StaticClass()
+{
     static const auto info = soap::Describe<RetornoOf>({
         VORDA_SOAP_PROP(RetornoOf, CodigoMensagem),
         VORDA_SOAP_PROP(RetornoOf, DataRetorno, soap::xoNillable),
@@ -144,7 +149,8 @@ class PaginacaoOf : public soap::TRemotable {
 };
 
 template <class Itens_, NomeXml Nome>
-const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass() {
+const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass()
+{
     static const auto info = soap::Describe<PaginacaoOf>({
         VORDA_SOAP_PROP(PaginacaoOf, Itens, soap::xoNillable),
         VORDA_SOAP_PROP(PaginacaoOf, NumeroTotalDeRegistro),

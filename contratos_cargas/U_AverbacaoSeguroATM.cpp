@@ -11,13 +11,18 @@ soap::UnitInitCounter initCounter;
 }  // namespace
 
 // RPC style in ISO-8859-1; no operation, parameter or type registration.
-void U_AverbacaoSeguroATMInitialization() {
+void U_AverbacaoSeguroATMInitialization()
+{
     initCounter.Initialize([] {
-        RegistraInterface(
-            {soap::InterfaceOf<ATMWebSvrPortType>(), "urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%", false}, {});
+        RegistraInterface({soap::InterfaceOf<ATMWebSvrPortType>(), "urn:ATMWebSvr", "ISO-8859-1",
+                           "urn:ATMWebSvr#%operationName%", false},
+                          {});
     });
 }
 
-void U_AverbacaoSeguroATMFinalization() { initCounter.Finalize(); }
+void U_AverbacaoSeguroATMFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::contratos_cargas

@@ -13,7 +13,8 @@ constexpr ParametroRegistrado kTipoDocumentoRetorno{
 // The operations in declaration order with the parameters that the port registers: texts,
 // contracts and arrays nillable, the document-return enumeration and the stream without flags;
 // 32-bit integers and decimals never.
-const std::vector<OperacaoRegistrada>& OperacoesICTe() {
+const std::vector<OperacaoRegistrada>& OperacoesICTe()
+{
     static const std::vector<OperacaoRegistrada> operacoes{
         {"BuscarAverbacaoCTes", {{"protocolo", kProtocolo}, kTipoDocumentoRetorno}},
         {"BuscarCTes", {{"protocolo", kProtocolo}, kTipoDocumentoRetorno}},
@@ -70,7 +71,8 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
-void WSCTeInitialization() {
+void WSCTeInitialization()
+{
     initCounter.Initialize([] {
         const std::string acao = AcaoPadrao(ICTe::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICTe>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICTe());
@@ -81,6 +83,9 @@ void WSCTeInitialization() {
     });
 }
 
-void WSCTeFinalization() { initCounter.Finalize(); }
+void WSCTeFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::contratos_cargas

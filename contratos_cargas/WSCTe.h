@@ -30,8 +30,15 @@ enum class SituacaoDocumento : std::uint8_t { NaoLocalizado, Aprovado, Rejeitado
 const soap::EnumInfo& EnumInfoOf(SituacaoDocumento);
 // "EmAntamento" is the service's own spelling.
 enum class SituacaoFatura : std::uint8_t {
-    EmAntamento, Fechado, Cancelado, Liquidado, EmFechamento, EmCancelamento, SemRegraAprovacao,
-    AguardandoAprovacao, AprovacaoRejeitada,
+    EmAntamento,
+    Fechado,
+    Cancelado,
+    Liquidado,
+    EmFechamento,
+    EmCancelamento,
+    SemRegraAprovacao,
+    AguardandoAprovacao,
+    AprovacaoRejeitada,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoFatura);
 // "Atrazada" is the service's own spelling.
@@ -324,35 +331,48 @@ class TokenCte : public TokenCte2 {};
 namespace diz_webservice {
 using PaginacaoOfCTepIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTe2, "PaginacaoOfCTepIzbOyUQ">;
 class PaginacaoOfCTepIzbOyUQ : public PaginacaoOfCTepIzbOyUQ2 {};
-using PaginacaoOfCTeAverbacaopIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTeAverbacao, "PaginacaoOfCTeAverbacaopIzbOyUQ">;
+using PaginacaoOfCTeAverbacaopIzbOyUQ2 =
+    PaginacaoOf<webservice_cte::ArrayOfCTeAverbacao, "PaginacaoOfCTeAverbacaopIzbOyUQ">;
 class PaginacaoOfCTeAverbacaopIzbOyUQ : public PaginacaoOfCTeAverbacaopIzbOyUQ2 {};
-using PaginacaoOfCTeComplementarpIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTeComplementar, "PaginacaoOfCTeComplementarpIzbOyUQ">;
+using PaginacaoOfCTeComplementarpIzbOyUQ2 =
+    PaginacaoOf<webservice_cte::ArrayOfCTeComplementar, "PaginacaoOfCTeComplementarpIzbOyUQ">;
 class PaginacaoOfCTeComplementarpIzbOyUQ : public PaginacaoOfCTeComplementarpIzbOyUQ2 {};
 using PaginacaoOfCTeFaturapIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTeFatura, "PaginacaoOfCTeFaturapIzbOyUQ">;
 class PaginacaoOfCTeFaturapIzbOyUQ : public PaginacaoOfCTeFaturapIzbOyUQ2 {};
 using PaginacaoOfTitulopIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfTitulo, "PaginacaoOfTitulopIzbOyUQ">;
 class PaginacaoOfTitulopIzbOyUQ : public PaginacaoOfTitulopIzbOyUQ2 {};
-using RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 = RetornoOf<std::unique_ptr<PaginacaoOfCTepIzbOyUQ2>, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU">;
+using RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<PaginacaoOfCTepIzbOyUQ2>, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU">;
 class RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 = RetornoOf<std::unique_ptr<PaginacaoOfCTeAverbacaopIzbOyUQ2>, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU">;
+using RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<PaginacaoOfCTeAverbacaopIzbOyUQ2>, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU">;
 class RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 = RetornoOf<std::unique_ptr<PaginacaoOfCTeComplementarpIzbOyUQ2>, "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 = RetornoOf<std::unique_ptr<PaginacaoOfCTeFaturapIzbOyUQ2>, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU">;
+using RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<PaginacaoOfCTeComplementarpIzbOyUQ2>,
+              "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU">;
+class RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU
+    : public RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 {};
+using RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<PaginacaoOfCTeFaturapIzbOyUQ2>, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU">;
 class RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 = RetornoOf<std::unique_ptr<PaginacaoOfTitulopIzbOyUQ2>, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU">;
+using RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<PaginacaoOfTitulopIzbOyUQ2>, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU">;
 class RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 {};
 using RetornoOfCTepIzbOyUQ2 = RetornoOf<std::unique_ptr<webservice_cte::CTe4>, "RetornoOfCTepIzbOyUQ">;
 class RetornoOfCTepIzbOyUQ : public RetornoOfCTepIzbOyUQ2 {};
 using RetornoOfCTe_S2VakUsz2 = RetornoOf<std::unique_ptr<embarcador_cte::CTe3>, "RetornoOfCTe_S2VakUsz">;
 class RetornoOfCTe_S2VakUsz : public RetornoOfCTe_S2VakUsz2 {};
-using RetornoOfDocumentosCTepIzbOyUQ2 = RetornoOf<std::unique_ptr<webservice_cte::DocumentosCTe2>, "RetornoOfDocumentosCTepIzbOyUQ">;
+using RetornoOfDocumentosCTepIzbOyUQ2 =
+    RetornoOf<std::unique_ptr<webservice_cte::DocumentosCTe2>, "RetornoOfDocumentosCTepIzbOyUQ">;
 class RetornoOfDocumentosCTepIzbOyUQ : public RetornoOfDocumentosCTepIzbOyUQ2 {};
-using RetornoOfFaturasCTepIzbOyUQ2 = RetornoOf<std::unique_ptr<webservice_cte::FaturasCTe2>, "RetornoOfFaturasCTepIzbOyUQ">;
+using RetornoOfFaturasCTepIzbOyUQ2 =
+    RetornoOf<std::unique_ptr<webservice_cte::FaturasCTe2>, "RetornoOfFaturasCTepIzbOyUQ">;
 class RetornoOfFaturasCTepIzbOyUQ : public RetornoOfFaturasCTepIzbOyUQ2 {};
-using RetornoOfArrayOfSituacaoCTepIzbOyUQ2 = RetornoOf<webservice_cte::ArrayOfSituacaoCTe, "RetornoOfArrayOfSituacaoCTepIzbOyUQ">;
+using RetornoOfArrayOfSituacaoCTepIzbOyUQ2 =
+    RetornoOf<webservice_cte::ArrayOfSituacaoCTe, "RetornoOfArrayOfSituacaoCTepIzbOyUQ">;
 class RetornoOfArrayOfSituacaoCTepIzbOyUQ : public RetornoOfArrayOfSituacaoCTepIzbOyUQ2 {};
-using RetornoOfArrayOfDadosAverbacao_S2VakUsz2 = RetornoOf<embarcador_cte::ArrayOfDadosAverbacao, "RetornoOfArrayOfDadosAverbacao_S2VakUsz">;
+using RetornoOfArrayOfDadosAverbacao_S2VakUsz2 =
+    RetornoOf<embarcador_cte::ArrayOfDadosAverbacao, "RetornoOfArrayOfDadosAverbacao_S2VakUsz">;
 class RetornoOfArrayOfDadosAverbacao_S2VakUsz : public RetornoOfArrayOfDadosAverbacao_S2VakUsz2 {};
 }  // namespace diz_webservice
 
@@ -366,48 +386,108 @@ public:
     using TipoDocumentoRetorno = embarcador_enumeradores::TipoDocumentoRetorno;
 
     virtual ~ICTe() = default;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2> BuscarAverbacaoCTes(const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTes(const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesTk(const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, const std::string& token, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorCarga(std::int32_t protocoloIntegracaoCarga, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorOcorrencia(std::int32_t protocoloIntegracaoOcorrencia, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorBoleto(const std::string& nossoNumeroBoleto, const std::string& numeroBanco, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorPeriodo(const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite, const std::string& codigoTipoOperacao, const std::string& situacao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorPeriodoTk(const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite, const std::string& codigoTipoOperacao, const std::string& situacao, const std::string& token) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2> BuscarCTesComplementaresAguardandoIntegracao(TipoDocumentoRetorno tipoDocumentoRetorno, const std::string& codificarUTF8, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCTeComplementar(std::int32_t protocoloCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> GerarCCe(const webservice_cte::CamposCCe2* camposCCe, std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2> BuscarAverbacaoCTes(
+        const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTes(
+        const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesTk(
+        const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno,
+        const std::string& token, std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorCarga(
+        std::int32_t protocoloIntegracaoCarga, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorOcorrencia(
+        std::int32_t protocoloIntegracaoOcorrencia, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorBoleto(
+        const std::string& nossoNumeroBoleto, const std::string& numeroBanco, TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorPeriodo(
+        const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite, const std::string& codigoTipoOperacao,
+        const std::string& situacao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarCTesPorPeriodoTk(
+        const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite, const std::string& codigoTipoOperacao, const std::string& situacao,
+        const std::string& token) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2>
+    BuscarCTesComplementaresAguardandoIntegracao(TipoDocumentoRetorno tipoDocumentoRetorno,
+                                                 const std::string& codificarUTF8, std::int32_t inicio,
+                                                 std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCTeComplementar(
+        std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> GerarCCe(const webservice_cte::CamposCCe2* camposCCe,
+                                                                        std::int32_t protocoloCTe) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCCe(const webservice_cte::CCe2* cce) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarRecebimentoCancelamentoCTeComplementar(std::int32_t protocoloCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCTepIzbOyUQ2> BuscarCTePorProtocolo(std::int32_t protocoloCTe, TipoDocumentoRetorno tipoDocumentoRetorno) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarPrevisaoPagamentoCTe(std::int32_t protocoloCTe, const std::string& dataPrevisaoPagamento, const std::string& observacao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarPagamentoCTe(std::int32_t protocoloCTe, const std::string& dataPagamento, const std::string& observacao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2> BuscarTitulosPorPeriodo(std::int32_t inicio, std::int32_t limite, const std::string& dataInicial, const std::string& dataFinal) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCTepIzbOyUQ2> BuscarCTeCanceladoPorProtocolo(std::int32_t protocoloCTe, const std::string& statusCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarConsultaCTeCancelado(std::int32_t protocoloCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarOutrosDocsPorPeriodo(const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2> BuscarFaturaCTes(const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> QuitarTituloCTe(std::int32_t codigoTitulo, const std::string& dataPagamento, const std::string& observacao, const soap::TXSDecimal* valorAcrescimo, const soap::TXSDecimal* valorDesconto) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfFaturasCTepIzbOyUQ2> BuscarFaturasCTePorProtocolo(std::int32_t protocoloCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfDocumentosCTepIzbOyUQ2> BuscarNotaFiscal(const std::string& chaveNFe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarCTesFaturadosPendenteDeIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCTeFaturado(std::int32_t protocoloCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfSituacaoCTepIzbOyUQ2> VerificarSituacaoCTe(const arrays::ArrayOfstring& chavesCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> EnviarArquivoXMLCTe(const message::StreamBody& arquivo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AnularCTe(std::int32_t protocoloCTe, const std::string& dataEventoDesacordo, const soap::TXSDecimal* valorCTeSustituicao, const std::string& cnpjTomador, const std::string& observacaoCTeAnulacao, const std::string& observacaoCTeSustituicao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarDadosCTesAnteriores(const webservice_carga::Protocolos4* protocolo, const embarcador_cte::ArrayOfCTe& Ctes) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarCTesAnteriores(const webservice_carga::Protocolos4* protocolo, const embarcador_cte::ArrayOfTokenCte& TokensXMLCtes) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarRecebimentoCancelamentoCTeComplementar(
+        std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCTepIzbOyUQ2> BuscarCTePorProtocolo(
+        std::int32_t protocoloCTe, TipoDocumentoRetorno tipoDocumentoRetorno) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarPrevisaoPagamentoCTe(
+        std::int32_t protocoloCTe, const std::string& dataPrevisaoPagamento, const std::string& observacao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarPagamentoCTe(std::int32_t protocoloCTe,
+                                                                                     const std::string& dataPagamento,
+                                                                                     const std::string& observacao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2>
+    BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2> BuscarTitulosPorPeriodo(
+        std::int32_t inicio, std::int32_t limite, const std::string& dataInicial, const std::string& dataFinal) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCTepIzbOyUQ2> BuscarCTeCanceladoPorProtocolo(
+        std::int32_t protocoloCTe, const std::string& statusCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarConsultaCTeCancelado(
+        std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> BuscarOutrosDocsPorPeriodo(
+        const std::string& dataInicial, const std::string& dataFinal, TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2> BuscarFaturaCTes(
+        const webservice_carga::Protocolos4* protocolo, TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> QuitarTituloCTe(
+        std::int32_t codigoTitulo, const std::string& dataPagamento, const std::string& observacao,
+        const soap::TXSDecimal* valorAcrescimo, const soap::TXSDecimal* valorDesconto) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfFaturasCTepIzbOyUQ2> BuscarFaturasCTePorProtocolo(
+        std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfDocumentosCTepIzbOyUQ2> BuscarNotaFiscal(
+        const std::string& chaveNFe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarCTesFaturadosPendenteDeIntegracao(
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCTeFaturado(
+        std::int32_t protocoloCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfSituacaoCTepIzbOyUQ2> VerificarSituacaoCTe(
+        const arrays::ArrayOfstring& chavesCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> EnviarArquivoXMLCTe(
+        const message::StreamBody& arquivo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AnularCTe(
+        std::int32_t protocoloCTe, const std::string& dataEventoDesacordo, const soap::TXSDecimal* valorCTeSustituicao,
+        const std::string& cnpjTomador, const std::string& observacaoCTeAnulacao,
+        const std::string& observacaoCTeSustituicao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarDadosCTesAnteriores(
+        const webservice_carga::Protocolos4* protocolo, const embarcador_cte::ArrayOfCTe& Ctes) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarCTesAnteriores(
+        const webservice_carga::Protocolos4* protocolo, const embarcador_cte::ArrayOfTokenCte& TokensXMLCtes) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ReemitirCTesRejeitados(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RetornarIntegracaoPagamento(const embarcador_escrituracao::RetornoIntegracaoPagamento2* retornoIntegracaoPagamento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RetornarIntegracaoPagamento(
+        const embarcador_escrituracao::RetornoIntegracaoPagamento2* retornoIntegracaoPagamento) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfCTe_S2VakUsz2> BuscarCTePorChave(const std::string& chaveCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCTeAnterior(const embarcador_cte::CTe3* cte, const std::string& numeroCarga, const std::string& numeroBooking, const std::string& numeroOS) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarDadosAverbacao(const embarcador_cte::DadosAverbacao2* dadosAverbacao, const std::string& numeroCarga, const std::string& numeroBooking, const std::string& numeroOS) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfDadosAverbacao_S2VakUsz2> BuscarDadosAverbacao(const std::string& chaveCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarDadosDoMercante(const webservice_cte::DadosDoMercante2* dadosDoMercante) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarDadosCTeAnteriores(const webservice_cte::DadosCTes2* dadosCtes) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RealizarAnulacaoGerencial(const webservice_cte::RequestAnulacaoGerencial2* requestAnulacao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCTe(const embarcador_cte::CTe3* cte, std::int32_t protocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCTeAnterior(const embarcador_cte::CTe3* cte,
+                                                                                 const std::string& numeroCarga,
+                                                                                 const std::string& numeroBooking,
+                                                                                 const std::string& numeroOS) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarDadosAverbacao(
+        const embarcador_cte::DadosAverbacao2* dadosAverbacao, const std::string& numeroCarga,
+        const std::string& numeroBooking, const std::string& numeroOS) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfDadosAverbacao_S2VakUsz2> BuscarDadosAverbacao(
+        const std::string& chaveCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarDadosDoMercante(
+        const webservice_cte::DadosDoMercante2* dadosDoMercante) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarDadosCTeAnteriores(
+        const webservice_cte::DadosCTes2* dadosCtes) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RealizarAnulacaoGerencial(
+        const webservice_cte::RequestAnulacaoGerencial2* requestAnulacao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCTe(const embarcador_cte::CTe3* cte,
+                                                                         std::int32_t protocoloCarga) = 0;
 };
 
 // The module's type registrations, in four blocks called in order by WSCTeInitialization.

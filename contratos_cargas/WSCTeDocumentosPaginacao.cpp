@@ -5,43 +5,59 @@
 namespace vorda::contratos_cargas {
 
 namespace dominio_enumeradores {
-const soap::EnumInfo& EnumInfoOf(IntegradoraAverbacao) {
-    static const soap::EnumInfo info{{"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"}, "IntegradoraAverbacao"};
+const soap::EnumInfo& EnumInfoOf(IntegradoraAverbacao)
+{
+    static const soap::EnumInfo info{{"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"},
+                                     "IntegradoraAverbacao"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(StatusCCe) {
+const soap::EnumInfo& EnumInfoOf(StatusCCe)
+{
     static const soap::EnumInfo info{{"EmDigitacao", "Pendente", "Enviado", "Autorizado", "Rejeicao"}, "StatusCCe"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(TipoCampoCCe) {
+const soap::EnumInfo& EnumInfoOf(TipoCampoCCe)
+{
     static const soap::EnumInfo info{{"Texto", "Inteiro", "Decimal", "Selecao", "Data"}, "TipoCampoCCe"};
     return info;
 }
 }  // namespace dominio_enumeradores
 
 namespace embarcador_enumeradores {
-const soap::EnumInfo& EnumInfoOf(ResponsavelSeguro) {
+const soap::EnumInfo& EnumInfoOf(ResponsavelSeguro)
+{
     static const soap::EnumInfo info{{"Transportador", "Embarcador"}, "ResponsavelSeguro"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(SeguradoraAverbacao) {
-    static const soap::EnumInfo info{{"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"}, "SeguradoraAverbacao"};
+const soap::EnumInfo& EnumInfoOf(SeguradoraAverbacao)
+{
+    static const soap::EnumInfo info{{"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"},
+                                     "SeguradoraAverbacao"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(SituacaoAverbacaoFechamento) {
-    static const soap::EnumInfo info{{"Todas", "EmAberto", "EmFechamento", "Finalizada"}, "SituacaoAverbacaoFechamento"};
+const soap::EnumInfo& EnumInfoOf(SituacaoAverbacaoFechamento)
+{
+    static const soap::EnumInfo info{{"Todas", "EmAberto", "EmFechamento", "Finalizada"},
+                                     "SituacaoAverbacaoFechamento"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(SituacaoDocumento) {
+const soap::EnumInfo& EnumInfoOf(SituacaoDocumento)
+{
     static const soap::EnumInfo info{{"NaoLocalizado", "Aprovado", "Rejeitado", "Inconsistente"}, "SituacaoDocumento"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(SituacaoFatura) {
-    static const soap::EnumInfo info{{"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento", "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada"}, "SituacaoFatura"};
+const soap::EnumInfo& EnumInfoOf(SituacaoFatura)
+{
+    static const soap::EnumInfo info{
+        {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento", "SemRegraAprovacao",
+         "AguardandoAprovacao", "AprovacaoRejeitada"},
+        "SituacaoFatura"};
     return info;
 }
-const soap::EnumInfo& EnumInfoOf(StatusTitulo) {
-    static const soap::EnumInfo info{{"Todos", "EmAberto", "Atrazada", "Quitada", "Cancelado", "EmNegociacao", "Bloqueado"}, "StatusTitulo"};
+const soap::EnumInfo& EnumInfoOf(StatusTitulo)
+{
+    static const soap::EnumInfo info{
+        {"Todos", "EmAberto", "Atrazada", "Quitada", "Cancelado", "EmNegociacao", "Bloqueado"}, "StatusTitulo"};
     return info;
 }
 }  // namespace embarcador_enumeradores
@@ -49,7 +65,8 @@ const soap::EnumInfo& EnumInfoOf(StatusTitulo) {
 namespace webservice_cte {
 
 VORDA_SOAP_CLASS_DEFINED(CCe2)
-const soap::ClassInfo& CCe2::StaticClass() {
+const soap::ClassInfo& CCe2::StaticClass()
+{
     static const auto info = soap::Describe<CCe2>({
         VORDA_SOAP_PROP(CCe2, CampoCCe, soap::xoNillable),
         VORDA_SOAP_PROP(CCe2, ChaveCTe, soap::xoNillable),
@@ -67,7 +84,8 @@ const soap::ClassInfo& CCe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CamposCCe2)
-const soap::ClassInfo& CamposCCe2::StaticClass() {
+const soap::ClassInfo& CamposCCe2::StaticClass()
+{
     static const auto info = soap::Describe<CamposCCe2>({
         VORDA_SOAP_PROP(CamposCCe2, CampoCCe, soap::xoNillable),
     });
@@ -75,7 +93,8 @@ const soap::ClassInfo& CamposCCe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CampoCCe2)
-const soap::ClassInfo& CampoCCe2::StaticClass() {
+const soap::ClassInfo& CampoCCe2::StaticClass()
+{
     static const auto info = soap::Describe<CampoCCe2>({
         VORDA_SOAP_PROP(CampoCCe2, Descricao, soap::xoNillable),
         VORDA_SOAP_PROP(CampoCCe2, GrupoCampo, soap::xoNillable),
@@ -92,7 +111,8 @@ const soap::ClassInfo& CampoCCe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeAverbacao2)
-const soap::ClassInfo& CTeAverbacao2::StaticClass() {
+const soap::ClassInfo& CTeAverbacao2::StaticClass()
+{
     static const auto info = soap::Describe<CTeAverbacao2>({
         VORDA_SOAP_PROP(CTeAverbacao2, Chave, soap::xoNillable),
         VORDA_SOAP_PROP(CTeAverbacao2, Numero),
@@ -105,7 +125,8 @@ const soap::ClassInfo& CTeAverbacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(FaturasCTe2)
-const soap::ClassInfo& FaturasCTe2::StaticClass() {
+const soap::ClassInfo& FaturasCTe2::StaticClass()
+{
     static const auto info = soap::Describe<FaturasCTe2>({
         VORDA_SOAP_PROP(FaturasCTe2, Banco, soap::xoNillable),
         VORDA_SOAP_PROP(FaturasCTe2, Chave, soap::xoNillable),
@@ -132,7 +153,8 @@ const soap::ClassInfo& FaturasCTe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DadosDoMercante2)
-const soap::ClassInfo& DadosDoMercante2::StaticClass() {
+const soap::ClassInfo& DadosDoMercante2::StaticClass()
+{
     static const auto info = soap::Describe<DadosDoMercante2>({
         VORDA_SOAP_PROP(DadosDoMercante2, ChaveCte, soap::xoNillable),
         VORDA_SOAP_PROP(DadosDoMercante2, NumeroCe, soap::xoNillable),
@@ -143,7 +165,8 @@ const soap::ClassInfo& DadosDoMercante2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(RequestAnulacaoGerencial2)
-const soap::ClassInfo& RequestAnulacaoGerencial2::StaticClass() {
+const soap::ClassInfo& RequestAnulacaoGerencial2::StaticClass()
+{
     static const auto info = soap::Describe<RequestAnulacaoGerencial2>({
         VORDA_SOAP_PROP(RequestAnulacaoGerencial2, ChaveCte, soap::xoNillable),
         VORDA_SOAP_PROP(RequestAnulacaoGerencial2, Motivo, soap::xoNillable),
@@ -157,7 +180,8 @@ const soap::ClassInfo& RequestAnulacaoGerencial2::StaticClass() {
 namespace embarcador_escrituracao {
 
 VORDA_SOAP_CLASS_DEFINED(RetornoIntegracaoPagamento2)
-const soap::ClassInfo& RetornoIntegracaoPagamento2::StaticClass() {
+const soap::ClassInfo& RetornoIntegracaoPagamento2::StaticClass()
+{
     static const auto info = soap::Describe<RetornoIntegracaoPagamento2>({
         VORDA_SOAP_PROP(RetornoIntegracaoPagamento2, MensagemRetorno, soap::xoNillable),
         VORDA_SOAP_PROP(RetornoIntegracaoPagamento2, ProcessadoSucesso),
@@ -171,7 +195,8 @@ const soap::ClassInfo& RetornoIntegracaoPagamento2::StaticClass() {
 namespace webservice_cte {
 
 VORDA_SOAP_CLASS_DEFINED(CTeComplementar3)
-const soap::ClassInfo& CTeComplementar3::StaticClass() {
+const soap::ClassInfo& CTeComplementar3::StaticClass()
+{
     static const auto info = soap::Describe<CTeComplementar3>({
         VORDA_SOAP_PROP(CTeComplementar3, CTe, soap::xoNillable),
         VORDA_SOAP_PROP(CTeComplementar3, Ocorrencia, soap::xoNillable),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_cte {
 
 VORDA_SOAP_CLASS_DEFINED(Faturas2)
-const soap::ClassInfo& Faturas2::StaticClass() {
+const soap::ClassInfo& Faturas2::StaticClass()
+{
     static const auto info = soap::Describe<Faturas2>({
         VORDA_SOAP_PROP(Faturas2, DataEmissaoFatura, soap::xoNillable),
         VORDA_SOAP_PROP(Faturas2, DataEmissaoFaturaFormatado, soap::xoNillable),
@@ -20,7 +21,8 @@ const soap::ClassInfo& Faturas2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeFatura2)
-const soap::ClassInfo& CTeFatura2::StaticClass() {
+const soap::ClassInfo& CTeFatura2::StaticClass()
+{
     static const auto info = soap::Describe<CTeFatura2>({
         VORDA_SOAP_PROP(CTeFatura2, Banco, soap::xoNillable),
         VORDA_SOAP_PROP(CTeFatura2, Chave, soap::xoNillable),
@@ -52,7 +54,8 @@ const soap::ClassInfo& CTeFatura2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Titulo2)
-const soap::ClassInfo& Titulo2::StaticClass() {
+const soap::ClassInfo& Titulo2::StaticClass()
+{
     static const auto info = soap::Describe<Titulo2>({
         VORDA_SOAP_PROP(Titulo2, CTe, soap::xoNillable),
         VORDA_SOAP_PROP(Titulo2, DataPagamento, soap::xoNillable),
@@ -64,7 +67,8 @@ const soap::ClassInfo& Titulo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(SituacaoCTe2)
-const soap::ClassInfo& SituacaoCTe2::StaticClass() {
+const soap::ClassInfo& SituacaoCTe2::StaticClass()
+{
     static const auto info = soap::Describe<SituacaoCTe2>({
         VORDA_SOAP_PROP(SituacaoCTe2, ChaveCTe, soap::xoNillable),
         VORDA_SOAP_PROP(SituacaoCTe2, ProtocoloCTe),
@@ -74,7 +78,8 @@ const soap::ClassInfo& SituacaoCTe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DadosCTes2)
-const soap::ClassInfo& DadosCTes2::StaticClass() {
+const soap::ClassInfo& DadosCTes2::StaticClass()
+{
     static const auto info = soap::Describe<DadosCTes2>({
         VORDA_SOAP_PROP(DadosCTes2, ListaCte, soap::xoNillable),
         VORDA_SOAP_PROP(DadosCTes2, ProtocoloDaCarga),
@@ -87,7 +92,8 @@ const soap::ClassInfo& DadosCTes2::StaticClass() {
 namespace webservice_ocorrencia {
 
 VORDA_SOAP_CLASS_DEFINED(Ocorrencia2)
-const soap::ClassInfo& Ocorrencia2::StaticClass() {
+const soap::ClassInfo& Ocorrencia2::StaticClass()
+{
     static const auto info = soap::Describe<Ocorrencia2>({
         VORDA_SOAP_PROP(Ocorrencia2, CPFResponsavel, soap::xoNillable),
         VORDA_SOAP_PROP(Ocorrencia2, CodigoIntegracao, soap::xoNillable),
@@ -103,7 +109,8 @@ const soap::ClassInfo& Ocorrencia2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Pedido2)
-const soap::ClassInfo& Pedido2::StaticClass() {
+const soap::ClassInfo& Pedido2::StaticClass()
+{
     static const auto info = soap::Describe<Pedido2>({
         VORDA_SOAP_PROP(Pedido2, NumeroEmbarcador, soap::xoNillable),
         VORDA_SOAP_PROP(Pedido2, Protocolo),
@@ -116,7 +123,8 @@ const soap::ClassInfo& Pedido2::StaticClass() {
 namespace embarcador_cte {
 
 VORDA_SOAP_CLASS_DEFINED(Seguradora2)
-const soap::ClassInfo& Seguradora2::StaticClass() {
+const soap::ClassInfo& Seguradora2::StaticClass()
+{
     static const auto info = soap::Describe<Seguradora2>({
         VORDA_SOAP_PROP(Seguradora2, ClienteSeguradora, soap::xoNillable),
         VORDA_SOAP_PROP(Seguradora2, Nome, soap::xoNillable),
@@ -126,7 +134,8 @@ const soap::ClassInfo& Seguradora2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ApoliceSeguro2)
-const soap::ClassInfo& ApoliceSeguro2::StaticClass() {
+const soap::ClassInfo& ApoliceSeguro2::StaticClass()
+{
     static const auto info = soap::Describe<ApoliceSeguro2>({
         VORDA_SOAP_PROP(ApoliceSeguro2, DataUltimoAlerta, soap::xoNillable),
         VORDA_SOAP_PROP(ApoliceSeguro2, Empresa, soap::xoNillable),
@@ -146,7 +155,8 @@ const soap::ClassInfo& ApoliceSeguro2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DadosAverbacao2)
-const soap::ClassInfo& DadosAverbacao2::StaticClass() {
+const soap::ClassInfo& DadosAverbacao2::StaticClass()
+{
     static const auto info = soap::Describe<DadosAverbacao2>({
         VORDA_SOAP_PROP(DadosAverbacao2, Adicional),
         VORDA_SOAP_PROP(DadosAverbacao2, ApoliceSeguroAverbacao, soap::xoNillable),
@@ -176,7 +186,8 @@ const soap::ClassInfo& DadosAverbacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TokenCte2)
-const soap::ClassInfo& TokenCte2::StaticClass() {
+const soap::ClassInfo& TokenCte2::StaticClass()
+{
     static const auto info = soap::Describe<TokenCte2>({
         VORDA_SOAP_PROP(TokenCte2, Token, soap::xoNillable),
     });

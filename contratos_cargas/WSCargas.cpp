@@ -6,7 +6,8 @@ namespace {
 // The operations in declaration order with the parameters that the port registers: contracts,
 // arrays, texts and some Booleans and decimals (nillable), the enumeration without flags;
 // 32-bit integers never.
-const std::vector<OperacaoRegistrada>& OperacoesICargas() {
+const std::vector<OperacaoRegistrada>& OperacoesICargas()
+{
     static const std::vector<OperacaoRegistrada> operacoes{
         {"GerarEncaixeRetira",
          {{"carregamentoIntegracao", NsContrato("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira")}}},
@@ -18,14 +19,12 @@ const std::vector<OperacaoRegistrada>& OperacoesICargas() {
         {"InformarRotaCarga", {{"rotaFrete", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"IntegrarValePedagioCarga",
          {{"integracaoValePedagio", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
-        {"InformarDadosTransporteCarga",
-         {{"dadosTransporte", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
+        {"InformarDadosTransporteCarga", {{"dadosTransporte", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"InformarEmbarqueContainer", {{"embarqueContainer", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"GerarCarregamento", {{"carregamento", NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga")}}},
         {"AjustarDatasPedido", {{"ajusteDatasPedido", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"CallbackIntegracaoBooking", {{"retornoBooking", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
-        {"SalvarDocumentoTransporte",
-         {{"documentoTransporte", NsContrato("Dominio.ObjetosDeValor.WebService.Rest")}}},
+        {"SalvarDocumentoTransporte", {{"documentoTransporte", NsContrato("Dominio.ObjetosDeValor.WebService.Rest")}}},
         {"AdicionarCargaCompleta",
          {{"cargaIntegracaoCompleta", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"EnviarCancelamentoCarga",
@@ -78,17 +77,13 @@ const std::vector<OperacaoRegistrada>& OperacoesICargas() {
         {"ConfirmarIntegracaoCarga", {{"protocolo", NsContrato("Dominio.ObjetosDeValor.WebService.Carga")}}},
         {"FecharCarga", {}},
         {"AverbarCarga",
-         {{"numeroBooking"},
-          {"numeroOrgemServico"},
-          {"forma", NsContrato("Dominio.Enumeradores"), {}, 0}}},
+         {{"numeroBooking"}, {"numeroOrgemServico"}, {"forma", NsContrato("Dominio.Enumeradores"), {}, 0}}},
         {"BloquearCancelamentoCarga", {{"numeroBooking"}, {"numeroOrgemServico"}}},
         {"InformarSinitroAvariaCarga", {{"numeroBooking"}, {"numeroOrgemServico"}, {"chaveCTe"}}},
         {"BuscarCargasAguardandoConfirmacaoCancelamento", {}},
         {"ConfirmarRecebimentoCancelamentoCarga", {}},
         {"SolicitarCancelamentoDaCarga", {{"motivoDoCancelamento"}, {"usuarioERPSolicitouCancelamento"}}},
-        {"SolicitarCancelamentoDosDocumentosDaCarga",
-         {{"motivoDoCancelamento"},
-          {"usuarioERPSolicitouCancelamento"}}},
+        {"SolicitarCancelamentoDosDocumentosDaCarga", {{"motivoDoCancelamento"}, {"usuarioERPSolicitouCancelamento"}}},
         {"SolicitarCancelamentoDoPedido", {{"motivoDoCancelamento"}}},
         {"ConsultarDetalhesCancelamentoDaCarga", {}},
         {"ConsultarDetalhesCancelamentoDocumentosDaCarga", {}},
@@ -148,7 +143,8 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
-void WSCargasInitialization() {
+void WSCargasInitialization()
+{
     initCounter.Initialize([] {
         const std::string acao = AcaoPadrao(ICargas::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICargas>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICargas());
@@ -162,6 +158,9 @@ void WSCargasInitialization() {
     });
 }
 
-void WSCargasFinalization() { initCounter.Finalize(); }
+void WSCargasFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::contratos_cargas

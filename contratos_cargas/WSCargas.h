@@ -16,413 +16,957 @@ namespace vorda::contratos_cargas {
 
 namespace enumerador {
 enum class OrgaoEmissorRG : std::uint8_t {
-    Nenhum, SSP, CNH, MMA, DIC, POF, IFP, POM, IPF, SES, MAE, MEX, SJS, SJ, SPTC, SECC, SEJUSP,
+    Nenhum,
+    SSP,
+    CNH,
+    MMA,
+    DIC,
+    POF,
+    IFP,
+    POM,
+    IPF,
+    SES,
+    MAE,
+    MEX,
+    SJS,
+    SJ,
+    SPTC,
+    SECC,
+    SEJUSP,
 };
 const soap::EnumInfo& EnumInfoOf(OrgaoEmissorRG);
 }  // namespace enumerador
 
 namespace dominio_enumeradores {
 enum class TipoServico : std::uint8_t {
-    Normal, SubContratacao, Redespacho, RedIntermediario, ServVinculadoMultimodal, TransporteDePessoas,
-    TransporteDeValores, ExcessoDeBagagem,
+    Normal,
+    SubContratacao,
+    Redespacho,
+    RedIntermediario,
+    ServVinculadoMultimodal,
+    TransporteDePessoas,
+    TransporteDeValores,
+    ExcessoDeBagagem,
 };
 const soap::EnumInfo& EnumInfoOf(TipoServico);
 enum class TipoCTE : std::uint8_t {
-    Todos, Normal, Complemento, Anulacao, Substituto,
+    Todos,
+    Normal,
+    Complemento,
+    Anulacao,
+    Substituto,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCTE);
 enum class StatusMDFe : std::uint8_t {
-    Todos, EmDigitacao, Pendente, Enviado, Autorizado, EmEncerramento, Encerrado, EmCancelamento, Cancelado,
-    Rejeicao, EmitidoContingencia, AguardandoCompraValePedagio, EventoInclusaoMotoristaEnviado,
+    Todos,
+    EmDigitacao,
+    Pendente,
+    Enviado,
+    Autorizado,
+    EmEncerramento,
+    Encerrado,
+    EmCancelamento,
+    Cancelado,
+    Rejeicao,
+    EmitidoContingencia,
+    AguardandoCompraValePedagio,
+    EventoInclusaoMotoristaEnviado,
 };
 const soap::EnumInfo& EnumInfoOf(StatusMDFe);
 enum class TipoDocumentoCTe : std::uint8_t {
-    NFe, NF, Outros,
+    NFe,
+    NF,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoDocumentoCTe);
 enum class TipoDocumentoAnulacao : std::uint8_t {
-    NFe, CTe, CTouNF,
+    NFe,
+    CTe,
+    CTouNF,
 };
 const soap::EnumInfo& EnumInfoOf(TipoDocumentoAnulacao);
 enum class OpcaoSimNao : std::uint8_t {
-    Nao, Sim, Todos,
+    Nao,
+    Sim,
+    Todos,
 };
 const soap::EnumInfo& EnumInfoOf(OpcaoSimNao);
 enum class TipoAverbacaoCTe : std::uint8_t {
-    Autorizacao, Cancelamento,
+    Autorizacao,
+    Cancelamento,
 };
 const soap::EnumInfo& EnumInfoOf(TipoAverbacaoCTe);
 enum class TipoPagamento : std::uint8_t {
-    Pago, A_Pagar, Outros,
+    Pago,
+    A_Pagar,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPagamento);
 enum class TipoDocumentoAverbacao : std::uint8_t {
-    Conhecimento, OrdemServico,
+    Conhecimento,
+    OrdemServico,
 };
 const soap::EnumInfo& EnumInfoOf(TipoDocumentoAverbacao);
 enum class FormaAverbacaoCTE : std::uint8_t {
-    Definitiva, Provisoria,
+    Definitiva,
+    Provisoria,
 };
 const soap::EnumInfo& EnumInfoOf(FormaAverbacaoCTE);
 enum class StatusAverbacaoCTe : std::uint8_t {
-    Pendente, Sucesso, Cancelado, Enviado, AgEmissao, AgCancelamento, Rejeicao, Todos,
+    Pendente,
+    Sucesso,
+    Cancelado,
+    Enviado,
+    AgEmissao,
+    AgCancelamento,
+    Rejeicao,
+    Todos,
 };
 const soap::EnumInfo& EnumInfoOf(StatusAverbacaoCTe);
 enum class TipoTomador : std::uint8_t {
-    NaoInformado, Remetente, Expedidor, Recebedor, Destinatario, Intermediario, Outros,
+    NaoInformado,
+    Remetente,
+    Expedidor,
+    Recebedor,
+    Destinatario,
+    Intermediario,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoTomador);
 enum class TipoPropostaFeeder : std::uint8_t {
-    Reservado0, Reservado1, Reservado2, Outros,
+    Reservado0,
+    Reservado1,
+    Reservado2,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPropostaFeeder);
 enum class TipoSeguro : std::uint8_t {
-    Remetente, Expedidor, Recebedor, Destinatario, Emitente_CTE, Tomador_Servico,
+    Remetente,
+    Expedidor,
+    Recebedor,
+    Destinatario,
+    Emitente_CTE,
+    Tomador_Servico,
 };
 const soap::EnumInfo& EnumInfoOf(TipoSeguro);
 enum class TipoRateioProdutos : std::uint8_t {
-    Nenhum, Peso, Valor,
+    Nenhum,
+    Peso,
+    Valor,
 };
 const soap::EnumInfo& EnumInfoOf(TipoRateioProdutos);
 enum class TipoImpressao : std::uint8_t {
-    Retrato, Paisagem,
+    Retrato,
+    Paisagem,
 };
 const soap::EnumInfo& EnumInfoOf(TipoImpressao);
 enum class TipoAmbiente : std::uint8_t {
-    Nenhum, Producao, Homologacao,
+    Nenhum,
+    Producao,
+    Homologacao,
 };
 const soap::EnumInfo& EnumInfoOf(TipoAmbiente);
 enum class TipoProprietarioVeiculo : std::uint8_t {
-    TACAgregado, TACIndependente, Outros,
+    TACAgregado,
+    TACIndependente,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoProprietarioVeiculo);
 enum class TipoPessoa : std::uint8_t {
-    Fisica, Juridica,
+    Fisica,
+    Juridica,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPessoa);
 enum class UnidadeMedida2 : std::uint8_t {
-    M3, KG, TON, UN, LT, MMBTU, M3_ST,
+    M3,
+    KG,
+    TON,
+    UN,
+    LT,
+    MMBTU,
+    M3_ST,
 };
 const soap::EnumInfo& EnumInfoOf(UnidadeMedida2);
 }  // namespace dominio_enumeradores
 
 namespace embarcador_enumeradores {
 enum class TipoTipoSubareaCliente : std::uint8_t {
-    Portaria, Patio, Estacionamento, Balanca, Carregamento, Descarregamento,
+    Portaria,
+    Patio,
+    Estacionamento,
+    Balanca,
+    Carregamento,
+    Descarregamento,
 };
 const soap::EnumInfo& EnumInfoOf(TipoTipoSubareaCliente);
 enum class TipoIntegracao : std::uint8_t {
-    NaoInformada, NaoPossuiIntegracao, Reservado2, FTP, Email, Reservado5, Reservado6, Reservado7, Reservado8,
-    Reservado9, Reservado10, Reservado11, Reservado12, Reservado13, Reservado14, Reservado15, CIOT,
-    Reservado17, Reservado18, Reservado19, Reservado20, Reservado21, Reservado22, DiariaMotoristaProprio,
-    Reservado24, Reservado25, Reservado26, Reservado27, Reservado28, Reservado29, Reservado30, Reservado31,
-    Reservado32, Reservado33, Reservado34, Reservado35, Reservado36, Reservado37, Reservado38, Reservado39,
-    Reservado40, Reservado41, Reservado42, Reservado43, Reservado44, Reservado45, Reservado46, Reservado47,
-    Reservado48, Reservado49, Reservado50, Reservado51, Reservado52, Reservado53, Reservado54, Reservado55,
-    Reservado56, Reservado57, Reservado58, Reservado59, Reservado60, Reservado61, Reservado62, Reservado63,
-    ANTT, Reservado65, Reservado66, Sefaz, Reservado68, Reservado69, Reservado70, Reservado71, Reservado72,
-    Reservado73, Reservado74, Reservado75, Reservado76, Reservado77, Reservado78, Reservado79, Reservado80,
-    Reservado81, Reservado82, Reservado83, Reservado84, Reservado85, Reservado86, Reservado87, Reservado88,
-    Reservado89, Reservado90, Reservado91, Reservado92, Reservado93, Reservado94, Reservado95, Sintegra,
-    Reservado97, Reservado98, Reservado99, Reservado100, Reservado101, Reservado102, Reservado103,
-    Reservado104, Reservado105, Reservado106, Reservado107, Reservado108, Reservado109, Reservado110,
-    Reservado111, Reservado112, Reservado113, Reservado114, Reservado115, Reservado116,
+    NaoInformada,
+    NaoPossuiIntegracao,
+    Reservado2,
+    FTP,
+    Email,
+    Reservado5,
+    Reservado6,
+    Reservado7,
+    Reservado8,
+    Reservado9,
+    Reservado10,
+    Reservado11,
+    Reservado12,
+    Reservado13,
+    Reservado14,
+    Reservado15,
+    CIOT,
+    Reservado17,
+    Reservado18,
+    Reservado19,
+    Reservado20,
+    Reservado21,
+    Reservado22,
+    DiariaMotoristaProprio,
+    Reservado24,
+    Reservado25,
+    Reservado26,
+    Reservado27,
+    Reservado28,
+    Reservado29,
+    Reservado30,
+    Reservado31,
+    Reservado32,
+    Reservado33,
+    Reservado34,
+    Reservado35,
+    Reservado36,
+    Reservado37,
+    Reservado38,
+    Reservado39,
+    Reservado40,
+    Reservado41,
+    Reservado42,
+    Reservado43,
+    Reservado44,
+    Reservado45,
+    Reservado46,
+    Reservado47,
+    Reservado48,
+    Reservado49,
+    Reservado50,
+    Reservado51,
+    Reservado52,
+    Reservado53,
+    Reservado54,
+    Reservado55,
+    Reservado56,
+    Reservado57,
+    Reservado58,
+    Reservado59,
+    Reservado60,
+    Reservado61,
+    Reservado62,
+    Reservado63,
+    ANTT,
+    Reservado65,
+    Reservado66,
+    Sefaz,
+    Reservado68,
+    Reservado69,
+    Reservado70,
+    Reservado71,
+    Reservado72,
+    Reservado73,
+    Reservado74,
+    Reservado75,
+    Reservado76,
+    Reservado77,
+    Reservado78,
+    Reservado79,
+    Reservado80,
+    Reservado81,
+    Reservado82,
+    Reservado83,
+    Reservado84,
+    Reservado85,
+    Reservado86,
+    Reservado87,
+    Reservado88,
+    Reservado89,
+    Reservado90,
+    Reservado91,
+    Reservado92,
+    Reservado93,
+    Reservado94,
+    Reservado95,
+    Sintegra,
+    Reservado97,
+    Reservado98,
+    Reservado99,
+    Reservado100,
+    Reservado101,
+    Reservado102,
+    Reservado103,
+    Reservado104,
+    Reservado105,
+    Reservado106,
+    Reservado107,
+    Reservado108,
+    Reservado109,
+    Reservado110,
+    Reservado111,
+    Reservado112,
+    Reservado113,
+    Reservado114,
+    Reservado115,
+    Reservado116,
 };
 const soap::EnumInfo& EnumInfoOf(TipoIntegracao);
 enum class TipoUltimoPontoRoteirizacao : std::uint8_t {
-    Todos, Retornando, AteOrigem, PontoMaisDistante,
+    Todos,
+    Retornando,
+    AteOrigem,
+    PontoMaisDistante,
 };
 const soap::EnumInfo& EnumInfoOf(TipoUltimoPontoRoteirizacao);
 enum class Vazio : std::uint8_t {
-    Todos, Ida, Volta,
+    Todos,
+    Ida,
+    Volta,
 };
 const soap::EnumInfo& EnumInfoOf(Vazio);
 enum class TipoModal : std::uint8_t {
-    Todos, Rodoviario, Aereo, Aquaviario, Ferroviario, Dutoviario, Multimodal,
+    Todos,
+    Rodoviario,
+    Aereo,
+    Aquaviario,
+    Ferroviario,
+    Dutoviario,
+    Multimodal,
 };
 const soap::EnumInfo& EnumInfoOf(TipoModal);
 enum class TipoArea : std::uint8_t {
-    Raio, Poligono, Ponto,
+    Raio,
+    Poligono,
+    Ponto,
 };
 const soap::EnumInfo& EnumInfoOf(TipoArea);
 enum class ModoCompraValePedagioTarget : std::uint8_t {
-    Reservado0, Reservado1, Reservado2, Reservado3,
+    Reservado0,
+    Reservado1,
+    Reservado2,
+    Reservado3,
 };
 const soap::EnumInfo& EnumInfoOf(ModoCompraValePedagioTarget);
 enum class TipoVeiculo : std::uint8_t {
-    Tracao, Reboque,
+    Tracao,
+    Reboque,
 };
 const soap::EnumInfo& EnumInfoOf(TipoVeiculo);
 enum class TipoMotorista : std::uint8_t {
-    Todos, Proprio, Terceiro,
+    Todos,
+    Proprio,
+    Terceiro,
 };
 const soap::EnumInfo& EnumInfoOf(TipoMotorista);
 enum class TipoParentesco : std::uint8_t {
-    Nenhum, Outro, Pai, Mae, Filhos, Irmao, Avo, Neto, Tio, Sobrinho, Bisavo, Bisneto, Primo, Trisavo,
-    Trineto, TioAvo, SobrinhoNeto, Esposo,
+    Nenhum,
+    Outro,
+    Pai,
+    Mae,
+    Filhos,
+    Irmao,
+    Avo,
+    Neto,
+    Tio,
+    Sobrinho,
+    Bisavo,
+    Bisneto,
+    Primo,
+    Trisavo,
+    Trineto,
+    TioAvo,
+    SobrinhoNeto,
+    Esposo,
 };
 const soap::EnumInfo& EnumInfoOf(TipoParentesco);
 enum class TipoRodado : std::uint8_t {
-    NaoAplicavel, Truck, Toco, CavaloMecanico, VAN, Utilitario, Outros,
+    NaoAplicavel,
+    Truck,
+    Toco,
+    CavaloMecanico,
+    VAN,
+    Utilitario,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoRodado);
 enum class TipoPropriedadeVeiculo : std::uint8_t {
-    Proprio, Terceiros,
+    Proprio,
+    Terceiros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPropriedadeVeiculo);
 enum class TipoCarroceria : std::uint8_t {
-    NaoAplicavel, Aberta, FechadaBau, Graneleira, PortaContainer, Utilitario, Sider, Todos,
+    NaoAplicavel,
+    Aberta,
+    FechadaBau,
+    Graneleira,
+    PortaContainer,
+    Utilitario,
+    Sider,
+    Todos,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCarroceria);
 enum class TipoPropriedadeContainer : std::uint8_t {
-    Nenhum, Proprio, Soc,
+    Nenhum,
+    Proprio,
+    Soc,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPropriedadeContainer);
 enum class SituacaoCarga : std::uint8_t {
-    NaLogistica, Nova, CalculoFrete, AgTransportador, AgNFe, PendeciaDocumentos, AgImpressaoDocumentos,
-    ProntoTransporte, EmTransporte, LiberadoPagamento, Encerrada, Cancelada, AgIntegracao, EmTransbordo,
-    Anulada, Todas, PermiteCTeManual,
+    NaLogistica,
+    Nova,
+    CalculoFrete,
+    AgTransportador,
+    AgNFe,
+    PendeciaDocumentos,
+    AgImpressaoDocumentos,
+    ProntoTransporte,
+    EmTransporte,
+    LiberadoPagamento,
+    Encerrada,
+    Cancelada,
+    AgIntegracao,
+    EmTransbordo,
+    Anulada,
+    Todas,
+    PermiteCTeManual,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoCarga);
 enum class SituacaoCancelamentoCarga : std::uint8_t {
-    AgConfirmacao, EmCancelamento, Cancelada, RejeicaoCancelamento, Anulada, Reprovada, AgCancelamentoMDFe,
-    AgCancelamentoAverbacaoMDFe, AgCancelamentoCTe, AgCancelamentoAverbacaoCTe, AgIntegracao,
-    FinalizandoCancelamento, AgAprovacaoSolicitacao, SolicitacaoReprovada,
+    AgConfirmacao,
+    EmCancelamento,
+    Cancelada,
+    RejeicaoCancelamento,
+    Anulada,
+    Reprovada,
+    AgCancelamentoMDFe,
+    AgCancelamentoAverbacaoMDFe,
+    AgCancelamentoCTe,
+    AgCancelamentoAverbacaoCTe,
+    AgIntegracao,
+    FinalizandoCancelamento,
+    AgAprovacaoSolicitacao,
+    SolicitacaoReprovada,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoCancelamentoCarga);
 enum class TipoComponenteFrete : std::uint8_t {
-    TODOS, ICMS, PEDAGIO, DESCARGA, FRETE, ADVALOREM, ISS, OUTROS, ValorKM, ValorKMExcedente, CLIENTE,
-    PISCONFIS, INCONSISTENTE,
+    TODOS,
+    ICMS,
+    PEDAGIO,
+    DESCARGA,
+    FRETE,
+    ADVALOREM,
+    ISS,
+    OUTROS,
+    ValorKM,
+    ValorKMExcedente,
+    CLIENTE,
+    PISCONFIS,
+    INCONSISTENTE,
 };
 const soap::EnumInfo& EnumInfoOf(TipoComponenteFrete);
 enum class AcondicionamentoCarga : std::uint8_t {
-    NaoDefinido, Paletizado, Estivado, Pendurado, Granel, Outros,
+    NaoDefinido,
+    Paletizado,
+    Estivado,
+    Pendurado,
+    Granel,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(AcondicionamentoCarga);
 enum class SituacaoCTeSefaz : std::uint8_t {
-    Autorizada, Cancelada, Denegada, Rejeitada, Pendente, Enviada, Inutilizada, EmDigitacao, EmCancelamento,
-    EmInutilizacao, Anulado, AguardandoAssinatura, AguardandoAssinaturaCancelamento,
-    AguardandoAssinaturaInutilizacao, AguardandoEmissaoEmail, AguardandoNFSe, ContingenciaFSDA,
+    Autorizada,
+    Cancelada,
+    Denegada,
+    Rejeitada,
+    Pendente,
+    Enviada,
+    Inutilizada,
+    EmDigitacao,
+    EmCancelamento,
+    EmInutilizacao,
+    Anulado,
+    AguardandoAssinatura,
+    AguardandoAssinaturaCancelamento,
+    AguardandoAssinaturaInutilizacao,
+    AguardandoEmissaoEmail,
+    AguardandoNFSe,
+    ContingenciaFSDA,
     AnuladoGerencialmente,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoCTeSefaz);
 enum class TipoCancelamentoCarga : std::uint8_t {
-    Cancelamento, Anulacao,
+    Cancelamento,
+    Anulacao,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCancelamentoCarga);
 enum class DirecaoViagemMultimodal : std::uint8_t {
-    Todos, Norte, Sul, Leste, Oeste,
+    Todos,
+    Norte,
+    Sul,
+    Leste,
+    Oeste,
 };
 const soap::EnumInfo& EnumInfoOf(DirecaoViagemMultimodal);
 enum class UsoMaterial : std::uint8_t {
-    Revenda, ContinuacaoProcessamento, Consumo, Imobilizado,
+    Revenda,
+    ContinuacaoProcessamento,
+    Consumo,
+    Imobilizado,
 };
 const soap::EnumInfo& EnumInfoOf(UsoMaterial);
 enum class SituacaoFilial : std::uint8_t {
-    SemSitaucao, RecibidoDeMRDR, RequisitoDeCompra, PrecoPadraoEstimado, ProntoTodosUsuarios,
-    IntencaoDescontinuar, EmDescontinuacao, Descontinuado, DesativadoCriadoComErro,
+    SemSitaucao,
+    RecibidoDeMRDR,
+    RequisitoDeCompra,
+    PrecoPadraoEstimado,
+    ProntoTodosUsuarios,
+    IntencaoDescontinuar,
+    EmDescontinuacao,
+    Descontinuado,
+    DesativadoCriadoComErro,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoFilial);
 enum class TipoInclusaoPedagioBaseCalculoICMS : std::uint8_t {
-    UsarPadrao, SempreIncluir, NuncaIncluir,
+    UsarPadrao,
+    SempreIncluir,
+    NuncaIncluir,
 };
 const soap::EnumInfo& EnumInfoOf(TipoInclusaoPedagioBaseCalculoICMS);
 enum class TipoEmbarcacao : std::uint8_t {
-    Nenhum, Alvarenga, Barcaca, BarcacaPropulsada, Cargueiro, CatamaraMisto, CatamaraPassageiros,
-    ChataCargueira, ChataGraneleira, ChataMista, ChataTanque, Empurrador, Estimulacao, FerryBoat, Flotel,
-    Flutuante, CabreaGuindaste, LanchaMista, LanchaPassageiros, LanchaPratico, ManuseioDeEspias, Pesquisa,
-    Rebocador, Suprimento, Transbordador, CargaPesada, Frigorifico, Glp, Graneleiro, MineroPetroleiro,
-    MultiProposito, NavioCisterna, Passageiros, Petroleiro, PortaConteiner, TanqueQuimico, RoRo, Draga,
-    Outros, Balsa, Dsv, Swath, Rov, Ahts, Ut4000, Ut750, Rsv, TanqueGlp, PatrolVessel, TanqueGnl,
-    LancamentoDeLinhas, BarcoAMotor, BalsaMotorizada, Mpsv, Pesqueiro, Psv,
+    Nenhum,
+    Alvarenga,
+    Barcaca,
+    BarcacaPropulsada,
+    Cargueiro,
+    CatamaraMisto,
+    CatamaraPassageiros,
+    ChataCargueira,
+    ChataGraneleira,
+    ChataMista,
+    ChataTanque,
+    Empurrador,
+    Estimulacao,
+    FerryBoat,
+    Flotel,
+    Flutuante,
+    CabreaGuindaste,
+    LanchaMista,
+    LanchaPassageiros,
+    LanchaPratico,
+    ManuseioDeEspias,
+    Pesquisa,
+    Rebocador,
+    Suprimento,
+    Transbordador,
+    CargaPesada,
+    Frigorifico,
+    Glp,
+    Graneleiro,
+    MineroPetroleiro,
+    MultiProposito,
+    NavioCisterna,
+    Passageiros,
+    Petroleiro,
+    PortaConteiner,
+    TanqueQuimico,
+    RoRo,
+    Draga,
+    Outros,
+    Balsa,
+    Dsv,
+    Swath,
+    Rov,
+    Ahts,
+    Ut4000,
+    Ut750,
+    Rsv,
+    TanqueGlp,
+    PatrolVessel,
+    TanqueGnl,
+    LancamentoDeLinhas,
+    BarcoAMotor,
+    BalsaMotorizada,
+    Mpsv,
+    Pesqueiro,
+    Psv,
 };
 const soap::EnumInfo& EnumInfoOf(TipoEmbarcacao);
 enum class TipoServicoCarga : std::uint8_t {
-    Normal, SubContratada, NormalESubContratada, Redespacho, RedespachoIntermediario, SVMProprio, SVMTerceiro,
-    Feeder, NaoInformado,
+    Normal,
+    SubContratada,
+    NormalESubContratada,
+    Redespacho,
+    RedespachoIntermediario,
+    SVMProprio,
+    SVMTerceiro,
+    Feeder,
+    NaoInformado,
 };
 const soap::EnumInfo& EnumInfoOf(TipoServicoCarga);
 enum class TipoOperacaoNotaFiscal : std::uint8_t {
-    Entrada, Saida,
+    Entrada,
+    Saida,
 };
 const soap::EnumInfo& EnumInfoOf(TipoOperacaoNotaFiscal);
 enum class EstadoCivil : std::uint8_t {
-    Outros, Solteiro, Casado, Divorciado, Desquitado, Viuvo,
+    Outros,
+    Solteiro,
+    Casado,
+    Divorciado,
+    Desquitado,
+    Viuvo,
 };
 const soap::EnumInfo& EnumInfoOf(EstadoCivil);
 enum class DiaSemana : std::uint8_t {
-    Domingo, Segunda, Terca, Quarta, Quinta, Sexta, Sabado,
+    Domingo,
+    Segunda,
+    Terca,
+    Quarta,
+    Quinta,
+    Sexta,
+    Sabado,
 };
 const soap::EnumInfo& EnumInfoOf(DiaSemana);
 enum class TipoFilial : std::uint8_t {
-    Filial, Matriz, Agencia,
+    Filial,
+    Matriz,
+    Agencia,
 };
 const soap::EnumInfo& EnumInfoOf(TipoFilial);
 enum class TipoFavorecidoCIOT : std::uint8_t {
-    Transportador, Motorista,
+    Transportador,
+    Motorista,
 };
 const soap::EnumInfo& EnumInfoOf(TipoFavorecidoCIOT);
 enum class TipoEmissaoCTeDocumentos : std::uint8_t {
-    NaoInformado, EmitePorPedidoAgrupado, EmitePorNotaFiscalAgrupada, EmitePorNotaFiscalIndividual,
-    EmitePorPedidoIndividual, EmitePorNotaFiscalAgrupadaEntrePedidos,
+    NaoInformado,
+    EmitePorPedidoAgrupado,
+    EmitePorNotaFiscalAgrupada,
+    EmitePorNotaFiscalIndividual,
+    EmitePorPedidoIndividual,
+    EmitePorNotaFiscalAgrupadaEntrePedidos,
 };
 const soap::EnumInfo& EnumInfoOf(TipoEmissaoCTeDocumentos);
 enum class RegimeTributario : std::uint8_t {
-    NaoInformado, SimplesNacional, LucroReal, LucroPresumido,
+    NaoInformado,
+    SimplesNacional,
+    LucroReal,
+    LucroPresumido,
 };
 const soap::EnumInfo& EnumInfoOf(RegimeTributario);
 enum class Escolaridade : std::uint8_t {
-    SemInstrucaoFormal, EnsinoFundamental, EnsinoMedio, EnsinoSuperior, PosGraduacao, Mestrado, Doutorado,
+    SemInstrucaoFormal,
+    EnsinoFundamental,
+    EnsinoMedio,
+    EnsinoSuperior,
+    PosGraduacao,
+    Mestrado,
+    Doutorado,
 };
 const soap::EnumInfo& EnumInfoOf(Escolaridade);
 enum class TipoContaBanco : std::uint8_t {
-    Nenhum, Corrente, Poupanca, Salario,
+    Nenhum,
+    Corrente,
+    Poupanca,
+    Salario,
 };
 const soap::EnumInfo& EnumInfoOf(TipoContaBanco);
 enum class TipoPagamentoCIOT : std::uint8_t {
-    SemPgto, Cartao, Deposito, Transferencia,
+    SemPgto,
+    Cartao,
+    Deposito,
+    Transferencia,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPagamentoCIOT);
 enum class ParametroRateioFormula : std::uint8_t {
-    todos, peso, distancia, porNotaFiscal, ValorMercadoria, porCTe, porValorCTe, MetroCubico,
-    porFracionadaTonelada, porFracionadaMetroCubico, PesoLiquido, Volume,
+    todos,
+    peso,
+    distancia,
+    porNotaFiscal,
+    ValorMercadoria,
+    porCTe,
+    porValorCTe,
+    MetroCubico,
+    porFracionadaTonelada,
+    porFracionadaMetroCubico,
+    PesoLiquido,
+    Volume,
 };
 const soap::EnumInfo& EnumInfoOf(ParametroRateioFormula);
 enum class TipoCobrancaMultimodal : std::uint8_t {
-    Nenhum, BLLongoCurso, NotaFiscalServico, CTeRodoviario, CTeMultimodal, CTEAquaviario,
+    Nenhum,
+    BLLongoCurso,
+    NotaFiscalServico,
+    CTeRodoviario,
+    CTeMultimodal,
+    CTEAquaviario,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCobrancaMultimodal);
 enum class ModalPropostaMultimodal : std::uint8_t {
-    Nenhum, PortoPorta, PortaPorto, PortaPorta, PortoPorto,
+    Nenhum,
+    PortoPorta,
+    PortaPorto,
+    PortaPorta,
+    PortoPorto,
 };
 const soap::EnumInfo& EnumInfoOf(ModalPropostaMultimodal);
 enum class TipoModeloVeicularCarga : std::uint8_t {
-    SemModeloVeicular, Todos, Geral, Reboque, Tracao,
+    SemModeloVeicular,
+    Todos,
+    Geral,
+    Reboque,
+    Tracao,
 };
 const soap::EnumInfo& EnumInfoOf(TipoModeloVeicularCarga);
 enum class IndicadorIE : std::uint8_t {
-    ContribuinteICMS, ContribuinteIsento, NaoContribuinte,
+    ContribuinteICMS,
+    ContribuinteIsento,
+    NaoContribuinte,
 };
 const soap::EnumInfo& EnumInfoOf(IndicadorIE);
 enum class TipoServicoMultimodal : std::uint8_t {
-    Nenhum, Normal, Subcontratacao, RedespachoIntermediario, VinculadoMultimodalTerceiro,
-    VinculadoMultimodalProprio, Redespacho,
+    Nenhum,
+    Normal,
+    Subcontratacao,
+    RedespachoIntermediario,
+    VinculadoMultimodalTerceiro,
+    VinculadoMultimodalProprio,
+    Redespacho,
 };
 const soap::EnumInfo& EnumInfoOf(TipoServicoMultimodal);
 enum class TipoPropostaMultimodal : std::uint8_t {
-    Nenhum, CargaFechada, CargaFracionada, Feeder, VAS, TakePayFeeder, TAkePayCabotagem, NoShowCabotagem,
+    Nenhum,
+    CargaFechada,
+    CargaFracionada,
+    Feeder,
+    VAS,
+    TakePayFeeder,
+    TAkePayCabotagem,
+    NoShowCabotagem,
     FaturamentoContabilidade,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPropostaMultimodal);
 enum class IndicativoColetaEntrega : std::uint8_t {
-    NaoInformado, Coleta, Entrega,
+    NaoInformado,
+    Coleta,
+    Entrega,
 };
 const soap::EnumInfo& EnumInfoOf(IndicativoColetaEntrega);
 enum class TipoComercial : std::uint8_t {
-    NaoComercial, Vendedor, Gerente, Supervisor, GerenteNacional, GerenteRede, GerenteArea, Promotor,
+    NaoComercial,
+    Vendedor,
+    Gerente,
+    Supervisor,
+    GerenteNacional,
+    GerenteRede,
+    GerenteArea,
+    Promotor,
     Reservado8,
 };
 const soap::EnumInfo& EnumInfoOf(TipoComercial);
 enum class SituacaoRetornoFreteRota : std::uint8_t {
-    Todos, FreteValido, TabelaNaoEncontrada, NaoEncontrouTipoCarga, NaoEncontrouModeloVeicularCarga,
+    Todos,
+    FreteValido,
+    TabelaNaoEncontrada,
+    NaoEncontrouTipoCarga,
+    NaoEncontrouModeloVeicularCarga,
     MaisQueUmaTabelaParaRota,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoRetornoFreteRota);
 enum class TipoCanhoto : std::uint8_t {
-    Todos, NFe, Avulso, CTeSubcontratacao, CTe,
+    Todos,
+    NFe,
+    Avulso,
+    CTeSubcontratacao,
+    CTe,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCanhoto);
 enum class SituacaoDigitalizacaoCanhoto : std::uint8_t {
-    Todas, PendenteDigitalizacao, AgAprovocao, Digitalizado, DigitalizacaoRejeitada, Cancelada,
+    Todas,
+    PendenteDigitalizacao,
+    AgAprovocao,
+    Digitalizado,
+    DigitalizacaoRejeitada,
+    Cancelada,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoDigitalizacaoCanhoto);
 enum class SituacaoCanhoto : std::uint8_t {
-    Todas, Pendente, Justificado, RecebidoFisicamente, Extraviado, EntregueMotorista, EnviadoCliente,
-    RecebidoCliente, Cancelado,
+    Todas,
+    Pendente,
+    Justificado,
+    RecebidoFisicamente,
+    Extraviado,
+    EntregueMotorista,
+    EnviadoCliente,
+    RecebidoCliente,
+    Cancelado,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoCanhoto);
 enum class FretePrepaid : std::uint8_t {
-    Collect, Prepaid, PrepaidAbroad,
+    Collect,
+    Prepaid,
+    PrepaidAbroad,
 };
 const soap::EnumInfo& EnumInfoOf(FretePrepaid);
 enum class TipoTrafego : std::uint8_t {
-    Proprio, Mutuo, Rodoferroviario, Rodoviario,
+    Proprio,
+    Mutuo,
+    Rodoferroviario,
+    Rodoviario,
 };
 const soap::EnumInfo& EnumInfoOf(TipoTrafego);
 enum class FerroviaResponsavel : std::uint8_t {
-    FerroviaOrigem, FerroviaDestino,
+    FerroviaOrigem,
+    FerroviaDestino,
 };
 const soap::EnumInfo& EnumInfoOf(FerroviaResponsavel);
 enum class InformacaoManuseio : std::uint8_t {
-    Im01, Im02, Im03, Im04, Im05, Im06, Im07, Im08, Im09, Im10, Im11, Im12, Im13, Im14, Im15, Im99,
+    Im01,
+    Im02,
+    Im03,
+    Im04,
+    Im05,
+    Im06,
+    Im07,
+    Im08,
+    Im09,
+    Im10,
+    Im11,
+    Im12,
+    Im13,
+    Im14,
+    Im15,
+    Im99,
 };
 const soap::EnumInfo& EnumInfoOf(InformacaoManuseio);
 enum class UnidadeDeMedidaCTeAereo : std::uint8_t {
-    Quilograma, QuilogramaBruto, Litros, TI, Unidades,
+    Quilograma,
+    QuilogramaBruto,
+    Litros,
+    TI,
+    Unidades,
 };
 const soap::EnumInfo& EnumInfoOf(UnidadeDeMedidaCTeAereo);
 enum class TipoOutroDocumento : std::uint8_t {
-    Declaracao, Dutoviario, Outros,
+    Declaracao,
+    Dutoviario,
+    Outros,
 };
 const soap::EnumInfo& EnumInfoOf(TipoOutroDocumento);
 enum class ModeloNotaFiscal : std::uint8_t {
-    NFModelo01Avulsa, Produtor,
+    NFModelo01Avulsa,
+    Produtor,
 };
 const soap::EnumInfo& EnumInfoOf(ModeloNotaFiscal);
 enum class ClassificacaoNFe : std::uint8_t {
-    Todos, SemClassificacao, Revenda, NaoRevenda, NFEletronicos, GrandesVolumes, MateriaPrima, Retira, VM,
+    Todos,
+    SemClassificacao,
+    Revenda,
+    NaoRevenda,
+    NFEletronicos,
+    GrandesVolumes,
+    MateriaPrima,
+    Retira,
+    VM,
 };
 const soap::EnumInfo& EnumInfoOf(ClassificacaoNFe);
 enum class TipoIMO : std::uint8_t {
-    Todos, ApenasIMO, TodosDocumentos,
+    Todos,
+    ApenasIMO,
+    TodosDocumentos,
 };
 const soap::EnumInfo& EnumInfoOf(TipoIMO);
 enum class SituacaoTrackingDocumentacao : std::uint8_t {
-    Todos, SemRegistros, TodosRegistros,
+    Todos,
+    SemRegistros,
+    TodosRegistros,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoTrackingDocumentacao);
 enum class TipoProbe : std::uint8_t {
-    NaoDefinido, Probe, Termografo,
+    NaoDefinido,
+    Probe,
+    Termografo,
 };
 const soap::EnumInfo& EnumInfoOf(TipoProbe);
 enum class SituacaoAlteracaoPedido : std::uint8_t {
-    AguardandoAprovacao, AguardandoAprovacaoTransportador, Aprovada, Reprovada,
+    AguardandoAprovacao,
+    AguardandoAprovacaoTransportador,
+    Aprovada,
+    Reprovada,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoAlteracaoPedido);
 enum class RetornoSolicitacaoCancelamento : std::uint8_t {
-    Cancelada, EmCancelamento, CancelamentoRejeitado, AguardandoAprovacao,
+    Cancelada,
+    EmCancelamento,
+    CancelamentoRejeitado,
+    AguardandoAprovacao,
 };
 const soap::EnumInfo& EnumInfoOf(RetornoSolicitacaoCancelamento);
 enum class TipoTrackingDocumentacao : std::uint8_t {
-    Todos, Cabotagem, Feeder,
+    Todos,
+    Cabotagem,
+    Feeder,
 };
 const soap::EnumInfo& EnumInfoOf(TipoTrackingDocumentacao);
 enum class TipoPedido : std::uint8_t {
-    Entrega, Coleta, Reentrega,
+    Entrega,
+    Coleta,
+    Reentrega,
 };
 const soap::EnumInfo& EnumInfoOf(TipoPedido);
 enum class PagamentoMaritimo : std::uint8_t {
-    NaoDefinido, Collect, Prepaid, PrepaidAbroad,
+    NaoDefinido,
+    Collect,
+    Prepaid,
+    PrepaidAbroad,
 };
 const soap::EnumInfo& EnumInfoOf(PagamentoMaritimo);
 enum class SituacaoNFeSefaz : std::uint8_t {
-    Autorizada, Cancelada, Denegada,
+    Autorizada,
+    Cancelada,
+    Denegada,
 };
 const soap::EnumInfo& EnumInfoOf(SituacaoNFeSefaz);
 enum class ModalidadePagamentoFrete : std::uint8_t {
-    Pago, A_Pagar, Outros, NaoDefinido,
+    Pago,
+    A_Pagar,
+    Outros,
+    NaoDefinido,
 };
 const soap::EnumInfo& EnumInfoOf(ModalidadePagamentoFrete);
 enum class TipoCalculoCargaFracionada : std::uint8_t {
-    Nenhum, Tonelada, MetroCubito,
+    Nenhum,
+    Tonelada,
+    MetroCubito,
 };
 const soap::EnumInfo& EnumInfoOf(TipoCalculoCargaFracionada);
 enum class StatusPedidoEmbarcador : std::uint8_t {
-    Todos, NaoDefinido, Aberto, BloqueadoPorRegra, BloqueadoPorVerba, Reservado5, Liberado, Encerrado,
+    Todos,
+    NaoDefinido,
+    Aberto,
+    BloqueadoPorRegra,
+    BloqueadoPorVerba,
+    Reservado5,
+    Liberado,
+    Encerrado,
 };
 const soap::EnumInfo& EnumInfoOf(StatusPedidoEmbarcador);
 enum class StatusEXP : std::uint8_t {
-    NaoDefinido, AguardandoDistrib, PEGerado, EXPCancelada, PEParcialGerado, EXPEXPParcialDistrib, Distrib,
+    NaoDefinido,
+    AguardandoDistrib,
+    PEGerado,
+    EXPCancelada,
+    PEParcialGerado,
+    EXPEXPParcialDistrib,
+    Distrib,
     PVGerado,
 };
 const soap::EnumInfo& EnumInfoOf(StatusEXP);
@@ -700,7 +1244,8 @@ using ArrayOfCarga = soap::ObjectArray<webservice_carga::Carga4>;
 using ArrayOfPracaValePedagio = soap::ObjectArray<webservice_carga::PracaValePedagio2>;
 using ArrayOfCargaPreCalculoFreteDadosPedido = soap::ObjectArray<webservice_carga::CargaPreCalculoFreteDadosPedido2>;
 using ArrayOfCargaIntegracao = soap::ObjectArray<webservice_carga::CargaIntegracao2>;
-using ArrayOfCargaAgrupadaAguardandoIntegracao = soap::ObjectArray<webservice_carga::CargaAgrupadaAguardandoIntegracao2>;
+using ArrayOfCargaAgrupadaAguardandoIntegracao =
+    soap::ObjectArray<webservice_carga::CargaAgrupadaAguardandoIntegracao2>;
 using ArrayOfValePedagio = soap::ObjectArray<webservice_carga::ValePedagio2>;
 using ArrayOfCargaFilhaAguardandoIntegracao = soap::ObjectArray<webservice_carga::CargaFilhaAguardandoIntegracao2>;
 using ArrayOfCargaSituacao = soap::ObjectArray<webservice_carga::CargaSituacao2>;
@@ -725,7 +1270,8 @@ using ArrayOfStage = soap::ObjectArray<rest_cliente::Stage2>;
 namespace webservice_cargacancelamento {
 using ArrayOfCargaCancelamento = soap::ObjectArray<webservice_cargacancelamento::CargaCancelamento3>;
 using ArrayOfEnvioCancelamentoCTe = soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoCTe2>;
-using ArrayOfEnvioCancelamentoAverbacaoCTe = soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoAverbacaoCTe2>;
+using ArrayOfEnvioCancelamentoAverbacaoCTe =
+    soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoAverbacaoCTe2>;
 }  // namespace webservice_cargacancelamento
 namespace webservice_carga_resumo {
 using ArrayOfDocumento = soap::ObjectArray<webservice_carga_resumo::Documento2>;
@@ -831,47 +1377,88 @@ using ArrayOfProduto2 = soap::ObjectArray<webservice_carregamento_encaixeretira:
 
 // The reply envelopes and pages, under the wire names that the service generates.
 namespace diz_webservice {
-using PaginacaoOfModeloVeicularYCIsJlsP2 = PaginacaoOf<embarcador_carga::ArrayOfModeloVeicular, "PaginacaoOfModeloVeicularYCIsJlsP">;
-using PaginacaoOfProtocolosoGuvdyq52 = PaginacaoOf<embarcador_documentos::ArrayOfProtocolos, "PaginacaoOfProtocolosoGuvdyq5">;
-using PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 = PaginacaoOf<webservice_pedido::ArrayOfRetornoAlteracaoPedido, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H">;
-using PaginacaoOfTipoOperacaoYCIsJlsP2 = PaginacaoOf<embarcador_carga::ArrayOfTipoOperacao, "PaginacaoOfTipoOperacaoYCIsJlsP">;
-using PaginacaoOfValePedagioVQbIXuKl2 = PaginacaoOf<webservice_carga::ArrayOfValePedagio, "PaginacaoOfValePedagioVQbIXuKl">;
+using PaginacaoOfModeloVeicularYCIsJlsP2 =
+    PaginacaoOf<embarcador_carga::ArrayOfModeloVeicular, "PaginacaoOfModeloVeicularYCIsJlsP">;
+using PaginacaoOfProtocolosoGuvdyq52 =
+    PaginacaoOf<embarcador_documentos::ArrayOfProtocolos, "PaginacaoOfProtocolosoGuvdyq5">;
+using PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 =
+    PaginacaoOf<webservice_pedido::ArrayOfRetornoAlteracaoPedido, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H">;
+using PaginacaoOfTipoOperacaoYCIsJlsP2 =
+    PaginacaoOf<embarcador_carga::ArrayOfTipoOperacao, "PaginacaoOfTipoOperacaoYCIsJlsP">;
+using PaginacaoOfValePedagioVQbIXuKl2 =
+    PaginacaoOf<webservice_carga::ArrayOfValePedagio, "PaginacaoOfValePedagioVQbIXuKl">;
 using PaginacaoOfint2 = PaginacaoOf<arrays::ArrayOfint, "PaginacaoOfint">;
-using PaginacaoOfProtocolosVQbIXuKl2 = PaginacaoOf<webservice_carga::ArrayOfProtocolos2, "PaginacaoOfProtocolosVQbIXuKl">;
-using PaginacaoOfCarregamentoYCIsJlsP2 = PaginacaoOf<embarcador_carga::ArrayOfCarregamento, "PaginacaoOfCarregamentoYCIsJlsP">;
-using PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 = PaginacaoOf<embarcador_carga::ArrayOfTipoCargaEmbarcador, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP">;
-using RetornoOfAgrupamentoCargaYCIsJlsP2 = RetornoOf<std::unique_ptr<embarcador_carga::AgrupamentoCarga2>, "RetornoOfAgrupamentoCargaYCIsJlsP">;
-using RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfCargaAgrupadaAguardandoIntegracao, "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl">;
-using RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 = RetornoOf<webservice_cargacancelamento::ArrayOfCargaCancelamento, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm">;
-using RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfCargaIntegracao, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl">;
-using RetornoOfArrayOfCargaSituacaoVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfCargaSituacao, "RetornoOfArrayOfCargaSituacaoVQbIXuKl">;
+using PaginacaoOfProtocolosVQbIXuKl2 =
+    PaginacaoOf<webservice_carga::ArrayOfProtocolos2, "PaginacaoOfProtocolosVQbIXuKl">;
+using PaginacaoOfCarregamentoYCIsJlsP2 =
+    PaginacaoOf<embarcador_carga::ArrayOfCarregamento, "PaginacaoOfCarregamentoYCIsJlsP">;
+using PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 =
+    PaginacaoOf<embarcador_carga::ArrayOfTipoCargaEmbarcador, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP">;
+using RetornoOfAgrupamentoCargaYCIsJlsP2 =
+    RetornoOf<std::unique_ptr<embarcador_carga::AgrupamentoCarga2>, "RetornoOfAgrupamentoCargaYCIsJlsP">;
+using RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 =
+    RetornoOf<webservice_carga::ArrayOfCargaAgrupadaAguardandoIntegracao,
+              "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl">;
+using RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 =
+    RetornoOf<webservice_cargacancelamento::ArrayOfCargaCancelamento, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm">;
+using RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 =
+    RetornoOf<webservice_carga::ArrayOfCargaIntegracao, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl">;
+using RetornoOfArrayOfCargaSituacaoVQbIXuKl2 =
+    RetornoOf<webservice_carga::ArrayOfCargaSituacao, "RetornoOfArrayOfCargaSituacaoVQbIXuKl">;
 using RetornoOfArrayOfCargaVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfCarga, "RetornoOfArrayOfCargaVQbIXuKl">;
-using RetornoOfArrayOfDocumentacaooGuvdyq52 = RetornoOf<embarcador_documentos::ArrayOfDocumentacao, "RetornoOfArrayOfDocumentacaooGuvdyq5">;
+using RetornoOfArrayOfDocumentacaooGuvdyq52 =
+    RetornoOf<embarcador_documentos::ArrayOfDocumentacao, "RetornoOfArrayOfDocumentacaooGuvdyq5">;
 using RetornoOfArrayOfstringuHEDJ7Dj2 = RetornoOf<arrays::ArrayOfstring, "RetornoOfArrayOfstringuHEDJ7Dj">;
-using RetornoOfCargaCancelamentoVQbIXuKl2 = RetornoOf<std::unique_ptr<webservice_carga::CargaCancelamento4>, "RetornoOfCargaCancelamentoVQbIXuKl">;
+using RetornoOfCargaCancelamentoVQbIXuKl2 =
+    RetornoOf<std::unique_ptr<webservice_carga::CargaCancelamento4>, "RetornoOfCargaCancelamentoVQbIXuKl">;
 using RetornoOfCargaVQbIXuKl2 = RetornoOf<std::unique_ptr<webservice_carga::Carga4>, "RetornoOfCargaVQbIXuKl">;
 using RetornoOfCargapqvO6z3K2 = RetornoOf<std::unique_ptr<webservice_carga_resumo::Carga3>, "RetornoOfCargapqvO6z3K">;
-using RetornoOfCarregamentoPreCargaYCIsJlsP2 = RetornoOf<std::unique_ptr<embarcador_carga::CarregamentoPreCarga2>, "RetornoOfCarregamentoPreCargaYCIsJlsP">;
-using RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfCarregamentoYCIsJlsP2>, "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfModeloVeicularYCIsJlsP2>, "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>, "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU">;
-using RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosoGuvdyq52>, "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU">;
-using RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>, "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU">;
-using RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>, "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoOperacaoYCIsJlsP2>, "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfValePedagioVQbIXuKl2>, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU">;
-using RetornoOfPaginacaoOfint51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfint2>, "RetornoOfPaginacaoOfint51p1vPsU">;
-using RetornoOfProtocolosVQbIXuKl2 = RetornoOf<std::unique_ptr<webservice_carga::Protocolos4>, "RetornoOfProtocolosVQbIXuKl">;
+using RetornoOfCarregamentoPreCargaYCIsJlsP2 =
+    RetornoOf<std::unique_ptr<embarcador_carga::CarregamentoPreCarga2>, "RetornoOfCarregamentoPreCargaYCIsJlsP">;
+using RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfCarregamentoYCIsJlsP2>,
+              "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU">;
+using RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfModeloVeicularYCIsJlsP2>,
+              "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU">;
+using RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>,
+              "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU">;
+using RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosoGuvdyq52>,
+              "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU">;
+using RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>,
+              "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU">;
+using RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>,
+              "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU">;
+using RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoOperacaoYCIsJlsP2>,
+              "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU">;
+using RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfValePedagioVQbIXuKl2>,
+              "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU">;
+using RetornoOfPaginacaoOfint51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfint2>, "RetornoOfPaginacaoOfint51p1vPsU">;
+using RetornoOfProtocolosVQbIXuKl2 =
+    RetornoOf<std::unique_ptr<webservice_carga::Protocolos4>, "RetornoOfProtocolosVQbIXuKl">;
 using RetornoOfboolean2 = RetornoOf<bool, "RetornoOfboolean">;
 using RetornoOfint2 = RetornoOf<std::int32_t, "RetornoOfint">;
 using RetornoOfstring2 = RetornoOf<std::string, "RetornoOfstring">;
-using RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 = RetornoOf<embarcador_enumeradores::RetornoSolicitacaoCancelamento, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX">;
-using RetornoOfArrayOfProtocolosVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfProtocolos2, "RetornoOfArrayOfProtocolosVQbIXuKl">;
-using RetornoOfArrayOfRateioFreteProdutoknUzgH842 = RetornoOf<embarcador_pedido::ArrayOfRateioFreteProduto, "RetornoOfArrayOfRateioFreteProdutoknUzgH84">;
-using RetornoOfArrayOfEDINotfisYCIsJlsP2 = RetornoOf<embarcador_carga::ArrayOfEDINotfis, "RetornoOfArrayOfEDINotfisYCIsJlsP">;
+using RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 =
+    RetornoOf<embarcador_enumeradores::RetornoSolicitacaoCancelamento,
+              "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX">;
+using RetornoOfArrayOfProtocolosVQbIXuKl2 =
+    RetornoOf<webservice_carga::ArrayOfProtocolos2, "RetornoOfArrayOfProtocolosVQbIXuKl">;
+using RetornoOfArrayOfRateioFreteProdutoknUzgH842 =
+    RetornoOf<embarcador_pedido::ArrayOfRateioFreteProduto, "RetornoOfArrayOfRateioFreteProdutoknUzgH84">;
+using RetornoOfArrayOfEDINotfisYCIsJlsP2 =
+    RetornoOf<embarcador_carga::ArrayOfEDINotfis, "RetornoOfArrayOfEDINotfisYCIsJlsP">;
 }  // namespace diz_webservice
 
-// The vehicle of a load with its trailers, equipment, owner, model and tracker, and the people namespace's group, bank and certificate.
+// The vehicle of a load with its trailers, equipment, owner, model and tracker, and the people namespace's group, bank
+// and certificate.
 namespace embarcador_frota {
 class Veiculo4 : public soap::TRemotable {
     VORDA_SOAP_CLASS_DECLARED(Veiculo4)
@@ -3878,7 +4465,8 @@ class PaginacaoOfProtocolosVQbIXuKl : public PaginacaoOfProtocolosVQbIXuKl2 {};
 class PaginacaoOfCarregamentoYCIsJlsP : public PaginacaoOfCarregamentoYCIsJlsP2 {};
 class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP : public PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 {};
 class RetornoOfAgrupamentoCargaYCIsJlsP : public RetornoOfAgrupamentoCargaYCIsJlsP2 {};
-class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl : public RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 {};
+class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl
+    : public RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 {};
 class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm : public RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 {};
 class RetornoOfArrayOfCargaIntegracaoVQbIXuKl : public RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 {};
 class RetornoOfArrayOfCargaSituacaoVQbIXuKl : public RetornoOfArrayOfCargaSituacaoVQbIXuKl2 {};
@@ -3890,11 +4478,14 @@ class RetornoOfCargaVQbIXuKl : public RetornoOfCargaVQbIXuKl2 {};
 class RetornoOfCargapqvO6z3K : public RetornoOfCargapqvO6z3K2 {};
 class RetornoOfCarregamentoPreCargaYCIsJlsP : public RetornoOfCarregamentoPreCargaYCIsJlsP2 {};
 class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 {};
-class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 {};
+class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 {
+};
 class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU : public RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 {};
 class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU : public RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 {};
-class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU : public RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 {};
-class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 {};
+class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU
+    : public RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 {};
+class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU
+    : public RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 {};
 class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 {};
 class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU : public RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 {};
 class RetornoOfPaginacaoOfint51p1vPsU : public RetornoOfPaginacaoOfint51p1vPsU2 {};
@@ -3908,7 +4499,6 @@ class RetornoOfArrayOfRateioFreteProdutoknUzgH84 : public RetornoOfArrayOfRateio
 class RetornoOfArrayOfEDINotfisYCIsJlsP : public RetornoOfArrayOfEDINotfisYCIsJlsP2 {};
 }  // namespace diz_webservice
 
-
 // The loads port: 101 operations, each answering with a reply envelope (held by the caller).
 class ICargas {
 public:
@@ -3916,107 +4506,214 @@ public:
     static constexpr std::string_view kGuid = "{84AE44A1-D31A-3469-0250-07F89224BC94}";
 
     virtual ~ICargas() = default;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfProtocolosVQbIXuKl2> GerarEncaixeRetira(const webservice_carregamento_encaixeretira::Carregamento4* carregamentoIntegracao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPLPeObejtoPostalCorreios(const webservice_carga::ArrayOfPostagemCorreios& postagensCorreios) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RecebimentoBooking(const webservice_carga::Booking2* booking) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarPreCalculoCarga(const webservice_carga::CargaPreCalculoFrete2* cargaIntegracaoPreCalculo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarRotaCarga(const webservice_carga::CargaRotaFrete2* rotaFrete) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarValePedagioCarga(const webservice_carga::ValePedagio2* integracaoValePedagio) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarDadosTransporteCarga(const webservice_carga::DadosTransporte2* dadosTransporte) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarEmbarqueContainer(const webservice_carga::EmbarqueContainer2* embarqueContainer) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfint2> GerarCarregamento(const embarcador_carga::Carregamento3* carregamento) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AjustarDatasPedido(const webservice_carga::AjusteDatasPedido2* ajusteDatasPedido) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> CallbackIntegracaoBooking(const webservice_carga::RetornoBooking2* retornoBooking) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfint2> SalvarDocumentoTransporte(const webservice_rest::DocumentoTransporte2* documentoTransporte) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfint2> AdicionarCargaCompleta(const webservice_carga::CargaIntegracaoCompleta2* cargaIntegracaoCompleta) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCancelamentoCarga(const webservice_cargacancelamento::EnvioCancelamentoCarga2* envioCancelamentoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCargaDocumentos(const webservice_carga::CargaDocumentos2* cargaDocumentos) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarFrete(const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarSeparacaoMercadoria(std::int32_t protocolo, std::int32_t percentualSeparacao, bool separacaoMercadoriaConfirmada) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarNavioViagemDirecao(const embarcador_carga::Viagem2* viagem) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarQuantidadeContainerBooking(std::int32_t novaQuantidade, const std::string& numeroBooking) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfProtocolosVQbIXuKl2> GerarEncaixeRetira(
+        const webservice_carregamento_encaixeretira::Carregamento4* carregamentoIntegracao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPLPeObejtoPostalCorreios(
+        const webservice_carga::ArrayOfPostagemCorreios& postagensCorreios) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RecebimentoBooking(
+        const webservice_carga::Booking2* booking) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarPreCalculoCarga(
+        const webservice_carga::CargaPreCalculoFrete2* cargaIntegracaoPreCalculo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarRotaCarga(
+        const webservice_carga::CargaRotaFrete2* rotaFrete) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IntegrarValePedagioCarga(
+        const webservice_carga::ValePedagio2* integracaoValePedagio) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarDadosTransporteCarga(
+        const webservice_carga::DadosTransporte2* dadosTransporte) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarEmbarqueContainer(
+        const webservice_carga::EmbarqueContainer2* embarqueContainer) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfint2> GerarCarregamento(
+        const embarcador_carga::Carregamento3* carregamento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AjustarDatasPedido(
+        const webservice_carga::AjusteDatasPedido2* ajusteDatasPedido) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> CallbackIntegracaoBooking(
+        const webservice_carga::RetornoBooking2* retornoBooking) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfint2> SalvarDocumentoTransporte(
+        const webservice_rest::DocumentoTransporte2* documentoTransporte) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfint2> AdicionarCargaCompleta(
+        const webservice_carga::CargaIntegracaoCompleta2* cargaIntegracaoCompleta) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCancelamentoCarga(
+        const webservice_cargacancelamento::EnvioCancelamentoCarga2* envioCancelamentoCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCargaDocumentos(
+        const webservice_carga::CargaDocumentos2* cargaDocumentos) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarFrete(
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarSeparacaoMercadoria(
+        std::int32_t protocolo, std::int32_t percentualSeparacao, bool separacaoMercadoriaConfirmada) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarNavioViagemDirecao(
+        const embarcador_carga::Viagem2* viagem) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarQuantidadeContainerBooking(
+        std::int32_t novaQuantidade, const std::string& numeroBooking) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargasPorTransportador() = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargasPorTransportadorV2(bool naoRetornarCargasComplementares) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> ConfirmarIntegracaoCargaTransportador(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EncerrarCarga(std::int32_t protocoloIntegracaoCarga, const std::string& ObservacaoEncerramento) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2> BuscaTiposDeOperacao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2> BuscarModelosVeiculares(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2> BuscarTiposDeCargaEmbarcador(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> ConsultarCargaAtivaPorNumero(const std::string& numeroCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPedido(const webservice_carga::CargaIntegracao2* dadosIntegracao, std::int32_t protocoloCarga, std::int32_t protocoloPedido) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> AdicionarCarga(const webservice_carga::CargaIntegracao2* cargaIntegracao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfint2> AdicionarAgrupamentoDeCargas(const webservice_carga_agrupamento::Agrupador2* Agrupador) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargasPorTransportadorV2(
+        bool naoRetornarCargasComplementares) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> ConfirmarIntegracaoCargaTransportador(
+        std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EncerrarCarga(
+        std::int32_t protocoloIntegracaoCarga, const std::string& ObservacaoEncerramento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2> BuscaTiposDeOperacao(
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2>
+    BuscarModelosVeiculares(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2>
+    BuscarTiposDeCargaEmbarcador(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> ConsultarCargaAtivaPorNumero(
+        const std::string& numeroCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPedido(
+        const webservice_carga::CargaIntegracao2* dadosIntegracao, std::int32_t protocoloCarga,
+        std::int32_t protocoloPedido) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> AdicionarCarga(
+        const webservice_carga::CargaIntegracao2* cargaIntegracao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfint2> AdicionarAgrupamentoDeCargas(
+        const webservice_carga_agrupamento::Agrupador2* Agrupador) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfint2> AgruparCargas(const arrays::ArrayOfint& ProtocoloCargas) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarCarga(const webservice_carga::CargaIntegracao2* cargaIntegracao, const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarValorFrete(const webservice_carga::Protocolos4* protocolo, const embarcador_frete::FreteValor2* valorFrete) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarStatusPreCarga(const webservice_carga::Protocolos4* protocolo, const webservice_gestaopatio::ArrayOfAtualizacaoStatusEtapa& etapas) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarRolagemCarga(const webservice_carga::CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem, const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCarga(const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2> BuscarCargasAgrupadasAguardandoIntegracao() = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargasAgrupadas(const arrays::ArrayOfint& ListaProtocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaSituacaoVQbIXuKl2> BuscarSituacaoCarga(const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfDocumentacaooGuvdyq52> BuscarDocumentacao(const embarcador_documentos::Protocolos3* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2> BuscarDocumentacoesPendentesIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2> BuscarCargasPendentesIntegracao(std::int32_t inicio, std::int32_t limite, const std::string& codigoIntegracaoTipoOperacao, const std::string& codigoIntegracaoFilial) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2> BuscarCargasRedespachoPendenteIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> AdicionarPedido(const webservice_carga::Protocolos4* protocolo, const webservice_carga::CargaIntegracao2* cargaIntegracao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> TransferirPedidoEntreCargas(const webservice_carga::Protocolos4* protocoloOriginal, const webservice_carga::Protocolos4* protocoloFinal) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RemoverPedido(const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarga(const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarCarga(
+        const webservice_carga::CargaIntegracao2* cargaIntegracao, const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarValorFrete(
+        const webservice_carga::Protocolos4* protocolo, const embarcador_frete::FreteValor2* valorFrete) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarStatusPreCarga(
+        const webservice_carga::Protocolos4* protocolo,
+        const webservice_gestaopatio::ArrayOfAtualizacaoStatusEtapa& etapas) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarRolagemCarga(
+        const webservice_carga::CargaAtualizacaoRolagem2* cargaAtualizacaoRolagem,
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCarga(
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2>
+    BuscarCargasAgrupadasAguardandoIntegracao() = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargasAgrupadas(
+        const arrays::ArrayOfint& ListaProtocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaSituacaoVQbIXuKl2> BuscarSituacaoCarga(
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfDocumentacaooGuvdyq52> BuscarDocumentacao(
+        const embarcador_documentos::Protocolos3* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2>
+    BuscarDocumentacoesPendentesIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>
+    BuscarCargasPendentesIntegracao(std::int32_t inicio, std::int32_t limite,
+                                    const std::string& codigoIntegracaoTipoOperacao,
+                                    const std::string& codigoIntegracaoFilial) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2>
+    BuscarCargasRedespachoPendenteIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2> AdicionarPedido(
+        const webservice_carga::Protocolos4* protocolo, const webservice_carga::CargaIntegracao2* cargaIntegracao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> TransferirPedidoEntreCargas(
+        const webservice_carga::Protocolos4* protocoloOriginal,
+        const webservice_carga::Protocolos4* protocoloFinal) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RemoverPedido(
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarga(
+        const webservice_carga::Protocolos4* protocolo) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> FecharCarga(std::int32_t protocoloIntegracaoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AverbarCarga(std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking, std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico, dominio_enumeradores::FormaAverbacaoCTE forma, const soap::TXSDecimal* novoValorMercadoria) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> BloquearCancelamentoCarga(std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking, std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarSinitroAvariaCarga(std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking, std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico, const std::string& chaveCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarCargasAguardandoConfirmacaoCancelamento(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarRecebimentoCancelamentoCarga(std::int32_t protocoloIntegracaoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2> SolicitarCancelamentoDaCarga(std::int32_t protocoloIntegracaoCarga, const std::string& motivoDoCancelamento, const std::string& usuarioERPSolicitouCancelamento) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2> SolicitarCancelamentoDosDocumentosDaCarga(std::int32_t protocoloIntegracaoCarga, const std::string& motivoDoCancelamento, const std::string& usuarioERPSolicitouCancelamento) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2> SolicitarCancelamentoDoPedido(std::int32_t protocoloIntegracaoPedido, const std::string& motivoDoCancelamento) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCargaCancelamentoVQbIXuKl2> ConsultarDetalhesCancelamentoDaCarga(std::int32_t protocoloIntegracaoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCargaCancelamentoVQbIXuKl2> ConsultarDetalhesCancelamentoDocumentosDaCarga(std::int32_t protocoloIntegracaoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfRateioFreteProdutoknUzgH842> ConsultarRateioFreteProdutos(const webservice_carga::Protocolos4* protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCargaPorCodigosIntegracao(const webservice_carga::CodigosIntegracao2* codigosIntegracao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCargapqvO6z3K2> BuscarResumoCargaPorCodigosIntegracao(const webservice_carga::CodigosIntegracao2* codigosIntegracao) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2> BuscarCarregamentoEmMontagemPendenteIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2> BuscarCarregamentosPendentesIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCarregamentoPreCargaYCIsJlsP2> BuscarPreCarga(std::int32_t protocoloPreCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarregamento(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarregamentoEmMontagem(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> VincularCargas(const webservice_carga::ArrayOfProtocolos2& protocolos) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> BloquearCargaFilaCarregamento(std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AverbarCarga(
+        std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking,
+        std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico,
+        dominio_enumeradores::FormaAverbacaoCTE forma, const soap::TXSDecimal* novoValorMercadoria) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> BloquearCancelamentoCarga(
+        std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking,
+        std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarSinitroAvariaCarga(
+        std::int32_t protocoloIntegracaoCarga, std::int32_t codigoBooking, const std::string& numeroBooking,
+        std::int32_t codigoOrdemServico, const std::string& numeroOrgemServico, const std::string& chaveCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2>
+    BuscarCargasAguardandoConfirmacaoCancelamento(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarRecebimentoCancelamentoCarga(
+        std::int32_t protocoloIntegracaoCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDaCarga(std::int32_t protocoloIntegracaoCarga, const std::string& motivoDoCancelamento,
+                                 const std::string& usuarioERPSolicitouCancelamento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDosDocumentosDaCarga(std::int32_t protocoloIntegracaoCarga,
+                                              const std::string& motivoDoCancelamento,
+                                              const std::string& usuarioERPSolicitouCancelamento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>
+    SolicitarCancelamentoDoPedido(std::int32_t protocoloIntegracaoPedido, const std::string& motivoDoCancelamento) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCargaCancelamentoVQbIXuKl2> ConsultarDetalhesCancelamentoDaCarga(
+        std::int32_t protocoloIntegracaoCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCargaCancelamentoVQbIXuKl2>
+    ConsultarDetalhesCancelamentoDocumentosDaCarga(std::int32_t protocoloIntegracaoCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfRateioFreteProdutoknUzgH842> ConsultarRateioFreteProdutos(
+        const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2> BuscarCargaPorCodigosIntegracao(
+        const webservice_carga::CodigosIntegracao2* codigosIntegracao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCargapqvO6z3K2> BuscarResumoCargaPorCodigosIntegracao(
+        const webservice_carga::CodigosIntegracao2* codigosIntegracao) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+    BuscarCarregamentoEmMontagemPendenteIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>
+    BuscarCarregamentosPendentesIntegracao(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCarregamentoPreCargaYCIsJlsP2> BuscarPreCarga(
+        std::int32_t protocoloPreCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarregamento(
+        std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCarregamentoEmMontagem(
+        std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> VincularCargas(
+        const webservice_carga::ArrayOfProtocolos2& protocolos) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> BloquearCargaFilaCarregamento(
+        std::int32_t protocolo) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> LiberarCargaFilaCarregamento(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> LiberarEmissaoSemNFe(std::int32_t protocoloIntegracaoCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarEnvioEmailDocumentosDaCarga(std::int32_t protocoloIntegracaoCarga, const std::string& emails) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> LiberarEmissaoSemNFe(
+        std::int32_t protocoloIntegracaoCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarEnvioEmailDocumentosDaCarga(
+        std::int32_t protocoloIntegracaoCarga, const std::string& emails) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarImpressaoCarga(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargaComCanhotosDigitalizados(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarNumeroCarga(std::int32_t protocoloCarga, const std::string& numeroCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RemoverOutrosNumerosCarga(std::int32_t protocoloCarga, const std::string& numeroCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargaComCanhotosDigitalizados(
+        std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarNumeroCarga(std::int32_t protocoloCarga,
+                                                                                  const std::string& numeroCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> RemoverOutrosNumerosCarga(
+        std::int32_t protocoloCarga, const std::string& numeroCarga) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConsultarCargaPedido(std::int32_t protocoloPedido) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarInicioViagemCarga(std::int32_t protocoloCarga, const std::string& dataHora) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2> BuscarCargasCanceladasPorTransportador() = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> ConfirmarIntegracaoCancelamentoTransportador(std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> InformarInicioViagemCarga(
+        std::int32_t protocoloCarga, const std::string& dataHora) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2>
+    BuscarCargasCanceladasPorTransportador() = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> ConfirmarIntegracaoCancelamentoTransportador(
+        std::int32_t protocolo) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfstring2> BuscarDiarioBordo(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarPedido(const webservice_pedido::AlteracaoPedido2* alteracaoPedido) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarModeloVeicularCarga(const embarcador_carga::ModeloVeicular2* modeloVeicular, const webservice_carga::Protocolos4* protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AlterarPedido(
+        const webservice_pedido::AlteracaoPedido2* alteracaoPedido) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarModeloVeicularCarga(
+        const embarcador_carga::ModeloVeicular2* modeloVeicular, const webservice_carga::Protocolos4* protocolo) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfstring2> BuscarReciboValePedagio(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfstringuHEDJ7Dj2> BuscarListaReciboValePedagio(std::int32_t protocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfstringuHEDJ7Dj2> BuscarListaReciboValePedagio(
+        std::int32_t protocoloCarga) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfstring2> BuscarDocumentoCIOT(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2> ConsultarAlteracoesPedidosFinalizadas(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarCargasComCanhotosDigitalizados(std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> CriarFaixaTemperatura(const std::string& codigoIntegracao, const std::string& descricao, const soap::TXSDecimal* faixaInicial, const soap::TXSDecimal* faixaFinal) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarFaixaTemperatura(const std::string& codigoIntegracao, const std::string& descricao, const soap::TXSDecimal* faixaInicial, const soap::TXSDecimal* faixaFinal) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfEDINotfisYCIsJlsP2> BuscarEDINotfisCargas(const std::string& dataHoraInicio) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfAgrupamentoCargaYCIsJlsP2> BuscarAgrupamentoCarga(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarConsultaAlteracoesPedidosFinalizadas(const arrays::ArrayOfint& protocolosIntegracaoPedido) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2>
+    ConsultarAlteracoesPedidosFinalizadas(std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfint51p1vPsU2> BuscarCargasComCanhotosDigitalizados(
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> CriarFaixaTemperatura(
+        const std::string& codigoIntegracao, const std::string& descricao, const soap::TXSDecimal* faixaInicial,
+        const soap::TXSDecimal* faixaFinal) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarFaixaTemperatura(
+        const std::string& codigoIntegracao, const std::string& descricao, const soap::TXSDecimal* faixaInicial,
+        const soap::TXSDecimal* faixaFinal) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfEDINotfisYCIsJlsP2> BuscarEDINotfisCargas(
+        const std::string& dataHoraInicio) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfAgrupamentoCargaYCIsJlsP2> BuscarAgrupamentoCarga(
+        std::int32_t protocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarConsultaAlteracoesPedidosFinalizadas(
+        const arrays::ArrayOfint& protocolosIntegracaoPedido) = 0;
     virtual std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaVQbIXuKl2> BuscarCargaPedidoDestinado() = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2> BuscarDetalhesValePedagio(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargaPedidoDestinado(std::int32_t protocolo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> DisponibilizarCargaPedidosDestinadoParaSeparacao(const webservice_carga::ArrayOfPedido& pedidos) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfCargaVQbIXuKl2> BuscarCargaPorTransportador(std::int32_t protocoloCarga) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarProduto(const embarcador_pedido::Produto3* produto) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IniciarViagem(const std::string& chaveCTe, const std::string& dataInicioViagem, const std::string& nomeEmpurrador) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> FinalizarViagem(const std::string& chaveCTe, const std::string& dataFinalViagem) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPrevisaoEntrega(const std::string& chaveCTe, const std::string& dataPrevisaoEntrega) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2> BuscarDetalhesValePedagio(
+        std::int32_t protocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> ConfirmarIntegracaoCargaPedidoDestinado(
+        std::int32_t protocolo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> DisponibilizarCargaPedidosDestinadoParaSeparacao(
+        const webservice_carga::ArrayOfPedido& pedidos) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfCargaVQbIXuKl2> BuscarCargaPorTransportador(
+        std::int32_t protocoloCarga) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SalvarProduto(
+        const embarcador_pedido::Produto3* produto) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> IniciarViagem(const std::string& chaveCTe,
+                                                                             const std::string& dataInicioViagem,
+                                                                             const std::string& nomeEmpurrador) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> FinalizarViagem(const std::string& chaveCTe,
+                                                                               const std::string& dataFinalViagem) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarPrevisaoEntrega(
+        const std::string& chaveCTe, const std::string& dataPrevisaoEntrega) = 0;
 };
 
 // The type-registration blocks, called by the initialization after the interface, in order.

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(BookingPortage2)
-const soap::ClassInfo& BookingPortage2::StaticClass() {
+const soap::ClassInfo& BookingPortage2::StaticClass()
+{
     static const auto info = soap::Describe<BookingPortage2>({
         VORDA_SOAP_PROP(BookingPortage2, Freight, soap::xoNillable),
         VORDA_SOAP_PROP(BookingPortage2, RoutingInformation, soap::xoNillable),
@@ -17,7 +18,8 @@ const soap::ClassInfo& BookingPortage2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingPortageCargoDetails2)
-const soap::ClassInfo& BookingPortageCargoDetails2::StaticClass() {
+const soap::ClassInfo& BookingPortageCargoDetails2::StaticClass()
+{
     static const auto info = soap::Describe<BookingPortageCargoDetails2>({
         VORDA_SOAP_PROP(BookingPortageCargoDetails2, TotalNumberOfPackages),
     });
@@ -25,7 +27,8 @@ const soap::ClassInfo& BookingPortageCargoDetails2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingContainer2)
-const soap::ClassInfo& BookingContainer2::StaticClass() {
+const soap::ClassInfo& BookingContainer2::StaticClass()
+{
     static const auto info = soap::Describe<BookingContainer2>({
         VORDA_SOAP_PROP(BookingContainer2, ContainerDetails, soap::xoNillable),
     });
@@ -33,7 +36,8 @@ const soap::ClassInfo& BookingContainer2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingContainerDetails2)
-const soap::ClassInfo& BookingContainerDetails2::StaticClass() {
+const soap::ClassInfo& BookingContainerDetails2::StaticClass()
+{
     static const auto info = soap::Describe<BookingContainerDetails2>({
         VORDA_SOAP_PROP(BookingContainerDetails2, EmptyGate),
         VORDA_SOAP_PROP(BookingContainerDetails2, TerminalName, soap::xoNillable),
@@ -46,7 +50,8 @@ const soap::ClassInfo& BookingContainerDetails2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingStatusMaritme2)
-const soap::ClassInfo& BookingStatusMaritme2::StaticClass() {
+const soap::ClassInfo& BookingStatusMaritme2::StaticClass()
+{
     static const auto info = soap::Describe<BookingStatusMaritme2>({
         VORDA_SOAP_PROP(BookingStatusMaritme2, StatusCode, soap::xoNillable),
         VORDA_SOAP_PROP(BookingStatusMaritme2, StatusDateTime),
@@ -58,7 +63,8 @@ const soap::ClassInfo& BookingStatusMaritme2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingStatusAir2)
-const soap::ClassInfo& BookingStatusAir2::StaticClass() {
+const soap::ClassInfo& BookingStatusAir2::StaticClass()
+{
     static const auto info = soap::Describe<BookingStatusAir2>({
         VORDA_SOAP_PROP(BookingStatusAir2, StatusCode, soap::xoNillable),
         VORDA_SOAP_PROP(BookingStatusAir2, StatusDateTime),
@@ -69,7 +75,8 @@ const soap::ClassInfo& BookingStatusAir2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EmbarqueContainer2)
-const soap::ClassInfo& EmbarqueContainer2::StaticClass() {
+const soap::ClassInfo& EmbarqueContainer2::StaticClass()
+{
     static const auto info = soap::Describe<EmbarqueContainer2>({
         VORDA_SOAP_PROP(EmbarqueContainer2, CodigoIntegracaoContainer, soap::xoNillable),
         VORDA_SOAP_PROP(EmbarqueContainer2, DataEmbarque, soap::xoNillable),
@@ -79,7 +86,8 @@ const soap::ClassInfo& EmbarqueContainer2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(PortoViagem2)
-const soap::ClassInfo& PortoViagem2::StaticClass() {
+const soap::ClassInfo& PortoViagem2::StaticClass()
+{
     static const auto info = soap::Describe<PortoViagem2>({
         VORDA_SOAP_PROP(PortoViagem2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(PortoViagem2, Descricao, soap::xoNillable),
@@ -90,7 +98,8 @@ const soap::ClassInfo& PortoViagem2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(NavioViagem2)
-const soap::ClassInfo& NavioViagem2::StaticClass() {
+const soap::ClassInfo& NavioViagem2::StaticClass()
+{
     static const auto info = soap::Describe<NavioViagem2>({
         VORDA_SOAP_PROP(NavioViagem2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(NavioViagem2, DataDeadLCarga, soap::xoNillable),
@@ -101,7 +110,8 @@ const soap::ClassInfo& NavioViagem2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(InLand2)
-const soap::ClassInfo& InLand2::StaticClass() {
+const soap::ClassInfo& InLand2::StaticClass()
+{
     static const auto info = soap::Describe<InLand2>({
         VORDA_SOAP_PROP(InLand2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(InLand2, Descricao, soap::xoNillable),
@@ -110,7 +120,8 @@ const soap::ClassInfo& InLand2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ViaTransporte2)
-const soap::ClassInfo& ViaTransporte2::StaticClass() {
+const soap::ClassInfo& ViaTransporte2::StaticClass()
+{
     static const auto info = soap::Describe<ViaTransporte2>({
         VORDA_SOAP_PROP(ViaTransporte2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(ViaTransporte2, Descricao, soap::xoNillable),
@@ -119,7 +130,8 @@ const soap::ClassInfo& ViaTransporte2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Especie2)
-const soap::ClassInfo& Especie2::StaticClass() {
+const soap::ClassInfo& Especie2::StaticClass()
+{
     static const auto info = soap::Describe<Especie2>({
         VORDA_SOAP_PROP(Especie2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(Especie2, Descricao, soap::xoNillable),
@@ -128,7 +140,8 @@ const soap::ClassInfo& Especie2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Despachante2)
-const soap::ClassInfo& Despachante2::StaticClass() {
+const soap::ClassInfo& Despachante2::StaticClass()
+{
     static const auto info = soap::Describe<Despachante2>({
         VORDA_SOAP_PROP(Despachante2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(Despachante2, Descricao, soap::xoNillable),
@@ -141,7 +154,8 @@ const soap::ClassInfo& Despachante2::StaticClass() {
 namespace webservice_cargacancelamento {
 
 VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoCarga2)
-const soap::ClassInfo& EnvioCancelamentoCarga2::StaticClass() {
+const soap::ClassInfo& EnvioCancelamentoCarga2::StaticClass()
+{
     static const auto info = soap::Describe<EnvioCancelamentoCarga2>({
         VORDA_SOAP_PROP(EnvioCancelamentoCarga2, AverbacaoCTes, soap::xoNillable),
         VORDA_SOAP_PROP(EnvioCancelamentoCarga2, CTes, soap::xoNillable),
@@ -164,7 +178,8 @@ const soap::ClassInfo& EnvioCancelamentoCarga2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoCTe2)
-const soap::ClassInfo& EnvioCancelamentoCTe2::StaticClass() {
+const soap::ClassInfo& EnvioCancelamentoCTe2::StaticClass()
+{
     static const auto info = soap::Describe<EnvioCancelamentoCTe2>({
         VORDA_SOAP_PROP(EnvioCancelamentoCTe2, Cancelado, soap::xoNillable),
         VORDA_SOAP_PROP(EnvioCancelamentoCTe2, ChaveCTe, soap::xoNillable),
@@ -180,7 +195,8 @@ const soap::ClassInfo& EnvioCancelamentoCTe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EnvioCancelamentoAverbacaoCTe2)
-const soap::ClassInfo& EnvioCancelamentoAverbacaoCTe2::StaticClass() {
+const soap::ClassInfo& EnvioCancelamentoAverbacaoCTe2::StaticClass()
+{
     static const auto info = soap::Describe<EnvioCancelamentoAverbacaoCTe2>({
         VORDA_SOAP_PROP(EnvioCancelamentoAverbacaoCTe2, ChaveCTe, soap::xoNillable),
         VORDA_SOAP_PROP(EnvioCancelamentoAverbacaoCTe2, CodigoIntegracao),
@@ -195,7 +211,8 @@ const soap::ClassInfo& EnvioCancelamentoAverbacaoCTe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(JustificativaCancelamento2)
-const soap::ClassInfo& JustificativaCancelamento2::StaticClass() {
+const soap::ClassInfo& JustificativaCancelamento2::StaticClass()
+{
     static const auto info = soap::Describe<JustificativaCancelamento2>({
         VORDA_SOAP_PROP(JustificativaCancelamento2, Codigo),
         VORDA_SOAP_PROP(JustificativaCancelamento2, CodigoIntegradao, soap::xoNillable),
@@ -209,7 +226,8 @@ const soap::ClassInfo& JustificativaCancelamento2::StaticClass() {
 namespace embarcador_financeiro {
 
 VORDA_SOAP_CLASS_DEFINED(Justificativa2)
-const soap::ClassInfo& Justificativa2::StaticClass() {
+const soap::ClassInfo& Justificativa2::StaticClass()
+{
     static const auto info = soap::Describe<Justificativa2>({
         VORDA_SOAP_PROP(Justificativa2, Codigo),
         VORDA_SOAP_PROP(Justificativa2, CodigoIntegradao, soap::xoNillable),
@@ -223,7 +241,8 @@ const soap::ClassInfo& Justificativa2::StaticClass() {
 namespace webservice_cargacancelamento {
 
 VORDA_SOAP_CLASS_DEFINED(CargaCancelamento3)
-const soap::ClassInfo& CargaCancelamento3::StaticClass() {
+const soap::ClassInfo& CargaCancelamento3::StaticClass()
+{
     static const auto info = soap::Describe<CargaCancelamento3>({
         VORDA_SOAP_PROP(CargaCancelamento3, DataCancelamento, soap::xoNillable),
         VORDA_SOAP_PROP(CargaCancelamento3, MotivoCancelamento, soap::xoNillable),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaIntegracaoCompleta2)
-const soap::ClassInfo& CargaIntegracaoCompleta2::StaticClass() {
+const soap::ClassInfo& CargaIntegracaoCompleta2::StaticClass()
+{
     static const auto info = soap::Describe<CargaIntegracaoCompleta2>({
         VORDA_SOAP_PROP(CargaIntegracaoCompleta2, DataCriacaoCarga, soap::xoNillable),
         VORDA_SOAP_PROP(CargaIntegracaoCompleta2, FecharCargaAutomaticamente, soap::xoNillable),
@@ -20,7 +21,8 @@ const soap::ClassInfo& CargaIntegracaoCompleta2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CodigosIntegracao2)
-const soap::ClassInfo& CodigosIntegracao2::StaticClass() {
+const soap::ClassInfo& CodigosIntegracao2::StaticClass()
+{
     static const auto info = soap::Describe<CodigosIntegracao2>({
         VORDA_SOAP_PROP(CodigosIntegracao2, CodigoIntegracaoFilial, soap::xoNillable),
         VORDA_SOAP_PROP(CodigosIntegracao2, NumeroCarga, soap::xoNillable),
@@ -34,7 +36,8 @@ const soap::ClassInfo& CodigosIntegracao2::StaticClass() {
 namespace webservice_carga_resumo {
 
 VORDA_SOAP_CLASS_DEFINED(Carga3)
-const soap::ClassInfo& Carga3::StaticClass() {
+const soap::ClassInfo& Carga3::StaticClass()
+{
     static const auto info = soap::Describe<Carga3>({
         VORDA_SOAP_PROP(Carga3, NumeroCarga, soap::xoNillable),
         VORDA_SOAP_PROP(Carga3, Pedidos, soap::xoNillable),
@@ -45,7 +48,8 @@ const soap::ClassInfo& Carga3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Pedido6)
-const soap::ClassInfo& Pedido6::StaticClass() {
+const soap::ClassInfo& Pedido6::StaticClass()
+{
     static const auto info = soap::Describe<Pedido6>({
         VORDA_SOAP_PROP(Pedido6, CTe, soap::xoNillable),
         VORDA_SOAP_PROP(Pedido6, NFSe, soap::xoNillable),
@@ -56,7 +60,8 @@ const soap::ClassInfo& Pedido6::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Documento2)
-const soap::ClassInfo& Documento2::StaticClass() {
+const soap::ClassInfo& Documento2::StaticClass()
+{
     static const auto info = soap::Describe<Documento2>({
         VORDA_SOAP_PROP(Documento2, ChaveCTe, soap::xoNillable),
         VORDA_SOAP_PROP(Documento2, CodigoMensagem, soap::xoNillable),
@@ -71,7 +76,8 @@ const soap::ClassInfo& Documento2::StaticClass() {
 namespace webservice_rest {
 
 VORDA_SOAP_CLASS_DEFINED(DocumentoTransporte2)
-const soap::ClassInfo& DocumentoTransporte2::StaticClass() {
+const soap::ClassInfo& DocumentoTransporte2::StaticClass()
+{
     static const auto info = soap::Describe<DocumentoTransporte2>({
         VORDA_SOAP_PROP(DocumentoTransporte2, DataCriacaoCarga, soap::xoNillable),
         VORDA_SOAP_PROP(DocumentoTransporte2, DataInicioCarregamento, soap::xoNillable),
@@ -100,7 +106,8 @@ const soap::ClassInfo& DocumentoTransporte2::StaticClass() {
 namespace webservice {
 
 VORDA_SOAP_CLASS_DEFINED(InformacoesAdicionais2)
-const soap::ClassInfo& InformacoesAdicionais2::StaticClass() {
+const soap::ClassInfo& InformacoesAdicionais2::StaticClass()
+{
     static const auto info = soap::Describe<InformacoesAdicionais2>({
         VORDA_SOAP_PROP(InformacoesAdicionais2, GlobalStatus, soap::xoNillable),
     });
@@ -108,7 +115,8 @@ const soap::ClassInfo& InformacoesAdicionais2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TipoDT2)
-const soap::ClassInfo& TipoDT2::StaticClass() {
+const soap::ClassInfo& TipoDT2::StaticClass()
+{
     static const auto info = soap::Describe<TipoDT2>({
         VORDA_SOAP_PROP(TipoDT2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(TipoDT2, Descricao, soap::xoNillable),
@@ -117,7 +125,8 @@ const soap::ClassInfo& TipoDT2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(UnidadeNegocio2)
-const soap::ClassInfo& UnidadeNegocio2::StaticClass() {
+const soap::ClassInfo& UnidadeNegocio2::StaticClass()
+{
     static const auto info = soap::Describe<UnidadeNegocio2>({
         VORDA_SOAP_PROP(UnidadeNegocio2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(UnidadeNegocio2, Descricao, soap::xoNillable),
@@ -130,7 +139,8 @@ const soap::ClassInfo& UnidadeNegocio2::StaticClass() {
 namespace webservice_rest {
 
 VORDA_SOAP_CLASS_DEFINED(Veiculo3)
-const soap::ClassInfo& Veiculo3::StaticClass() {
+const soap::ClassInfo& Veiculo3::StaticClass()
+{
     static const auto info = soap::Describe<Veiculo3>({
         VORDA_SOAP_PROP(Veiculo3, Placa, soap::xoNillable),
         VORDA_SOAP_PROP(Veiculo3, Reboques, soap::xoNillable),
@@ -139,7 +149,8 @@ const soap::ClassInfo& Veiculo3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Motorista4)
-const soap::ClassInfo& Motorista4::StaticClass() {
+const soap::ClassInfo& Motorista4::StaticClass()
+{
     static const auto info = soap::Describe<Motorista4>({
         VORDA_SOAP_PROP(Motorista4, CPF, soap::xoNillable),
         VORDA_SOAP_PROP(Motorista4, Nome, soap::xoNillable),
@@ -152,7 +163,8 @@ const soap::ClassInfo& Motorista4::StaticClass() {
 namespace rest_cliente {
 
 VORDA_SOAP_CLASS_DEFINED(Pedido5)
-const soap::ClassInfo& Pedido5::StaticClass() {
+const soap::ClassInfo& Pedido5::StaticClass()
+{
     static const auto info = soap::Describe<Pedido5>({
         VORDA_SOAP_PROP(Pedido5, ProtocoloPedido, soap::xoNillable),
         VORDA_SOAP_PROP(Pedido5, Stage, soap::xoNillable),
@@ -166,7 +178,8 @@ const soap::ClassInfo& Pedido5::StaticClass() {
 namespace webservice {
 
 VORDA_SOAP_CLASS_DEFINED(TipoPercurso2)
-const soap::ClassInfo& TipoPercurso2::StaticClass() {
+const soap::ClassInfo& TipoPercurso2::StaticClass()
+{
     static const auto info = soap::Describe<TipoPercurso2>({
         VORDA_SOAP_PROP(TipoPercurso2, Codigo),
         VORDA_SOAP_PROP(TipoPercurso2, Descricao, soap::xoNillable),
@@ -179,7 +192,8 @@ const soap::ClassInfo& TipoPercurso2::StaticClass() {
 namespace rest_cliente {
 
 VORDA_SOAP_CLASS_DEFINED(Stage2)
-const soap::ClassInfo& Stage2::StaticClass() {
+const soap::ClassInfo& Stage2::StaticClass()
+{
     static const auto info = soap::Describe<Stage2>({
         VORDA_SOAP_PROP(Stage2, Agrupamento, soap::xoNillable),
         VORDA_SOAP_PROP(Stage2, CanalEntrega, soap::xoNillable),
@@ -204,7 +218,8 @@ const soap::ClassInfo& Stage2::StaticClass() {
 namespace webservice_carga_agrupamento {
 
 VORDA_SOAP_CLASS_DEFINED(Agrupador2)
-const soap::ClassInfo& Agrupador2::StaticClass() {
+const soap::ClassInfo& Agrupador2::StaticClass()
+{
     static const auto info = soap::Describe<Agrupador2>({
         VORDA_SOAP_PROP(Agrupador2, CodigoAgrupador, soap::xoNillable),
         VORDA_SOAP_PROP(Agrupador2, DataPrevisaoInicioViagem, soap::xoNillable),
@@ -218,7 +233,8 @@ const soap::ClassInfo& Agrupador2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(PedidoAgrupamento2)
-const soap::ClassInfo& PedidoAgrupamento2::StaticClass() {
+const soap::ClassInfo& PedidoAgrupamento2::StaticClass()
+{
     static const auto info = soap::Describe<PedidoAgrupamento2>({
         VORDA_SOAP_PROP(PedidoAgrupamento2, DataCarregamento, soap::xoNillable),
         VORDA_SOAP_PROP(PedidoAgrupamento2, DataPrevisaoEntrega, soap::xoNillable),
@@ -235,7 +251,8 @@ const soap::ClassInfo& PedidoAgrupamento2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Roteirizacao2)
-const soap::ClassInfo& Roteirizacao2::StaticClass() {
+const soap::ClassInfo& Roteirizacao2::StaticClass()
+{
     static const auto info = soap::Describe<Roteirizacao2>({
         VORDA_SOAP_PROP(Roteirizacao2, DataInicioDescarregamento, soap::xoNillable),
         VORDA_SOAP_PROP(Roteirizacao2, DataPrevisaoChegada, soap::xoNillable),
@@ -253,7 +270,8 @@ const soap::ClassInfo& Roteirizacao2::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(BlocosPedidosCarregamento2)
-const soap::ClassInfo& BlocosPedidosCarregamento2::StaticClass() {
+const soap::ClassInfo& BlocosPedidosCarregamento2::StaticClass()
+{
     static const auto info = soap::Describe<BlocosPedidosCarregamento2>({
         VORDA_SOAP_PROP(BlocosPedidosCarregamento2, BlocosCarregamento, soap::xoNillable),
         VORDA_SOAP_PROP(BlocosPedidosCarregamento2, ProtocoloPedido),
@@ -266,7 +284,8 @@ const soap::ClassInfo& BlocosPedidosCarregamento2::StaticClass() {
 namespace embarcador_carga_montagemcarga {
 
 VORDA_SOAP_CLASS_DEFINED(BlocoCarregamento3)
-const soap::ClassInfo& BlocoCarregamento3::StaticClass() {
+const soap::ClassInfo& BlocoCarregamento3::StaticClass()
+{
     static const auto info = soap::Describe<BlocoCarregamento3>({
         VORDA_SOAP_PROP(BlocoCarregamento3, Bloco, soap::xoNillable),
         VORDA_SOAP_PROP(BlocoCarregamento3, Codigo),
@@ -279,7 +298,8 @@ const soap::ClassInfo& BlocoCarregamento3::StaticClass() {
 namespace webservice_gestaopatio {
 
 VORDA_SOAP_CLASS_DEFINED(AtualizacaoStatusEtapa2)
-const soap::ClassInfo& AtualizacaoStatusEtapa2::StaticClass() {
+const soap::ClassInfo& AtualizacaoStatusEtapa2::StaticClass()
+{
     static const auto info = soap::Describe<AtualizacaoStatusEtapa2>({
         VORDA_SOAP_PROP(AtualizacaoStatusEtapa2, Data, soap::xoNillable),
         VORDA_SOAP_PROP(AtualizacaoStatusEtapa2, Hora, soap::xoNillable),

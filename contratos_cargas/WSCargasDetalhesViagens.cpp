@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(TipoDetalhe2)
-const soap::ClassInfo& TipoDetalhe2::StaticClass() {
+const soap::ClassInfo& TipoDetalhe2::StaticClass()
+{
     static const auto info = soap::Describe<TipoDetalhe2>({
         VORDA_SOAP_PROP(TipoDetalhe2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(TipoDetalhe2, Descricao, soap::xoNillable),
@@ -16,7 +17,8 @@ const soap::ClassInfo& TipoDetalhe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(FaixaTemperatura2)
-const soap::ClassInfo& FaixaTemperatura2::StaticClass() {
+const soap::ClassInfo& FaixaTemperatura2::StaticClass()
+{
     static const auto info = soap::Describe<FaixaTemperatura2>({
         VORDA_SOAP_PROP(FaixaTemperatura2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(FaixaTemperatura2, Descricao, soap::xoNillable),
@@ -25,7 +27,8 @@ const soap::ClassInfo& FaixaTemperatura2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EmpresaResponsavel2)
-const soap::ClassInfo& EmpresaResponsavel2::StaticClass() {
+const soap::ClassInfo& EmpresaResponsavel2::StaticClass()
+{
     static const auto info = soap::Describe<EmpresaResponsavel2>({
         VORDA_SOAP_PROP(EmpresaResponsavel2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(EmpresaResponsavel2, Descricao, soap::xoNillable),
@@ -34,7 +37,8 @@ const soap::ClassInfo& EmpresaResponsavel2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Doca2)
-const soap::ClassInfo& Doca2::StaticClass() {
+const soap::ClassInfo& Doca2::StaticClass()
+{
     static const auto info = soap::Describe<Doca2>({
         VORDA_SOAP_PROP(Doca2, CodigoIntegracao, soap::xoNillable),
     });
@@ -42,7 +46,8 @@ const soap::ClassInfo& Doca2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BlocoCarregamento4)
-const soap::ClassInfo& BlocoCarregamento4::StaticClass() {
+const soap::ClassInfo& BlocoCarregamento4::StaticClass()
+{
     static const auto info = soap::Describe<BlocoCarregamento4>({
         VORDA_SOAP_PROP(BlocoCarregamento4, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(BlocoCarregamento4, Descricao, soap::xoNillable),
@@ -55,7 +60,8 @@ const soap::ClassInfo& BlocoCarregamento4::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(Deposito2)
-const soap::ClassInfo& Deposito2::StaticClass() {
+const soap::ClassInfo& Deposito2::StaticClass()
+{
     static const auto info = soap::Describe<Deposito2>({
         VORDA_SOAP_PROP(Deposito2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(Deposito2, Descricao, soap::xoNillable),
@@ -68,7 +74,8 @@ const soap::ClassInfo& Deposito2::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Averbacao2)
-const soap::ClassInfo& Averbacao2::StaticClass() {
+const soap::ClassInfo& Averbacao2::StaticClass()
+{
     static const auto info = soap::Describe<Averbacao2>({
         VORDA_SOAP_PROP(Averbacao2, CNPJResponsavel, soap::xoNillable),
         VORDA_SOAP_PROP(Averbacao2, CNPJSeguradora, soap::xoNillable),
@@ -80,7 +87,8 @@ const soap::ClassInfo& Averbacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(FreteNegociado2)
-const soap::ClassInfo& FreteNegociado2::StaticClass() {
+const soap::ClassInfo& FreteNegociado2::StaticClass()
+{
     static const auto info = soap::Describe<FreteNegociado2>({
         VORDA_SOAP_PROP(FreteNegociado2, Aprovadores, soap::xoNillable),
         VORDA_SOAP_PROP(FreteNegociado2, CPFOperador, soap::xoNillable),
@@ -90,7 +98,8 @@ const soap::ClassInfo& FreteNegociado2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(FreteNegociadoAprovador2)
-const soap::ClassInfo& FreteNegociadoAprovador2::StaticClass() {
+const soap::ClassInfo& FreteNegociadoAprovador2::StaticClass()
+{
     static const auto info = soap::Describe<FreteNegociadoAprovador2>({
         VORDA_SOAP_PROP(FreteNegociadoAprovador2, CPF, soap::xoNillable),
         VORDA_SOAP_PROP(FreteNegociadoAprovador2, Nome, soap::xoNillable),
@@ -99,7 +108,8 @@ const soap::ClassInfo& FreteNegociadoAprovador2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Funcionario2)
-const soap::ClassInfo& Funcionario2::StaticClass() {
+const soap::ClassInfo& Funcionario2::StaticClass()
+{
     static const auto info = soap::Describe<Funcionario2>({
         VORDA_SOAP_PROP(Funcionario2, CNPJ, soap::xoNillable),
         VORDA_SOAP_PROP(Funcionario2, CPF, soap::xoNillable),
@@ -120,7 +130,8 @@ const soap::ClassInfo& Funcionario2::StaticClass() {
 namespace embarcador_usuarios {
 
 VORDA_SOAP_CLASS_DEFINED(PerfilAcesso2)
-const soap::ClassInfo& PerfilAcesso2::StaticClass() {
+const soap::ClassInfo& PerfilAcesso2::StaticClass()
+{
     static const auto info = soap::Describe<PerfilAcesso2>({
         VORDA_SOAP_PROP(PerfilAcesso2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(PerfilAcesso2, Descricao, soap::xoNillable),
@@ -137,7 +148,8 @@ const soap::ClassInfo& PerfilAcesso2::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Viagem2)
-const soap::ClassInfo& Viagem2::StaticClass() {
+const soap::ClassInfo& Viagem2::StaticClass()
+{
     static const auto info = soap::Describe<Viagem2>({
         VORDA_SOAP_PROP(Viagem2, Atualizar),
         VORDA_SOAP_PROP(Viagem2, Codigo),
@@ -160,7 +172,8 @@ const soap::ClassInfo& Viagem2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Schedule2)
-const soap::ClassInfo& Schedule2::StaticClass() {
+const soap::ClassInfo& Schedule2::StaticClass()
+{
     static const auto info = soap::Describe<Schedule2>({
         VORDA_SOAP_PROP(Schedule2, Atualizar),
         VORDA_SOAP_PROP(Schedule2, DataDeadLine, soap::xoNillable),
@@ -176,7 +189,8 @@ const soap::ClassInfo& Schedule2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TipoOperacao2)
-const soap::ClassInfo& TipoOperacao2::StaticClass() {
+const soap::ClassInfo& TipoOperacao2::StaticClass()
+{
     static const auto info = soap::Describe<TipoOperacao2>({
         VORDA_SOAP_PROP(TipoOperacao2, Atualizar),
         VORDA_SOAP_PROP(TipoOperacao2, BloquearEmissaoDeEntidadeSemCadastro),
@@ -194,7 +208,8 @@ const soap::ClassInfo& TipoOperacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModeloVeicular2)
-const soap::ClassInfo& ModeloVeicular2::StaticClass() {
+const soap::ClassInfo& ModeloVeicular2::StaticClass()
+{
     static const auto info = soap::Describe<ModeloVeicular2>({
         VORDA_SOAP_PROP(ModeloVeicular2, CodigoAgrupamentoCarga, soap::xoNillable),
         VORDA_SOAP_PROP(ModeloVeicular2, CodigoIntegracao, soap::xoNillable),
@@ -208,7 +223,8 @@ const soap::ClassInfo& ModeloVeicular2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DivisaoCapacidadeModeloVeicular2)
-const soap::ClassInfo& DivisaoCapacidadeModeloVeicular2::StaticClass() {
+const soap::ClassInfo& DivisaoCapacidadeModeloVeicular2::StaticClass()
+{
     static const auto info = soap::Describe<DivisaoCapacidadeModeloVeicular2>({
         VORDA_SOAP_PROP(DivisaoCapacidadeModeloVeicular2, Capacidade),
         VORDA_SOAP_PROP(DivisaoCapacidadeModeloVeicular2, Codigo),
@@ -221,7 +237,8 @@ const soap::ClassInfo& DivisaoCapacidadeModeloVeicular2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(UnidadeDeMedida2)
-const soap::ClassInfo& UnidadeDeMedida2::StaticClass() {
+const soap::ClassInfo& UnidadeDeMedida2::StaticClass()
+{
     static const auto info = soap::Describe<UnidadeDeMedida2>({
         VORDA_SOAP_PROP(UnidadeDeMedida2, Codigo),
         VORDA_SOAP_PROP(UnidadeDeMedida2, Descricao, soap::xoNillable),
@@ -231,7 +248,8 @@ const soap::ClassInfo& UnidadeDeMedida2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Motorista6)
-const soap::ClassInfo& Motorista6::StaticClass() {
+const soap::ClassInfo& Motorista6::StaticClass()
+{
     static const auto info = soap::Describe<Motorista6>({
         VORDA_SOAP_PROP(Motorista6, Ativo, soap::xoNillable),
         VORDA_SOAP_PROP(Motorista6, CPF, soap::xoNillable),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaDocumentos2)
-const soap::ClassInfo& CargaDocumentos2::StaticClass() {
+const soap::ClassInfo& CargaDocumentos2::StaticClass()
+{
     static const auto info = soap::Describe<CargaDocumentos2>({
         VORDA_SOAP_PROP(CargaDocumentos2, Conhecimentos, soap::xoNillable),
         VORDA_SOAP_PROP(CargaDocumentos2, PesoBruto),
@@ -27,7 +28,8 @@ const soap::ClassInfo& CargaDocumentos2::StaticClass() {
 namespace webservice_cte {
 
 VORDA_SOAP_CLASS_DEFINED(CTe4)
-const soap::ClassInfo& CTe4::StaticClass() {
+const soap::ClassInfo& CTe4::StaticClass()
+{
     static const auto info = soap::Describe<CTe4>({
         VORDA_SOAP_PROP(CTe4, Afretamento),
         VORDA_SOAP_PROP(CTe4, AliquotaCofins),
@@ -161,7 +163,8 @@ const soap::ClassInfo& CTe4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DocumentosCTe2)
-const soap::ClassInfo& DocumentosCTe2::StaticClass() {
+const soap::ClassInfo& DocumentosCTe2::StaticClass()
+{
     static const auto info = soap::Describe<DocumentosCTe2>({
         VORDA_SOAP_PROP(DocumentosCTe2, ChaveNFe, soap::xoNillable),
         VORDA_SOAP_PROP(DocumentosCTe2, CodigoProduto, soap::xoNillable),
@@ -179,7 +182,8 @@ const soap::ClassInfo& DocumentosCTe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeAnterior2)
-const soap::ClassInfo& CTeAnterior2::StaticClass() {
+const soap::ClassInfo& CTeAnterior2::StaticClass()
+{
     static const auto info = soap::Describe<CTeAnterior2>({
         VORDA_SOAP_PROP(CTeAnterior2, CNPJCPF, soap::xoNillable),
         VORDA_SOAP_PROP(CTeAnterior2, ChaveCTe, soap::xoNillable),
@@ -197,7 +201,8 @@ const soap::ClassInfo& CTeAnterior2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeAnteriorNota2)
-const soap::ClassInfo& CTeAnteriorNota2::StaticClass() {
+const soap::ClassInfo& CTeAnteriorNota2::StaticClass()
+{
     static const auto info = soap::Describe<CTeAnteriorNota2>({
         VORDA_SOAP_PROP(CTeAnteriorNota2, ChaveNFe, soap::xoNillable),
         VORDA_SOAP_PROP(CTeAnteriorNota2, CodigoProduto, soap::xoNillable),
@@ -215,7 +220,8 @@ const soap::ClassInfo& CTeAnteriorNota2::StaticClass() {
 namespace cte {
 
 VORDA_SOAP_CLASS_DEFINED(Observacao4)
-const soap::ClassInfo& Observacao4::StaticClass() {
+const soap::ClassInfo& Observacao4::StaticClass()
+{
     static const auto info = soap::Describe<Observacao4>({
         VORDA_SOAP_PROP(Observacao4, Descricao, soap::xoNillable),
         VORDA_SOAP_PROP(Observacao4, Identificador, soap::xoNillable),
@@ -228,7 +234,8 @@ const soap::ClassInfo& Observacao4::StaticClass() {
 namespace embarcador_configuracaocontabil {
 
 VORDA_SOAP_CLASS_DEFINED(ContaContabil2)
-const soap::ClassInfo& ContaContabil2::StaticClass() {
+const soap::ClassInfo& ContaContabil2::StaticClass()
+{
     static const auto info = soap::Describe<ContaContabil2>({
         VORDA_SOAP_PROP(ContaContabil2, CodigoIntegracao, soap::xoNillable),
     });
@@ -236,7 +243,8 @@ const soap::ClassInfo& ContaContabil2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CentroResultado4)
-const soap::ClassInfo& CentroResultado4::StaticClass() {
+const soap::ClassInfo& CentroResultado4::StaticClass()
+{
     static const auto info = soap::Describe<CentroResultado4>({
         VORDA_SOAP_PROP(CentroResultado4, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(CentroResultado4, Valor),
@@ -249,7 +257,8 @@ const soap::ClassInfo& CentroResultado4::StaticClass() {
 namespace embarcador_cte {
 
 VORDA_SOAP_CLASS_DEFINED(ModalAereo2)
-const soap::ClassInfo& ModalAereo2::StaticClass() {
+const soap::ClassInfo& ModalAereo2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAereo2>({
         VORDA_SOAP_PROP(ModalAereo2, ClasseTarifa, soap::xoNillable),
         VORDA_SOAP_PROP(ModalAereo2, CodigoTarifa, soap::xoNillable),
@@ -264,7 +273,8 @@ const soap::ClassInfo& ModalAereo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalAereoManuseio2)
-const soap::ClassInfo& ModalAereoManuseio2::StaticClass() {
+const soap::ClassInfo& ModalAereoManuseio2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAereoManuseio2>({
         VORDA_SOAP_PROP(ModalAereoManuseio2, InformacaoManuseio),
     });
@@ -272,7 +282,8 @@ const soap::ClassInfo& ModalAereoManuseio2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalAquaviario2)
-const soap::ClassInfo& ModalAquaviario2::StaticClass() {
+const soap::ClassInfo& ModalAquaviario2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAquaviario2>({
         VORDA_SOAP_PROP(ModalAquaviario2, Balsas, soap::xoNillable),
         VORDA_SOAP_PROP(ModalAquaviario2, Direcao, soap::xoNillable),
@@ -285,7 +296,8 @@ const soap::ClassInfo& ModalAquaviario2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioBalsa2)
-const soap::ClassInfo& ModalAquaviarioBalsa2::StaticClass() {
+const soap::ClassInfo& ModalAquaviarioBalsa2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAquaviarioBalsa2>({
         VORDA_SOAP_PROP(ModalAquaviarioBalsa2, Balsa, soap::xoNillable),
     });
@@ -293,7 +305,8 @@ const soap::ClassInfo& ModalAquaviarioBalsa2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalFerroviario2)
-const soap::ClassInfo& ModalFerroviario2::StaticClass() {
+const soap::ClassInfo& ModalFerroviario2::StaticClass()
+{
     static const auto info = soap::Describe<ModalFerroviario2>({
         VORDA_SOAP_PROP(ModalFerroviario2, ChaveCTeFerroviaOrigem, soap::xoNillable),
         VORDA_SOAP_PROP(ModalFerroviario2, FerroviaEmitente, soap::xoNillable),
@@ -307,7 +320,8 @@ const soap::ClassInfo& ModalFerroviario2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalFerroviarioFerrovia2)
-const soap::ClassInfo& ModalFerroviarioFerrovia2::StaticClass() {
+const soap::ClassInfo& ModalFerroviarioFerrovia2::StaticClass()
+{
     static const auto info = soap::Describe<ModalFerroviarioFerrovia2>({
         VORDA_SOAP_PROP(ModalFerroviarioFerrovia2, Ferrovia),
     });
@@ -315,7 +329,8 @@ const soap::ClassInfo& ModalFerroviarioFerrovia2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalMultimodal2)
-const soap::ClassInfo& ModalMultimodal2::StaticClass() {
+const soap::ClassInfo& ModalMultimodal2::StaticClass()
+{
     static const auto info = soap::Describe<ModalMultimodal2>({
         VORDA_SOAP_PROP(ModalMultimodal2, Containers, soap::xoNillable),
         VORDA_SOAP_PROP(ModalMultimodal2, IndicadorNegociavel, soap::xoNillable),
@@ -325,7 +340,8 @@ const soap::ClassInfo& ModalMultimodal2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalMultimodalContainer2)
-const soap::ClassInfo& ModalMultimodalContainer2::StaticClass() {
+const soap::ClassInfo& ModalMultimodalContainer2::StaticClass()
+{
     static const auto info = soap::Describe<ModalMultimodalContainer2>({
         VORDA_SOAP_PROP(ModalMultimodalContainer2, Container),
         VORDA_SOAP_PROP(ModalMultimodalContainer2, Documentos, soap::xoNillable),
@@ -337,7 +353,8 @@ const soap::ClassInfo& ModalMultimodalContainer2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalMultimodalContainerDocumento2)
-const soap::ClassInfo& ModalMultimodalContainerDocumento2::StaticClass() {
+const soap::ClassInfo& ModalMultimodalContainerDocumento2::StaticClass()
+{
     static const auto info = soap::Describe<ModalMultimodalContainerDocumento2>({
         VORDA_SOAP_PROP(ModalMultimodalContainerDocumento2, Chave, soap::xoNillable),
         VORDA_SOAP_PROP(ModalMultimodalContainerDocumento2, Numero, soap::xoNillable),
@@ -349,7 +366,8 @@ const soap::ClassInfo& ModalMultimodalContainerDocumento2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(NFe2)
-const soap::ClassInfo& NFe2::StaticClass() {
+const soap::ClassInfo& NFe2::StaticClass()
+{
     static const auto info = soap::Describe<NFe2>({
         VORDA_SOAP_PROP(NFe2, CFOP, soap::xoNillable),
         VORDA_SOAP_PROP(NFe2, Chave, soap::xoNillable),
@@ -372,7 +390,8 @@ const soap::ClassInfo& NFe2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(NotaFiscal6)
-const soap::ClassInfo& NotaFiscal6::StaticClass() {
+const soap::ClassInfo& NotaFiscal6::StaticClass()
+{
     static const auto info = soap::Describe<NotaFiscal6>({
         VORDA_SOAP_PROP(NotaFiscal6, BaseCalculoICMS),
         VORDA_SOAP_PROP(NotaFiscal6, BaseCalculoICMSST),
@@ -396,7 +415,8 @@ const soap::ClassInfo& NotaFiscal6::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(OutroDocumento2)
-const soap::ClassInfo& OutroDocumento2::StaticClass() {
+const soap::ClassInfo& OutroDocumento2::StaticClass()
+{
     static const auto info = soap::Describe<OutroDocumento2>({
         VORDA_SOAP_PROP(OutroDocumento2, CFOP, soap::xoNillable),
         VORDA_SOAP_PROP(OutroDocumento2, DataEmissao),
@@ -414,7 +434,8 @@ const soap::ClassInfo& OutroDocumento2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DocumentoAnterior2)
-const soap::ClassInfo& DocumentoAnterior2::StaticClass() {
+const soap::ClassInfo& DocumentoAnterior2::StaticClass()
+{
     static const auto info = soap::Describe<DocumentoAnterior2>({
         VORDA_SOAP_PROP(DocumentoAnterior2, ChaveAcesso, soap::xoNillable),
         VORDA_SOAP_PROP(DocumentoAnterior2, Emitente, soap::xoNillable),
@@ -423,7 +444,8 @@ const soap::ClassInfo& DocumentoAnterior2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DocumentoAnteriorPapel2)
-const soap::ClassInfo& DocumentoAnteriorPapel2::StaticClass() {
+const soap::ClassInfo& DocumentoAnteriorPapel2::StaticClass()
+{
     static const auto info = soap::Describe<DocumentoAnteriorPapel2>({
         VORDA_SOAP_PROP(DocumentoAnteriorPapel2, DataEmissao),
         VORDA_SOAP_PROP(DocumentoAnteriorPapel2, Emitente, soap::xoNillable),
@@ -435,7 +457,8 @@ const soap::ClassInfo& DocumentoAnteriorPapel2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(QuantidadeCarga2)
-const soap::ClassInfo& QuantidadeCarga2::StaticClass() {
+const soap::ClassInfo& QuantidadeCarga2::StaticClass()
+{
     static const auto info = soap::Describe<QuantidadeCarga2>({
         VORDA_SOAP_PROP(QuantidadeCarga2, Medida, soap::xoNillable),
         VORDA_SOAP_PROP(QuantidadeCarga2, Quantidade),
@@ -446,7 +469,8 @@ const soap::ClassInfo& QuantidadeCarga2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(UnidadeMedida3)
-const soap::ClassInfo& UnidadeMedida3::StaticClass() {
+const soap::ClassInfo& UnidadeMedida3::StaticClass()
+{
     static const auto info = soap::Describe<UnidadeMedida3>({
         VORDA_SOAP_PROP(UnidadeMedida3, Codigo),
         VORDA_SOAP_PROP(UnidadeMedida3, Descricao, soap::xoNillable),
@@ -455,7 +479,8 @@ const soap::ClassInfo& UnidadeMedida3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ProdutoPerigoso2)
-const soap::ClassInfo& ProdutoPerigoso2::StaticClass() {
+const soap::ClassInfo& ProdutoPerigoso2::StaticClass()
+{
     static const auto info = soap::Describe<ProdutoPerigoso2>({
         VORDA_SOAP_PROP(ProdutoPerigoso2, ClasseRisco, soap::xoNillable),
         VORDA_SOAP_PROP(ProdutoPerigoso2, Grupo, soap::xoNillable),
@@ -471,7 +496,8 @@ const soap::ClassInfo& ProdutoPerigoso2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Seguro2)
-const soap::ClassInfo& Seguro2::StaticClass() {
+const soap::ClassInfo& Seguro2::StaticClass()
+{
     static const auto info = soap::Describe<Seguro2>({
         VORDA_SOAP_PROP(Seguro2, Apolice, soap::xoNillable),
         VORDA_SOAP_PROP(Seguro2, Averbacao, soap::xoNillable),

@@ -1,5 +1,5 @@
-// The property tables of the vehicle of a load with its trailers, equipment, owner, model and tracker, and the people namespace's group, bank and certificate: each class's
-// properties in wire order, with their occurrence.
+// The property tables of the vehicle of a load with its trailers, equipment, owner, model and tracker, and the people
+// namespace's group, bank and certificate: each class's properties in wire order, with their occurrence.
 #include "contratos_cargas/WSCargas.h"
 
 namespace vorda::contratos_cargas {
@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_frota {
 
 VORDA_SOAP_CLASS_DEFINED(Veiculo4)
-const soap::ClassInfo& Veiculo4::StaticClass() {
+const soap::ClassInfo& Veiculo4::StaticClass()
+{
     static const auto info = soap::Describe<Veiculo4>({
         VORDA_SOAP_PROP(Veiculo4, Anexos, soap::xoNillable),
         VORDA_SOAP_PROP(Veiculo4, AnoFabricacao),
@@ -68,7 +69,8 @@ const soap::ClassInfo& Veiculo4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Proprietario2)
-const soap::ClassInfo& Proprietario2::StaticClass() {
+const soap::ClassInfo& Proprietario2::StaticClass()
+{
     static const auto info = soap::Describe<Proprietario2>({
         VORDA_SOAP_PROP(Proprietario2, CIOT, soap::xoNillable),
         VORDA_SOAP_PROP(Proprietario2, FornecedorValePedagio, soap::xoNillable),
@@ -82,7 +84,8 @@ const soap::ClassInfo& Proprietario2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Modelo2)
-const soap::ClassInfo& Modelo2::StaticClass() {
+const soap::ClassInfo& Modelo2::StaticClass()
+{
     static const auto info = soap::Describe<Modelo2>({
         VORDA_SOAP_PROP(Modelo2, Ativo),
         VORDA_SOAP_PROP(Modelo2, CodigoFIPE, soap::xoNillable),
@@ -96,7 +99,8 @@ const soap::ClassInfo& Modelo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Marca2)
-const soap::ClassInfo& Marca2::StaticClass() {
+const soap::ClassInfo& Marca2::StaticClass()
+{
     static const auto info = soap::Describe<Marca2>({
         VORDA_SOAP_PROP(Marca2, Ativo),
         VORDA_SOAP_PROP(Marca2, CodigoIntegracao, soap::xoNillable),
@@ -107,7 +111,8 @@ const soap::ClassInfo& Marca2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(SegmentoVeiculo2)
-const soap::ClassInfo& SegmentoVeiculo2::StaticClass() {
+const soap::ClassInfo& SegmentoVeiculo2::StaticClass()
+{
     static const auto info = soap::Describe<SegmentoVeiculo2>({
         VORDA_SOAP_PROP(SegmentoVeiculo2, Codigo),
         VORDA_SOAP_PROP(SegmentoVeiculo2, Descricao, soap::xoNillable),
@@ -116,7 +121,8 @@ const soap::ClassInfo& SegmentoVeiculo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TecnologiaRastreador2)
-const soap::ClassInfo& TecnologiaRastreador2::StaticClass() {
+const soap::ClassInfo& TecnologiaRastreador2::StaticClass()
+{
     static const auto info = soap::Describe<TecnologiaRastreador2>({
         VORDA_SOAP_PROP(TecnologiaRastreador2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(TecnologiaRastreador2, CodigoInterno),
@@ -126,7 +132,8 @@ const soap::ClassInfo& TecnologiaRastreador2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TipoComunicacaoRastreador2)
-const soap::ClassInfo& TipoComunicacaoRastreador2::StaticClass() {
+const soap::ClassInfo& TipoComunicacaoRastreador2::StaticClass()
+{
     static const auto info = soap::Describe<TipoComunicacaoRastreador2>({
         VORDA_SOAP_PROP(TipoComunicacaoRastreador2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(TipoComunicacaoRastreador2, Descricao, soap::xoNillable),
@@ -135,7 +142,8 @@ const soap::ClassInfo& TipoComunicacaoRastreador2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Equipamento2)
-const soap::ClassInfo& Equipamento2::StaticClass() {
+const soap::ClassInfo& Equipamento2::StaticClass()
+{
     static const auto info = soap::Describe<Equipamento2>({
         VORDA_SOAP_PROP(Equipamento2, AnoFabricacao),
         VORDA_SOAP_PROP(Equipamento2, AnoModelo),
@@ -163,7 +171,8 @@ const soap::ClassInfo& Equipamento2::StaticClass() {
 namespace embarcador_financeiro {
 
 VORDA_SOAP_CLASS_DEFINED(CentroResultado3)
-const soap::ClassInfo& CentroResultado3::StaticClass() {
+const soap::ClassInfo& CentroResultado3::StaticClass()
+{
     static const auto info = soap::Describe<CentroResultado3>({
         VORDA_SOAP_PROP(CentroResultado3, Codigo),
         VORDA_SOAP_PROP(CentroResultado3, Descricao, soap::xoNillable),
@@ -176,7 +185,8 @@ const soap::ClassInfo& CentroResultado3::StaticClass() {
 namespace embarcador_pessoas {
 
 VORDA_SOAP_CLASS_DEFINED(GrupoPessoa2)
-const soap::ClassInfo& GrupoPessoa2::StaticClass() {
+const soap::ClassInfo& GrupoPessoa2::StaticClass()
+{
     static const auto info = soap::Describe<GrupoPessoa2>({
         VORDA_SOAP_PROP(GrupoPessoa2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(GrupoPessoa2, Descricao, soap::xoNillable),
@@ -187,7 +197,8 @@ const soap::ClassInfo& GrupoPessoa2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Banco2)
-const soap::ClassInfo& Banco2::StaticClass() {
+const soap::ClassInfo& Banco2::StaticClass()
+{
     static const auto info = soap::Describe<Banco2>({
         VORDA_SOAP_PROP(Banco2, CodigoBanco, soap::xoNillable),
         VORDA_SOAP_PROP(Banco2, NomeBanco, soap::xoNillable),
@@ -196,7 +207,8 @@ const soap::ClassInfo& Banco2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Certificado2)
-const soap::ClassInfo& Certificado2::StaticClass() {
+const soap::ClassInfo& Certificado2::StaticClass()
+{
     static const auto info = soap::Describe<Certificado2>({
         VORDA_SOAP_PROP(Certificado2, CertificadoAtivo),
         VORDA_SOAP_PROP(Certificado2, DataFim),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaIntegracao2)
-const soap::ClassInfo& CargaIntegracao2::StaticClass() {
+const soap::ClassInfo& CargaIntegracao2::StaticClass()
+{
     static const auto info = soap::Describe<CargaIntegracao2>({
         VORDA_SOAP_PROP(CargaIntegracao2, AcondicionamentoCarga, soap::xoNillable),
         VORDA_SOAP_PROP(CargaIntegracao2, Adicional1, soap::xoNillable),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_nfe {
 
 VORDA_SOAP_CLASS_DEFINED(NotaFiscal5)
-const soap::ClassInfo& NotaFiscal5::StaticClass() {
+const soap::ClassInfo& NotaFiscal5::StaticClass()
+{
     static const auto info = soap::Describe<NotaFiscal5>({
         VORDA_SOAP_PROP(NotaFiscal5, AliquotaICMS),
         VORDA_SOAP_PROP(NotaFiscal5, BaseCalculoICMS),
@@ -104,7 +105,8 @@ const soap::ClassInfo& NotaFiscal5::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Canhoto2)
-const soap::ClassInfo& Canhoto2::StaticClass() {
+const soap::ClassInfo& Canhoto2::StaticClass()
+{
     static const auto info = soap::Describe<Canhoto2>({
         VORDA_SOAP_PROP(Canhoto2, ChaveAcesso, soap::xoNillable),
         VORDA_SOAP_PROP(Canhoto2, DataEntregaNota, soap::xoNillable),
@@ -127,7 +129,8 @@ const soap::ClassInfo& Canhoto2::StaticClass() {
 namespace embarcador_cte {
 
 VORDA_SOAP_CLASS_DEFINED(CTe3)
-const soap::ClassInfo& CTe3::StaticClass() {
+const soap::ClassInfo& CTe3::StaticClass()
+{
     static const auto info = soap::Describe<CTe3>({
         VORDA_SOAP_PROP(CTe3, CFOP),
         VORDA_SOAP_PROP(CTe3, CTeAnulacao, soap::xoNillable),
@@ -201,7 +204,8 @@ const soap::ClassInfo& CTe3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeAnulacao2)
-const soap::ClassInfo& CTeAnulacao2::StaticClass() {
+const soap::ClassInfo& CTeAnulacao2::StaticClass()
+{
     static const auto info = soap::Describe<CTeAnulacao2>({
         VORDA_SOAP_PROP(CTeAnulacao2, ChaveCTeAnulado, soap::xoNillable),
         VORDA_SOAP_PROP(CTeAnulacao2, DataAnulacao),
@@ -210,7 +214,8 @@ const soap::ClassInfo& CTeAnulacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeComplementar2)
-const soap::ClassInfo& CTeComplementar2::StaticClass() {
+const soap::ClassInfo& CTeComplementar2::StaticClass()
+{
     static const auto info = soap::Describe<CTeComplementar2>({
         VORDA_SOAP_PROP(CTeComplementar2, ChaveCTeComplementado, soap::xoNillable),
     });
@@ -218,7 +223,8 @@ const soap::ClassInfo& CTeComplementar2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CTeSubstituicao2)
-const soap::ClassInfo& CTeSubstituicao2::StaticClass() {
+const soap::ClassInfo& CTeSubstituicao2::StaticClass()
+{
     static const auto info = soap::Describe<CTeSubstituicao2>({
         VORDA_SOAP_PROP(CTeSubstituicao2, Chave, soap::xoNillable),
         VORDA_SOAP_PROP(CTeSubstituicao2, ChaveCTeSubstituido, soap::xoNillable),
@@ -236,7 +242,8 @@ const soap::ClassInfo& CTeSubstituicao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Duplicata2)
-const soap::ClassInfo& Duplicata2::StaticClass() {
+const soap::ClassInfo& Duplicata2::StaticClass()
+{
     static const auto info = soap::Describe<Duplicata2>({
         VORDA_SOAP_PROP(Duplicata2, DataDuplicata),
         VORDA_SOAP_PROP(Duplicata2, Parcela),
@@ -246,7 +253,8 @@ const soap::ClassInfo& Duplicata2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(InformacaoCarga2)
-const soap::ClassInfo& InformacaoCarga2::StaticClass() {
+const soap::ClassInfo& InformacaoCarga2::StaticClass()
+{
     static const auto info = soap::Describe<InformacaoCarga2>({
         VORDA_SOAP_PROP(InformacaoCarga2, CaracteristicaServico, soap::xoNillable),
         VORDA_SOAP_PROP(InformacaoCarga2, CaracteristicaTransporte, soap::xoNillable),
@@ -262,7 +270,8 @@ const soap::ClassInfo& InformacaoCarga2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(InformacaoModal2)
-const soap::ClassInfo& InformacaoModal2::StaticClass() {
+const soap::ClassInfo& InformacaoModal2::StaticClass()
+{
     static const auto info = soap::Describe<InformacaoModal2>({
         VORDA_SOAP_PROP(InformacaoModal2, CodigoDocumentacaoPortoDestino, soap::xoNillable),
         VORDA_SOAP_PROP(InformacaoModal2, CodigoDocumentacaoPortoOrigem, soap::xoNillable),
@@ -294,7 +303,8 @@ const soap::ClassInfo& InformacaoModal2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalRodoviario2)
-const soap::ClassInfo& ModalRodoviario2::StaticClass() {
+const soap::ClassInfo& ModalRodoviario2::StaticClass()
+{
     static const auto info = soap::Describe<ModalRodoviario2>({
         VORDA_SOAP_PROP(ModalRodoviario2, CIOT, soap::xoNillable),
         VORDA_SOAP_PROP(ModalRodoviario2, DataEntrega, soap::xoNillable),
@@ -307,7 +317,8 @@ const soap::ClassInfo& ModalRodoviario2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioContainer2)
-const soap::ClassInfo& ModalAquaviarioContainer2::StaticClass() {
+const soap::ClassInfo& ModalAquaviarioContainer2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAquaviarioContainer2>({
         VORDA_SOAP_PROP(ModalAquaviarioContainer2, Container),
         VORDA_SOAP_PROP(ModalAquaviarioContainer2, Documentos, soap::xoNillable),
@@ -320,7 +331,8 @@ const soap::ClassInfo& ModalAquaviarioContainer2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalAquaviarioContainerDocumento2)
-const soap::ClassInfo& ModalAquaviarioContainerDocumento2::StaticClass() {
+const soap::ClassInfo& ModalAquaviarioContainerDocumento2::StaticClass()
+{
     static const auto info = soap::Describe<ModalAquaviarioContainerDocumento2>({
         VORDA_SOAP_PROP(ModalAquaviarioContainerDocumento2, Chave, soap::xoNillable),
         VORDA_SOAP_PROP(ModalAquaviarioContainerDocumento2, Numero, soap::xoNillable),
@@ -332,7 +344,8 @@ const soap::ClassInfo& ModalAquaviarioContainerDocumento2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ModalDutoviario2)
-const soap::ClassInfo& ModalDutoviario2::StaticClass() {
+const soap::ClassInfo& ModalDutoviario2::StaticClass()
+{
     static const auto info = soap::Describe<ModalDutoviario2>({
         VORDA_SOAP_PROP(ModalDutoviario2, DataFimPrestacaoServico, soap::xoNillable),
         VORDA_SOAP_PROP(ModalDutoviario2, DataInicioPrestacaoServico, soap::xoNillable),
@@ -342,7 +355,8 @@ const soap::ClassInfo& ModalDutoviario2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Observacao3)
-const soap::ClassInfo& Observacao3::StaticClass() {
+const soap::ClassInfo& Observacao3::StaticClass()
+{
     static const auto info = soap::Describe<Observacao3>({
         VORDA_SOAP_PROP(Observacao3, Campo, soap::xoNillable),
         VORDA_SOAP_PROP(Observacao3, Texto, soap::xoNillable),

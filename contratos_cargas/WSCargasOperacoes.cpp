@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaSituacao2)
-const soap::ClassInfo& CargaSituacao2::StaticClass() {
+const soap::ClassInfo& CargaSituacao2::StaticClass()
+{
     static const auto info = soap::Describe<CargaSituacao2>({
         VORDA_SOAP_PROP(CargaSituacao2, Mensagem, soap::xoNillable),
         VORDA_SOAP_PROP(CargaSituacao2, NumeroCarga, soap::xoNillable),
@@ -18,7 +19,8 @@ const soap::ClassInfo& CargaSituacao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaAgrupadaAguardandoIntegracao2)
-const soap::ClassInfo& CargaAgrupadaAguardandoIntegracao2::StaticClass() {
+const soap::ClassInfo& CargaAgrupadaAguardandoIntegracao2::StaticClass()
+{
     static const auto info = soap::Describe<CargaAgrupadaAguardandoIntegracao2>({
         VORDA_SOAP_PROP(CargaAgrupadaAguardandoIntegracao2, CargasFilhas, soap::xoNillable),
         VORDA_SOAP_PROP(CargaAgrupadaAguardandoIntegracao2, ProtocoloCarga),
@@ -27,7 +29,8 @@ const soap::ClassInfo& CargaAgrupadaAguardandoIntegracao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaFilhaAguardandoIntegracao2)
-const soap::ClassInfo& CargaFilhaAguardandoIntegracao2::StaticClass() {
+const soap::ClassInfo& CargaFilhaAguardandoIntegracao2::StaticClass()
+{
     static const auto info = soap::Describe<CargaFilhaAguardandoIntegracao2>({
         VORDA_SOAP_PROP(CargaFilhaAguardandoIntegracao2, ProtocoloCarga),
     });
@@ -35,7 +38,8 @@ const soap::ClassInfo& CargaFilhaAguardandoIntegracao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Carga4)
-const soap::ClassInfo& Carga4::StaticClass() {
+const soap::ClassInfo& Carga4::StaticClass()
+{
     static const auto info = soap::Describe<Carga4>({
         VORDA_SOAP_PROP(Carga4, CargaDePreCarga),
         VORDA_SOAP_PROP(Carga4, DataCriacaoCarga, soap::xoNillable),
@@ -55,7 +59,8 @@ const soap::ClassInfo& Carga4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(NotaFiscal4)
-const soap::ClassInfo& NotaFiscal4::StaticClass() {
+const soap::ClassInfo& NotaFiscal4::StaticClass()
+{
     static const auto info = soap::Describe<NotaFiscal4>({
         VORDA_SOAP_PROP(NotaFiscal4, Chave, soap::xoNillable),
         VORDA_SOAP_PROP(NotaFiscal4, DataEmissao),
@@ -77,7 +82,8 @@ const soap::ClassInfo& NotaFiscal4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaPreCalculoFrete2)
-const soap::ClassInfo& CargaPreCalculoFrete2::StaticClass() {
+const soap::ClassInfo& CargaPreCalculoFrete2::StaticClass()
+{
     static const auto info = soap::Describe<CargaPreCalculoFrete2>({
         VORDA_SOAP_PROP(CargaPreCalculoFrete2, DadosPedidos, soap::xoNillable),
         VORDA_SOAP_PROP(CargaPreCalculoFrete2, ProtocoloCarga),
@@ -87,7 +93,8 @@ const soap::ClassInfo& CargaPreCalculoFrete2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaPreCalculoFreteDadosPedido2)
-const soap::ClassInfo& CargaPreCalculoFreteDadosPedido2::StaticClass() {
+const soap::ClassInfo& CargaPreCalculoFreteDadosPedido2::StaticClass()
+{
     static const auto info = soap::Describe<CargaPreCalculoFreteDadosPedido2>({
         VORDA_SOAP_PROP(CargaPreCalculoFreteDadosPedido2, PesoCargaPedido),
         VORDA_SOAP_PROP(CargaPreCalculoFreteDadosPedido2, ProtocoloPedido),
@@ -96,7 +103,8 @@ const soap::ClassInfo& CargaPreCalculoFreteDadosPedido2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaRotaFrete2)
-const soap::ClassInfo& CargaRotaFrete2::StaticClass() {
+const soap::ClassInfo& CargaRotaFrete2::StaticClass()
+{
     static const auto info = soap::Describe<CargaRotaFrete2>({
         VORDA_SOAP_PROP(CargaRotaFrete2, Polilinha, soap::xoNillable),
         VORDA_SOAP_PROP(CargaRotaFrete2, ProtocoloCarga),
@@ -107,7 +115,8 @@ const soap::ClassInfo& CargaRotaFrete2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ValePedagio2)
-const soap::ClassInfo& ValePedagio2::StaticClass() {
+const soap::ClassInfo& ValePedagio2::StaticClass()
+{
     static const auto info = soap::Describe<ValePedagio2>({
         VORDA_SOAP_PROP(ValePedagio2, CompraComEixosSuspensos),
         VORDA_SOAP_PROP(ValePedagio2, NumeroValePedagio, soap::xoNillable),
@@ -122,7 +131,8 @@ const soap::ClassInfo& ValePedagio2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(PracaValePedagio2)
-const soap::ClassInfo& PracaValePedagio2::StaticClass() {
+const soap::ClassInfo& PracaValePedagio2::StaticClass()
+{
     static const auto info = soap::Describe<PracaValePedagio2>({
         VORDA_SOAP_PROP(PracaValePedagio2, CodigoPraca),
         VORDA_SOAP_PROP(PracaValePedagio2, ConcessionariaCodigo),
@@ -135,7 +145,8 @@ const soap::ClassInfo& PracaValePedagio2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DadosTransporte2)
-const soap::ClassInfo& DadosTransporte2::StaticClass() {
+const soap::ClassInfo& DadosTransporte2::StaticClass()
+{
     static const auto info = soap::Describe<DadosTransporte2>({
         VORDA_SOAP_PROP(DadosTransporte2, Motoristas, soap::xoNillable),
         VORDA_SOAP_PROP(DadosTransporte2, NumeroCarga, soap::xoNillable),
@@ -149,7 +160,8 @@ const soap::ClassInfo& DadosTransporte2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(AjusteDatasPedido2)
-const soap::ClassInfo& AjusteDatasPedido2::StaticClass() {
+const soap::ClassInfo& AjusteDatasPedido2::StaticClass()
+{
     static const auto info = soap::Describe<AjusteDatasPedido2>({
         VORDA_SOAP_PROP(AjusteDatasPedido2, DataPrevisaoEntrega, soap::xoNillable),
         VORDA_SOAP_PROP(AjusteDatasPedido2, DataValidade, soap::xoNillable),
@@ -159,7 +171,8 @@ const soap::ClassInfo& AjusteDatasPedido2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(DadosTransporteMaritimo2)
-const soap::ClassInfo& DadosTransporteMaritimo2::StaticClass() {
+const soap::ClassInfo& DadosTransporteMaritimo2::StaticClass()
+{
     static const auto info = soap::Describe<DadosTransporteMaritimo2>({
         VORDA_SOAP_PROP(DadosTransporteMaritimo2, CodigoContratoFOB, soap::xoNillable),
         VORDA_SOAP_PROP(DadosTransporteMaritimo2, CodigoIdentificacaoCarga, soap::xoNillable),
@@ -198,7 +211,8 @@ const soap::ClassInfo& DadosTransporteMaritimo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingPortageRoutingInformation2)
-const soap::ClassInfo& BookingPortageRoutingInformation2::StaticClass() {
+const soap::ClassInfo& BookingPortageRoutingInformation2::StaticClass()
+{
     static const auto info = soap::Describe<BookingPortageRoutingInformation2>({
         VORDA_SOAP_PROP(BookingPortageRoutingInformation2, RoutingCode),
         VORDA_SOAP_PROP(BookingPortageRoutingInformation2, VoyageNo),
@@ -212,7 +226,8 @@ const soap::ClassInfo& BookingPortageRoutingInformation2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingPortageFreight2)
-const soap::ClassInfo& BookingPortageFreight2::StaticClass() {
+const soap::ClassInfo& BookingPortageFreight2::StaticClass()
+{
     static const auto info = soap::Describe<BookingPortageFreight2>({
         VORDA_SOAP_PROP(BookingPortageFreight2, BookingDate),
         VORDA_SOAP_PROP(BookingPortageFreight2, BookingNumber),
@@ -237,7 +252,8 @@ const soap::ClassInfo& BookingPortageFreight2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(RetornoBooking2)
-const soap::ClassInfo& RetornoBooking2::StaticClass() {
+const soap::ClassInfo& RetornoBooking2::StaticClass()
+{
     static const auto info = soap::Describe<RetornoBooking2>({
         VORDA_SOAP_PROP(RetornoBooking2, CodigoMensagem),
         VORDA_SOAP_PROP(RetornoBooking2, Mensagem, soap::xoNillable),
@@ -248,7 +264,8 @@ const soap::ClassInfo& RetornoBooking2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CargaCancelamento4)
-const soap::ClassInfo& CargaCancelamento4::StaticClass() {
+const soap::ClassInfo& CargaCancelamento4::StaticClass()
+{
     static const auto info = soap::Describe<CargaCancelamento4>({
         VORDA_SOAP_PROP(CargaCancelamento4, DataCancelamento, soap::xoNillable),
         VORDA_SOAP_PROP(CargaCancelamento4, MotivoCancelamento, soap::xoNillable),
@@ -265,7 +282,8 @@ const soap::ClassInfo& CargaCancelamento4::StaticClass() {
 namespace webservice_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(RetornoAlteracaoPedido2)
-const soap::ClassInfo& RetornoAlteracaoPedido2::StaticClass() {
+const soap::ClassInfo& RetornoAlteracaoPedido2::StaticClass()
+{
     static const auto info = soap::Describe<RetornoAlteracaoPedido2>({
         VORDA_SOAP_PROP(RetornoAlteracaoPedido2, MotivoRejeicao, soap::xoNillable),
         VORDA_SOAP_PROP(RetornoAlteracaoPedido2, ProtocoloIntegracaoPedido),
@@ -279,7 +297,8 @@ const soap::ClassInfo& RetornoAlteracaoPedido2::StaticClass() {
 namespace embarcador_documentos {
 
 VORDA_SOAP_CLASS_DEFINED(Documentacao2)
-const soap::ClassInfo& Documentacao2::StaticClass() {
+const soap::ClassInfo& Documentacao2::StaticClass()
+{
     static const auto info = soap::Describe<Documentacao2>({
         VORDA_SOAP_PROP(Documentacao2, CPFOperadorCarga, soap::xoNillable),
         VORDA_SOAP_PROP(Documentacao2, CargaIMO),

@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_pessoas {
 
 VORDA_SOAP_CLASS_DEFINED(Pessoa2)
-const soap::ClassInfo& Pessoa2::StaticClass() {
+const soap::ClassInfo& Pessoa2::StaticClass()
+{
     static const auto info = soap::Describe<Pessoa2>({
         VORDA_SOAP_PROP(Pessoa2, AdicionarComoOutroEndereco),
         VORDA_SOAP_PROP(Pessoa2, AtualizarEnderecoPessoa),
@@ -57,7 +58,8 @@ const soap::ClassInfo& Pessoa2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Empresa3)
-const soap::ClassInfo& Empresa3::StaticClass() {
+const soap::ClassInfo& Empresa3::StaticClass()
+{
     static const auto info = soap::Describe<Empresa3>({
         VORDA_SOAP_PROP(Empresa3, Atividade),
         VORDA_SOAP_PROP(Empresa3, Ativo, soap::xoNillable),
@@ -87,7 +89,8 @@ const soap::ClassInfo& Empresa3::StaticClass() {
 namespace objetos_de_valor {
 
 VORDA_SOAP_CLASS_DEFINED(Empresa4)
-const soap::ClassInfo& Empresa4::StaticClass() {
+const soap::ClassInfo& Empresa4::StaticClass()
+{
     static const auto info = soap::Describe<Empresa4>({
         VORDA_SOAP_PROP(Empresa4, ANTT, soap::xoNillable),
         VORDA_SOAP_PROP(Empresa4, Bairro, soap::xoNillable),
@@ -135,7 +138,8 @@ const soap::ClassInfo& Empresa4::StaticClass() {
 namespace embarcador_pessoas {
 
 VORDA_SOAP_CLASS_DEFINED(DadosBancarios2)
-const soap::ClassInfo& DadosBancarios2::StaticClass() {
+const soap::ClassInfo& DadosBancarios2::StaticClass()
+{
     static const auto info = soap::Describe<DadosBancarios2>({
         VORDA_SOAP_PROP(DadosBancarios2, Agencia, soap::xoNillable),
         VORDA_SOAP_PROP(DadosBancarios2, Banco, soap::xoNillable),
@@ -152,7 +156,8 @@ const soap::ClassInfo& DadosBancarios2::StaticClass() {
 namespace embarcador_filial {
 
 VORDA_SOAP_CLASS_DEFINED(Filial4)
-const soap::ClassInfo& Filial4::StaticClass() {
+const soap::ClassInfo& Filial4::StaticClass()
+{
     static const auto info = soap::Describe<Filial4>({
         VORDA_SOAP_PROP(Filial4, Ativo),
         VORDA_SOAP_PROP(Filial4, CNPJ, soap::xoNillable),
@@ -170,7 +175,8 @@ const soap::ClassInfo& Filial4::StaticClass() {
 namespace objetos_de_valor {
 
 VORDA_SOAP_CLASS_DEFINED(Filial3)
-const soap::ClassInfo& Filial3::StaticClass() {
+const soap::ClassInfo& Filial3::StaticClass()
+{
     static const auto info = soap::Describe<Filial3>({
         VORDA_SOAP_PROP(Filial3, CNPJ, soap::xoNillable),
         VORDA_SOAP_PROP(Filial3, Codigo),
@@ -181,7 +187,8 @@ const soap::ClassInfo& Filial3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Motorista5)
-const soap::ClassInfo& Motorista5::StaticClass() {
+const soap::ClassInfo& Motorista5::StaticClass()
+{
     static const auto info = soap::Describe<Motorista5>({
         VORDA_SOAP_PROP(Motorista5, Ativo),
         VORDA_SOAP_PROP(Motorista5, CPF, soap::xoNillable),
@@ -197,7 +204,8 @@ const soap::ClassInfo& Motorista5::StaticClass() {
 namespace embarcador_localidade {
 
 VORDA_SOAP_CLASS_DEFINED(Endereco2)
-const soap::ClassInfo& Endereco2::StaticClass() {
+const soap::ClassInfo& Endereco2::StaticClass()
+{
     static const auto info = soap::Describe<Endereco2>({
         VORDA_SOAP_PROP(Endereco2, Bairro, soap::xoNillable),
         VORDA_SOAP_PROP(Endereco2, CEP, soap::xoNillable),
@@ -222,7 +230,8 @@ const soap::ClassInfo& Endereco2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EnderecoDadosComplementares2)
-const soap::ClassInfo& EnderecoDadosComplementares2::StaticClass() {
+const soap::ClassInfo& EnderecoDadosComplementares2::StaticClass()
+{
     static const auto info = soap::Describe<EnderecoDadosComplementares2>({
         VORDA_SOAP_PROP(EnderecoDadosComplementares2, Bairro, soap::xoNillable),
         VORDA_SOAP_PROP(EnderecoDadosComplementares2, Complemento, soap::xoNillable),
@@ -237,7 +246,8 @@ const soap::ClassInfo& EnderecoDadosComplementares2::StaticClass() {
 namespace objetos_de_valor {
 
 VORDA_SOAP_CLASS_DEFINED(Localidade2)
-const soap::ClassInfo& Localidade2::StaticClass() {
+const soap::ClassInfo& Localidade2::StaticClass()
+{
     static const auto info = soap::Describe<Localidade2>({
         VORDA_SOAP_PROP(Localidade2, Atualizar),
         VORDA_SOAP_PROP(Localidade2, Codigo),
@@ -257,7 +267,8 @@ const soap::ClassInfo& Localidade2::StaticClass() {
 namespace embarcador_localidade {
 
 VORDA_SOAP_CLASS_DEFINED(Regiao2)
-const soap::ClassInfo& Regiao2::StaticClass() {
+const soap::ClassInfo& Regiao2::StaticClass()
+{
     static const auto info = soap::Describe<Regiao2>({
         VORDA_SOAP_PROP(Regiao2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(Regiao2, CodigoIntegracaoLocalidadePolo, soap::xoNillable),
@@ -268,7 +279,8 @@ const soap::ClassInfo& Regiao2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Pais2)
-const soap::ClassInfo& Pais2::StaticClass() {
+const soap::ClassInfo& Pais2::StaticClass()
+{
     static const auto info = soap::Describe<Pais2>({
         VORDA_SOAP_PROP(Pais2, CodigoPais),
         VORDA_SOAP_PROP(Pais2, NomePais, soap::xoNillable),
@@ -282,7 +294,8 @@ const soap::ClassInfo& Pais2::StaticClass() {
 namespace embarcador_logistica {
 
 VORDA_SOAP_CLASS_DEFINED(Fronteira2)
-const soap::ClassInfo& Fronteira2::StaticClass() {
+const soap::ClassInfo& Fronteira2::StaticClass()
+{
     static const auto info = soap::Describe<Fronteira2>({
         VORDA_SOAP_PROP(Fronteira2, CodigoFronteiraEmbarcador, soap::xoNillable),
         VORDA_SOAP_PROP(Fronteira2, CodigoIntegracao, soap::xoNillable),
@@ -298,7 +311,8 @@ const soap::ClassInfo& Fronteira2::StaticClass() {
 namespace objetos_de_valor {
 
 VORDA_SOAP_CLASS_DEFINED(Cliente2)
-const soap::ClassInfo& Cliente2::StaticClass() {
+const soap::ClassInfo& Cliente2::StaticClass()
+{
     static const auto info = soap::Describe<Cliente2>({
         VORDA_SOAP_PROP(Cliente2, Area, soap::xoNillable),
         VORDA_SOAP_PROP(Cliente2, Bairro, soap::xoNillable),
@@ -355,7 +369,8 @@ const soap::ClassInfo& Cliente2::StaticClass() {
 namespace embarcador_logistica {
 
 VORDA_SOAP_CLASS_DEFINED(SubareaCliente2)
-const soap::ClassInfo& SubareaCliente2::StaticClass() {
+const soap::ClassInfo& SubareaCliente2::StaticClass()
+{
     static const auto info = soap::Describe<SubareaCliente2>({
         VORDA_SOAP_PROP(SubareaCliente2, Area, soap::xoNillable),
         VORDA_SOAP_PROP(SubareaCliente2, Codigo),

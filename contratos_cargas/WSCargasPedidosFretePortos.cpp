@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Protocolos4)
-const soap::ClassInfo& Protocolos4::StaticClass() {
+const soap::ClassInfo& Protocolos4::StaticClass()
+{
     static const auto info = soap::Describe<Protocolos4>({
         VORDA_SOAP_PROP(Protocolos4, Destinatario, soap::xoNillable),
         VORDA_SOAP_PROP(Protocolos4, ParametroIdentificacaoCliente, soap::xoNillable),
@@ -20,7 +21,8 @@ const soap::ClassInfo& Protocolos4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Pedido7)
-const soap::ClassInfo& Pedido7::StaticClass() {
+const soap::ClassInfo& Pedido7::StaticClass()
+{
     static const auto info = soap::Describe<Pedido7>({
         VORDA_SOAP_PROP(Pedido7, CNPJsDestinatariosNaoAutorizados, soap::xoNillable),
         VORDA_SOAP_PROP(Pedido7, CargaRefrigeradaPrecisaEnergia),
@@ -119,7 +121,8 @@ const soap::ClassInfo& Pedido7::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaPedidoProduto2)
-const soap::ClassInfo& CargaPedidoProduto2::StaticClass() {
+const soap::ClassInfo& CargaPedidoProduto2::StaticClass()
+{
     static const auto info = soap::Describe<CargaPedidoProduto2>({
         VORDA_SOAP_PROP(CargaPedidoProduto2, NumeroLotePedidoProdutoLote, soap::xoNillable),
         VORDA_SOAP_PROP(CargaPedidoProduto2, PesoTotalEmbalagem),
@@ -134,7 +137,8 @@ const soap::ClassInfo& CargaPedidoProduto2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(PropostaComercial2)
-const soap::ClassInfo& PropostaComercial2::StaticClass() {
+const soap::ClassInfo& PropostaComercial2::StaticClass()
+{
     static const auto info = soap::Describe<PropostaComercial2>({
         VORDA_SOAP_PROP(PropostaComercial2, CodigoIntegracao),
         VORDA_SOAP_PROP(PropostaComercial2, Descricao, soap::xoNillable),
@@ -143,7 +147,8 @@ const soap::ClassInfo& PropostaComercial2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CentroCusto2)
-const soap::ClassInfo& CentroCusto2::StaticClass() {
+const soap::ClassInfo& CentroCusto2::StaticClass()
+{
     static const auto info = soap::Describe<CentroCusto2>({
         VORDA_SOAP_PROP(CentroCusto2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(CentroCusto2, Descricao, soap::xoNillable),
@@ -152,7 +157,8 @@ const soap::ClassInfo& CentroCusto2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Distribuicao2)
-const soap::ClassInfo& Distribuicao2::StaticClass() {
+const soap::ClassInfo& Distribuicao2::StaticClass()
+{
     static const auto info = soap::Describe<Distribuicao2>({
         VORDA_SOAP_PROP(Distribuicao2, TipoOperacao, soap::xoNillable),
         VORDA_SOAP_PROP(Distribuicao2, TransportadorDistribuidor, soap::xoNillable),
@@ -166,7 +172,8 @@ const soap::ClassInfo& Distribuicao2::StaticClass() {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(PostagemCorreios2)
-const soap::ClassInfo& PostagemCorreios2::StaticClass() {
+const soap::ClassInfo& PostagemCorreios2::StaticClass()
+{
     static const auto info = soap::Describe<PostagemCorreios2>({
         VORDA_SOAP_PROP(PostagemCorreios2, NumeroEtiqueta, soap::xoNillable),
         VORDA_SOAP_PROP(PostagemCorreios2, NumeroPedidoEmbarcador, soap::xoNillable),
@@ -180,7 +187,8 @@ const soap::ClassInfo& PostagemCorreios2::StaticClass() {
 namespace embarcador_frete {
 
 VORDA_SOAP_CLASS_DEFINED(FreteRota2)
-const soap::ClassInfo& FreteRota2::StaticClass() {
+const soap::ClassInfo& FreteRota2::StaticClass()
+{
     static const auto info = soap::Describe<FreteRota2>({
         VORDA_SOAP_PROP(FreteRota2, Codigo, soap::xoNillable),
         VORDA_SOAP_PROP(FreteRota2, DescricaoDestinos, soap::xoNillable),
@@ -203,7 +211,8 @@ const soap::ClassInfo& FreteRota2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ComponenteAdicional2)
-const soap::ClassInfo& ComponenteAdicional2::StaticClass() {
+const soap::ClassInfo& ComponenteAdicional2::StaticClass()
+{
     static const auto info = soap::Describe<ComponenteAdicional2>({
         VORDA_SOAP_PROP(ComponenteAdicional2, Componente, soap::xoNillable),
         VORDA_SOAP_PROP(ComponenteAdicional2, DescontarValorTotalAReceber),
@@ -214,7 +223,8 @@ const soap::ClassInfo& ComponenteAdicional2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Componente2)
-const soap::ClassInfo& Componente2::StaticClass() {
+const soap::ClassInfo& Componente2::StaticClass()
+{
     static const auto info = soap::Describe<Componente2>({
         VORDA_SOAP_PROP(Componente2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(Componente2, Descricao, soap::xoNillable),
@@ -228,7 +238,8 @@ const soap::ClassInfo& Componente2::StaticClass() {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CargaAtualizacaoRolagem2)
-const soap::ClassInfo& CargaAtualizacaoRolagem2::StaticClass() {
+const soap::ClassInfo& CargaAtualizacaoRolagem2::StaticClass()
+{
     static const auto info = soap::Describe<CargaAtualizacaoRolagem2>({
         VORDA_SOAP_PROP(CargaAtualizacaoRolagem2, Container, soap::xoNillable),
         VORDA_SOAP_PROP(CargaAtualizacaoRolagem2, Lacre1, soap::xoNillable),
@@ -251,7 +262,8 @@ const soap::ClassInfo& CargaAtualizacaoRolagem2::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Transbordo2)
-const soap::ClassInfo& Transbordo2::StaticClass() {
+const soap::ClassInfo& Transbordo2::StaticClass()
+{
     static const auto info = soap::Describe<Transbordo2>({
         VORDA_SOAP_PROP(Transbordo2, CodigoIntegracao),
         VORDA_SOAP_PROP(Transbordo2, Navio, soap::xoNillable),
@@ -264,7 +276,8 @@ const soap::ClassInfo& Transbordo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Porto2)
-const soap::ClassInfo& Porto2::StaticClass() {
+const soap::ClassInfo& Porto2::StaticClass()
+{
     static const auto info = soap::Describe<Porto2>({
         VORDA_SOAP_PROP(Porto2, AtivarDespachanteComoConsignatario),
         VORDA_SOAP_PROP(Porto2, Atualizar),
@@ -284,7 +297,8 @@ const soap::ClassInfo& Porto2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TerminalPorto2)
-const soap::ClassInfo& TerminalPorto2::StaticClass() {
+const soap::ClassInfo& TerminalPorto2::StaticClass()
+{
     static const auto info = soap::Describe<TerminalPorto2>({
         VORDA_SOAP_PROP(TerminalPorto2, Atualizar),
         VORDA_SOAP_PROP(TerminalPorto2, Codigo),
@@ -303,7 +317,8 @@ const soap::ClassInfo& TerminalPorto2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Navio2)
-const soap::ClassInfo& Navio2::StaticClass() {
+const soap::ClassInfo& Navio2::StaticClass()
+{
     static const auto info = soap::Describe<Navio2>({
         VORDA_SOAP_PROP(Navio2, Atualizar),
         VORDA_SOAP_PROP(Navio2, Codigo),
@@ -320,7 +335,8 @@ const soap::ClassInfo& Navio2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Container2)
-const soap::ClassInfo& Container2::StaticClass() {
+const soap::ClassInfo& Container2::StaticClass()
+{
     static const auto info = soap::Describe<Container2>({
         VORDA_SOAP_PROP(Container2, Atualizar),
         VORDA_SOAP_PROP(Container2, Codigo),
@@ -342,7 +358,8 @@ const soap::ClassInfo& Container2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TipoContainer2)
-const soap::ClassInfo& TipoContainer2::StaticClass() {
+const soap::ClassInfo& TipoContainer2::StaticClass()
+{
     static const auto info = soap::Describe<TipoContainer2>({
         VORDA_SOAP_PROP(TipoContainer2, Atualizar),
         VORDA_SOAP_PROP(TipoContainer2, Codigo),
@@ -366,7 +383,8 @@ const soap::ClassInfo& TipoContainer2::StaticClass() {
 namespace webservice_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Booking2)
-const soap::ClassInfo& Booking2::StaticClass() {
+const soap::ClassInfo& Booking2::StaticClass()
+{
     static const auto info = soap::Describe<Booking2>({
         VORDA_SOAP_PROP(Booking2, ProtocolReferenceIntegration, soap::xoNillable),
         VORDA_SOAP_PROP(Booking2, ClientReference, soap::xoNillable),
@@ -381,7 +399,8 @@ const soap::ClassInfo& Booking2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(BookingStatus2)
-const soap::ClassInfo& BookingStatus2::StaticClass() {
+const soap::ClassInfo& BookingStatus2::StaticClass()
+{
     static const auto info = soap::Describe<BookingStatus2>({
         VORDA_SOAP_PROP(BookingStatus2, ShipmentStatus),
         VORDA_SOAP_PROP(BookingStatus2, StatusMaritme, soap::xoNillable),
@@ -395,7 +414,8 @@ const soap::ClassInfo& BookingStatus2::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(Carregamento3)
-const soap::ClassInfo& Carregamento3::StaticClass() {
+const soap::ClassInfo& Carregamento3::StaticClass()
+{
     static const auto info = soap::Describe<Carregamento3>({
         VORDA_SOAP_PROP(Carregamento3, BlocosPedidosCarregamento, soap::xoNillable),
         VORDA_SOAP_PROP(Carregamento3, CodigoIntegracaoFilial, soap::xoNillable),
@@ -416,7 +436,8 @@ const soap::ClassInfo& Carregamento3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Anexo2)
-const soap::ClassInfo& Anexo2::StaticClass() {
+const soap::ClassInfo& Anexo2::StaticClass()
+{
     static const auto info = soap::Describe<Anexo2>({
         VORDA_SOAP_PROP(Anexo2, Arquivo, soap::xoNillable),
         VORDA_SOAP_PROP(Anexo2, Extensao, soap::xoNillable),
@@ -426,7 +447,8 @@ const soap::ClassInfo& Anexo2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(MotoristaContato2)
-const soap::ClassInfo& MotoristaContato2::StaticClass() {
+const soap::ClassInfo& MotoristaContato2::StaticClass()
+{
     static const auto info = soap::Describe<MotoristaContato2>({
         VORDA_SOAP_PROP(MotoristaContato2, CPF, soap::xoNillable),
         VORDA_SOAP_PROP(MotoristaContato2, DataNascimento, soap::xoNillable),

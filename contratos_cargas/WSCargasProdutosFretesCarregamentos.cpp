@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(Produto3)
-const soap::ClassInfo& Produto3::StaticClass() {
+const soap::ClassInfo& Produto3::StaticClass()
+{
     static const auto info = soap::Describe<Produto3>({
         VORDA_SOAP_PROP(Produto3, Altura),
         VORDA_SOAP_PROP(Produto3, AlturaCM),
@@ -77,7 +78,8 @@ const soap::ClassInfo& Produto3::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(ProdutoDivisaoCapacidade2)
-const soap::ClassInfo& ProdutoDivisaoCapacidade2::StaticClass() {
+const soap::ClassInfo& ProdutoDivisaoCapacidade2::StaticClass()
+{
     static const auto info = soap::Describe<ProdutoDivisaoCapacidade2>({
         VORDA_SOAP_PROP(ProdutoDivisaoCapacidade2, Capacidade),
         VORDA_SOAP_PROP(ProdutoDivisaoCapacidade2, Coluna, soap::xoNillable),
@@ -91,7 +93,8 @@ const soap::ClassInfo& ProdutoDivisaoCapacidade2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(TipoEmbalagem2)
-const soap::ClassInfo& TipoEmbalagem2::StaticClass() {
+const soap::ClassInfo& TipoEmbalagem2::StaticClass()
+{
     static const auto info = soap::Describe<TipoEmbalagem2>({
         VORDA_SOAP_PROP(TipoEmbalagem2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(TipoEmbalagem2, Descricao, soap::xoNillable),
@@ -104,7 +107,8 @@ const soap::ClassInfo& TipoEmbalagem2::StaticClass() {
 namespace embarcador_frete {
 
 VORDA_SOAP_CLASS_DEFINED(FreteValor2)
-const soap::ClassInfo& FreteValor2::StaticClass() {
+const soap::ClassInfo& FreteValor2::StaticClass()
+{
     static const auto info = soap::Describe<FreteValor2>({
         VORDA_SOAP_PROP(FreteValor2, ComponentesAdicionais, soap::xoNillable),
         VORDA_SOAP_PROP(FreteValor2, FreteFilialEmissora),
@@ -123,7 +127,8 @@ const soap::ClassInfo& FreteValor2::StaticClass() {
 namespace embarcador_icms {
 
 VORDA_SOAP_CLASS_DEFINED(ICMS2)
-const soap::ClassInfo& ICMS2::StaticClass() {
+const soap::ClassInfo& ICMS2::StaticClass()
+{
     static const auto info = soap::Describe<ICMS2>({
         VORDA_SOAP_PROP(ICMS2, Aliquota),
         VORDA_SOAP_PROP(ICMS2, CST, soap::xoNillable),
@@ -146,7 +151,8 @@ const soap::ClassInfo& ICMS2::StaticClass() {
 namespace embarcador_iss {
 
 VORDA_SOAP_CLASS_DEFINED(ISS2)
-const soap::ClassInfo& ISS2::StaticClass() {
+const soap::ClassInfo& ISS2::StaticClass()
+{
     static const auto info = soap::Describe<ISS2>({
         VORDA_SOAP_PROP(ISS2, Aliquota),
         VORDA_SOAP_PROP(ISS2, IncluirISSBaseCalculo),
@@ -163,7 +169,8 @@ const soap::ClassInfo& ISS2::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(RateioFreteProduto2)
-const soap::ClassInfo& RateioFreteProduto2::StaticClass() {
+const soap::ClassInfo& RateioFreteProduto2::StaticClass()
+{
     static const auto info = soap::Describe<RateioFreteProduto2>({
         VORDA_SOAP_PROP(RateioFreteProduto2, ChaveNFe, soap::xoNillable),
         VORDA_SOAP_PROP(RateioFreteProduto2, CodigoProduto, soap::xoNillable),
@@ -180,7 +187,8 @@ const soap::ClassInfo& RateioFreteProduto2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(RateioFreteProdutoComponentes2)
-const soap::ClassInfo& RateioFreteProdutoComponentes2::StaticClass() {
+const soap::ClassInfo& RateioFreteProdutoComponentes2::StaticClass()
+{
     static const auto info = soap::Describe<RateioFreteProdutoComponentes2>({
         VORDA_SOAP_PROP(RateioFreteProdutoComponentes2, CodigoIntegracaoComponente, soap::xoNillable),
         VORDA_SOAP_PROP(RateioFreteProdutoComponentes2, DescricaoComponente, soap::xoNillable),
@@ -194,7 +202,8 @@ const soap::ClassInfo& RateioFreteProdutoComponentes2::StaticClass() {
 namespace webservice_carregamento_encaixeretira {
 
 VORDA_SOAP_CLASS_DEFINED(Carregamento4)
-const soap::ClassInfo& Carregamento4::StaticClass() {
+const soap::ClassInfo& Carregamento4::StaticClass()
+{
     static const auto info = soap::Describe<Carregamento4>({
         VORDA_SOAP_PROP(Carregamento4, DataHoraEncaixe, soap::xoNillable),
         VORDA_SOAP_PROP(Carregamento4, Filial, soap::xoNillable),
@@ -210,7 +219,8 @@ const soap::ClassInfo& Carregamento4::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Pedido8)
-const soap::ClassInfo& Pedido8::StaticClass() {
+const soap::ClassInfo& Pedido8::StaticClass()
+{
     static const auto info = soap::Describe<Pedido8>({
         VORDA_SOAP_PROP(Pedido8, CodigoIntegracao),
         VORDA_SOAP_PROP(Pedido8, IdLote),
@@ -221,7 +231,8 @@ const soap::ClassInfo& Pedido8::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Produto4)
-const soap::ClassInfo& Produto4::StaticClass() {
+const soap::ClassInfo& Produto4::StaticClass()
+{
     static const auto info = soap::Describe<Produto4>({
         VORDA_SOAP_PROP(Produto4, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(Produto4, Peso),
@@ -235,7 +246,8 @@ const soap::ClassInfo& Produto4::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(CarregamentoPreCarga2)
-const soap::ClassInfo& CarregamentoPreCarga2::StaticClass() {
+const soap::ClassInfo& CarregamentoPreCarga2::StaticClass()
+{
     static const auto info = soap::Describe<CarregamentoPreCarga2>({
         VORDA_SOAP_PROP(CarregamentoPreCarga2, Motoristas, soap::xoNillable),
         VORDA_SOAP_PROP(CarregamentoPreCarga2, NumeroPreCarga, soap::xoNillable),
@@ -246,7 +258,8 @@ const soap::ClassInfo& CarregamentoPreCarga2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(AgrupamentoCarga2)
-const soap::ClassInfo& AgrupamentoCarga2::StaticClass() {
+const soap::ClassInfo& AgrupamentoCarga2::StaticClass()
+{
     static const auto info = soap::Describe<AgrupamentoCarga2>({
         VORDA_SOAP_PROP(AgrupamentoCarga2, ProtocoloCargaAgrupadora),
         VORDA_SOAP_PROP(AgrupamentoCarga2, ProtocoloCargasAgrupadas, soap::xoNillable),
@@ -255,7 +268,8 @@ const soap::ClassInfo& AgrupamentoCarga2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(EDINotfis2)
-const soap::ClassInfo& EDINotfis2::StaticClass() {
+const soap::ClassInfo& EDINotfis2::StaticClass()
+{
     static const auto info = soap::Describe<EDINotfis2>({
         VORDA_SOAP_PROP(EDINotfis2, DataCriacaoEDI, soap::xoNillable),
         VORDA_SOAP_PROP(EDINotfis2, EDI, soap::xoNillable),

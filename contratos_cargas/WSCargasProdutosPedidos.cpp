@@ -7,7 +7,8 @@ namespace vorda::contratos_cargas {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(FinalidadeProduto2)
-const soap::ClassInfo& FinalidadeProduto2::StaticClass() {
+const soap::ClassInfo& FinalidadeProduto2::StaticClass()
+{
     static const auto info = soap::Describe<FinalidadeProduto2>({
         VORDA_SOAP_PROP(FinalidadeProduto2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(FinalidadeProduto2, Descricao, soap::xoNillable),
@@ -22,7 +23,8 @@ const soap::ClassInfo& FinalidadeProduto2::StaticClass() {
 namespace embarcador_financeiro {
 
 VORDA_SOAP_CLASS_DEFINED(PlanoDeConta2)
-const soap::ClassInfo& PlanoDeConta2::StaticClass() {
+const soap::ClassInfo& PlanoDeConta2::StaticClass()
+{
     static const auto info = soap::Describe<PlanoDeConta2>({
         VORDA_SOAP_PROP(PlanoDeConta2, Codigo),
         VORDA_SOAP_PROP(PlanoDeConta2, CodigoIntegracao, soap::xoNillable),
@@ -37,7 +39,8 @@ const soap::ClassInfo& PlanoDeConta2::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(MarcaProduto2)
-const soap::ClassInfo& MarcaProduto2::StaticClass() {
+const soap::ClassInfo& MarcaProduto2::StaticClass()
+{
     static const auto info = soap::Describe<MarcaProduto2>({
         VORDA_SOAP_PROP(MarcaProduto2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(MarcaProduto2, Descricao, soap::xoNillable),
@@ -50,7 +53,8 @@ const soap::ClassInfo& MarcaProduto2::StaticClass() {
 namespace embarcador_nfe {
 
 VORDA_SOAP_CLASS_DEFINED(Lote2)
-const soap::ClassInfo& Lote2::StaticClass() {
+const soap::ClassInfo& Lote2::StaticClass()
+{
     static const auto info = soap::Describe<Lote2>({
         VORDA_SOAP_PROP(Lote2, DataFabricacao),
         VORDA_SOAP_PROP(Lote2, DataValidade),
@@ -65,7 +69,8 @@ const soap::ClassInfo& Lote2::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(LinhaSeparacao2)
-const soap::ClassInfo& LinhaSeparacao2::StaticClass() {
+const soap::ClassInfo& LinhaSeparacao2::StaticClass()
+{
     static const auto info = soap::Describe<LinhaSeparacao2>({
         VORDA_SOAP_PROP(LinhaSeparacao2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(LinhaSeparacao2, Descricao, soap::xoNillable),
@@ -81,7 +86,8 @@ const soap::ClassInfo& LinhaSeparacao2::StaticClass() {
 namespace embarcador_produtos {
 
 VORDA_SOAP_CLASS_DEFINED(EnderecoProduto2)
-const soap::ClassInfo& EnderecoProduto2::StaticClass() {
+const soap::ClassInfo& EnderecoProduto2::StaticClass()
+{
     static const auto info = soap::Describe<EnderecoProduto2>({
         VORDA_SOAP_PROP(EnderecoProduto2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(EnderecoProduto2, Descricao, soap::xoNillable),
@@ -96,7 +102,8 @@ const soap::ClassInfo& EnderecoProduto2::StaticClass() {
 namespace webservice_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(Filiais2)
-const soap::ClassInfo& Filiais2::StaticClass() {
+const soap::ClassInfo& Filiais2::StaticClass()
+{
     static const auto info = soap::Describe<Filiais2>({
         VORDA_SOAP_PROP(Filiais2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(Filiais2, NCM, soap::xoNillable),
@@ -107,7 +114,8 @@ const soap::ClassInfo& Filiais2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(Organizacao2)
-const soap::ClassInfo& Organizacao2::StaticClass() {
+const soap::ClassInfo& Organizacao2::StaticClass()
+{
     static const auto info = soap::Describe<Organizacao2>({
         VORDA_SOAP_PROP(Organizacao2, Canal, soap::xoNillable),
         VORDA_SOAP_PROP(Organizacao2, CodigoIntegracao, soap::xoNillable),
@@ -124,7 +132,8 @@ const soap::ClassInfo& Organizacao2::StaticClass() {
 namespace embarcador_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(CanalEntrega2)
-const soap::ClassInfo& CanalEntrega2::StaticClass() {
+const soap::ClassInfo& CanalEntrega2::StaticClass()
+{
     static const auto info = soap::Describe<CanalEntrega2>({
         VORDA_SOAP_PROP(CanalEntrega2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(CanalEntrega2, Descricao, soap::xoNillable),
@@ -134,7 +143,8 @@ const soap::ClassInfo& CanalEntrega2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(CanalVenda2)
-const soap::ClassInfo& CanalVenda2::StaticClass() {
+const soap::ClassInfo& CanalVenda2::StaticClass()
+{
     static const auto info = soap::Describe<CanalVenda2>({
         VORDA_SOAP_PROP(CanalVenda2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(CanalVenda2, Descricao, soap::xoNillable),
@@ -148,7 +158,8 @@ const soap::ClassInfo& CanalVenda2::StaticClass() {
 namespace webservice {
 
 VORDA_SOAP_CLASS_DEFINED(MesoRegiao2)
-const soap::ClassInfo& MesoRegiao2::StaticClass() {
+const soap::ClassInfo& MesoRegiao2::StaticClass()
+{
     static const auto info = soap::Describe<MesoRegiao2>({
         VORDA_SOAP_PROP(MesoRegiao2, CodigoIntegracao, soap::xoNillable),
         VORDA_SOAP_PROP(MesoRegiao2, Descricao, soap::xoNillable),
@@ -161,7 +172,8 @@ const soap::ClassInfo& MesoRegiao2::StaticClass() {
 namespace embarcador_carga {
 
 VORDA_SOAP_CLASS_DEFINED(TipoCargaEmbarcador2)
-const soap::ClassInfo& TipoCargaEmbarcador2::StaticClass() {
+const soap::ClassInfo& TipoCargaEmbarcador2::StaticClass()
+{
     static const auto info = soap::Describe<TipoCargaEmbarcador2>({
         VORDA_SOAP_PROP(TipoCargaEmbarcador2, CNPJsDoTipoCargaNoEmbarcador, soap::xoNillable),
         VORDA_SOAP_PROP(TipoCargaEmbarcador2, ClasseONU, soap::xoNillable),
@@ -179,7 +191,8 @@ const soap::ClassInfo& TipoCargaEmbarcador2::StaticClass() {
 namespace embarcador_nfe {
 
 VORDA_SOAP_CLASS_DEFINED(Volume2)
-const soap::ClassInfo& Volume2::StaticClass() {
+const soap::ClassInfo& Volume2::StaticClass()
+{
     static const auto info = soap::Describe<Volume2>({
         VORDA_SOAP_PROP(Volume2, Especie, soap::xoNillable),
         VORDA_SOAP_PROP(Volume2, MarcaVolume, soap::xoNillable),
@@ -193,7 +206,8 @@ const soap::ClassInfo& Volume2::StaticClass() {
 }
 
 VORDA_SOAP_CLASS_DEFINED(NotaFiscalContabilizacao2)
-const soap::ClassInfo& NotaFiscalContabilizacao2::StaticClass() {
+const soap::ClassInfo& NotaFiscalContabilizacao2::StaticClass()
+{
     static const auto info = soap::Describe<NotaFiscalContabilizacao2>({
         VORDA_SOAP_PROP(NotaFiscalContabilizacao2, CFOPEntrada, soap::xoNillable),
         VORDA_SOAP_PROP(NotaFiscalContabilizacao2, CalcularPisCofins),
@@ -222,7 +236,8 @@ const soap::ClassInfo& NotaFiscalContabilizacao2::StaticClass() {
 namespace webservice_pedido {
 
 VORDA_SOAP_CLASS_DEFINED(AlteracaoPedido2)
-const soap::ClassInfo& AlteracaoPedido2::StaticClass() {
+const soap::ClassInfo& AlteracaoPedido2::StaticClass()
+{
     static const auto info = soap::Describe<AlteracaoPedido2>({
         VORDA_SOAP_PROP(AlteracaoPedido2, Companhia, soap::xoNillable),
         VORDA_SOAP_PROP(AlteracaoPedido2, DataPrevisaoEntrega, soap::xoNillable),
@@ -250,7 +265,8 @@ const soap::ClassInfo& AlteracaoPedido2::StaticClass() {
 namespace embarcador_documentos {
 
 VORDA_SOAP_CLASS_DEFINED(Protocolos3)
-const soap::ClassInfo& Protocolos3::StaticClass() {
+const soap::ClassInfo& Protocolos3::StaticClass()
+{
     static const auto info = soap::Describe<Protocolos3>({
         VORDA_SOAP_PROP(Protocolos3, Protocolo),
     });

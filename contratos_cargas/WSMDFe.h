@@ -113,11 +113,13 @@ class MDFeManual : public MDFeManual2 {};
 namespace diz_webservice {
 using PaginacaoOfMDFeUBGeyIFJ2 = PaginacaoOf<webservice_mdfe::ArrayOfMDFe, "PaginacaoOfMDFeUBGeyIFJ">;
 class PaginacaoOfMDFeUBGeyIFJ : public PaginacaoOfMDFeUBGeyIFJ2 {};
-using RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 = RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfMDFeUBGeyIFJ2>, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU">;
+using RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 =
+    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfMDFeUBGeyIFJ2>, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU">;
 class RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU : public RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 {};
 using RetornoOfMDFeUBGeyIFJ2 = RetornoOf<std::unique_ptr<webservice_mdfe::MDFe2>, "RetornoOfMDFeUBGeyIFJ">;
 class RetornoOfMDFeUBGeyIFJ : public RetornoOfMDFeUBGeyIFJ2 {};
-using RetornoOfProtocoloMDFeManualUBGeyIFJ2 = RetornoOf<std::unique_ptr<webservice_mdfe::ProtocoloMDFeManual2>, "RetornoOfProtocoloMDFeManualUBGeyIFJ">;
+using RetornoOfProtocoloMDFeManualUBGeyIFJ2 =
+    RetornoOf<std::unique_ptr<webservice_mdfe::ProtocoloMDFeManual2>, "RetornoOfProtocoloMDFeManualUBGeyIFJ">;
 class RetornoOfProtocoloMDFeManualUBGeyIFJ : public RetornoOfProtocoloMDFeManualUBGeyIFJ2 {};
 using RetornoOfStatusMDFeCgwIm_SdB2 = RetornoOf<dominio_enumeradores::StatusMDFe, "RetornoOfStatusMDFeCgwIm_SdB">;
 class RetornoOfStatusMDFeCgwIm_SdB : public RetornoOfStatusMDFeCgwIm_SdB2 {};
@@ -130,17 +132,34 @@ public:
     static constexpr std::string_view kGuid = "{5C66A51F-2581-396D-29FE-2EF0CA825275}";
 
     virtual ~IMDFe() = default;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFes(std::int32_t protocoloIntegracaoCarga, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorCarga(std::int32_t protocoloIntegracaoCarga, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorPeriodo(const std::string& dataInicial, const std::string& dataFinal, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfMDFeUBGeyIFJ2> BuscarMDFePorProtocolo(std::int32_t protocoloMDFe, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarEncerramentoMDFePorChaveCTe(const std::string& chaveCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> EnviarArquivoXMLMDFe(const message::StreamBody& arquivo) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfStatusMDFeCgwIm_SdB2> ConsultaStatusMDFePorChaveCTe(const std::string& chaveCTe) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfProtocoloMDFeManualUBGeyIFJ2> SolicitarEmissaoMDFe(const webservice_mdfe::MDFeManual2* mdfeManual) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorMDFeManual(std::int32_t protocoloIntegracaoMDFeManual, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio, std::int32_t limite) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarMDFeAquaviario(const webservice_mdfe::MDFeAquaviario2* mdfeAquaviario) = 0;
-    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarSituacaoMDFeAquaviario(const std::string& chaveMDFe, dominio_enumeradores::StatusMDFe statusMDFe, const std::string& protocolo, const soap::TXSDateTime* dataEvento, const std::string& mensagemRetornoSefaz, const std::string& motivo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFes(
+        std::int32_t protocoloIntegracaoCarga, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorCarga(
+        std::int32_t protocoloIntegracaoCarga, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorPeriodo(
+        const std::string& dataInicial, const std::string& dataFinal,
+        embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno, std::int32_t inicio,
+        std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfMDFeUBGeyIFJ2> BuscarMDFePorProtocolo(
+        std::int32_t protocoloMDFe, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> SolicitarEncerramentoMDFePorChaveCTe(
+        const std::string& chaveCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfstring2> EnviarArquivoXMLMDFe(
+        const message::StreamBody& arquivo) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfStatusMDFeCgwIm_SdB2> ConsultaStatusMDFePorChaveCTe(
+        const std::string& chaveCTe) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfProtocoloMDFeManualUBGeyIFJ2> SolicitarEmissaoMDFe(
+        const webservice_mdfe::MDFeManual2* mdfeManual) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> BuscarMDFesPorMDFeManual(
+        std::int32_t protocoloIntegracaoMDFeManual, embarcador_enumeradores::TipoDocumentoRetorno tipoDocumentoRetorno,
+        std::int32_t inicio, std::int32_t limite) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarMDFeAquaviario(
+        const webservice_mdfe::MDFeAquaviario2* mdfeAquaviario) = 0;
+    virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> AtualizarSituacaoMDFeAquaviario(
+        const std::string& chaveMDFe, dominio_enumeradores::StatusMDFe statusMDFe, const std::string& protocolo,
+        const soap::TXSDateTime* dataEvento, const std::string& mensagemRetornoSefaz, const std::string& motivo) = 0;
 };
 
 }  // namespace vorda::contratos_cargas

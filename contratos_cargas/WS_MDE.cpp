@@ -11,7 +11,8 @@ soap::UnitInitCounter initCounter;
 }  // namespace
 
 VORDA_SOAP_CLASS_DEFINED(NFeStruct)
-const soap::ClassInfo& NFeStruct::StaticClass() {
+const soap::ClassInfo& NFeStruct::StaticClass()
+{
     static const auto info = soap::Describe<NFeStruct>({
         VORDA_SOAP_PROP(NFeStruct, chave),
         VORDA_SOAP_PROP(NFeStruct, situacao),
@@ -32,15 +33,20 @@ const soap::ClassInfo& NFeStruct::StaticClass() {
 }
 
 // RPC style: no invoke option, no operation or parameter registration.
-void WS_MDEInitialization() {
+void WS_MDEInitialization()
+{
     initCounter.Initialize([] {
-        RegistraInterface({soap::InterfaceOf<ISDM>(), "urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false}, {});
+        RegistraInterface(
+            {soap::InterfaceOf<ISDM>(), "urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false}, {});
         auto r = soap::RemClassRegistry().ForUnit("WS_MDE");
         r.RegisterXSClass<NFeStruct>(kTiposNamespace, "NFeStruct");
         r.RegisterXSInfo<NFeStructArray>(kTiposNamespace, "NFeStructArray");
     });
 }
 
-void WS_MDEFinalization() { initCounter.Finalize(); }
+void WS_MDEFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::contratos_cargas

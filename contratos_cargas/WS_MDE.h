@@ -36,8 +36,8 @@ public:
     static constexpr std::string_view kGuid = "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}";
 
     virtual ~ISDM() = default;
-    virtual db::Variant AS_ApplyUpdates(const std::string& ProviderName, const db::Variant& Delta, std::int32_t MaxErrors,
-                                        db::Variant& OwnerData, std::int32_t& ErrorCount) = 0;
+    virtual db::Variant AS_ApplyUpdates(const std::string& ProviderName, const db::Variant& Delta,
+                                        std::int32_t MaxErrors, db::Variant& OwnerData, std::int32_t& ErrorCount) = 0;
     virtual db::Variant AS_GetRecords(const std::string& ProviderName, std::int32_t Count, std::int32_t Options,
                                       const std::string& CommandText, db::Variant& Params, db::Variant& OwnerData,
                                       std::int32_t& RecsOut) = 0;

@@ -12,7 +12,10 @@ namespace vorda::frame_comum {
 
 namespace {
 
-bool EhRowid(std::string_view nome) { return text::AsciiUpper(nome) == "ROWID"; }
+bool EhRowid(std::string_view nome)
+{
+    return text::AsciiUpper(nome) == "ROWID";
+}
 
 // A copy of the lines alone: a statement's lines carry their query's change hook, which a
 // working copy must not.
@@ -63,8 +66,8 @@ void TDialogoPesquisa::PublishFamilia(ui::Publisher& p)
     p.Field("B_Localiza", &TDialogoPesquisa::BotaoPesquisa);
 }
 
-db::Variant TDialogoPesquisa::AbreDialogo(std::string_view SQL, int resultField, int defaultField,
-                                          int defaultOperator, pgStyle style, std::string_view orderField)
+db::Variant TDialogoPesquisa::AbreDialogo(std::string_view SQL, int resultField, int defaultField, int defaultOperator,
+                                          pgStyle style, std::string_view orderField)
 {
     Linhas().Close();
     Instrucao().SQL.Assign(EnvolveInstrucao(SQL, Envoltorio::Simples, orderField));
@@ -129,7 +132,10 @@ frame_comum::Predicado TDialogoPesquisa::Predicado()
                           Word_Search->Text());
 }
 
-text::Strings TDialogoPesquisa::InstrucaoDaPesquisa() { return CopiaDasLinhas(Instrucao().SQL); }
+text::Strings TDialogoPesquisa::InstrucaoDaPesquisa()
+{
+    return CopiaDasLinhas(Instrucao().SQL);
+}
 
 std::vector<std::string> TDialogoPesquisa::FiltroDaPesquisa(const frame_comum::Predicado& predicado)
 {
@@ -159,8 +165,7 @@ void TDialogoPesquisa::TrocaInstrucao(const text::Strings& linhas, const std::op
         consulta.Params.AssignValues(parametros);
         try {
             ReabreLinhas();
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
 }
@@ -192,23 +197,50 @@ void TDialogoPesquisa::OrdenaPor(std::string_view campo)
     TrocaInstrucao(linhas, std::nullopt);
 }
 
-void TDialogoPesquisa::B_OKClick(ui::Component*) { SetModalResult(ui::mrOk); }
+void TDialogoPesquisa::B_OKClick(ui::Component*)
+{
+    SetModalResult(ui::mrOk);
+}
 
-void TDialogoPesquisa::B_CancelaClick(ui::Component*) { SetModalResult(ui::mrCancel); }
+void TDialogoPesquisa::B_CancelaClick(ui::Component*)
+{
+    SetModalResult(ui::mrCancel);
+}
 
-void TDialogoPesquisa::B_LocalizaClick(ui::Component*) { Pesquisa(); }
+void TDialogoPesquisa::B_LocalizaClick(ui::Component*)
+{
+    Pesquisa();
+}
 
-void TDialogoPesquisa::DBGrid1DblClick(ui::Component* Sender) { B_OKClick(Sender); }
+void TDialogoPesquisa::DBGrid1DblClick(ui::Component* Sender)
+{
+    B_OKClick(Sender);
+}
 
-void TDialogoPesquisa::DBGrid3D1DblClick(ui::Component* Sender) { B_OKClick(Sender); }
+void TDialogoPesquisa::DBGrid3D1DblClick(ui::Component* Sender)
+{
+    B_OKClick(Sender);
+}
 
-void TDialogoPesquisa::DBGrid1TitleClick(ui::DBGridColumn* Column) { OrdenaPor(Column->FieldName()); }
+void TDialogoPesquisa::DBGrid1TitleClick(ui::DBGridColumn* Column)
+{
+    OrdenaPor(Column->FieldName());
+}
 
-void TDialogoPesquisa::Pesquisar1Click(ui::Component* Sender) { B_LocalizaClick(Sender); }
+void TDialogoPesquisa::Pesquisar1Click(ui::Component* Sender)
+{
+    B_LocalizaClick(Sender);
+}
 
-void TDialogoPesquisa::OK1Click(ui::Component* Sender) { B_OKClick(Sender); }
+void TDialogoPesquisa::OK1Click(ui::Component* Sender)
+{
+    B_OKClick(Sender);
+}
 
-void TDialogoPesquisa::Cancela1Click(ui::Component* Sender) { B_CancelaClick(Sender); }
+void TDialogoPesquisa::Cancela1Click(ui::Component* Sender)
+{
+    B_CancelaClick(Sender);
+}
 
 void TDialogoPesquisa::Localizar1Click(ui::Component* Sender)
 {
@@ -223,7 +255,10 @@ void TDialogoPesquisa::Localizar1Click(ui::Component* Sender)
     Grade().SetFocus();
 }
 
-void TDialogoPesquisa::Word_SearchChange(ui::Component*) { BotaoPesquisa->SetEnabled(!Word_Search->Text().empty()); }
+void TDialogoPesquisa::Word_SearchChange(ui::Component*)
+{
+    BotaoPesquisa->SetEnabled(!Word_Search->Text().empty());
+}
 
 void TDialogoPesquisa::Word_SearchKeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState)
 {
@@ -240,8 +275,14 @@ void TDialogoPesquisa::FormShow(ui::Component*)
     }
 }
 
-void TDialogoPesquisa::B_SairClick(ui::Component*) { Close(); }
+void TDialogoPesquisa::B_SairClick(ui::Component*)
+{
+    Close();
+}
 
-void TDialogoPesquisa::B_SairClick2(ui::Component*) { Close(); }
+void TDialogoPesquisa::B_SairClick2(ui::Component*)
+{
+    Close();
+}
 
 }  // namespace vorda::frame_comum

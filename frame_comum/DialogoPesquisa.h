@@ -83,7 +83,7 @@ public:
 protected:
     // What distinguishes one dialog of the family from another.
     struct Regras {
-        bool semRowid = true;         // a ROWID column is neither listed nor shown
+        bool semRowid = true;          // a ROWID column is neither listed nor shown
         bool aceitaLinhaUnica = true;  // a search with exactly one row closes with it
     };
     virtual Regras RegrasDoDialogo() const { return {}; }
@@ -105,8 +105,8 @@ protected:
     // The protocol's Open: wraps the caller's SQL, opens it, prepares the panel, shows the dialog
     // modally and returns column `resultField` (1-based) of the confirmed row, Null when the user
     // cancels. The rows are closed at the end in every case.
-    db::Variant AbreDialogo(std::string_view SQL, int resultField, int defaultField, int defaultOperator,
-                            pgStyle style, std::string_view orderField);
+    db::Variant AbreDialogo(std::string_view SQL, int resultField, int defaultField, int defaultOperator, pgStyle style,
+                            std::string_view orderField);
     // The column list from the rows' fields, then the preselections; ROWID leaves the list.
     void PreparaPainel(int defaultField, int defaultOperator);
     // Hides the grid columns of ROWID (the rows' after-open handler of a dialog that hides it).

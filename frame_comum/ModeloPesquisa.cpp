@@ -33,9 +33,12 @@ constexpr std::array<Operador, 9> kOperadores{{
 constexpr std::string_view FuncaoDaCaixa(ModoCaixa modo)
 {
     switch (modo) {
-        case ModoCaixa::Maiusculas: return "UPPER";
-        case ModoCaixa::Minusculas: return "LOWER";
-        case ModoCaixa::Identico: break;
+        case ModoCaixa::Maiusculas:
+            return "UPPER";
+        case ModoCaixa::Minusculas:
+            return "LOWER";
+        case ModoCaixa::Identico:
+            break;
     }
     return {};
 }
@@ -88,7 +91,10 @@ std::string NomeEntreAspas(std::string_view nome)
     return "\"" + text::ReplaceAll(nome, "\"", "\"\"") + "\"";
 }
 
-bool OperadorConhecido(std::string_view operador) { return ProcuraOperador(operador) != nullptr; }
+bool OperadorConhecido(std::string_view operador)
+{
+    return ProcuraOperador(operador) != nullptr;
+}
 
 Predicado MontaPredicado(std::string_view coluna, std::string_view operador, ModoCaixa modo, std::string_view texto)
 {

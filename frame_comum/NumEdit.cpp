@@ -14,22 +14,29 @@ namespace {
 
 constexpr char32_t kBackspace = 8, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
 
-char32_t SeparadorAtual() { return static_cast<unsigned char>(text::CurrentFormatSettings().DecimalSeparator); }
+char32_t SeparadorAtual()
+{
+    return static_cast<unsigned char>(text::CurrentFormatSettings().DecimalSeparator);
+}
 
-bool Digito(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool Digito(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
 
 }  // namespace
 
 const ui::ClassInfo& TNumEdit::StaticInfo()
 {
-    static const ui::ClassInfo info = ui::ClassBuilder<TNumEdit>("TNumEdit", &ui::CustomEdit::StaticInfo())
-                                          .Property("Decimals", &TNumEdit::Decimals, &TNumEdit::SetDecimals)
-                                          .Property("ShowSeparator", &TNumEdit::ShowSeparator, &TNumEdit::SetShowSeparator)
-                                          .Property("MinValue", &TNumEdit::MinValue, &TNumEdit::SetMinValue)
-                                          .Property("MaxValue", &TNumEdit::MaxValue, &TNumEdit::SetMaxValue)
-                                          .Property("Value", &TNumEdit::Value, &TNumEdit::SetValue)
-                                          .Event("OnOutOfRange", &TNumEdit::OnOutOfRange)
-                                          .Build();
+    static const ui::ClassInfo info =
+        ui::ClassBuilder<TNumEdit>("TNumEdit", &ui::CustomEdit::StaticInfo())
+            .Property("Decimals", &TNumEdit::Decimals, &TNumEdit::SetDecimals)
+            .Property("ShowSeparator", &TNumEdit::ShowSeparator, &TNumEdit::SetShowSeparator)
+            .Property("MinValue", &TNumEdit::MinValue, &TNumEdit::SetMinValue)
+            .Property("MaxValue", &TNumEdit::MaxValue, &TNumEdit::SetMaxValue)
+            .Property("Value", &TNumEdit::Value, &TNumEdit::SetValue)
+            .Event("OnOutOfRange", &TNumEdit::OnOutOfRange)
+            .Build();
     return info;
 }
 
@@ -53,7 +60,10 @@ void TNumEdit::SetDecimals(int decimals)
     SetValue(atual);
 }
 
-void TNumEdit::SetShowSeparator(bool show) { Set(showSeparator_, show, "ShowSeparator"); }
+void TNumEdit::SetShowSeparator(bool show)
+{
+    Set(showSeparator_, show, "ShowSeparator");
+}
 
 double TNumEdit::Value() const
 {
@@ -79,7 +89,10 @@ void TNumEdit::SetValue(double value)
     if (Focused()) SelectAll();
 }
 
-std::string TNumEdit::TextoExibido() const { return Focused() ? Text() : Formata(Value(), showSeparator_); }
+std::string TNumEdit::TextoExibido() const
+{
+    return Focused() ? Text() : Formata(Value(), showSeparator_);
+}
 
 bool TNumEdit::DentroDaFaixa() const
 {
@@ -100,8 +113,10 @@ void TNumEdit::DoEnter()
 void TNumEdit::DoExit()
 {
     if (!DentroDaFaixa()) {
-        if (OnOutOfRange) OnOutOfRange(this);
-        else ui::Beep();
+        if (OnOutOfRange)
+            OnOutOfRange(this);
+        else
+            ui::Beep();
         SelectAll();
         SetFocus();
         return;

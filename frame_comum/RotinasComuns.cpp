@@ -109,8 +109,9 @@ std::string SenhaPapelVordaUser()
     // The password is written into the statement's text, so only letters and digits may pass.
     for (char c : valor)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            throw std::runtime_error("A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou "
-                                     "dígitos.");
+            throw std::runtime_error(
+                "A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou "
+                "dígitos.");
     return valor;
 }
 

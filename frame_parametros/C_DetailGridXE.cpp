@@ -1,8 +1,8 @@
 #include "frame_parametros/C_DetailGridXE.h"
 
 #include <optional>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
@@ -35,7 +35,8 @@ std::optional<Bloqueio> BloqueioDe(ui::Component& c)
         dynamic_cast<ui::DBLookupComboBox*>(&c) || dynamic_cast<ui::DBVerticalGrid*>(&c))
         return Bloqueio::SomenteLeitura;
     if (dynamic_cast<ui::GridTableView*>(&c)) return Bloqueio::SemEdicao;
-    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c); linha && linha->ButtonCount() > 0) return Bloqueio::SemBotoes;
+    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c); linha && linha->ButtonCount() > 0)
+        return Bloqueio::SemBotoes;
     return std::nullopt;
 }
 
@@ -64,8 +65,10 @@ bool Habilitado(ui::Component& c)
 
 void Habilita(ui::Component& c, bool habilitado)
 {
-    if (auto* item = dynamic_cast<ui::MenuItem*>(&c)) item->SetEnabled(habilitado);
-    else if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->SetEnabled(habilitado);
+    if (auto* item = dynamic_cast<ui::MenuItem*>(&c))
+        item->SetEnabled(habilitado);
+    else if (auto* controle = dynamic_cast<ui::Control*>(&c))
+        controle->SetEnabled(habilitado);
 }
 
 bool SomenteLeitura(ui::Component& c)
@@ -77,8 +80,10 @@ bool SomenteLeitura(ui::Component& c)
 
 void PoeSomenteLeitura(ui::Component& c, bool somenteLeitura)
 {
-    if (auto* vista = dynamic_cast<ui::GridTableView*>(&c)) vista->SetEditing(!somenteLeitura);
-    else if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->SetReadOnly(somenteLeitura);
+    if (auto* vista = dynamic_cast<ui::GridTableView*>(&c))
+        vista->SetEditing(!somenteLeitura);
+    else if (auto* controle = dynamic_cast<ui::Control*>(&c))
+        controle->SetReadOnly(somenteLeitura);
 }
 
 // Holds (or releases) a component in its read-only state, so that an enabling routine that runs
@@ -86,19 +91,21 @@ void PoeSomenteLeitura(ui::Component& c, bool somenteLeitura)
 void Trava(ui::Component& c, Bloqueio bloqueio, bool travado)
 {
     switch (bloqueio) {
-    case Bloqueio::Desabilita:
-        if (auto* item = dynamic_cast<ui::MenuItem*>(&c)) item->LockEnabled(travado);
-        else if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->LockEnabled(travado);
-        break;
-    case Bloqueio::SomenteLeitura:
-        if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->LockReadOnly(travado);
-        break;
-    case Bloqueio::SemEdicao:
-        if (auto* vista = dynamic_cast<ui::GridTableView*>(&c)) vista->LockEditing(travado);
-        break;
-    case Bloqueio::SemBotoes:
-        if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c)) linha->LockButtons(travado);
-        break;
+        case Bloqueio::Desabilita:
+            if (auto* item = dynamic_cast<ui::MenuItem*>(&c))
+                item->LockEnabled(travado);
+            else if (auto* controle = dynamic_cast<ui::Control*>(&c))
+                controle->LockEnabled(travado);
+            break;
+        case Bloqueio::SomenteLeitura:
+            if (auto* controle = dynamic_cast<ui::Control*>(&c)) controle->LockReadOnly(travado);
+            break;
+        case Bloqueio::SemEdicao:
+            if (auto* vista = dynamic_cast<ui::GridTableView*>(&c)) vista->LockEditing(travado);
+            break;
+        case Bloqueio::SemBotoes:
+            if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(&c)) linha->LockButtons(travado);
+            break;
     }
 }
 
@@ -372,10 +379,16 @@ void TCF_DetailGridXE::EntraSomenteLeitura()
         if (!bloqueio || c == B_Sair || c == Sair1) continue;
         SavedObjects.push_back({c, c->ClassName(), Habilitado(*c), SomenteLeitura(*c), BotoesDe(*c), {}});
         switch (*bloqueio) {
-        case Bloqueio::Desabilita: Habilita(*c, false); break;
-        case Bloqueio::SemBotoes: PoeBotoes(*c, std::vector<bool>(BotoesDe(*c).size(), false)); break;
-        case Bloqueio::SomenteLeitura:
-        case Bloqueio::SemEdicao: PoeSomenteLeitura(*c, true); break;
+            case Bloqueio::Desabilita:
+                Habilita(*c, false);
+                break;
+            case Bloqueio::SemBotoes:
+                PoeBotoes(*c, std::vector<bool>(BotoesDe(*c).size(), false));
+                break;
+            case Bloqueio::SomenteLeitura:
+            case Bloqueio::SemEdicao:
+                PoeSomenteLeitura(*c, true);
+                break;
         }
         Trava(*c, *bloqueio, true);
     }
@@ -406,21 +419,21 @@ void TCF_DetailGridXE::FormClose(ui::Component*, ui::CloseAction& Action)
     if (Editando(*MainTable)) ExecutaOnExit();
     if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
     switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::mtConfirmation, ui::mbYesNoCancel)) {
-    case ui::mrYes:
-        try {
-            Grava();
-        } catch (...) {
-            // The save failed and rolled back: the form stays open, in edit, and the user is told.
+        case ui::mrYes:
+            try {
+                Grava();
+            } catch (...) {
+                // The save failed and rolled back: the form stays open, in edit, and the user is told.
+                Action = ui::CloseAction::None;
+                ui::TheScreen().HandleException(*this, std::current_exception());
+            }
+            break;
+        case ui::mrNo:
+            Cancela();
+            break;
+        default:
             Action = ui::CloseAction::None;
-            ui::TheScreen().HandleException(*this, std::current_exception());
-        }
-        break;
-    case ui::mrNo:
-        Cancela();
-        break;
-    default:
-        Action = ui::CloseAction::None;
-        break;
+            break;
     }
 }
 

@@ -65,8 +65,9 @@ void TCF_Global_FormXE::SetFlagKey(db::DataSet& DataSet, std::initializer_list<s
 DireitosDoUsuario LeDireitosDoUsuario()
 {
     db::Query consulta(&ConexaoDaBiblioteca());
-    consulta.SQL.Add("SELECT NVL(vorda.pkg_vorda.get_NO_INSERT,0) NO_INSERT, NVL(vorda.pkg_vorda.get_NO_UPDATE,0) "
-                     "NO_UPDATE, NVL(vorda.pkg_vorda.get_NO_DELETE,0) NO_DELETE from DUAL");
+    consulta.SQL.Add(
+        "SELECT NVL(vorda.pkg_vorda.get_NO_INSERT,0) NO_INSERT, NVL(vorda.pkg_vorda.get_NO_UPDATE,0) "
+        "NO_UPDATE, NVL(vorda.pkg_vorda.get_NO_DELETE,0) NO_DELETE from DUAL");
     consulta.Open();
     return {consulta.FieldByName("NO_INSERT").AsInteger() == 1, consulta.FieldByName("NO_UPDATE").AsInteger() == 1,
             consulta.FieldByName("NO_DELETE").AsInteger() == 1};

@@ -1,7 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <span>
 #include <string>
-#include <initializer_list>
 #include <string_view>
 
 #include "platform/db/DataSet.h"
@@ -23,7 +23,8 @@ public:
 
     // Each named field of DataSet gets exactly Flags and loses its required mark; a name that
     // the dataset does not have raises the dataset's "field not found" error.
-    static void SetFlagField(db::DataSet& DataSet, std::initializer_list<std::string_view> Field, db::ProviderFlag Flags);
+    static void SetFlagField(db::DataSet& DataSet, std::initializer_list<std::string_view> Field,
+                             db::ProviderFlag Flags);
     static void SetFlagField(db::DataSet& DataSet, std::span<const std::string> Field, db::ProviderFlag Flags);
     // The named key fields get exactly in update, in where and in key; every other field leaves
     // the where clause, keeping its other flags.

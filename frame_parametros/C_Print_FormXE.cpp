@@ -37,9 +37,12 @@ void AlargaColuna(sheet::Worksheet& planilha, int coluna, const std::string& tex
 
 void EscreveCelula(sheet::Worksheet& planilha, int linha, int coluna, const db::Field& campo)
 {
-    if (db::IsNumericType(campo.DataType())) planilha.WriteNumber(linha, coluna, campo.AsFloat());
-    else if (campo.DataType() == db::FieldType::DateTime) planilha.WriteDateTime(linha, coluna, campo.AsDateTime());
-    else planilha.WriteText(linha, coluna, campo.AsString());
+    if (db::IsNumericType(campo.DataType()))
+        planilha.WriteNumber(linha, coluna, campo.AsFloat());
+    else if (campo.DataType() == db::FieldType::DateTime)
+        planilha.WriteDateTime(linha, coluna, campo.AsDateTime());
+    else
+        planilha.WriteText(linha, coluna, campo.AsString());
 }
 
 }  // namespace
@@ -173,7 +176,8 @@ void TF_Print_FormXE::exportar_excel2(db::DataSet& Q_Registro, const std::string
         // The cause follows the usual text, so that the user can tell a full disk or a missing
         // folder from a missing program.
         ui::MessageDlg(std::string("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
-                                   "OpenOffice.\r\n") + erro.what(),
+                                   "OpenOffice.\r\n") +
+                           erro.what(),
                        ui::mtInformation, ui::mbOK);
         return;
     }
@@ -204,9 +208,10 @@ void TF_Print_FormXE::AbrePlanilha(const std::string& Arquivo)
 {
     // The desktop's program for the file's kind stands for Excel and OpenOffice alike.
     if (!ui::OpenDocument(Arquivo))
-        ui::MessageBox("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes "
-                       "softwares estão instalado!",
-                       ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(
+            "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes "
+            "softwares estão instalado!",
+            ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 }  // namespace vorda::frame_parametros

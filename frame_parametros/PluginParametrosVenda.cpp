@@ -66,7 +66,11 @@ void FinalizaBiblioteca()
 // what LibExit left (a form open modelessly) goes first.
 class CargaDaBiblioteca {
 public:
-    CargaDaBiblioteca() { app::RunExport("IniciaBiblioteca", [] { IniciaBiblioteca(); }, Application()); }
+    CargaDaBiblioteca()
+    {
+        app::RunExport(
+            "IniciaBiblioteca", [] { IniciaBiblioteca(); }, Application());
+    }
     ~CargaDaBiblioteca() { Application().DestroyComponents(); }
     CargaDaBiblioteca(const CargaDaBiblioteca&) = delete;
     CargaDaBiblioteca& operator=(const CargaDaBiblioteca&) = delete;
@@ -83,23 +87,26 @@ extern "C" {
 
 __attribute__((visibility("default"))) void DBSyncXE(void*, void*, const char* texto)
 {
-    vorda::app::RunExport("DBSyncXE", [texto] { SincronizaConexao(texto); }, Application());
+    vorda::app::RunExport(
+        "DBSyncXE", [texto] { SincronizaConexao(texto); }, Application());
 }
 
 __attribute__((visibility("default"))) void SetEmpresa(double codigo)
 {
-    vorda::app::RunExport("SetEmpresa", [codigo] { vorda::frame_comum::SelecionaEmpresa(ConexaoDaBiblioteca(), codigo); },
-                          Application());
+    vorda::app::RunExport(
+        "SetEmpresa", [codigo] { vorda::frame_comum::SelecionaEmpresa(ConexaoDaBiblioteca(), codigo); }, Application());
 }
 
 __attribute__((visibility("default"))) void Ex_F_ParametrosVenda(void*, unsigned char flag)
 {
-    vorda::app::RunExport("Ex_F_ParametrosVenda", [flag] { MostraParametrosVenda(flag != 0); }, Application());
+    vorda::app::RunExport(
+        "Ex_F_ParametrosVenda", [flag] { MostraParametrosVenda(flag != 0); }, Application());
 }
 
 __attribute__((visibility("default"))) void LibExit()
 {
-    vorda::app::RunExport("LibExit", [] { FinalizaBiblioteca(); }, Application());
+    vorda::app::RunExport(
+        "LibExit", [] { FinalizaBiblioteca(); }, Application());
 }
 
 }  // extern "C"

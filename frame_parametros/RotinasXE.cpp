@@ -24,8 +24,7 @@ double HoraParaFracaoDia(std::string_view texto)
 {
     const auto horas = text::TryStrToInt(text::Substr(texto, 0, 2));
     const auto minutos = text::TryStrToInt(text::Substr(texto, 3, 2));
-    if (!horas || !minutos)
-        return 0;
+    if (!horas || !minutos) return 0;
     return static_cast<double>(*minutos) / 24 / 60 + static_cast<double>(*horas) / 24;
 }
 

@@ -56,8 +56,7 @@ std::filesystem::path PastaDoPrograma()
 
 std::string LinhaDoLog(const std::string& mensagem)
 {
-    if (mensagem.find("INICIO") != std::string::npos || mensagem.find("FIM") != std::string::npos)
-        return mensagem;
+    if (mensagem.find("INICIO") != std::string::npos || mensagem.find("FIM") != std::string::npos) return mensagem;
     return text::FormatDateTime("dd/mm/yyyy hh:nn:ss", text::Now()) + " - " + mensagem;
 }
 
@@ -144,8 +143,8 @@ void TGlobal_Library::SaveLog(const std::string& Mensagem, const std::string& No
     std::error_code erro;
     std::filesystem::create_directories(pasta, erro);
     if (!std::filesystem::is_directory(pasta)) return;
-    const std::filesystem::path arquivo =
-        pasta / ((Nome.empty() ? std::string("Notificacoes_") : Nome) + text::FormatDateTime("yymmdd", text::Now()) + ".txt");
+    const std::filesystem::path arquivo = pasta / ((Nome.empty() ? std::string("Notificacoes_") : Nome) +
+                                                   text::FormatDateTime("yymmdd", text::Now()) + ".txt");
     std::ofstream log(arquivo, std::ios::app | std::ios::binary);
     if (!log) throw std::system_error(errno, std::generic_category(), "SaveLog: " + arquivo.string());
     log << text::Utf8ToCp1252(LinhaDoLog(Mensagem)) << "\r\n";

@@ -121,16 +121,35 @@ void TCF_PreviewXE::NumEdit1Exit(ui::Component*)
 void TCF_PreviewXE::NumEdit1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState Shift)
 {
     switch (Key) {
-    case ui::VK_RETURN: NumEdit1Exit(Sender); break;
-    case ui::VK_PRIOR: ppViewer1->PageUp(); break;
-    case ui::VK_NEXT: ppViewer1->PageDown(); break;
-    case ui::VK_END: Shift.ctrl ? ppViewer1->LastPage() : ppViewer1->ScrollToBottom(); break;
-    case ui::VK_HOME: Shift.ctrl ? ppViewer1->FirstPage() : ppViewer1->ScrollToTop(); break;
-    case ui::VK_LEFT: ppViewer1->ScrollBy(-1, 0); break;
-    case ui::VK_RIGHT: ppViewer1->ScrollBy(1, 0); break;
-    case ui::VK_UP: ppViewer1->ScrollBy(0, -1); break;
-    case ui::VK_DOWN: ppViewer1->ScrollBy(0, 1); break;
-    default: break;
+        case ui::VK_RETURN:
+            NumEdit1Exit(Sender);
+            break;
+        case ui::VK_PRIOR:
+            ppViewer1->PageUp();
+            break;
+        case ui::VK_NEXT:
+            ppViewer1->PageDown();
+            break;
+        case ui::VK_END:
+            Shift.ctrl ? ppViewer1->LastPage() : ppViewer1->ScrollToBottom();
+            break;
+        case ui::VK_HOME:
+            Shift.ctrl ? ppViewer1->FirstPage() : ppViewer1->ScrollToTop();
+            break;
+        case ui::VK_LEFT:
+            ppViewer1->ScrollBy(-1, 0);
+            break;
+        case ui::VK_RIGHT:
+            ppViewer1->ScrollBy(1, 0);
+            break;
+        case ui::VK_UP:
+            ppViewer1->ScrollBy(0, -1);
+            break;
+        case ui::VK_DOWN:
+            ppViewer1->ScrollBy(0, 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -150,8 +169,10 @@ void TCF_PreviewXE::AdrockComboBox1Change(ui::Component*)
     const auto opcao = std::find_if(std::begin(kOpcoesDeZoom), std::end(kOpcoesDeZoom),
                                     [&](const OpcaoDeZoom& o) { return o.texto == escolhido; });
     if (opcao != std::end(kOpcoesDeZoom)) {
-        if (opcao->ajuste == report::ZoomSetting::Percentage) ppViewer1->SetZoomPercentage(opcao->percentual);
-        else ppViewer1->SetZoomSetting(opcao->ajuste);
+        if (opcao->ajuste == report::ZoomSetting::Percentage)
+            ppViewer1->SetZoomPercentage(opcao->percentual);
+        else
+            ppViewer1->SetZoomSetting(opcao->ajuste);
     }
     NumEdit1->SetFocus();
 }

@@ -10,8 +10,9 @@ namespace vorda::frame_parametros {
 std::string ArquivoPdf(const std::string& caminho)
 {
     constexpr std::string_view kExtensao = ".pdf";
-    const bool jaTem = caminho.size() >= kExtensao.size() &&
-                       text::EqualsIgnoringAsciiCase(std::string_view(caminho).substr(caminho.size() - kExtensao.size()), kExtensao);
+    const bool jaTem =
+        caminho.size() >= kExtensao.size() &&
+        text::EqualsIgnoringAsciiCase(std::string_view(caminho).substr(caminho.size() - kExtensao.size()), kExtensao);
     return jaTem ? caminho : caminho + std::string(kExtensao);
 }
 
@@ -62,8 +63,10 @@ void TF_RelatorioExportarXE::B_LocalizaClick(ui::Component*)
         return;
     }
     const std::string formato = cxComboFormaExportar->Text();
-    if (formato == "PDF" && ppRelatorio) F_Print_FormXE->exportar_pdf(*ppRelatorio, ArquivoPdf(caminho->Text()));
-    else if (formato == "Excel" && Q_Registro) F_Print_FormXE->exportar_excel2(*Q_Registro, caminho->Text());
+    if (formato == "PDF" && ppRelatorio)
+        F_Print_FormXE->exportar_pdf(*ppRelatorio, ArquivoPdf(caminho->Text()));
+    else if (formato == "Excel" && Q_Registro)
+        F_Print_FormXE->exportar_excel2(*Q_Registro, caminho->Text());
 }
 
 }  // namespace vorda::frame_parametros

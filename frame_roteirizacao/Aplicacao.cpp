@@ -8,8 +8,14 @@ app::Application& Application()
     return aplicacao;
 }
 
-db::Session& SessaoPadrao() { return Application().DbSession(); }
+db::Session& SessaoPadrao()
+{
+    return Application().DbSession();
+}
 
-db::Database& BancoDaBiblioteca() { return SessaoPadrao().DatabaseByName("Data_Base"); }
+db::Database& BancoDaBiblioteca()
+{
+    return SessaoPadrao().DatabaseByName("Data_Base");
+}
 
 }  // namespace vorda::frame_roteirizacao

@@ -15,10 +15,19 @@ void TFilter::Publish(ui::Publisher& p)
     p.Handler("FormKeyPress", &TFilter::FormKeyPress);
 }
 
-void TFilter::B_OKClick(ui::Component*) { Close(); }
+void TFilter::B_OKClick(ui::Component*)
+{
+    Close();
+}
 
-void TFilter::B_CancelaClick(ui::Component*) { Close(); }
+void TFilter::B_CancelaClick(ui::Component*)
+{
+    Close();
+}
 
-void TFilter::FormKeyPress(ui::Component*, char32_t& Key) { NavegacaoPorEnter(*this, Key, false); }
+void TFilter::FormKeyPress(ui::Component*, char32_t& Key)
+{
+    NavegacaoPorEnter(*this, Key, false);
+}
 
 }  // namespace vorda::frame_roteirizacao

@@ -44,14 +44,29 @@ void TF_Single_Form5::FormCreate(ui::Component*)
     FormularioCriado = true;
 }
 
-void TF_Single_Form5::FormShow(ui::Component*) { NomeFormularioAtual = Name(); }
+void TF_Single_Form5::FormShow(ui::Component*)
+{
+    NomeFormularioAtual = Name();
+}
 
-void TF_Single_Form5::FormDestroy(ui::Component*) { NomeFormularioAtual.clear(); }
+void TF_Single_Form5::FormDestroy(ui::Component*)
+{
+    NomeFormularioAtual.clear();
+}
 
-void TF_Single_Form5::FormKeyPress(ui::Component*, char32_t& Key) { NavegacaoPorEnter(*this, Key, true); }
+void TF_Single_Form5::FormKeyPress(ui::Component*, char32_t& Key)
+{
+    NavegacaoPorEnter(*this, Key, true);
+}
 
-void TF_Single_Form5::B_SairClick(ui::Component*) { Close(); }
+void TF_Single_Form5::B_SairClick(ui::Component*)
+{
+    Close();
+}
 
-void TF_Single_Form5::Sair1Click(ui::Component*) { B_Sair->Click(); }
+void TF_Single_Form5::Sair1Click(ui::Component*)
+{
+    B_Sair->Click();
+}
 
 }  // namespace vorda::frame_roteirizacao

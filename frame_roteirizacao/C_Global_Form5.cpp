@@ -4,6 +4,9 @@
 
 namespace vorda::frame_roteirizacao {
 
-void TF_Global_Form5::Publish(ui::Publisher& p) { p.Resource(Formulario("C_Global_Form5.form")); }
+void TF_Global_Form5::Publish(ui::Publisher& p)
+{
+    p.Resource(Formulario("C_Global_Form5.form"));
+}
 
 }  // namespace vorda::frame_roteirizacao

@@ -53,7 +53,8 @@ std::string TextoOrdenado(const std::string& S, std::string_view campo)
     if (!condicao.empty()) novo += " where " + std::string(condicao);
     const std::string coluna = frame_comum::NomeEntreAspas(campo);
     const bool ascendente = S.find(" order by " + coluna + " ASC /* ORDER ASC */") != std::string::npos;
-    if (ordem != coluna) novo += " order by " + coluna + (ascendente ? " DESC /* ORDER DESC */" : " ASC /* ORDER ASC */");
+    if (ordem != coluna)
+        novo += " order by " + coluna + (ascendente ? " DESC /* ORDER DESC */" : " ASC /* ORDER ASC */");
     return novo;
 }
 
@@ -117,7 +118,10 @@ db::Variant TF_PesquisaGlobal::Open()
     return Query->Fields(static_cast<std::size_t>(ResultField - 1)).Value();
 }
 
-db::Variant TF_PesquisaGlobal::GetResults(int Index) const { return Results.at(static_cast<std::size_t>(Index - 1)); }
+db::Variant TF_PesquisaGlobal::GetResults(int Index) const
+{
+    return Results.at(static_cast<std::size_t>(Index - 1));
+}
 
 std::string TF_PesquisaGlobal::ValorPesquisa() const
 {
@@ -148,19 +152,40 @@ void TF_PesquisaGlobal::B_PesquisaClick(ui::Component*)
     Query->Open();
 }
 
-void TF_PesquisaGlobal::B_OKClick(ui::Component*) { SetModalResult(ui::mrOk); }
+void TF_PesquisaGlobal::B_OKClick(ui::Component*)
+{
+    SetModalResult(ui::mrOk);
+}
 
-void TF_PesquisaGlobal::B_CancelaClick(ui::Component*) { SetModalResult(ui::mrCancel); }
+void TF_PesquisaGlobal::B_CancelaClick(ui::Component*)
+{
+    SetModalResult(ui::mrCancel);
+}
 
-void TF_PesquisaGlobal::DBGrid1DblClick(ui::Component* Sender) { B_OKClick(Sender); }
+void TF_PesquisaGlobal::DBGrid1DblClick(ui::Component* Sender)
+{
+    B_OKClick(Sender);
+}
 
-void TF_PesquisaGlobal::DBGrid1TitleClick(ui::DBGridColumn* Column) { OrdenaPorTitulo(*DBGrid1, *Column); }
+void TF_PesquisaGlobal::DBGrid1TitleClick(ui::DBGridColumn* Column)
+{
+    OrdenaPorTitulo(*DBGrid1, *Column);
+}
 
-void TF_PesquisaGlobal::Pesquisar1Click(ui::Component* Sender) { B_PesquisaClick(Sender); }
+void TF_PesquisaGlobal::Pesquisar1Click(ui::Component* Sender)
+{
+    B_PesquisaClick(Sender);
+}
 
-void TF_PesquisaGlobal::OK1Click(ui::Component* Sender) { B_OKClick(Sender); }
+void TF_PesquisaGlobal::OK1Click(ui::Component* Sender)
+{
+    B_OKClick(Sender);
+}
 
-void TF_PesquisaGlobal::Cancela1Click(ui::Component* Sender) { B_CancelaClick(Sender); }
+void TF_PesquisaGlobal::Cancela1Click(ui::Component* Sender)
+{
+    B_CancelaClick(Sender);
+}
 
 void TF_PesquisaGlobal::Localizar1Click(ui::Component* Sender)
 {

@@ -21,10 +21,10 @@ public:
     explicit TF_PesquisaGlobal(ui::Component* owner) : ui::Form(owner) {}
     static void Publish(ui::Publisher& p);
 
-    int ResultField = 1;                // 1-based
+    int ResultField = 1;  // 1-based
     bool WordSearch = false;
-    std::vector<db::Variant> Results;   // every column of the last confirmed row
-    ui::Form* TableForm = nullptr;      // not consulted
+    std::vector<db::Variant> Results;  // every column of the last confirmed row
+    ui::Form* TableForm = nullptr;     // not consulted
 
     ui::QueryComponent* Query = nullptr;
     ui::DBGrid* DBGrid1 = nullptr;

@@ -23,7 +23,10 @@ db::Variant TF_PesquisaGlobal2::Open(std::string_view SQL, int resultField, int 
     return AbreDialogo(SQL, resultField, defaultField, defaultOperator, style, {});
 }
 
-void TF_PesquisaGlobal2::B_PesquisaClick(ui::Component* Sender) { B_LocalizaClick(Sender); }
+void TF_PesquisaGlobal2::B_PesquisaClick(ui::Component* Sender)
+{
+    B_LocalizaClick(Sender);
+}
 
 void TF_PesquisaGlobal2::DBGrid1KeyDown(ui::Component* Sender, ui::Word& Key, ui::ShiftState)
 {

@@ -7,8 +7,8 @@
 
 namespace vorda::frame_roteirizacao {
 
-using frame_comum::pgStyle;
 using frame_comum::pgSingle;
+using frame_comum::pgStyle;
 using frame_comum::pgWordSearch;
 
 // A look-up dialog of the library, created once at load and freed by LibExit: the search

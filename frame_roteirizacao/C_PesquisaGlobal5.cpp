@@ -21,6 +21,9 @@ db::Variant TF_PesquisaGlobal5::Open(std::string_view SQL, int resultField, int 
     return AbreDialogo(SQL, resultField, defaultField, defaultOperator, style, orderField);
 }
 
-void TF_PesquisaGlobal5::QueryAfterOpen(db::DataSet&) { EscondeColunasRowid(*DBGrid1); }
+void TF_PesquisaGlobal5::QueryAfterOpen(db::DataSet&)
+{
+    EscondeColunasRowid(*DBGrid1);
+}
 
 }  // namespace vorda::frame_roteirizacao

@@ -7,8 +7,8 @@
 
 namespace vorda::frame_roteirizacao {
 
-using frame_comum::pgStyle;
 using frame_comum::pgSingle;
+using frame_comum::pgStyle;
 using frame_comum::pgWordSearch;
 
 // The library's look-up dialog (the route-planning form's delivery-window look-up), created once

@@ -19,7 +19,10 @@ constexpr std::string_view kSelecao = "SEL";
 constexpr int kColunasDeDados = 9;
 
 // The value of a parameter that holds an integer (0 for an empty one).
-int Inteiro(const db::Variant& valor) { return valor.IsNull() ? 0 : valor.AsInteger(); }
+int Inteiro(const db::Variant& valor)
+{
+    return valor.IsNull() ? 0 : valor.AsInteger();
+}
 
 }  // namespace
 
@@ -57,7 +60,10 @@ void TF_PesquisaGlobal5Report::LimpaParametros()
     parametrosPesquisa.DefaultOperator = db::Variant::Integer(3);
 }
 
-void TF_PesquisaGlobal5Report::FormCreate(ui::Component*) { LimpaParametros(); }
+void TF_PesquisaGlobal5Report::FormCreate(ui::Component*)
+{
+    LimpaParametros();
+}
 
 void TF_PesquisaGlobal5Report::MontaConsulta()
 {
@@ -139,7 +145,8 @@ void TF_PesquisaGlobal5Report::PreparaListaDeColunas()
     for (std::size_t i = 0; i < Query->FieldCount(); ++i) {
         const std::string& nome = Query->Fields(i).FieldName();
         const bool situacao = text::EqualsIgnoringAsciiCase(nome, parametrosPesquisa.nomeCampoAtivo);
-        const bool selecao = parametrosPesquisa.utilizaMultiplasSelecao && text::EqualsIgnoringAsciiCase(nome, kSelecao);
+        const bool selecao =
+            parametrosPesquisa.utilizaMultiplasSelecao && text::EqualsIgnoringAsciiCase(nome, kSelecao);
         if (!situacao && !selecao) campos.Add(nome);
     }
     ComboBox1->SetItems(campos);
@@ -157,8 +164,7 @@ void TF_PesquisaGlobal5Report::FormShow(ui::Component*)
     // A search with several rows ends silently; the dialog then shows them.
     try {
         B_LocalizaClick(this);
-    } catch (const app::EAbort&) {
-    }
+    } catch (const app::EAbort&) {}
 }
 
 void TF_PesquisaGlobal5Report::ValidaPesquisa()

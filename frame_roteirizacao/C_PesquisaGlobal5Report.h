@@ -11,18 +11,18 @@
 
 namespace vorda::frame_roteirizacao {
 
-using frame_comum::pgStyle;
 using frame_comum::pgSingle;
+using frame_comum::pgStyle;
 using frame_comum::pgWordSearch;
 
 // What a caller of the multi-select look-up fills before Open.
 struct TParametrosPesquisa {
     std::string Sql;
-    db::Variant ResultField;      // integers; see Open for how ResultField counts
+    db::Variant ResultField;  // integers; see Open for how ResultField counts
     db::Variant DefaultField;
     db::Variant DefaultOperator;
-    std::string nomeCampoAtivo;   // a 0/1 active-flag column; "ATIVO" when the SQL has one
-    pgStyle Style = pgWordSearch; // not consulted
+    std::string nomeCampoAtivo;    // a 0/1 active-flag column; "ATIVO" when the SQL has one
+    pgStyle Style = pgWordSearch;  // not consulted
     // Check-box selection of several rows: the statement's first column is then SEL (0/1).
     bool utilizaMultiplasSelecao = false;
     bool EscondeCheckAtivoInativo = false;  // hide the two situation boxes

@@ -55,8 +55,8 @@ void InstalaTratadorDeExcecoes()
 {
     // The hook goes when the error dialog goes (LibExit), so nothing calls into a freed dialog.
     if (TF_Erro* erro = F_Erro)
-        Application().SetOnException([erro](ui::Component* Sender, const std::exception& E) { erro->Translate(Sender, E); },
-                                     erro);
+        Application().SetOnException(
+            [erro](ui::Component* Sender, const std::exception& E) { erro->Translate(Sender, E); }, erro);
     else
         Application().ClearOnException();
 }
@@ -109,19 +109,22 @@ class CargaDaBiblioteca {
 public:
     CargaDaBiblioteca()
     {
-        app::RunExport("IniciaBiblioteca", [] {
-            WS_CEPInitialization();
-            roteirizacao::U_RoterizacaoVisilogWSInitialization();
-            contratos_cargas::WSCargasInitialization();
-            contratos_cargas::WSNFeInitialization();
-            contratos_cargas::WSCTeInitialization();
-            contratos_cargas::WSMDFeInitialization();
-            CriaListasCampos();
-            contratos_cargas::InvoiceCareServicesInitialization();
-            contratos_cargas::WS_MDEInitialization();
-            contratos_cargas::U_AverbacaoSeguroATMInitialization();
-            IniciaBiblioteca();
-        }, Application());
+        app::RunExport(
+            "IniciaBiblioteca",
+            [] {
+                WS_CEPInitialization();
+                roteirizacao::U_RoterizacaoVisilogWSInitialization();
+                contratos_cargas::WSCargasInitialization();
+                contratos_cargas::WSNFeInitialization();
+                contratos_cargas::WSCTeInitialization();
+                contratos_cargas::WSMDFeInitialization();
+                CriaListasCampos();
+                contratos_cargas::InvoiceCareServicesInitialization();
+                contratos_cargas::WS_MDEInitialization();
+                contratos_cargas::U_AverbacaoSeguroATMInitialization();
+                IniciaBiblioteca();
+            },
+            Application());
     }
     ~CargaDaBiblioteca()
     {
@@ -153,18 +156,20 @@ extern "C" {
 
 __attribute__((visibility("default"))) void DBSync(void*, void* handle, void*)
 {
-    vorda::app::RunExport("DBSync", [handle] { SincronizaComHost(static_cast<sqlite3*>(handle)); }, Application());
+    vorda::app::RunExport(
+        "DBSync", [handle] { SincronizaComHost(static_cast<sqlite3*>(handle)); }, Application());
 }
 
 __attribute__((visibility("default"))) void Ex_F_IntegracaoPedidosRoteirizacao(void*, unsigned char flag)
 {
-    vorda::app::RunExport("Ex_F_IntegracaoPedidosRoteirizacao", [flag] { MostraIntegracaoPedidos(flag != 0); },
-                          Application());
+    vorda::app::RunExport(
+        "Ex_F_IntegracaoPedidosRoteirizacao", [flag] { MostraIntegracaoPedidos(flag != 0); }, Application());
 }
 
 __attribute__((visibility("default"))) void LibExit()
 {
-    vorda::app::RunExport("LibExit", [] { FinalizaBiblioteca(); }, Application());
+    vorda::app::RunExport(
+        "LibExit", [] { FinalizaBiblioteca(); }, Application());
 }
 
 }  // extern "C"

@@ -25,8 +25,7 @@ constexpr Acento kAcentos[] = {
 
 // The symbols dropped on request. Letters, digits, blank, point, hyphen, slash, backslash and
 // apostrophe are not among them.
-constexpr std::u32string_view kSimbolos =
-    U"<>!@#$%¨&*()_+={}[]?;:,|*\"~^´`¨æÆø£Øƒªº¿®½¼ßµþýÝ";
+constexpr std::u32string_view kSimbolos = U"<>!@#$%¨&*()_+={}[]?;:,|*\"~^´`¨æÆø£Øƒªº¿®½¼ßµþýÝ";
 
 char32_t SemAcento(char32_t c)
 {
@@ -34,7 +33,10 @@ char32_t SemAcento(char32_t c)
     return it == std::end(kAcentos) ? c : static_cast<char32_t>(it->para);
 }
 
-bool EhSimbolo(char32_t c) { return kSimbolos.find(c) != std::u32string_view::npos; }
+bool EhSimbolo(char32_t c)
+{
+    return kSimbolos.find(c) != std::u32string_view::npos;
+}
 
 }  // namespace
 
@@ -58,13 +60,15 @@ std::string RemoverAcentos(std::string_view texto, bool removerSimbolos)
             continue;
         }
         const char32_t c = SemAcento(*it);
-        if (!(removerSimbolos && EhSimbolo(c)))
-            text::AppendCodePoint(resultado, c);
+        if (!(removerSimbolos && EhSimbolo(c))) text::AppendCodePoint(resultado, c);
     }
     return resultado;
 }
 
-std::string Espacos(int quantidade) { return std::string(static_cast<std::size_t>(std::max(quantidade, 0)), ' '); }
+std::string Espacos(int quantidade)
+{
+    return std::string(static_cast<std::size_t>(std::max(quantidade, 0)), ' ');
+}
 
 std::string TrocarCaractere(std::string_view texto, char32_t de, char32_t para)
 {
@@ -79,6 +83,9 @@ std::string TrocarCaractere(std::string_view texto, char32_t de, char32_t para)
     return resultado;
 }
 
-db::Variant Nvl(const db::Variant& valor, const db::Variant& padrao) { return valor.IsNull() ? padrao : valor; }
+db::Variant Nvl(const db::Variant& valor, const db::Variant& padrao)
+{
+    return valor.IsNull() ? padrao : valor;
+}
 
 }  // namespace vorda::frame_roteirizacao

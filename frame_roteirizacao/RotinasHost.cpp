@@ -23,8 +23,7 @@ namespace {
 // A query of its own on the library's database, freed when the routine ends.
 class ConsultaTemporaria : public db::Query {
 public:
-    explicit ConsultaTemporaria(std::initializer_list<std::string> linhas)
-        : db::Query(SessaoPadrao(), "Data_Base")
+    explicit ConsultaTemporaria(std::initializer_list<std::string> linhas) : db::Query(SessaoPadrao(), "Data_Base")
     {
         for (const auto& linha : linhas) SQL.Add(linha);
     }
@@ -45,10 +44,10 @@ struct ColunaDoTipo {
 };
 
 constexpr ColunaDoTipo kColunasClausulaIn[] = {
-    {db::VarType::SmallInt, "NUMERO ) "},      {db::VarType::Integer, "NUMERO ) "},
-    {db::VarType::Single, "NUMERO ) "},        {db::VarType::Double, "NUMERO ) "},
-    {db::VarType::Currency, "NUMERO ) "},      {db::VarType::Byte, "NUMERO ) "},
-    {db::VarType::DateTime, "DATA )"},         {db::VarType::AnsiString, "CARACTER ) "},
+    {db::VarType::SmallInt, "NUMERO ) "},        {db::VarType::Integer, "NUMERO ) "},
+    {db::VarType::Single, "NUMERO ) "},          {db::VarType::Double, "NUMERO ) "},
+    {db::VarType::Currency, "NUMERO ) "},        {db::VarType::Byte, "NUMERO ) "},
+    {db::VarType::DateTime, "DATA )"},           {db::VarType::AnsiString, "CARACTER ) "},
     {db::VarType::UnicodeString, "CARACTER ) "},
 };
 
@@ -70,7 +69,10 @@ std::string NomeEmpresa(double Empresa)
     return text::AsciiUpper(PrimeiroValor(consulta, "NOME").AsString());
 }
 
-std::string UsuarioAtual() { return frame_comum::UsuarioAtual(BancoDaBiblioteca()); }
+std::string UsuarioAtual()
+{
+    return frame_comum::UsuarioAtual(BancoDaBiblioteca());
+}
 
 int CodigoUsuario()
 {
@@ -90,16 +92,25 @@ db::Variant Busca(std::string_view Tabela, std::string_view Campo, std::string_v
     return consulta.Fields(0).Value();
 }
 
-db::Variant ConfigValor(std::string_view Coluna) { return frame_comum::ConfigValor(BancoDaBiblioteca(), Coluna); }
+db::Variant ConfigValor(std::string_view Coluna)
+{
+    return frame_comum::ConfigValor(BancoDaBiblioteca(), Coluna);
+}
 
-db::Variant EmpresaAtual() { return frame_comum::EmpresaAtual(BancoDaBiblioteca()); }
+db::Variant EmpresaAtual()
+{
+    return frame_comum::EmpresaAtual(BancoDaBiblioteca());
+}
 
 double ProximoSequencial(std::string_view Sequencia)
 {
     return frame_comum::ProximoSequencial(BancoDaBiblioteca(), Sequencia);
 }
 
-double DataServidor() { return frame_comum::DataServidor(BancoDaBiblioteca()); }
+double DataServidor()
+{
+    return frame_comum::DataServidor(BancoDaBiblioteca());
+}
 
 void LimpaClausulaIn(int Chave)
 {
@@ -143,9 +154,12 @@ void EscreveCelula(sheet::Worksheet& folha, int linha, int coluna, ui::GridTable
 {
     const db::Variant valor = vista.CellValue(linhaDaVista, campo);
     if (valor.IsNull()) return;
-    if (valor.Type() == db::VarType::DateTime) folha.WriteDateTime(linha, coluna, valor.AsDateTime());
-    else if (valor.IsNumeric()) folha.WriteNumber(linha, coluna, valor.AsFloat());
-    else folha.WriteText(linha, coluna, vista.CellText(linhaDaVista, campo));
+    if (valor.Type() == db::VarType::DateTime)
+        folha.WriteDateTime(linha, coluna, valor.AsDateTime());
+    else if (valor.IsNumeric())
+        folha.WriteNumber(linha, coluna, valor.AsFloat());
+    else
+        folha.WriteText(linha, coluna, vista.CellText(linhaDaVista, campo));
 }
 
 void ExportaVista(ui::GridTableView& vista, sheet::Worksheet& folha)

@@ -27,10 +27,16 @@ constexpr Campo Coluna(std::string_view coluna, std::string_view api, TJSONTipoC
 }
 
 // An API field that no column fills (empty key).
-constexpr Campo SemColuna(std::string_view api) { return {{}, {}, api, tpString}; }
+constexpr Campo SemColuna(std::string_view api)
+{
+    return {{}, {}, api, tpString};
+}
 
 // A key only: the API field's name, with an empty column and field.
-constexpr Campo Chave(std::string_view api, TJSONTipoCampo tipo = tpString) { return {api, {}, {}, tipo}; }
+constexpr Campo Chave(std::string_view api, TJSONTipoCampo tipo = tpString)
+{
+    return {api, {}, {}, tipo};
+}
 
 constexpr Campo kCamposTitulo[] = {
     Coluna("LOCAL_PAGAMENTO", "TituloLocalPagamento"),
@@ -99,17 +105,23 @@ constexpr Campo kCamposImpressao[] = {
 };
 
 constexpr Campo kCamposCedente[] = {
-    Chave("CedenteRazaoSocial"),         Chave("CedenteNomeFantasia"),       Chave("CedenteCPFCNPJ"),
-    Chave("CedenteEnderecoLogradouro"),  Chave("CedenteEnderecoNumero"),     Chave("CedenteEnderecoComplemento"),
-    Chave("CedenteEnderecoBairro"),      Chave("CedenteEnderecoCEP"),        Chave("CedenteEnderecoCidadeIBGE"),
-    Chave("CedenteTelefone"),            Chave("CedenteEmail"),
+    Chave("CedenteRazaoSocial"),        Chave("CedenteNomeFantasia"),   Chave("CedenteCPFCNPJ"),
+    Chave("CedenteEnderecoLogradouro"), Chave("CedenteEnderecoNumero"), Chave("CedenteEnderecoComplemento"),
+    Chave("CedenteEnderecoBairro"),     Chave("CedenteEnderecoCEP"),    Chave("CedenteEnderecoCidadeIBGE"),
+    Chave("CedenteTelefone"),           Chave("CedenteEmail"),
 };
 
 constexpr Campo kCamposConta[] = {
-    Chave("ContaCodigoBanco"),   Chave("ContaAgencia"),         Chave("ContaAgenciaDV"),
-    Chave("ContaNumero"),        Chave("ContaNumeroDV"),        Chave("ContaTipo"),
-    Chave("ContaCodigoBeneficiario"), Chave("ContaCodigoEmpresa"),
-    Chave("ContaValidacaoAtiva", tpBoolean), Chave("ContaImpressaoAtualizada", tpBoolean),
+    Chave("ContaCodigoBanco"),
+    Chave("ContaAgencia"),
+    Chave("ContaAgenciaDV"),
+    Chave("ContaNumero"),
+    Chave("ContaNumeroDV"),
+    Chave("ContaTipo"),
+    Chave("ContaCodigoBeneficiario"),
+    Chave("ContaCodigoEmpresa"),
+    Chave("ContaValidacaoAtiva", tpBoolean),
+    Chave("ContaImpressaoAtualizada", tpBoolean),
 };
 
 constexpr Campo kCamposConvenio[] = {
@@ -136,7 +148,7 @@ std::unique_ptr<TListaCampos> CriaLista(const Campo (&campos)[N])
     auto lista = std::make_unique<TListaCampos>();
     for (const Campo& c : campos)
         lista->AddObject(std::string(c.chave), std::make_unique<TDeDadosParaJSON>(std::string(c.colunaDataSet),
-                                                                                 std::string(c.colunaAPI), c.tipo));
+                                                                                  std::string(c.colunaAPI), c.tipo));
     return lista;
 }
 
@@ -150,16 +162,14 @@ void TListaCampos::AddObject(std::string chave, std::unique_ptr<TDeDadosParaJSON
 int TListaCampos::IndexOf(std::string_view chave) const
 {
     for (std::size_t i = 0; i < linhas_.size(); ++i)
-        if (linhas_[i].first == chave)
-            return static_cast<int>(i);
+        if (linhas_[i].first == chave) return static_cast<int>(i);
     return -1;
 }
 
 void TListaCampos::LiberaObjetos() noexcept
 {
     // Freeing a plain object cannot fail, so no single object can keep the others alive.
-    for (auto& linha : linhas_)
-        linha.second.reset();
+    for (auto& linha : linhas_) linha.second.reset();
 }
 
 void CriaListasCampos()
@@ -173,8 +183,7 @@ void CriaListasCampos()
 
 void LiberaListaCampos(std::unique_ptr<TListaCampos>& lista)
 {
-    if (lista)
-        lista->LiberaObjetos();
+    if (lista) lista->LiberaObjetos();
     lista.reset();
 }
 

@@ -16,10 +16,10 @@ enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, t
 class TDeDadosParaJSON {
 public:
     TDeDadosParaJSON(std::string aNomeColunaDataSet, std::string aNomeColunaAPI, TJSONTipoCampo aTipoDoCampoJSON)
-        : FNomeColunaDataSet(std::move(aNomeColunaDataSet)), FNomeColunaAPI(std::move(aNomeColunaAPI)),
+        : FNomeColunaDataSet(std::move(aNomeColunaDataSet)),
+          FNomeColunaAPI(std::move(aNomeColunaAPI)),
           FTipoDoCampoJSON(aTipoDoCampoJSON)
-    {
-    }
+    {}
 
     const std::string& NomeColunaDataSet() const { return FNomeColunaDataSet; }
     void SetNomeColunaDataSet(std::string valor) { FNomeColunaDataSet = std::move(valor); }

@@ -89,16 +89,19 @@ void TF_CEP::Publish(ui::Publisher& p)
     p.Handler("Cancela1Click", &TF_CEP::Cancela1Click);
 }
 
-void TF_CEP::Inicializa() { Dados = TDadosCEP{}; }
+void TF_CEP::Inicializa()
+{
+    Dados = TDadosCEP{};
+}
 
 int TF_CEP::Consulta(const std::string& pCEP)
 {
     try {
         Inicializa();
         const auto configuracao = CepServiceSettings::FromEnvironment();
-        const CepStructArray resposta = GetISDMCep(false, "", &HTTPRIO1)
-                                            ->ConsultaCep(configuracao.accessToken, CepSemHifen(pCEP),
-                                                          configuracao.clientInfo);
+        const CepStructArray resposta =
+            GetISDMCep(false, "", &HTTPRIO1)
+                ->ConsultaCep(configuracao.accessToken, CepSemHifen(pCEP), configuracao.clientInfo);
         if (resposta.empty()) return kNaoEncontrado;
         Dados = DadosDe(Item(resposta, 0));
         SincronizaTabelas();
@@ -177,10 +180,10 @@ int TF_CEP::Pesquisa()
 void TF_CEP::B_LocalizaClick(ui::Component*)
 {
     const auto configuracao = CepServiceSettings::FromEnvironment();
-    const CepStructArray resposta = GetISDMCep(false, "", &HTTPRIO1)
-                                        ->ConsultaEndereco(configuracao.accessToken, edtEnd->Text(), edtBairro->Text(),
-                                                           edtMunic->Text(), edtUf->Text(), spnLimite->Value(),
-                                                           configuracao.clientInfo);
+    const CepStructArray resposta =
+        GetISDMCep(false, "", &HTTPRIO1)
+            ->ConsultaEndereco(configuracao.accessToken, edtEnd->Text(), edtBairro->Text(), edtMunic->Text(),
+                               edtUf->Text(), spnLimite->Value(), configuracao.clientInfo);
     // The whole answer is read before the list changes: a failure leaves the rows it had.
     std::vector<TDadosCEP> enderecos;
     for (std::size_t i = 0; i < resposta.size(); ++i) enderecos.push_back(DadosDe(Item(resposta, i)));
@@ -193,16 +196,34 @@ void TF_CEP::B_LocalizaClick(ui::Component*)
     cxGrid1->SetFocus();
 }
 
-void TF_CEP::B_OKClick(ui::Component*) { SetModalResult(ui::mrOk); }
+void TF_CEP::B_OKClick(ui::Component*)
+{
+    SetModalResult(ui::mrOk);
+}
 
-void TF_CEP::B_CancelaClick(ui::Component*) { SetModalResult(ui::mrCancel); }
+void TF_CEP::B_CancelaClick(ui::Component*)
+{
+    SetModalResult(ui::mrCancel);
+}
 
-void TF_CEP::cxGrid1DBTableView1DblClick(ui::GridTableView*) { B_OKClick(this); }
+void TF_CEP::cxGrid1DBTableView1DblClick(ui::GridTableView*)
+{
+    B_OKClick(this);
+}
 
-void TF_CEP::Pesquisar1Click(ui::Component*) { B_LocalizaClick(this); }
+void TF_CEP::Pesquisar1Click(ui::Component*)
+{
+    B_LocalizaClick(this);
+}
 
-void TF_CEP::OK1Click(ui::Component*) { B_OKClick(this); }
+void TF_CEP::OK1Click(ui::Component*)
+{
+    B_OKClick(this);
+}
 
-void TF_CEP::Cancela1Click(ui::Component*) { B_CancelaClick(this); }
+void TF_CEP::Cancela1Click(ui::Component*)
+{
+    B_CancelaClick(this);
+}
 
 }  // namespace vorda::frame_roteirizacao

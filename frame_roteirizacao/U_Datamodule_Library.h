@@ -16,7 +16,7 @@ public:
     explicit TDataModule_Library(ui::Component* owner);
     static void Publish(ui::Publisher& p);
 
-    ui::DatabaseComponent* Database1 = nullptr;  // "Data_Base"
+    ui::DatabaseComponent* Database1 = nullptr;             // "Data_Base"
     i18n::LangDispatcher* siLangDispatcher_Main = nullptr;  // 1 Portuguese, 2 Spanish, 3 English
     i18n::Localizer* cxLocalizer = nullptr;
 

@@ -66,8 +66,10 @@ void TF_Erro::Publish(ui::Publisher& p)
 void TF_Erro::Translate(ui::Component*, const std::exception& E)
 {
     const std::string mensagem = E.what();
-    if (mensagem.find(kMarcaContabilidade) == std::string::npos) MostraMensagemTraduzida(mensagem);
-    else ListaInconsistenciasContabeis();
+    if (mensagem.find(kMarcaContabilidade) == std::string::npos)
+        MostraMensagemTraduzida(mensagem);
+    else
+        ListaInconsistenciasContabeis();
 }
 
 void TF_Erro::MostraMensagemTraduzida(const std::string& mensagem)
@@ -97,7 +99,10 @@ void TF_Erro::ListaInconsistenciasContabeis()
         });
 }
 
-void TF_Erro::SpeedButton1Click(ui::Component*) { SetModalResult(ui::mrOk); }
+void TF_Erro::SpeedButton1Click(ui::Component*)
+{
+    SetModalResult(ui::mrOk);
+}
 
 void TF_Erro::Copiarinformaestcnicas1Click(ui::Component*)
 {

@@ -71,7 +71,10 @@ void TF_ExpedicaoLogin::FormKeyDown(ui::Component*, ui::Word& Key, ui::ShiftStat
     if (Key == ui::VK_ESCAPE) B_Cancela->Click();
 }
 
-void TF_ExpedicaoLogin::UsuarioExit(ui::Component*) { Usuario->SetText(Maiusculas(Usuario->Text())); }
+void TF_ExpedicaoLogin::UsuarioExit(ui::Component*)
+{
+    Usuario->SetText(Maiusculas(Usuario->Text()));
+}
 
 void TF_ExpedicaoLogin::SenhaExit(ui::Component*)
 {
@@ -111,6 +114,9 @@ void TF_ExpedicaoLogin::B_OKClick(ui::Component*)
     Senha->SetFocus();
 }
 
-void TF_ExpedicaoLogin::BitBtn21Click(ui::Component*) { Close(); }
+void TF_ExpedicaoLogin::BitBtn21Click(ui::Component*)
+{
+    Close();
+}
 
 }  // namespace vorda::frame_roteirizacao

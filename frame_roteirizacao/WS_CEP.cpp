@@ -1,6 +1,5 @@
 #include "frame_roteirizacao/WS_CEP.h"
 
-
 #include "platform/app/Settings.h"
 #include "platform/soap/Contract.h"
 
@@ -10,7 +9,8 @@ namespace {
 constexpr std::string_view kTypesNamespace = "urn:ActionWebService";
 constexpr std::string_view kInterfaceNamespace = "urn:U_SDM-ISDMCep";
 
-std::string ServerPath(const std::string& server, std::string_view path) {
+std::string ServerPath(const std::string& server, std::string_view path)
+{
     std::string address = server;
     while (!address.empty() && address.back() == '/') address.pop_back();
     return address + std::string(path);
@@ -21,14 +21,16 @@ class SDMCepProxy final : public ISDMCep {
 public:
     SDMCepProxy(std::unique_ptr<soap::HttpRio> owned, soap::HttpRio& rio) : owned_(std::move(owned)), rio_(rio) {}
 
-    CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo) override {
+    CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo) override
+    {
         return rio_.Invoke<CepStructArray>(typeid(ISDMCep), "ConsultaCep",
                                            {{"pHashAut", pHashAut}, {"cep", cep}, {"pInfo", pInfo}});
     }
 
     CepStructArray ConsultaEndereco(const std::string& pHashAut, const std::string& endereco, const std::string& bairro,
                                     const std::string& nome_munic, const std::string& uf, std::int32_t limit,
-                                    const std::string& pInfo) override {
+                                    const std::string& pInfo) override
+    {
         return rio_.Invoke<CepStructArray>(typeid(ISDMCep), "ConsultaEndereco",
                                            {{"pHashAut", pHashAut},
                                             {"endereco", endereco},
@@ -48,7 +50,8 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
-const soap::ClassInfo& CepStruct::StaticClass() {
+const soap::ClassInfo& CepStruct::StaticClass()
+{
     static const auto info = soap::Describe<CepStruct>({
         VORDA_SOAP_PROP(CepStruct, cod_munic),
         VORDA_SOAP_PROP(CepStruct, cep),
@@ -60,16 +63,24 @@ const soap::ClassInfo& CepStruct::StaticClass() {
     return info;
 }
 
-CepServiceSettings CepServiceSettings::FromEnvironment() {
+CepServiceSettings CepServiceSettings::FromEnvironment()
+{
     return {app::SettingValue("VORDA_CEP_SERVER"), app::SettingValue("VORDA_CEP_TOKEN"),
             app::SettingValue("VORDA_CEP_CLIENT_INFO")};
 }
 
-std::string CepServiceSettings::WsdlAddress() const { return ServerPath(server, "/WS/Pelomar.dll/wsdl/ISDMCep"); }
+std::string CepServiceSettings::WsdlAddress() const
+{
+    return ServerPath(server, "/WS/Pelomar.dll/wsdl/ISDMCep");
+}
 
-std::string CepServiceSettings::SoapAddress() const { return ServerPath(server, "/WS/Pelomar.dll/soap/ISDMCep"); }
+std::string CepServiceSettings::SoapAddress() const
+{
+    return ServerPath(server, "/WS/Pelomar.dll/soap/ISDMCep");
+}
 
-std::unique_ptr<ISDMCep> GetISDMCep(bool UseWSDL, std::string Addr, soap::HttpRio* HTTPRIO) {
+std::unique_ptr<ISDMCep> GetISDMCep(bool UseWSDL, std::string Addr, soap::HttpRio* HTTPRIO)
+{
     if (Addr.empty()) {
         const auto settings = CepServiceSettings::FromEnvironment();
         Addr = UseWSDL ? settings.WsdlAddress() : settings.SoapAddress();
@@ -78,7 +89,8 @@ std::unique_ptr<ISDMCep> GetISDMCep(bool UseWSDL, std::string Addr, soap::HttpRi
     return std::make_unique<SDMCepProxy>(std::move(prepared.owned), prepared.rio);
 }
 
-void WS_CEPInitialization() {
+void WS_CEPInitialization()
+{
     initCounter.Initialize([] {
         auto& invokables = soap::InvRegistry();
         invokables.RegisterInterface(soap::InterfaceOf<ISDMCep>(), kInterfaceNamespace, "utf-8");
@@ -89,6 +101,9 @@ void WS_CEPInitialization() {
     });
 }
 
-void WS_CEPFinalization() { initCounter.Finalize(); }
+void WS_CEPFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::frame_roteirizacao

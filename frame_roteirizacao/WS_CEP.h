@@ -30,7 +30,8 @@ public:
     static constexpr std::string_view kGuid = "{FBC15975-7967-BAC4-3087-4AD43087F34B}";
 
     virtual ~ISDMCep() = default;
-    virtual CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep, const std::string& pInfo) = 0;
+    virtual CepStructArray ConsultaCep(const std::string& pHashAut, const std::string& cep,
+                                       const std::string& pInfo) = 0;
     virtual CepStructArray ConsultaEndereco(const std::string& pHashAut, const std::string& endereco,
                                             const std::string& bairro, const std::string& nome_munic,
                                             const std::string& uf, std::int32_t limit, const std::string& pInfo) = 0;

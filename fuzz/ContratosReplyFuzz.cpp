@@ -16,7 +16,8 @@ namespace {
 using namespace vorda::contratos_cargas;
 using namespace vorda::soap;
 
-CallInfo Call(std::string_view operation) {
+CallInfo Call(std::string_view operation)
+{
     CallInfo call;
     call.ns = std::string(ServiceNamespace);
     call.document = true;
@@ -26,7 +27,8 @@ CallInfo Call(std::string_view operation) {
 }
 
 template <class R>
-void ReadAs(std::string_view text, std::string_view operation) {
+void ReadAs(std::string_view text, std::string_view operation)
+{
     try {
         const Reply reply = ParseReply(text, Call(operation));
         const R value = ReadResult<R>(reply, RemClassRegistry());
@@ -37,14 +39,16 @@ void ReadAs(std::string_view text, std::string_view operation) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = (WSCargasInitialization(), WSNFeInitialization(), WSCTeInitialization(),
-                                     WSMDFeInitialization(), true);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool registered =
+        (WSCargasInitialization(), WSNFeInitialization(), WSCTeInitialization(), WSMDFeInitialization(), true);
     static_cast<void>(registered);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ReadAs<std::unique_ptr<webservice_carga::CargaIntegracao2>>(text, "BuscarCarga");
     ReadAs<std::unique_ptr<embarcador_frota::Veiculo4>>(text, "BuscarVeiculo");
-    ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>>(text, "BuscarCarregamentosPendentesIntegracao");
+    ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2>>(
+        text, "BuscarCarregamentosPendentesIntegracao");
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfArrayOfCargaIntegracaoVQbIXuKl2>>(text, "BuscarCarga");
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2>>(text, "BuscarMDFes");
     ReadAs<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2>>(

@@ -13,7 +13,8 @@ namespace {
 using vorda::net::Json;
 
 // What the callers do with a reply: copy, compare, print, read members.
-void Walk(const Json& value) {
+void Walk(const Json& value)
+{
     std::string printed = value.dump();
     const Json copy = value;
     if (copy != value) __builtin_trap();  // a copy equals its original
@@ -27,14 +28,14 @@ void Walk(const Json& value) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     vorda::net::RestResponse response;
     response.content = std::string(text);
     if (const auto value = response.JsonValue()) Walk(*value);
     try {
         Walk(vorda::net::ParseJsonObjectReply(text));
-    } catch (const vorda::net::JsonReplyError&) {
-    }
+    } catch (const vorda::net::JsonReplyError&) {}
     return 0;
 }

@@ -10,7 +10,8 @@
 #include "monitoramento/LogIntegracao.h"
 #include "platform/net/Secrets.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using namespace vorda::monitoramento;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)LeToken(200, text, "access_token");

@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const RecordReader readers[] = {
-        RecordReader::Fixed(CabecalhoRetornoPathFind()),   RecordReader::Fixed(PolylineRetornoPathFind()),
-        RecordReader::Fixed(PedidoRetornoPathFind()),      RecordReader::Fixed(PedidoRetornoPathFindRotas()),
+        RecordReader::Fixed(CabecalhoRetornoPathFind()), RecordReader::Fixed(PolylineRetornoPathFind()),
+        RecordReader::Fixed(PedidoRetornoPathFind()),    RecordReader::Fixed(PedidoRetornoPathFindRotas()),
         RecordReader::Delimited(kDelimited, ';'),
     };
     for (std::size_t i = 0; i < lines.size(); ++i)

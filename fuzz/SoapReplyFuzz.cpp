@@ -16,7 +16,8 @@ using namespace vorda::soap;
 constexpr std::string_view kNs = "urn:fuzz";
 
 enum class Cor { Azul, Verde };
-const EnumInfo& EnumInfoOf(Cor) {
+const EnumInfo& EnumInfoOf(Cor)
+{
     static const EnumInfo info{{"Azul", "Verde"}};
     return info;
 }
@@ -46,25 +47,35 @@ class Especial2 : public Registro2 {
     Opt<std::string> Extra;
 };
 
-const ClassInfo& Registro2::StaticClass() {
+const ClassInfo& Registro2::StaticClass()
+{
     static const auto info = Describe<Registro2>({
-        VORDA_SOAP_PROP(Registro2, Chave),      VORDA_SOAP_PROP(Registro2, Ativo),
-        VORDA_SOAP_PROP(Registro2, Curto),      VORDA_SOAP_PROP(Registro2, Numero),
-        VORDA_SOAP_PROP(Registro2, Longo),      VORDA_SOAP_PROP(Registro2, Octeto),
-        VORDA_SOAP_PROP(Registro2, Valor),      VORDA_SOAP_PROP(Registro2, Preco),
-        VORDA_SOAP_PROP(Registro2, Data),       VORDA_SOAP_PROP(Registro2, Cor),
-        VORDA_SOAP_PROP(Registro2, Anexo),      VORDA_SOAP_PROP(Registro2, Textos),
-        VORDA_SOAP_PROP(Registro2, Inteiros),   VORDA_SOAP_PROP(Registro2, Pai, xoNillable),
+        VORDA_SOAP_PROP(Registro2, Chave),
+        VORDA_SOAP_PROP(Registro2, Ativo),
+        VORDA_SOAP_PROP(Registro2, Curto),
+        VORDA_SOAP_PROP(Registro2, Numero),
+        VORDA_SOAP_PROP(Registro2, Longo),
+        VORDA_SOAP_PROP(Registro2, Octeto),
+        VORDA_SOAP_PROP(Registro2, Valor),
+        VORDA_SOAP_PROP(Registro2, Preco),
+        VORDA_SOAP_PROP(Registro2, Data),
+        VORDA_SOAP_PROP(Registro2, Cor),
+        VORDA_SOAP_PROP(Registro2, Anexo),
+        VORDA_SOAP_PROP(Registro2, Textos),
+        VORDA_SOAP_PROP(Registro2, Inteiros),
+        VORDA_SOAP_PROP(Registro2, Pai, xoNillable),
         VORDA_SOAP_PROP(Registro2, Filhos, xoNillable),
     });
     return info;
 }
-const ClassInfo& Especial2::StaticClass() {
+const ClassInfo& Especial2::StaticClass()
+{
     static const auto info = Describe<Especial2, Registro2>({VORDA_SOAP_PROP(Especial2, Extra)});
     return info;
 }
 
-void Register() {
+void Register()
+{
     auto& types = RemClassRegistry();
     types.RegisterXSInfo<Cor>(kNs, "Cor");
     types.RegisterXSClass<Registro2>(kNs, "Registro2", "Registro");
@@ -73,7 +84,8 @@ void Register() {
     types.RegisterXSClass<Especial2>(kNs, "Especial2", "Especial");
 }
 
-CallInfo Call(bool document) {
+CallInfo Call(bool document)
+{
     CallInfo call;
     call.ns = std::string(kNs);
     call.document = document;
@@ -82,7 +94,8 @@ CallInfo Call(bool document) {
 }
 
 template <class R>
-void ReadAs(std::string_view text, const CallInfo& call) {
+void ReadAs(std::string_view text, const CallInfo& call)
+{
     try {
         const Reply reply = ParseReply(text, call);
         const R value = ReadResult<R>(reply, RemClassRegistry());
@@ -93,7 +106,8 @@ void ReadAs(std::string_view text, const CallInfo& call) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const bool registered = (Register(), true);
     static_cast<void>(registered);
     const std::string_view text(reinterpret_cast<const char*>(data), size);

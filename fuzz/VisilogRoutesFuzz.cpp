@@ -10,11 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const auto rotas = vorda::roteirizacao::LeRotasVisilog(std::string_view(reinterpret_cast<const char*>(data), size));
+        const auto rotas =
+            vorda::roteirizacao::LeRotasVisilog(std::string_view(reinterpret_cast<const char*>(data), size));
         for (const auto& rota : rotas)
             for (const auto& pedido : rota.pedidos)
                 if (pedido.rota.size() > size) __builtin_trap();
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     return 0;
 }

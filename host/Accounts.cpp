@@ -33,12 +33,14 @@ struct Denials {
     std::map<std::string, int> inARow;  // by user, in capitals
 };
 
-Denials& DenialsOf() {
+Denials& DenialsOf()
+{
     static Denials denials;
     return denials;
 }
 
-[[noreturn]] void DenyLogon(const std::string& user) {
+[[noreturn]] void DenyLogon(const std::string& user)
+{
     int denials = 0;
     {
         auto& all = DenialsOf();
@@ -49,7 +51,8 @@ Denials& DenialsOf() {
     throw HostError(kLogonDenied);
 }
 
-void ForgetDenials(const std::string& user) {
+void ForgetDenials(const std::string& user)
+{
     auto& all = DenialsOf();
     std::lock_guard lock(all.mutex);
     all.inARow.erase(user);
@@ -63,10 +66,11 @@ struct AccountRow {
     bool allCompanies = false;
 };
 
-std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
+std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user)
+{
     db::Statement query(db,
-                         "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
-                         "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
+                        "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
+                        "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
     query.Bind(1, text::AsciiUpper(user));
     if (!query.Step()) return std::nullopt;
     AccountRow row;
@@ -78,7 +82,8 @@ std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user) {
     return row;
 }
 
-void BecomeUser(sqlite3* db, const AccountRow& account) {
+void BecomeUser(sqlite3* db, const AccountRow& account)
+{
     auto& session = SessionOf(db);
     const auto connection = session.sessionId;  // the connection's private rows stay its own
     session = SessionState{};
@@ -92,7 +97,8 @@ void BecomeUser(sqlite3* db, const AccountRow& account) {
 // Passwords issued to the host's session for its plug-ins, by user: SHA-256 of each.
 using Digest = std::array<unsigned char, 32>;
 
-Digest Sha256(std::string_view text) {
+Digest Sha256(std::string_view text)
+{
     Digest digest{};
     unsigned int size = 0;
     if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
@@ -105,12 +111,14 @@ struct IssuedPasswords {
     std::multimap<std::string, Digest> byUser;
 };
 
-IssuedPasswords& Issued() {
+IssuedPasswords& Issued()
+{
     static IssuedPasswords issued;
     return issued;
 }
 
-bool IsIssuedPassword(const std::string& user, std::string_view password) {
+bool IsIssuedPassword(const std::string& user, std::string_view password)
+{
     const Digest candidate = Sha256(password);
     auto& issued = Issued();
     std::lock_guard lock(issued.mutex);
@@ -122,7 +130,8 @@ bool IsIssuedPassword(const std::string& user, std::string_view password) {
 
 }  // namespace
 
-std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
+std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account)
+{
     HostScope scope(db);
     if (account.user.empty()) throw HostError("an account needs a name");
     if (FindAccount(db, account.user)) throw HostError("account " + text::AsciiUpper(account.user) + " already exists");
@@ -149,17 +158,23 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account) {
     return id;
 }
 
-void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations) {
+void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations)
+{
     HostScope scope(db);
     if (role.empty()) throw HostError("a role needs a name");
     const auto hash = HashPassword(password, iterations);
     db::Statement upsert(db,
-                          "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
-                          "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
-    upsert.Bind(1, text::AsciiUpper(role)).Bind(2, hash.salt).Bind(3, hash.hash).Bind(4, std::int64_t{hash.iterations}).Run();
+                         "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                         "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
+    upsert.Bind(1, text::AsciiUpper(role))
+        .Bind(2, hash.salt)
+        .Bind(3, hash.hash)
+        .Bind(4, std::int64_t{hash.iterations})
+        .Run();
 }
 
-void Logon(sqlite3* db, std::string_view user, std::string_view password) {
+void Logon(sqlite3* db, std::string_view user, std::string_view password)
+{
     HostScope scope(db);
     auto account = FindAccount(db, user);
     if (!account || password.empty()) DenyLogon(text::AsciiUpper(user));
@@ -170,14 +185,16 @@ void Logon(sqlite3* db, std::string_view user, std::string_view password) {
     BecomeUser(db, *account);
 }
 
-void LogonTrusted(sqlite3* db, std::string_view user) {
+void LogonTrusted(sqlite3* db, std::string_view user)
+{
     HostScope scope(db);
     auto account = FindAccount(db, user);
     if (!account) throw HostError("the host's user " + text::AsciiUpper(user) + " has no account in this database");
     BecomeUser(db, *account);
 }
 
-std::string IssueSessionPassword(sqlite3* hostDb) {
+std::string IssueSessionPassword(sqlite3* hostDb)
+{
     HostScope scope(hostDb);
     const auto& session = SessionOf(hostDb);
     if (!session.user) throw HostError("the host's session is not logged on");
@@ -188,12 +205,13 @@ std::string IssueSessionPassword(sqlite3* hostDb) {
     return password;
 }
 
-void SetRole(sqlite3* db, std::string_view role, std::string_view password) {
+void SetRole(sqlite3* db, std::string_view role, std::string_view password)
+{
     HostScope scope(db);
     const std::string name = text::AsciiUpper(role);
     db::Statement query(db,
-                         "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
-                         "WHERE ROLE_NAME = ?1");
+                        "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
+                        "WHERE ROLE_NAME = ?1");
     query.Bind(1, name);
     if (!query.Step()) throw HostError("ORA-01924: role '" + name + "' not granted or does not exist");
     const PasswordHash stored{query.Text(0), query.Text(1), static_cast<int>(query.Int(2))};

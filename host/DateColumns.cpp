@@ -21,7 +21,8 @@ public:
     ExpressionTyper(const Tokens& tokens, std::size_t begin, std::size_t end) : t_(tokens), i_(begin), end_(end) {}
 
     // The item's type, when the whole item is an expression with at most an alias after it.
-    Type Item() {
+    Type Item()
+    {
         const Type type = Additive();
         if (failed_) return Type::Other;
         if (i_ < end_ && t_[i_].IsWord("AS")) ++i_;
@@ -32,13 +33,15 @@ public:
 private:
     bool At(std::string_view symbol) const { return i_ < end_ && t_[i_].Is(symbol); }
 
-    Type Fail() {
+    Type Fail()
+    {
         failed_ = true;
         i_ = end_;
         return Type::Other;
     }
 
-    static Type Sum(bool minus, Type left, Type right) {
+    static Type Sum(bool minus, Type left, Type right)
+    {
         if (left == Type::Number && right == Type::Number) return Type::Number;
         if (left == Type::Date && right == Type::Number) return Type::Date;
         if (!minus && left == Type::Number && right == Type::Date) return Type::Date;
@@ -46,7 +49,8 @@ private:
         return Type::Other;
     }
 
-    Type Additive() {
+    Type Additive()
+    {
         Type type = Multiplicative();
         while (!failed_ && (At("+") || At("-") || At("||"))) {
             const std::string op = t_[i_++].text;
@@ -56,7 +60,8 @@ private:
         return type;
     }
 
-    Type Multiplicative() {
+    Type Multiplicative()
+    {
         Type type = Unary();
         while (!failed_ && (At("*") || At("/"))) {
             ++i_;
@@ -66,7 +71,8 @@ private:
         return type;
     }
 
-    Type Unary() {
+    Type Unary()
+    {
         if (At("+") || At("-")) {
             ++i_;
             return Unary() == Type::Number ? Type::Number : Type::Other;
@@ -74,21 +80,30 @@ private:
         return Primary();
     }
 
-    Type Primary() {
+    Type Primary()
+    {
         if (i_ >= end_) return Fail();
         const Token& token = t_[i_];
         switch (token.kind) {
-            case TokenKind::Number: ++i_; return Type::Number;
+            case TokenKind::Number:
+                ++i_;
+                return Type::Number;
             case TokenKind::String:
             case TokenKind::Param:
-            case TokenKind::Quoted: ++i_; return Type::Other;
-            case TokenKind::Symbol: return token.Is("(") ? Parenthesised() : Fail();
-            case TokenKind::Word: return Word();
-            default: return Fail();
+            case TokenKind::Quoted:
+                ++i_;
+                return Type::Other;
+            case TokenKind::Symbol:
+                return token.Is("(") ? Parenthesised() : Fail();
+            case TokenKind::Word:
+                return Word();
+            default:
+                return Fail();
         }
     }
 
-    Type Parenthesised() {
+    Type Parenthesised()
+    {
         ++i_;
         if (i_ < end_ && t_[i_].IsWord("SELECT")) return Fail();
         const Type type = Additive();
@@ -97,7 +112,8 @@ private:
         return type;
     }
 
-    Type Word() {
+    Type Word()
+    {
         const Token& token = t_[i_];
         if (token.IsWord("DATE") && i_ + 1 < end_ && t_[i_ + 1].kind == TokenKind::String) {
             i_ += 2;
@@ -118,7 +134,8 @@ private:
         return Type::Other;
     }
 
-    std::vector<Type> Arguments() {
+    std::vector<Type> Arguments()
+    {
         ++i_;  // (
         std::vector<Type> types;
         if (At(")")) {
@@ -138,17 +155,19 @@ private:
         return types;
     }
 
-    Type Call(const std::string& name) {
+    Type Call(const std::string& name)
+    {
         const std::vector<Type> args = Arguments();
         if (failed_) return Type::Other;
         auto all = [&](std::size_t from) {
-            return args.size() > from &&
-                   std::all_of(args.begin() + static_cast<std::ptrdiff_t>(from), args.end(),
-                               [](Type type) { return type == Type::Date; });
+            return args.size() > from && std::all_of(args.begin() + static_cast<std::ptrdiff_t>(from), args.end(),
+                                                     [](Type type) { return type == Type::Date; });
         };
         if (name == "TO_DATE" || name == "ADD_MONTHS" || name == "LAST_DAY") return Type::Date;
-        if (name == "TRUNC" || name == "ROUND") return !args.empty() && args[0] == Type::Date ? Type::Date : Type::Other;
-        if (name == "NVL" || name == "COALESCE" || name == "GREATEST" || name == "LEAST") return all(0) ? Type::Date : Type::Other;
+        if (name == "TRUNC" || name == "ROUND")
+            return !args.empty() && args[0] == Type::Date ? Type::Date : Type::Other;
+        if (name == "NVL" || name == "COALESCE" || name == "GREATEST" || name == "LEAST")
+            return all(0) ? Type::Date : Type::Other;
         if (name == "NVL2") return all(1) ? Type::Date : Type::Other;
         return Type::Other;
     }
@@ -160,13 +179,16 @@ private:
 };
 
 // The end of the first select list: its FROM (or what ends the query), outside parentheses.
-std::size_t SelectListEnd(const Tokens& t, std::size_t i) {
+std::size_t SelectListEnd(const Tokens& t, std::size_t i)
+{
     for (int depth = 0; i < t.size() && t[i].kind != TokenKind::End; ++i) {
-        if (t[i].Is("(")) ++depth;
-        else if (t[i].Is(")")) --depth;
-        else if (depth == 0 && (t[i].IsWord("FROM") || t[i].IsWord("INTO") || t[i].IsWord("UNION") ||
-                                t[i].IsWord("MINUS") || t[i].IsWord("INTERSECT") || t[i].IsWord("EXCEPT") ||
-                                t[i].IsWord("ORDER") || t[i].IsWord("WHERE")))
+        if (t[i].Is("("))
+            ++depth;
+        else if (t[i].Is(")"))
+            --depth;
+        else if (depth == 0 &&
+                 (t[i].IsWord("FROM") || t[i].IsWord("INTO") || t[i].IsWord("UNION") || t[i].IsWord("MINUS") ||
+                  t[i].IsWord("INTERSECT") || t[i].IsWord("EXCEPT") || t[i].IsWord("ORDER") || t[i].IsWord("WHERE")))
             break;
         if (depth < 0) break;
     }
@@ -175,7 +197,8 @@ std::size_t SelectListEnd(const Tokens& t, std::size_t i) {
 
 }  // namespace
 
-std::vector<bool> DateColumns(std::string_view statement) {
+std::vector<bool> DateColumns(std::string_view statement)
+{
     Tokens tokens;
     try {
         tokens = Tokenize(statement);
@@ -191,8 +214,10 @@ std::vector<bool> DateColumns(std::string_view statement) {
     for (int depth = 0; i <= end; ++i) {
         std::size_t item = i;
         for (; i < end && !(depth == 0 && tokens[i].Is(",")); ++i) {
-            if (tokens[i].Is("(")) ++depth;
-            else if (tokens[i].Is(")")) --depth;
+            if (tokens[i].Is("("))
+                ++depth;
+            else if (tokens[i].Is(")"))
+                --depth;
         }
         dates.push_back(ExpressionTyper(tokens, item, i).Item() == Type::Date);
     }

@@ -10,9 +10,9 @@
 #include "host/HostError.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
+#include "platform/base/EmbeddedFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/base/EmbeddedFile.h"
 
 const vorda::EmbeddedFile* HostDemoSql();
 
@@ -26,28 +26,33 @@ constexpr std::size_t kRolePasswordLength = 29;
 // The demo's Ravex API password: drawn for each demo database, kept only in its registry row.
 constexpr std::size_t kApiPasswordLength = 24;
 
-void DrawApiPasswords(sqlite3* db) {
-    db::Statement update(db, "UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET SENHA = ?1 WHERE SENHA IS NULL AND USUARIO IS NOT NULL");
+void DrawApiPasswords(sqlite3* db)
+{
+    db::Statement update(
+        db, "UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET SENHA = ?1 WHERE SENHA IS NULL AND USUARIO IS NOT NULL");
     update.Bind(1, RandomPassword(kApiPasswordLength, kLettersAndDigits));
     update.Run();
 }
 
 std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t length, std::string_view alphabet,
-                            bool& drawn) {
+                            bool& drawn)
+{
     drawn = !given;
     return given ? *given : RandomPassword(length, alphabet);
 }
 
 }  // namespace
 
-DemoOptions DemoOptionsFromEnvironment() {
+DemoOptions DemoOptionsFromEnvironment()
+{
     DemoOptions options;
     options.password = EnvironmentSetting(kDemoPasswordVariable);
     options.rolePassword = EnvironmentSetting(kRolePasswordVariable);
     return options;
 }
 
-DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
+DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
+{
     HostScope scope(db);
     DemoCredentials credentials;
     credentials.user = kDemoUser;
@@ -69,7 +74,8 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options) {
     return credentials;
 }
 
-DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options) {
+DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options)
+{
     namespace fs = std::filesystem;
     const fs::path target(path);
     // SQLite takes these names for a database in memory (or a temporary file), never this file.

@@ -9,7 +9,7 @@ struct sqlite3;
 namespace vorda::host {
 
 // Names of the demo database's accounts and role.
-inline constexpr const char* kDemoUser = "DEMO";          // every right, every company
+inline constexpr const char* kDemoUser = "DEMO";              // every right, every company
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
 

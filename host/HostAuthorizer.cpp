@@ -18,31 +18,37 @@ namespace {
 
 // A connection is used by one thread at a time, and the host's code runs on the thread that
 // runs the statement calling it: the scopes are counted per thread and connection.
-std::unordered_map<sqlite3*, int>& OpenScopes() {
+std::unordered_map<sqlite3*, int>& OpenScopes()
+{
     thread_local std::unordered_map<sqlite3*, int> scopes;
     return scopes;
 }
 
-bool InHostScope(sqlite3* db) {
+bool InHostScope(sqlite3* db)
+{
     const auto& scopes = OpenScopes();
     const auto found = scopes.find(db);
     return found != scopes.end() && found->second > 0;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
            });
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+bool EndsWithNoCase(std::string_view text, std::string_view suffix)
+{
     return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 constexpr std::string_view kSessionRowsSuffix = "#SESSOES";
 
-bool IsSessionRowsTable(std::string_view name) { return EndsWithNoCase(name, kSessionRowsSuffix); }
+bool IsSessionRowsTable(std::string_view name)
+{
+    return EndsWithNoCase(name, kSessionRowsSuffix);
+}
 
 // The views NAME over the tables NAME#SESSOES, by their names in capitals; known once the host
 // has made them or a connection to a file that has them opens. A session may not replace them.
@@ -51,18 +57,21 @@ struct SessionViews {
     std::set<std::string> names;
 };
 
-SessionViews& KnownSessionViews() {
+SessionViews& KnownSessionViews()
+{
     static SessionViews views;
     return views;
 }
 
-std::string UpperCopy(std::string_view text) {
+std::string UpperCopy(std::string_view text)
+{
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
 }
 
-bool IsSessionView(std::string_view name) {
+bool IsSessionView(std::string_view name)
+{
     auto& views = KnownSessionViews();
     std::lock_guard lock(views.mutex);
     return views.names.contains(UpperCopy(name));
@@ -70,20 +79,23 @@ bool IsSessionView(std::string_view name) {
 
 // The host's view of the table, or one of the host's triggers on that view or on the table
 // (named after them, "NAME$..." and "NAME#SESSOES$...": a session can make no trigger so named).
-bool IsHostsSessionPath(std::string_view table, std::string_view trigger) {
+bool IsHostsSessionPath(std::string_view table, std::string_view trigger)
+{
     const std::string view = UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size()));
     const std::string path = UpperCopy(trigger);
     return path == view || path.starts_with(view + "$") || path.starts_with(UpperCopy(table) + "$");
 }
 
 // A trigger's name that only the host's own triggers of the session-private tables bear.
-bool IsSessionTriggerName(std::string_view name) {
+bool IsSessionTriggerName(std::string_view name)
+{
     const std::size_t dollar = name.rfind('$');
     return UpperCopy(name).find(kSessionRowsSuffix) != std::string_view::npos ||
            (dollar != std::string_view::npos && IsSessionView(name.substr(0, dollar)));
 }
 
-void RegisterSessionViewsOfTheFile(sqlite3* db) {
+void RegisterSessionViewsOfTheFile(sqlite3* db)
+{
     sqlite3_stmt* query = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE '%#SESSOES'", -1,
                            &query, nullptr) != SQLITE_OK) {
@@ -97,25 +109,41 @@ void RegisterSessionViewsOfTheFile(sqlite3* db) {
 
 // Pragmas that change the file's schema, format or locking for every session; reading them is free.
 constexpr std::array<std::string_view, 14> kRefusedPragmas = {
-    "writable_schema", "schema_version", "user_version",      "application_id", "journal_mode",
-    "page_size",       "auto_vacuum",    "encoding",          "trusted_schema", "legacy_alter_table",
-    "locking_mode",    "cell_size_check", "ignore_check_constraints", "legacy_file_format",
+    "writable_schema",
+    "schema_version",
+    "user_version",
+    "application_id",
+    "journal_mode",
+    "page_size",
+    "auto_vacuum",
+    "encoding",
+    "trusted_schema",
+    "legacy_alter_table",
+    "locking_mode",
+    "cell_size_check",
+    "ignore_check_constraints",
+    "legacy_file_format",
 };
 
 // Functions no session may call: fts3_tokenizer reads and writes raw pointers.
 constexpr std::array<std::string_view, 2> kRefusedFunctions = {"fts3_tokenizer", "load_extension"};
 
-bool Listed(const auto& list, const char* name) {
+bool Listed(const auto& list, const char* name)
+{
     if (!name) return false;
     return std::any_of(list.begin(), list.end(), [&](std::string_view entry) {
         return entry.size() == std::string_view(name).size() && StartsWithNoCase(name, entry);
     });
 }
 
-std::string_view Text(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view Text(const char* text)
+{
+    return text ? std::string_view(text) : std::string_view();
+}
 
 // The rows of a table, by a session or by the host.
-int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigger) {
+int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigger)
+{
     if (!host && table == "sqlite_dbpage") return SQLITE_DENY;  // the raw pages of every table
     if (IsHostInternalTable(table)) {
         if (!host) return SQLITE_DENY;
@@ -130,7 +158,8 @@ int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigg
     return SQLITE_OK;
 }
 
-int Authorize(void* data, int action, const char* first, const char* second, const char*, const char* trigger) {
+int Authorize(void* data, int action, const char* first, const char* second, const char*, const char* trigger)
+{
     const bool host = InHostScope(static_cast<sqlite3*>(data));
     switch (action) {
         case SQLITE_READ:
@@ -166,10 +195,10 @@ int Authorize(void* data, int action, const char* first, const char* second, con
         case SQLITE_DROP_TABLE:
         case SQLITE_CREATE_TABLE:
             return !host && (IsHostInternalTable(Text(first)) || IsSessionRowsTable(Text(first))) ? SQLITE_DENY
-                                                                                                 : SQLITE_OK;
+                                                                                                  : SQLITE_OK;
         case SQLITE_ALTER_TABLE:
             return !host && (IsHostInternalTable(Text(second)) || IsSessionRowsTable(Text(second))) ? SQLITE_DENY
-                                                                                                   : SQLITE_OK;
+                                                                                                    : SQLITE_OK;
         default:
             return SQLITE_OK;
     }
@@ -177,23 +206,32 @@ int Authorize(void* data, int action, const char* first, const char* second, con
 
 }  // namespace
 
-HostScope::HostScope(sqlite3* db) : db_(db) { ++OpenScopes()[db_]; }
+HostScope::HostScope(sqlite3* db) : db_(db)
+{
+    ++OpenScopes()[db_];
+}
 
-HostScope::~HostScope() {
+HostScope::~HostScope()
+{
     auto& scopes = OpenScopes();
     if (--scopes[db_] <= 0) scopes.erase(db_);
 }
 
-bool IsHostInternalTable(std::string_view name) { return StartsWithNoCase(name, "VORDA.HOST_"); }
+bool IsHostInternalTable(std::string_view name)
+{
+    return StartsWithNoCase(name, "VORDA.HOST_");
+}
 
-void RegisterSessionView(std::string_view table) {
+void RegisterSessionView(std::string_view table)
+{
     if (!IsSessionRowsTable(table)) return;
     auto& views = KnownSessionViews();
     std::lock_guard lock(views.mutex);
     views.names.insert(UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size())));
 }
 
-void InstallHostAuthorizer(sqlite3* db) {
+void InstallHostAuthorizer(sqlite3* db)
+{
     int defensive = 0;
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
         throw HostError("cannot turn on the defensive mode of the host database");

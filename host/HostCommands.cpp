@@ -25,23 +25,27 @@ constexpr HostCommand kCommands[] = {
      "run one Oracle statement in the host's session and print its rows; without one, run the statements of the "
      "standard input",
      SqlCommand},
-    {"run", "FILE SCRIPT", "hand the host's session on FILE to the routing plug-in and play the user SCRIPT", RunCommand},
+    {"run", "FILE SCRIPT", "hand the host's session on FILE to the routing plug-in and play the user SCRIPT",
+     RunCommand},
 };
 
 // The built-in commands and those the host program adds.
-std::vector<HostCommand>& Table() {
+std::vector<HostCommand>& Table()
+{
     static std::vector<HostCommand> table(std::begin(kCommands), std::end(kCommands));
     return table;
 }
 
-void PrintUsage(std::ostream& out) {
+void PrintUsage(std::ostream& out)
+{
     out << "usage: vorda-host COMMAND ARGUMENTS\n";
     for (const auto& command : Table())
         out << "  vorda-host " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
 }
 
 void TellPassword(std::ostream& out, std::string_view whose, const std::string& password, bool drawn,
-                  const char* variable) {
+                  const char* variable)
+{
     if (drawn)
         out << "Password of " << whose << ": " << password << "\n  (shown only now; the database keeps only its "
             << "hash. Set " << variable << " to choose it.)\n";
@@ -51,17 +55,25 @@ void TellPassword(std::ostream& out, std::string_view whose, const std::string& 
 
 }  // namespace
 
-std::span<const HostCommand> HostCommands() { return Table(); }
+std::span<const HostCommand> HostCommands()
+{
+    return Table();
+}
 
-int WrongArguments(std::string_view command, CommandOutput& output) {
+int WrongArguments(std::string_view command, CommandOutput& output)
+{
     output.err << "vorda-host " << command << ": wrong arguments\n";
     PrintUsage(output.err);
     return kUsageError;
 }
 
-void AddHostCommand(const HostCommand& command) { Table().push_back(command); }
+void AddHostCommand(const HostCommand& command)
+{
+    Table().push_back(command);
+}
 
-int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
+int InitDemoCommand(std::span<const std::string> args, CommandOutput& output)
+{
     DemoOptions options = DemoOptionsFromEnvironment();
     if (args.size() == 3 && args[1] == "--orders") {
         const auto [end, error] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), options.orders);
@@ -80,7 +92,8 @@ int InitDemoCommand(std::span<const std::string> args, CommandOutput& output) {
     return 0;
 }
 
-int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
+int RunHostCommand(std::span<const std::string> args, CommandOutput& output)
+{
     if (args.empty()) {
         PrintUsage(output.err);
         return kUsageError;
@@ -103,7 +116,8 @@ int RunHostCommand(std::span<const std::string> args, CommandOutput& output) {
     return kUsageError;
 }
 
-int RunHostCommand(int argc, char** argv) {
+int RunHostCommand(int argc, char** argv)
+{
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandOutput output{std::cout, std::cerr};
     return RunHostCommand(args, output);

@@ -14,9 +14,13 @@
 
 namespace vorda::host {
 
-void CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void CloseConnection::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
 
-Connection OpenHostDatabase(const std::string& path, OpenMode mode) {
+Connection OpenHostDatabase(const std::string& path, OpenMode mode)
+{
     RegisterHostExtension();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
     if (mode == OpenMode::Create || path == ":memory:") flags |= SQLITE_OPEN_CREATE;
@@ -41,7 +45,8 @@ Connection OpenHostDatabase(const std::string& path, OpenMode mode) {
     return db;
 }
 
-Connection CreateHostDatabase(const std::string& path) {
+Connection CreateHostDatabase(const std::string& path)
+{
     auto db = OpenHostDatabase(path, OpenMode::Create);
     ApplyHostSchema(db.get());
     return db;

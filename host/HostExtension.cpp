@@ -16,13 +16,15 @@ namespace vorda::host {
 
 namespace {
 
-int AutoExtensionEntry(sqlite3* db, char** errorMessage, const sqlite3_api_routines*) {
+int AutoExtensionEntry(sqlite3* db, char** errorMessage, const sqlite3_api_routines*)
+{
     return InitHostConnection(db, errorMessage);
 }
 
 }  // namespace
 
-int InitHostConnection(sqlite3* db, char** errorMessage) {
+int InitHostConnection(sqlite3* db, char** errorMessage)
+{
     try {
         // The set-up below already reads the file (the settings), so it waits for other
         // connections' locks as every later statement does.
@@ -38,7 +40,8 @@ int InitHostConnection(sqlite3* db, char** errorMessage) {
     }
 }
 
-void RegisterHostExtension() {
+void RegisterHostExtension()
+{
     // SQLite declares the entry point without parameters and calls it with the real ones.
     // Registering the same entry point again is a no-op of SQLite's.
     using EntryPoint = void (*)();

@@ -29,12 +29,15 @@ struct Call {
     sqlite3_value** argv;
 
     bool IsNull(int i) const { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
-    std::string Text(int i) const {
+    std::string Text(int i) const
+    {
         const auto* text = sqlite3_value_text(argv[i]);
-        return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
                     : std::string();
     }
-    double Number(int i) const {
+    double Number(int i) const
+    {
         if (sqlite3_value_numeric_type(argv[i]) == SQLITE_TEXT) throw HostError("ORA-01722: invalid number");
         return sqlite3_value_double(argv[i]);
     }
@@ -55,20 +58,23 @@ struct Binding {
     Body body;
 };
 
-void SetResult(sqlite3_context* context, const Result& result) {
+void SetResult(sqlite3_context* context, const Result& result)
+{
     struct Setter {
         sqlite3_context* context;
         void operator()(std::monostate) const { sqlite3_result_null(context); }
         void operator()(std::int64_t v) const { sqlite3_result_int64(context, v); }
         void operator()(double v) const { sqlite3_result_double(context, v); }
-        void operator()(const std::string& v) const {
+        void operator()(const std::string& v) const
+        {
             sqlite3_result_text(context, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         }
     };
     std::visit(Setter{context}, result);
 }
 
-void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) {
+void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
     auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
     try {
         Call call{sqlite3_context_db_handle(context), *binding->session, argc, argv};
@@ -79,29 +85,39 @@ void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) {
     }
 }
 
-Result Flag(bool value) { return std::int64_t{value ? 1 : 0}; }
+Result Flag(bool value)
+{
+    return std::int64_t{value ? 1 : 0};
+}
 
 // Identity and logon.
 
-Result User(Call& call) {
+Result User(Call& call)
+{
     if (!call.session.user) return {};
     return *call.session.user;
 }
 
-Result Uid(Call& call) {
+Result Uid(Call& call)
+{
     if (!call.session.user) return {};
     return call.session.userId;
 }
 
-Result SessionId(Call& call) { return call.session.sessionId; }
+Result SessionId(Call& call)
+{
+    return call.session.sessionId;
+}
 
-Result LogonFunction(Call& call) {
+Result LogonFunction(Call& call)
+{
     if (call.IsNull(0) || call.IsNull(1)) throw HostError("ORA-01017: invalid username/password; logon denied");
     Logon(call.db, call.Text(0), call.Text(1));
     return std::int64_t{1};
 }
 
-Result SetRoleFunction(Call& call) {
+Result SetRoleFunction(Call& call)
+{
     if (call.IsNull(0)) throw HostError("ORA-01924: role '' not granted or does not exist");
     SetRole(call.db, call.Text(0), call.IsNull(1) ? std::string() : call.Text(1));
     return {};
@@ -109,24 +125,33 @@ Result SetRoleFunction(Call& call) {
 
 // Sequences.
 
-Result NextVal(Call& call) { return NextValue(call.db, call.Text(0)); }
-Result CurrVal(Call& call) { return CurrentValue(call.db, call.Text(0)); }
+Result NextVal(Call& call)
+{
+    return NextValue(call.db, call.Text(0));
+}
+Result CurrVal(Call& call)
+{
+    return CurrentValue(call.db, call.Text(0));
+}
 
 // Package PKG_VORDA: the session's company and the user's rights.
 
-bool CompanyExists(sqlite3* db, double code) {
+bool CompanyExists(sqlite3* db, double code)
+{
     db::Statement query(db, "SELECT 1 FROM \"VORDA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
     query.Bind(1, code);
     return query.Step();
 }
 
-std::string CodeText(double code) {
+std::string CodeText(double code)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", code);
     return text;
 }
 
-Result SetEmpresa(Call& call) {
+Result SetEmpresa(Call& call)
+{
     if (call.IsNull(0)) throw HostError("ORA-20001: Empresa não informada.");
     const double code = call.Number(0);
     // Company 0 stands for "no company chosen" and is always accepted.
@@ -136,28 +161,43 @@ Result SetEmpresa(Call& call) {
     return {};
 }
 
-Result GetEmpresa(Call& call) { return call.session.company; }
-Result GetNoInsert(Call& call) { return Flag(call.session.rights.noInsert); }
-Result GetNoUpdate(Call& call) { return Flag(call.session.rights.noUpdate); }
-Result GetNoDelete(Call& call) { return Flag(call.session.rights.noDelete); }
+Result GetEmpresa(Call& call)
+{
+    return call.session.company;
+}
+Result GetNoInsert(Call& call)
+{
+    return Flag(call.session.rights.noInsert);
+}
+Result GetNoUpdate(Call& call)
+{
+    return Flag(call.session.rights.noUpdate);
+}
+Result GetNoDelete(Call& call)
+{
+    return Flag(call.session.rights.noDelete);
+}
 
-Result SetNlsParameters(Call& call) {
+Result SetNlsParameters(Call& call)
+{
     ApplyNlsSettings(call.db);
     return {};
 }
 
-Result PermissaoEmpresa(Call& call) {
+Result PermissaoEmpresa(Call& call)
+{
     if (!call.session.user || call.IsNull(0)) return Flag(false);
     if (call.session.allCompanies) return Flag(true);
     db::Statement query(call.db,
-                         "SELECT 1 FROM \"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
+                        "SELECT 1 FROM \"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
     query.Bind(1, call.session.userId).Bind(2, call.Number(0));
     return Flag(query.Step());
 }
 
 // Text helpers of the host.
 
-Result SoNumero(Call& call) {
+Result SoNumero(Call& call)
+{
     if (call.IsNull(0)) return {};
     // A number is read as the server shows it, without a trailing ".0".
     const std::string text = sqlite3_value_type(call.argv[0]) == SQLITE_FLOAT ? CodeText(call.Number(0)) : call.Text(0);
@@ -168,18 +208,21 @@ Result SoNumero(Call& call) {
     return digits;
 }
 
-Result ConverteNumeroEmHoras(Call& call) {
+Result ConverteNumeroEmHoras(Call& call)
+{
     if (call.IsNull(0)) return {};
     const double fraction = call.Number(0);
     const auto minutes = static_cast<long long>(std::llround(std::fabs(fraction) * 24 * 60));
     char text[32];
-    std::snprintf(text, sizeof text, "%s%02lld:%02lld", fraction < 0 && minutes > 0 ? "-" : "", minutes / 60, minutes % 60);
+    std::snprintf(text, sizeof text, "%s%02lld:%02lld", fraction < 0 && minutes > 0 ? "-" : "", minutes / 60,
+                  minutes % 60);
     return std::string(text);
 }
 
 // Package PKG_ERRO: the message the error dialog shows for a server message.
 
-std::string ErrorCode(const std::string& message) {
+std::string ErrorCode(const std::string& message)
+{
     const auto at = message.find("ORA-");
     if (at == std::string::npos || message.size() < at + 9) return {};
     const std::string code = message.substr(at, 9);
@@ -188,14 +231,16 @@ std::string ErrorCode(const std::string& message) {
     return code;
 }
 
-std::optional<std::string> TranslatedMessage(sqlite3* db, const std::string& code) {
+std::optional<std::string> TranslatedMessage(sqlite3* db, const std::string& code)
+{
     if (!db::TableExists(db, "VORDA.MENSAGEM_ERRO")) return std::nullopt;
     db::Statement query(db, "SELECT MENSAGEM FROM \"VORDA.MENSAGEM_ERRO\" WHERE CODIGO = ?1");
     query.Bind(1, code);
     return query.Step() ? query.OptionalText(0) : std::nullopt;
 }
 
-Result MensagemErro(Call& call) {
+Result MensagemErro(Call& call)
+{
     if (call.IsNull(0)) return {};
     const std::string message = call.Text(0);
     const std::string code = ErrorCode(message);
@@ -212,23 +257,26 @@ Result MensagemErro(Call& call) {
 
 // Package PKG_INCONSISTENCIA_CONTABIL: the accounting inconsistencies of the online accounting.
 
-Result GravaInconsistencia(Call& call) {
+Result GravaInconsistencia(Call& call)
+{
     db::Execute(call.db,
-              "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
-              "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
-              "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
-              "FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
+                "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+                "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+                "FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
     return {};
 }
 
-Result ZeraInconsistencia(Call& call) {
+Result ZeraInconsistencia(Call& call)
+{
     db::Execute(call.db, "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"");
     return {};
 }
 
 // Package PKG_ENTIDADE.
 
-Result TelefoneEntidade(Call& call) {
+Result TelefoneEntidade(Call& call)
+{
     if (call.IsNull(0)) return {};
     db::Statement query(call.db, "SELECT TELEFONE FROM \"VORDA_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1");
     query.Bind(1, call.Number(0));
@@ -240,7 +288,8 @@ Result TelefoneEntidade(Call& call) {
 // job view in the caller's transaction and commit nothing, so a save that fails later takes its
 // jobs back with it.
 
-std::int64_t JobNumber(Call& call) {
+std::int64_t JobNumber(Call& call)
+{
     if (call.IsNull(0)) throw HostError("ORA-20110: Número do job não informado.");
     const double number = call.Number(0);
     if (number != std::trunc(number) || number < 1 || number > 2147483647)
@@ -248,26 +297,31 @@ std::int64_t JobNumber(Call& call) {
     return static_cast<std::int64_t>(number);
 }
 
-bool JobExists(sqlite3* db, std::int64_t job) {
+bool JobExists(sqlite3* db, std::int64_t job)
+{
     db::Statement query(db, "SELECT 1 FROM \"DBA_JOBS\" WHERE JOB = ?1");
     query.Bind(1, job);
     return query.Step();
 }
 
 // (job, first run, interval expression, block to run)
-Result CriarJob(Call& call) {
+Result CriarJob(Call& call)
+{
     const std::int64_t job = JobNumber(call);
     if (JobExists(call.db, job)) throw HostError("ORA-20111: O job " + std::to_string(job) + " já existe.");
     if (call.IsNull(1) || call.IsNull(3)) throw HostError("ORA-20112: Job sem data de execução ou sem bloco.");
-    db::Statement insert(call.db,
-                         "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE, INTERVAL) VALUES (?1, ?2, ?3, ?4)");
+    db::Statement insert(call.db, "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE, INTERVAL) VALUES (?1, ?2, ?3, ?4)");
     insert.Bind(1, job).Bind(2, call.Text(3)).Bind(3, call.Number(1));
-    if (call.IsNull(2)) insert.BindNull(4); else insert.Bind(4, call.Text(2));
+    if (call.IsNull(2))
+        insert.BindNull(4);
+    else
+        insert.Bind(4, call.Text(2));
     insert.Step();
     return {};
 }
 
-Result DropJob(Call& call) {
+Result DropJob(Call& call)
+{
     const std::int64_t job = JobNumber(call);
     if (!JobExists(call.db, job))
         throw HostError("ORA-23421: job number " + std::to_string(job) + " is not a job in the job queue");
@@ -278,7 +332,10 @@ Result DropJob(Call& call) {
 }
 
 // The procedures that the jobs' blocks run; the stand-in has no customer batch work to do.
-Result JobWork(Call&) { return {}; }
+Result JobWork(Call&)
+{
+    return {};
+}
 
 constexpr int kPlain = SQLITE_UTF8;
 constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -321,7 +378,8 @@ constexpr FunctionSpec kFunctions[] = {
 
 }  // namespace
 
-void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& session) {
+void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& session)
+{
     for (const auto& entry : kFunctions) {
         auto binding = std::make_unique<Binding>(Binding{session, entry.body});
         // SQLite owns the binding from here on and deletes it when the connection closes (or, on

@@ -26,15 +26,16 @@ struct TypeConversion {
 };
 
 constexpr TypeConversion kConversions[] = {
-    {"NUMBER", "TO_NUMBER"},  {"INTEGER", "TO_NUMBER"}, {"INT", "TO_NUMBER"},       {"SMALLINT", "TO_NUMBER"},
-    {"DECIMAL", "TO_NUMBER"}, {"NUMERIC", "TO_NUMBER"}, {"FLOAT", "TO_NUMBER"},     {"DATE", "TO_DATE"},
-    {"TIMESTAMP", "TO_DATE"},
+    {"NUMBER", "TO_NUMBER"},   {"INTEGER", "TO_NUMBER"}, {"INT", "TO_NUMBER"},
+    {"SMALLINT", "TO_NUMBER"}, {"DECIMAL", "TO_NUMBER"}, {"NUMERIC", "TO_NUMBER"},
+    {"FLOAT", "TO_NUMBER"},    {"DATE", "TO_DATE"},      {"TIMESTAMP", "TO_DATE"},
 };
 
 constexpr std::string_view kInsertSuffix = "$TO_TYPE_INSERT";
 constexpr std::string_view kUpdateSuffix = "$TO_TYPE_UPDATE";
 
-std::string_view ConversionOf(std::string_view declaredType) {
+std::string_view ConversionOf(std::string_view declaredType)
+{
     std::string word;
     for (char c : declaredType) {
         if (c == '(' || c == ' ') break;
@@ -50,14 +51,16 @@ struct ConvertedColumn {
     std::string_view function;
 };
 
-std::vector<std::string> Tables(sqlite3* db) {
+std::vector<std::string> Tables(sqlite3* db)
+{
     std::vector<std::string> names;
     db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'");
     while (query.Step()) names.push_back(query.Text(0));
     return names;
 }
 
-std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& table) {
+std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& table)
+{
     std::vector<ConvertedColumn> columns;
     db::Statement query(db, "SELECT name, type FROM pragma_table_info(?1)");
     query.Bind(1, table);
@@ -68,7 +71,8 @@ std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& ta
     return columns;
 }
 
-std::string TriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate) {
+std::string TriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate)
+{
     const std::string quotedTable = db::QuoteIdentifier(table);
     std::string columnList, condition, assignments;
     for (const auto& column : columns) {
@@ -90,7 +94,8 @@ std::string TriggerSql(const std::string& table, const std::vector<ConvertedColu
            " BEGIN UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = NEW.rowid; END;";
 }
 
-void DropConversionTriggers(sqlite3* db) {
+void DropConversionTriggers(sqlite3* db)
+{
     std::vector<std::string> triggers;
     db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
     while (query.Step()) {
@@ -104,7 +109,8 @@ constexpr std::string_view kSessionTableSuffix = "#SESSOES";
 
 // The index, the view and its two triggers that make the table NAME#SESSOES the session-private
 // table NAME; made where they do not exist yet.
-std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns) {
+std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns)
+{
     const std::string name = table.substr(0, table.size() - kSessionTableSuffix.size());
     const std::string quotedTable = db::QuoteIdentifier(table);
     const std::string view = db::QuoteIdentifier(name);
@@ -117,16 +123,21 @@ std::string SessionViewSql(const std::string& table, const std::vector<std::stri
     }
     return "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(name + "#SESSAO") + " ON " + quotedTable +
            " (SESSAO);\n"
-           "CREATE VIEW IF NOT EXISTS " + view + " AS SELECT " + list + " FROM " + quotedTable +
+           "CREATE VIEW IF NOT EXISTS " +
+           view + " AS SELECT " + list + " FROM " + quotedTable +
            " WHERE SESSAO = vorda_session_id();\n"
-           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
+           "CREATE TRIGGER IF NOT EXISTS " +
+           db::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
            " FOR EACH ROW BEGIN INSERT INTO " + quotedTable + " (SESSAO, " + list + ") VALUES (vorda_session_id()" +
-           values + "); END;\n"
-           "CREATE TRIGGER IF NOT EXISTS " + db::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
+           values +
+           "); END;\n"
+           "CREATE TRIGGER IF NOT EXISTS " +
+           db::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
            " FOR EACH ROW BEGIN DELETE FROM " + quotedTable + " WHERE SESSAO = vorda_session_id()" + same + "; END;";
 }
 
-std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table) {
+std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table)
+{
     std::vector<std::string> columns;
     db::Statement query(db, "SELECT name FROM pragma_table_info(?1) WHERE name <> 'SESSAO' ORDER BY cid");
     query.Bind(1, table);
@@ -136,7 +147,8 @@ std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string&
 
 }  // namespace
 
-void CreateSessionViews(sqlite3* db) {
+void CreateSessionViews(sqlite3* db)
+{
     HostScope scope(db);
     db::Savepoint savepoint(db);
     for (const auto& table : Tables(db))
@@ -147,7 +159,8 @@ void CreateSessionViews(sqlite3* db) {
     savepoint.Release();
 }
 
-void CreateConversionTriggers(sqlite3* db) {
+void CreateConversionTriggers(sqlite3* db)
+{
     HostScope scope(db);
     db::Savepoint savepoint(db);
     DropConversionTriggers(db);
@@ -160,7 +173,8 @@ void CreateConversionTriggers(sqlite3* db) {
     savepoint.Release();
 }
 
-void ApplyHostSchema(sqlite3* db) {
+void ApplyHostSchema(sqlite3* db)
+{
     HostScope scope(db);
     db::Savepoint savepoint(db);
     for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {

@@ -10,7 +10,7 @@ namespace vorda::host {
 // Settings of the host come from two places: the environment of the host process (names
 // beginning with VORDA_), and rows of "VORDA.HOST_SETTING" in the host database (the server's
 // own parameters, such as its NLS settings).
-std::optional<std::string> EnvironmentSetting(const char* name);  // unset or empty: none
+std::optional<std::string> EnvironmentSetting(const char* name);             // unset or empty: none
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name);  // none without the row or table
 void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value);
 

@@ -135,13 +135,16 @@ std::filesystem::path RoutingPlugin::Locate(std::string_view fileName)
     return program.parent_path().parent_path() / fileName;
 }
 
-const std::string& LastExportFailure() { return LastFailure(); }
+const std::string& LastExportFailure()
+{
+    return LastFailure();
+}
 
 }  // namespace vorda::host
 
 // The host's side of the plug-in protocol: a failing export hands its message here.
 extern "C" __attribute__((visibility("default"))) void vorda_host_export_failed(const char* exportName,
-                                                                              const char* message)
+                                                                                const char* message)
 {
     const std::string text = message && *message ? message : std::string(exportName) + " failed";
     vorda::host::LastFailure() = text;

@@ -15,13 +15,15 @@ namespace {
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 
-std::vector<unsigned char> RandomBytes(std::size_t count) {
+std::vector<unsigned char> RandomBytes(std::size_t count)
+{
     std::vector<unsigned char> bytes(count);
     if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw HostError("no random bytes available");
     return bytes;
 }
 
-std::string ToHex(const std::vector<unsigned char>& bytes) {
+std::string ToHex(const std::vector<unsigned char>& bytes)
+{
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex;
     for (unsigned char b : bytes) {
@@ -31,7 +33,8 @@ std::string ToHex(const std::vector<unsigned char>& bytes) {
     return hex;
 }
 
-std::vector<unsigned char> FromHex(std::string_view hex) {
+std::vector<unsigned char> FromHex(std::string_view hex)
+{
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -45,29 +48,34 @@ std::vector<unsigned char> FromHex(std::string_view hex) {
     return bytes;
 }
 
-std::vector<unsigned char> Derive(std::string_view password, const std::vector<unsigned char>& salt, int iterations) {
+std::vector<unsigned char> Derive(std::string_view password, const std::vector<unsigned char>& salt, int iterations)
+{
     if (iterations < 1) throw HostError("invalid password iteration count");
     std::vector<unsigned char> out(kHashBytes);
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                          iterations, EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
+                          out.data()) != 1)
         throw HostError("password hashing failed");
     return out;
 }
 
 }  // namespace
 
-PasswordHash HashPassword(std::string_view password, int iterations) {
+PasswordHash HashPassword(std::string_view password, int iterations)
+{
     auto salt = RandomBytes(kSaltBytes);
     return {ToHex(salt), ToHex(Derive(password, salt, iterations)), iterations};
 }
 
-bool VerifyPassword(std::string_view password, const PasswordHash& stored) {
+bool VerifyPassword(std::string_view password, const PasswordHash& stored)
+{
     auto expected = FromHex(stored.hash);
     auto actual = Derive(password, FromHex(stored.salt), stored.iterations);
     return expected.size() == actual.size() && CRYPTO_memcmp(expected.data(), actual.data(), actual.size()) == 0;
 }
 
-std::string RandomPassword(std::size_t length, std::string_view alphabet) {
+std::string RandomPassword(std::size_t length, std::string_view alphabet)
+{
     std::string password;
     // Rejection sampling keeps every character equally likely.
     const unsigned limit = 256 - 256 % static_cast<unsigned>(alphabet.size());

@@ -23,7 +23,6 @@ bool VerifyPassword(std::string_view password, const PasswordHash& stored);
 // A random password of the given length drawn from the alphabet (OpenSSL's generator).
 std::string RandomPassword(std::size_t length, std::string_view alphabet);
 inline constexpr std::string_view kUpperAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-inline constexpr std::string_view kLettersAndDigits =
-    "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+inline constexpr std::string_view kLettersAndDigits = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
 
 }  // namespace vorda::host

@@ -21,16 +21,18 @@ double Argument(sqlite3_value* value)
 
 void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
 {
-    db::Statement cross(db, "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
+    db::Statement cross(db,
+                        "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
     cross.Bind(1, romaneio);
     const bool crossDocking = cross.Step() && cross.Int(0) == 1;
-    db::Statement pedidos(db,
-                          "SELECT P.SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO\" P "
-                          "LEFT JOIN \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R ON R.ID_RETORNO_ROTEIRIZADOR_PEDIDO = "
-                          "(SELECT MAX(X.ID_RETORNO_ROTEIRIZADOR_PEDIDO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
-                          "WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
-                          "WHERE P.SEQUENCIAL_ROMANEIO = ?1 "
-                          "ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO");
+    db::Statement pedidos(
+        db,
+        "SELECT P.SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO\" P "
+        "LEFT JOIN \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R ON R.ID_RETORNO_ROTEIRIZADOR_PEDIDO = "
+        "(SELECT MAX(X.ID_RETORNO_ROTEIRIZADOR_PEDIDO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
+        "WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
+        "WHERE P.SEQUENCIAL_ROMANEIO = ?1 "
+        "ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO");
     pedidos.Bind(1, romaneio);
     std::vector<double> ordem;
     while (pedidos.Step()) ordem.push_back(pedidos.Real(0));

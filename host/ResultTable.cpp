@@ -8,32 +8,41 @@ namespace vorda::host {
 
 namespace {
 
-std::string Hex(unsigned value) {
+std::string Hex(unsigned value)
+{
     constexpr char digits[] = "0123456789abcdef";
     return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
 }
 
 // The value as it may reach a terminal: a control character (C0, DEL, C1) would move the cursor,
 // change colours or hide text, so it is shown escaped, and a backslash doubled to tell them apart.
-std::string Shown(const std::string& value) {
+std::string Shown(const std::string& value)
+{
     std::string shown;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const auto byte = static_cast<unsigned char>(value[i]);
         const auto next = i + 1 < value.size() ? static_cast<unsigned char>(value[i + 1]) : 0u;
-        if (byte == '\\') shown += "\\\\";
-        else if (byte == '\n') shown += "\\n";
-        else if (byte == '\r') shown += "\\r";
-        else if (byte == '\t') shown += "\\t";
-        else if (byte < 0x20 || byte == 0x7F) shown += "\\x" + Hex(byte);
+        if (byte == '\\')
+            shown += "\\\\";
+        else if (byte == '\n')
+            shown += "\\n";
+        else if (byte == '\r')
+            shown += "\\r";
+        else if (byte == '\t')
+            shown += "\\t";
+        else if (byte < 0x20 || byte == 0x7F)
+            shown += "\\x" + Hex(byte);
         else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
             shown += "\\u00" + Hex(next);
             ++i;
-        } else shown += value[i];
+        } else
+            shown += value[i];
     }
     return shown;
 }
 
-void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths) {
+void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths)
+{
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out << " | ";
         out << cells[i];
@@ -45,7 +54,8 @@ void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const s
 
 }  // namespace
 
-void ResultTable::Print(std::ostream& out) const {
+void ResultTable::Print(std::ostream& out) const
+{
     auto shownAll = [](const std::vector<std::string>& cells) {
         std::vector<std::string> shown;
         for (const auto& cell : cells) shown.push_back(Shown(cell));

@@ -118,7 +118,8 @@ std::optional<ui::ModalResult> DefaultAnswer(const ui::MessageBoxRequest& box)
 class HandOverCleanup {
 public:
     HandOverCleanup(sqlite3* session, std::span<const HandOverParameter> parameters)
-        : session_(session), parameters_(parameters) {}
+        : session_(session), parameters_(parameters)
+    {}
     HandOverCleanup(const HandOverCleanup&) = delete;
     HandOverCleanup& operator=(const HandOverCleanup&) = delete;
     ~HandOverCleanup()
@@ -148,30 +149,46 @@ ScriptUser::ScriptUser(std::function<void(const std::string&)> print) : print_(s
 
 void ScriptUser::FormShown(ui::Form& form)
 {
-    print_(std::string("form shown ") + (form.InModalLoop() ? "modally" : "modelessly") + ": " + form.Name() +
-           " \"" + form.Caption() + "\"");
+    print_(std::string("form shown ") + (form.InModalLoop() ? "modally" : "modelessly") + ": " + form.Name() + " \"" +
+           form.Caption() + "\"");
 }
 
 void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
 {
     switch (action.kind) {
-        case Kind::Press: user.Click(action.target); break;
-        case Kind::Type: user.Type(action.target, action.text); break;
-        case Kind::Choose: user.Choose(action.target, action.text); break;
-        case Kind::Answer: user.ExpectBoxContaining("", ButtonOf(action)); break;
+        case Kind::Press:
+            user.Click(action.target);
+            break;
+        case Kind::Type:
+            user.Type(action.target, action.text);
+            break;
+        case Kind::Choose:
+            user.Choose(action.target, action.text);
+            break;
+        case Kind::Answer:
+            user.ExpectBoxContaining("", ButtonOf(action));
+            break;
         case Kind::File:
             user.ExpectFileDialog(action.target == "cancel" ? std::nullopt : std::optional<std::string>(action.target));
             break;
-        case Kind::Close: user.CloseForm(action.target); break;
+        case Kind::Close:
+            user.CloseForm(action.target);
+            break;
         case Kind::Key: {
             const ui::ShortCut key = KeyOf(action);
             user.Key({}, key.key, key.shift);
             break;
         }
-        case Kind::Tab: user.SelectTab(action.target, action.text); break;
-        case Kind::Print: PrintGrid(user, action); break;
-        case Kind::Show: Refuse(action, "show is played by the script, not queued");
-        case Kind::Plugin: Refuse(action, "plugin is chosen by the host, not queued");
+        case Kind::Tab:
+            user.SelectTab(action.target, action.text);
+            break;
+        case Kind::Print:
+            PrintGrid(user, action);
+            break;
+        case Kind::Show:
+            Refuse(action, "show is played by the script, not queued");
+        case Kind::Plugin:
+            Refuse(action, "plugin is chosen by the host, not queued");
     }
 }
 
@@ -180,8 +197,10 @@ bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vect
 {
     const std::vector<Showing> showings = SplitAtShows(actions);
     for (const auto& action : actions)
-        if (action.kind == Kind::Answer) ButtonOf(action);
-        else if (action.kind == Kind::Key) KeyOf(action);
+        if (action.kind == Kind::Answer)
+            ButtonOf(action);
+        else if (action.kind == Kind::Key)
+            KeyOf(action);
     bool succeeded = true;
     for (const auto& showing : showings) {
         for (const auto& action : showing.actions) QueueAction(user, action);
@@ -209,7 +228,8 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 {
     std::int64_t position = 0;
     for (const auto& parameter : parameters) {
-        db::Statement insert(session, "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+        db::Statement insert(session,
+                             "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
         insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
     }
 }
@@ -261,15 +281,16 @@ int RunCommand(std::span<const std::string> args, CommandOutput& output)
         return 2;
     }
     std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
-    const bool parameters = !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
+    const bool parameters =
+        !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
     if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
 
     ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
     user.SetBoxRule(DefaultAnswer);
     ui::ScopedUser installed(user);
-    const bool succeeded = parameters ? PlayParameters(session, args[0], actions, user)
-                                      : PlayRouting(session, args[0], actions, user);
+    const bool succeeded =
+        parameters ? PlayParameters(session, args[0], actions, user) : PlayRouting(session, args[0], actions, user);
     user.Verify();
     return succeeded ? 0 : 1;
 }

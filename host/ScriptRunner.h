@@ -37,7 +37,7 @@ bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vect
 
 // One session parameter that the host hands over to the plug-in.
 struct HandOverParameter {
-    std::string name;   // "SERVER NAME"
+    std::string name;  // "SERVER NAME"
     std::string value;
 };
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kNoSequence = "ORA-02289: sequence does not exist";
 
-std::string SequenceKey(std::string_view name) {
+std::string SequenceKey(std::string_view name)
+{
     std::string key;
     for (char c : name) {
         if (c == ' ' || c == '\t') continue;
@@ -22,7 +23,8 @@ std::string SequenceKey(std::string_view name) {
     return key;
 }
 
-bool SequenceExists(sqlite3* db, const std::string& key) {
+bool SequenceExists(sqlite3* db, const std::string& key)
+{
     db::Statement query(db, "SELECT 1 FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
     query.Bind(1, key);
     return query.Step();
@@ -30,21 +32,23 @@ bool SequenceExists(sqlite3* db, const std::string& key) {
 
 }  // namespace
 
-void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std::int64_t increment) {
+void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std::int64_t increment)
+{
     HostScope scope(db);
     if (increment == 0) throw HostError("a sequence cannot grow by 0");
     db::Statement insert(db,
-                          "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
-                          "VALUES (?1, ?2, ?3)");
+                         "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
+                         "VALUES (?1, ?2, ?3)");
     insert.Bind(1, SequenceKey(name)).Bind(2, start).Bind(3, increment).Run();
 }
 
-std::int64_t NextValue(sqlite3* db, std::string_view name) {
+std::int64_t NextValue(sqlite3* db, std::string_view name)
+{
     HostScope scope(db);
     const std::string key = SequenceKey(name);
     db::Statement update(db,
-                          "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
-                          "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
+                         "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
+                         "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
     update.Bind(1, key);
     if (!update.Step()) throw HostError(kNoSequence);
     const std::int64_t value = update.Int(0);
@@ -53,7 +57,8 @@ std::int64_t NextValue(sqlite3* db, std::string_view name) {
     return value;
 }
 
-std::int64_t CurrentValue(sqlite3* db, std::string_view name) {
+std::int64_t CurrentValue(sqlite3* db, std::string_view name)
+{
     HostScope scope(db);
     const std::string key = SequenceKey(name);
     if (!SequenceExists(db, key)) throw HostError(kNoSequence);

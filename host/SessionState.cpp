@@ -16,12 +16,14 @@ struct Registry {
     std::unordered_map<sqlite3*, std::weak_ptr<SessionState>> sessions;
 };
 
-Registry& Sessions() {
+Registry& Sessions()
+{
     static Registry registry;
     return registry;
 }
 
-std::shared_ptr<SessionState> Find(sqlite3* db) {
+std::shared_ptr<SessionState> Find(sqlite3* db)
+{
     auto& registry = Sessions();
     std::lock_guard lock(registry.mutex);
     auto found = registry.sessions.find(db);
@@ -30,7 +32,8 @@ std::shared_ptr<SessionState> Find(sqlite3* db) {
 
 // Random high bits tell the sessions of different processes apart; a counter in the low bits
 // keeps those of one process distinct.
-std::int64_t NewSessionId() {
+std::int64_t NewSessionId()
+{
     static std::atomic<std::int64_t> counter{0};
     static const std::int64_t processPart = [] {
         std::random_device random;
@@ -41,7 +44,8 @@ std::int64_t NewSessionId() {
 
 }  // namespace
 
-std::shared_ptr<SessionState> CreateSession(sqlite3* db) {
+std::shared_ptr<SessionState> CreateSession(sqlite3* db)
+{
     // The deleter forgets the connection when its last function is dropped, that is when SQLite
     // closes the connection; a later connection may reuse the same address.
     auto state = std::shared_ptr<SessionState>(new SessionState, [db](SessionState* gone) {
@@ -60,13 +64,17 @@ std::shared_ptr<SessionState> CreateSession(sqlite3* db) {
     return state;
 }
 
-SessionState& SessionOf(sqlite3* db) {
+SessionState& SessionOf(sqlite3* db)
+{
     auto state = Find(db);
     if (!state) throw HostError("the connection was not opened with the host extension");
     // The connection's functions keep the state alive for as long as the connection is open.
     return *state;
 }
 
-bool HasSession(sqlite3* db) { return Find(db) != nullptr; }
+bool HasSession(sqlite3* db)
+{
+    return Find(db) != nullptr;
+}
 
 }  // namespace vorda::host

@@ -26,14 +26,17 @@ namespace {
 
 // ---- Splitting a script into statements
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#'; }
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
+}
 
 // One line of a script as the splitter sees it: its code outside strings and comments.
 struct ScannedLine {
     int number = 0;
     std::string_view text;
-    bool blank = true;                      // nothing but blanks and comments
-    bool endsOpen = false;                  // ends inside a string, a quoted name or a comment
+    bool blank = true;                       // nothing but blanks and comments
+    bool endsOpen = false;                   // ends inside a string, a quoted name or a comment
     std::optional<std::size_t> semicolon{};  // a ';' that is the last code of the line
     std::vector<std::string> words{};        // the words of its code, in capitals
 };
@@ -41,7 +44,8 @@ struct ScannedLine {
 // Where the scan stands at a line's end; strings, quoted names and comments may span lines.
 enum class Inside { Code, Quote, Name, Comment };
 
-ScannedLine ScanLine(std::string_view text, int number, Inside& inside) {
+ScannedLine ScanLine(std::string_view text, int number, Inside& inside)
+{
     ScannedLine line{number, text};
     std::optional<std::size_t> lastCode;
     auto endWord = [&](std::size_t& i) {
@@ -58,8 +62,10 @@ ScannedLine ScanLine(std::string_view text, int number, Inside& inside) {
             case Inside::Name: {
                 const char close = inside == Inside::Quote ? '\'' : '"';
                 if (c != close) break;
-                if (next == close) ++i;  // a doubled quote stands for itself
-                else inside = Inside::Code;
+                if (next == close)
+                    ++i;  // a doubled quote stands for itself
+                else
+                    inside = Inside::Code;
                 lastCode = i;
                 break;
             }
@@ -82,8 +88,10 @@ ScannedLine ScanLine(std::string_view text, int number, Inside& inside) {
                 if (std::isspace(static_cast<unsigned char>(c))) break;
                 line.blank = false;
                 lastCode = i;
-                if (c == '\'') inside = Inside::Quote;
-                else if (c == '"') inside = Inside::Name;
+                if (c == '\'')
+                    inside = Inside::Quote;
+                else if (c == '"')
+                    inside = Inside::Name;
                 else if (IsWordChar(c) && (i == 0 || !IsWordChar(text[i - 1]))) {
                     endWord(i);
                     lastCode = i;
@@ -96,7 +104,8 @@ ScannedLine ScanLine(std::string_view text, int number, Inside& inside) {
     return line;
 }
 
-std::vector<ScannedLine> ScanLines(std::string_view script) {
+std::vector<ScannedLine> ScanLines(std::string_view script)
+{
     std::vector<ScannedLine> lines;
     Inside inside = Inside::Code;
     int number = 0;
@@ -112,60 +121,72 @@ std::vector<ScannedLine> ScanLines(std::string_view script) {
 
 // How a line changes the nesting of a block: BEGIN and CASE open, END closes (END IF and
 // END LOOP close what they name, which opened nothing here).
-int NestingChange(const std::vector<std::string>& words) {
+int NestingChange(const std::vector<std::string>& words)
+{
     int change = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
-        if (words[i] == "BEGIN") ++change;
-        else if (words[i] == "CASE" && !(i > 0 && words[i - 1] == "END")) ++change;
-        else if (words[i] == "END" && !(next && (*next == "IF" || *next == "LOOP"))) --change;
+        if (words[i] == "BEGIN")
+            ++change;
+        else if (words[i] == "CASE" && !(i > 0 && words[i - 1] == "END"))
+            ++change;
+        else if (words[i] == "END" && !(next && (*next == "IF" || *next == "LOOP")))
+            --change;
     }
     return change;
 }
 
-bool IsBlockStart(const ScannedLine& line) {
+bool IsBlockStart(const ScannedLine& line)
+{
     return !line.words.empty() && (line.words.front() == "BEGIN" || line.words.front() == "DECLARE");
 }
 
-std::string_view TrimRight(std::string_view text) {
+std::string_view TrimRight(std::string_view text)
+{
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
 }
 
 // ---- Running one statement
 
-bool IsBlock(std::string_view statement) {
+bool IsBlock(std::string_view statement)
+{
     Inside inside = Inside::Code;
     const auto line = ScanLine(statement, 1, inside);
     return IsBlockStart(line);
 }
 
-std::string FirstWord(std::string_view statement) {
+std::string FirstWord(std::string_view statement)
+{
     Inside inside = Inside::Code;
     const auto line = ScanLine(statement.substr(0, statement.find('\n')), 1, inside);
     return line.words.empty() ? std::string() : line.words.front();
 }
 
 // The statements that would end or nest the statement's own transaction.
-void RefuseTransactionControl(const std::string& statement, const db::Translation& translation) {
+void RefuseTransactionControl(const std::string& statement, const db::Translation& translation)
+{
     std::vector<std::string> words{FirstWord(statement)};
     for (const std::string& translated : translation.statements) words.push_back(FirstWord(translated));
     for (const std::string& word : words)
         for (const char* control : {"COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
             if (word == control)
-                throw HostError(word + " is refused: every statement runs in a transaction of its own, committed "
-                                       "when it succeeds and rolled back when it fails");
+                throw HostError(word +
+                                " is refused: every statement runs in a transaction of its own, committed "
+                                "when it succeeds and rolled back when it fails");
 }
 
 // The engine decides: a SELECT, VALUES, a PRAGMA that reports, an INSERT ... RETURNING.
-bool ReturnsRows(sqlite3* db, const db::Translation& translation) {
+bool ReturnsRows(sqlite3* db, const db::Translation& translation)
+{
     if (translation.statements.empty()) return false;
     const db::Statement probe(db, translation.statements.back());
     return sqlite3_column_count(probe.Get()) > 0;
 }
 
 // The query's fields named as it names them: in capitals, a repeated name with a suffix.
-std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translation) {
+std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translation)
+{
     const db::Statement probe(db, translation.statements.back());
     std::vector<std::string> names;
     std::unordered_set<std::string> taken;
@@ -181,8 +202,8 @@ std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translat
 
 // An expression that is a date (SYSDATE, TRUNC(SYSDATE) ...) prints as a date, as a table's
 // DATE column does, not as the day number that the engine keeps.
-void DeclareDateColumns(db::Query& query, sqlite3* db, const std::string& statement,
-                        const db::Translation& translation) {
+void DeclareDateColumns(db::Query& query, sqlite3* db, const std::string& statement, const db::Translation& translation)
+{
     const std::vector<bool> dates = DateColumns(statement);
     if (std::find(dates.begin(), dates.end(), true) == dates.end()) return;
     const std::vector<std::string> names = FieldNames(db, translation);
@@ -191,7 +212,8 @@ void DeclareDateColumns(db::Query& query, sqlite3* db, const std::string& statem
         if (dates[c]) query.DeclareFieldType(names[c], db::FieldType::DateTime);
 }
 
-ResultTable RowsOf(db::Query& query) {
+ResultTable RowsOf(db::Query& query)
+{
     ResultTable table;
     for (std::size_t i = 0; i < query.FieldCount(); ++i) table.columns.push_back(query.Fields(i).FieldName());
     for (query.First(); !query.Eof(); query.Next()) {
@@ -202,9 +224,9 @@ ResultTable RowsOf(db::Query& query) {
     return table;
 }
 
-
 // Runs one statement in a transaction of its own; gives what it shows, once it is committed.
-std::string RunStatement(db::Database& database, const std::string& statement) {
+std::string RunStatement(db::Database& database, const std::string& statement)
+{
     // A copy: the adapter's cache entry may be reused by the query's own translation.
     const db::Translation translation = db::TranslateOracle(statement);
     RefuseTransactionControl(statement, translation);
@@ -231,7 +253,8 @@ std::string RunStatement(db::Database& database, const std::string& statement) {
     return shown.str();
 }
 
-int RunScript(db::Database& database, std::istream& in, std::ostream& out) {
+int RunScript(db::Database& database, std::istream& in, std::ostream& out)
+{
     const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (const ScriptStatement& statement : SplitSqlScript(script)) {
         try {
@@ -245,7 +268,8 @@ int RunScript(db::Database& database, std::istream& in, std::ostream& out) {
 
 }  // namespace
 
-std::vector<ScriptStatement> SplitSqlScript(std::string_view script) {
+std::vector<ScriptStatement> SplitSqlScript(std::string_view script)
+{
     const std::vector<ScannedLine> lines = ScanLines(script);
     const bool bySemicolon = std::any_of(lines.begin(), lines.end(), [](const ScannedLine& l) { return l.semicolon; });
     std::vector<ScriptStatement> statements;
@@ -279,7 +303,8 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script) {
     return statements;
 }
 
-int SqlCommand(std::span<const std::string> args, CommandOutput& output) {
+int SqlCommand(std::span<const std::string> args, CommandOutput& output)
+{
     if (args.empty() || args.size() > 2) return WrongArguments("sql", output);
     HostSession session(args[0]);
     db::Database database("Data_Base");

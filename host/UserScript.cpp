@@ -23,7 +23,10 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Plugin, "plugin", false},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view TrimBlanks(std::string_view s)
 {

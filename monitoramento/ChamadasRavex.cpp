@@ -71,7 +71,8 @@ std::function<void(Janela&, const std::string&)> Grava(const char* membro, std::
                                                        std::function<db::Variant(Janela&)> chave)
 {
     return [membro, sqlTexto, chave](Janela& j, const std::string& resposta) {
-        sql::Executa(sqlTexto, {{"ID", db::Variant::String(getCamposJsonString(resposta, membro))}, {"CHAVE", chave(j)}});
+        sql::Executa(sqlTexto,
+                     {{"ID", db::Variant::String(getCamposJsonString(resposta, membro))}, {"CHAVE", chave(j)}});
     };
 }
 
@@ -88,7 +89,8 @@ std::function<db::Variant(Janela&)> ChaveCampo(ui::QueryComponent* Janela::*cons
 // The state and city ids go to the delivery place when the order's state is the place's.
 bool NoLocalEntrega(Janela& j)
 {
-    return Campo(*j.Q_Pedido, "identificaUF") == "localEntrega" && !j.Q_Pedido->FieldByName("sequencial_local_entrega").IsNull();
+    return Campo(*j.Q_Pedido, "identificaUF") == "localEntrega" &&
+           !j.Q_Pedido->FieldByName("sequencial_local_entrega").IsNull();
 }
 
 std::function<void(Janela&, const std::string&)> GravaLugar(std::string_view cliente, std::string_view local)
@@ -178,7 +180,8 @@ std::map<std::string, ChamadaRavex> MontaChamadas()
     ChamadaRavex cidade = estado;
     cidade.relatorio = "obterCidade";
     cidade.progresso = Fixo("Buscando Cidade...");
-    cidade.marcadores = {{":estadoId", DoCampo(&J::Q_Pedido, "id_uf_ravex")}, {":nome", DoCampo(&J::Q_Pedido, "cidade")}};
+    cidade.marcadores = {{":estadoId", DoCampo(&J::Q_Pedido, "id_uf_ravex")},
+                         {":nome", DoCampo(&J::Q_Pedido, "cidade")}};
     cidade.grava = GravaLugar(consultas::kGravaCidadeCliente, consultas::kGravaCidadeLocalEntrega);
     cidade.linhaSucesso = Fixo("Cidade encontrado com sucesso...");
     cidade.identificador = Fixo("ObterCidade");
@@ -217,7 +220,9 @@ std::map<std::string, ChamadaRavex> MontaChamadas()
 
     ChamadaRavex produto;
     produto.relatorio = "enviarProdutos";
-    produto.progresso = [](J& j, const std::string&) { return "Enviando Produto: " + text::FloatToStr(j.vSequencialProduto); };
+    produto.progresso = [](J& j, const std::string&) {
+        return "Enviando Produto: " + text::FloatToStr(j.vSequencialProduto);
+    };
     produto.corpo = {{"codigo", Membro(&J::Q_ItemPedido, "codigo_produto")},
                      {"descricao", Membro(&J::Q_ItemPedido, "descricao")},
                      {"unidade", Membro(&J::Q_ItemPedido, "unidade_medida_indea")},
@@ -257,7 +262,9 @@ std::map<std::string, ChamadaRavex> MontaChamadas()
 
     ChamadaRavex item;
     item.relatorio = "enviarItensPedido";
-    item.progresso = [](J& j, const std::string&) { return "Enviando Item: " + text::FloatToStr(j.vSequencialItemPedido); };
+    item.progresso = [](J& j, const std::string&) {
+        return "Enviando Item: " + text::FloatToStr(j.vSequencialItemPedido);
+    };
     item.marcadores = {{":id_pedido", DoCampo(&J::Q_ItemPedido, "ped_integracao_ravex")}};
     item.corpo = {{"quantidade", Membro(&J::Q_ItemPedido, "quantidade")},
                   {"valorUnitario", MembroComPonto(&J::Q_ItemPedido, "valor_unitario")},
@@ -345,7 +352,8 @@ std::map<std::string, ChamadaRavex> MontaChamadas()
 
     // The vehicle key of the cancellation rows: the vehicle dispatched in the same window, if any.
     auto chaveVeiculo = [](J& j, const std::string&) {
-        return j.Q_Veiculo->Active() && !j.Q_Veiculo->IsEmpty() ? Campo(*j.Q_Veiculo, "CODIGO_EQUIPAMENTO") : std::string();
+        return j.Q_Veiculo->Active() && !j.Q_Veiculo->IsEmpty() ? Campo(*j.Q_Veiculo, "CODIGO_EQUIPAMENTO")
+                                                                : std::string();
     };
     ChamadaRavex cancelaPedido;
     cancelaPedido.relatorio = "cancelarPedido";
@@ -411,7 +419,8 @@ struct NaoSucesso : std::runtime_error {
 
 }  // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::ChamaRavex(const ChamadaRavex& chamada, double AIdAPI, const std::string& ARecurso)
+bool TF_IntegracaoMonitoramentoViagens::ChamaRavex(const ChamadaRavex& chamada, double AIdAPI,
+                                                   const std::string& ARecurso)
 {
     if (chamada.consulta && vErro) return true;
     if (!chamada.progressoAposVerificacao) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
@@ -451,8 +460,10 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaRavex(const ChamadaRavex& chamada, 
     } catch (const app::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e)) resposta = {http->Status(), http->Body()};
-        else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty()) resposta.texto = e.what();
+        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
+            resposta = {http->Status(), http->Body()};
+        else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
+            resposta.texto = e.what();
         vStatusCode = resposta.status;
         vRecurso = chamada.relatorio;
         vJsonEnvio = envio;
@@ -484,9 +495,10 @@ bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const std::st
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const std::string& ARecurso)
 {
     if (text::Trim(Campo(*Q_Pedido, "id_cidade_Ravex")).empty()) {
-        exibirLog("cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma "
-                  "Ravex e envie novamente.",
-                  ui::colors::Red);
+        exibirLog(
+            "cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma "
+            "Ravex e envie novamente.",
+            ui::colors::Red);
         app::Abort();
     }
     return ChamaRavex(Chamada("enviarPontoReferencia"), AIdAPI, ARecurso);

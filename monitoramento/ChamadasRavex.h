@@ -21,20 +21,20 @@ struct ChamadaRavex {
     using Texto = std::function<std::string(Janela&, const std::string& resposta)>;
     using Valor = std::function<net::Json(Janela&)>;
 
-    std::string relatorio;                               // report name of a failure (vRecurso)
-    Texto progresso;                                     // black line before the call
+    std::string relatorio;  // report name of a failure (vRecurso)
+    Texto progresso;        // black line before the call
     net::Method metodo = net::Method::Post;
     std::vector<std::pair<std::string, Texto>> marcadores;  // placeholder of the address and its value
-    Texto sufixo;                                        // value appended to the address, when any
-    std::vector<std::pair<std::string, Valor>> corpo;    // body members, in their order
+    Texto sufixo;                                           // value appended to the address, when any
+    std::vector<std::pair<std::string, Valor>> corpo;       // body members, in their order
     // Stores the id that a successful reply returns (given that reply text).
     std::function<void(Janela&, const std::string& resposta)> grava;
-    Texto linhaSucesso;                                  // green line; none when empty
-    Texto identificador;                                 // log identifier of a success
-    Texto chave;                                         // log key of a success
+    Texto linhaSucesso;   // green line; none when empty
+    Texto identificador;  // log identifier of a success
+    Texto chave;          // log key of a success
     int operacao = 0;
-    std::string pendente;                                // identifier of a failure
-    std::string falha;                                   // red line of a failure, before the reply
+    std::string pendente;  // identifier of a failure
+    std::string falha;     // red line of a failure, before the reply
     std::string cauda = ", verifique no console de integração";
     bool abortaNaFalha = true;
     // A reply that is not a success but means "not there": its handler runs and the call returns

@@ -52,7 +52,8 @@ std::optional<std::vector<RotaRavex>> LeRotas(std::string_view resposta)
         const auto metros = NumeroDoMembro(*distancia);
         if (!metros) return std::nullopt;
         const net::Json* placa = Membro(*veiculo, "Placa");
-        rotas.push_back({TextoDe(Membro(rota, "id")), placa && placa->is_string() ? placa->get<std::string>() : "", *metros});
+        rotas.push_back(
+            {TextoDe(Membro(rota, "id")), placa && placa->is_string() ? placa->get<std::string>() : "", *metros});
     }
     return rotas;
 }

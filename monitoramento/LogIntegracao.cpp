@@ -21,7 +21,8 @@ std::string NomeComparavel(std::string_view nome)
 {
     std::string simples;
     for (char32_t c : text::CodePoints(text::Trim(nome))) {
-        if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        if (c >= U'A' && c <= U'Z')
+            c = c - U'A' + U'a';
         else if (c >= 0xC0 && c <= 0xFF) {
             // Latin-1 letters: the base letter of each, lower case.
             static constexpr std::u32string_view base =
@@ -78,7 +79,10 @@ std::string_view SituacaoDoStatus(int status)
     return "ERRO DESCONHECIDO";
 }
 
-int ResolveIntegracao(int status) { return status >= 200 && status <= 299 ? 0 : 1; }
+int ResolveIntegracao(int status)
+{
+    return status >= 200 && status <= 299 ? 0 : 1;
+}
 
 std::string IdentificadorDoLog(std::string_view identificador, int operacao)
 {
@@ -88,9 +92,15 @@ std::string IdentificadorDoLog(std::string_view identificador, int operacao)
     return std::string(identificador) + " " + std::string(palavra);
 }
 
-std::string CortaParaColuna(std::string_view texto) { return std::string(text::Left(texto, kColunaRetorno)); }
+std::string CortaParaColuna(std::string_view texto)
+{
+    return std::string(text::Left(texto, kColunaRetorno));
+}
 
-std::string TextoDataHora(double valor) { return text::FormatDateTime("dd\"/\"mm\"/\"yyyy hh\":\"nn\":\"ss", valor); }
+std::string TextoDataHora(double valor)
+{
+    return text::FormatDateTime("dd\"/\"mm\"/\"yyyy hh\":\"nn\":\"ss", valor);
+}
 
 std::optional<double> LeDataHora(std::string_view texto)
 {
@@ -113,7 +123,8 @@ std::string DataIso(double valor)
 
 void VerificarStatusHTTP(int status)
 {
-    if (status == 400 || status == 404) throw std::runtime_error("Falha de Comunicação, verifique a URL no Cadastro de API");
+    if (status == 400 || status == 404)
+        throw std::runtime_error("Falha de Comunicação, verifique a URL no Cadastro de API");
     if (status == 401) throw std::runtime_error("Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
     if (status == 403) throw std::runtime_error("Falha de Comunicação, verifique as regras de Acesso a Internet");
     if (status == 402 || (status >= 405 && status <= 499)) throw std::runtime_error("Falha de Comunicação");

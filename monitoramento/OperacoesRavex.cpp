@@ -31,9 +31,15 @@ std::string Campo(const db::DataSet& dados, const char* nome)
     return f.IsNull() ? std::string() : f.AsString();
 }
 
-bool Vazio(const db::DataSet& dados, const char* nome) { return text::Trim(Campo(dados, nome)).empty(); }
+bool Vazio(const db::DataSet& dados, const char* nome)
+{
+    return text::Trim(Campo(dados, nome)).empty();
+}
 
-sqlite3* Sessao() { return frame_roteirizacao::BancoDaBiblioteca().Handle(); }
+sqlite3* Sessao()
+{
+    return frame_roteirizacao::BancoDaBiblioteca().Handle();
+}
 
 }  // namespace
 
@@ -56,7 +62,8 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double AIdAPI
         db::Query lista(frame_roteirizacao::SessaoPadrao(), "Data_Base");
         lista.SQL.SetText(consultas::kPedidosSelecionados);
         lista.Open();
-        for (lista.First(); !lista.Eof(); lista.Next()) pedidos.push_back(lista.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
+        for (lista.First(); !lista.Eof(); lista.Next())
+            pedidos.push_back(lista.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
     }
     for (const double pedido : pedidos) {
         if (!EnviaPedidoAtual(pedido, AIdAPI)) break;
@@ -93,8 +100,10 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaPedidoAtual(double pedido, double A
     for (Q_ItemPedido->First(); !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
         vSequencialProduto = Q_ItemPedido->FieldByName("sequencial_produto").AsFloat();
         // A product of two items is sent once: its id is read again before each send.
-        const db::Variant id = sql::Valor(consultas::kIdProduto, {{"sequencial_produto", db::Variant::Double(vSequencialProduto)}});
-        if ((id.IsNull() || text::Trim(id.AsString()).empty()) && !enviarProdutos(AIdAPI, "enviarProdutos")) return false;
+        const db::Variant id =
+            sql::Valor(consultas::kIdProduto, {{"sequencial_produto", db::Variant::Double(vSequencialProduto)}});
+        if ((id.IsNull() || text::Trim(id.AsString()).empty()) && !enviarProdutos(AIdAPI, "enviarProdutos"))
+            return false;
     }
     openQuerys("EnviaPedidoRavex");
     if (Vazio(*Q_Pedido, "ped_integracao_ravex") && !enviarPedido(AIdAPI, "enviarPedido")) return false;
@@ -103,7 +112,8 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaPedidoAtual(double pedido, double A
     const int total = Q_ItemPedido->IsEmpty() ? 0 : Q_ItemPedido->FieldByName("total_registro").AsInteger();
     for (Q_ItemPedido->First(); !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
         vSequencialItemPedido = Q_ItemPedido->FieldByName("sequencial_item_pedido").AsFloat();
-        if (Vazio(*Q_ItemPedido, "item_integracao_ravex") && !enviarItensPedido(AIdAPI, "enviarItensPedido")) return false;
+        if (Vazio(*Q_ItemPedido, "item_integracao_ravex") && !enviarItensPedido(AIdAPI, "enviarItensPedido"))
+            return false;
         ++contador;
     }
     if (contador == total) MarcaPedidoIntegrado();
@@ -128,7 +138,8 @@ void TF_IntegracaoMonitoramentoViagens::MarcaPedidoIntegrado()
 
 // ---- Routes back as loads
 
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI, const std::string& AIntegracao)
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AIdAPI,
+                                                                           const std::string& AIntegracao)
 {
     vErro = false;
     if (!ValidaParametrizacao(AIdAPI, AIntegracao) || !Autenticacao(AIdAPI, "Authenticate")) return {};
@@ -183,11 +194,12 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
                 identificador = "Roteirização id: " + vIdRota + " concluída...";
                 exibirLog(identificador, ui::colors::Green);
             }
-            sql::Executa(consultas::kCarimbaRecurso, {{"ponteiro_integracao", db::Variant::String(TextoDataHora(text::Now()))},
-                                                      {"id_integracao_recurso", db::Variant::Double(recursoRotas)}});
+            sql::Executa(consultas::kCarimbaRecurso,
+                         {{"ponteiro_integracao", db::Variant::String(TextoDataHora(text::Now()))},
+                          {"id_integracao_recurso", db::Variant::Double(recursoRotas)}});
         }
-        GravarLogIntegracao("obterRotas", 0, AIdAPI, 200, getCamposJsonString(resposta.texto, "id"), "{}", resposta.texto,
-                            identificador);
+        GravarLogIntegracao("obterRotas", 0, AIdAPI, 200, getCamposJsonString(resposta.texto, "id"), "{}",
+                            resposta.texto, identificador);
         return true;
     } catch (const std::exception& e) {
         if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e)) resposta = {http->Status(), http->Body()};
@@ -240,8 +252,10 @@ bool TF_IntegracaoMonitoramentoViagens::ProcessaRota(const RotaRavex& rota, doub
             throw;
         }
         logsAdiados_ = nullptr;
-        if (itens.vinculados > 0) transacao.Commit();
-        else transacao.Rollback();
+        if (itens.vinculados > 0)
+            transacao.Commit();
+        else
+            transacao.Rollback();
     }
     for (const auto& log : logs) GravaLog(log, log.recurso != "obterRotas");
     if (itens.falha) std::rethrow_exception(itens.falha);
@@ -264,8 +278,9 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
         vRecurso = "obterRotas";
         vJsonEnvio = "{}";
         vIdentificador = "Atualização de Ítens Rotas Pendente";
-        exibirLog("Atenção! Falha na Atualização de Ítens Rotas - " + resposta.texto + ", verifique no console de integração",
-                  ui::colors::Red);
+        exibirLog(
+            "Atenção! Falha na Atualização de Ítens Rotas - " + resposta.texto + ", verifique no console de integração",
+            ui::colors::Red);
         app::Abort();
     };
     std::optional<std::vector<ItemRotaRavex>> lista;
@@ -291,23 +306,26 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
         }
         if (ValidarPedidoCancelado(vCodigoEmpresa, pedido, vSequencialRomaneio)) {
             GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto,
-                                "O Pedido " + text::FloatToStr(pedido) + " está cancelado e não será vinculado ao Romaneio " +
+                                "O Pedido " + text::FloatToStr(pedido) +
+                                    " está cancelado e não será vinculado ao Romaneio " +
                                     text::FloatToStr(vSequencialRomaneio));
             continue;
         }
         try {
             db::Savepoint doPedido(Sessao());
             sql::Executa(consultas::kInsereRetornoPedido,
-                         {{"id_retorno_roteirizador_pedido", db::Variant::Double(Sequence("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
+                         {{"id_retorno_roteirizador_pedido",
+                           db::Variant::Double(Sequence("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
                           {"id_retorno_roteirizador", db::Variant::Double(idRetornoRoterizador)},
                           {"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                           {"placa", db::Variant::String(APlaca)},
                           {"ordem_carregamento", db::Variant::Double(ordem)},
                           {"sequencial_pedido", db::Variant::Double(pedido)}});
-            sql::Executa(consultas::kVinculaPedido, {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
-                                                     {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
-                                                     {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
-                                                     {"sequencial_pedido", db::Variant::Double(pedido)}});
+            sql::Executa(consultas::kVinculaPedido,
+                         {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
+                          {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
+                          {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
+                          {"sequencial_pedido", db::Variant::Double(pedido)}});
             doPedido.Release();
         } catch (const std::exception&) {
             itens.falha = std::current_exception();
@@ -320,8 +338,7 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     if (itens.falha) {
         try {
             falhaDosItens();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return itens;
 }
@@ -401,15 +418,16 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double AIdAPI,
 std::string TF_IntegracaoMonitoramentoViagens::RotaACancelar()
 {
     if (vSequencialRomaneio != 0) {
-        const db::Variant rota = sql::Valor(consultas::kRotaDoRomaneio,
-                                            {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
-                                             {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+        const db::Variant rota =
+            sql::Valor(consultas::kRotaDoRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                                    {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
         if (!rota.IsNull()) return rota.AsString();
     }
     return vidRetornoRoteirizador != 0 ? text::FloatToStr(vidRetornoRoteirizador) : std::string();
 }
 
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao)
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double AIdAPI,
+                                                                                const std::string& AIntegracao)
 {
     vErro = false;
     if (!ValidaParametrizacao(AIdAPI, AIntegracao) || !Autenticacao(AIdAPI, "Authenticate")) return {};
@@ -422,6 +440,9 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(
     return {};
 }
 
-std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(double, const std::string&) { return {}; }
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(double, const std::string&)
+{
+    return {};
+}
 
 }  // namespace vorda::monitoramento

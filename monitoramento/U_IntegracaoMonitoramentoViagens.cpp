@@ -53,7 +53,10 @@ constexpr std::array kSequencias = {
     std::string_view("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON"),
 };
 
-bool Vazio(const db::Field& campo) { return campo.IsNull() || text::Trim(campo.AsString()).empty(); }
+bool Vazio(const db::Field& campo)
+{
+    return campo.IsNull() || text::Trim(campo.AsString()).empty();
+}
 
 std::string Texto(const db::DataSet& dados, const char* campo)
 {
@@ -62,7 +65,10 @@ std::string Texto(const db::DataSet& dados, const char* campo)
 }
 
 // A whole number of seconds, so that two instants written to the second compare as written.
-long long EmSegundos(double dataHora) { return std::llround(dataHora * 86400.0); }
+long long EmSegundos(double dataHora)
+{
+    return std::llround(dataHora * 86400.0);
+}
 
 }  // namespace
 
@@ -170,8 +176,9 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
         sql::Reabre(*Q_Pedido, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                 {"sequencial_pedido", db::Variant::Double(vSequencialPedido)}});
         const db::Field& cliente = Q_Pedido->FieldByName("CODIGO_CLIENTE");
-        sql::Reabre(*Q_ValidaClienteRavex,
-                    {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Integer(cliente.AsInteger())}});
+        sql::Reabre(
+            *Q_ValidaClienteRavex,
+            {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Integer(cliente.AsInteger())}});
         vCodigoCliente = Q_ValidaClienteRavex->FieldByName("codigo_cliente").AsFloat();
         vSequencialTipoCliente = Q_ValidaClienteRavex->FieldByName("sequencial_tipo_cliente").AsFloat();
     }
@@ -220,10 +227,14 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
             vJsonRetorno = mensagem;
             exibirLog(vJsonRetorno, ui::colors::Black);
         } else {
-            if (vStatusCode == 400) vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
-            else if (vStatusCode == 403) vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
-            else if (vStatusCode == 401) vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
-            else vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
+            if (vStatusCode == 400)
+                vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
+            else if (vStatusCode == 403)
+                vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
+            else if (vStatusCode == 401)
+                vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+            else
+                vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
             exibirLog(vJsonRetorno, ui::colors::Red);
         }
         const std::string recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
@@ -231,30 +242,34 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
                                         : std::string();
         // A failure's row moves no resource's pointer: the route period and the token's start stay
         // where the last success put them, so that nothing is skipped or reused on a failure.
-        GravaLog({recurso, 0, static_cast<double>(vIdApi), vStatusCode, text::FloatToStr(vSequencialRomaneio), vJsonEnvio,
-                  vJsonRetorno, vIdentificador},
+        GravaLog({recurso, 0, static_cast<double>(vIdApi), vStatusCode, text::FloatToStr(vSequencialRomaneio),
+                  vJsonEnvio, vJsonRetorno, vIdentificador},
                  false);
     }
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(ui::Component*)
 {
-    ExecutaAcao("Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); }, false);
+    ExecutaAcao(
+        "Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); }, false);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(ui::Component*)
 {
-    ExecutaAcao("Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); }, false);
+    ExecutaAcao(
+        "Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); }, false);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(ui::Component*)
 {
-    ExecutaAcao("Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, Layout()); }, true);
+    ExecutaAcao(
+        "Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, Layout()); }, true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(ui::Component*)
 {
-    ExecutaAcao("Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); }, false);
+    ExecutaAcao(
+        "Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); }, false);
 }
 
 // ---- Provider settings and sign-in
@@ -300,8 +315,10 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
                                     : AIntegracao == "T" ? "Validação Romaneio Trafegus"
                                                          : vRecurso;
         auto porLayout = [&](const char* pathfind, const char* trafegus) {
-            if (AIntegracao == "P") falha(recurso, romaneio, pathfind);
-            else if (AIntegracao == "T") falha(recurso, romaneio, trafegus);
+            if (AIntegracao == "P")
+                falha(recurso, romaneio, pathfind);
+            else if (AIntegracao == "T")
+                falha(recurso, romaneio, trafegus);
             else {
                 vStatusCode = 999;
                 vRecurso = recurso;
@@ -348,7 +365,7 @@ void TF_IntegracaoMonitoramentoViagens::ReabreParametrosIntegracao(double AIdAPI
 // The registration checks of a call: credentials and the resource's name. False, with the report
 // fields and the red line, when the call cannot be made.
 bool TF_IntegracaoMonitoramentoViagens::FalhaDeRegistro(const std::string& recurso, double AIdAPI,
-                                                       const std::string& ARecurso)
+                                                        const std::string& ARecurso)
 {
     const bool semLinha = Q_ParametrosIntegracao->IsEmpty();
     if (semLinha || Vazio(Q_ParametrosIntegracao->FieldByName("usuario")) ||
@@ -435,14 +452,14 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::
         segredos_.Add(accessToken);
         sql::Executa(consultas::kGravaToken,
                      {{"token", db::Variant::String(accessToken)},
-                      {"id_integracao_api", db::Variant::Double(Q_ParametrosIntegracao->FieldByName("id_integracao_api").AsFloat())}});
+                      {"id_integracao_api",
+                       db::Variant::Double(Q_ParametrosIntegracao->FieldByName("id_integracao_api").AsFloat())}});
         GravarLogIntegracao(ARecurso, 0, AIdAPI, resposta.status, text::FloatToStr(vSequencialRomaneio), envio,
                             resposta.texto, "Atualização Token");
         return true;
     } catch (const net::HttpStatusError& e) {
         resposta = {e.Status(), e.Body()};
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     vStatusCode = resposta.status;
     vRecurso = "Authenticate";
     vJsonEnvio = Mascara(envio);
@@ -464,8 +481,10 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(const std::string& A
                                                             const std::string& AIdentificador)
 {
     LogAdiado log{ARecurso, AOperacao, AIdAPI, AStatus, AChave, AJsonEnvio, AJsonRetorno, AIdentificador};
-    if (logsAdiados_) logsAdiados_->push_back(std::move(log));
-    else GravaLog(log, ARecurso != "obterRotas");
+    if (logsAdiados_)
+        logsAdiados_->push_back(std::move(log));
+    else
+        GravaLog(log, ARecurso != "obterRotas");
 }
 
 void TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool carimba)

@@ -134,12 +134,18 @@ void PesquisaExit(EditorDePesquisa& editor, const CampoPesquisa& membro)
 {
     db::DataSet& linha = Linha(editor);
     switch (membro.saida) {
-    case SaidaPesquisa::D: SaidaDescricao(linha, membro); break;
-    case SaidaPesquisa::E: SaidaExistente(editor, linha, membro); break;
-    case SaidaPesquisa::A: SaidaEntidadeAtiva(linha, membro); break;
-    case SaidaPesquisa::Q:
-        if (membro.propria && !membro.propria(editor, membro)) app::Abort();
-        break;
+        case SaidaPesquisa::D:
+            SaidaDescricao(linha, membro);
+            break;
+        case SaidaPesquisa::E:
+            SaidaExistente(editor, linha, membro);
+            break;
+        case SaidaPesquisa::A:
+            SaidaEntidadeAtiva(linha, membro);
+            break;
+        case SaidaPesquisa::Q:
+            if (membro.propria && !membro.propria(editor, membro)) app::Abort();
+            break;
     }
     if (membro.depois) membro.depois(editor, membro);
 }
@@ -150,9 +156,8 @@ void PublicaCamposPesquisa(ui::Publisher& p, const std::vector<CampoPesquisa>& m
         p.DataHandler<EditorDePesquisa, ui::Component*>(
             m.edicao + "Exit", [m](EditorDePesquisa& e, ui::Component*) { PesquisaExit(e, m); });
         p.DataHandler<EditorDePesquisa, ui::Component*, ui::Word&, ui::ShiftState>(
-            m.edicao + "KeyDown", [m](EditorDePesquisa& e, ui::Component*, ui::Word& Key, ui::ShiftState) {
-                PesquisaKeyDown(e, m, Key);
-            });
+            m.edicao + "KeyDown",
+            [m](EditorDePesquisa& e, ui::Component*, ui::Word& Key, ui::ShiftState) { PesquisaKeyDown(e, m, Key); });
         p.DataHandler<EditorDePesquisa, ui::Component*>(
             m.botao + "Click", [m](EditorDePesquisa& e, ui::Component*) { PesquisaClick(e, m); });
     }

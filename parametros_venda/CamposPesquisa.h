@@ -56,15 +56,15 @@ struct CampoPesquisa {
     bool focaEdicao = true;   // the button moves the focus to the edit before it searches
     SaidaPesquisa saida = SaidaPesquisa::D;
     BuscaDescricao busca;
-    std::string colunaDescricao;  // empty: the member writes no description
-    std::string mensagem;         // E and A: what a refused code tells the user
-    ui::MsgDlgType icone = ui::mtWarning;  // E; A always shows an error
-    bool limpaCodigo = false;      // E: an empty edit clears the code column too
-    bool mantemCodigo = false;     // E: an unknown code stays in the code column
-    bool focaNaRecusa = true;      // E: a refused code puts the focus back in the edit
-    bool nuloMantemDescricao = false;  // D and A: a Null code leaves the description as it is
+    std::string colunaDescricao;                 // empty: the member writes no description
+    std::string mensagem;                        // E and A: what a refused code tells the user
+    ui::MsgDlgType icone = ui::mtWarning;        // E; A always shows an error
+    bool limpaCodigo = false;                    // E: an empty edit clears the code column too
+    bool mantemCodigo = false;                   // E: an unknown code stays in the code column
+    bool focaNaRecusa = true;                    // E: a refused code puts the focus back in the edit
+    bool nuloMantemDescricao = false;            // D and A: a Null code leaves the description as it is
     std::string colunaEntidade = "id_entidade";  // A: the entity column of the row found
-    ValidacaoPropria propria;  // Q
+    ValidacaoPropria propria;                    // Q
     PassoSeguinte depois;
 };
 

@@ -140,7 +140,9 @@ void TF_ParametrosVendaDetalhe::LePermiteCamara()
     Q_PermiteCamara->ParamByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
     Q_PermiteCamara->Open();
     permite_enderecar_camara =
-        Q_PermiteCamara->IsEmpty() ? 0 : static_cast<int>(Q_PermiteCamara->FieldByName("PERMITE_ENDERECAR_CAMARA").AsInteger());
+        Q_PermiteCamara->IsEmpty()
+            ? 0
+            : static_cast<int>(Q_PermiteCamara->FieldByName("PERMITE_ENDERECAR_CAMARA").AsInteger());
 }
 
 // ---- Save
@@ -149,7 +151,8 @@ const std::vector<VerificacaoDeGravacao>& TF_ParametrosVendaDetalhe::Verificacoe
 {
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<VerificacaoDeGravacao> verificacoes = {
-        {10, [](T& e) {
+        {10,
+         [](T& e) {
              e.TCF_DetailGridXE::B_GravaClick(e.B_Grava);
              return true;
          }},
@@ -226,10 +229,11 @@ void TF_ParametrosVendaDetalhe::FormCloseQuery(ui::Component*, bool& CanClose)
     const db::Variant impressao = MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").Value();
     if (impressao.AsString() == "N" || !MainTable->FieldByName("LAYOUT_ETQ_CLIENTE_EXPEDICAO").IsNull()) return;
     CanClose = false;
-    ui::MessageDlg("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
-                   "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
-                   "etiqueta. Por favor verifique!",
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+        "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+        "etiqueta. Por favor verifique!",
+        ui::mtWarning, ui::mbOK);
     PageControl1->SetActivePage(TabSheetExp);
     app::Abort();
 }

@@ -72,7 +72,8 @@ public:
     static const std::vector<PassoDeExibicao>& PassosDeExibicao();
     static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
     // What a page does when it becomes the active top tab.
-    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>& AoEntrarNaPagina();
+    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
+    AoEntrarNaPagina();
 
     // The detail lists written in the save's transaction, after the row.
     std::vector<db::Query*> ListasDaGravacao;

@@ -28,8 +28,10 @@ bool Vazio(const std::string& texto)
 void EspecieDeCobrancaPadrao(Gravacao& g)
 {
     if (g.Numero("BUSCA_ESPECIE_COBRANCA_VENDA") != 0 && g.Texto("ID_ESPECIE_COBRANCA_PADRAO").empty())
-        RecusaComAviso(g, "Atenção! O parâmetro Buscar Espécie de Cobrança da Última Venda Faturada está marcado, portando é "
-                          "necessário preencher o campo Espécie Cobrança Padrão. ");
+        RecusaComAviso(
+            g,
+            "Atenção! O parâmetro Buscar Espécie de Cobrança da Última Venda Faturada está marcado, portando é "
+            "necessário preencher o campo Espécie Cobrança Padrão. ");
     if (g.Numero("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) g.Limpa({"ID_ESPECIE_COBRANCA_PADRAO"});
 }
 
@@ -45,8 +47,9 @@ void DespesaDePedagio(Gravacao& g)
     const Despesa despesa = TipoDeDespesa(g, g.Valor("CODIGO_DESPESA_PEDAGIO"), sequencial, descricao);
     if (despesa != Despesa::Credito) {
         g.Limpa({"DESCRICAO_DESPESA_PEDAGIO", "ID_TIPO_DESPESA_PEDAGIO"});
-        RecusaComAviso(g, despesa == Despesa::Debito ? "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."
-                                                     : "Tipo Despesa inválido ou não cadastrado.");
+        RecusaComAviso(g, despesa == Despesa::Debito
+                              ? "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."
+                              : "Tipo Despesa inválido ou não cadastrado.");
     }
     g.Define("DESCRICAO_DESPESA_PEDAGIO", descricao);
     g.Define("ID_TIPO_DESPESA_PEDAGIO", sequencial);
@@ -65,15 +68,19 @@ void DiasDaCotaDeFaturamento(Gravacao& g)
     if (g.Numero("COTA_FATURAMENTO_ATE") != 1) return;
     const std::string dias = g.Texto("COTA_QUANTIDADE_DIAS");
     if (Vazio(dias) || TF_ParametrosVenda::ConverteVariantNumero(g.Valor("COTA_QUANTIDADE_DIAS")) <= 0)
-        RecusaNoFaturamento(g, "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por "
-                               "favor verifique.");
+        RecusaNoFaturamento(
+            g,
+            "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por "
+            "favor verifique.");
 }
 
 void HoraDeSaidaManual(Gravacao& g)
 {
     if (g.Numero("HORA_SAIDA_FATURAMENTO") == 1 && !g.lista.Fn_CalculoFaturamentoMetodoM())
-        RecusaNoFaturamento(g, "Informar manualmente o horário de saída é permitido somente quando o método de faturamente "
-                               "for \"M\"");
+        RecusaNoFaturamento(
+            g,
+            "Informar manualmente o horário de saída é permitido somente quando o método de faturamente "
+            "for \"M\"");
 }
 
 void InformacoesDoPreCadastro(Gravacao& g)
@@ -82,17 +89,20 @@ void InformacoesDoPreCadastro(Gravacao& g)
     for (const char* coluna : {"CODIGO_TIPO_CLIENTE", "ID_CLIENTE_TAMANHO", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_NIVEIS",
                                "ID_CLIENTE_FUNCIONARIOS", "ID_PUBLICO_VENDAS", "ID_TIPO_ATENDIMENTO"})
         if (g.Nulo(coluna))
-            RecusaComErro(g, "Se Informações Comerciais Obrigatórias no Pré Cadastro de Cliente estiver marcado, todos os "
-                             "campos da aba integração pré cadastro devem ser preenchidos!! ");
+            RecusaComErro(g,
+                          "Se Informações Comerciais Obrigatórias no Pré Cadastro de Cliente estiver marcado, todos os "
+                          "campos da aba integração pré cadastro devem ser preenchidos!! ");
 }
 
 void TituloDoFundeinfra(Gravacao& g)
 {
     if (g.Numero("GERAR_CONTRIBUICAO_FUNDEINFRA") != 1) return;
-    for (const char* coluna : {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA"})
+    for (const char* coluna :
+         {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA"})
         if (g.Nulo(coluna))
-            RecusaComAviso(g, "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do "
-                              "Título a Pagar devem ser preenchidos!! ");
+            RecusaComAviso(g,
+                           "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do "
+                           "Título a Pagar devem ser preenchidos!! ");
 }
 
 // Two codes are the same when they are, trimmed, the same text or the same number.
@@ -117,7 +127,8 @@ void TipoDeCadastro(Gravacao& g)
         g.Limpa({"ID_TIPO_CADASTRO"});
         return;
     }
-    const db::Variant id = Busca("VORDA_FIN.TIPO_CADASTRO", "ID_TIPO_CADASTRO", "Codigo", "", db::Variant::String(codigo));
+    const db::Variant id =
+        Busca("VORDA_FIN.TIPO_CADASTRO", "ID_TIPO_CADASTRO", "Codigo", "", db::Variant::String(codigo));
     if (id.IsNull()) {
         ui::ShowMessage("Tipo Cadastro não encontrado!");
         RecusaSemMensagem(g, {{}, "DBEdittipocadastro"});
@@ -131,22 +142,29 @@ void TipoDeCadastro(Gravacao& g)
         ui::MessageDlg("Você não possui Permissão para Alterar o Tipo Cadastro!", ui::mtWarning, ui::mbOK);
         return;
     }
-    g.Define("ID_TIPO_CADASTRO", db::Variant::String(
-                                     Busca("VORDA_FIN.TIPO_CADASTRO", "ID_TIPO_CADASTRO", "Codigo", "", db::Variant::String(codigo)).AsString()));
+    g.Define("ID_TIPO_CADASTRO", db::Variant::String(Busca("VORDA_FIN.TIPO_CADASTRO", "ID_TIPO_CADASTRO", "Codigo", "",
+                                                           db::Variant::String(codigo))
+                                                         .AsString()));
 }
 
 void HorarioDeDigitacaoDePedidos(Gravacao& g)
 {
     if (g.Numero("ATIVA_HORARIO_PEDIDOS") != 1) return;
     if (g.Nulo("HORA_INICIAL"))
-        RecusaComErro(g, "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, "
-                         "por favor verifique!");
+        RecusaComErro(
+            g,
+            "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, "
+            "por favor verifique!");
     if (g.Nulo("HORA_FINAL"))
-        RecusaComErro(g, "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, "
-                         "por favor verifique!");
+        RecusaComErro(
+            g,
+            "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, "
+            "por favor verifique!");
     const double inicial = g.Valor("HORA_INICIAL").AsDateTime(), final = g.Valor("HORA_FINAL").AsDateTime();
-    if (inicial > final) RecusaComErro(g, "Atenção! Hora inicial não pode ser maior que a hora final, por favor verifique.");
-    if (inicial == final) RecusaComErro(g, "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!");
+    if (inicial > final)
+        RecusaComErro(g, "Atenção! Hora inicial não pode ser maior que a hora final, por favor verifique.");
+    if (inicial == final)
+        RecusaComErro(g, "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!");
 }
 
 void NotificacaoDaLiberacaoDePreco(Gravacao& g)
@@ -156,19 +174,24 @@ void NotificacaoDaLiberacaoDePreco(Gravacao& g)
         return;
     }
     if (g.Texto("ID_AUTO_TEXTO_LIBERACAO_PRECO").empty())
-        RecusaComErro(g, "Atenção! Não foi informado o auto texto da notificação de Agente de Vendas na Liberação de Preço "
-                         "Pedido, por favor verifique!");
+        RecusaComErro(
+            g,
+            "Atenção! Não foi informado o auto texto da notificação de Agente de Vendas na Liberação de Preço "
+            "Pedido, por favor verifique!");
     Comando consulta(g, {"SELECT 1 ", "  FROM VORDA.AUTO_TEXTO AT", " WHERE AT.ID_PROCESSO_NOTIFICACAO = 7",
                          "   AND AT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO"});
     consulta.Numero("ID_AUTO_TEXTO", g.Numero("ID_AUTO_TEXTO_LIBERACAO_PRECO"));
-    if (!consulta.TemLinha()) RecusaComAviso(g, "Auto Texto Liberação Preço Pedido não localizado. Por favor verifique.");
+    if (!consulta.TemLinha())
+        RecusaComAviso(g, "Auto Texto Liberação Preço Pedido não localizado. Por favor verifique.");
 }
 
 void DestinoDaRecepcaoAutomatica(Gravacao& g)
 {
     if (g.Numero("REALIZA_RECEPCAO_AUTO") == 1 && g.Nulo("CODIGO_DESTINO"))
-        RecusaComAviso(g, "O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - Cancelamento Nota, está "
-                          "marcado. Informe o destino recepção!");
+        RecusaComAviso(
+            g,
+            "O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - Cancelamento Nota, está "
+            "marcado. Informe o destino recepção!");
 }
 
 double Hoje()
@@ -190,26 +213,32 @@ void ControleDaDataDeFaturamento(Gravacao& g)
 {
     if (g.Numero("ATIVAR_CONTROLE_DT_FATURAMENTO") != 1) return;
     if (Vazio(g.Texto("DATA_INICIO_CONTROLE_FAT")))
-        RecusaComErro(g, "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, "
-                         "Verifique!");
+        RecusaComErro(
+            g,
+            "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, "
+            "Verifique!");
     if (std::floor(g.Valor("DATA_INICIO_CONTROLE_FAT").AsDateTime()) > Hoje())
-        RecusaComErro(g, "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!");
+        RecusaComErro(
+            g, "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!");
 }
 
 void AutoTextoDoFechamentoDeFrete(Gravacao& g)
 {
     if (Vazio(g.Texto("ID_AUTO_TEXTO_LOGISTICA"))) return;
-    Comando consulta(g, {"SELECT T.NOME,                                    ", "       T.ID_AUTO_TEXTO,                           ",
-                         "       T.ID_PROCESSO_NOTIFICACAO                  ", "  FROM VORDA.AUTO_TEXTO T                         ",
-                         " WHERE T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO "});
+    Comando consulta(
+        g, {"SELECT T.NOME,                                    ", "       T.ID_AUTO_TEXTO,                           ",
+            "       T.ID_PROCESSO_NOTIFICACAO                  ", "  FROM VORDA.AUTO_TEXTO T                         ",
+            " WHERE T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO "});
     consulta.Numero("ID_AUTO_TEXTO", g.Numero("ID_AUTO_TEXTO_LOGISTICA"));
     const Foco foco{{"TabSheet6", "tabFechamentoFreteVenda"}, "edtAutoTextoEmail"};
     if (!consulta.TemLinha())
-        RecusaComAviso(g, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.", foco);
+        RecusaComAviso(g, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.",
+                       foco);
     const db::Variant processo = consulta.Coluna("ID_PROCESSO_NOTIFICACAO");
     if (processo.IsNull() || processo.AsFloat() != 5)
-        RecusaComAviso(g, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
-                       foco);
+        RecusaComAviso(
+            g, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
+            foco);
 }
 
 void BloqueioDeEtiquetasDevolvidas(Gravacao& g)
@@ -218,16 +247,24 @@ void BloqueioDeEtiquetasDevolvidas(Gravacao& g)
     const std::vector<std::string> paginas{"TabSheet15", "tabRecProdutoDevEntradaFisica"};
     const Foco setor{paginas, "Edit_CodigoSetor"}, motivo{paginas, "Edt_CodigoMotivoBloqueio"};
     if (Vazio(g.Texto("ID_SETOR_INDUSTRIA")))
-        RecusaComErro(g, "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada "
-                         "Física.", setor);
+        RecusaComErro(
+            g,
+            "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada "
+            "Física.",
+            setor);
     if (Vazio(g.Texto("ID_MOTIVO_BLOQUEIO")))
-        RecusaComErro(g, "Atenção! Não foi informado o Motivo Bloqueio para a aba Recepção de Produtos- > Devolução Entrada "
-                         "Física.", motivo);
+        RecusaComErro(
+            g,
+            "Atenção! Não foi informado o Motivo Bloqueio para a aba Recepção de Produtos- > Devolução Entrada "
+            "Física.",
+            motivo);
     db::Query* observacao = g.lista.Q_ObservacaoBloqueioDevolucao;
-    const std::string texto = observacao && observacao->Active() ? observacao->FieldByName("OBSERVACAO").AsString() : "";
+    const std::string texto =
+        observacao && observacao->Active() ? observacao->FieldByName("OBSERVACAO").AsString() : "";
     if (Vazio(texto))
-        RecusaComErro(g, "Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por "
-                         "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física.",
+        RecusaComErro(g,
+                      "Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por "
+                      "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física.",
                       {paginas, "Memo_ObservacaoBloqueioEtiquetas"});
     Comando consulta(g, {"SELECT CODIGO_SETOR,                ", "       DESCRICAO,                   ",
                          "       ID_SETOR_INDUSTRIA,          ", "       NVL(ATIVO,0)ATIVO            ",
@@ -235,18 +272,21 @@ void BloqueioDeEtiquetasDevolvidas(Gravacao& g)
     consulta.Valor("CODIGO_SETOR", g.Valor("CODIGO_SETOR"));
     if (!consulta.TemLinha()) RecusaComAviso(g, "Setor Responsável inválido ou não cadastrado.", setor);
     if (consulta.Coluna("ATIVO").AsFloat() == 0)
-        RecusaComAviso(g, "Setor Responsável " + consulta.Coluna("DESCRICAO").AsString() + " inativo no sistema.", setor);
+        RecusaComAviso(g, "Setor Responsável " + consulta.Coluna("DESCRICAO").AsString() + " inativo no sistema.",
+                       setor);
     db::Query& q = consulta.Consulta();
     q.Close();
     q.SQL.Clear();
-    for (const char* linha : {"SELECT ID_MOTIVO_BLOQUEIO,          ", "       DESCRICAO,                   ",
-                              "       TIPO,                        ", "       NVL(ATIVO,0)ATIVO            ",
-                              "  FROM VORDA_PCP.MOTIVO_BLOQUEIO T  ", " WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO "})
+    for (const char* linha :
+         {"SELECT ID_MOTIVO_BLOQUEIO,          ", "       DESCRICAO,                   ",
+          "       TIPO,                        ", "       NVL(ATIVO,0)ATIVO            ",
+          "  FROM VORDA_PCP.MOTIVO_BLOQUEIO T  ", " WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO "})
         q.SQL.Add(linha);
     consulta.Valor("CODIGO_MOTIVO_BLOQUEIO", g.Valor("CODIGO_MOTIVO_BLOQUEIO"));
     if (!consulta.TemLinha()) RecusaComAviso(g, "Motivo Bloqueio inválido ou não cadastrado.", motivo);
     const std::string descricao = consulta.Coluna("DESCRICAO").AsString();
-    if (consulta.Coluna("ATIVO").AsFloat() == 0) RecusaComAviso(g, "Motivo Bloqueio " + descricao + " inativo no sistema.", motivo);
+    if (consulta.Coluna("ATIVO").AsFloat() == 0)
+        RecusaComAviso(g, "Motivo Bloqueio " + descricao + " inativo no sistema.", motivo);
     if (consulta.Coluna("TIPO").AsString() != "B")
         RecusaComAviso(g, "Motivo Bloqueio " + descricao + " não é do tipo de Bloqueio.", motivo);
 }
@@ -268,10 +308,12 @@ void IntegracaoMultiCte(Gravacao& g)
         return;
     }
     if (g.Numero("CODIGO_FILIAL_INTEG_MULTI_CTE") <= 0)
-        RecusaComAviso(g, "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique");
+        RecusaComAviso(g,
+                       "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique");
     if (g.Numero("ID_INTEGRACAO_API_MULTI_CTE") <= 0)
         RecusaComAviso(g, "Atenção! É necessário informar a API da Integração Multi CTe. Por favor verifique");
-    Comando consulta(g, {"SELECT 1 ", "  FROM VORDA_MAT.INTEGRACAO_API IA", " WHERE IA.ID_INTEGRACAO_API = :ID_INTEGRACAO_API"});
+    Comando consulta(
+        g, {"SELECT 1 ", "  FROM VORDA_MAT.INTEGRACAO_API IA", " WHERE IA.ID_INTEGRACAO_API = :ID_INTEGRACAO_API"});
     consulta.Numero("ID_INTEGRACAO_API", g.Numero("ID_INTEGRACAO_API_MULTI_CTE"));
     if (!consulta.TemLinha()) RecusaComAviso(g, "API Integração Multi CTe não localizada. Por favor verifique.");
 }

@@ -50,23 +50,28 @@ void SerieDoProdutorRural(Gravacao& g, const char* coluna, const char* mensagem)
 
 void SerieDeEntradaDoProdutorRural(Gravacao& g)
 {
-    SerieDoProdutorRural(g, "SERIE_NFE_ENT_PRODUTOR_RURAL",
-                         "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
+    SerieDoProdutorRural(
+        g, "SERIE_NFE_ENT_PRODUTOR_RURAL",
+        "Série de NF-e Entrada Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
 }
 
 void SerieDeSaidaDoProdutorRural(Gravacao& g)
 {
-    SerieDoProdutorRural(g, "SERIE_NFE_SAI_PRODUTOR_RURAL",
-                         "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
+    SerieDoProdutorRural(
+        g, "SERIE_NFE_SAI_PRODUTOR_RURAL",
+        "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!");
 }
 
 void PrazosDaInatividade(Gravacao& g)
 {
     if (g.Numero("PROCESSA_BLOQUEIO_INATIVIDADE") != 1) return;
     if (g.Nulo("QUANTIDADE_DIAS_DESBLOQUEADO"))
-        RecusaComErro(g, "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente");
+        RecusaComErro(g,
+                      "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente");
     if (g.Nulo("ULTIMA_COMPRA_REALIZADA"))
-        RecusaComErro(g, "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente");
+        RecusaComErro(
+            g,
+            "Por Favor preencha o campo \" Ultima Compra Realizada a mais de \" na aba Bloqueio / Desbloqueio Cliente");
 }
 
 void TipoBaixaDoCancelamento(Gravacao& g)
@@ -94,7 +99,8 @@ void TrechoDoConsumidorFinal(Gravacao& g)
 void LoteEValidadeDaRecepcao(Gravacao& g)
 {
     if (g.Numero("UTILIZA_NUMERO_LOTE_RECEPCAO") == 0) g.Define("OBRIGA_NUMERO_LOTE_RECEPCAO", db::Variant::Double(0));
-    if (g.Numero("UTILIZA_DATA_VALIDADE_RECEPCAO") == 0) g.Define("OBRIGA_DATA_VALIDADE_RECEPCAO", db::Variant::Double(0));
+    if (g.Numero("UTILIZA_DATA_VALIDADE_RECEPCAO") == 0)
+        g.Define("OBRIGA_DATA_VALIDADE_RECEPCAO", db::Variant::Double(0));
 }
 
 // A category that a new row brings or an edit changes must be active; an unchanged one is not
@@ -145,8 +151,7 @@ void ChaveDoCodigo(Gravacao& g, const CodigoParaChave& c)
         return;
     }
     const db::Variant chave = Busca(c.tabela, c.resultado, c.colunaDoCodigo, "", db::Variant::String(codigo));
-    if (chave.IsNull())
-        RecusaComAviso(g, "Código " + codigo + " não cadastrado: " + c.campo + ".", {{}, c.edit});
+    if (chave.IsNull()) RecusaComAviso(g, "Código " + codigo + " não cadastrado: " + c.campo + ".", {{}, c.edit});
     g.Define(c.chave, chave);
 }
 
@@ -157,8 +162,8 @@ const CodigoParaChave kSituacoes[] = {
      "sequencial_situacao_cliente", "codigo_situacao", "Situação do Cliente Desbloqueado", "DBEdit8"},
     {"codigo_situacao_inativo", "situacao_cliente_inativo", "vorda_fin.situacao_cliente", "sequencial_situacao_cliente",
      "codigo_situacao", "Situação do Cliente Inativo", "DBEdit56"},
-    {"cod_sit_cli_precad", "situacao_cliente_precadastrado", "vorda_fin.situacao_cliente", "sequencial_situacao_cliente",
-     "codigo_situacao", "Situação do Cliente Pré-Cadastrado", "DBEdit83"},
+    {"cod_sit_cli_precad", "situacao_cliente_precadastrado", "vorda_fin.situacao_cliente",
+     "sequencial_situacao_cliente", "codigo_situacao", "Situação do Cliente Pré-Cadastrado", "DBEdit83"},
 };
 
 const CodigoParaChave kEspeciesEContas[] = {
@@ -172,8 +177,13 @@ const CodigoParaChave kEspeciesEContas[] = {
      "CODIGO_ESPECIE", "Espécie Título Meia Nota", "DBVerticalGrid_Faturamento"},
 };
 
-const CodigoParaChave kCategoriaDeViagem = {"CODIGO_CATEGORIA_VIAGEM", "ID_CATEGORIA_VIAGEM", "VORDA_FRO.CATEGORIA_VIAGEM",
-                                           "ID_CATEGORIA_VIAGEM", "CODIGO", "Categoria Viagem", "DBEdit36"};
+const CodigoParaChave kCategoriaDeViagem = {"CODIGO_CATEGORIA_VIAGEM",
+                                            "ID_CATEGORIA_VIAGEM",
+                                            "VORDA_FRO.CATEGORIA_VIAGEM",
+                                            "ID_CATEGORIA_VIAGEM",
+                                            "CODIGO",
+                                            "Categoria Viagem",
+                                            "DBEdit36"};
 
 void SituacoesDoCliente(Gravacao& g)
 {
@@ -203,29 +213,35 @@ constexpr const char* kGrupoIcmsStIncompleto =
 // An active cost object that the account's apportionment table allows.
 bool ObjetoDeCustoPermitido(Gravacao& g, const char* comentario, double conta, const db::Variant& objeto)
 {
-    Comando consulta(g, {std::string("SELECT ") + comentario +
-                             " O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM VORDA_GER.OBJETO_CUSTO "
-                             "O WHERE O.ATIVO = 1 ",
-                         "   AND EXISTS (SELECT 1 FROM vorda_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo "
-                         "= o.codigo_objeto_custo ",
-                         "                  AND co.codigo_conta_contabil = :codigo_conta_contabil)",
-                         "   AND O.codigo_objeto_custo = :codigo_objeto_custo"});
+    Comando consulta(
+        g, {std::string("SELECT ") + comentario +
+                " O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" FROM VORDA_GER.OBJETO_CUSTO "
+                "O WHERE O.ATIVO = 1 ",
+            "   AND EXISTS (SELECT 1 FROM vorda_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo "
+            "= o.codigo_objeto_custo ",
+            "                  AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+            "   AND O.codigo_objeto_custo = :codigo_objeto_custo"});
     consulta.Numero("codigo_conta_contabil", conta);
-    if (objeto.IsNull()) consulta.Valor("codigo_objeto_custo", objeto);
-    else consulta.Numero("codigo_objeto_custo", objeto.AsFloat());
+    if (objeto.IsNull())
+        consulta.Valor("codigo_objeto_custo", objeto);
+    else
+        consulta.Numero("codigo_objeto_custo", objeto.AsFloat());
     return consulta.TemLinha();
 }
 
 void BaixaDaDevolucao(Gravacao& g)
 {
     if (g.Numero("ABATIMENTO_TITULO_DEVOLUCAO") == 1 && g.Nulo("CODIGO_BAIXA_DEVOLUCAO"))
-        RecusaComErro(g, "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!", {{}, "DBEdit23"});
+        RecusaComErro(g, "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!",
+                      {{}, "DBEdit23"});
 }
 
 void GrupoDoIcmsStAntecipado(Gravacao& g)
 {
-    const bool nenhum = g.Numero("EMPRESA_LOCAL_ICMSST_ANT") <= 0 && g.Numero("CONTA") <= 0 && g.Texto("CODIGO_ESPECIE_ANT").empty();
-    const bool todos = !g.Nulo("EMPRESA_LOCAL_ICMSST_ANT") && !g.Nulo("CONTA") && !g.Texto("CODIGO_ESPECIE_ANT").empty();
+    const bool nenhum =
+        g.Numero("EMPRESA_LOCAL_ICMSST_ANT") <= 0 && g.Numero("CONTA") <= 0 && g.Texto("CODIGO_ESPECIE_ANT").empty();
+    const bool todos =
+        !g.Nulo("EMPRESA_LOCAL_ICMSST_ANT") && !g.Nulo("CONTA") && !g.Texto("CODIGO_ESPECIE_ANT").empty();
     if (!nenhum && !todos) RecusaComErro(g, kGrupoIcmsStIncompleto);
 }
 
@@ -239,14 +255,17 @@ void ObjetoDeCustoDaContaSt(Gravacao& g)
 {
     db::Query& conta = *g.editor.Q_ContaContabilAnt;
     if (!conta.Active() || g.editor.plano_contas_unificado != 1 || conta.IsEmpty()) return;
-    if (conta.FieldByName("possui_centro_custo").AsFloat() == 1 && !g.Nulo("CONTA") && g.Nulo("OBJETO_CUSTO_ICMSST_ANT"))
-        RecusaComErro(g, "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de "
-                         "ICMS-ST Antecipado! ");
+    if (conta.FieldByName("possui_centro_custo").AsFloat() == 1 && !g.Nulo("CONTA") &&
+        g.Nulo("OBJETO_CUSTO_ICMSST_ANT"))
+        RecusaComErro(g,
+                      "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de "
+                      "ICMS-ST Antecipado! ");
     if (conta.FieldByName("possui_objeto_custo").AsFloat() >= 1 && !g.Nulo("CONTA") &&
         !ObjetoDeCustoPermitido(g, "/*PRG# 4511*/", conta.FieldByName("codigo_conta_contabil").AsFloat(),
                                 g.Valor("OBJETO_CUSTO_ICMSST_ANT")))
-        RecusaComErro(g, "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
-                         "permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
+        RecusaComErro(g,
+                      "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
+                      "permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
 }
 
 void CategoriaDeViagem(Gravacao& g)
@@ -301,10 +320,12 @@ const ContaDaEmpresa kContas[] = {
      "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
      "de Contas! "},
     {"CATEGORIA_FRETE_VENDA", CategoriaDeEntradaAtiva, "Categoria de Entrada de venda não está ativa! "},
-    {"CATEGORIA_FRETE_TRANSFERENCIA", CategoriaDeEntradaAtiva, "Categoria de Entrada de transferência não está ativa! "},
+    {"CATEGORIA_FRETE_TRANSFERENCIA", CategoriaDeEntradaAtiva,
+     "Categoria de Entrada de transferência não está ativa! "},
     {"CATEGORIA_ENTRADA", CategoriaDeEntradaAtiva, "Categoria de Entrada não está ativa! "},
     {"EMPENHO_FRETE", ContaFinanceiraAtiva,
-     "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
+     "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+     "Plano "
      "de Contas! "},
     {"EMPENHO_RECEBER_DE_FRETE", ContaFinanceiraAtiva, kContaDoReceberDeFrete},
     {"EMPENHO_RECEBER_FE_FRETE", ContaFinanceiraAtiva, kContaDoReceberDeFrete},
@@ -337,8 +358,9 @@ void ExigeQuando(Gravacao& g, const char* chave, const char* exigido, const char
 
 void MovimentoDaArmazenagem(Gravacao& g)
 {
-    ExigeQuando(g, "UTILIZA_REMESSA_ARMAZENAGEM", "TIPO_MOV_ARMAZENAGEM",
-                "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! ");
+    ExigeQuando(
+        g, "UTILIZA_REMESSA_ARMAZENAGEM", "TIPO_MOV_ARMAZENAGEM",
+        "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! ");
 }
 
 void AlmoxarifadoDaImportacao(Gravacao& g)
@@ -374,17 +396,21 @@ void EspecieDoEstornoDeComissao(Gravacao& g)
 void EstornoDoContaCorrenteAgente(Gravacao& g)
 {
     if (!g.Nulo("OCORRENCIA_PAGAR_CANCELAMENTO") && g.Nulo("ESPECIE_COMISSAO_CANCELAMENTO"))
-        RecusaComErro(g, "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com "
-                         "titulo a pagar! ");
+        RecusaComErro(
+            g,
+            "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com "
+            "titulo a pagar! ");
 }
 
 constexpr const char* kEmitentes = "VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR";
-constexpr const char* kEmitenteTransportador = "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
+constexpr const char* kEmitenteTransportador =
+    "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
 void EmitenteDoConhecimento(Gravacao& g)
 {
     if (g.Nulo("CODIGO_EMITENTE")) return;
-    const db::Variant id = Busca(kEmitentes, "E.ID_ENTIDADE", "E.CODIGO_ENTIDADE", kEmitenteTransportador, g.Valor("CODIGO_EMITENTE"));
+    const db::Variant id =
+        Busca(kEmitentes, "E.ID_ENTIDADE", "E.CODIGO_ENTIDADE", kEmitenteTransportador, g.Valor("CODIGO_EMITENTE"));
     if (id.IsNull()) {
         if (g.TemFoco("edtEmitente")) RecusaSemMensagem(g);
         RecusaComAviso(g, "ATENÇÃO! Emitente não localizado, por favor verifique!", {{}, "edtEmitente"});
@@ -414,7 +440,8 @@ void LayoutDoTendal(Gravacao& g)
 
 void LayoutDaEtiquetaDoCliente(Gravacao& g)
 {
-    if (g.Nulo("LAYOUT_ETQ_CLIENTE_EXPEDICAO") || frame_parametros::LayoutAtivo(g.Numero("LAYOUT_ETQ_CLIENTE_EXPEDICAO")) != 0)
+    if (g.Nulo("LAYOUT_ETQ_CLIENTE_EXPEDICAO") ||
+        frame_parametros::LayoutAtivo(g.Numero("LAYOUT_ETQ_CLIENTE_EXPEDICAO")) != 0)
         return;
     if (g.TemFoco("cxDBVerticalGrid1")) RecusaSemMensagem(g);
     RecusaComAviso(g,
@@ -426,27 +453,32 @@ void LayoutDaEtiquetaDoCliente(Gravacao& g)
 void EtiquetaDePesagemDePallet(Gravacao& g)
 {
     if (g.Numero("ATIVAR_PESO_PALLET_EXPEDICAO") == 1 && g.Nulo("ID_ETIQUETA_PESAGEM_PALLET"))
-        RecusaComAviso(g, "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o "
-                          "campo \"Layout Etiqueta Pesagem Pallet\".");
+        RecusaComAviso(
+            g,
+            "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o "
+            "campo \"Layout Etiqueta Pesagem Pallet\".");
 }
 
 void MovimentoDoEstornoDeEstoque(Gravacao& g)
 {
     if (g.Nulo("TIPO_MOV_ESTOQUE_CANCELAMENTO")) return;
-    Comando consulta(g, {"   SELECT T.CODIGO_TIPO_MOVIMENTACAO", "         ,T.DESCRICAO", "     FROM VORDA_MAT.TIPO_MOVIMENTACAO T ",
-                         "         ,VORDA_MAT.ESPECIE E ", " WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE ",
-                         "   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO ", "   AND T.OPERACAO = 'E' ",
-                         "  AND E.INCIDE_VALOR_CUSTO = 0 ", "   AND E.SOBREPOR_VALOR_CUSTO = 0 "});
+    Comando consulta(
+        g, {"   SELECT T.CODIGO_TIPO_MOVIMENTACAO", "         ,T.DESCRICAO", "     FROM VORDA_MAT.TIPO_MOVIMENTACAO T ",
+            "         ,VORDA_MAT.ESPECIE E ", " WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE ",
+            "   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO ", "   AND T.OPERACAO = 'E' ",
+            "  AND E.INCIDE_VALOR_CUSTO = 0 ", "   AND E.SOBREPOR_VALOR_CUSTO = 0 "});
     consulta.Numero("CODIGO_TIPO_MOVIMENTACAO", g.Numero("TIPO_MOV_ESTOQUE_CANCELAMENTO"));
     if (!consulta.TemLinha())
-        RecusaComErro(g, "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
-                         "que não incida no Custo Médio. ");
+        RecusaComErro(g,
+                      "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e "
+                      "que não incida no Custo Médio. ");
 }
 
 void DiasDeCanhotoPendente(Gravacao& g)
 {
     if (g.Numero("IMPRIME_CANHOTO_PENDENTE_FAT") == 1 && g.Numero("CANHOTO_PENDENTE_DIAS") < 0)
-        RecusaComErro(g, "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique.");
+        RecusaComErro(g,
+                      "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique.");
 }
 
 // ---- Steps 39 to 41, expenses and freight closing
@@ -479,8 +511,9 @@ void DespesaDaTaxaDeEntrega(Gravacao& g)
     const Despesa despesa = TipoDeDespesa(g, g.Valor("CODIGO_DESPESA_TAXA_ENTREGA"), sequencial, descricao);
     if (despesa != Despesa::Credito) {
         g.Limpa({"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA"});
-        RecusaComAviso(g, despesa == Despesa::Debito ? kDespesaDeDebito : "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
-                       foco);
+        RecusaComAviso(
+            g, despesa == Despesa::Debito ? kDespesaDeDebito : "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
+            foco);
     }
     g.Define("DESPESA_TAXA_ENTREGA", sequencial);
 }
@@ -496,12 +529,15 @@ void FretePrevistoERealizado(Gravacao& g)
     if (g.Numero("VALIDAR_FRETE_PREV_REALIZADO") != 1) return;
     const std::vector<std::string> paginas{"TabSheet6", "tabFechamentoFreteVenda"};
     if (Vazio(g.Texto("CATEGORIA_ENTRADA_FRETE")))
-        RecusaComErro(g, "ATENÇÃO! É obrigatório informar a " + Legenda(g, "Lbl_CategoriaEntrada", "Categoria de Entrada") +
-                             ". Por favor verifique.",
+        RecusaComErro(g,
+                      "ATENÇÃO! É obrigatório informar a " +
+                          Legenda(g, "Lbl_CategoriaEntrada", "Categoria de Entrada") + ". Por favor verifique.",
                       {paginas, "Edt_CategoriaEntradaFrete"});
     if (Vazio(g.Texto("TIPO_DESPESA_COMPLEMENTO")))
-        RecusaComErro(g, "ATENÇÃO! É obrigatório informar o " +
-                             Legenda(g, "Lbl_TipoDespesaComplemento", "Tipo Despesa Complemento") + ". Por favor verifique.",
+        RecusaComErro(g,
+                      "ATENÇÃO! É obrigatório informar o " +
+                          Legenda(g, "Lbl_TipoDespesaComplemento", "Tipo Despesa Complemento") +
+                          ". Por favor verifique.",
                       {paginas, "Edit_TipoDespesaComplemento"});
 }
 
@@ -510,7 +546,8 @@ void FretePrevistoERealizado(Gravacao& g)
 void AlmoxarifadoDaRecepcao(Gravacao& g)
 {
     if (g.Numero("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1 && g.Numero("ALMOXARIFADO_PADRAO_RECEPCAO") == 0)
-        RecusaComAviso(g, "É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!");
+        RecusaComAviso(
+            g, "É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!");
 }
 
 void AlmoxarifadoDaEmpresa(Gravacao& g)
@@ -530,8 +567,10 @@ void CondicaoDeDescontoPorCliente(Gravacao& g)
                          "HAVING COUNT(CODIGO_CLIENTE) > 1        "});
     consulta.Numero("CODIGO_EMPRESA", g.Empresa());
     if (consulta.TemLinha())
-        RecusaComErro(g, "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição "
-                         "existem clientes cadastrados mais de uma vez! Verifique!");
+        RecusaComErro(
+            g,
+            "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição "
+            "existem clientes cadastrados mais de uma vez! Verifique!");
 }
 
 struct EntidadeDaLinha {
@@ -548,7 +587,8 @@ const EntidadeDaLinha kEntidades[] = {
      "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
      "Entidades! "},
     {"Transportadora_Transferencia", "VORDA_VEN.transportadora", "id_entidade", "Sequencial_Transportadora", "",
-     "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. Verificar o "
+     "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
+     "Verificar o "
      "Cadastro de Entidades! "},
     {"FORNECEDOR_TITULO_FRETE", "VORDA_mat.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "",
      "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
@@ -568,7 +608,8 @@ void EntidadesAtivas(Gravacao& g)
 {
     for (const EntidadeDaLinha& e : kEntidades) {
         if (g.Nulo(e.coluna) || g.Numero(e.coluna) == 0) continue;
-        const double id = TF_ParametrosVenda::ConverteVariantNumero(Busca(e.tabela, e.resultado, e.chave, e.condicao, g.Valor(e.coluna)));
+        const double id = TF_ParametrosVenda::ConverteVariantNumero(
+            Busca(e.tabela, e.resultado, e.chave, e.condicao, g.Valor(e.coluna)));
         if (frame_parametros::EntidadeAtiva(id) == 0) RecusaComErro(g, e.mensagem);
     }
 }
@@ -589,10 +630,11 @@ bool TF_ParametrosVenda::ValidaTrechoConsumidorFinal()
     const std::size_t inicio = posicao("<inicio_trecho_consumidor_final>");
     const std::size_t fim = posicao("<final_trecho_consumidor_final>");
     if (inicio > 0 && inicio > fim) {
-        ui::MessageDlg("Atenção: Verifique nos Dados Adicionais DANFE, o trecho de observação para consumidor final.\r\n"
-                       "A variável <inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável "
-                       "<final_trecho_consumidor_final> ",
-                       ui::mtWarning, ui::mbOK);
+        ui::MessageDlg(
+            "Atenção: Verifique nos Dados Adicionais DANFE, o trecho de observação para consumidor final.\r\n"
+            "A variável <inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável "
+            "<final_trecho_consumidor_final> ",
+            ui::mtWarning, ui::mbOK);
         return false;
     }
     return true;

@@ -96,7 +96,8 @@ std::string BlocoDaInadimplencia(Gravacao& g)
 
 std::string BlocoDoMaiorAcumulo(Gravacao& g)
 {
-    return BlocoDaEmpresa(g, "    VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ");
+    return BlocoDaEmpresa(
+        g, "    VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE(0, SYSDATE-1, SYSDATE-1); ");
 }
 
 constexpr const char* kBlocoDoLembrete =
@@ -121,8 +122,9 @@ struct TipoDeJob {
 
 std::string ConsultaDoJob(const char* coluna)
 {
-    return std::string("  SELECT JOB JOB                        FROM DBA_JOBS ,                          VORDA_VEN.PARAMETROS "
-                       "P        WHERE JOB =   P.") +
+    return std::string(
+               "  SELECT JOB JOB                        FROM DBA_JOBS ,                          VORDA_VEN.PARAMETROS "
+               "P        WHERE JOB =   P.") +
            coluna + " ";
 }
 
@@ -134,52 +136,94 @@ const std::string kJobDoMaiorAcumulo = ConsultaDoJob("NUMERO_JOB_MAIOR_ACUMULO")
 constexpr const char* kTerminoComum = "  , deseja realmente alterar o horário do JOB?";
 
 const TipoDeJob kCancelamento{
-    'P', "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO", "DESC_HR_EXECUCAO_CANCEL_PED", "NUMERO_JOB_CANCEL_PEDIDO",
-    "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.", true,
-    "  , desejá realmente alterar o horário do JOB?", kJobDoCancelamento.c_str(),
+    'P',
+    "CANCELAR_AUT_PEDIDOS",
+    "HR_EXECUCAO_JOB_CANCEL_PEDIDO",
+    "DESC_HR_EXECUCAO_CANCEL_PED",
+    "NUMERO_JOB_CANCEL_PEDIDO",
+    "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.",
+    true,
+    "  , desejá realmente alterar o horário do JOB?",
+    kJobDoCancelamento.c_str(),
     // Q_AtualizaParametrosCancelamento
     "UPDATE VORDA_VEN.PARAMETROS SET HR_EXECUCAO_JOB_CANCEL_PEDIDO = :HR_EXECUCAO_JOB_CANCEL_PEDIDO, "
-    "NUMERO_JOB_CANCEL_PEDIDO = :NUMERO_JOB_CANCEL_PEDIDO WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND CANCELAR_AUT_PEDIDOS = 1",
-    BlocoDoCancelamento, {{"TabSheet7", "tsCancelamentoPedido"}, "edtHrExecucaoCancelPedido"}, "Pedido / Cancelamento Pedido"};
+    "NUMERO_JOB_CANCEL_PEDIDO = :NUMERO_JOB_CANCEL_PEDIDO WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
+    "CANCELAR_AUT_PEDIDOS = 1",
+    BlocoDoCancelamento,
+    {{"TabSheet7", "tsCancelamentoPedido"}, "edtHrExecucaoCancelPedido"},
+    "Pedido / Cancelamento Pedido"};
 
 const TipoDeJob kPontualidade{
-    'T', "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE", "DESC_HR_EXECUCAO_PONTUALIDADE", "NUMERO_JOB_PONTUALIDADE",
-    "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.", false, kTerminoComum,
+    'T',
+    "ATIVA_POLITICA_PONTUALIDADE",
+    "HR_EXECUCAO_JOB_PONTUALIDADE",
+    "DESC_HR_EXECUCAO_PONTUALIDADE",
+    "NUMERO_JOB_PONTUALIDADE",
+    "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.",
+    false,
+    kTerminoComum,
     kJobDaPontualidade.c_str(),
     // Q_AtualizaParametroPontualidade
     "UPDATE VORDA_VEN.PARAMETROS SET HR_EXECUCAO_JOB_PONTUALIDADE = :HR_EXECUCAO_JOB_PONTUALIDADE, "
-    "NUMERO_JOB_PONTUALIDADE = :NUMERO_JOB_PONTUALIDADE WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND ATIVA_POLITICA_PONTUALIDADE = 1",
-    BlocoDaPontualidade, {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraPontualidade"},
+    "NUMERO_JOB_PONTUALIDADE = :NUMERO_JOB_PONTUALIDADE WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
+    "ATIVA_POLITICA_PONTUALIDADE = 1",
+    BlocoDaPontualidade,
+    {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraPontualidade"},
     "Crédito e Cobrança / Bloqueio / Desbloqueio Cliente"};
 
 const TipoDeJob kInatividade{
-    'I', "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE", "DESC_HR_EXECUCAO_INATIVIDADE", "NUMERO_JOB_INATIVIDADE",
-    "É necessário informar o horário para o JOB de Inatividade! Verifique a Bloqueio / Desbloqueio.", false, kTerminoComum,
+    'I',
+    "PROCESSA_BLOQUEIO_INATIVIDADE",
+    "HORA_BLOQUEIO_INATIVIDADE",
+    "DESC_HR_EXECUCAO_INATIVIDADE",
+    "NUMERO_JOB_INATIVIDADE",
+    "É necessário informar o horário para o JOB de Inatividade! Verifique a Bloqueio / Desbloqueio.",
+    false,
+    kTerminoComum,
     kJobDaInatividade.c_str(),
     // Q_AtualizaParametroInatividade
     "UPDATE VORDA_VEN.PARAMETROS SET HORA_BLOQUEIO_INATIVIDADE = :HORA_BLOQUEIO_INATIVIDADE, "
-    "NUMERO_JOB_INATIVIDADE = :NUMERO_JOB_INATIVIDADE WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND PROCESSA_BLOQUEIO_INATIVIDADE = 1",
-    BlocoDaInatividade, {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraInatividade"},
+    "NUMERO_JOB_INATIVIDADE = :NUMERO_JOB_INATIVIDADE WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
+    "PROCESSA_BLOQUEIO_INATIVIDADE = 1",
+    BlocoDaInatividade,
+    {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraInatividade"},
     "Crédito e Cobrança / Bloqueio / Desbloqueio Cliente"};
 
 // Each company has its own delinquency job, which fixes the company it runs for: its number is
 // never copied to other companies, whose own jobs it would orphan.
 const TipoDeJob kInadimplencia{
-    'D', "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA", "DESC_HR_EXECUCAO_INADIMPLE", "NUMERO_JOB_INADIMPLENCIA",
-    "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.", false, kTerminoComum,
-    "  SELECT JOB                            FROM DBA_JOBS J,                         VORDA_VEN.PARAMETROS P        WHERE "
+    'D',
+    "PROCESSA_BLOQUEIO_AUTOMATICO",
+    "HORA_BLOQUEIO_INADIMPLENCIA",
+    "DESC_HR_EXECUCAO_INADIMPLE",
+    "NUMERO_JOB_INADIMPLENCIA",
+    "É necessário informar o horário para o JOB de Inadimplência! Verifique a Bloqueio / Desbloqueio.",
+    false,
+    kTerminoComum,
+    "  SELECT JOB                            FROM DBA_JOBS J,                         VORDA_VEN.PARAMETROS P        "
+    "WHERE "
     "J.JOB            =  P.NUMERO_JOB_INADIMPLENCIA      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-    nullptr, BlocoDaInadimplencia, {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraInadimplencia"},
+    nullptr,
+    BlocoDaInadimplencia,
+    {{"TabSheet9", "tsBloqueioDesbloqueio"}, "edtHoraInadimplencia"},
     "Crédito e Cobrança / Bloqueio / Desbloqueio Cliente"};
 
 const TipoDeJob kMaiorAcumulo{
-    'M', "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC", "NUMERO_JOB_MAIOR_ACUMULO",
-    "É necessário informar o horário para o JOB de Maior Acumulo! Verifique na aba Maior Acúmulo Cliente.", false, kTerminoComum,
+    'M',
+    "PROCESSA_MAIOR_ACUMULO",
+    "HR_EXECUCAO_MAIOR_ACUMULO",
+    "DESC_HR_EXECUCAO_MAC",
+    "NUMERO_JOB_MAIOR_ACUMULO",
+    "É necessário informar o horário para o JOB de Maior Acumulo! Verifique na aba Maior Acúmulo Cliente.",
+    false,
+    kTerminoComum,
     kJobDoMaiorAcumulo.c_str(),
     // Q_AtualizaParametroMaiorAcumulo
     "UPDATE VORDA_VEN.PARAMETROS SET HR_EXECUCAO_MAIOR_ACUMULO = :HR_EXECUCAO_MAIOR_ACUMULO, "
-    "NUMERO_JOB_MAIOR_ACUMULO = :NUMERO_JOB_MAIOR_ACUMULO WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND PROCESSA_MAIOR_ACUMULO = 1",
-    BlocoDoMaiorAcumulo, {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExec"},
+    "NUMERO_JOB_MAIOR_ACUMULO = :NUMERO_JOB_MAIOR_ACUMULO WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
+    "PROCESSA_MAIOR_ACUMULO = 1",
+    BlocoDoMaiorAcumulo,
+    {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExec"},
     "Crédito e Cobrança / Maior Acúmulo (CISP) / Maior Exposição Cliente"};
 
 // The job hours the save schedules, checked before any job statement runs.
@@ -191,14 +235,18 @@ struct HoraDeJob {
 };
 
 const HoraDeJob kHorasDosJobs[] = {
-    {"NOTIFICAR_TITULO_VENCENDO", "DESC_HORA_NOTIF_LEMBRETE_TIT", {{"TabSheet9", "tsLembreteVencimento"}, "edtHoraNotificacao"},
+    {"NOTIFICAR_TITULO_VENCENDO",
+     "DESC_HORA_NOTIF_LEMBRETE_TIT",
+     {{"TabSheet9", "tsLembreteVencimento"}, "edtHoraNotificacao"},
      "Crédito e Cobrança / Lembrete Vencimento"},
     {kCancelamento.chave, kCancelamento.textoDaHora, kCancelamento.aba, kCancelamento.nomeDaAba},
     {kPontualidade.chave, kPontualidade.textoDaHora, kPontualidade.aba, kPontualidade.nomeDaAba},
     {kInatividade.chave, kInatividade.textoDaHora, kInatividade.aba, kInatividade.nomeDaAba},
     {kInadimplencia.chave, kInadimplencia.textoDaHora, kInadimplencia.aba, kInadimplencia.nomeDaAba},
     {kMaiorAcumulo.chave, kMaiorAcumulo.textoDaHora, kMaiorAcumulo.aba, kMaiorAcumulo.nomeDaAba},
-    {"PROCESSA_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC", {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"},
+    {"PROCESSA_MAIOR_EXPOSICAO",
+     "DESC_HR_EXECUCAO_MEC",
+     {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"},
      "Crédito e Cobrança / Maior Acúmulo (CISP) / Maior Exposição Cliente"},
 };
 
@@ -237,7 +285,8 @@ void HorasERotinaDosJobs(Gravacao& g)
         const std::string texto = g.Texto(h.textoDaHora);
         const int horas = Digitos(texto, 0), minutos = Digitos(texto, 3);
         if (horas > 23 || minutos > 59)
-            RecusaComAviso(g, std::string("Atenção! Hora Inválida. Por favor verifique. Aba ") + h.nomeDaAba + ".", h.aba);
+            RecusaComAviso(g, std::string("Atenção! Hora Inválida. Por favor verifique. Aba ") + h.nomeDaAba + ".",
+                           h.aba);
     }
     if (g.Numero(kInadimplencia.chave) == 1 && !NomeDeProcedure(RotinaDeInadimplencia(g)))
         RecusaComAviso(g,
@@ -316,8 +365,9 @@ void LembreteDeVencimento(Gravacao& g)
         CriaJob(g, "VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", kJobDoLembrete, hora, kBlocoDoLembrete);
     if (copia) {
         // Q_AtualizaParametrosNotificacao
-        Comando atualiza(g, {"UPDATE VORDA_VEN.PARAMETROS SET HORA_NOTIFICACAO_LEMBRETE_TIT = :HORA_NOTIFICACAO_LEMBRETE_TIT",
-                             " WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND NOTIFICAR_TITULO_VENCENDO = 1"});
+        Comando atualiza(
+            g, {"UPDATE VORDA_VEN.PARAMETROS SET HORA_NOTIFICACAO_LEMBRETE_TIT = :HORA_NOTIFICACAO_LEMBRETE_TIT",
+                " WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND NOTIFICAR_TITULO_VENCENDO = 1"});
         atualiza.Numero("HORA_NOTIFICACAO_LEMBRETE_TIT", hora).Numero("CODIGO_EMPRESA", g.Empresa()).Executa();
     }
     if (existe && !ligado) {
@@ -381,7 +431,10 @@ void JobCompartilhado(Gravacao& g, const TipoDeJob& t)
     // be the dropped one.
     if (copia) {
         Comando atualiza(g, {t.copia});
-        atualiza.Numero(t.hora, hora).Numero(t.numero, g.Numero(t.numero)).Numero("CODIGO_EMPRESA", g.Empresa()).Executa();
+        atualiza.Numero(t.hora, hora)
+            .Numero(t.numero, g.Numero(t.numero))
+            .Numero("CODIGO_EMPRESA", g.Empresa())
+            .Executa();
     }
 }
 
@@ -419,20 +472,23 @@ void IntegracaoSafeTrace(Gravacao& g)
         clientes.Close();
         clientes.Open();
         bool incompleto = g.Numero("ID_AUTO_TEXTO_SAFE_TRACE") <= 0 || clientes.IsEmpty();
-        for (const char* coluna : {"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE"})
+        for (const char* coluna :
+             {"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE"})
             incompleto = incompleto || g.Texto(coluna).empty();
         if (incompleto)
-            RecusaComAviso(g, "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário "
-                              "preencher todos os campos referênte a Integração e adicionar os clientes que ativos na "
-                              "integração. ");
+            RecusaComAviso(g,
+                           "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário "
+                           "preencher todos os campos referênte a Integração e adicionar os clientes que ativos na "
+                           "integração. ");
         return;
     }
     g.Limpa({"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE",
              "ID_AUTO_TEXTO_SAFE_TRACE"});
-    Comando clientes(g, {"  UPDATE VORDA_FIN.CLIENTE ", "     SET ATIVO_SAFE_TRACE = 0 ", "   WHERE ATIVO_SAFE_TRACE = 1 ",
-                         "     AND NOT EXISTS (SELECT 1 ", "                     FROM VORDA_VEN.PARAMETROS ",
-                         "                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
-                         "                      AND INTEGRA_SAFE_TRACE = 1)"});
+    Comando clientes(g,
+                     {"  UPDATE VORDA_FIN.CLIENTE ", "     SET ATIVO_SAFE_TRACE = 0 ", "   WHERE ATIVO_SAFE_TRACE = 1 ",
+                      "     AND NOT EXISTS (SELECT 1 ", "                     FROM VORDA_VEN.PARAMETROS ",
+                      "                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
+                      "                      AND INTEGRA_SAFE_TRACE = 1)"});
     clientes.Numero("CODIGO_EMPRESA", g.Empresa()).Executa();
 }
 
@@ -456,9 +512,11 @@ void JobDeMaiorExposicao(Gravacao& g)
     }
     LeHora(g, "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC", false);
     if (g.Nulo("HR_EXECUCAO_MAIOR_EXPOSICAO"))
-        RecusaComAviso(g, "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior "
-                          "Acúmulo (CISP) / Maior Exposição Cliente\".",
-                       {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"});
+        RecusaComAviso(
+            g,
+            "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior "
+            "Acúmulo (CISP) / Maior Exposição Cliente\".",
+            {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"});
     g.lista.AgendaJobMaiorExposicao();
 }
 

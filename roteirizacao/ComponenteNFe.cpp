@@ -25,7 +25,10 @@ std::string Maiusculas(std::string texto)
     return texto;
 }
 
-std::string_view SecaoDoAmbiente(int ambiente) { return ambiente == 1 ? "PRODUCAO" : "HOMOLOGACAO"; }
+std::string_view SecaoDoAmbiente(int ambiente)
+{
+    return ambiente == 1 ? "PRODUCAO" : "HOMOLOGACAO";
+}
 
 // The retConsCad element of a SOAP reply as text, or the body as it stands.
 std::string RetornoDoRegistro(const std::string& corpo)
@@ -35,7 +38,8 @@ std::string RetornoDoRegistro(const std::string& corpo)
     pugi::xml_node retorno = documento.find_node([](pugi::xml_node n) {
         std::string_view nome(n.name());
         const auto p = nome.find(':');
-        return n.type() == pugi::node_element && (p == std::string_view::npos ? nome : nome.substr(p + 1)) == "retConsCad";
+        return n.type() == pugi::node_element &&
+               (p == std::string_view::npos ? nome : nome.substr(p + 1)) == "retConsCad";
     });
     if (!retorno) return corpo;
     std::ostringstream texto;
@@ -75,7 +79,8 @@ ConfiguracaoNFe LeConfiguracaoNFe(const std::filesystem::path& arquivo)
     const auto& geral = lido.secoes["NFE"];
     if (auto a = geral.find("AMBIENTE"); a != geral.end() && !a->second.empty()) {
         if (a->second != "1" && a->second != "2")
-            throw std::runtime_error(arquivo.filename().string() + ": Ambiente deve ser 1 (produção) ou 2 (homologação)");
+            throw std::runtime_error(arquivo.filename().string() +
+                                     ": Ambiente deve ser 1 (produção) ou 2 (homologação)");
         configuracao.ambiente = a->second == "1" ? 1 : 2;
     }
     if (auto ca = geral.find("CAFILE"); ca != geral.end()) configuracao.caFile = ca->second;
@@ -120,8 +125,8 @@ std::string TspdNFe::ConsultarCadastro(const std::string& documento, const std::
     if (!configurado_) throw std::runtime_error("Componente NF-e não configurado: nfeConfig.ini não encontrado");
     const auto endereco = configuracao_.enderecos.find(Maiusculas(uf));
     if (endereco == configuracao_.enderecos.end() || endereco->second.empty())
-        throw std::runtime_error("nfeConfig.ini não tem o endereço da consulta de cadastro da UF " + uf + " no ambiente de " +
-                                 (configuracao_.ambiente == 1 ? "produção" : "homologação"));
+        throw std::runtime_error("nfeConfig.ini não tem o endereço da consulta de cadastro da UF " + uf +
+                                 " no ambiente de " + (configuracao_.ambiente == 1 ? "produção" : "homologação"));
     if (certificado_.empty()) throw std::runtime_error("Certificado digital da empresa não configurado");
     net::HttpRequest pedido;
     pedido.method = net::Method::Post;

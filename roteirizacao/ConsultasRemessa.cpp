@@ -33,12 +33,15 @@ const std::string kPesoMedio = "NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQ
 
 const std::string kValorItem =
     "CASE WHEN I.EXPEDIDO = 1 THEN"
-    " CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " + kKg +
+    " CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " +
+    kKg +
     " THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * PR.PESO_LIQUIDO) * I.VALOR_UNITARIO"
     " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE) * I.VALOR_UNITARIO"
     " ELSE NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) * I.VALOR_UNITARIO END"
     " ELSE"
-    " CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " + kKg + " THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO"
+    " CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " +
+    kKg +
+    " THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO"
     " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * I.VALOR_UNITARIO"
     " ELSE NVL(I.QUANTIDADE, 0) * I.VALOR_UNITARIO END"
     " END";
@@ -51,13 +54,15 @@ const std::string kUnidadesPorPeso =
 const std::string kUnidadesItem =
     "CASE WHEN I.EXPEDIDO = 1 AND I.MODO_EMBARQUE <> 'B' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)"
     " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)"
-    " ELSE " + kUnidadesPorPeso + " END";
+    " ELSE " +
+    kUnidadesPorPeso + " END";
 
 // The order total counts any shipped item by its shipped quantity.
 const std::string kUnidadesItemDoPedido =
     "CASE WHEN I.EXPEDIDO = 1 THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)"
     " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)"
-    " ELSE " + kUnidadesPorPeso + " END";
+    " ELSE " +
+    kUnidadesPorPeso + " END";
 
 const std::string kPesoItem =
     "CASE WHEN I.EXPEDIDO = 1 AND I.MODO_EMBARQUE <> 'B' THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE)"
@@ -71,14 +76,18 @@ const std::string kPesoCco = "CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN " + k
 std::string ColunasCliente(const std::string& cep)
 {
     return "SELECT DISTINCT X.CODIGO_CLIENTE,"
-           " SUBSTR(" + SemCedilhaNemTil("X.RAZAO") + ", 1, 30) RAZAO_SOCIAL,"
+           " SUBSTR(" +
+           SemCedilhaNemTil("X.RAZAO") +
+           ", 1, 30) RAZAO_SOCIAL,"
            " CASE WHEN LENGTH(X.RUA) + LENGTH(',' || X.NUM) > 50"
            " THEN SUBSTR(X.RUA, 1, LEAST(LENGTH(X.RUA), 49) - NVL(LENGTH(X.NUM), 0)) || ',' || X.NUM"
            " ELSE X.RUA || ',' || X.NUM END ENDERECO,"
            " SUBSTR(X.CIDADE, 1, 30) MUNICIPIO,"
            " SUBSTR(X.BAIRRO, 1, 30) BAIRRO,"
            " NVL(X.UF, '') ESTADO,"
-           " " + cep + " CEP,"
+           " " +
+           cep +
+           " CEP,"
            " SUBSTR(X.CANAL, 1, 5) CANAL,"
            " CASE WHEN X.SITUACAO = 'A' THEN '0' ELSE '1' END SITUACAO,"
            " SUBSTR(X.LATITUDE, 1, 10) LATITUDE,"
@@ -91,11 +100,20 @@ std::string ColunasCliente(const std::string& cep)
 std::string LugaresCliente(const std::string& latitude, const std::string& longitude)
 {
     return "SELECT C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO, C.CGC, C.SITUACAO, TP.CODIGO CANAL,"
-           " NVL(TRIM(" + SemCedilhaNemTil(Lugar("ENDERECO")) + "), '') RUA,"
-           " NVL(TRIM(" + Lugar("NUMERO") + "), '') NUM,"
-           " " + Lugar("CIDADE") + " CIDADE, " + Lugar("BAIRRO") + " BAIRRO, " + Lugar("UF") + " UF,"
-           " " + Lugar("CEP") + " CEP_LUGAR,"
-           " " + latitude + " LATITUDE, " + longitude + " LONGITUDE";
+           " NVL(TRIM(" +
+           SemCedilhaNemTil(Lugar("ENDERECO")) +
+           "), '') RUA,"
+           " NVL(TRIM(" +
+           Lugar("NUMERO") +
+           "), '') NUM,"
+           " " +
+           Lugar("CIDADE") + " CIDADE, " + Lugar("BAIRRO") + " BAIRRO, " + Lugar("UF") +
+           " UF,"
+           " " +
+           Lugar("CEP") +
+           " CEP_LUGAR,"
+           " " +
+           latitude + " LATITUDE, " + longitude + " LONGITUDE";
 }
 
 const std::string kEstrangeiro = " WHERE LENGTH(X.UF) > 0 AND UPPER(X.UF) <> 'EX' ORDER BY RAZAO_SOCIAL";
@@ -105,13 +123,13 @@ const std::string kEstrangeiro = " WHERE LENGTH(X.UF) > 0 AND UPPER(X.UF) <> 'EX
 const std::string& RemessaCliente()
 {
     static const std::string sql =
-        ColunasCliente("VORDA.SO_NUMERO(X.CEP_LUGAR)") +
-        LugaresCliente(Lugar("LATITUDE"), Lugar("LONGITUDE")) +
+        ColunasCliente("VORDA.SO_NUMERO(X.CEP_LUGAR)") + LugaresCliente(Lugar("LATITUDE"), Lugar("LONGITUDE")) +
         " FROM VORDA_VEN.PEDIDO P"
         " JOIN VORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
         " LEFT JOIN VORDA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
         " LEFT JOIN VORDA_FIN.TIPO_CADASTRO TP ON TP.ID_TIPO_CADASTRO = C.ID_TIPO_CADASTRO"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " + std::string(kSelecionados) + ") X" + kEstrangeiro;
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+        std::string(kSelecionados) + ") X" + kEstrangeiro;
     return sql;
 }
 
@@ -127,7 +145,8 @@ const std::string& CargaInicialCliente()
         " LEFT JOIN VORDA_FIN.TIPO_CADASTRO TP ON TP.ID_TIPO_CADASTRO = C.ID_TIPO_CADASTRO"
         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SITUACAO <> 'C'"
         " AND CASE WHEN PAR.ROTEIRIZAR_PEDIDOS_FILTRO = 'F' THEN P.DATA_FATURAMENTO ELSE P.DATA_EMISSAO END"
-        " BETWEEN :DATA_FATURAMENTO_INICIAL AND :DATA_FATURAMENTO_FINAL) X" + kEstrangeiro;
+        " BETWEEN :DATA_FATURAMENTO_INICIAL AND :DATA_FATURAMENTO_FINAL) X" +
+        kEstrangeiro;
     return sql;
 }
 
@@ -137,7 +156,8 @@ std::string ColunasProduto(const std::string& r)
 {
     return r + ".CODIGO_PRODUTO, " + r + ".SEQUENCIAL_LINHA, SUBSTR(" + r + ".DESCRICAO, 1, 30) DESCRICAO, " +
            ComPonto(r + ".QUANTIDADE_CAIXA") + " QUANTIDADE_CAIXA, " + ComPonto(r + ".PESO_BRUTO") + " PESO_BRUTO, " +
-           ComPonto(r + ".PESO_LIQUIDO") + " PESO_LIQUIDO, CASE WHEN " + r + ".SITUACAO = 0 THEN 'A' ELSE 'I' END SITUACAO";
+           ComPonto(r + ".PESO_LIQUIDO") + " PESO_LIQUIDO, CASE WHEN " + r +
+           ".SITUACAO = 0 THEN 'A' ELSE 'I' END SITUACAO";
 }
 
 }  // namespace
@@ -146,12 +166,15 @@ const std::string& RemessaProduto()
 {
     // The product is PR, the name the item rules use.
     static const std::string sql =
-        "SELECT " + ColunasProduto("PR") + ", P.SEQUENCIAL_PEDIDO, ROUND(NVL(" + kValorItem + ", 0), 2) VALOR_TOTAL,"
+        "SELECT " + ColunasProduto("PR") + ", P.SEQUENCIAL_PEDIDO, ROUND(NVL(" + kValorItem +
+        ", 0), 2) VALOR_TOTAL,"
         " ROW_NUMBER() OVER (ORDER BY P.SEQUENCIAL_PEDIDO, PR.DESCRICAO) SEQ"
         " FROM VORDA_VEN.PEDIDO P"
         " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
         " JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " + std::string(kSelecionados) + " AND PR.SITUACAO = 0"
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+        std::string(kSelecionados) +
+        " AND PR.SITUACAO = 0"
         " GROUP BY P.SEQUENCIAL_PEDIDO, PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.SEQUENCIAL_LINHA, PR.DESCRICAO,"
         " PR.QUANTIDADE_CAIXA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.SITUACAO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA,"
         " I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO"
@@ -181,14 +204,17 @@ const std::string& RemessaPedido()
         " P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_REPRESENTANTE, " +
         SemCedilhaNemTil("R.RAZAO_SOCIAL") + " NOME_REPRESENTANTE, " +
         ComPonto("NVL(SUM(NVL(" + kValorItem + ", 0)), 0)") + " VALOR_TOTAL, " +
-        ComPonto("SUM(" + kUnidadesItemDoPedido + ")") + " TOTAL_QTDE, " +
-        ComPonto("SUM(" + kPesoItem + ")", "000") + " TOTAL_PESO,"
-        " SUM(" + kPesoCco + ") PESO_CCO"
+        ComPonto("SUM(" + kUnidadesItemDoPedido + ")") + " TOTAL_QTDE, " + ComPonto("SUM(" + kPesoItem + ")", "000") +
+        " TOTAL_PESO,"
+        " SUM(" +
+        kPesoCco +
+        ") PESO_CCO"
         " FROM VORDA_VEN.PEDIDO P"
         " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
         " LEFT JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
         " LEFT JOIN VORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " + std::string(kSelecionados) +
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+        std::string(kSelecionados) +
         " GROUP BY P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE,"
         " P.DATA_ENTREGA, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL"
         " ORDER BY 1, P.NUMERO_PEDIDO";
@@ -198,11 +224,13 @@ const std::string& RemessaPedido()
 const std::string& RemessaItensPedido()
 {
     static const std::string sql =
-        "SELECT P.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, " +
-        ComPonto("ROUND(" + kUnidadesItem + ")") + " QUANTIDADE_CAIXA, " +
-        ComPonto(kPesoItem, "000") + " PESO_BRUTO, " +
-        ComPonto("ROUND(NVL(" + kValorItem + ", 0), 2)") + " VALOR_TOTAL,"
-        " 0 VOLUME, " + kPesoCco + " PESO_CCO,"
+        "SELECT P.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, " + ComPonto("ROUND(" + kUnidadesItem + ")") +
+        " QUANTIDADE_CAIXA, " + ComPonto(kPesoItem, "000") + " PESO_BRUTO, " +
+        ComPonto("ROUND(NVL(" + kValorItem + ", 0), 2)") +
+        " VALOR_TOTAL,"
+        " 0 VOLUME, " +
+        kPesoCco +
+        " PESO_CCO,"
         " ROW_NUMBER() OVER (ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO) SEQ"
         " FROM VORDA_VEN.PEDIDO P"
         " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"

@@ -13,7 +13,10 @@
 namespace vorda::roteirizacao {
 namespace {
 
-std::string Aparado(std::string_view texto) { return std::string(text::Trim(texto)); }
+std::string Aparado(std::string_view texto)
+{
+    return std::string(text::Trim(texto));
+}
 
 template <class T>
 T* ControleDoFormulario(std::string_view nome)
@@ -76,8 +79,8 @@ std::string SemAcentosNemSimbolos(std::string_view texto)
 
 std::string DataDoArquivo()
 {
-    return frame_roteirizacao::TrocarCaractere(
-        text::FormatDateTime("dd/mm/yyyy", frame_roteirizacao::DataServidor()), U'/', U'-');
+    return frame_roteirizacao::TrocarCaractere(text::FormatDateTime("dd/mm/yyyy", frame_roteirizacao::DataServidor()),
+                                               U'/', U'-');
 }
 
 std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados)
@@ -88,7 +91,8 @@ std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, c
     return campos;
 }
 
-void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout, const std::vector<const db::Field*>& campos)
+void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
+                        const std::vector<const db::Field*>& campos)
 {
     std::string valor;
     layout.AppendFixed(linha, [&](std::size_t i) -> std::string_view {

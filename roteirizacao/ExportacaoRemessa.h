@@ -44,7 +44,8 @@ std::string DataDoArquivo();
 std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados);
 
 // Appends a fixed-width record of the current row.
-void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout, const std::vector<const db::Field*>& campos);
+void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
+                        const std::vector<const db::Field*>& campos);
 
 // The progress panel of the route-planning form (pnlProgressBar with cxLblProgressBar and
 // cxProgressBar), reached through the form's global instance; without the form, or a control,

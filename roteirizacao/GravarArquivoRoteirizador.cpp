@@ -49,12 +49,14 @@ template <class T, std::size_t N>
 void EscreveTexto(const ListaRemessa& registros, const CampoTexto<T> (&campos)[N], text::RecordFile& arquivo)
 {
     std::vector<text::Field> layoutCampos;
-    for (const auto& campo : campos) layoutCampos.push_back({campo.nome, campo.largura, U' ', campo.alinhamento, {}, {}, false});
+    for (const auto& campo : campos)
+        layoutCampos.push_back({campo.nome, campo.largura, U' ', campo.alinhamento, {}, {}, false});
     const text::RecordLayout layout(std::move(layoutCampos));
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         progresso::Posicao(static_cast<int>(i));
         const T& registro = std::get<T>(registros.Registro(i));
-        layout.AppendFixed(arquivo.Line(), [&](std::size_t c) -> std::string_view { return registro.*campos[c].membro; });
+        layout.AppendFixed(arquivo.Line(),
+                           [&](std::size_t c) -> std::string_view { return registro.*campos[c].membro; });
         arquivo.EndLine();
         frame_roteirizacao::Application().ProcessMessages();
     }
@@ -173,9 +175,12 @@ void EscrevePlanilha(const ListaRemessa& registros, const ColunaPlanilha<T> (&co
         for (std::size_t c = 0; c < N; ++c) {
             const ColunaPlanilha<T>& coluna = colunas[c];
             const int col = static_cast<int>(c);
-            if (coluna.celula == Celula::Texto) folha.WriteText(linha, col, registro.*coluna.texto);
-            else if (coluna.celula == Celula::Numero) folha.WriteNumber(linha, col, registro.*coluna.numero);
-            else if (registro.*coluna.numero != 0) folha.WriteNumber(linha, col, registro.*coluna.numero, "dd/mm/yyyy");
+            if (coluna.celula == Celula::Texto)
+                folha.WriteText(linha, col, registro.*coluna.texto);
+            else if (coluna.celula == Celula::Numero)
+                folha.WriteNumber(linha, col, registro.*coluna.numero);
+            else if (registro.*coluna.numero != 0)
+                folha.WriteNumber(linha, col, registro.*coluna.numero, "dd/mm/yyyy");
         }
         frame_roteirizacao::Application().ProcessMessages();
     }
@@ -194,17 +199,21 @@ std::string NomeDoArquivo(int tipo)
 
 // A text file under the name, or under NAME_1.txt ... when a remittance of the same second left
 // one: an earlier file that the route-planning system has not read yet is never replaced.
-std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta, const std::string& nome)
+std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta,
+                       const std::string& nome)
 {
     const std::filesystem::path base(nome);
     text::RecordFile arquivo(pasta, base.stem().string(), base.extension().string());
-    if (tipo == kPedidosTexto) EscreveTexto(registros, kCamposPedido, arquivo);
-    else EscreveTexto(registros, kCamposCliente, arquivo);
+    if (tipo == kPedidosTexto)
+        EscreveTexto(registros, kCamposPedido, arquivo);
+    else
+        EscreveTexto(registros, kCamposCliente, arquivo);
     arquivo.Commit();
     return arquivo.Path().filename().string();
 }
 
-std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta, const std::string& nome)
+std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta,
+                          const std::string& nome)
 {
     const std::filesystem::path caminho = pasta / nome;
     std::error_code erro;
@@ -213,8 +222,10 @@ std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::fi
                        ui::mbYesNo) != ui::mrYes)
         return {};
     sheet::Workbook livro(caminho, sheet::Format::Xls);
-    if (tipo == kPedidosVisilog) EscrevePlanilha(registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
-    else EscrevePlanilha(registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
+    if (tipo == kPedidosVisilog)
+        EscrevePlanilha(registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
+    else
+        EscrevePlanilha(registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
     try {
         livro.Save();
     } catch (const sheet::SheetError&) {
@@ -233,9 +244,10 @@ void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::str
     nomeArquivo.clear();
     if (tipo < kPedidosTexto || tipo > kClientesVisilog) tipo = kClientesVisilog;
     if (text::Trim(pastaExportacao).empty()) {
-        ui::MessageDlg("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
-                       "Parâmetros Venda aba \"Roteirização\". Por favor verifique.",
-                       ui::mtError, ui::mbOK);
+        ui::MessageDlg(
+            "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
+            "Parâmetros Venda aba \"Roteirização\". Por favor verifique.",
+            ui::mtError, ui::mbOK);
         progresso::OcultaPainel();
         app::Abort();
     }
@@ -245,7 +257,8 @@ void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::str
     const std::string nome = NomeDoArquivo(tipo);
     progresso::Legenda("Gerando Arquivo " + nome + "...");
     const std::filesystem::path pasta(pastaExportacao);
-    nomeArquivo = tipo <= kClientesTexto ? GravaTexto(registros, tipo, pasta, nome) : GravaPlanilha(registros, tipo, pasta, nome);
+    nomeArquivo =
+        tipo <= kClientesTexto ? GravaTexto(registros, tipo, pasta, nome) : GravaPlanilha(registros, tipo, pasta, nome);
 }
 
 }  // namespace vorda::roteirizacao

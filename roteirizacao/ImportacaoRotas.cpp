@@ -31,8 +31,14 @@ struct Instrucao {
     }
 };
 
-db::Variant Numero(double v) { return db::Variant::Double(v); }
-db::Variant Texto(const std::string& v) { return db::Variant::String(v); }
+db::Variant Numero(double v)
+{
+    return db::Variant::Double(v);
+}
+db::Variant Texto(const std::string& v)
+{
+    return db::Variant::String(v);
+}
 
 bool ExisteLinha(const std::string& sql, double pedido, double empresa)
 {
@@ -60,7 +66,10 @@ void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
     qryInconsistencias->DeclareFieldType("DESCRICAO_INCONSISTENCIA", db::FieldType::String, 250);
 }
 
-void TF_ImportacaoRotas::btnExportarExcelClick(ui::Component*) { ExportaGridExcel(*cxGridPendentes); }
+void TF_ImportacaoRotas::btnExportarExcelClick(ui::Component*)
+{
+    ExportaGridExcel(*cxGridPendentes);
+}
 
 void TF_ImportacaoRotas::abreInconsistencias()
 {
@@ -134,19 +143,22 @@ bool TF_ImportacaoRotas::pedidoNaoEhEmpresaCorrente(double romaneio, double pedi
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido não é da empresa selecionada.");
 }
 
-bool TF_ImportacaoRotas::pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa, const std::string& placa)
+bool TF_ImportacaoRotas::pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa,
+                                           const std::string& placa)
 {
     Instrucao vinculo(
         "SELECT R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.ROMANEIO R "
         "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
         "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    db::Query& linhas = vinculo.Com("SEQUENCIAL_PEDIDO", Numero(pedido)).Com("CODIGO_EMPRESA", Numero(codigo_empresa)).Abre();
+    db::Query& linhas =
+        vinculo.Com("SEQUENCIAL_PEDIDO", Numero(pedido)).Com("CODIGO_EMPRESA", Numero(codigo_empresa)).Abre();
     if (linhas.IsEmpty()) return false;
     const std::string carga = linhas.FieldByName("SEQUENCIAL_ROMANEIO").AsString();
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido já está vinculado ao romaneio " + carga + ".");
 }
 
-bool TF_ImportacaoRotas::pedidoCancelado(double romaneio, double pedido, double codigo_empresa, const std::string& placa)
+bool TF_ImportacaoRotas::pedidoCancelado(double romaneio, double pedido, double codigo_empresa,
+                                         const std::string& placa)
 {
     if (!ExisteLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
                      "AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA AND P.SITUACAO IN ('C','R')",
@@ -174,9 +186,10 @@ void TF_ImportacaoRotas::AjustaOrdemPedidos()
 double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArquivo)
 {
     const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR");
-    Instrucao("INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
-              "NOME_ARQUIVO, SITUACAO) VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :DATA_IMPORTACAO, "
-              ":NOME_ARQUIVO, 'F')")
+    Instrucao(
+        "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+        "NOME_ARQUIVO, SITUACAO) VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :DATA_IMPORTACAO, "
+        ":NOME_ARQUIVO, 'F')")
         .Com("ID_RETORNO_ROTEIRIZADOR", Numero(id))
         .Com("CODIGO_EMPRESA", db::Variant::Integer(empresa))
         .Com("DATA_IMPORTACAO", db::Variant::DateTime(DataServidor()))
@@ -193,9 +206,11 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
         "NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
         "LIBERADO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, "
         "KM_TOTAL_VIAGEM_ROTEIRIZACAO, VALOR_PEDAGIO, USUARIO_VISTO, CODIGO_VEICULO, PLACA_VEICULO, "
-        "SEQUENCIAL_TRANSPORTADORA, ID_RETORNO_ROTEIRIZADOR) VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "SEQUENCIAL_TRANSPORTADORA, ID_RETORNO_ROTEIRIZADOR) VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, "
+        "0, 0, 0, 0, 0, 0, 0, 0, 0, "
         "0, 0, 0, 0, 1, :TIPO_TRANSPORTE, 'L', :FRETE, :CODIGO_MODALIDADE_FRETE, SYSDATE, SYSDATE, :KM_FINAL, "
-        ":KM_TOTAL, :VALOR_PEDAGIO, :USUARIO_VISTO, :CODIGO_VEICULO, :PLACA_VEICULO, :SEQUENCIAL_TRANSPORTADORA, :ID_RETORNO)")
+        ":KM_TOTAL, :VALOR_PEDAGIO, :USUARIO_VISTO, :CODIGO_VEICULO, :PLACA_VEICULO, :SEQUENCIAL_TRANSPORTADORA, "
+        ":ID_RETORNO)")
         .Com("SEQUENCIAL_ROMANEIO", Numero(r.sequencial))
         .Com("CODIGO_EMPRESA", db::Variant::Integer(r.empresa))
         .Com("TIPO_TRANSPORTE", Texto(r.tipoTransporte))
@@ -215,10 +230,11 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem,
                                              double pedido, const db::Variant& rotaVisilog)
 {
-    Instrucao("INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
-              "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
-              "CODIGO_ROTA_VISILOG) VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, "
-              ":ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)")
+    Instrucao(
+        "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+        "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
+        "CODIGO_ROTA_VISILOG) VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, "
+        ":ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)")
         .Com("ID", Numero(ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")))
         .Com("ID_RETORNO_ROTEIRIZADOR", Numero(retorno))
         .Com("CODIGO_EMPRESA", db::Variant::Integer(empresa))

@@ -19,9 +19,9 @@ struct RomaneioImportado {
     double sequencial = 0;
     double retorno = 0;  // the return whose import created it
     int empresa = 0;
-    std::string tipoTransporte;    // "PR" for the file imports, "TE" for Visilog
-    db::Variant frete;             // "E", or Null where the import leaves it
-    std::string modalidadeFrete;   // CODIGO_MODALIDADE_FRETE
+    std::string tipoTransporte;   // "PR" for the file imports, "TE" for Visilog
+    db::Variant frete;            // "E", or Null where the import leaves it
+    std::string modalidadeFrete;  // CODIGO_MODALIDADE_FRETE
     db::Variant kmFinal, kmTotal, valorPedagio, veiculo, placa, transportadora;
 };
 

@@ -8,7 +8,10 @@
 namespace vorda::roteirizacao {
 namespace {
 
-text::Field Campo(const char* nome) { return {nome, 0, U' ', text::Align::Left, {}, {}, true}; }
+text::Field Campo(const char* nome)
+{
+    return {nome, 0, U' ', text::Align::Left, {}, {}, true};
+}
 
 // The distance, whose decimal separator may be a comma.
 double Distancia(const text::Record& linha)
@@ -44,8 +47,8 @@ void ValidaData(const text::Record& linha)
 
 const text::RecordLayout& LinhaRetornoRoadnet()
 {
-    static const text::RecordLayout layout{Campo("PLACA"), Campo("DISTANCIA"), Campo("ORDEM_CARREGAMENTO"),
-                                           Campo("DATA"), Campo("SEQUENCIAL_PEDIDO"), Campo("ROTA")};
+    static const text::RecordLayout layout{Campo("PLACA"), Campo("DISTANCIA"),         Campo("ORDEM_CARREGAMENTO"),
+                                           Campo("DATA"),  Campo("SEQUENCIAL_PEDIDO"), Campo("ROTA")};
     return layout;
 }
 

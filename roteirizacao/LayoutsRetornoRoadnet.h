@@ -18,7 +18,7 @@ struct LinhaRoadnet {
     double distancia = 0;  // may be written with a decimal comma
     double ordem = 0;      // the order's loading order, "." for decimals only
     double pedido = 0;
-    double rota = 0;       // a change of it starts the next route
+    double rota = 0;  // a change of it starts the next route
 };
 
 // One line read and checked: too few fields, a value that is not a number, or a date that is not

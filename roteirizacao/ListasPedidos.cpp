@@ -19,9 +19,12 @@ enum Listas : unsigned {
 unsigned Bit(ListaPedidos lista)
 {
     switch (lista) {
-        case ListaPedidos::Pendentes: return P;
-        case ListaPedidos::Inconsistentes: return I;
-        case ListaPedidos::Enviados: return E;
+        case ListaPedidos::Pendentes:
+            return P;
+        case ListaPedidos::Inconsistentes:
+            return I;
+        case ListaPedidos::Enviados:
+            return E;
     }
     return 0;
 }
@@ -37,38 +40,42 @@ struct Parte {
 // Volumes of one item: shipped, what was shipped; by unit, the quantity; by weight, the
 // quantity over the average weight when that makes at least one volume, else one. A zero or
 // missing average weight makes no ratio and so counts one volume.
-#define VOLUMES_DO_ITEM \
-    "CASE WHEN IT.EXPEDIDO = 1 THEN" \
+#define VOLUMES_DO_ITEM                                                                                       \
+    "CASE WHEN IT.EXPEDIDO = 1 THEN"                                                                          \
     "       CASE WHEN NVL(IT.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN IT.QUANTIDADE_EXPEDIDO ELSE IT.QUANTIDADE END" \
-    "     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(IT.QUANTIDADE, 1)" \
-    "     WHEN IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0) >= 1" \
-    "       THEN IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0)" \
+    "     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(IT.QUANTIDADE, 1)"                                       \
+    "     WHEN IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0) >= 1"           \
+    "       THEN IT.QUANTIDADE / NULLIF(NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0)"              \
     "     ELSE 1 END"
 
-#define PESO_DO_ITEM \
-    "CASE WHEN IT.EXPEDIDO = 1 AND NVL(IT.MODO_EMBARQUE, ' ') <> 'B' THEN" \
-    "       CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO ELSE IT.QUANTIDADE END" \
+#define PESO_DO_ITEM                                                                                                  \
+    "CASE WHEN IT.EXPEDIDO = 1 AND NVL(IT.MODO_EMBARQUE, ' ') <> 'B' THEN"                                            \
+    "       CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO ELSE IT.QUANTIDADE END"                 \
     "     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))" \
     "     ELSE NVL(IT.QUANTIDADE, 0) END"
 
 #define EM_KG "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'"
-#define VALOR_DO_ITEM \
-    "ROUND(NVL(CASE" \
-    "  WHEN IT.EXPEDIDO = 1 AND IT.TIPO_UNIDADE_MEDIDA = 'U' AND " EM_KG " THEN" \
+#define VALOR_DO_ITEM                                                                                                  \
+    "ROUND(NVL(CASE"                                                                                                   \
+    "  WHEN IT.EXPEDIDO = 1 AND IT.TIPO_UNIDADE_MEDIDA = 'U' AND " EM_KG                                               \
+    " THEN"                                                                                                            \
     "    (CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO ELSE IT.QUANTIDADE * PR.PESO_LIQUIDO END)" \
-    "    * IT.VALOR_UNITARIO" \
-    "  WHEN IT.EXPEDIDO = 1 AND IT.TIPO_UNIDADE_MEDIDA = 'U' THEN" \
-    "    (CASE WHEN NVL(IT.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN IT.QUANTIDADE_EXPEDIDO ELSE IT.QUANTIDADE END)" \
-    "    * IT.VALOR_UNITARIO" \
-    "  WHEN IT.EXPEDIDO = 1 THEN" \
-    "    (CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO ELSE IT.QUANTIDADE END) * IT.VALOR_UNITARIO" \
-    "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND " EM_KG " THEN IT.QUANTIDADE * PR.PESO_LIQUIDO * IT.VALOR_UNITARIO" \
-    "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * IT.VALOR_UNITARIO" \
+    "    * IT.VALOR_UNITARIO"                                                                                          \
+    "  WHEN IT.EXPEDIDO = 1 AND IT.TIPO_UNIDADE_MEDIDA = 'U' THEN"                                                     \
+    "    (CASE WHEN NVL(IT.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN IT.QUANTIDADE_EXPEDIDO ELSE IT.QUANTIDADE END)"           \
+    "    * IT.VALOR_UNITARIO"                                                                                          \
+    "  WHEN IT.EXPEDIDO = 1 THEN"                                                                                      \
+    "    (CASE WHEN NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO ELSE IT.QUANTIDADE END) * "                \
+    "IT.VALOR_UNITARIO"                                                                                                \
+    "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND " EM_KG                                                                   \
+    " THEN IT.QUANTIDADE * PR.PESO_LIQUIDO * IT.VALOR_UNITARIO"                                                        \
+    "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * IT.VALOR_UNITARIO"                                       \
     "  ELSE NVL(IT.QUANTIDADE, 0) * IT.VALOR_UNITARIO END, 0), 2)"
 
 // A total of the order: the sum of one expression over its items.
-#define SOMA_ITENS(expressao, nome)                                                                         \
-    "(SELECT SUM(" expressao ") FROM VORDA_VEN.ITEM_PEDIDO IT JOIN VORDA_VEN.PRODUTO PR"                    \
+#define SOMA_ITENS(expressao, nome)                             \
+    "(SELECT SUM(" expressao                                    \
+    ") FROM VORDA_VEN.ITEM_PEDIDO IT JOIN VORDA_VEN.PRODUTO PR" \
     " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO WHERE IT.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO) " nome
 
 // The columns of the outer query, in their order.
@@ -141,12 +148,14 @@ constexpr Parte kJuncoes[] = {
 
 // The filters of the outer query: an order is listed only when one of its items has no label.
 constexpr Parte kFiltros[] = {
-    {TODAS, "EXISTS (SELECT 1 FROM VORDA_VEN.ITEM_PEDIDO IP"
-            " WHERE IP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO AND IP.ROTULO IS NULL)"},
+    {TODAS,
+     "EXISTS (SELECT 1 FROM VORDA_VEN.ITEM_PEDIDO IP"
+     " WHERE IP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO AND IP.ROTULO IS NULL)"},
     {PI, "PED.SITUACAO NOT IN ('C', 'R')"},
     {P, "NVL(PED.SITUACAO_SINTEGRA, 'N') <> 'B'"},
     {I, "NVL(PED.SITUACAO_SINTEGRA, 'N') = 'B'"},
-    {TODAS, "NVL(C.ID_JANELA_ENTREGA, 0) = DECODE(:ID_JANELA_ENTREGA, 0, NVL(C.ID_JANELA_ENTREGA, 0), :ID_JANELA_ENTREGA)"},
+    {TODAS,
+     "NVL(C.ID_JANELA_ENTREGA, 0) = DECODE(:ID_JANELA_ENTREGA, 0, NVL(C.ID_JANELA_ENTREGA, 0), :ID_JANELA_ENTREGA)"},
 };
 
 // The date the company's filter letter compares with the period.

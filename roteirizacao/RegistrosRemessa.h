@@ -14,11 +14,11 @@ namespace vorda::roteirizacao {
 
 // One order of the generic layout and of the PathFind path.
 struct TPedidoRoteirizador {
-    std::string idCliente;           // customer code, left-padded to 15
-    std::string numeroPedido;        // order key, left-padded to 15
-    std::string pedidoInativo;       // 'S' for a cancelled order, else a blank
-    std::string peso;                // "000000000.000000"
-    std::string volume;              // "000000000.000000"
+    std::string idCliente;      // customer code, left-padded to 15
+    std::string numeroPedido;   // order key, left-padded to 15
+    std::string pedidoInativo;  // 'S' for a cancelled order, else a blank
+    std::string peso;           // "000000000.000000"
+    std::string volume;         // "000000000.000000"
     std::string situacaoPedido;
     std::string situacaoIntegracao;  // 'E': sent
 };

@@ -23,7 +23,8 @@ std::string_view NomeLocal(const char* nome)
 // a deeply nested reply costs no stack).
 pugi::xml_node Primeiro(pugi::xml_node raiz, std::string_view nome)
 {
-    return raiz.find_node([nome](pugi::xml_node n) { return n.type() == pugi::node_element && NomeLocal(n.name()) == nome; });
+    return raiz.find_node(
+        [nome](pugi::xml_node n) { return n.type() == pugi::node_element && NomeLocal(n.name()) == nome; });
 }
 
 std::string Texto(pugi::xml_node raiz, std::string_view nome)
@@ -54,7 +55,8 @@ std::string DecodificaEntidades(std::string_view texto)
                 const auto nome = texto.substr(i + 1, fim - i - 1);
                 const auto achado = std::find(kEntidadesLatin1.begin(), kEntidadesLatin1.end(), nome);
                 if (achado != kEntidadesLatin1.end()) {
-                    text::AppendCodePoint(decodificado, static_cast<char32_t>(0xA0 + (achado - kEntidadesLatin1.begin())));
+                    text::AppendCodePoint(decodificado,
+                                          static_cast<char32_t>(0xA0 + (achado - kEntidadesLatin1.begin())));
                     i = fim;
                     continue;
                 }
@@ -65,7 +67,10 @@ std::string DecodificaEntidades(std::string_view texto)
     return decodificado;
 }
 
-std::string TextoDecodificado(pugi::xml_node raiz, std::string_view nome) { return DecodificaEntidades(Texto(raiz, nome)); }
+std::string TextoDecodificado(pugi::xml_node raiz, std::string_view nome)
+{
+    return DecodificaEntidades(Texto(raiz, nome));
+}
 
 BlocoCadastro LeBloco(pugi::xml_node bloco)
 {

@@ -33,8 +33,8 @@ struct TXMLCadastro {
 struct BlocoCadastro {
     std::string cSit, xNome, xFant, CNPJ, IE, UF, xRegApur, CNAE;
     std::string xLgr, nro, xCpl, xBairro, cMun, xMun, CEP;
-    bool temEndereco = false;  // the block holds an <ender>
-    bool temMunicipio = false;  // ... an <xMun>
+    bool temEndereco = false;         // the block holds an <ender>
+    bool temMunicipio = false;        // ... an <xMun>
     bool temCodigoMunicipio = false;  // ... a <cMun>
 };
 
@@ -46,8 +46,8 @@ struct RespostaCadastro {
     std::string motivoExcecao;
     // The reply is well-formed XML; otherwise nothing below is filled.
     bool legivel = false;
-    std::string cStat;    // the first cStat of the reply
-    std::string xMotivo;  // its first xMotivo
+    std::string cStat;                  // the first cStat of the reply
+    std::string xMotivo;                // its first xMotivo
     std::vector<BlocoCadastro> blocos;  // the infCad blocks, in order
 };
 

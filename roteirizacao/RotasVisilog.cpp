@@ -10,7 +10,10 @@ namespace {
 
 using net::Json;
 
-[[noreturn]] void Recusa(const std::string& motivo) { throw std::runtime_error("Retorno da Visilog inválido: " + motivo); }
+[[noreturn]] void Recusa(const std::string& motivo)
+{
+    throw std::runtime_error("Retorno da Visilog inválido: " + motivo);
+}
 
 const Json& Membro(const Json& objeto, const char* nome, const std::string& onde)
 {
@@ -35,8 +38,7 @@ double Numero(const Json& valor, const char* nome, const std::string& onde)
         try {
             const double numero = std::stod(texto, &fim);
             if (fim == texto.size() && std::isfinite(numero)) return numero;
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     Recusa(onde + ": " + nome + " " + valor.dump() + " não é um número");
 }

@@ -86,14 +86,16 @@ std::string ComoArquivo(const std::string& resposta)
     return arquivo;
 }
 
-void GravarOcorrenciaCliente(const std::string& prefixoArquivo, const std::string& historico, const std::string& tipoConsulta,
-                             const std::string& resposta, double cliente, const std::string& usuario = {})
+void GravarOcorrenciaCliente(const std::string& prefixoArquivo, const std::string& historico,
+                             const std::string& tipoConsulta, const std::string& resposta, double cliente,
+                             const std::string& usuario = {})
 {
-    Instrucao q{"INSERT /*PRG #9001*/ INTO VORDA_FIN.OCORRENCIA_CLIENTE (",
-                "  SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO,",
-                "  DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)",
-                "VALUES (VORDA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, :TIPO_CONSULTA, 0, :HISTORICO,",
-                "  SYSDATE, " + std::string(usuario.empty() ? "USER" : ":USUARIO") + ", :NOME_ARQUIVO, :ARQUIVO)"};
+    Instrucao q{
+        "INSERT /*PRG #9001*/ INTO VORDA_FIN.OCORRENCIA_CLIENTE (",
+        "  SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO,",
+        "  DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)",
+        "VALUES (VORDA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, :TIPO_CONSULTA, 0, :HISTORICO,",
+        "  SYSDATE, " + std::string(usuario.empty() ? "USER" : ":USUARIO") + ", :NOME_ARQUIVO, :ARQUIVO)"};
     q.ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
     q.ParamByName("TIPO_CONSULTA").SetAsString(tipoConsulta);
     q.ParamByName("HISTORICO").SetAsString(historico);
@@ -102,7 +104,8 @@ void GravarOcorrenciaCliente(const std::string& prefixoArquivo, const std::strin
         q.ParamByName("NOME_ARQUIVO").Clear();
         q.ParamByName("ARQUIVO").Clear();
     } else {
-        q.ParamByName("NOME_ARQUIVO").SetAsString(prefixoArquivo + text::FormatDateTime("ddmmyyyy", text::Now()) + ".xml");
+        q.ParamByName("NOME_ARQUIVO")
+            .SetAsString(prefixoArquivo + text::FormatDateTime("ddmmyyyy", text::Now()) + ".xml");
         q.ParamByName("ARQUIVO").SetAsString(ComoArquivo(resposta));
     }
     q.ExecSQL();
@@ -110,10 +113,11 @@ void GravarOcorrenciaCliente(const std::string& prefixoArquivo, const std::strin
 
 void BloquearClienteSefaz(double cliente)
 {
-    Instrucao q{"INSERT /*PRG #9001*/ INTO VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (",
-                "  ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)",
-                "VALUES (VORDA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',",
-                "  :CODIGO_CLIENTE, USER, 7)"};
+    Instrucao q{
+        "INSERT /*PRG #9001*/ INTO VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (",
+        "  ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)",
+        "VALUES (VORDA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',",
+        "  :CODIGO_CLIENTE, USER, 7)"};
     q.ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
     q.ExecSQL();
 }
@@ -155,7 +159,10 @@ db::DataSet& PedidosPendentes()
     return *F_IntegracaoPedidosRoteirizacao->Q_Pedidos;
 }
 
-bool PedeConsulta(db::DataSet& q) { return Inteiro(q, "CONSULTA_SEFAZ") > 0 && Inteiro(q, "SELECIONADO") == 1; }
+bool PedeConsulta(db::DataSet& q)
+{
+    return Inteiro(q, "CONSULTA_SEFAZ") > 0 && Inteiro(q, "SELECIONADO") == 1;
+}
 
 }  // namespace
 
@@ -238,8 +245,8 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(const std::string& cliente, const std::string& situacao,
-                                                            double pedido, const std::string& bloqueio,
-                                                            const std::string& cor)
+                                                             double pedido, const std::string& bloqueio,
+                                                             const std::string& cor)
 {
     memPedidos->AppendRecord({db::Variant::Double(pedido), db::Variant::String(cliente), db::Variant::String(situacao),
                               db::Variant::String(bloqueio), db::Variant::String(cor)});
@@ -342,8 +349,10 @@ void TF_ConsultaClienteSefazMultiSelecao::liberaNaoConsultados()
     {
         db::Savepoint liberacao(BancoDaBiblioteca().Handle());
         for (const NaoConsultado& n : naoConsultados_) {
-            GravarOcorrenciaCliente({}, "Pedido " + std::to_string(static_cast<long long>(n.pedido)) + " liberado sem consulta na Sefaz por " + liberadoPor, "Z",
-                                    {}, n.cliente, liberadoPor);
+            GravarOcorrenciaCliente({},
+                                    "Pedido " + std::to_string(static_cast<long long>(n.pedido)) +
+                                        " liberado sem consulta na Sefaz por " + liberadoPor,
+                                    "Z", {}, n.cliente, liberadoPor);
             AtualizarSituacaoSintegraPedido("H", n.pedido);
         }
         liberacao.Release();

@@ -27,10 +27,7 @@ const text::RecordLayout& LayoutPedido()
 const text::RecordLayout& LayoutItemPedido()
 {
     static const text::RecordLayout layout{
-        CampoA("CODIGO_PRODUTO", 15),
-        CampoN("PESO_BRUTO", 15),
-        CampoN("VOLUME", 15),
-        ZerosN(16),
+        CampoA("CODIGO_PRODUTO", 15),  CampoN("PESO_BRUTO", 15), CampoN("VOLUME", 15), ZerosN(16),
         CampoN("QUANTIDADE_CAIXA", 7),
     };
     return layout;

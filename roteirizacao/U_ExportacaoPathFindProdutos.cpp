@@ -24,8 +24,9 @@ const text::RecordLayout& LayoutProdutos()
 void ExportarProdutosPathFind(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta)
 {
     ExecutaGeracao("produtos", [&] {
-        EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta,
-                                  {.tipo = "REMESSA_PRODUTO", .layout = LayoutProdutos(), .ligaEmpresa = !cargaInicial});
+        EscreveArquivoDeRegistros(
+            pasta, codigoEmpresa, consulta,
+            {.tipo = "REMESSA_PRODUTO", .layout = LayoutProdutos(), .ligaEmpresa = !cargaInicial});
         progresso::OcultaPainel();
     });
     if (cargaInicial) ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);

@@ -8,8 +8,8 @@ namespace vorda::roteirizacao {
 
 void ExportarClientesRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& consulta, std::string& arquivo)
 {
-    static const text::RecordLayout layout =
-        LayoutClientes([](std::string_view coordenada) { return frame_roteirizacao::SubstituiTexto(coordenada, ".", ","); });
+    static const text::RecordLayout layout = LayoutClientes(
+        [](std::string_view coordenada) { return frame_roteirizacao::SubstituiTexto(coordenada, ".", ","); });
     ExecutaGeracao("clientes", [&] {
         arquivo = EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
     });

@@ -9,7 +9,10 @@ namespace vorda::roteirizacao {
 namespace {
 
 // The query's decimal point turned into a comma.
-std::string Virgula(std::string_view texto) { return frame_roteirizacao::TrocarCaractere(texto, U'.', U','); }
+std::string Virgula(std::string_view texto)
+{
+    return frame_roteirizacao::TrocarCaractere(texto, U'.', U',');
+}
 
 // The fields that are no plain column: the CCO weight, a number formatted with the workstation's
 // separators, and the running line number of the item file.
@@ -34,9 +37,12 @@ public:
     {
         layout.AppendDelimited(linha, kSeparador, kSubstitutoDoSeparador, [&](std::size_t i) -> std::string_view {
             const db::Field* campo = campos_[i];
-            if (!campo) valor_ = std::to_string(numeroDaLinha);
-            else if (campo->FieldName() == kPesoCco) valor_ = PesoCco(*campo);
-            else valor_ = campo->AsString();
+            if (!campo)
+                valor_ = std::to_string(numeroDaLinha);
+            else if (campo->FieldName() == kPesoCco)
+                valor_ = PesoCco(*campo);
+            else
+                valor_ = campo->AsString();
             return valor_;
         });
     }
@@ -51,12 +57,8 @@ private:
 const text::RecordLayout& LayoutPedidoRoadnet()
 {
     static const text::RecordLayout layout{
-        Coluna("SEQUENCIAL_PEDIDO"),
-        Coluna("CODIGO_CLIENTE"),
-        Coluna("CODIGO_REPRESENTANTE"),
-        Coluna("NOME_REPRESENTANTE"),
-        Coluna("TOTAL_PESO", Virgula),
-        Coluna(std::string(kPesoCco)),
+        Coluna("SEQUENCIAL_PEDIDO"),   Coluna("CODIGO_CLIENTE"),      Coluna("CODIGO_REPRESENTANTE"),
+        Coluna("NOME_REPRESENTANTE"),  Coluna("TOTAL_PESO", Virgula), Coluna(std::string(kPesoCco)),
         Coluna("TOTAL_QTDE", Virgula),
     };
     return layout;
@@ -65,12 +67,9 @@ const text::RecordLayout& LayoutPedidoRoadnet()
 const text::RecordLayout& LayoutItemRoadnet()
 {
     static const text::RecordLayout layout{
-        Coluna("SEQUENCIAL_PEDIDO"),
-        Coluna("CODIGO_PRODUTO"),
-        Coluna("PESO_BRUTO", Virgula),
-        Coluna(std::string(kPesoCco)),
-        Coluna("QUANTIDADE_CAIXA", Virgula),
-        Coluna(std::string(kLinha)),
+        Coluna("SEQUENCIAL_PEDIDO"),         Coluna("CODIGO_PRODUTO"),
+        Coluna("PESO_BRUTO", Virgula),       Coluna(std::string(kPesoCco)),
+        Coluna("QUANTIDADE_CAIXA", Virgula), Coluna(std::string(kLinha)),
     };
     return layout;
 }

@@ -25,14 +25,19 @@ TF_ImportacaoPathFindRotas* F_ImportacaoPathFindRotas = nullptr;
 namespace {
 
 constexpr const char* kArquivoInvalido = "Não foi possível importar o arquivo!\n";
-constexpr const char* kTamanhoCabecalho =
-    "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
+constexpr const char* kTamanhoCabecalho = "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
 constexpr const char* kSemHeader =
     "O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER";
 constexpr const char* kMesmoIdRoute = "Atenção, todos os pedidos devem ter o mesmo idRoute.";
 
-db::Variant Numero(double v) { return db::Variant::Double(v); }
-db::Variant Texto(std::string_view v) { return db::Variant::String(v); }
+db::Variant Numero(double v)
+{
+    return db::Variant::Double(v);
+}
+db::Variant Texto(std::string_view v)
+{
+    return db::Variant::String(v);
+}
 
 void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
 {
@@ -60,7 +65,10 @@ struct Linha {
     }
 };
 
-bool EhCabecalho(std::string_view linha) { return text::Trim(text::Left(linha, 7)) == "HEADER"; }
+bool EhCabecalho(std::string_view linha)
+{
+    return text::Trim(text::Left(linha, 7)) == "HEADER";
+}
 
 // The header refusals of the first line: the user is told, and the run ends as a failure.
 void ValidaPrimeiraLinha(const std::vector<std::string>& linhas)
@@ -125,8 +133,9 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
         if (frete.empty()) frete = "0";
         const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
         const bool atualizaCoordenadas =
-            Linha("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
-                  {{"codigo_empresa", db::Variant::Integer(empresa)}})
+            Linha(
+                "select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
+                {{"codigo_empresa", db::Variant::Integer(empresa)}})
                 .NumeroOu("ATUALIZAR_COORDENADAS_CLIENTE", 0) == 1;
         const double hoje = std::floor(DataServidor());
 
@@ -162,14 +171,15 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 insereRomaneio(carga);
                 InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
                 if (idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0)
-                    lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0, empresa,
-                                        codigoVeiculo(romaneio, empresa, placaRota), romaneio);
+                    lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0,
+                                        empresa, codigoVeiculo(romaneio, empresa, placaRota), romaneio);
             }
             if (ehPolyline) {
-                Executa("UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
-                        "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                        {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
-                         {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
+                Executa(
+                    "UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
+                    "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                    {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
+                     {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
             }
             if (ehCabecalho || ehPolyline) continue;
 
@@ -185,45 +195,53 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 continue;
             }
             inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), d.Number("ORDEM_CARREGAMENTO"), pedido);
-            const double localEntrega =
-                Linha("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                      {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})
-                    .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
+            const double localEntrega = Linha(
+                                            "SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
+                                            "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                                            {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})
+                                            .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
             InsereClausulaIn(kChavePedidosRota, Numero(pedido));
             if (comRotas)
-                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, "
-                        "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
-                        "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                        {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                         {"USUARIO", Texto(UsuarioAtual())},
-                         {"DATA", db::Variant::DateTime(DataServidor())},
-                         {"ROTA_ID", Texto(rotaDaCorrida)},
-                         {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
-                         {"POI", Texto(d.Text("POI"))},
-                         {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+                Executa(
+                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, "
+                    "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
+                    "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                     {"USUARIO", Texto(UsuarioAtual())},
+                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"ROTA_ID", Texto(rotaDaCorrida)},
+                     {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
+                     {"POI", Texto(d.Text("POI"))},
+                     {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
             else
-                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
-                        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                        {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                         {"USUARIO", Texto(UsuarioAtual())},
-                         {"DATA", db::Variant::DateTime(DataServidor())},
-                         {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+                Executa(
+                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
+                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                     {"USUARIO", Texto(UsuarioAtual())},
+                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
             if (!atualizaCoordenadas) continue;
             const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
             if (localEntrega > 0) {
-                Executa("UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                        "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
-                        {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
+                Executa(
+                    "UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                    "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
+                    {{"LATITUDE", latitude},
+                     {"LONGITUDE", longitude},
+                     {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
             } else if (!d.Text("CODIGO_CLIENTE").empty()) {
                 const double cliente = d.Number("CODIGO_CLIENTE");
-                if (Linha("select codigo_cliente, latitude, longitude from vorda_fin.cliente where codigo_cliente = :codigo_cliente",
+                if (Linha("select codigo_cliente, latitude, longitude from vorda_fin.cliente where codigo_cliente = "
+                          ":codigo_cliente",
                           {{"codigo_cliente", Numero(cliente)}})
                         .Existe())
-                    Executa("UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                            "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-                            {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
+                    Executa(
+                        "UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                        "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+                        {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
             }
         }
 
@@ -236,9 +254,10 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        Executa("UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
-                "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
-                {{"ARQUIVO", Texto(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)}});
+        Executa(
+            "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
+            "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
+            {{"ARQUIVO", Texto(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)}});
         AjustaOrdemPedidos();
         transacao.Commit();
         ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
@@ -279,17 +298,19 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
         return;
     }
 
-    const Linha parametros("SELECT p.id_categoria_viagem FROM vorda_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa",
-                           {{"codigo_empresa", db::Variant::Integer(empresa)}});
+    const Linha parametros(
+        "SELECT p.id_categoria_viagem FROM vorda_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa",
+        {{"codigo_empresa", db::Variant::Integer(empresa)}});
     double categoria = parametros.NumeroOu("ID_CATEGORIA_VIAGEM", -1);
     if (categoria < 0) {
         recusaDespesa(romaneio, "Não foi configurado a Categoria de Viagem no Parametros de Vendas.", empresa, placa,
                       inconsistencias);
         categoria = 0;
     }
-    const Linha tipoDespesa("SELECT TD.SEQUENCIAL_TIPO_DESPESA, TD.ID_GRUPO_DESPESA, TD.NECESSITA_APROVACAO "
-                            "FROM VORDA_FRO.TIPO_DESPESA TD WHERE TD.SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
-                            {{"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}});
+    const Linha tipoDespesa(
+        "SELECT TD.SEQUENCIAL_TIPO_DESPESA, TD.ID_GRUPO_DESPESA, TD.NECESSITA_APROVACAO "
+        "FROM VORDA_FRO.TIPO_DESPESA TD WHERE TD.SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
+        {{"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}});
     const double grupo = tipoDespesa.NumeroOu("ID_GRUPO_DESPESA", 0);
     const bool aprovacao = tipoDespesa.NumeroOu("NECESSITA_APROVACAO", 0) == 1;
 
@@ -300,42 +321,47 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
     };
     verifica();
     if (!Q_VerificaLancamento->IsEmpty()) {
-        Executa("UPDATE VORDA_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = :KM_INICIAL, "
-                "KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA "
-                "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
-                 {"KM_INICIAL", Numero(kmInicial)},
-                 {"KM_FINAL", Numero(kmFinal)},
-                 {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
-                 {"QUANTIDADE_ENTREGA", Numero(entregas)},
-                 {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
+        Executa(
+            "UPDATE VORDA_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = "
+            ":KM_INICIAL, "
+            "KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA "
+            "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+            {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+             {"KM_INICIAL", Numero(kmInicial)},
+             {"KM_FINAL", Numero(kmFinal)},
+             {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
+             {"QUANTIDADE_ENTREGA", Numero(entregas)},
+             {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
     } else {
         try {
-            Executa("INSERT INTO VORDA_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
-                    "DATA_VIAGEM, DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, "
-                    "ID_CATEGORIA_VIAGEM) VALUES (VORDA_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, "
-                    ":CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
-                    ":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)",
-                    {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
-                     {"CODIGO_PROPRIETARIO", Numero(proprietario.AsFloat())},
-                     {"DATA_VIAGEM", db::Variant::DateTime(dataViagem)},
-                     {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
-                     {"QUANTIDADE_ENTREGA", Numero(entregas)},
-                     {"KM_INICIAL", Numero(kmInicial)},
-                     {"KM_FINAL", Numero(kmFinal)},
-                     {"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                     {"ID_CATEGORIA_VIAGEM", Numero(categoria)}});
+            Executa(
+                "INSERT INTO VORDA_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, "
+                "CODIGO_PROPRIETARIO, "
+                "DATA_VIAGEM, DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, "
+                "ID_CATEGORIA_VIAGEM) VALUES (VORDA_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, "
+                ":CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
+                ":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)",
+                {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+                 {"CODIGO_PROPRIETARIO", Numero(proprietario.AsFloat())},
+                 {"DATA_VIAGEM", db::Variant::DateTime(dataViagem)},
+                 {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
+                 {"QUANTIDADE_ENTREGA", Numero(entregas)},
+                 {"KM_INICIAL", Numero(kmInicial)},
+                 {"KM_FINAL", Numero(kmFinal)},
+                 {"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                 {"ID_CATEGORIA_VIAGEM", Numero(categoria)}});
         } catch (const std::exception& erro) {
             recusaDespesa(romaneio, erro.what(), empresa, placa, inconsistencias);
         }
         verifica();
     }
 
-    const Linha fornecedor("SELECT f.codigo_fornecedor FROM vorda_fis.empresa emp "
-                           "JOIN vorda_ven.entidade et ON et.cpf_cnpj = emp.cgc "
-                           "JOIN vorda_mat.fornecedor f ON f.id_entidade = et.id_entidade "
-                           "WHERE emp.codigo_empresa = :codigo_empresa",
-                           {{"codigo_empresa", db::Variant::Integer(empresa)}});
+    const Linha fornecedor(
+        "SELECT f.codigo_fornecedor FROM vorda_fis.empresa emp "
+        "JOIN vorda_ven.entidade et ON et.cpf_cnpj = emp.cgc "
+        "JOIN vorda_mat.fornecedor f ON f.id_entidade = et.id_entidade "
+        "WHERE emp.codigo_empresa = :codigo_empresa",
+        {{"codigo_empresa", db::Variant::Integer(empresa)}});
     if (!fornecedor.Existe())
         recusaDespesa(romaneio, "Não Existe nenhuma Fornecedor vinculados a Empresa.", empresa, placa, inconsistencias);
     const double codigoFornecedor = fornecedor.NumeroOu("CODIGO_FORNECEDOR", 0);
@@ -343,11 +369,12 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
     const double controle = Q_VerificaLancamento->FieldByName("SEQUENCIAL_CONTROLE").AsFloat();
     try {
         db::Query item;
-        consultas::Define(item,
-                          "UPDATE VORDA_FRO.ITEM_LANCAMENTO_DESPESA SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
-                          "VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', "
-                          "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO "
-                          "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA");
+        consultas::Define(
+            item,
+            "UPDATE VORDA_FRO.ITEM_LANCAMENTO_DESPESA SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
+            "VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', "
+            "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO "
+            "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA");
         const std::initializer_list<std::pair<const char*, db::Variant>> valores = {
             {"DATA_OCORRENCIA", db::Variant::DateTime(std::floor(DataServidor()))},
             {"VALOR_DESPESA", Numero(valorPedagio)},
@@ -359,13 +386,14 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
         for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
         item.ExecSQL();
         if (item.RowsAffected() == 0) {
-            consultas::Define(item,
-                              "INSERT INTO VORDA_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
-                              "SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA, VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, "
-                              "CODIGO_FORNECEDOR, SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO) VALUES "
-                              "(VORDA_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE, :SEQUENCIAL_TIPO_DESPESA, "
-                              ":DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A', :CODIGO_FORNECEDOR, "
-                              ":SITUACAO_APROVACAO, SYSDATE, USER)");
+            consultas::Define(
+                item,
+                "INSERT INTO VORDA_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
+                "SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA, VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, "
+                "CODIGO_FORNECEDOR, SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO) VALUES "
+                "(VORDA_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE, :SEQUENCIAL_TIPO_DESPESA, "
+                ":DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A', :CODIGO_FORNECEDOR, "
+                ":SITUACAO_APROVACAO, SYSDATE, USER)");
             for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
             item.ExecSQL();
         }

@@ -97,23 +97,25 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
             }
             inserePedidoRetorno(retorno, codigo_empresa, placa, ordem, pedido);
             InsereClausulaIn(kChavePedidosRota, db::Variant::Double(pedido));
-            Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM, "
-                    "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
-                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                    {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(romaneio)},
-                     {"ORDEM", db::Variant::Double(ordem)},
-                     {"USUARIO", db::Variant::String(UsuarioAtual())},
-                     {"DATA", db::Variant::DateTime(DataServidor())},
-                     {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)}});
+            Executa(
+                "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM, "
+                "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
+                "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(romaneio)},
+                 {"ORDEM", db::Variant::Double(ordem)},
+                 {"USUARIO", db::Variant::String(UsuarioAtual())},
+                 {"DATA", db::Variant::DateTime(DataServidor())},
+                 {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)}});
         }
         if (inconsistencias > 0) {
             transacao.Rollback();
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        Executa("UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
-                "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
-                {{"ARQUIVO", db::Variant::String(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", db::Variant::Double(retorno)}});
+        Executa(
+            "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
+            "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
+            {{"ARQUIVO", db::Variant::String(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", db::Variant::Double(retorno)}});
         AjustaOrdemPedidos();
         transacao.Commit();
         ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);

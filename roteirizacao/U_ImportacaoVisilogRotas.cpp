@@ -17,7 +17,10 @@ TF_ImportacaoVisilogRotas* F_ImportacaoVisilogRotas = nullptr;
 
 namespace {
 
-db::Variant V(double v) { return db::Variant::Double(v); }
+db::Variant V(double v)
+{
+    return db::Variant::Double(v);
+}
 
 void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
 {
@@ -38,11 +41,12 @@ int EmpresaSelecionada()
 db::Variant TransportadoraDoVeiculo(int veiculo)
 {
     db::Query q;
-    consultas::Define(q, "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
-                         "join vorda_ven.entidade e on e.id_entidade = t.id_entidade "
-                         "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
-                         "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
-                         "where eq.codigo_equipamento = :codigo_equipamento");
+    consultas::Define(q,
+                      "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
+                      "join vorda_ven.entidade e on e.id_entidade = t.id_entidade "
+                      "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
+                      "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
+                      "where eq.codigo_equipamento = :codigo_equipamento");
     q.ParamByName("codigo_equipamento").SetAsInteger(veiculo);
     q.Open();
     return q.IsEmpty() ? db::Variant::Null() : q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
@@ -70,16 +74,19 @@ void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double p
                                                        double codigo_empresa, const std::string& placa)
 {
     const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
-    Executa("INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, "
-            "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, "
-            ":EMPRESA, :DATA, :PLACA)",
-            {{"ID", V(id)},
-             {"ROMANEIO", V(romaneio)},
-             {"PEDIDO", V(pedido)},
-             {"DESCRICAO", db::Variant::String(descricao)},
-             {"EMPRESA", V(codigo_empresa)},
-             {"DATA", db::Variant::DateTime(DataServidor())},
-             {"PLACA", db::Variant::String(placa)}});
+    Executa(
+        "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
+        "SEQUENCIAL_PEDIDO, "
+        "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES (:ID, :ROMANEIO, :PEDIDO, "
+        ":DESCRICAO, "
+        ":EMPRESA, :DATA, :PLACA)",
+        {{"ID", V(id)},
+         {"ROMANEIO", V(romaneio)},
+         {"PEDIDO", V(pedido)},
+         {"DESCRICAO", db::Variant::String(descricao)},
+         {"EMPRESA", V(codigo_empresa)},
+         {"DATA", db::Variant::DateTime(DataServidor())},
+         {"PLACA", db::Variant::String(placa)}});
     InsereClausulaIn(kChaveInconsistencias, V(id));
 }
 
@@ -97,7 +104,8 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon
         for (const RotaVisilog& rota : rotas) {
             const double romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
             if (rota.placa.empty()) {
-                registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa, "");
+                registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa,
+                                       "");
                 ++inconsistencias;
                 continue;
             }
@@ -125,15 +133,17 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon
                     ++inconsistencias;
                     continue;
                 }
-                inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento, db::Variant::String(pedido.rota));
-                Executa("UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                        "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, ORDEM_CARREGAMENTO = :ORDEM "
-                        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                        {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
-                         {"USUARIO", db::Variant::String(UsuarioAtual())},
-                         {"DATA", db::Variant::DateTime(DataServidor())},
-                         {"ORDEM", V(ordem)},
-                         {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
+                inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento,
+                                    db::Variant::String(pedido.rota));
+                Executa(
+                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, ORDEM_CARREGAMENTO = :ORDEM "
+                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                    {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
+                     {"USUARIO", db::Variant::String(UsuarioAtual())},
+                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"ORDEM", V(ordem)},
+                     {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
                 ++vinculados;
             }
             if (vinculados == 0)

@@ -1,8 +1,8 @@
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -22,14 +22,14 @@
 #include "platform/net/Secrets.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/TextFile.h"
-#include "platform/ui/Shell.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/Formularios.h"
+#include "platform/ui/Shell.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
+#include "roteirizacao/Formularios.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
+#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
@@ -38,8 +38,8 @@
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
-#include "roteirizacao/U_RoterizacaoVisilogWS.h"
 #include "roteirizacao/U_RoteirizadosDetalhes.h"
+#include "roteirizacao/U_RoterizacaoVisilogWS.h"
 
 namespace vorda::roteirizacao {
 
@@ -63,16 +63,25 @@ constexpr const char* kPesquisaJanelas =
 const char* TituloDoLayout(int layout)
 {
     switch (layout) {
-        case 1: return "Integração Pedidos Roteirizador";
-        case 2: return "Integração Pedidos - Visilog";
-        case 3: return "Integração Pedidos Pathfind";
-        case 4: return "Integração Pedidos Ravex 2.0";
-        case 5: return "Integração Pedidos Roadnet";
-        default: return "";
+        case 1:
+            return "Integração Pedidos Roteirizador";
+        case 2:
+            return "Integração Pedidos - Visilog";
+        case 3:
+            return "Integração Pedidos Pathfind";
+        case 4:
+            return "Integração Pedidos Ravex 2.0";
+        case 5:
+            return "Integração Pedidos Roadnet";
+        default:
+            return "";
     }
 }
 
-double SemHora(double data) { return std::floor(data); }
+double SemHora(double data)
+{
+    return std::floor(data);
+}
 
 // The dataset's records in the grid's display order (after opening every group), as bookmarks:
 // the walk below may reorder the view as it edits, the bookmarks stay.
@@ -143,7 +152,8 @@ constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
 constexpr const char* kSemPasta =
     "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
     "\"Roteirização\". Por favor verifique.";
-constexpr const char* kSemPedido = "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
+constexpr const char* kSemPedido =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
 // The marks of one send: committed together, or none of them.
 class TransacaoDasMarcas {
@@ -365,7 +375,10 @@ void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen(db::DataSet&)
     tbCargaInicial->SetTabVisible(layout >= 3 && layout <= 5);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp(ui::Component*) { AbreParametros(); }
+void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp(ui::Component*)
+{
+    AbreParametros();
+}
 
 // ---- Delivery-window filter
 
@@ -407,9 +420,9 @@ void TF_IntegracaoPedidosRoteirizacao::edtJanelaExit(ui::Component*)
         lblJanela->SetCaption(kTodas);
         return;
     }
-    lblJanela->SetCaption(
-        Busca("VORDA_VEN.JANELA_ENTREGA", "Descricao", "ID_JANELA_ENTREGA", " NVL(ATIVO,0) = 1 ", db::Variant::Double(janela))
-            .AsString());
+    lblJanela->SetCaption(Busca("VORDA_VEN.JANELA_ENTREGA", "Descricao", "ID_JANELA_ENTREGA", " NVL(ATIVO,0) = 1 ",
+                                db::Variant::Double(janela))
+                              .AsString());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::DefineJanelaEntrega(db::DataSet& lista)
@@ -418,15 +431,30 @@ void TF_IntegracaoPedidosRoteirizacao::DefineJanelaEntrega(db::DataSet& lista)
     consulta.ParamByName("ID_JANELA_ENTREGA").SetAsFloat(cbJanela->Checked() ? edtJanela->Value() : 0);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::Q_PedidosBeforeOpen(db::DataSet& DataSet) { DefineJanelaEntrega(DataSet); }
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosBeforeOpen(db::DataSet& DataSet)
+{
+    DefineJanelaEntrega(DataSet);
+}
 void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteBeforeOpen(db::DataSet& DataSet)
 {
     DefineJanelaEntrega(DataSet);
 }
-void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosBeforeOpen(db::DataSet& DataSet) { DefineJanelaEntrega(DataSet); }
-void TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen(db::DataSet& DataSet) { FormataTotais(DataSet); }
-void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen(db::DataSet& DataSet) { FormataTotais(DataSet); }
-void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen(db::DataSet& DataSet) { FormataTotais(DataSet); }
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosBeforeOpen(db::DataSet& DataSet)
+{
+    DefineJanelaEntrega(DataSet);
+}
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosAfterOpen(db::DataSet& DataSet)
+{
+    FormataTotais(DataSet);
+}
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosInconsistenteAfterOpen(db::DataSet& DataSet)
+{
+    FormataTotais(DataSet);
+}
+void TF_IntegracaoPedidosRoteirizacao::Q_PedidosEnviadosAfterOpen(db::DataSet& DataSet)
+{
+    FormataTotais(DataSet);
+}
 
 // ---- Search
 
@@ -476,7 +504,10 @@ void TF_IntegracaoPedidosRoteirizacao::pgPedidosChange(ui::Component* Sender)
     B_LocalizarClick(Sender);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow(ui::Component*) { pgPedidos->SetActivePage(tabPedidoPendente); }
+void TF_IntegracaoPedidosRoteirizacao::tabPedidosShow(ui::Component*)
+{
+    pgPedidos->SetActivePage(tabPedidoPendente);
+}
 
 // ---- Grids: colours and selection
 
@@ -510,12 +541,30 @@ void TF_IntegracaoPedidosRoteirizacao::inverterEnviados()
     MarcaLinhasExibidas(*cxGridEnviadosDBTV, [](int atual) { return atual != 0 ? 0 : 1; });
 }
 
-void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick(ui::Component*) { marcarTodosPendentes(1); }
-void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick(ui::Component*) { marcarTodosPendentes(0); }
-void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick(ui::Component*) { inverterPendentes(); }
-void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick(ui::Component*) { marcarTodosEnviados(1); }
-void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick(ui::Component*) { marcarTodosEnviados(0); }
-void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick(ui::Component*) { inverterEnviados(); }
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick(ui::Component*)
+{
+    marcarTodosPendentes(1);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosClick(ui::Component*)
+{
+    marcarTodosPendentes(0);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoClick(ui::Component*)
+{
+    inverterPendentes();
+}
+void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosEnviadosClick(ui::Component*)
+{
+    marcarTodosEnviados(1);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_DesmarcarTodosEnviadosClick(ui::Component*)
+{
+    marcarTodosEnviados(0);
+}
+void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick(ui::Component*)
+{
+    inverterEnviados();
+}
 
 // ---- Export and print
 
@@ -591,12 +640,16 @@ std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
     return pasta.IsNull() ? std::string() : pasta.AsString();
 }
 
-int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const { return cmbEmpresa->KeyValue().AsInteger(); }
+int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
+{
+    return cmbEmpresa->KeyValue().AsInteger();
+}
 
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio)
 {
-    const char* pergunta = reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
-                                   : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+    const char* pergunta =
+        reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
+                : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
     if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
     if (!lista.Active()) return;
     const int layout = Layout();
@@ -609,7 +662,8 @@ void TF_IntegracaoPedidosRoteirizacao::gerarArquivos(ui::QueryComponent& lista, 
         enviaPorConsultas(lista, linhas, layout == 5);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::enviaGenerico(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas)
+void TF_IntegracaoPedidosRoteirizacao::enviaGenerico(db::DataSet& lista,
+                                                     const std::vector<db::DataSet::Bookmark>& linhas)
 {
     ListaRemessa pedidos, clientes;
     for (const auto linha : linhas) {
@@ -631,11 +685,13 @@ void TF_IntegracaoPedidosRoteirizacao::enviaGenerico(db::DataSet& lista, const s
     ui::MessageDlg(kSucesso, ui::mtInformation, ui::mbOK);
 }
 
-void TF_IntegracaoPedidosRoteirizacao::enviaVisilog(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas,
-                                                    bool reenvio)
+void TF_IntegracaoPedidosRoteirizacao::enviaVisilog(db::DataSet& lista,
+                                                    const std::vector<db::DataSet::Bookmark>& linhas, bool reenvio)
 {
     db::Query verifica;
-    consultas::Define(verifica, "SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    consultas::Define(
+        verifica,
+        "SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
     // 'I' for a customer the route-planning system does not know, 'A' for one whose data must
     // be sent again; empty for one already sent.
     auto entrada = [&](const std::string& cliente) -> std::string {
@@ -747,8 +803,8 @@ void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 // in one trip-monitoring window; the list is read again afterwards and stands where it stood.
 void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& veiculos)
 {
-    const db::Variant atual = veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value()
-                                                                        : db::Variant::Null();
+    const db::Variant atual =
+        veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
     monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
         for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
             const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
@@ -799,7 +855,8 @@ void TF_IntegracaoPedidosRoteirizacao::marcarPedidosIntegrados(const ListaRemess
     }
 }
 
-void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo)
+void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemessa& clientes,
+                                                                const std::string& arquivo)
 {
     for (std::size_t i = 0; i < clientes.Count(); ++i) {
         const auto& cliente = std::get<TClienteRastreador>(clientes.Registro(i));
@@ -915,10 +972,9 @@ std::string TF_IntegracaoPedidosRoteirizacao::buscarRotasVisilog()
     autenticacao["AUT_LOCAL"] = app::SettingValue("VORDA_VISILOG_LOCAL");
     autenticacao["AUT_SENHA"] = senha;
     autenticacao["AUT_USUARIO"] = parametro("USUARIO_WS_VISILOG");
-    const std::string resposta =
-        servico->getRotasPer(net::Json::array({autenticacao}).dump(), "", "", "",
-                             text::FormatDateTime("dd/mm/yyyy", edtDataInicial->Date()),
-                             text::FormatDateTime("dd/mm/yyyy", edtDataFinal->Date()));
+    const std::string resposta = servico->getRotasPer(net::Json::array({autenticacao}).dump(), "", "", "",
+                                                      text::FormatDateTime("dd/mm/yyyy", edtDataInicial->Date()),
+                                                      text::FormatDateTime("dd/mm/yyyy", edtDataFinal->Date()));
     if (!resposta.empty() && resposta.front() == 'T') return resposta.size() > 2 ? resposta.substr(2) : std::string();
     return resposta;
 }
@@ -956,7 +1012,10 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::
     btnVisualizarArq->SetEnabled(!Info.Value("ARQUIVO").AsString().empty());
 }
 
-void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTableView*) { btnDetalhesRota->Click(); }
+void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTableView*)
+{
+    btnDetalhesRota->Click();
+}
 
 void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
 {
@@ -973,8 +1032,8 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
     auto resultado = [&] {
         AbreRotas();
         if (qryRetorno->Locate("id_retorno_roteirizador", db::Variant::String(id)))
-            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.", ui::mtInformation,
-                           ui::mbOK);
+            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
+                           ui::mtInformation, ui::mbOK);
         else
             ui::MessageDlg("Processo desfazer rota concluído.", ui::mtInformation, ui::mbOK);
     };
@@ -990,8 +1049,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
         qryDesfazerRoteirizador->ParamByName("p_id_retorno_roteirizador").SetAsFloat(std::stod(id));
         qryDesfazerRoteirizador->ExecSQL();
         transacao.Commit();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     resultado();
 }
 

@@ -72,8 +72,8 @@ void TF_RoteirizadosDetalhes::FormShow(ui::Component* Sender)
     qryRomaneios->Open();
     db::DataSet* retorno = dsrRetorno->GetDataSet();
     lblRetorno->SetCaption("Retorno: " + (retorno && retorno->Active() && !retorno->IsEmpty()
-                                               ? retorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString()
-                                               : std::string()));
+                                              ? retorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString()
+                                              : std::string()));
     const bool ravex = ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS") == 4;
     cxGridPedidosDBTableView->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
     cxGridPedidosDBTableView2->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
@@ -118,7 +118,8 @@ void TF_RoteirizadosDetalhes::cxGridPedidosDBTableViewCross_DockingPropertiesEdi
     const double romaneio = qryRomaneios->FieldByName("SEQUENCIAL_ROMANEIO").AsFloat();
     if (qryRomaneios->FieldByName("CARREGAMENTO_INICIADO").AsInteger() > 0) {
         defineCrossDocking(0);
-        ui::MessageDlg("Não é possível selecionar um Romaneio com o carregamento já iniciado!", ui::mtWarning, ui::mbOK);
+        ui::MessageDlg("Não é possível selecionar um Romaneio com o carregamento já iniciado!", ui::mtWarning,
+                       ui::mbOK);
         app::Abort();
     }
     if (qryRomaneios->FieldByName("CROSS_DOCKING").AsInteger() == 1)
@@ -130,11 +131,13 @@ void TF_RoteirizadosDetalhes::cxGridPedidosDBTableViewCross_DockingPropertiesEdi
 void TF_RoteirizadosDetalhes::ativarCrossDocking(double romaneio)
 {
     db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-    ExecutaNaCarga("update vorda_Ven.romaneio rom set rom.cross_docking  = 1 where rom.sequencial_romaneio = :sequencial_romaneio",
-                   romaneio);
-    ExecutaNaCarga("update vorda_ven.pedido ped set ped.ordem_carregamento  = ped.ordem_entrega "
-                   "where ped.sequencial_romaneio = :sequencial_romaneio",
-                   romaneio);
+    ExecutaNaCarga(
+        "update vorda_Ven.romaneio rom set rom.cross_docking  = 1 where rom.sequencial_romaneio = :sequencial_romaneio",
+        romaneio);
+    ExecutaNaCarga(
+        "update vorda_ven.pedido ped set ped.ordem_carregamento  = ped.ordem_entrega "
+        "where ped.sequencial_romaneio = :sequencial_romaneio",
+        romaneio);
     transacao.Commit();
     qryPedidos->Close();
     qryPedidos->Open();
@@ -147,21 +150,24 @@ void TF_RoteirizadosDetalhes::desativarCrossDocking(double romaneio)
 {
     db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
     db::Query pedidos;
-    consultas::Define(pedidos, "select p.sequencial_pedido from vorda_ven.pedido p where p.sequencial_romaneio = "
-                               ":sequencial_romaneio order by p.ordem_entrega desc, p.sequencial_pedido");
+    consultas::Define(pedidos,
+                      "select p.sequencial_pedido from vorda_ven.pedido p where p.sequencial_romaneio = "
+                      ":sequencial_romaneio order by p.ordem_entrega desc, p.sequencial_pedido");
     pedidos.ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
     pedidos.Open();
     db::Query reordena;
-    consultas::Define(reordena, "update vorda_ven.pedido ped set ped.ordem_carregamento = :reordenacao "
-                                "where ped.sequencial_pedido = :sequencial_pedido");
+    consultas::Define(reordena,
+                      "update vorda_ven.pedido ped set ped.ordem_carregamento = :reordenacao "
+                      "where ped.sequencial_pedido = :sequencial_pedido");
     int numero = 0;
     for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
         reordena.ParamByName("reordenacao").SetAsInteger(++numero);
         reordena.ParamByName("sequencial_pedido").SetAsFloat(pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsFloat());
         reordena.ExecSQL();
     }
-    ExecutaNaCarga("update vorda_Ven.romaneio rom set rom.cross_docking  = 0 where rom.sequencial_romaneio = :sequencial_romaneio",
-                   romaneio);
+    ExecutaNaCarga(
+        "update vorda_Ven.romaneio rom set rom.cross_docking  = 0 where rom.sequencial_romaneio = :sequencial_romaneio",
+        romaneio);
     transacao.Commit();
     qryPedidos->Close();
     qryPedidos->Open();
@@ -194,8 +200,17 @@ void TF_RoteirizadosDetalhes::inverterSelecao()
     }
 }
 
-void TF_RoteirizadosDetalhes::b_SelecionarTodosClick(ui::Component*) { marcarTodos(1); }
-void TF_RoteirizadosDetalhes::b_DesmarcarTodosClick(ui::Component*) { marcarTodos(0); }
-void TF_RoteirizadosDetalhes::b_InverterSelecaoClick(ui::Component*) { inverterSelecao(); }
+void TF_RoteirizadosDetalhes::b_SelecionarTodosClick(ui::Component*)
+{
+    marcarTodos(1);
+}
+void TF_RoteirizadosDetalhes::b_DesmarcarTodosClick(ui::Component*)
+{
+    marcarTodos(0);
+}
+void TF_RoteirizadosDetalhes::b_InverterSelecaoClick(ui::Component*)
+{
+    inverterSelecao();
+}
 
 }  // namespace vorda::roteirizacao

@@ -67,6 +67,9 @@ void U_RoterizacaoVisilogWSInitialization()
     });
 }
 
-void U_RoterizacaoVisilogWSFinalization() { initCounter.Finalize(); }
+void U_RoterizacaoVisilogWSFinalization()
+{
+    initCounter.Finalize();
+}
 
 }  // namespace vorda::roteirizacao

@@ -51,16 +51,16 @@ std::string Texto(db::DataSet& d, const char* campo)
 
 std::optional<ParametrosNFe> LeParametros(double empresa)
 {
-    Instrucao q{"select e.cgc cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.mensageiro, "
-                "P.CAMINHO_CERTIFICADO as CaminhoCertificado, P.SENHA_CERTIFICADO as SenhaCertificado, E.UF, e.codigo_empresa",
-                "  from vorda_fis.empresa e",
-                "  join vorda_nfe.parametros p on p.codigo_empresa = e.codigo_empresa",
-                " where e.codigo_empresa = :empresa"};
+    Instrucao q{
+        "select e.cgc cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.mensageiro, "
+        "P.CAMINHO_CERTIFICADO as CaminhoCertificado, P.SENHA_CERTIFICADO as SenhaCertificado, E.UF, e.codigo_empresa",
+        "  from vorda_fis.empresa e", "  join vorda_nfe.parametros p on p.codigo_empresa = e.codigo_empresa",
+        " where e.codigo_empresa = :empresa"};
     q.ParamByName("empresa").SetAsFloat(empresa);
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
-    ParametrosNFe p{Texto(q, "CNPJ"),     Texto(q, "EDOC_HOST"),  Texto(q, "EDOC_PORTA"),
-                    Texto(q, "EDOC_GRUPO"), Texto(q, "EDOC_USUARIO"), Texto(q, "EDOC_SENHA"),
+    ParametrosNFe p{Texto(q, "CNPJ"),       Texto(q, "EDOC_HOST"),          Texto(q, "EDOC_PORTA"),
+                    Texto(q, "EDOC_GRUPO"), Texto(q, "EDOC_USUARIO"),       Texto(q, "EDOC_SENHA"),
                     Texto(q, "MENSAGEIRO"), Texto(q, "CAMINHOCERTIFICADO"), Texto(q, "SENHACERTIFICADO"),
                     Texto(q, "UF")};
     // The peers' passwords never reach a message, whatever error text carries them.
@@ -224,9 +224,12 @@ std::string InscricaoDoCliente(const std::string& documento)
 std::string NomeDocumento(TTipoDocumentoConsulta tipo)
 {
     switch (tipo) {
-        case TTipoDocumentoConsulta::tdCNPJ: return "CNPJ";
-        case TTipoDocumentoConsulta::tdIE: return "IE";
-        case TTipoDocumentoConsulta::tdCPF: return "CPF";
+        case TTipoDocumentoConsulta::tdCNPJ:
+            return "CNPJ";
+        case TTipoDocumentoConsulta::tdIE:
+            return "IE";
+        case TTipoDocumentoConsulta::tdCPF:
+            return "CPF";
     }
     return "";
 }
@@ -304,7 +307,8 @@ void TF_SEFAZ::consultarContribuinte(const std::string& documento, const std::st
         }
         // A registration answer without its registration says nothing of the customer.
         if ((resposta_.cStat == "111" || resposta_.cStat == "112") && resposta_.blocos.empty()) {
-            cadastro.MotivoRetorno = "A resposta " + resposta_.cStat + " da consulta de cadastro não traz nenhum cadastro";
+            cadastro.MotivoRetorno =
+                "A resposta " + resposta_.cStat + " da consulta de cadastro não traz nenhum cadastro";
             return;
         }
         falhou_ = false;
@@ -394,7 +398,10 @@ void TF_SEFAZ::FormCreate(ui::Component*)
     _F_CEP = Application().CreateOwned<TF_CEP>();
 }
 
-void TF_SEFAZ::FormDestroy(ui::Component*) { ui::FreeAndNil(_F_CEP); }
+void TF_SEFAZ::FormDestroy(ui::Component*)
+{
+    ui::FreeAndNil(_F_CEP);
+}
 
 void TF_SEFAZ::FormShow(ui::Component*)
 {
@@ -404,7 +411,10 @@ void TF_SEFAZ::FormShow(ui::Component*)
     SetHeight(v_Height - Panel1->Height());
 }
 
-void TF_SEFAZ::cmbUFKeyPress(ui::Component*, char32_t& Key) { Key = 0; }
+void TF_SEFAZ::cmbUFKeyPress(ui::Component*, char32_t& Key)
+{
+    Key = 0;
+}
 
 void TF_SEFAZ::cxButton1Click(ui::Component*)
 {
@@ -428,18 +438,21 @@ void TF_SEFAZ::cxButton1Click(ui::Component*)
             }
             case TF_CEP::kFalha:
                 LProgresso->SetCaption(
-                    "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar "
+                    "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente "
+                    "consultar "
                     "novamente.");
                 _Resultado = kFalhaCep;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (_Resultado == kAtivo || _Resultado == kInativo || _Resultado == kCepNaoEncontrado) {
         SetHeight(v_Height);
         Panel1->SetVisible(true);
         b_confirmar->SetEnabled(true);
-    } else if (_Resultado == kSemCadastro || _Resultado == 2 || _Resultado == kFalhaCep || _Resultado == kNaoConsultado) {
+    } else if (_Resultado == kSemCadastro || _Resultado == 2 || _Resultado == kFalhaCep ||
+               _Resultado == kNaoConsultado) {
         if (ui::MessageDlg("Deseja efetuar nova consulta?", ui::mtConfirmation, ui::mbYesNo) == ui::mrYes)
             cmbUF->SetFocus();
         else

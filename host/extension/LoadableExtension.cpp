@@ -8,6 +8,7 @@
 #include "host/HostExtension.h"
 
 extern "C" __attribute__((visibility("default"))) int sqlite3_extension_init(sqlite3* db, char** errorMessage,
-                                                                              const sqlite3_api_routines*) {
+                                                                             const sqlite3_api_routines*)
+{
     return vorda::host::InitHostConnection(db, errorMessage);
 }

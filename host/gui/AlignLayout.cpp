@@ -24,11 +24,16 @@ std::vector<const PlacedChild*> WithAlign(const std::vector<PlacedChild>& childr
     // Nearer the edge first: by position, ties in creation order.
     auto key = [align](const PlacedChild* c) {
         switch (align) {
-            case ui::Align::Top: return c->control->Top();
-            case ui::Align::Bottom: return -c->control->Top();
-            case ui::Align::Left: return c->control->Left();
-            case ui::Align::Right: return -c->control->Left();
-            default: return 0;
+            case ui::Align::Top:
+                return c->control->Top();
+            case ui::Align::Bottom:
+                return -c->control->Top();
+            case ui::Align::Left:
+                return c->control->Left();
+            case ui::Align::Right:
+                return -c->control->Left();
+            default:
+                return 0;
         }
     };
     std::stable_sort(out.begin(), out.end(), [&key](auto* a, auto* b) { return key(a) < key(b); });
@@ -56,7 +61,8 @@ QRect TakeEdge(QRect& rest, ui::Align align, QSize size)
             r.setLeft(rest.right() + 1 - std::min(size.width(), rest.width()));
             rest.setRight(r.left() - 1);
             break;
-        default: break;
+        default:
+            break;
     }
     return r;
 }
@@ -70,8 +76,8 @@ Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area)
             out.emplace_back(*child, TakeEdge(rest, edge, Preferred(*child)));
     for (const PlacedChild* child : WithAlign(children, ui::Align::Client)) out.emplace_back(*child, rest);
     for (const PlacedChild* child : WithAlign(children, ui::Align::None))
-        out.emplace_back(*child, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()),
-                                              Preferred(*child)));
+        out.emplace_back(
+            *child, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()), Preferred(*child)));
     return out;
 }
 
@@ -102,7 +108,10 @@ AlignLayout::~AlignLayout()
     for (QLayoutItem* item : items_) delete item;
 }
 
-void AlignLayout::addItem(QLayoutItem* item) { items_.push_back(item); }
+void AlignLayout::addItem(QLayoutItem* item)
+{
+    items_.push_back(item);
+}
 
 QLayoutItem* AlignLayout::itemAt(int index) const
 {
@@ -117,7 +126,10 @@ QLayoutItem* AlignLayout::takeAt(int index)
     return item;
 }
 
-QSize AlignLayout::sizeHint() const { return designed_.isValid() ? designed_ : QSize(100, 30); }
+QSize AlignLayout::sizeHint() const
+{
+    return designed_.isValid() ? designed_ : QSize(100, 30);
+}
 
 void AlignLayout::setGeometry(const QRect& rect)
 {
@@ -131,7 +143,7 @@ void AlignLayout::setGeometry(const QRect& rect)
 }
 
 std::vector<std::pair<PlacedChild, QRect>> AlignLayout::Place(const std::vector<PlacedChild>& children, QRect area,
-                                                           Mode mode, ToolBarButtons buttons)
+                                                              Mode mode, ToolBarButtons buttons)
 {
     std::vector<PlacedChild> shown;
     for (const auto& child : children)

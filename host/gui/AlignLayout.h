@@ -49,7 +49,7 @@ public:
 
     // Where each visible child goes inside `area` (exposed for the layout's tests).
     static std::vector<std::pair<PlacedChild, QRect>> Place(const std::vector<PlacedChild>& children, QRect area,
-                                                         Mode mode, ToolBarButtons buttons);
+                                                            Mode mode, ToolBarButtons buttons);
 
 private:
     Children children_;

@@ -12,7 +12,10 @@ namespace vorda::gui {
 namespace {
 
 // The short part of a hint ("short|long").
-std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
+std::string ShortHint(const std::string& hint)
+{
+    return hint.substr(0, hint.find('|'));
+}
 
 // The host shows a control's hint when it or one of its parents says so.
 bool HintShown(const ui::Control& control)
@@ -25,10 +28,13 @@ bool HintShown(const ui::Control& control)
 Qt::CursorShape CursorShapeOf(ui::Cursor cursor)
 {
     switch (cursor) {
-        case ui::Cursor::HandPoint: return Qt::PointingHandCursor;
+        case ui::Cursor::HandPoint:
+            return Qt::PointingHandCursor;
         case ui::Cursor::HourGlass:
-        case ui::Cursor::SqlWait: return Qt::WaitCursor;
-        case ui::Cursor::Default: break;
+        case ui::Cursor::SqlWait:
+            return Qt::WaitCursor;
+        case ui::Cursor::Default:
+            break;
     }
     return Qt::ArrowCursor;
 }
@@ -49,9 +55,15 @@ Binding::~Binding()
     if (layout_) layout_->SetChildren({});
 }
 
-bool Binding::Syncing() const { return window_.Syncing(); }
+bool Binding::Syncing() const
+{
+    return window_.Syncing();
+}
 
-void Binding::Act(const std::function<void()>& action) { window_.Act(action); }
+void Binding::Act(const std::function<void()>& action)
+{
+    window_.Act(action);
+}
 
 void Binding::EnsureLayout(AlignLayout::Mode mode)
 {
@@ -103,7 +115,8 @@ void Binding::SyncCommon()
     widget->setEnabled(c.Enabled());
     widget->setToolTip(HintShown(c) && !c.Hint().empty() ? ToQt(ShortHint(c.Hint())) : QString());
     // Only what differs is set: every set restyles the widget.
-    if (const QFont font = FontOf(QApplication::font(widget), c.FontName(), c.FontSize(), c.FontStyle()); widget->font() != font)
+    if (const QFont font = FontOf(QApplication::font(widget), c.FontName(), c.FontSize(), c.FontStyle());
+        widget->font() != font)
         widget->setFont(font);
 
     QPalette palette = QApplication::palette(widget);
@@ -118,8 +131,10 @@ void Binding::SyncCommon()
     }
     if (widget->palette() != palette) widget->setPalette(palette);
 
-    if (c.GetCursor() == ui::Cursor::Default) widget->unsetCursor();
-    else widget->setCursor(CursorShapeOf(c.GetCursor()));
+    if (c.GetCursor() == ui::Cursor::Default)
+        widget->unsetCursor();
+    else
+        widget->setCursor(CursorShapeOf(c.GetCursor()));
 }
 
 }  // namespace vorda::gui

@@ -23,21 +23,26 @@ namespace {
 // Properties whose change moves widgets: the parent's children are laid out again.
 bool MovesWidgets(std::string_view property)
 {
-    static constexpr std::string_view kLayout[] = {"Visible", "Align", "Left", "Top", "Width", "Height",
-                                                   "Text", "Font.Size", "Font.Name", "Font.Style"};
+    static constexpr std::string_view kLayout[] = {"Visible", "Align", "Left",      "Top",       "Width",
+                                                   "Height",  "Text",  "Font.Size", "Font.Name", "Font.Style"};
     return std::find(std::begin(kLayout), std::end(kLayout), property) != std::end(kLayout);
 }
 
 Qt::WindowFlags FlagsOf(ui::BorderStyle style)
 {
-    constexpr Qt::WindowFlags kFramed = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    constexpr Qt::WindowFlags kFramed =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     switch (style) {
-        case ui::BorderStyle::None: return Qt::Dialog | Qt::FramelessWindowHint;
+        case ui::BorderStyle::None:
+            return Qt::Dialog | Qt::FramelessWindowHint;
         case ui::BorderStyle::ToolWindow:
-        case ui::BorderStyle::SizeToolWin: return Qt::Tool;
+        case ui::BorderStyle::SizeToolWin:
+            return Qt::Tool;
         // A sizeable window of the host can be minimised and maximised as well.
-        case ui::BorderStyle::Sizeable: return kFramed | Qt::WindowMinMaxButtonsHint;
-        default: return kFramed;
+        case ui::BorderStyle::Sizeable:
+            return kFramed | Qt::WindowMinMaxButtonsHint;
+        default:
+            return kFramed;
     }
 }
 
@@ -52,7 +57,10 @@ void Activate(QWidget& window)
 #endif
 }
 
-bool Resizable(ui::BorderStyle style) { return style == ui::BorderStyle::Sizeable || style == ui::BorderStyle::SizeToolWin; }
+bool Resizable(ui::BorderStyle style)
+{
+    return style == ui::BorderStyle::Sizeable || style == ui::BorderStyle::SizeToolWin;
+}
 
 // The window's size: a form that is not sizeable keeps the size it is given.
 void SizeWindow(QDialog& dialog, const ui::Form& form)
@@ -165,17 +173,23 @@ protected:
                 window_.RouteKey(control, *key);
                 return true;
             }
-            case QEvent::KeyRelease: return !binding->LeavesKeyToQt(static_cast<QKeyEvent*>(event)->key());
-            case QEvent::FocusIn: FocusIn(control, static_cast<QFocusEvent*>(event)->reason()); return false;
+            case QEvent::KeyRelease:
+                return !binding->LeavesKeyToQt(static_cast<QKeyEvent*>(event)->key());
+            case QEvent::FocusIn:
+                FocusIn(control, static_cast<QFocusEvent*>(event)->reason());
+                return false;
             case QEvent::InputMethod: {
                 const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
                 if (!text.isEmpty()) window_.Act([&control, t = FromQt(text)] { ui::input::Type(control, t); });
                 return true;
             }
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: return Mouse(*binding, watched, static_cast<QMouseEvent*>(event));
-            case QEvent::ContextMenu: return ContextMenu(control, static_cast<QContextMenuEvent*>(event));
-            default: return false;
+            case QEvent::MouseButtonDblClick:
+                return Mouse(*binding, watched, static_cast<QMouseEvent*>(event));
+            case QEvent::ContextMenu:
+                return ContextMenu(control, static_cast<QContextMenuEvent*>(event));
+            default:
+                return false;
         }
     }
 
@@ -218,7 +232,10 @@ private:
 // ---- FormWindow
 
 FormWindow::FormWindow(QtUser& user, ui::Form& form)
-    : user_(user), form_(form), dialog_(new FormDialog(*this)), filter_(std::make_unique<InputFilter>(*this)),
+    : user_(user),
+      form_(form),
+      dialog_(new FormDialog(*this)),
+      filter_(std::make_unique<InputFilter>(*this)),
       tracker_(new Tracker(*this))
 {
     dialog_->setObjectName(ToQt(form.Name()));
@@ -444,8 +461,10 @@ void FormWindow::Show()
         }
     }
     dialog_->setWindowModality(form_.InModalLoop() ? Qt::ApplicationModal : Qt::NonModal);
-    if (form_.GetWindowState() == ui::WindowState::Maximized) dialog_->showMaximized();
-    else dialog_->show();
+    if (form_.GetWindowState() == ui::WindowState::Maximized)
+        dialog_->showMaximized();
+    else
+        dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();
     // A window shown again may be activated only once the platform has mapped it.
@@ -461,7 +480,10 @@ void FormWindow::Hide()
     if (dialog_) dialog_->hide();
 }
 
-void FormWindow::Act(const std::function<void()>& action) { user_.Act(action); }
+void FormWindow::Act(const std::function<void()>& action)
+{
+    user_.Act(action);
+}
 
 void FormWindow::RouteKey(ui::Control& target, const QKeyEvent& event)
 {

@@ -59,13 +59,17 @@ public:
             endResetModel();
             return;
         }
-        if (rows_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
+        if (rows_ > 0 && !columns_.empty())
+            emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
         emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
     }
     const std::vector<std::string>& ColumnIds() const { return columns_; }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(columns_.size()); }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid()) return {};
@@ -201,10 +205,11 @@ class TableBinding : public Binding {
 public:
     // The table starts empty: no cell or title is asked of `source` before the binding exists.
     TableBinding(FormWindow& w, ui::Control& grid, GridTable::Source source, std::function<QString(int)> footerText)
-        : Binding(w, grid), table_(new GridTable(std::move(source))), widgets_(MakeTable(table_, std::move(footerText))),
+        : Binding(w, grid),
+          table_(new GridTable(std::move(source))),
+          widgets_(MakeTable(table_, std::move(footerText))),
           box_(widgets_.box)
-    {
-    }
+    {}
     ~TableBinding() override
     {
         if (box_ && !box_->parent()) delete box_.data();
@@ -239,11 +244,12 @@ protected:
 class DBGridBinding final : public TableBinding {
 public:
     DBGridBinding(FormWindow& w, ui::DBGrid& grid)
-        : TableBinding(w, grid,
-                       {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
-                        [this](int, int c) { return Flags(c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); },
-                        [this](int r) { return Grid() && Grid()->CurrentRow() == r; }},
-                       [](int) { return QString(); })
+        : TableBinding(
+              w, grid,
+              {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
+               [this](int, int c) { return Flags(c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); },
+               [this](int r) { return Grid() && Grid()->CurrentRow() == r; }},
+              [](int) { return QString(); })
     {
         widgets_.footer->hide();
         QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
@@ -300,7 +306,8 @@ protected:
         view.verticalHeader()->setMinimumWidth(14);
         emit table_->headerDataChanged(Qt::Vertical, 0, std::max(0, grid.RowCount() - 1));
         view.setShowGrid(options.Has("dgColLines") || options.Has("dgRowLines"));
-        view.setSelectionBehavior(options.Has("dgRowSelect") ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        view.setSelectionBehavior(options.Has("dgRowSelect") ? QAbstractItemView::SelectRows
+                                                             : QAbstractItemView::SelectItems);
         const auto selected = std::find(visible_.begin(), visible_.end(), grid.SelectedIndex());
         ShowCurrent(view, grid.CurrentRow(), static_cast<int>(selected - visible_.begin()));
     }
@@ -358,14 +365,18 @@ class GridControlBinding final : public TableBinding {
 public:
     GridControlBinding(FormWindow& w, ui::GridControl& grid)
         : TableBinding(w, grid,
-                       {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
-                        [this](int r, int c) { return Flags(r, c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); }, {}},
+                       {[this](int r, int c, int role) { return Data(r, c, role); },
+                        [this](int c) { return Title(c); },
+                        [this](int r, int c) { return Flags(r, c); },
+                        [this](int r, int c, const QString& t) { Edit(r, c, t); },
+                        {}},
                        [this](int c) { return FooterText(c); })
     {
         widgets_.view->setSelectionBehavior(QAbstractItemView::SelectRows);
         widgets_.view->verticalHeader()->hide();
         QHeaderView* header = widgets_.view->horizontalHeader();
-        QObject::connect(header, &QHeaderView::sectionClicked, Guard(), [this](int section) { HeaderClicked(section); });
+        QObject::connect(header, &QHeaderView::sectionClicked, Guard(),
+                         [this](int section) { HeaderClicked(section); });
         header->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(header, &QHeaderView::customContextMenuRequested, Guard(), [this, header](QPoint pos) {
             ShowHeaderMenu(header->logicalIndexAt(pos), header->mapToGlobal(pos));
@@ -381,7 +392,9 @@ public:
         const int row = index.row();
         if (view->Row(row).group) {
             const bool expanded = view->Row(row).expanded;
-            Act([&grid, view, row, expanded] { FocusThenDeliver(grid, [view, row, expanded] { view->SetExpanded(row, !expanded); }); });
+            Act([&grid, view, row, expanded] {
+                FocusThenDeliver(grid, [view, row, expanded] { view->SetExpanded(row, !expanded); });
+            });
             return true;
         }
         ui::GridColumn* column = ColumnAt(index.column());
@@ -437,9 +450,13 @@ private:
     ui::GridTableView* View() const { return Grid() ? Grid()->ActiveView() : nullptr; }
     ui::GridColumn* ColumnAt(int shown) const
     {
-        return shown >= 0 && shown < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(shown)] : nullptr;
+        return shown >= 0 && shown < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(shown)]
+                                                                       : nullptr;
     }
-    static std::string Id(const ui::GridColumn& c) { return !c.Name().empty() ? c.Name() : !c.FieldName().empty() ? c.FieldName() : c.Caption(); }
+    static std::string Id(const ui::GridColumn& c)
+    {
+        return !c.Name().empty() ? c.Name() : !c.FieldName().empty() ? c.FieldName() : c.Caption();
+    }
 
     void SyncSortIndicator()
     {
@@ -449,7 +466,8 @@ private:
             const ui::SortOrder order = columns_[i]->GetSortOrder();
             if (order == ui::SortOrder::None) continue;
             header.setSortIndicatorShown(true);
-            header.setSortIndicator(static_cast<int>(i), order == ui::SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+            header.setSortIndicator(static_cast<int>(i),
+                                    order == ui::SortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         }
     }
 
@@ -475,13 +493,15 @@ private:
                 const auto color = ExplicitColor(view->DrawCell(row, *c).brushColor);
                 return color ? QVariant(*color) : QVariant();
             }
-            default: return {};
+            default:
+                return {};
         }
     }
     static QVariant GroupData(const ui::GridTableView::DisplayRow& r, int column, int role)
     {
         if (role == Qt::DisplayRole && column == 0)
-            return QString(r.level * 3, ' ') + (r.expanded ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + ToQt(r.groupText);
+            return QString(r.level * 3, ' ') + (r.expanded ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) +
+                   ToQt(r.groupText);
         if (role == Qt::FontRole) {
             QFont bold;
             bold.setBold(true);
@@ -542,22 +562,26 @@ private:
         if (c->Filtering()) {
             QAction* all = menu.addAction(QStringLiteral("(Todos)"));
             all->setObjectName(QStringLiteral("filter_all"));
-            QObject::connect(all, &QAction::triggered, all, [this, &grid, id = Id(*c)] { Act([&grid, id] { ui::input::ClearFilter(grid, id); }); });
+            QObject::connect(all, &QAction::triggered, all,
+                             [this, &grid, id = Id(*c)] { Act([&grid, id] { ui::input::ClearFilter(grid, id); }); });
             menu.addSeparator();
             for (const auto& choice : view->FilterChoices(*c)) {
                 QAction* pick = menu.addAction(choice.text.empty() ? QStringLiteral("(Vazios)") : ToQt(choice.text));
                 pick->setCheckable(true);
                 pick->setChecked(c->HasFilter() && c->Accepts(choice.value));
-                QObject::connect(pick, &QAction::triggered, pick, [this, &grid, id = Id(*c), value = choice.value.AsString()] {
-                    Act([&grid, id, value] { ui::input::FilterColumn(grid, id, {value}); });
-                });
+                QObject::connect(pick, &QAction::triggered, pick,
+                                 [this, &grid, id = Id(*c), value = choice.value.AsString()] {
+                                     Act([&grid, id, value] { ui::input::FilterColumn(grid, id, {value}); });
+                                 });
             }
         }
         const auto& viewColumns = view->Columns();
-        if (std::any_of(viewColumns.begin(), viewColumns.end(), [](const ui::GridColumn* g) { return g->GroupIndex() >= 0; })) {
+        if (std::any_of(viewColumns.begin(), viewColumns.end(),
+                        [](const ui::GridColumn* g) { return g->GroupIndex() >= 0; })) {
             QAction* expand = menu.addAction(QStringLiteral("Expandir todos os grupos"));
             expand->setObjectName(QStringLiteral("expand_all"));
-            QObject::connect(expand, &QAction::triggered, expand, [this, &grid] { Act([&grid] { ui::input::ExpandAll(grid); }); });
+            QObject::connect(expand, &QAction::triggered, expand,
+                             [this, &grid] { Act([&grid] { ui::input::ExpandAll(grid); }); });
         }
         if (!menu.isEmpty()) menu.exec(where);
     }
@@ -579,7 +603,8 @@ public:
         tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         QObject::connect(tree_, &QTreeWidget::itemExpanded, Guard(), [this](QTreeWidgetItem* i) { Expand(i, true); });
         QObject::connect(tree_, &QTreeWidget::itemCollapsed, Guard(), [this](QTreeWidgetItem* i) { Expand(i, false); });
-        QObject::connect(tree_, &QTreeWidget::itemChanged, Guard(), [this](QTreeWidgetItem* i, int column) { Edited(i, column); });
+        QObject::connect(tree_, &QTreeWidget::itemChanged, Guard(),
+                         [this](QTreeWidgetItem* i, int column) { Edited(i, column); });
     }
     ~VerticalGridBinding() override
     {
@@ -600,16 +625,22 @@ public:
         ui::VerticalGridRow* row = RowAt(widget, pos);
         if (!row || row->Category() || !row->CanEdit()) return row != nullptr;
         switch (row->Editor()) {
-            case ui::RowEditor::CheckBox: Act([row] { ui::input::ToggleRow(*row); }); break;
+            case ui::RowEditor::CheckBox:
+                Act([row] { ui::input::ToggleRow(*row); });
+                break;
             case ui::RowEditor::ComboBox:
-            case ui::RowEditor::LookupComboBox: Choose(*row, widget->mapToGlobal(pos)); break;
+            case ui::RowEditor::LookupComboBox:
+                Choose(*row, widget->mapToGlobal(pos));
+                break;
             case ui::RowEditor::ButtonEdit:
                 if (row->ButtonCount() > 0 && row->ButtonEnabled(0)) {
                     Act([row] { ui::input::ClickRowButton(*row, 0); });
                     break;
                 }
                 [[fallthrough]];
-            case ui::RowEditor::Text: EditInPlace(*row); break;
+            case ui::RowEditor::Text:
+                EditInPlace(*row);
+                break;
         }
         return true;
     }
@@ -631,7 +662,8 @@ protected:
         for (auto& [row, item] : items_) {
             item->setExpanded(row->Expanded());
             item->setText(1, row->Category() ? QString() : ToQt(row->DisplayText()));
-            item->setForeground(1, QApplication::palette().color(row->CanEdit() ? QPalette::Text : QPalette::PlaceholderText));
+            item->setForeground(
+                1, QApplication::palette().color(row->CanEdit() ? QPalette::Text : QPalette::PlaceholderText));
             item->setSelected(row == Grid()->FocusedRow());
         }
         tree_->resizeColumnToContents(0);
@@ -696,9 +728,8 @@ private:
         QMenu menu;
         for (const std::string& choice : Choices(row)) {
             QAction* action = menu.addAction(ToQt(choice));
-            QObject::connect(action, &QAction::triggered, &menu, [this, &row, choice] {
-                Act([&row, choice] { ui::input::ChooseRow(row, choice); });
-            });
+            QObject::connect(action, &QAction::triggered, &menu,
+                             [this, &row, choice] { Act([&row, choice] { ui::input::ChooseRow(row, choice); }); });
         }
         menu.exec(where);
     }
@@ -726,7 +757,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Binding> BindDBGrid(FormWindow& window, ui::DBGrid& grid) { return std::make_unique<DBGridBinding>(window, grid); }
+std::unique_ptr<Binding> BindDBGrid(FormWindow& window, ui::DBGrid& grid)
+{
+    return std::make_unique<DBGridBinding>(window, grid);
+}
 
 std::unique_ptr<Binding> BindGridControl(FormWindow& window, ui::GridControl& grid)
 {

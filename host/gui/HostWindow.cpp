@@ -41,8 +41,9 @@ struct Empresa {
 // The companies the session's user may work with, as the host's own menus offer them.
 std::vector<Empresa> PermittedCompanies(sqlite3* db)
 {
-    constexpr const char* kSql = "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM \"VORDA_FIS.EMPRESA\" "
-                                 "WHERE \"VORDA.PERMISSAO_EMPRESA\"(CODIGO_EMPRESA) = 1 ORDER BY CODIGO_EMPRESA";
+    constexpr const char* kSql =
+        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM \"VORDA_FIS.EMPRESA\" "
+        "WHERE \"VORDA.PERMISSAO_EMPRESA\"(CODIGO_EMPRESA) = 1 ORDER BY CODIGO_EMPRESA";
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
@@ -72,7 +73,8 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     auto* routingRow = new QHBoxLayout(routing);
     loadRouting_ = AddButton(*routingRow, "loadRouting", "&Carregar e DBSync", [this] { LoadRouting(); });
     routingModal_ = AddButton(*routingRow, "routingModal", "Integração (&modal)", [this] { ShowRouting(true); });
-    routingModeless_ = AddButton(*routingRow, "routingModeless", "Integração (não m&odal)", [this] { ShowRouting(false); });
+    routingModeless_ =
+        AddButton(*routingRow, "routingModeless", "Integração (não m&odal)", [this] { ShowRouting(false); });
     unloadRouting_ = AddButton(*routingRow, "unloadRouting", "LibExit e &descarregar", [this] { UnloadRouting(); });
     column->addWidget(routing);
 
@@ -92,10 +94,12 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     setCompany_ = AddButton(*parametersRow, "setCompany", "Set&Empresa", [this] {
         if (company_->currentIndex() >= 0) SelectCompany(company_->currentData().toInt());
     });
-    parametersModal_ = AddButton(*parametersRow, "parametersModal", "Parâmetros (mod&al)", [this] { ShowParameters(true); });
+    parametersModal_ =
+        AddButton(*parametersRow, "parametersModal", "Parâmetros (mod&al)", [this] { ShowParameters(true); });
     parametersModeless_ =
         AddButton(*parametersRow, "parametersModeless", "Parâmetros (não moda&l)", [this] { ShowParameters(false); });
-    unloadParameters_ = AddButton(*parametersRow, "unloadParameters", "LibE&xit e descarregar", [this] { UnloadParameters(); });
+    unloadParameters_ =
+        AddButton(*parametersRow, "unloadParameters", "LibE&xit e descarregar", [this] { UnloadParameters(); });
     column->addWidget(parameters);
 
     log_ = new QPlainTextEdit;
@@ -113,9 +117,15 @@ HostWindow::~HostWindow()
     UnloadParameters();
 }
 
-QString HostWindow::LogText() const { return log_->toPlainText(); }
+QString HostWindow::LogText() const
+{
+    return log_->toPlainText();
+}
 
-void HostWindow::Log(const std::string& line) { log_->appendPlainText(ToQt(line)); }
+void HostWindow::Log(const std::string& line)
+{
+    log_->appendPlainText(ToQt(line));
+}
 
 void HostWindow::Call(const std::string& what, const std::function<bool()>& call)
 {
@@ -165,7 +175,8 @@ void HostWindow::LoadParameters()
     rolePassword_->clear();
     Call("DBSyncXE", [this] {
         if (!parameters_)
-            parameters_ = std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
+            parameters_ =
+                std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
         parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
         return parametersConnected_;
     });
@@ -193,7 +204,8 @@ void HostWindow::SelectCompany(int company)
 void HostWindow::ShowParameters(bool modal)
 {
     if (!parametersConnected_) return;
-    Call(std::string("Ex_F_ParametrosVenda(") + (modal ? "1" : "0") + ")", [this, modal] { return parameters_->ShowForm(modal); });
+    Call(std::string("Ex_F_ParametrosVenda(") + (modal ? "1" : "0") + ")",
+         [this, modal] { return parameters_->ShowForm(modal); });
 }
 
 void HostWindow::UnloadParameters()

@@ -35,7 +35,8 @@ void AddItems(QMenu& qmenu, const ui::MenuItemList& items, const Act& act)
         action->setCheckable(item->Checked());
         action->setChecked(item->Checked());
         action->setToolTip(ToQt(item->Hint()));
-        QObject::connect(action, &QAction::triggered, action, [item, act] { act([item] { ui::input::Click(*item); }); });
+        QObject::connect(action, &QAction::triggered, action,
+                         [item, act] { act([item] { ui::input::Click(*item); }); });
     }
 }
 

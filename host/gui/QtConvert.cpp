@@ -27,12 +27,24 @@ struct KeyPair {
     ui::Word vk;
 };
 constexpr std::array<KeyPair, 18> kKeys{{
-    {Qt::Key_Return, ui::VK_RETURN}, {Qt::Key_Enter, ui::VK_RETURN}, {Qt::Key_Escape, ui::VK_ESCAPE},
-    {Qt::Key_Tab, ui::VK_TAB},       {Qt::Key_Backtab, ui::VK_TAB},  {Qt::Key_Backspace, ui::VK_BACK},
-    {Qt::Key_Delete, ui::VK_DELETE}, {Qt::Key_Insert, ui::VK_INSERT}, {Qt::Key_Home, ui::VK_HOME},
-    {Qt::Key_End, ui::VK_END},       {Qt::Key_Left, ui::VK_LEFT},    {Qt::Key_Right, ui::VK_RIGHT},
-    {Qt::Key_Up, ui::VK_UP},         {Qt::Key_Down, ui::VK_DOWN},    {Qt::Key_PageUp, ui::VK_PRIOR},
-    {Qt::Key_PageDown, ui::VK_NEXT}, {Qt::Key_Space, ui::VK_SPACE},  {Qt::Key_Comma, 188},
+    {Qt::Key_Return, ui::VK_RETURN},
+    {Qt::Key_Enter, ui::VK_RETURN},
+    {Qt::Key_Escape, ui::VK_ESCAPE},
+    {Qt::Key_Tab, ui::VK_TAB},
+    {Qt::Key_Backtab, ui::VK_TAB},
+    {Qt::Key_Backspace, ui::VK_BACK},
+    {Qt::Key_Delete, ui::VK_DELETE},
+    {Qt::Key_Insert, ui::VK_INSERT},
+    {Qt::Key_Home, ui::VK_HOME},
+    {Qt::Key_End, ui::VK_END},
+    {Qt::Key_Left, ui::VK_LEFT},
+    {Qt::Key_Right, ui::VK_RIGHT},
+    {Qt::Key_Up, ui::VK_UP},
+    {Qt::Key_Down, ui::VK_DOWN},
+    {Qt::Key_PageUp, ui::VK_PRIOR},
+    {Qt::Key_PageDown, ui::VK_NEXT},
+    {Qt::Key_Space, ui::VK_SPACE},
+    {Qt::Key_Comma, 188},
 }};
 
 }  // namespace
@@ -96,7 +108,10 @@ ui::ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
             modifiers.testFlag(Qt::AltModifier)};
 }
 
-QString ShortCutLabel(ui::ShortCut shortCut) { return shortCut.Empty() ? QString() : ToQt(ui::ShortCutText(shortCut)); }
+QString ShortCutLabel(ui::ShortCut shortCut)
+{
+    return shortCut.Empty() ? QString() : ToQt(ui::ShortCutText(shortCut));
+}
 
 std::optional<std::string> TypedText(const QKeyEvent& event)
 {

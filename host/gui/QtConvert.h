@@ -12,8 +12,14 @@
 // Translations between the UI model's small value types and Qt's: texts, colours, fonts, keys.
 namespace vorda::gui {
 
-inline QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline std::string FromQt(const QString& text) { return text.toStdString(); }
+inline QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string FromQt(const QString& text)
+{
+    return text.toStdString();
+}
 
 // The model's line ends (CR LF) as Qt's (LF), and back.
 QString LinesToQt(std::string_view text);

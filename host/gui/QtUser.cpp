@@ -16,10 +16,16 @@
 namespace vorda::gui {
 namespace {
 
-bool Finished(ui::Form& form) { return !ui::TheScreen().Exists(&form) || form.GetModalResult() != ui::mrNone; }
+bool Finished(ui::Form& form)
+{
+    return !ui::TheScreen().Exists(&form) || form.GetModalResult() != ui::mrNone;
+}
 
 // The window a box belongs to: the active one, else the modal form's.
-QWidget* BoxParent() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+QWidget* BoxParent()
+{
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
 
 }  // namespace
 
@@ -118,8 +124,10 @@ void QtUser::SyncClipboardAndCursor()
     const bool busy = ui::TheScreen().GetCursor() != ui::Cursor::Default;
     if (busy == overrideCursor_) return;
     overrideCursor_ = busy;
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void QtUser::Abandon(const std::string& why)
@@ -129,7 +137,8 @@ void QtUser::Abandon(const std::string& why)
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible()) continue;
-        const bool ours = std::any_of(windows_.begin(), windows_.end(), [dialog](const auto& w) { return w.second->Dialog() == dialog; });
+        const bool ours = std::any_of(windows_.begin(), windows_.end(),
+                                      [dialog](const auto& w) { return w.second->Dialog() == dialog; });
         if (!ours) dialog->done(QDialog::Rejected);
     }
 }
@@ -175,16 +184,25 @@ void QtUser::ProcessMessages()
     SyncClipboardAndCursor();
 }
 
-void QtUser::Beep() { QApplication::beep(); }
+void QtUser::Beep()
+{
+    QApplication::beep();
+}
 
-void QtUser::FormShown(ui::Form& form) { EnsureWindow(form).Show(); }
+void QtUser::FormShown(ui::Form& form)
+{
+    EnsureWindow(form).Show();
+}
 
 void QtUser::FormHidden(ui::Form& form)
 {
     if (FormWindow* window = WindowFor(form)) window->Hide();
 }
 
-void QtUser::FormDestroyed(ui::Form& form) { windows_.erase(&form); }
+void QtUser::FormDestroyed(ui::Form& form)
+{
+    windows_.erase(&form);
+}
 
 void QtUser::PropertyChanged(ui::Component& component, std::string_view property)
 {

@@ -31,11 +31,16 @@ constexpr std::array<std::pair<ui::ModalResult, QMessageBox::StandardButton>, 11
 QMessageBox::Icon IconOf(ui::MsgDlgType kind)
 {
     switch (kind) {
-        case ui::MsgDlgType::Warning: return QMessageBox::Warning;
-        case ui::MsgDlgType::Error: return QMessageBox::Critical;
-        case ui::MsgDlgType::Information: return QMessageBox::Information;
-        case ui::MsgDlgType::Confirmation: return QMessageBox::Question;
-        case ui::MsgDlgType::Custom: break;
+        case ui::MsgDlgType::Warning:
+            return QMessageBox::Warning;
+        case ui::MsgDlgType::Error:
+            return QMessageBox::Critical;
+        case ui::MsgDlgType::Information:
+            return QMessageBox::Information;
+        case ui::MsgDlgType::Confirmation:
+            return QMessageBox::Question;
+        case ui::MsgDlgType::Custom:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -62,7 +67,8 @@ ui::ModalResult RunMessageBox(const ui::MessageBoxRequest& request, QWidget* par
     box.setObjectName(kMessageBoxName);
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, ui::ModalResult> results;
-    std::vector<ui::ModalResult> buttons = request.buttons.empty() ? std::vector<ui::ModalResult>{ui::mrOk} : request.buttons;
+    std::vector<ui::ModalResult> buttons =
+        request.buttons.empty() ? std::vector<ui::ModalResult>{ui::mrOk} : request.buttons;
     for (ui::ModalResult result : buttons) {
         QPushButton* button = AddButton(box, result);
         button->setObjectName(ToQt(ui::ModalResultName(result)));
@@ -99,7 +105,8 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, Q
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (const QStringList filters = NameFilters(request.filter); !filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(request.defaultExt).remove(0, request.defaultExt[0] == '.' ? 1 : 0));
+    if (!request.defaultExt.empty())
+        dialog.setDefaultSuffix(ToQt(request.defaultExt).remove(0, request.defaultExt[0] == '.' ? 1 : 0));
     if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromQt(dialog.selectedFiles().front());

@@ -19,8 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -68,9 +68,12 @@ protected:
 Qt::Alignment HorizontalOf(ui::Alignment alignment)
 {
     switch (alignment) {
-        case ui::Alignment::Right: return Qt::AlignRight;
-        case ui::Alignment::Center: return Qt::AlignHCenter;
-        case ui::Alignment::Left: break;
+        case ui::Alignment::Right:
+            return Qt::AlignRight;
+        case ui::Alignment::Center:
+            return Qt::AlignHCenter;
+        case ui::Alignment::Left:
+            break;
     }
     return Qt::AlignLeft;
 }
@@ -81,8 +84,10 @@ QString PlainCaption(const std::string& caption)
     QString out;
     const QString text = ToQt(caption);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == '&')
+            continue;
         out += text[i];
     }
     return out;
@@ -94,8 +99,10 @@ bool ClickIfHandled(Binding& binding, bool dbl)
     ui::Control* c = binding.Model();
     if (!c || (dbl ? !c->OnDblClick : !c->OnClick)) return false;
     binding.Window().Act([c, dbl] {
-        if (dbl) ui::input::DblClick(*c);
-        else ui::input::Click(*c);
+        if (dbl)
+            ui::input::DblClick(*c);
+        else
+            ui::input::Click(*c);
     });
     return true;
 }
@@ -131,8 +138,14 @@ QIcon NamedIcon(const std::string& name);
 
 // The host's date-time number of a calendar day and back (days since 1899-12-30).
 constexpr qint64 kJulianDayOfDayZero = 2415019;
-QDate DateOf(double days) { return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(days)); }
-double DaysOf(QDate date) { return static_cast<double>(date.toJulianDay() - kJulianDayOfDayZero); }
+QDate DateOf(double days)
+{
+    return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(days));
+}
+double DaysOf(QDate date)
+{
+    return static_cast<double>(date.toJulianDay() - kJulianDayOfDayZero);
+}
 
 class EditBinding final : public Typed<ui::CustomEdit, QLineEdit> {
 public:
@@ -157,8 +170,10 @@ protected:
         if (widget_->text() != shown) widget_->setText(shown);
         widget_->setReadOnly(edit.ReadOnly());
         widget_->setAlignment(HorizontalOf(edit.GetAlignment()) | Qt::AlignVCenter);
-        if (edit.SelLength() > 0) widget_->setSelection(edit.SelStart(), edit.SelLength());
-        else widget_->setCursorPosition(edit.SelStart());
+        if (edit.SelLength() > 0)
+            widget_->setSelection(edit.SelStart(), edit.SelLength());
+        else
+            widget_->setCursorPosition(edit.SelStart());
     }
 
 private:
@@ -182,8 +197,7 @@ private:
         double shown = 0;
         try {
             shown = edit.Date();
-        } catch (const std::invalid_argument&) {
-        }
+        } catch (const std::invalid_argument&) {}
         calendar->setSelectedDate(shown > 0 ? DateOf(shown) : DateOf(text::Now()));
         auto* holder = new QWidgetAction(menu);
         holder->setDefaultWidget(calendar);
@@ -245,8 +259,14 @@ int ConvertPosition(std::string_view modelText, int position, bool fromModel)
     }
     return fromModel ? qt : model;
 }
-int QtPosition(std::string_view modelText, int modelPosition) { return ConvertPosition(modelText, modelPosition, true); }
-int ModelPosition(std::string_view modelText, int qtPosition) { return ConvertPosition(modelText, qtPosition, false); }
+int QtPosition(std::string_view modelText, int modelPosition)
+{
+    return ConvertPosition(modelText, modelPosition, true);
+}
+int ModelPosition(std::string_view modelText, int qtPosition)
+{
+    return ConvertPosition(modelText, qtPosition, false);
+}
 
 template <class W>
 class MemoBindingT : public Typed<ui::Memo, W> {
@@ -375,18 +395,23 @@ QIcon NamedIcon(const std::string& name)
         std::string_view name;
         QStyle::StandardPixmap standard;
     } kStandard[] = {
-        {"go-first", QStyle::SP_MediaSkipBackward}, {"go-previous", QStyle::SP_MediaSeekBackward},
-        {"go-next", QStyle::SP_MediaSeekForward},   {"go-last", QStyle::SP_MediaSkipForward},
-        {"dialog-error", QStyle::SP_MessageBoxCritical}, {"go-up", QStyle::SP_ArrowUp},
-        {"go-down", QStyle::SP_ArrowDown},         {"x-office-calendar", QStyle::SP_ArrowDown},
+        {"go-first", QStyle::SP_MediaSkipBackward},
+        {"go-previous", QStyle::SP_MediaSeekBackward},
+        {"go-next", QStyle::SP_MediaSeekForward},
+        {"go-last", QStyle::SP_MediaSkipForward},
+        {"dialog-error", QStyle::SP_MessageBoxCritical},
+        {"go-up", QStyle::SP_ArrowUp},
+        {"go-down", QStyle::SP_ArrowDown},
+        {"x-office-calendar", QStyle::SP_ArrowDown},
     };
     // Without a desktop's choice the icons come from the theme that the set-up installs.
     static const bool themed = [] {
         if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor") {
             QStringList paths = QIcon::themeSearchPaths();
             const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
-            for (const QString& dir : QString::fromLocal8Bit(dataDirs.isEmpty() ? "/usr/local/share:/usr/share" : dataDirs)
-                                          .split(':', Qt::SkipEmptyParts))
+            for (const QString& dir :
+                 QString::fromLocal8Bit(dataDirs.isEmpty() ? "/usr/local/share:/usr/share" : dataDirs)
+                     .split(':', Qt::SkipEmptyParts))
                 if (!paths.contains(dir + "/icons")) paths << dir + "/icons";
             QIcon::setThemeSearchPaths(paths);
             QIcon::setThemeName("Adwaita");
@@ -406,7 +431,8 @@ Qt::ToolButtonStyle ButtonStyleOf(const ui::SpeedButton& b, bool hasIcon)
 {
     if (!hasIcon) return Qt::ToolButtonTextOnly;
     if (b.Caption().empty()) return Qt::ToolButtonIconOnly;
-    return b.Layout() == "blGlyphTop" || b.Layout() == "blGlyphBottom" ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+    return b.Layout() == "blGlyphTop" || b.Layout() == "blGlyphBottom" ? Qt::ToolButtonTextUnderIcon
+                                                                       : Qt::ToolButtonTextBesideIcon;
 }
 
 class SpeedButtonBinding final : public Typed<ui::SpeedButton, QToolButton> {
@@ -510,7 +536,8 @@ private:
         for (auto& b : buttons_) delete b.data();
         buttons_.clear();
         auto* grid = static_cast<QGridLayout*>(widget_->layout());
-        const int rows = static_cast<int>((items.size() + static_cast<std::size_t>(columns_) - 1) / static_cast<std::size_t>(columns_));
+        const int rows = static_cast<int>((items.size() + static_cast<std::size_t>(columns_) - 1) /
+                                          static_cast<std::size_t>(columns_));
         for (std::size_t i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(ToQt(items[i]), widget_);
             button->setObjectName(ToQt(Model().Name() + "_" + std::to_string(i)));
@@ -578,7 +605,8 @@ protected:
             widget_->addItems(items);
         }
         widget_->setCurrentIndex(combo.ItemIndex());
-        if (widget_->lineEdit() && widget_->lineEdit()->text() != ToQt(combo.Text())) widget_->lineEdit()->setText(ToQt(combo.Text()));
+        if (widget_->lineEdit() && widget_->lineEdit()->text() != ToQt(combo.Text()))
+            widget_->lineEdit()->setText(ToQt(combo.Text()));
     }
 };
 
@@ -677,10 +705,10 @@ protected:
     void Sync(std::string_view) override
     {
         ui::Panel& panel = Model();
-        widget_->setFrameStyle(IsSeparator(panel) ? (panel.Width() <= kSeparatorThickness ? QFrame::VLine : QFrame::HLine) |
-                                                       QFrame::Sunken
-                               : panel.BevelOuter() ? (QFrame::Panel | QFrame::Raised)
-                                                    : QFrame::NoFrame);
+        widget_->setFrameStyle(
+            IsSeparator(panel) ? (panel.Width() <= kSeparatorThickness ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken
+            : panel.BevelOuter() ? (QFrame::Panel | QFrame::Raised)
+                                 : QFrame::NoFrame);
         widget_->caption = PlainCaption(panel.Caption());
         widget_->alignment = HorizontalOf(panel.GetAlignment());
         widget_->update();
@@ -698,7 +726,10 @@ protected:
 
 class ToolBarBinding final : public Typed<ui::ToolBar, QFrame> {
 public:
-    ToolBarBinding(FormWindow& w, ui::ToolBar& c) : Typed(w, c, new QFrame) { EnsureLayout(AlignLayout::Mode::ToolBar); }
+    ToolBarBinding(FormWindow& w, ui::ToolBar& c) : Typed(w, c, new QFrame)
+    {
+        EnsureLayout(AlignLayout::Mode::ToolBar);
+    }
     QWidget* ChildArea() const override { return widget_; }
 
 protected:
@@ -827,17 +858,24 @@ private:
 
 class BevelBinding final : public Typed<ui::Bevel, QFrame> {
 public:
-    BevelBinding(FormWindow& w, ui::Bevel& c) : Typed(w, c, new QFrame) { widget_->setAttribute(Qt::WA_TransparentForMouseEvents); }
+    BevelBinding(FormWindow& w, ui::Bevel& c) : Typed(w, c, new QFrame)
+    {
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::NoRole; }
     void Sync(std::string_view) override
     {
         const std::string& shape = Model().Shape();
-        if (shape == "bsTopLine" || shape == "bsBottomLine") widget_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        else if (shape == "bsLeftLine" || shape == "bsRightLine") widget_->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-        else if (shape == "bsSpacer") widget_->setFrameStyle(QFrame::NoFrame);
-        else widget_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        if (shape == "bsTopLine" || shape == "bsBottomLine")
+            widget_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        else if (shape == "bsLeftLine" || shape == "bsRightLine")
+            widget_->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        else if (shape == "bsSpacer")
+            widget_->setFrameStyle(QFrame::NoFrame);
+        else
+            widget_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     }
 };
 
@@ -877,7 +915,9 @@ template <class C, class B>
 constexpr Entry Kind()
 {
     return {[](ui::Control& c) { return dynamic_cast<C*>(&c) != nullptr; },
-            [](FormWindow& w, ui::Control& c) -> std::unique_ptr<Binding> { return std::make_unique<B>(w, static_cast<C&>(c)); }};
+            [](FormWindow& w, ui::Control& c) -> std::unique_ptr<Binding> {
+                return std::make_unique<B>(w, static_cast<C&>(c));
+            }};
 }
 
 template <class C, std::unique_ptr<Binding> (*Factory)(FormWindow&, C&)>

@@ -40,8 +40,10 @@ void DrawText(QPainter& painter, const report::Element& e)
         const QString text = ToQt(line);
         const double free = e.width - metrics.horizontalAdvance(text);
         double x = e.x;
-        if (e.alignment == ui::Alignment::Right) x += free;
-        else if (e.alignment == ui::Alignment::Center) x += free / 2;
+        if (e.alignment == ui::Alignment::Right)
+            x += free;
+        else if (e.alignment == ui::Alignment::Center)
+            x += free / 2;
         painter.drawText(QPointF(x, baseline), text);
         baseline += e.lineHeight;
     }
@@ -51,12 +53,16 @@ void DrawText(QPainter& painter, const report::Element& e)
 void DrawElement(QPainter& painter, const report::Element& e)
 {
     switch (e.kind) {
-        case report::Element::Kind::Text: DrawText(painter, e); break;
+        case report::Element::Kind::Text:
+            DrawText(painter, e);
+            break;
         case report::Element::Kind::Line:
             painter.setPen(QPen(ResolveColor(e.color), e.lineWidth));
             painter.drawLine(QPointF(e.x, e.y), QPointF(e.x + e.width, e.y + e.height));
             break;
-        case report::Element::Kind::Box: painter.fillRect(QRectF(e.x, e.y, e.width, e.height), ResolveColor(e.color)); break;
+        case report::Element::Kind::Box:
+            painter.fillRect(QRectF(e.x, e.y, e.width, e.height), ResolveColor(e.color));
+            break;
     }
 }
 
@@ -85,7 +91,8 @@ protected:
         const double scale = kPixelsPerPoint * viewer_.Zoom();
         painter.scale(scale, scale);
         painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
-        for (const report::Element& e : document.pages[static_cast<std::size_t>(page - 1)].elements) DrawElement(painter, e);
+        for (const report::Element& e : document.pages[static_cast<std::size_t>(page - 1)].elements)
+            DrawElement(painter, e);
     }
     void wheelEvent(QWheelEvent* event) override
     {
@@ -104,8 +111,7 @@ class ViewerBinding final : public Binding {
 public:
     ViewerBinding(FormWindow& window, report::ReportViewer& viewer)
         : Binding(window, viewer), widget_(new PageView(viewer, [this](int steps) { Scroll(steps); }))
-    {
-    }
+    {}
     ~ViewerBinding() override
     {
         if (widget_ && !widget_->parent()) delete widget_.data();
@@ -122,7 +128,9 @@ private:
     {
         auto* viewer = static_cast<report::ReportViewer*>(Model());
         if (!viewer) return;
-        Act([viewer, stepsDown] { ui::TheScreen().Deliver(*viewer, [viewer, stepsDown] { viewer->ScrollBy(0, stepsDown); }); });
+        Act([viewer, stepsDown] {
+            ui::TheScreen().Deliver(*viewer, [viewer, stepsDown] { viewer->ScrollBy(0, stepsDown); });
+        });
     }
 
     QPointer<PageView> widget_;

@@ -30,16 +30,19 @@ public:
     // Creates a form or data module owned by the application; `reference` (the global) is set
     // before its create handlers run.
     template <class T>
-    T* CreateForm(T*& reference) {
+    T* CreateForm(T*& reference)
+    {
         return ui::Create<T>(this, &reference);
     }
     template <class T>
-    T* CreateOwned() {
+    T* CreateOwned()
+    {
         return ui::Create<T>(this);
     }
     // Frees the globals in the order given, clearing each before its object goes.
     template <class... T>
-    void FreeInOrder(T*&... globals) {
+    void FreeInOrder(T*&... globals)
+    {
         (ui::FreeAndNil(globals), ...);
     }
 

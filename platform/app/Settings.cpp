@@ -41,15 +41,18 @@ constexpr Setting kSettings[] = {
 
 const Setting& Find(std::string_view name)
 {
-    const auto* found = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                     [&](const Setting& s) { return s.name == name; });
+    const auto* found =
+        std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return s.name == name; });
     if (found == std::end(kSettings)) throw std::invalid_argument("'" + std::string(name) + "' is not a setting");
     return *found;
 }
 
 }  // namespace
 
-std::span<const Setting> Settings() { return kSettings; }
+std::span<const Setting> Settings()
+{
+    return kSettings;
+}
 
 std::optional<std::string> SettingIfSet(std::string_view name)
 {

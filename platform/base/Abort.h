@@ -11,6 +11,9 @@ public:
     EAbort() : std::runtime_error("Operation aborted") {}
 };
 
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void Abort()
+{
+    throw EAbort();
+}
 
 }  // namespace vorda::app

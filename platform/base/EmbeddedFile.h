@@ -12,7 +12,8 @@ struct EmbeddedFile {
 };
 
 // The file of that name in a table made by vorda_embed; throws std::out_of_range when missing.
-inline const EmbeddedFile& FindEmbeddedFile(const EmbeddedFile* table, std::string_view name) {
+inline const EmbeddedFile& FindEmbeddedFile(const EmbeddedFile* table, std::string_view name)
+{
     for (const EmbeddedFile* f = table; f && !f->name.empty(); ++f)
         if (f->name == name) return *f;
     throw std::out_of_range("embedded file '" + std::string(name) + "' not found");

@@ -13,22 +13,21 @@ namespace vorda::db {
 void ThrowSqliteError(sqlite3* db, int rc)
 {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (message.empty() || message == "not an error")
-        message = sqlite3_errstr(rc);
+    if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
     throw DbError(message);
 }
 
 void EnsureOracleFunctions(sqlite3* db)
 {
-    if (!OracleFunctionsRegistered(db))
-        RegisterOracleFunctions(db);
+    if (!OracleFunctionsRegistered(db)) RegisterOracleFunctions(db);
 }
 
 Connection Connection::Open(const std::string& file, const OpenOptions& options)
 {
     sqlite3* db = nullptr;
     const bool inMemory = file.empty() || file == ":memory:" || file.find("mode=memory") != std::string::npos;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (options.createIfMissing || inMemory ? SQLITE_OPEN_CREATE : 0);
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (options.createIfMissing || inMemory ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     Connection connection(db, true);  // closes the handle if anything below fails
     if (rc != SQLITE_OK) {
@@ -37,8 +36,7 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, options.busyTimeoutMs);
-    if (options.walMode && !inMemory)
-        EnsureWalJournal(db, options.busyTimeoutMs);
+    if (options.walMode && !inMemory) EnsureWalJournal(db, options.busyTimeoutMs);
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
     EnsureOracleFunctions(db);
     return connection;
@@ -46,16 +44,14 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
 
 Connection Connection::Attach(sqlite3* handle)
 {
-    if (!handle)
-        throw DbError("Invalid database handle");
+    if (!handle) throw DbError("Invalid database handle");
     EnsureOracleFunctions(handle);
     return Connection(handle, false);
 }
 
 Connection::Connection(Connection&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), owned_(std::exchange(other.owned_, false))
-{
-}
+{}
 
 Connection& Connection::operator=(Connection&& other) noexcept
 {
@@ -74,8 +70,7 @@ Connection::~Connection()
 
 void Connection::Close()
 {
-    if (db_ && owned_)
-        sqlite3_close_v2(db_);
+    if (db_ && owned_) sqlite3_close_v2(db_);
     db_ = nullptr;
     owned_ = false;
 }
@@ -94,10 +89,8 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 {
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db, rc);
-    if (!stmt_)
-        throw DbError("The statement text is empty");
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+    if (!stmt_) throw DbError("The statement text is empty");
     // A second statement in the same text would silently not run.
     const char* end = sql.data() + sql.size();
     if (tail && tail < end) {
@@ -113,8 +106,7 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 
 Statement::Statement(Statement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
-{
-}
+{}
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
@@ -134,42 +126,36 @@ Statement::~Statement()
 Statement& Statement::Bind(int index, std::string_view text)
 {
     const int rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db_, rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::int64_t value)
 {
     const int rc = sqlite3_bind_int64(stmt_, index, value);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db_, rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
     return *this;
 }
 
 Statement& Statement::Bind(int index, double value)
 {
     const int rc = sqlite3_bind_double(stmt_, index, value);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db_, rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
     return *this;
 }
 
 Statement& Statement::BindNull(int index)
 {
     const int rc = sqlite3_bind_null(stmt_, index);
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db_, rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
     return *this;
 }
 
 bool Statement::Step()
 {
     const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
     // The statement must be reset before the next use; its error text stays on the handle.
     std::string message = sqlite3_errmsg(db_);
     sqlite3_reset(stmt_);
@@ -178,8 +164,7 @@ bool Statement::Step()
 
 void Statement::Run()
 {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void Statement::Reset()
@@ -210,15 +195,13 @@ std::string Statement::Text(int column) const
 
 std::optional<std::string> Statement::OptionalText(int column) const
 {
-    if (IsNull(column))
-        return std::nullopt;
+    if (IsNull(column)) return std::nullopt;
     return Text(column);
 }
 
 void Execute(sqlite3* db, std::string_view sql)
 {
-    if (!db)
-        throw DbError("Database is not connected");
+    if (!db) throw DbError("Database is not connected");
     const std::string text(sql);
     char* message = nullptr;
     const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
@@ -226,8 +209,7 @@ void Execute(sqlite3* db, std::string_view sql)
         // The message of the statement that failed, which a later call on the handle may replace.
         const std::string error = message ? message : "";
         sqlite3_free(message);
-        if (error.empty())
-            ThrowSqliteError(db, rc);
+        if (error.empty()) ThrowSqliteError(db, rc);
         throw DbError(error);
     }
 }
@@ -243,8 +225,7 @@ std::string QuoteIdentifier(std::string_view name)
 {
     std::string quoted = "\"";
     for (char c : name) {
-        if (c == '"')
-            quoted += '"';
+        if (c == '"') quoted += '"';
         quoted += c;
     }
     return quoted + "\"";

@@ -13,8 +13,8 @@ namespace vorda::db {
 
 struct OpenOptions {
     int busyTimeoutMs = kBusyTimeoutMs;  // a second session waits this long for the writer's lock
-    bool walMode = true;       // readers go on while one session writes
-    bool foreignKeys = true;   // the server enforces references, as Oracle does
+    bool walMode = true;                 // readers go on while one session writes
+    bool foreignKeys = true;             // the server enforces references, as Oracle does
     // Off: a missing file is an error instead of a new empty database.
     bool createIfMissing = true;
 };

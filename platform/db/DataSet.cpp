@@ -13,11 +13,9 @@ namespace {
 // Field names are short: a plain loop beats a call to memcmp.
 bool SameBytes(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
+        if (a[i] != b[i]) return false;
     return true;
 }
 
@@ -37,8 +35,7 @@ std::string FoldCase(std::string_view s)
             out[i] = static_cast<char>(c + 32);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             const auto d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97)
-                out[i + 1] = static_cast<char>(d + 0x20);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
             ++i;
         }
     }
@@ -51,14 +48,10 @@ std::vector<std::string_view> SplitNames(std::string_view names)
     while (!names.empty()) {
         const auto semi = names.find(';');
         std::string_view part = names.substr(0, semi);
-        while (!part.empty() && part.front() == ' ')
-            part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ')
-            part.remove_suffix(1);
-        if (!part.empty())
-            parts.push_back(part);
-        if (semi == std::string_view::npos)
-            break;
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        if (!part.empty()) parts.push_back(part);
+        if (semi == std::string_view::npos) break;
         names.remove_prefix(semi + 1);
     }
     return parts;
@@ -84,31 +77,27 @@ DataSet::DataSet() = default;
 
 DataSet::~DataSet()
 {
-    for (DataSource* source : sources_)
-        source->DataSetGone();
+    for (DataSource* source : sources_) source->DataSetGone();
 }
 
 // --- fields -------------------------------------------------------------------------------
 
 Field& DataSet::Fields(std::size_t index) const
 {
-    if (index >= fields_.size())
-        throw DbError("Field index out of range");
+    if (index >= fields_.size()) throw DbError("Field index out of range");
     return *fields_[index];
 }
 
 Field* DataSet::FindField(std::string_view name) const
 {
-    if (name.empty())
-        return nullptr;
+    if (name.empty()) return nullptr;
     // A cheap hash of the length and the letters at both ends picks the slot; the entry holds
     // the name itself, so two names sharing a slot only cost a search.
     const auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])); };
     const std::uint64_t key = name.size() | at(0) << 8 | at(name.size() / 2) << 16 | at(name.size() - 1) << 24 |
                               at(name.size() - 2 < name.size() ? name.size() - 2 : 0) << 32;
     NameCacheEntry& entry = nameCache_[(key * 0x9E3779B97F4A7C15ull) >> 58];
-    if (SameBytes(entry.name, name) && entry.index < fields_.size())
-        return fields_[entry.index].get();
+    if (SameBytes(entry.name, name) && entry.index < fields_.size()) return fields_[entry.index].get();
     Field* field = FindFieldUncached(name);
     if (field) {
         entry.name.assign(name);
@@ -127,8 +116,7 @@ Field* DataSet::FindFieldUncached(std::string_view name) const
 
 void DataSet::ForgetFieldNames() const
 {
-    for (NameCacheEntry& entry : nameCache_)
-        entry.name.clear();
+    for (NameCacheEntry& entry : nameCache_) entry.name.clear();
 }
 
 void DataSet::ThrowFieldNotFound(std::string_view name)
@@ -138,10 +126,8 @@ void DataSet::ThrowFieldNotFound(std::string_view name)
 
 Field& DataSet::AddClientField(std::string name, FieldType type, int size)
 {
-    if (Active())
-        throw DbError("Cannot perform this operation on an open dataset");
-    if (FindFieldUncached(name))
-        throw DbError("Duplicate field name '" + name + "'");
+    if (Active()) throw DbError("Cannot perform this operation on an open dataset");
+    if (FindFieldUncached(name)) throw DbError("Duplicate field name '" + name + "'");
     fields_.push_back(std::make_unique<Field>(*this, std::move(name), type, size, FieldKind::Client, fields_.size()));
     stride_ = fields_.size();
     ForgetFieldNames();
@@ -159,11 +145,9 @@ Field& DataSet::AddCalcField(std::string name, FieldType type, int size)
 // again (an expression column is typed anew by its values), and the names found stay found.
 bool DataSet::RedefineSameColumns(const std::vector<ColumnDef>& columns)
 {
-    if (columns.size() != dataColumns_)
-        return false;
+    if (columns.size() != dataColumns_) return false;
     for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!SameBytes(fields_[c]->FieldName(), columns[c].name))
-            return false;
+        if (!SameBytes(fields_[c]->FieldName(), columns[c].name)) return false;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         Field& field = *fields_[c];
         field.type_ = columns[c].type;
@@ -176,8 +160,7 @@ bool DataSet::RedefineSameColumns(const std::vector<ColumnDef>& columns)
 
 void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
 {
-    if (RedefineSameColumns(columns))
-        return;
+    if (RedefineSameColumns(columns)) return;
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
     ForgetFieldNames();
@@ -203,10 +186,8 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
     }
     dataColumns_ = fields_.size();
     for (auto& field : old) {
-        if (!field || field->kind_ == FieldKind::Data)
-            continue;
-        if (FindFieldUncached(field->FieldName()))
-            throw DbError("Duplicate field name '" + field->FieldName() + "'");
+        if (!field || field->kind_ == FieldKind::Data) continue;
+        if (FindFieldUncached(field->FieldName())) throw DbError("Duplicate field name '" + field->FieldName() + "'");
         field->index_ = fields_.size();
         fields_.push_back(std::move(field));
     }
@@ -230,8 +211,7 @@ void DataSet::ConvertColumn(std::size_t column, FieldType type)
     for (std::size_t r = 0; r < records_.size(); ++r) {
         Variant& cell = cells_.Row(r)[column];
         try {
-            if (!cell.IsNull())
-                cell = ConvertToFieldType(cell, type);
+            if (!cell.IsNull()) cell = ConvertToFieldType(cell, type);
         } catch (const DbError&) {
             // A value of another kind in the same column stays as it came.
         }
@@ -251,8 +231,7 @@ void DataSet::Resync()
 void DataSet::SetFieldValue(Field& field, Variant value)
 {
     if (state_ == DataSetState::CalcFields) {
-        if (field.kind_ != FieldKind::Calculated)
-            throw DbError("Field '" + field.FieldName() + "' cannot be modified");
+        if (field.kind_ != FieldKind::Calculated) throw DbError("Field '" + field.FieldName() + "' cannot be modified");
         calcRow_[field.index_] = std::move(value);
         return;
     }
@@ -262,22 +241,19 @@ void DataSet::SetFieldValue(Field& field, Variant value)
         throw DbError("Field '" + field.FieldName() + "' cannot be modified");
     buffer_[field.index_] = std::move(value);
     modified_ = true;
-    if (field.OnChange)
-        field.OnChange(field);
+    if (field.OnChange) field.OnChange(field);
     CalculateFields(buffer_.data());
     NotifyDataChanged(&field);
 }
 
 Variant DataSet::OldValueOf(const Field& field) const
 {
-    if (state_ == DataSetState::Insert)
-        return Variant::Null();
-    const std::size_t record =
-        state_ == DataSetState::Edit ? editRecord_ : cursor_ >= 0 ? CurrentRecord() : records_.size();
-    if (record >= records_.size() || records_[record].status == UpdateStatus::Inserted)
-        return Variant::Null();
-    if (const std::vector<Variant>* original = OriginalOf(record))
-        return (*original)[field.index_];
+    if (state_ == DataSetState::Insert) return Variant::Null();
+    const std::size_t record = state_ == DataSetState::Edit ? editRecord_
+                               : cursor_ >= 0               ? CurrentRecord()
+                                                            : records_.size();
+    if (record >= records_.size() || records_[record].status == UpdateStatus::Inserted) return Variant::Null();
+    if (const std::vector<Variant>* original = OriginalOf(record)) return (*original)[field.index_];
     return cells_.Row(record)[field.index_];
 }
 
@@ -291,8 +267,7 @@ const std::vector<Variant>* DataSet::OriginalOf(std::size_t record) const
 
 void DataSet::CheckActive() const
 {
-    if (!Active())
-        throw DbError("Cannot perform this operation on a closed dataset");
+    if (!Active()) throw DbError("Cannot perform this operation on a closed dataset");
 }
 
 void DataSet::ResetStorage()
@@ -335,25 +310,21 @@ void DataSet::LoadRecords(int position)
 
 void DataSet::Open()
 {
-    if (Active())
-        return;
+    if (Active()) return;
     Fire(BeforeOpen);
     LoadRecords(0);
     SetState(DataSetState::Browse);
     NotifyDataChanged(nullptr);
     Fire(AfterOpen);
-    if (!view_.empty())
-        Fire(AfterScroll);
+    if (!view_.empty()) Fire(AfterScroll);
 }
 
 void DataSet::Refresh()
 {
     CheckActive();
     CheckBrowseMode();
-    if (!HasServer())
-        return;
-    if (UpdatesPending())
-        throw DbError("Cannot refresh a dataset with cached updates pending");
+    if (!HasServer()) return;
+    if (UpdatesPending()) throw DbError("Cannot refresh a dataset with cached updates pending");
     try {
         LoadRecords(cursor_);
     } catch (...) {
@@ -365,8 +336,7 @@ void DataSet::Refresh()
 
 void DataSet::Close()
 {
-    if (!Active())
-        return;
+    if (!Active()) return;
     Fire(BeforeClose);
     CloseCursor();
     ResetStorage();
@@ -418,8 +388,7 @@ int DataSet::MoveBy(int distance)
     CheckActive();
     CheckBrowseMode();
     Fire(BeforeScroll);
-    if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0)
-        return 0;
+    if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0) return 0;
     const int size = static_cast<int>(view_.size());
     int target = cursor_ + distance;
     bof_ = eof_ = false;
@@ -434,8 +403,7 @@ int DataSet::MoveBy(int distance)
     const int moved = target - cursor_;
     cursor_ = target;
     Resync();
-    if (moved != 0)
-        NotifyDataChanged(nullptr);
+    if (moved != 0) NotifyDataChanged(nullptr);
     Fire(AfterScroll);
     return moved;
 }
@@ -452,8 +420,7 @@ void DataSet::Prior()
 
 int DataSet::RecNo() const
 {
-    if (state_ == DataSetState::Insert)
-        return insertPosition_ + 1;
+    if (state_ == DataSetState::Insert) return insertPosition_ + 1;
     return cursor_ + 1;
 }
 
@@ -461,8 +428,7 @@ void DataSet::SetRecNo(int recNo)
 {
     CheckActive();
     CheckBrowseMode();
-    if (view_.empty())
-        return;
+    if (view_.empty()) return;
     Fire(BeforeScroll);
     MoveTo(recNo - 1);
     bof_ = eof_ = false;
@@ -471,10 +437,8 @@ void DataSet::SetRecNo(int recNo)
 
 DataSet::Bookmark DataSet::GetBookmark() const
 {
-    if (state_ == DataSetState::Edit)
-        return editRecord_ + 1;
-    if (state_ == DataSetState::Insert || cursor_ < 0)
-        return 0;
+    if (state_ == DataSetState::Edit) return editRecord_ + 1;
+    if (state_ == DataSetState::Insert || cursor_ < 0) return 0;
     return CurrentRecord() + 1;
 }
 
@@ -488,8 +452,7 @@ void DataSet::GotoBookmark(Bookmark bookmark)
     CheckActive();
     CheckBrowseMode();
     const auto it = bookmark ? std::find(view_.begin(), view_.end(), bookmark - 1) : view_.end();
-    if (it == view_.end())
-        throw DbError("Record not found");
+    if (it == view_.end()) throw DbError("Record not found");
     Fire(BeforeScroll);
     MoveTo(static_cast<int>(it - view_.begin()));
     bof_ = eof_ = false;
@@ -501,8 +464,7 @@ void DataSet::GotoBookmark(Bookmark bookmark)
 void DataSet::CheckBrowseMode()
 {
     CheckActive();
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        return;
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     NotifyUpdateData();
     if (modified_)
         Post();
@@ -513,14 +475,12 @@ void DataSet::CheckBrowseMode()
 void DataSet::Edit()
 {
     CheckActive();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
-        return;
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
     if (view_.empty()) {
         Append();
         return;
     }
-    if (ReadOnly)
-        throw DbError("Cannot modify a read-only dataset");
+    if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
     Fire(BeforeEdit);
     editRecord_ = CurrentRecord();
     const Variant* row = Cells(editRecord_);
@@ -544,8 +504,7 @@ void DataSet::Append()
 void DataSet::BeginInsertAppend(bool append)
 {
     CheckActive();
-    if (ReadOnly)
-        throw DbError("Cannot modify a read-only dataset");
+    if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
     CheckBrowseMode();
     Fire(BeforeInsert);
     Fire(BeforeScroll);
@@ -589,8 +548,7 @@ void DataSet::Post()
 void DataSet::PostToStorage()
 {
     const bool inserting = state_ == DataSetState::Insert;
-    if (!inserting && !modified_)
-        return;
+    if (!inserting && !modified_) return;
     if (HasServer() && !cachedUpdates_) {
         const RecordChange change{inserting ? UpdateKind::Insert : UpdateKind::Modify, buffer_.data(),
                                   inserting ? nullptr : Cells(editRecord_)};
@@ -602,12 +560,14 @@ void DataSet::PostToStorage()
         record = records_.size() - 1;
         std::move(buffer_.begin(), buffer_.end(), row);
         // In the natural order the new record goes before the one shown at its position.
-        const auto before = static_cast<std::size_t>(insertPosition_) < view_.size()
-                                ? std::find(order_.begin(), order_.end(), view_[static_cast<std::size_t>(insertPosition_)])
-                                : order_.end();
+        const auto before =
+            static_cast<std::size_t>(insertPosition_) < view_.size()
+                ? std::find(order_.begin(), order_.end(), view_[static_cast<std::size_t>(insertPosition_)])
+                : order_.end();
         order_.insert(before, record);
-        view_.insert(view_.begin() + std::min<std::ptrdiff_t>(insertPosition_, static_cast<std::ptrdiff_t>(view_.size())),
-                     record);
+        view_.insert(
+            view_.begin() + std::min<std::ptrdiff_t>(insertPosition_, static_cast<std::ptrdiff_t>(view_.size())),
+            record);
         cursor_ = std::min(insertPosition_, static_cast<int>(view_.size()) - 1);
         if (cachedUpdates_) {
             records_[record].status = UpdateStatus::Inserted;
@@ -622,15 +582,13 @@ void DataSet::PostToStorage()
         }
         std::move(buffer_.begin(), buffer_.end(), Cells(record));
     }
-    if (filtered_ || !indexFieldNames_.empty())
-        RebuildView(record + 1);
+    if (filtered_ || !indexFieldNames_.empty()) RebuildView(record + 1);
 }
 
 void DataSet::Cancel()
 {
     CheckActive();
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        return;
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     Fire(BeforeCancel);
     buffer_.clear();
     modified_ = false;
@@ -646,10 +604,8 @@ void DataSet::Delete()
         Cancel();
         return;
     }
-    if (view_.empty())
-        throw DbError("Cannot perform this operation on an empty dataset");
-    if (ReadOnly)
-        throw DbError("Cannot modify a read-only dataset");
+    if (view_.empty()) throw DbError("Cannot perform this operation on an empty dataset");
+    if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
     if (state_ == DataSetState::Edit) {
         buffer_.clear();
         modified_ = false;
@@ -659,13 +615,11 @@ void DataSet::Delete()
     Fire(BeforeScroll);
     const std::size_t record = CurrentRecord();
     RecordInfo& info = records_[record];
-    if (HasServer() && !cachedUpdates_)
-        ApplyChanges({RecordChange{UpdateKind::Delete, Cells(record), Cells(record)}});
+    if (HasServer() && !cachedUpdates_) ApplyChanges({RecordChange{UpdateKind::Delete, Cells(record), Cells(record)}});
     if (!cachedUpdates_ || info.status == UpdateStatus::Inserted) {
         info.discarded = true;
     } else {
-        if (info.status == UpdateStatus::Unmodified)
-            changeLog_.push_back(record);
+        if (info.status == UpdateStatus::Unmodified) changeLog_.push_back(record);
         info.status = UpdateStatus::Deleted;
     }
     view_.erase(view_.begin() + cursor_);
@@ -681,8 +635,7 @@ void DataSet::AppendRecord(const std::vector<Variant>& values)
 {
     Append();
     try {
-        for (std::size_t i = 0; i < values.size() && i < fields_.size(); ++i)
-            fields_[i]->SetValue(values[i]);
+        for (std::size_t i = 0; i < values.size() && i < fields_.size(); ++i) fields_[i]->SetValue(values[i]);
         Post();
     } catch (...) {
         Cancel();
@@ -694,10 +647,8 @@ void DataSet::AppendRecord(const std::vector<Variant>& values)
 
 void DataSet::SetCachedUpdates(bool cached)
 {
-    if (cached == cachedUpdates_)
-        return;
-    if (!cached && UpdatesPending())
-        throw DbError("Cached updates are pending: apply or cancel them first");
+    if (cached == cachedUpdates_) return;
+    if (!cached && UpdatesPending()) throw DbError("Cached updates are pending: apply or cancel them first");
     cachedUpdates_ = cached;
 }
 
@@ -708,10 +659,8 @@ bool DataSet::UpdatesPending() const
 
 UpdateStatus DataSet::GetUpdateStatus() const
 {
-    if (state_ == DataSetState::Insert)
-        return UpdateStatus::Inserted;
-    if (state_ == DataSetState::Edit)
-        return records_[editRecord_].status;
+    if (state_ == DataSetState::Insert) return UpdateStatus::Inserted;
+    if (state_ == DataSetState::Edit) return records_[editRecord_].status;
     return cursor_ < 0 ? UpdateStatus::Unmodified : records_[CurrentRecord()].status;
 }
 
@@ -720,16 +669,22 @@ std::vector<RecordChange> DataSet::PendingChanges() const
     std::vector<RecordChange> changes;
     for (std::size_t record : changeLog_) {
         const RecordInfo& info = records_[record];
-        if (info.discarded)
-            continue;
+        if (info.discarded) continue;
         const Variant* current = cells_.Row(record);
         const std::vector<Variant>* saved = OriginalOf(record);
         const Variant* original = saved ? saved->data() : current;
         switch (info.status) {
-        case UpdateStatus::Inserted: changes.push_back({UpdateKind::Insert, current, nullptr}); break;
-        case UpdateStatus::Modified: changes.push_back({UpdateKind::Modify, current, original}); break;
-        case UpdateStatus::Deleted: changes.push_back({UpdateKind::Delete, current, original}); break;
-        case UpdateStatus::Unmodified: break;
+            case UpdateStatus::Inserted:
+                changes.push_back({UpdateKind::Insert, current, nullptr});
+                break;
+            case UpdateStatus::Modified:
+                changes.push_back({UpdateKind::Modify, current, original});
+                break;
+            case UpdateStatus::Deleted:
+                changes.push_back({UpdateKind::Delete, current, original});
+                break;
+            case UpdateStatus::Unmodified:
+                break;
         }
     }
     return changes;
@@ -742,16 +697,14 @@ void DataSet::ApplyUpdates()
     CheckActive();
     CheckBrowseMode();
     const std::vector<RecordChange> changes = PendingChanges();
-    if (!changes.empty())
-        ApplyChanges(changes);
+    if (!changes.empty()) ApplyChanges(changes);
 }
 
 void DataSet::CommitUpdates()
 {
     for (std::size_t record : changeLog_) {
         RecordInfo& info = records_[record];
-        if (info.status == UpdateStatus::Deleted)
-            info.discarded = true;
+        if (info.status == UpdateStatus::Deleted) info.discarded = true;
         info.status = UpdateStatus::Unmodified;
     }
     changeLog_.clear();
@@ -760,14 +713,12 @@ void DataSet::CommitUpdates()
 
 void DataSet::CancelUpdates()
 {
-    if (!Active())
-        return;
+    if (!Active()) return;
     Cancel();
     const Bookmark keep = GetBookmark();
     for (std::size_t record : changeLog_) {
         RecordInfo& info = records_[record];
-        if (info.status == UpdateStatus::Inserted)
-            info.discarded = true;
+        if (info.status == UpdateStatus::Inserted) info.discarded = true;
         if (auto saved = originals_.find(record); saved != originals_.end())
             std::move(saved->second.begin(), saved->second.end(), Cells(record));
         info.status = UpdateStatus::Unmodified;
@@ -785,10 +736,8 @@ void DataSet::CancelUpdates()
 bool DataSet::Passes(std::size_t record)
 {
     const RecordInfo& info = records_[record];
-    if (info.discarded || info.status == UpdateStatus::Deleted)
-        return false;
-    if (!filtered_ || !OnFilterRecord)
-        return true;
+    if (info.discarded || info.status == UpdateStatus::Deleted) return false;
+    if (!filtered_ || !OnFilterRecord) return true;
     Restore<const Variant*> row(activeRow_, Cells(record));
     Restore<DataSetState> state(state_, DataSetState::Filter);
     return OnFilterRecord(*this);
@@ -796,8 +745,7 @@ bool DataSet::Passes(std::size_t record)
 
 void DataSet::Sort()
 {
-    if (indexFieldNames_.empty())
-        return;
+    if (indexFieldNames_.empty()) return;
     struct Key {
         std::size_t field;
         bool descending;
@@ -814,8 +762,7 @@ void DataSet::Sort()
     std::stable_sort(view_.begin(), view_.end(), [&](std::size_t a, std::size_t b) {
         for (const Key& key : keys) {
             const int c = cells_.Row(a)[key.field].Compare(cells_.Row(b)[key.field]);
-            if (c != 0)
-                return key.descending ? c > 0 : c < 0;
+            if (c != 0) return key.descending ? c > 0 : c < 0;
         }
         return false;
     });
@@ -826,8 +773,7 @@ void DataSet::RebuildView(Bookmark keep)
     const int previous = cursor_;
     view_.clear();
     for (std::size_t record : order_)
-        if (Passes(record))
-            view_.push_back(record);
+        if (Passes(record)) view_.push_back(record);
     Sort();
     const auto it = keep ? std::find(view_.begin(), view_.end(), keep - 1) : view_.end();
     if (it != view_.end())
@@ -840,8 +786,7 @@ void DataSet::RebuildView(Bookmark keep)
 void DataSet::SetIndexFieldNames(std::string names)
 {
     indexFieldNames_ = std::move(names);
-    if (!Active())
-        return;
+    if (!Active()) return;
     CheckBrowseMode();
     RebuildView(GetBookmark());
     NotifyDataChanged(nullptr);
@@ -849,11 +794,9 @@ void DataSet::SetIndexFieldNames(std::string names)
 
 void DataSet::SetFiltered(bool filtered)
 {
-    if (filtered_ == filtered)
-        return;
+    if (filtered_ == filtered) return;
     filtered_ = filtered;
-    if (!Active())
-        return;
+    if (!Active()) return;
     CheckBrowseMode();
     RebuildView(GetBookmark());
     bof_ = true;
@@ -863,13 +806,11 @@ void DataSet::SetFiltered(bool filtered)
 
 void DataSet::CalculateFields(Variant* row)
 {
-    if (!OnCalcFields || std::none_of(fields_.begin(), fields_.end(), [](const auto& f) {
-            return f->kind_ == FieldKind::Calculated;
-        }))
+    if (!OnCalcFields ||
+        std::none_of(fields_.begin(), fields_.end(), [](const auto& f) { return f->kind_ == FieldKind::Calculated; }))
         return;
     for (const auto& field : fields_)
-        if (field->kind_ == FieldKind::Calculated)
-            row[field->index_] = Variant();
+        if (field->kind_ == FieldKind::Calculated) row[field->index_] = Variant();
     Restore<const Variant*> read(activeRow_, row);
     Restore<Variant*> write(calcRow_, row);
     Restore<DataSetState> state(state_, DataSetState::CalcFields);
@@ -878,8 +819,7 @@ void DataSet::CalculateFields(Variant* row)
 
 void DataSet::CalculateAll()
 {
-    for (std::size_t record = 0; record < records_.size(); ++record)
-        CalculateFields(Cells(record));
+    for (std::size_t record = 0; record < records_.size(); ++record) CalculateFields(Cells(record));
 }
 
 // --- searching ----------------------------------------------------------------------------
@@ -887,20 +827,18 @@ void DataSet::CalculateAll()
 std::vector<std::size_t> DataSet::KeyFieldIndexes(std::string_view names) const
 {
     std::vector<std::size_t> indexes;
-    for (std::string_view name : SplitNames(names))
-        indexes.push_back(FieldByName(name).index_);
+    for (std::string_view name : SplitNames(names)) indexes.push_back(FieldByName(name).index_);
     return indexes;
 }
 
-bool DataSet::Matches(const Variant* row, const std::vector<std::size_t>& fields,
-                      const std::vector<Variant>& values, LocateOption options) const
+bool DataSet::Matches(const Variant* row, const std::vector<std::size_t>& fields, const std::vector<Variant>& values,
+                      LocateOption options) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Variant& cell = row[fields[i]];
         const Variant& key = values[i];
         if (key.IsNull() || cell.IsNull()) {
-            if (key.IsNull() != cell.IsNull())
-                return false;
+            if (key.IsNull() != cell.IsNull()) return false;
             continue;
         }
         const FieldType type = fields_[fields[i]]->type_;
@@ -910,13 +848,11 @@ bool DataSet::Matches(const Variant* row, const std::vector<std::size_t>& fields
                 a = FoldCase(a);
                 b = FoldCase(b);
             }
-            if (Has(options, LocateOption::PartialKey) ? a.compare(0, b.size(), b) != 0 : a != b)
-                return false;
+            if (Has(options, LocateOption::PartialKey) ? a.compare(0, b.size(), b) != 0 : a != b) return false;
             continue;
         }
         try {
-            if (!(ConvertToFieldType(key, type) == cell))
-                return false;
+            if (!(ConvertToFieldType(key, type) == cell)) return false;
         } catch (const DbError&) {
             return false;  // a key that is no value of the field's type matches nothing
         }
@@ -929,8 +865,7 @@ bool DataSet::Locate(std::string_view keyFields, const std::vector<Variant>& val
     CheckActive();
     CheckBrowseMode();
     const std::vector<std::size_t> fields = KeyFieldIndexes(keyFields);
-    if (fields.size() != values.size())
-        throw DbError("Locate needs one value per key field");
+    if (fields.size() != values.size()) throw DbError("Locate needs one value per key field");
     Fire(BeforeScroll);
     for (std::size_t pos = 0; pos < view_.size(); ++pos) {
         if (Matches(RowValues(view_[pos]), fields, values, options)) {
@@ -953,12 +888,10 @@ Variant DataSet::Lookup(std::string_view keyFields, const std::vector<Variant>& 
 {
     CheckActive();
     const std::vector<std::size_t> fields = KeyFieldIndexes(keyFields);
-    if (fields.size() != values.size())
-        throw DbError("Lookup needs one value per key field");
+    if (fields.size() != values.size()) throw DbError("Lookup needs one value per key field");
     const std::size_t result = FieldByName(resultField).index_;
     for (std::size_t record : view_)
-        if (Matches(RowValues(record), fields, values, LocateOption::None))
-            return RowValues(record)[result];
+        if (Matches(RowValues(record), fields, values, LocateOption::None)) return RowValues(record)[result];
     return Variant::Null();
 }
 
@@ -978,28 +911,23 @@ void DataSet::SetState(DataSetState state)
         changedWhileDisabled_ = true;
         return;
     }
-    for (DataSource* source : std::vector<DataSource*>(sources_))
-        source->StateChanged(activeChanged);
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->StateChanged(activeChanged);
 }
 
 void DataSet::NotifyDataChanged(Field* field)
 {
-    if (sources_.empty())
-        return;
+    if (sources_.empty()) return;
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;
         return;
     }
-    for (DataSource* source : std::vector<DataSource*>(sources_))
-        source->DataChanged(field);
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->DataChanged(field);
 }
 
 void DataSet::NotifyUpdateData()
 {
-    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        return;
-    for (DataSource* source : std::vector<DataSource*>(sources_))
-        source->UpdateData();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->UpdateData();
 }
 
 void DataSet::DisableControls()
@@ -1009,11 +937,9 @@ void DataSet::DisableControls()
 
 void DataSet::EnableControls()
 {
-    if (disableCount_ == 0 || --disableCount_ > 0 || !changedWhileDisabled_)
-        return;
+    if (disableCount_ == 0 || --disableCount_ > 0 || !changedWhileDisabled_) return;
     changedWhileDisabled_ = false;
-    for (DataSource* source : std::vector<DataSource*>(sources_))
-        source->StateChanged(true);
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->StateChanged(true);
     NotifyDataChanged(nullptr);
 }
 

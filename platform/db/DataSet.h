@@ -70,8 +70,7 @@ public:
     // Throws DbError "Field 'X' not found".
     Field& FieldByName(std::string_view name) const
     {
-        if (Field* field = FindField(name))
-            return *field;
+        if (Field* field = FindField(name)) return *field;
         ThrowFieldNotFound(name);
     }
     Field* FindField(std::string_view name) const;
@@ -129,8 +128,7 @@ public:
     bool Locate(std::string_view keyField, const Variant& value, LocateOption options = LocateOption::None);
     // The result fields (';'-separated; one gives its value) of the first matching record,
     // without moving; null when none matches.
-    Variant Lookup(std::string_view keyFields, const std::vector<Variant>& values,
-                   std::string_view resultField) const;
+    Variant Lookup(std::string_view keyFields, const std::vector<Variant>& values, std::string_view resultField) const;
 
     // Order of the records: field names separated by ';', each optionally followed by ":D"
     // for descending order; empty keeps the order of the result.
@@ -195,8 +193,7 @@ private:
         {
             for (std::size_t row = 0; row < rows_; ++row) {
                 Variant* values = Row(row);
-                for (std::size_t i = 0; i < stride_; ++i)
-                    values[i] = Variant();
+                for (std::size_t i = 0; i < stride_; ++i) values[i] = Variant();
             }
             rows_ = 0;
         }
@@ -246,7 +243,10 @@ private:
 
     void SetState(DataSetState state);
     void LoadRecords(int position);
-    void Fire(const Event& event) { if (event) event(*this); }
+    void Fire(const Event& event)
+    {
+        if (event) event(*this);
+    }
     void BeginInsertAppend(bool append);
     void PostToStorage();
     void RebuildView(Bookmark keep);
@@ -286,9 +286,9 @@ private:
     int cursor_ = -1;
     bool bof_ = true;
     bool eof_ = true;
-    std::vector<Variant> buffer_;      // the record being edited or inserted
-    std::size_t editRecord_ = 0;       // the record being edited
-    int insertPosition_ = 0;           // where an insertion goes in the view
+    std::vector<Variant> buffer_;         // the record being edited or inserted
+    std::size_t editRecord_ = 0;          // the record being edited
+    int insertPosition_ = 0;              // where an insertion goes in the view
     const Variant* activeRow_ = nullptr;  // the values the fields read (see Resync)
     Variant* calcRow_ = nullptr;
     bool modified_ = false;

@@ -11,13 +11,10 @@ DataLink::~DataLink()
 
 void DataLink::SetDataSource(DataSource* source)
 {
-    if (source_ == source)
-        return;
-    if (source_)
-        std::erase(source_->links_, this);
+    if (source_ == source) return;
+    if (source_) std::erase(source_->links_, this);
     source_ = source;
-    if (source_)
-        source_->links_.push_back(this);
+    if (source_) source_->links_.push_back(this);
 }
 
 DataSet* DataLink::GetDataSet() const
@@ -33,61 +30,46 @@ DataSource::DataSource(DataSet* dataSet)
 DataSource::~DataSource()
 {
     SetDataSet(nullptr);
-    while (!links_.empty())
-        links_.back()->SetDataSource(nullptr);
+    while (!links_.empty()) links_.back()->SetDataSource(nullptr);
 }
 
 void DataSource::SetDataSet(DataSet* dataSet)
 {
-    if (dataSet_ == dataSet)
-        return;
-    if (dataSet_)
-        dataSet_->RemoveSource(this);
+    if (dataSet_ == dataSet) return;
+    if (dataSet_) dataSet_->RemoveSource(this);
     dataSet_ = dataSet;
-    if (dataSet_)
-        dataSet_->AddSource(this);
+    if (dataSet_) dataSet_->AddSource(this);
     StateChanged(true);
 }
 
 void DataSource::Edit()
 {
-    if (AutoEdit && dataSet_ && dataSet_->State() == DataSetState::Browse)
-        dataSet_->Edit();
+    if (AutoEdit && dataSet_ && dataSet_->State() == DataSetState::Browse) dataSet_->Edit();
 }
 
 void DataSource::DataChanged(Field* field)
 {
-    if (!Enabled)
-        return;
-    if (OnDataChange)
-        OnDataChange(*this, field);
+    if (!Enabled) return;
+    if (OnDataChange) OnDataChange(*this, field);
     // By index: a link may leave the list while it is told.
-    for (std::size_t i = 0; i < links_.size(); ++i)
-        links_[i]->DataChanged(field);
+    for (std::size_t i = 0; i < links_.size(); ++i) links_[i]->DataChanged(field);
 }
 
 void DataSource::StateChanged(bool activeChanged)
 {
-    if (!Enabled)
-        return;
-    if (OnStateChange)
-        OnStateChange(*this);
+    if (!Enabled) return;
+    if (OnStateChange) OnStateChange(*this);
     for (std::size_t i = 0; i < links_.size(); ++i) {
-        if (activeChanged)
-            links_[i]->ActiveChanged();
-        if (i < links_.size())
-            links_[i]->StateChanged();
+        if (activeChanged) links_[i]->ActiveChanged();
+        if (i < links_.size()) links_[i]->StateChanged();
     }
 }
 
 void DataSource::UpdateData()
 {
-    if (!Enabled)
-        return;
-    if (OnUpdateData)
-        OnUpdateData(*this);
-    for (std::size_t i = 0; i < links_.size(); ++i)
-        links_[i]->UpdateData();
+    if (!Enabled) return;
+    if (OnUpdateData) OnUpdateData(*this);
+    for (std::size_t i = 0; i < links_.size(); ++i) links_[i]->UpdateData();
 }
 
 }  // namespace vorda::db

@@ -15,8 +15,7 @@ namespace {
 std::string ParamValue(const text::Strings& params, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
-        if (params.IndexOfName(name) >= 0)
-            return params.Values(name);
+        if (params.IndexOfName(name) >= 0) return params.Values(name);
     return {};
 }
 
@@ -29,21 +28,20 @@ bool HasParam(const text::Strings& params, std::initializer_list<const char*> na
 
 Session::~Session()
 {
-    for (Database* database : databases_)
-        database->session_ = nullptr;
+    for (Database* database : databases_) database->session_ = nullptr;
 }
 
 Database* Session::FindDatabase(std::string_view name) const
 {
-    const auto it = std::find_if(databases_.begin(), databases_.end(),
-                                 [&](const Database* d) { return text::EqualsIgnoringAsciiCase(d->DatabaseName(), name); });
+    const auto it = std::find_if(databases_.begin(), databases_.end(), [&](const Database* d) {
+        return text::EqualsIgnoringAsciiCase(d->DatabaseName(), name);
+    });
     return it == databases_.end() ? nullptr : *it;
 }
 
 Database& Session::DatabaseByName(std::string_view name) const
 {
-    if (Database* database = FindDatabase(name))
-        return *database;
+    if (Database* database = FindDatabase(name)) return *database;
     throw DbError("Database '" + std::string(name) + "' not found");
 }
 
@@ -57,16 +55,13 @@ Database::Database(Session& session, std::string name) : name_(std::move(name)),
 Database::~Database()
 {
     ReleaseStatements();
-    for (Query* query : queries_)
-        query->database_ = nullptr;
-    if (session_)
-        std::erase(session_->databases_, this);
+    for (Query* query : queries_) query->database_ = nullptr;
+    if (session_) std::erase(session_->databases_, this);
 }
 
 void Database::AddQuery(Query* query)
 {
-    if (std::find(queries_.begin(), queries_.end(), query) == queries_.end())
-        queries_.push_back(query);
+    if (std::find(queries_.begin(), queries_.end(), query) == queries_.end()) queries_.push_back(query);
 }
 
 void Database::RemoveQuery(Query* query)
@@ -76,20 +71,17 @@ void Database::RemoveQuery(Query* query)
 
 void Database::CloseDatasets()
 {
-    for (Query* query : std::vector<Query*>(queries_))
-        query->Close();
+    for (Query* query : std::vector<Query*>(queries_)) query->Close();
 }
 
 void Database::ReleaseStatements()
 {
-    for (Query* query : queries_)
-        query->Unprepare();
+    for (Query* query : queries_) query->Unprepare();
 }
 
 void Database::AttachHandle(sqlite3* handle)
 {
-    if (connection_.IsOpen())
-        Close();
+    if (connection_.IsOpen()) Close();
     connection_ = Connection::Attach(handle);
 }
 
@@ -100,20 +92,16 @@ void Database::Detach()
 
 void Database::Open()
 {
-    if (Connected())
-        return;
-    if (BeforeConnect)
-        BeforeConnect(*this);
+    if (Connected()) return;
+    if (BeforeConnect) BeforeConnect(*this);
     const std::string file = ParamValue(Params, {"SERVER NAME", "DATABASE"});
-    if (file.empty())
-        throw DbError("Database '" + name_ + "': parameter SERVER NAME is missing");
+    if (file.empty()) throw DbError("Database '" + name_ + "': parameter SERVER NAME is missing");
     Connection connection = Connection::Open(file, Options);
     connection_ = std::move(connection);
     try {
         if (HasParam(Params, {"USER NAME", "USER_NAME"}))
             Logon(ParamValue(Params, {"USER NAME", "USER_NAME"}), ParamValue(Params, {"PASSWORD"}));
-        if (AfterConnect)
-            AfterConnect(*this);
+        if (AfterConnect) AfterConnect(*this);
     } catch (...) {
         Close();
         throw;
@@ -125,8 +113,7 @@ void Database::Logon(const std::string& user, const std::string& password)
     Statement logon(connection_.Handle(), "SELECT vorda_logon(:user, :password)");
     sqlite3_bind_text(logon.Get(), 1, user.c_str(), static_cast<int>(user.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(logon.Get(), 2, password.c_str(), static_cast<int>(password.size()), SQLITE_TRANSIENT);
-    while (logon.Step()) {
-    }
+    while (logon.Step()) {}
 }
 
 void Database::Close()
@@ -138,8 +125,7 @@ void Database::Close()
 
 void Database::StartTransaction()
 {
-    if (InTransaction())
-        throw DbError("A transaction is already active");
+    if (InTransaction()) throw DbError("A transaction is already active");
     connection_.Execute("BEGIN IMMEDIATE");
 }
 

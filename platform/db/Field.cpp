@@ -11,16 +11,17 @@ namespace {
 Variant IntegerOfType(std::int64_t v, FieldType type)
 {
     switch (type) {
-    case FieldType::ShortInt:
-    case FieldType::SmallInt:
-        if (v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max())
-            return Variant::SmallInt(static_cast<std::int16_t>(v));
-        break;
-    case FieldType::Integer:
-        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
-            return Variant::Integer(static_cast<std::int32_t>(v));
-        break;
-    default: break;
+        case FieldType::ShortInt:
+        case FieldType::SmallInt:
+            if (v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max())
+                return Variant::SmallInt(static_cast<std::int16_t>(v));
+            break;
+        case FieldType::Integer:
+            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+                return Variant::Integer(static_cast<std::int32_t>(v));
+            break;
+        default:
+            break;
     }
     return Variant::Int64(v);  // never lose digits to a narrower tag
 }
@@ -29,33 +30,43 @@ Variant IntegerOfType(std::int64_t v, FieldType type)
 
 Variant ConvertToFieldType(const Variant& value, FieldType type)
 {
-    if (value.IsNull())
-        return value;
-    if (value.IsText() && value.Text().empty())
-        return Variant::Null();  // the server's empty text is null
+    if (value.IsNull()) return value;
+    if (value.IsText() && value.Text().empty()) return Variant::Null();  // the server's empty text is null
     switch (type) {
-    case FieldType::String:
-    case FieldType::Memo: return value.IsText() ? value : Variant::String(value.AsString());
-    case FieldType::ShortInt:
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt: return IntegerOfType(value.AsInt64(), type);
-    case FieldType::Boolean: return Variant::Boolean(value.AsBoolean());
-    case FieldType::Float: return Variant::Double(value.AsFloat());
-    case FieldType::Currency: return Variant::Currency(value.AsFloat());
-    case FieldType::DateTime: return Variant::DateTime(value.AsDateTime());
-    case FieldType::Blob: return value.IsText() ? value : Variant::AnsiString(value.AsString());
-    case FieldType::Unknown: break;
+        case FieldType::String:
+        case FieldType::Memo:
+            return value.IsText() ? value : Variant::String(value.AsString());
+        case FieldType::ShortInt:
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::LargeInt:
+            return IntegerOfType(value.AsInt64(), type);
+        case FieldType::Boolean:
+            return Variant::Boolean(value.AsBoolean());
+        case FieldType::Float:
+            return Variant::Double(value.AsFloat());
+        case FieldType::Currency:
+            return Variant::Currency(value.AsFloat());
+        case FieldType::DateTime:
+            return Variant::DateTime(value.AsDateTime());
+        case FieldType::Blob:
+            return value.IsText() ? value : Variant::AnsiString(value.AsString());
+        case FieldType::Unknown:
+            break;
     }
     return value;
 }
 
 Field::Field(DataSet& owner, std::string name, FieldType type, int size, FieldKind kind, std::size_t index)
-    : owner_(&owner), activeRow_(&owner.activeRow_), name_(std::move(name)), type_(type), size_(size), kind_(kind),
+    : owner_(&owner),
+      activeRow_(&owner.activeRow_),
+      name_(std::move(name)),
+      type_(type),
+      size_(size),
+      kind_(kind),
       index_(index)
 {
-    if (kind_ != FieldKind::Data)
-        Flags = ProviderFlag::None;
+    if (kind_ != FieldKind::Data) Flags = ProviderFlag::None;
 }
 
 const Variant& Field::NullValue()

@@ -13,23 +13,20 @@ struct TypeName {
 
 // Declared names that fix the field type whatever their precision.
 const TypeName kFixedTypes[] = {
-    {"VARCHAR2", FieldType::String},  {"VARCHAR", FieldType::String},   {"NVARCHAR2", FieldType::String},
-    {"CHAR", FieldType::String},      {"NCHAR", FieldType::String},     {"TEXT", FieldType::String},
-    {"CLOB", FieldType::Memo},        {"NCLOB", FieldType::Memo},       {"LONG", FieldType::Memo},
-    {"DATE", FieldType::DateTime},    {"TIMESTAMP", FieldType::DateTime}, {"DATETIME", FieldType::DateTime},
-    {"FLOAT", FieldType::Float},      {"REAL", FieldType::Float},       {"DOUBLE", FieldType::Float},
-    {"BINARY_DOUBLE", FieldType::Float}, {"BINARY_FLOAT", FieldType::Float},
-    {"INTEGER", FieldType::LargeInt}, {"INT", FieldType::LargeInt},     {"BIGINT", FieldType::LargeInt},
-    {"SMALLINT", FieldType::SmallInt}, {"BOOLEAN", FieldType::Boolean},
-    {"BLOB", FieldType::Blob},        {"RAW", FieldType::Blob},
+    {"VARCHAR2", FieldType::String},     {"VARCHAR", FieldType::String},     {"NVARCHAR2", FieldType::String},
+    {"CHAR", FieldType::String},         {"NCHAR", FieldType::String},       {"TEXT", FieldType::String},
+    {"CLOB", FieldType::Memo},           {"NCLOB", FieldType::Memo},         {"LONG", FieldType::Memo},
+    {"DATE", FieldType::DateTime},       {"TIMESTAMP", FieldType::DateTime}, {"DATETIME", FieldType::DateTime},
+    {"FLOAT", FieldType::Float},         {"REAL", FieldType::Float},         {"DOUBLE", FieldType::Float},
+    {"BINARY_DOUBLE", FieldType::Float}, {"BINARY_FLOAT", FieldType::Float}, {"INTEGER", FieldType::LargeInt},
+    {"INT", FieldType::LargeInt},        {"BIGINT", FieldType::LargeInt},    {"SMALLINT", FieldType::SmallInt},
+    {"BOOLEAN", FieldType::Boolean},     {"BLOB", FieldType::Blob},          {"RAW", FieldType::Blob},
 };
 
 FieldType IntegerByPrecision(int precision)
 {
-    if (precision <= 4)
-        return FieldType::SmallInt;
-    if (precision <= 9)
-        return FieldType::Integer;
+    if (precision <= 4) return FieldType::SmallInt;
+    if (precision <= 9) return FieldType::Integer;
     return FieldType::Float;  // the host's driver has no 64-bit integer for NUMBER
 }
 
@@ -37,8 +34,8 @@ FieldType IntegerByPrecision(int precision)
 
 const char* FieldTypeName(FieldType type)
 {
-    static const char* const names[] = {"Unknown", "String", "Memo",     "ShortInt", "SmallInt", "Integer",
-                                        "LargeInt", "Boolean", "Float",  "Currency", "DateTime", "Blob"};
+    static const char* const names[] = {"Unknown",  "String",  "Memo",  "ShortInt", "SmallInt", "Integer",
+                                        "LargeInt", "Boolean", "Float", "Currency", "DateTime", "Blob"};
     return names[static_cast<int>(type)];
 }
 
@@ -60,21 +57,16 @@ DeclaredType ParseDeclaredType(std::string_view declaration)
     for (char c : declaration.substr(0, open))
         if (!std::isspace(static_cast<unsigned char>(c)))
             result.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (open == std::string_view::npos)
-        return result;
+    if (open == std::string_view::npos) return result;
     std::string_view rest = declaration.substr(open + 1);
     int* targets[] = {&result.precision, &result.scale};
     for (int* target : targets) {
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
-            rest.remove_prefix(1);
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
         const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), *target);
-        if (ec != std::errc{})
-            break;
+        if (ec != std::errc{}) break;
         rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
-            rest.remove_prefix(1);
-        if (rest.empty() || rest.front() != ',')
-            break;
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+        if (rest.empty() || rest.front() != ',') break;
         rest.remove_prefix(1);
     }
     return result;
@@ -82,19 +74,15 @@ DeclaredType ParseDeclaredType(std::string_view declaration)
 
 FieldType DefaultFieldType(const DeclaredType& type)
 {
-    if (type.name.empty())
-        return FieldType::Unknown;
+    if (type.name.empty()) return FieldType::Unknown;
     for (const TypeName& fixed : kFixedTypes)
-        if (type.name == fixed.name)
-            return fixed.type;
+        if (type.name == fixed.name) return fixed.type;
     if (type.name == "NUMBER" || type.name == "NUMERIC" || type.name == "DECIMAL") {
-        if (type.precision > 0 && type.scale <= 0)
-            return IntegerByPrecision(type.precision);
+        if (type.precision > 0 && type.scale <= 0) return IntegerByPrecision(type.precision);
         return FieldType::Float;
     }
     // SQLite's affinity rules for names we do not know.
-    if (type.name.find("INT") != std::string::npos)
-        return FieldType::LargeInt;
+    if (type.name.find("INT") != std::string::npos) return FieldType::LargeInt;
     if (type.name.find("CHAR") != std::string::npos || type.name.find("TEXT") != std::string::npos)
         return FieldType::String;
     return FieldType::Unknown;

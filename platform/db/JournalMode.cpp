@@ -22,8 +22,7 @@ int PragmaValue(sqlite3* db, const char* pragma, std::string& value)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return rc;
+    if (rc != SQLITE_OK) return rc;
     rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(stmt, 0);
@@ -43,8 +42,7 @@ int RetryWhileBusy(int patienceMs, const std::function<int()>& step)
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         const int rc = step();
-        if (!IsBusy(rc) || Clock::now() >= deadline)
-            return rc;
+        if (!IsBusy(rc) || Clock::now() >= deadline) return rc;
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
@@ -56,8 +54,7 @@ std::string EnsureWalJournal(sqlite3* db, int patienceMs)
     int rc = RetryWhileBusy(patienceMs, [&] { return PragmaValue(db, "PRAGMA journal_mode", mode); });
     if (rc == SQLITE_OK && mode != "wal" && mode != "memory")
         rc = RetryWhileBusy(patienceMs, [&] { return PragmaValue(db, "PRAGMA journal_mode = WAL", mode); });
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(db, rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
     return mode;
 }
 

@@ -6,8 +6,7 @@ namespace vorda::db {
 
 void MemTable::AddFieldDef(std::string name, FieldType type, int size, bool required)
 {
-    if (Active())
-        throw DbError("Cannot perform this operation on an open dataset");
+    if (Active()) throw DbError("Cannot perform this operation on an open dataset");
     ColumnDef column;
     column.name = std::move(name);
     column.type = type;
@@ -17,19 +16,16 @@ void MemTable::AddFieldDef(std::string name, FieldType type, int size, bool requ
 
 void MemTable::ClearFieldDefs()
 {
-    if (Active())
-        throw DbError("Cannot perform this operation on an open dataset");
+    if (Active()) throw DbError("Cannot perform this operation on an open dataset");
     defs_.clear();
 }
 
 void MemTable::OpenCursor()
 {
     std::vector<ColumnDef> columns;
-    for (const FieldDef& def : defs_)
-        columns.push_back(def.column);
+    for (const FieldDef& def : defs_) columns.push_back(def.column);
     DefineColumns(columns);
-    for (const FieldDef& def : defs_)
-        FieldByName(def.column.name).Required = def.required;
+    for (const FieldDef& def : defs_) FieldByName(def.column.name).Required = def.required;
 }
 
 }  // namespace vorda::db

@@ -1,15 +1,15 @@
 #include "platform/db/OracleAdapter.h"
 
 #include "platform/db/DbError.h"
-#include "platform/text/Utf8.h"
 #include "platform/db/OracleRewrites.h"
 #include "platform/db/OracleSql.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <mutex>
 #include <shared_mutex>
+#include <string>
 #include <unordered_map>
 
 namespace vorda::db {
@@ -104,11 +104,10 @@ constexpr BlockConstruct kBlockConstructs[] = {
 void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
 {
     for (std::size_t i = from; i < to; ++i) {
-        if (t[i].Is(":="))
-            Unsupported("assignment (:=) inside a PL/SQL block");
+        if (t[i].Is(":=")) Unsupported("assignment (:=) inside a PL/SQL block");
         if (t[i].Is("%"))
-            Unsupported((i > from ? text::AsciiUpper(t[i - 1].text) : std::string()) + "%" + text::AsciiUpper(t[i + 1].text) +
-                        " inside a PL/SQL block");
+            Unsupported((i > from ? text::AsciiUpper(t[i - 1].text) : std::string()) + "%" +
+                        text::AsciiUpper(t[i + 1].text) + " inside a PL/SQL block");
     }
     for (const BlockConstruct& c : kBlockConstructs)
         if (t[from].IsWord(c.word)) Unsupported(c.construct);
@@ -117,8 +116,7 @@ void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
 std::string TranslateCall(const Tokens& t, std::size_t from, std::size_t to)
 {
     RejectBlockStatement(t, from, to);
-    if (!IsName(t[from]))
-        Unsupported("PL/SQL statement beginning with " + t[from].text);
+    if (!IsName(t[from])) Unsupported("PL/SQL statement beginning with " + t[from].text);
     const std::size_t nameEnd = DottedNameEnd(t, from);
     std::string args;
     std::size_t end = nameEnd;
@@ -127,8 +125,7 @@ std::string TranslateCall(const Tokens& t, std::size_t from, std::size_t to)
         args = TranslateExpression(t, nameEnd + 1, close);
         end = close + 1;
     }
-    if (end != to)
-        Unsupported("PL/SQL statement " + DottedName(t, from, nameEnd) + " that is not a procedure call");
+    if (end != to) Unsupported("PL/SQL statement " + DottedName(t, from, nameEnd) + " that is not a procedure call");
     return "SELECT " + QuoteName(DottedName(t, from, nameEnd)) + "(" + args + ")";
 }
 
@@ -143,8 +140,7 @@ Translation TranslateBlock(Tokens& t)
 {
     std::size_t last = FirstEnd(t);
     if (t[last - 1].Is(";")) --last;
-    if (last < 2 || !t[last - 1].IsWord("END"))
-        Unsupported("PL/SQL block without END");
+    if (last < 2 || !t[last - 1].IsWord("END")) Unsupported("PL/SQL block without END");
     const std::size_t bodyEnd = last - 1;
     Translation result;
     std::size_t start = 1;
@@ -153,10 +149,8 @@ Translation TranslateBlock(Tokens& t)
             i = MatchingParen(t, i);
             continue;
         }
-        if (!t[i].Is(";") && i != bodyEnd)
-            continue;
-        if (i == bodyEnd && start < i)
-            Unsupported("PL/SQL statement without ';' before END");
+        if (!t[i].Is(";") && i != bodyEnd) continue;
+        if (i == bodyEnd && start < i) Unsupported("PL/SQL statement without ';' before END");
         if (start < i && !(i == start + 1 && t[start].IsWord("NULL")))
             result.statements.push_back(TranslateCall(t, start, i));
         start = i + 1;
@@ -168,35 +162,29 @@ Translation TranslateBlock(Tokens& t)
 // letters and digits (it may start with a digit, so it can span a number and a word token).
 Translation TranslateSetRole(Tokens& t)
 {
-    if (!IsName(t[2]))
-        Unsupported("SET ROLE without a role name");
+    if (!IsName(t[2])) Unsupported("SET ROLE without a role name");
     std::string password = "NULL";
     std::size_t end = 3;
     if (t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY")) {
         std::string text;
-        for (end = 5; t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number ||
-                      t[end].kind == TokenKind::Quoted;
+        for (end = 5;
+             t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number || t[end].kind == TokenKind::Quoted;
              ++end) {
-            if (end > 5 && !t[end].lead.empty())
-                break;
+            if (end > 5 && !t[end].lead.empty()) break;
             text += t[end].kind == TokenKind::Quoted ? StoredName(t[end]) : t[end].text;
         }
-        if (text.empty())
-            Unsupported("SET ROLE ... IDENTIFIED BY without a password");
+        if (text.empty()) Unsupported("SET ROLE ... IDENTIFIED BY without a password");
         password = QuoteText(text);
     }
     if (t[end].Is(";")) ++end;
-    if (t[end].kind != TokenKind::End)
-        Unsupported("SET ROLE with more than one role");
+    if (t[end].kind != TokenKind::End) Unsupported("SET ROLE with more than one role");
     return {{"SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ")"}, false};
 }
 
 Translation TranslateStatement(Tokens& t)
 {
-    if (FirstWordIs(t, "MERGE"))
-        Unsupported("MERGE statement");
-    if (FirstWordIs(t, "DECLARE"))
-        Unsupported("PL/SQL block with DECLARE");
+    if (FirstWordIs(t, "MERGE")) Unsupported("MERGE statement");
+    if (FirstWordIs(t, "DECLARE")) Unsupported("PL/SQL block with DECLARE");
     ApplyRewrites(t);
     const bool rows = FirstWordIs(t, "SELECT") || FirstWordIs(t, "WITH");
     return {{Join(t)}, rows};
@@ -277,8 +265,7 @@ const Translation& TranslateOracle(std::string_view oracleSql)
     Cache& cache = TheCache();
     {
         std::shared_lock lock(cache.mutex);
-        if (const auto it = cache.entries.find(oracleSql); it != cache.entries.end())
-            return it->second;
+        if (const auto it = cache.entries.find(oracleSql); it != cache.entries.end()) return it->second;
     }
     Translation translation = Translate(oracleSql);
     const std::size_t bytes = TextBytes(oracleSql, translation);
@@ -289,8 +276,7 @@ const Translation& TranslateOracle(std::string_view oracleSql)
         return uncached;
     }
     const auto [entry, added] = cache.entries.try_emplace(std::string(oracleSql), std::move(translation));
-    if (added)
-        cache.bytes += bytes;
+    if (added) cache.bytes += bytes;
     return entry->second;
 }
 

@@ -17,7 +17,10 @@
 namespace vorda::db::oracle_format {
 namespace {
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Whether the text holds the element at pos (the elements are written in capitals).
 bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view element)
@@ -37,8 +40,7 @@ struct Decimal {
 Decimal ToDecimal(double value)
 {
     Decimal d;
-    if (value == 0 || !std::isfinite(value))
-        return d;
+    if (value == 0 || !std::isfinite(value)) return d;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     std::string digits;
@@ -87,11 +89,9 @@ Decimal Quantize(Decimal d, int digits, bool round)
     std::string all = d.integer + d.fraction;
     int point = static_cast<int>(d.integer.size());
     const int cut = point + digits;
-    if (cut >= static_cast<int>(all.size()))
-        return d;
+    if (cut >= static_cast<int>(all.size())) return d;
     const bool up = round && cut >= 0 && all[static_cast<std::size_t>(cut)] >= '5';
-    if (cut < 0)
-        return Decimal{};
+    if (cut < 0) return Decimal{};
     std::string kept = all.substr(0, static_cast<std::size_t>(cut));
     if (up && !Increment(kept)) {
         kept.insert(kept.begin(), '1');
@@ -133,8 +133,8 @@ struct NumberMask {
     SignStyle sign = SignStyle::Default;
     std::string integerSlots;  // '9', '0', or the group character to show ('G' for the NLS one)
     bool hasPoint = false;
-    char point = 'D';          // 'D' (NLS) or '.'
-    std::string fractionSlots; // '9' or '0'
+    char point = 'D';           // 'D' (NLS) or '.'
+    std::string fractionSlots;  // '9' or '0'
 };
 
 NumberMask ParseNumberMask(std::string_view mask)
@@ -142,9 +142,18 @@ NumberMask ParseNumberMask(std::string_view mask)
     NumberMask m;
     std::size_t i = 0;
     const auto at = [&](std::string_view e) { return StartsWithNoCase(mask, i, e); };
-    if (at("FM")) { m.fillMode = true; i += 2; }
-    if (at("S")) { m.sign = SignStyle::LeadingS; ++i; }
-    if (at("$")) { m.dollar = true; ++i; }
+    if (at("FM")) {
+        m.fillMode = true;
+        i += 2;
+    }
+    if (at("S")) {
+        m.sign = SignStyle::LeadingS;
+        ++i;
+    }
+    if (at("$")) {
+        m.dollar = true;
+        ++i;
+    }
     for (; i < mask.size(); ++i) {
         const char c = UpperAscii(mask[i]);
         if (c == '9' || c == '0') {
@@ -159,11 +168,17 @@ NumberMask ParseNumberMask(std::string_view mask)
             break;
         }
     }
-    if (at("MI") && m.sign == SignStyle::Default) { m.sign = SignStyle::TrailingMI; i += 2; }
-    else if (at("PR") && m.sign == SignStyle::Default) { m.sign = SignStyle::Brackets; i += 2; }
-    else if (at("S") && m.sign == SignStyle::Default) { m.sign = SignStyle::TrailingS; ++i; }
-    if (i != mask.size() || (m.integerSlots.empty() && m.fractionSlots.empty()))
-        InvalidNumberFormat(mask);
+    if (at("MI") && m.sign == SignStyle::Default) {
+        m.sign = SignStyle::TrailingMI;
+        i += 2;
+    } else if (at("PR") && m.sign == SignStyle::Default) {
+        m.sign = SignStyle::Brackets;
+        i += 2;
+    } else if (at("S") && m.sign == SignStyle::Default) {
+        m.sign = SignStyle::TrailingS;
+        ++i;
+    }
+    if (i != mask.size() || (m.integerSlots.empty() && m.fractionSlots.empty())) InvalidNumberFormat(mask);
     return m;
 }
 
@@ -177,8 +192,7 @@ std::size_t MaskWidth(const NumberMask& m)
 // ambiguous, so the other of '.' and ',' stands for it then.
 char GroupCharacter(const NlsSettings& nls)
 {
-    if (nls.groupCharacter != nls.decimalCharacter)
-        return nls.groupCharacter;
+    if (nls.groupCharacter != nls.decimalCharacter) return nls.groupCharacter;
     return nls.decimalCharacter == ',' ? '.' : ',';
 }
 
@@ -210,9 +224,15 @@ std::string LayIntegerPart(const NumberMask& m, const std::string& digits, const
 
 }  // namespace
 
-double RoundDecimal(double value, int digits) { return FromDecimal(Quantize(ToDecimal(value), digits, true)); }
+double RoundDecimal(double value, int digits)
+{
+    return FromDecimal(Quantize(ToDecimal(value), digits, true));
+}
 
-double TruncateDecimal(double value, int digits) { return FromDecimal(Quantize(ToDecimal(value), digits, false)); }
+double TruncateDecimal(double value, int digits)
+{
+    return FromDecimal(Quantize(ToDecimal(value), digits, false));
+}
 
 bool IsNumberMask(std::string_view mask)
 {
@@ -221,7 +241,8 @@ bool IsNumberMask(std::string_view mask)
         const char c = UpperAscii(mask[i]);
         if (c == '9' || c == '0') {
             digit = true;
-        } else if (StartsWithNoCase(mask, i, "FM") || StartsWithNoCase(mask, i, "MI") || StartsWithNoCase(mask, i, "PR")) {
+        } else if (StartsWithNoCase(mask, i, "FM") || StartsWithNoCase(mask, i, "MI") ||
+                   StartsWithNoCase(mask, i, "PR")) {
             ++i;
         } else if (std::string_view("DGS.,$").find(c) == std::string_view::npos) {
             return false;
@@ -234,13 +255,11 @@ std::string FormatNumber(double value, std::string_view mask, const NlsSettings&
 {
     const NumberMask m = ParseNumberMask(mask);
     const Decimal d = Quantize(ToDecimal(value), static_cast<int>(m.fractionSlots.size()), true);
-    const std::size_t integerDigits =
-        static_cast<std::size_t>(std::count_if(m.integerSlots.begin(), m.integerSlots.end(), [](char c) { return c == '9' || c == '0'; }));
+    const std::size_t integerDigits = static_cast<std::size_t>(
+        std::count_if(m.integerSlots.begin(), m.integerSlots.end(), [](char c) { return c == '9' || c == '0'; }));
     std::string integer = d.integer;
-    if (integer.empty() && !m.hasPoint)
-        integer = "0";  // a zero integer part shows only when nothing follows it
-    if (integer.size() > integerDigits)
-        return std::string(MaskWidth(m), '#');
+    if (integer.empty() && !m.hasPoint) integer = "0";  // a zero integer part shows only when nothing follows it
+    if (integer.size() > integerDigits) return std::string(MaskWidth(m), '#');
 
     std::size_t blanks = 0;
     std::string body = LayIntegerPart(m, integer, nls, blanks);
@@ -255,14 +274,22 @@ std::string FormatNumber(double value, std::string_view mask, const NlsSettings&
     const bool negative = d.negative;
     std::string lead(blanks, ' '), tail;
     switch (m.sign) {
-    case SignStyle::Default: lead += negative ? '-' : ' '; break;
-    case SignStyle::LeadingS: lead += negative ? '-' : '+'; break;
-    case SignStyle::TrailingS: tail = negative ? "-" : "+"; break;
-    case SignStyle::TrailingMI: tail = negative ? "-" : " "; break;
-    case SignStyle::Brackets:
-        lead += negative ? '<' : ' ';
-        tail = negative ? ">" : " ";
-        break;
+        case SignStyle::Default:
+            lead += negative ? '-' : ' ';
+            break;
+        case SignStyle::LeadingS:
+            lead += negative ? '-' : '+';
+            break;
+        case SignStyle::TrailingS:
+            tail = negative ? "-" : "+";
+            break;
+        case SignStyle::TrailingMI:
+            tail = negative ? "-" : " ";
+            break;
+        case SignStyle::Brackets:
+            lead += negative ? '<' : ' ';
+            tail = negative ? ">" : " ";
+            break;
     }
     std::string out = lead + body + tail;
     if (m.fillMode) {
@@ -276,8 +303,7 @@ std::string NumberToText(double value, const NlsSettings& nls)
 {
     const Decimal d = ToDecimal(value);
     std::string out = (d.negative ? "-" : "") + d.integer;
-    if (!d.fraction.empty())
-        out += nls.decimalCharacter + d.fraction;
+    if (!d.fraction.empty()) out += nls.decimalCharacter + d.fraction;
     return out.empty() || out == "-" ? "0" : out;
 }
 
@@ -285,8 +311,7 @@ double TextToNumber(std::string_view text, const NlsSettings& nls)
 {
     std::size_t b = text.find_first_not_of(' ');
     std::size_t e = text.find_last_not_of(' ');
-    if (b == std::string_view::npos)
-        InvalidNumber(text);
+    if (b == std::string_view::npos) InvalidNumber(text);
     const std::string_view t = text.substr(b, e - b + 1);
     std::string c;  // the C locale form for strtod
     std::size_t i = 0;
@@ -314,8 +339,7 @@ double TextToNumber(std::string_view text, const NlsSettings& nls)
             i = j;
         }
     }
-    if (!digits || i != t.size())
-        InvalidNumber(text);
+    if (!digits || i != t.size()) InvalidNumber(text);
     return std::strtod(c.c_str(), nullptr);
 }
 
@@ -346,7 +370,29 @@ double TextToNumber(std::string_view text, std::string_view mask, const NlsSetti
 
 namespace {
 
-enum class DateElement { YYYY, YYY, YY, Y, RRRR, RR, MM, DDD, DD, D, HH24, HH12, MI, SSSSS, SS, AM, PM, Q, J, FM, Text };
+enum class DateElement {
+    YYYY,
+    YYY,
+    YY,
+    Y,
+    RRRR,
+    RR,
+    MM,
+    DDD,
+    DD,
+    D,
+    HH24,
+    HH12,
+    MI,
+    SSSSS,
+    SS,
+    AM,
+    PM,
+    Q,
+    J,
+    FM,
+    Text
+};
 
 struct ElementName {
     std::string_view name;
@@ -355,12 +401,12 @@ struct ElementName {
 
 // Longest names first, so that YYYY is not read as YY YY.
 constexpr ElementName kElements[] = {
-    {"SYYYY", DateElement::YYYY}, {"YYYY", DateElement::YYYY}, {"RRRR", DateElement::RRRR}, {"YYY", DateElement::YYY},
+    {"SYYYY", DateElement::YYYY}, {"YYYY", DateElement::YYYY}, {"RRRR", DateElement::RRRR},   {"YYY", DateElement::YYY},
     {"HH24", DateElement::HH24},  {"HH12", DateElement::HH12}, {"SSSSS", DateElement::SSSSS}, {"A.M.", DateElement::AM},
-    {"P.M.", DateElement::PM},    {"DDD", DateElement::DDD},   {"YY", DateElement::YY},    {"RR", DateElement::RR},
-    {"MM", DateElement::MM},      {"DD", DateElement::DD},     {"HH", DateElement::HH12},  {"MI", DateElement::MI},
-    {"SS", DateElement::SS},      {"AM", DateElement::AM},     {"PM", DateElement::PM},    {"FM", DateElement::FM},
-    {"FX", DateElement::Text},    {"Y", DateElement::Y},       {"D", DateElement::D},      {"Q", DateElement::Q},
+    {"P.M.", DateElement::PM},    {"DDD", DateElement::DDD},   {"YY", DateElement::YY},       {"RR", DateElement::RR},
+    {"MM", DateElement::MM},      {"DD", DateElement::DD},     {"HH", DateElement::HH12},     {"MI", DateElement::MI},
+    {"SS", DateElement::SS},      {"AM", DateElement::AM},     {"PM", DateElement::PM},       {"FM", DateElement::FM},
+    {"FX", DateElement::Text},    {"Y", DateElement::Y},       {"D", DateElement::D},         {"Q", DateElement::Q},
     {"J", DateElement::J},
 };
 
@@ -440,24 +486,63 @@ std::string FormatDate(double value, std::string_view mask)
     std::string out;
     for (const MaskItem& item : ParseDateMask(mask)) {
         switch (item.element) {
-        case DateElement::YYYY: case DateElement::RRRR: out += Pad(p.year, 4, fill); break;
-        case DateElement::YYY: out += Pad(p.year % 1000, 3, fill); break;
-        case DateElement::YY: case DateElement::RR: out += Pad(p.year % 100, 2, fill); break;
-        case DateElement::Y: out += Pad(p.year % 10, 1, fill); break;
-        case DateElement::MM: out += Pad(p.month, 2, fill); break;
-        case DateElement::DDD: out += Pad(DayOfYear(p), 3, fill); break;
-        case DateElement::DD: out += Pad(p.day, 2, fill); break;
-        case DateElement::D: out += Pad(DayOfWeek(value), 1, fill); break;
-        case DateElement::HH24: out += Pad(p.hour, 2, fill); break;
-        case DateElement::HH12: out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2, fill); break;
-        case DateElement::MI: out += Pad(p.minute, 2, fill); break;
-        case DateElement::SS: out += Pad(p.second, 2, fill); break;
-        case DateElement::SSSSS: out += Pad(p.hour * 3600L + p.minute * 60L + p.second, 5, fill); break;
-        case DateElement::AM: case DateElement::PM: out += p.hour < 12 ? "AM" : "PM"; break;
-        case DateElement::Q: out += std::to_string((p.month - 1) / 3 + 1); break;
-        case DateElement::J: out += std::to_string(static_cast<long>(std::floor(value)) + kJulianOfEpoch); break;
-        case DateElement::FM: fill = !fill; break;
-        case DateElement::Text: out += item.text; break;
+            case DateElement::YYYY:
+            case DateElement::RRRR:
+                out += Pad(p.year, 4, fill);
+                break;
+            case DateElement::YYY:
+                out += Pad(p.year % 1000, 3, fill);
+                break;
+            case DateElement::YY:
+            case DateElement::RR:
+                out += Pad(p.year % 100, 2, fill);
+                break;
+            case DateElement::Y:
+                out += Pad(p.year % 10, 1, fill);
+                break;
+            case DateElement::MM:
+                out += Pad(p.month, 2, fill);
+                break;
+            case DateElement::DDD:
+                out += Pad(DayOfYear(p), 3, fill);
+                break;
+            case DateElement::DD:
+                out += Pad(p.day, 2, fill);
+                break;
+            case DateElement::D:
+                out += Pad(DayOfWeek(value), 1, fill);
+                break;
+            case DateElement::HH24:
+                out += Pad(p.hour, 2, fill);
+                break;
+            case DateElement::HH12:
+                out += Pad(p.hour % 12 == 0 ? 12 : p.hour % 12, 2, fill);
+                break;
+            case DateElement::MI:
+                out += Pad(p.minute, 2, fill);
+                break;
+            case DateElement::SS:
+                out += Pad(p.second, 2, fill);
+                break;
+            case DateElement::SSSSS:
+                out += Pad(p.hour * 3600L + p.minute * 60L + p.second, 5, fill);
+                break;
+            case DateElement::AM:
+            case DateElement::PM:
+                out += p.hour < 12 ? "AM" : "PM";
+                break;
+            case DateElement::Q:
+                out += std::to_string((p.month - 1) / 3 + 1);
+                break;
+            case DateElement::J:
+                out += std::to_string(static_cast<long>(std::floor(value)) + kJulianOfEpoch);
+                break;
+            case DateElement::FM:
+                fill = !fill;
+                break;
+            case DateElement::Text:
+                out += item.text;
+                break;
         }
     }
     return out;
@@ -481,8 +566,7 @@ struct DateReader {
     {
         for (char c : literal) {
             SkipBlanks();
-            if (AtEnd() || c == ' ')
-                continue;
+            if (AtEnd() || c == ' ') continue;
             const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
             const char t = text[pos];
             if (letter && UpperAscii(t) != UpperAscii(c))
@@ -522,43 +606,77 @@ double ParseDate(std::string_view text, std::string_view mask, double now)
     bool pm = false;
     for (const MaskItem& item : ParseDateMask(mask)) {
         r.SkipBlanks();
-        if (r.AtEnd())
-            break;
+        if (r.AtEnd()) break;
         switch (item.element) {
-        case DateElement::YYYY: p.year = static_cast<int>(r.Number(4, mask)); break;
-        case DateElement::YYY: p.year = today.year / 1000 * 1000 + static_cast<int>(r.Number(3, mask)); break;
-        case DateElement::Y: p.year = today.year / 10 * 10 + static_cast<int>(r.Number(1, mask)); break;
-        case DateElement::YY: p.year = today.year / 100 * 100 + static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::RR: case DateElement::RRRR: {
-            const std::size_t start = r.pos;
-            const int yy = static_cast<int>(r.Number(item.element == DateElement::RR ? 2 : 4, mask));
-            if (r.pos - start > 2) {
-                p.year = yy;
+            case DateElement::YYYY:
+                p.year = static_cast<int>(r.Number(4, mask));
+                break;
+            case DateElement::YYY:
+                p.year = today.year / 1000 * 1000 + static_cast<int>(r.Number(3, mask));
+                break;
+            case DateElement::Y:
+                p.year = today.year / 10 * 10 + static_cast<int>(r.Number(1, mask));
+                break;
+            case DateElement::YY:
+                p.year = today.year / 100 * 100 + static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::RR:
+            case DateElement::RRRR: {
+                const std::size_t start = r.pos;
+                const int yy = static_cast<int>(r.Number(item.element == DateElement::RR ? 2 : 4, mask));
+                if (r.pos - start > 2) {
+                    p.year = yy;
+                    break;
+                }
+                const int century = today.year / 100 * 100, current = today.year % 100;
+                p.year = century + yy + (yy < 50 && current >= 50 ? 100 : 0) - (yy >= 50 && current < 50 ? 100 : 0);
                 break;
             }
-            const int century = today.year / 100 * 100, current = today.year % 100;
-            p.year = century + yy + (yy < 50 && current >= 50 ? 100 : 0) - (yy >= 50 && current < 50 ? 100 : 0);
-            break;
-        }
-        case DateElement::MM: p.month = static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::DD: p.day = static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::DDD: dayOfYear = r.Number(3, mask); break;
-        case DateElement::D: r.Number(1, mask); break;
-        case DateElement::HH24: p.hour = static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::HH12: hour12 = r.Number(2, mask); break;
-        case DateElement::MI: p.minute = static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::SS: p.second = static_cast<int>(r.Number(2, mask)); break;
-        case DateElement::SSSSS: secondsOfDay = r.Number(5, mask); break;
-        case DateElement::Q: r.Number(1, mask); break;
-        case DateElement::J: julian = r.Number(7, mask); break;
-        case DateElement::AM: case DateElement::PM:
-            pm = StartsWithNoCase(text, r.pos, "PM") || StartsWithNoCase(text, r.pos, "P.M.");
-            Check(pm || StartsWithNoCase(text, r.pos, "AM") || StartsWithNoCase(text, r.pos, "A.M."),
-                  "ORA-01855: AM/A.M. or PM/P.M. required");
-            r.pos += StartsWithNoCase(text, r.pos + 1, ".") ? 4 : 2;
-            break;
-        case DateElement::FM: break;
-        case DateElement::Text: r.Literal(item.text); break;
+            case DateElement::MM:
+                p.month = static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::DD:
+                p.day = static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::DDD:
+                dayOfYear = r.Number(3, mask);
+                break;
+            case DateElement::D:
+                r.Number(1, mask);
+                break;
+            case DateElement::HH24:
+                p.hour = static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::HH12:
+                hour12 = r.Number(2, mask);
+                break;
+            case DateElement::MI:
+                p.minute = static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::SS:
+                p.second = static_cast<int>(r.Number(2, mask));
+                break;
+            case DateElement::SSSSS:
+                secondsOfDay = r.Number(5, mask);
+                break;
+            case DateElement::Q:
+                r.Number(1, mask);
+                break;
+            case DateElement::J:
+                julian = r.Number(7, mask);
+                break;
+            case DateElement::AM:
+            case DateElement::PM:
+                pm = StartsWithNoCase(text, r.pos, "PM") || StartsWithNoCase(text, r.pos, "P.M.");
+                Check(pm || StartsWithNoCase(text, r.pos, "AM") || StartsWithNoCase(text, r.pos, "A.M."),
+                      "ORA-01855: AM/A.M. or PM/P.M. required");
+                r.pos += StartsWithNoCase(text, r.pos + 1, ".") ? 4 : 2;
+                break;
+            case DateElement::FM:
+                break;
+            case DateElement::Text:
+                r.Literal(item.text);
+                break;
         }
     }
     r.SkipBlanks();
@@ -579,7 +697,8 @@ double ParseDate(std::string_view text, std::string_view mask, double now)
     Check(p.minute <= 59, "ORA-01851: minutes must be between 0 and 59");
     Check(p.second <= 59, "ORA-01852: seconds must be between 0 and 59");
     if (julian)
-        return static_cast<double>(*julian - kJulianOfEpoch) + text::EncodeDateTime({1899, 12, 30, p.hour, p.minute, p.second});
+        return static_cast<double>(*julian - kJulianOfEpoch) +
+               text::EncodeDateTime({1899, 12, 30, p.hour, p.minute, p.second});
     if (dayOfYear) {
         Check(*dayOfYear >= 1 && *dayOfYear <= (text::DaysInMonth(p.year, 2) == 29 ? 366 : 365),
               "ORA-01848: day of year must be between 1 and 365 (366 for leap year)");

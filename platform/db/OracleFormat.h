@@ -13,7 +13,7 @@ namespace vorda::db::oracle_format {
 
 // Oracle's NUMBER is decimal: values are taken at 15 significant digits before rounding, so
 // ROUND(2.675, 2) is 2.68 as in Oracle, not 2.67 as the binary double would give.
-double RoundDecimal(double value, int digits);     // half away from zero; digits may be negative
+double RoundDecimal(double value, int digits);  // half away from zero; digits may be negative
 double TruncateDecimal(double value, int digits);
 
 // A number mask (9 0 D G . , FM S MI PR $) decides TO_CHAR(value, mask) for numbers; anything

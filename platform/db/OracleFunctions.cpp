@@ -50,8 +50,7 @@ void DestroyConnection(void* data)
     std::unique_ptr<Connection> connection(static_cast<Connection*>(data));
     std::lock_guard lock(RegistryMutex());
     const auto it = Registry().find(connection->db);
-    if (it != Registry().end() && it->second == connection.get())
-        Registry().erase(it);
+    if (it != Registry().end() && it->second == connection.get()) Registry().erase(it);
 }
 
 std::mutex& ClockMutex()
@@ -66,7 +65,10 @@ std::function<double()>& Clock()
     return clock;
 }
 
-double Normalize(double v) { return fmt::TruncateDecimal(v, 400); }
+double Normalize(double v)
+{
+    return fmt::TruncateDecimal(v, 400);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Arguments and results with Oracle's implicit conversions.
@@ -75,8 +77,7 @@ class Args {
 public:
     Args(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         : ctx_(ctx), argc_(argc), argv_(argv), nls_(static_cast<Connection*>(sqlite3_user_data(ctx))->nls)
-    {
-    }
+    {}
 
     int Count() const { return argc_; }
     sqlite3_value* Value(int i) const { return argv_[i]; }
@@ -105,13 +106,13 @@ public:
     std::string_view Bytes(int i) const
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv_[i]));
-        return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv_[i]))) : std::string_view();
+        return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv_[i])))
+                    : std::string_view();
     }
 
     double Number(int i) const
     {
-        if (IsNumeric(i))
-            return sqlite3_value_double(argv_[i]);
+        if (IsNumeric(i)) return sqlite3_value_double(argv_[i]);
         return fmt::TextToNumber(Bytes(i), nls_);
     }
     long long Integer(int i) const
@@ -123,17 +124,14 @@ public:
     // A date argument: a number as it stands, text through the session's date format.
     double Date(int i) const
     {
-        if (IsNumeric(i))
-            return fmt::CheckedDate(sqlite3_value_double(argv_[i]));
+        if (IsNumeric(i)) return fmt::CheckedDate(sqlite3_value_double(argv_[i]));
         return fmt::ParseDate(Bytes(i), nls_.dateFormat, ServerClock());
     }
 
     std::string Text(int i) const
     {
-        if (IsDate(i))
-            return fmt::FormatDate(sqlite3_value_double(argv_[i]), nls_.dateFormat);
-        if (IsNumeric(i))
-            return fmt::NumberToText(sqlite3_value_double(argv_[i]), nls_);
+        if (IsDate(i)) return fmt::FormatDate(sqlite3_value_double(argv_[i]), nls_.dateFormat);
+        if (IsNumeric(i)) return fmt::NumberToText(sqlite3_value_double(argv_[i]), nls_);
         return std::string(Bytes(i));
     }
     std::u32string Chars(int i) const { return txt::Decode(Text(i)); }
@@ -145,12 +143,14 @@ private:
     const NlsSettings& nls_;
 };
 
-void ResultNull(const Args& a) { sqlite3_result_null(a.Context()); }
+void ResultNull(const Args& a)
+{
+    sqlite3_result_null(a.Context());
+}
 
 void ResultNumber(const Args& a, double value)
 {
-    if (!std::isfinite(value))
-        throw DbError("ORA-01426: numeric overflow");
+    if (!std::isfinite(value)) throw DbError("ORA-01426: numeric overflow");
     if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
         sqlite3_result_int64(a.Context(), static_cast<sqlite3_int64>(value));
     else
@@ -171,7 +171,10 @@ void ResultText(const Args& a, const std::string& text)
         sqlite3_result_text(a.Context(), text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void ResultChars(const Args& a, const std::u32string& chars) { ResultText(a, txt::Encode(chars)); }
+void ResultChars(const Args& a, const std::u32string& chars)
+{
+    ResultText(a, txt::Encode(chars));
+}
 
 void ResultArg(const Args& a, int i)
 {
@@ -184,16 +187,21 @@ void ResultArg(const Args& a, int i)
 // ---------------------------------------------------------------------------------------------
 // NULL handling and choice.
 
-void Nvl(const Args& a) { ResultArg(a, a.Null(0) ? 1 : 0); }
+void Nvl(const Args& a)
+{
+    ResultArg(a, a.Null(0) ? 1 : 0);
+}
 
-void Nvl2(const Args& a) { ResultArg(a, a.Null(0) ? 2 : 1); }
+void Nvl2(const Args& a)
+{
+    ResultArg(a, a.Null(0) ? 2 : 1);
+}
 
 // DECODE compares as Oracle does: NULL matches NULL; a number against text compares as numbers
 // when the text is one.
 bool DecodeMatches(const Args& a, int expr, int search)
 {
-    if (a.Null(expr) || a.Null(search))
-        return a.Null(expr) && a.Null(search);
+    if (a.Null(expr) || a.Null(search)) return a.Null(expr) && a.Null(search);
     if (a.IsNumeric(expr) || a.IsNumeric(search)) {
         try {
             return Normalize(a.Number(expr)) == Normalize(a.Number(search));
@@ -206,8 +214,7 @@ bool DecodeMatches(const Args& a, int expr, int search)
 
 void RequireArguments(const Args& a, int minimum)
 {
-    if (a.Count() < minimum)
-        throw DbError("ORA-00938: not enough arguments for function");
+    if (a.Count() < minimum) throw DbError("ORA-00938: not enough arguments for function");
 }
 
 void Decode(const Args& a)
@@ -216,8 +223,7 @@ void Decode(const Args& a)
     int i = 1;
     for (; i + 1 < a.Count(); i += 2)
         if (DecodeMatches(a, 0, i)) return ResultArg(a, i + 1);
-    if (i < a.Count())
-        return ResultArg(a, i);
+    if (i < a.Count()) return ResultArg(a, i);
     ResultNull(a);
 }
 
@@ -234,34 +240,26 @@ void Concat(const Args& a)
 
 void ToChar(const Args& a)
 {
-    if (a.Null(0) || (a.Count() > 1 && a.Null(1)))
-        return ResultNull(a);
-    if (a.Count() == 1)
-        return ResultText(a, a.Text(0));
+    if (a.Null(0) || (a.Count() > 1 && a.Null(1))) return ResultNull(a);
+    if (a.Count() == 1) return ResultText(a, a.Text(0));
     const std::string mask(a.Bytes(1));
-    if (fmt::IsNumberMask(mask))
-        return ResultText(a, fmt::FormatNumber(a.Number(0), mask, a.Nls()));
+    if (fmt::IsNumberMask(mask)) return ResultText(a, fmt::FormatNumber(a.Number(0), mask, a.Nls()));
     ResultText(a, fmt::FormatDate(a.Date(0), mask));
 }
 
 void ToDate(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
-    if (a.IsNumeric(0) && a.Count() == 1)
-        return ResultDate(a, a.Date(0));
+    if (a.AnyNull()) return ResultNull(a);
+    if (a.IsNumeric(0) && a.Count() == 1) return ResultDate(a, a.Date(0));
     const std::string mask = a.Count() > 1 ? std::string(a.Bytes(1)) : a.Nls().dateFormat;
     ResultDate(a, fmt::ParseDate(a.Text(0), mask, ServerClock()));
 }
 
 void ToNumber(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
-    if (a.IsNumeric(0))
-        return ResultNumber(a, a.Number(0));
-    if (a.Count() == 1)
-        return ResultNumber(a, fmt::TextToNumber(a.Bytes(0), a.Nls()));
+    if (a.AnyNull()) return ResultNull(a);
+    if (a.IsNumeric(0)) return ResultNumber(a, a.Number(0));
+    if (a.Count() == 1) return ResultNumber(a, fmt::TextToNumber(a.Bytes(0), a.Nls()));
     ResultNumber(a, fmt::TextToNumber(a.Bytes(0), a.Bytes(1), a.Nls()));
 }
 
@@ -276,12 +274,12 @@ struct DateUnitName {
 };
 
 constexpr DateUnitName kDateUnits[] = {
-    {"DD", DateUnit::Day},      {"DDD", DateUnit::Day},       {"J", DateUnit::Day},       {"MM", DateUnit::Month},
-    {"MON", DateUnit::Month},   {"MONTH", DateUnit::Month},   {"RM", DateUnit::Month},    {"YYYY", DateUnit::Year},
-    {"SYYYY", DateUnit::Year},  {"YEAR", DateUnit::Year},     {"SYEAR", DateUnit::Year},  {"YYY", DateUnit::Year},
-    {"YY", DateUnit::Year},     {"Y", DateUnit::Year},        {"Q", DateUnit::Quarter},   {"HH", DateUnit::Hour},
-    {"HH12", DateUnit::Hour},   {"HH24", DateUnit::Hour},     {"MI", DateUnit::Minute},   {"IW", DateUnit::IsoWeek},
-    {"D", DateUnit::Week},      {"DY", DateUnit::Week},       {"DAY", DateUnit::Week},
+    {"DD", DateUnit::Day},     {"DDD", DateUnit::Day},     {"J", DateUnit::Day},      {"MM", DateUnit::Month},
+    {"MON", DateUnit::Month},  {"MONTH", DateUnit::Month}, {"RM", DateUnit::Month},   {"YYYY", DateUnit::Year},
+    {"SYYYY", DateUnit::Year}, {"YEAR", DateUnit::Year},   {"SYEAR", DateUnit::Year}, {"YYY", DateUnit::Year},
+    {"YY", DateUnit::Year},    {"Y", DateUnit::Year},      {"Q", DateUnit::Quarter},  {"HH", DateUnit::Hour},
+    {"HH12", DateUnit::Hour},  {"HH24", DateUnit::Hour},   {"MI", DateUnit::Minute},  {"IW", DateUnit::IsoWeek},
+    {"D", DateUnit::Week},     {"DY", DateUnit::Week},     {"DAY", DateUnit::Week},
 };
 
 DateUnit UnitOf(std::string_view format)
@@ -308,14 +306,22 @@ double TruncDate(double value, DateUnit unit)
 {
     const text::DateParts p = text::DecodeDateTime(value);
     switch (unit) {
-    case DateUnit::Day: return DayOf(value);
-    case DateUnit::Month: return text::EncodeDateTime({p.year, p.month, 1});
-    case DateUnit::Year: return text::EncodeDateTime({p.year, 1, 1});
-    case DateUnit::Quarter: return text::EncodeDateTime({p.year, (p.month - 1) / 3 * 3 + 1, 1});
-    case DateUnit::Hour: return text::EncodeDateTime({p.year, p.month, p.day, p.hour});
-    case DateUnit::Minute: return text::EncodeDateTime({p.year, p.month, p.day, p.hour, p.minute});
-    case DateUnit::IsoWeek: return DayOf(value) - ((DayOfWeekFromSunday(DayOf(value)) + 6) % 7);
-    case DateUnit::Week: return DayOf(value) - DayOfWeekFromSunday(DayOf(value));
+        case DateUnit::Day:
+            return DayOf(value);
+        case DateUnit::Month:
+            return text::EncodeDateTime({p.year, p.month, 1});
+        case DateUnit::Year:
+            return text::EncodeDateTime({p.year, 1, 1});
+        case DateUnit::Quarter:
+            return text::EncodeDateTime({p.year, (p.month - 1) / 3 * 3 + 1, 1});
+        case DateUnit::Hour:
+            return text::EncodeDateTime({p.year, p.month, p.day, p.hour});
+        case DateUnit::Minute:
+            return text::EncodeDateTime({p.year, p.month, p.day, p.hour, p.minute});
+        case DateUnit::IsoWeek:
+            return DayOf(value) - ((DayOfWeekFromSunday(DayOf(value)) + 6) % 7);
+        case DateUnit::Week:
+            return DayOf(value) - DayOfWeekFromSunday(DayOf(value));
     }
     return value;
 }
@@ -327,13 +333,21 @@ double RoundDate(double value, DateUnit unit)
     const text::DateParts p = text::DecodeDateTime(value);
     const double start = TruncDate(value, unit);
     switch (unit) {
-    case DateUnit::Day: return p.hour >= 12 ? start + 1 : start;
-    case DateUnit::Month: return p.day >= 16 ? AddMonths(start, 1) : start;
-    case DateUnit::Year: return p.month >= 7 ? AddMonths(start, 12) : start;
-    case DateUnit::Quarter: return (p.month - 1) % 3 * 100 + p.day >= 116 ? AddMonths(start, 3) : start;
-    case DateUnit::Hour: return p.minute >= 30 ? start + 1.0 / 24 : start;
-    case DateUnit::Minute: return p.second >= 30 ? start + 1.0 / 1440 : start;
-    case DateUnit::IsoWeek: case DateUnit::Week: return value - start >= 3.5 ? start + 7 : start;
+        case DateUnit::Day:
+            return p.hour >= 12 ? start + 1 : start;
+        case DateUnit::Month:
+            return p.day >= 16 ? AddMonths(start, 1) : start;
+        case DateUnit::Year:
+            return p.month >= 7 ? AddMonths(start, 12) : start;
+        case DateUnit::Quarter:
+            return (p.month - 1) % 3 * 100 + p.day >= 116 ? AddMonths(start, 3) : start;
+        case DateUnit::Hour:
+            return p.minute >= 30 ? start + 1.0 / 24 : start;
+        case DateUnit::Minute:
+            return p.second >= 30 ? start + 1.0 / 1440 : start;
+        case DateUnit::IsoWeek:
+        case DateUnit::Week:
+            return value - start >= 3.5 ? start + 7 : start;
     }
     return value;
 }
@@ -341,12 +355,9 @@ double RoundDate(double value, DateUnit unit)
 template <double (*OnNumber)(double, int), double (*OnDate)(double, DateUnit)>
 void TruncOrRound(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
-    if (a.Count() == 2 && !a.IsNumeric(1))
-        return ResultDate(a, OnDate(a.Date(0), UnitOf(a.Bytes(1))));
-    if (a.Count() == 1 && a.IsDate(0))
-        return ResultDate(a, OnDate(a.Date(0), DateUnit::Day));
+    if (a.AnyNull()) return ResultNull(a);
+    if (a.Count() == 2 && !a.IsNumeric(1)) return ResultDate(a, OnDate(a.Date(0), UnitOf(a.Bytes(1))));
+    if (a.Count() == 1 && a.IsDate(0)) return ResultDate(a, OnDate(a.Date(0), DateUnit::Day));
     const long long digits = a.Count() == 2 ? a.Integer(1) : 0;
     ResultNumber(a, OnNumber(a.Number(0), static_cast<int>(std::clamp(digits, -400LL, 400LL))));
 }
@@ -371,15 +382,13 @@ double AddMonths(double value, long long months)
 
 void AddMonthsFunction(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     ResultDate(a, AddMonths(a.Date(0), a.Integer(1)));
 }
 
 void LastDay(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     text::DateParts p = text::DecodeDateTime(a.Date(0));
     p.day = text::DaysInMonth(p.year, p.month);
     ResultDate(a, text::EncodeDateTime(p));
@@ -398,34 +407,28 @@ void SysDate(const Args& a)
 
 void Substr(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const std::u32string s = a.Chars(0);
     const long long size = static_cast<long long>(s.size());
     long long start = a.Integer(1);
     if (start == 0) start = 1;
     if (start < 0) start += size + 1;
-    if (start < 1 || start > size)
-        return ResultNull(a);
+    if (start < 1 || start > size) return ResultNull(a);
     long long length = size - start + 1;
     if (a.Count() == 3) length = std::min(length, a.Integer(2));
-    if (length < 1)
-        return ResultNull(a);
+    if (length < 1) return ResultNull(a);
     ResultChars(a, s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)));
 }
 
 void Instr(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const std::u32string s = a.Chars(0), sub = a.Chars(1);
     const long long position = a.Count() > 2 ? a.Integer(2) : 1;
     const long long occurrence = a.Count() > 3 ? a.Integer(3) : 1;
-    if (occurrence < 1)
-        throw DbError("ORA-01428: argument '" + std::to_string(occurrence) + "' is out of range");
+    if (occurrence < 1) throw DbError("ORA-01428: argument '" + std::to_string(occurrence) + "' is out of range");
     const long long size = static_cast<long long>(s.size()), n = static_cast<long long>(sub.size());
-    if (position == 0 || n > size)
-        return ResultNumber(a, 0);
+    if (position == 0 || n > size) return ResultNumber(a, 0);
     long long found = 0;
     const auto matchesAt = [&](long long i) { return s.compare(static_cast<std::size_t>(i), sub.size(), sub) == 0; };
     if (position > 0) {
@@ -441,18 +444,15 @@ void Instr(const Args& a)
 template <bool Left>
 void Pad(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const std::u32string s = a.Chars(0);
     const long long width = a.Integer(1);
     const std::u32string pad = a.Count() == 3 ? a.Chars(2) : std::u32string(U" ");
     // An empty pad (a zero-length RAW is NULL to Oracle) fills nothing: the result is NULL.
-    if (width < 1 || pad.empty())
-        return ResultNull(a);
+    if (width < 1 || pad.empty()) return ResultNull(a);
     // A text of SQL holds at most 4000 characters; Oracle cuts a longer padding there.
     const std::size_t n = static_cast<std::size_t>(std::min(width, 4000LL));
-    if (s.size() >= n)
-        return ResultChars(a, s.substr(0, n));
+    if (s.size() >= n) return ResultChars(a, s.substr(0, n));
     std::u32string fill;
     while (fill.size() < n - s.size()) fill += pad;
     fill.resize(n - s.size());
@@ -461,8 +461,7 @@ void Pad(const Args& a)
 
 void Translate(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const std::u32string s = a.Chars(0), from = a.Chars(1), to = a.Chars(2);
     std::u32string out;
     for (char32_t c : s) {
@@ -478,11 +477,9 @@ void Translate(const Args& a)
 // Oracle's REPLACE: a NULL search gives the text back, a NULL replacement removes.
 void Replace(const Args& a)
 {
-    if (a.Null(0))
-        return ResultNull(a);
+    if (a.Null(0)) return ResultNull(a);
     const std::string s = a.Text(0);
-    if (a.Null(1))
-        return ResultText(a, s);
+    if (a.Null(1)) return ResultText(a, s);
     const std::string search = a.Text(1);
     if (search.empty())  // a zero-length RAW, NULL to Oracle
         return ResultText(a, s);
@@ -495,17 +492,25 @@ void Replace(const Args& a)
     ResultText(a, out);
 }
 
-void UpperFunction(const Args& a) { a.Null(0) ? ResultNull(a) : ResultText(a, txt::Upper(a.Text(0))); }
+void UpperFunction(const Args& a)
+{
+    a.Null(0) ? ResultNull(a) : ResultText(a, txt::Upper(a.Text(0)));
+}
 
-void LowerFunction(const Args& a) { a.Null(0) ? ResultNull(a) : ResultText(a, txt::Lower(a.Text(0))); }
+void LowerFunction(const Args& a)
+{
+    a.Null(0) ? ResultNull(a) : ResultText(a, txt::Lower(a.Text(0)));
+}
 
-void Length(const Args& a) { a.Null(0) ? ResultNull(a) : ResultNumber(a, static_cast<double>(a.Chars(0).size())); }
+void Length(const Args& a)
+{
+    a.Null(0) ? ResultNull(a) : ResultNumber(a, static_cast<double>(a.Chars(0).size()));
+}
 
 template <bool Leading, bool Trailing>
 void TrimSet(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const std::u32string s = a.Chars(0);
     const std::u32string set = a.Count() == 2 ? a.Chars(1) : std::u32string(U" ");
     std::size_t b = 0, e = s.size();
@@ -535,8 +540,7 @@ bool Like(std::u32string_view pattern, std::u32string_view text, std::optional<c
             ++t;
             continue;
         }
-        if (starP == std::u32string_view::npos)
-            return false;
+        if (starP == std::u32string_view::npos) return false;
         p = starP + 1;
         t = ++starT;
     }
@@ -546,13 +550,11 @@ bool Like(std::u32string_view pattern, std::u32string_view text, std::optional<c
 
 void LikeFunction(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     std::optional<char32_t> escape;
     if (a.Count() == 3) {
         const std::u32string e = a.Chars(2);
-        if (e.size() != 1)
-            throw DbError("ORA-01425: escape character must be character string of length 1");
+        if (e.size() != 1) throw DbError("ORA-01425: escape character must be character string of length 1");
         escape = e[0];
     }
     sqlite3_result_int(a.Context(), Like(a.Chars(0), a.Chars(1), escape) ? 1 : 0);
@@ -567,26 +569,35 @@ void Unary(const Args& a)
     a.Null(0) ? ResultNull(a) : ResultNumber(a, F(Normalize(a.Number(0))));
 }
 
-double Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-double Abs(double v) { return std::fabs(v); }
-double Floor(double v) { return std::floor(v); }
-double Ceil(double v) { return std::ceil(v); }
+double Sign(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+double Abs(double v)
+{
+    return std::fabs(v);
+}
+double Floor(double v)
+{
+    return std::floor(v);
+}
+double Ceil(double v)
+{
+    return std::ceil(v);
+}
 
 // Oracle's division: decimal, never integer division, and an error for a zero divisor.
 void Divide(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const double divisor = a.Number(1);
-    if (divisor == 0)
-        throw DbError("ORA-01476: divisor is equal to zero");
+    if (divisor == 0) throw DbError("ORA-01476: divisor is equal to zero");
     ResultNumber(a, Normalize(a.Number(0) / divisor));
 }
 
 void Mod(const Args& a)
 {
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     const double m = Normalize(a.Number(0)), n = Normalize(a.Number(1));
     ResultNumber(a, n == 0 ? m : Normalize(std::fmod(m, n)));
 }
@@ -596,8 +607,7 @@ template <bool Greatest>
 void Extreme(const Args& a)
 {
     RequireArguments(a, 1);
-    if (a.AnyNull())
-        return ResultNull(a);
+    if (a.AnyNull()) return ResultNull(a);
     if (a.IsNumeric(0)) {
         double value = a.Number(0);
         for (int i = 1; i < a.Count(); ++i) {
@@ -697,11 +707,11 @@ void RegisterOracleFunctions(sqlite3* db)
     Connection* state = connection.get();
     {
         std::lock_guard lock(RegistryMutex());
-        if (!Registry().try_emplace(db, state).second)
-            return;  // already registered on this connection
+        if (!Registry().try_emplace(db, state).second) return;  // already registered on this connection
     }
     // From here the connection owns the state (the destructor also runs when registration fails).
-    CreateFunction(db, "vorda_nls_decimal", 0, SQLITE_UTF8, connection.release(), NlsDecimalCharacter, DestroyConnection);
+    CreateFunction(db, "vorda_nls_decimal", 0, SQLITE_UTF8, connection.release(), NlsDecimalCharacter,
+                   DestroyConnection);
     for (const FunctionDef& f : kFunctions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (f.maxArgs < 0) {
@@ -722,8 +732,7 @@ NlsSettings& NlsOf(sqlite3* db)
 {
     std::lock_guard lock(RegistryMutex());
     const auto it = Registry().find(db);
-    if (it == Registry().end())
-        throw DbError("The Oracle functions are not registered on this connection");
+    if (it == Registry().end()) throw DbError("The Oracle functions are not registered on this connection");
     return it->second->nls;
 }
 

@@ -1,15 +1,15 @@
 #include "platform/db/OracleRewrites.h"
 
 #include "platform/db/DbError.h"
-#include "platform/text/Utf8.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace vorda::db::oracle_sql {
 
@@ -76,18 +76,15 @@ constexpr UnsupportedPattern kUnsupported[] = {
 
 bool TokenMatches(const Token& t, std::string_view pattern)
 {
-    if (pattern == "'")
-        return t.kind == TokenKind::String;
+    if (pattern == "'") return t.kind == TokenKind::String;
     return t.kind == TokenKind::Word ? t.IsWord(pattern) : t.kind == TokenKind::Symbol && t.text == pattern;
 }
 
 bool PatternAt(const Tokens& t, std::size_t i, const UnsupportedPattern& p)
 {
     for (std::string_view part : p.tokens) {
-        if (part.empty())
-            return true;
-        if (i >= t.size() || !TokenMatches(t[i++], part))
-            return false;
+        if (part.empty()) return true;
+        if (i >= t.size() || !TokenMatches(t[i++], part)) return false;
     }
     return true;
 }
@@ -106,15 +103,14 @@ void RejectUnsupported(Tokens& t)
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kSchemas = {"VORDA", "VORDA_VEN", "VORDA_FIN", "VORDA_FIS", "VORDA_MAT",
-                                                       "VORDA_FRO", "VORDA_RH", "VORDA_PCP", "VORDA_GER", "VORDA_NFE"};
+constexpr std::array<std::string_view, 10> kSchemas = {"VORDA",     "VORDA_VEN", "VORDA_FIN", "VORDA_FIS", "VORDA_MAT",
+                                                       "VORDA_FRO", "VORDA_RH",  "VORDA_PCP", "VORDA_GER", "VORDA_NFE"};
 
 bool IsSchema(const Token& t)
 {
     return t.kind == TokenKind::Word &&
            std::find(kSchemas.begin(), kSchemas.end(), text::AsciiUpper(t.text)) != kSchemas.end();
 }
-
 
 bool StartsName(const Tokens& t, std::size_t i)
 {
@@ -127,12 +123,10 @@ bool StartsName(const Tokens& t, std::size_t i)
 void RewriteSequences(Tokens& t)
 {
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!StartsName(t, i))
-            continue;
+        if (!StartsName(t, i)) continue;
         const std::size_t end = DottedNameEnd(t, i);
         const Token& last = t[end - 1];
-        if (end - i < 3 || !(last.IsWord("NEXTVAL") || last.IsWord("CURRVAL")))
-            continue;
+        if (end - i < 3 || !(last.IsWord("NEXTVAL") || last.IsWord("CURRVAL"))) continue;
         const std::string function = last.IsWord("NEXTVAL") ? "vorda_nextval" : "vorda_currval";
         const std::string sequence = DottedName(t, i, end - 2);
         ReplaceWithCall(t, i, end, function, {{TokenKind::String, QuoteText(sequence), {}}});
@@ -146,8 +140,10 @@ std::size_t GoverningClause(const Tokens& t, std::size_t i)
 {
     int depth = 0;
     for (std::size_t j = i; j-- > 0;) {
-        if (t[j].Is(")")) ++depth;
-        else if (t[j].Is("(") && depth-- == 0) return j;
+        if (t[j].Is(")"))
+            ++depth;
+        else if (t[j].Is("(") && depth-- == 0)
+            return j;
         else if (depth == 0 && IsClauseWord(t[j]) &&
                  !(t[j].IsWord("JOIN") || t[j].IsWord("ON") || t[j].IsWord("AS") || t[j].IsWord("INNER") ||
                    t[j].IsWord("LEFT") || t[j].IsWord("RIGHT") || t[j].IsWord("OUTER") || t[j].IsWord("AND") ||
@@ -161,18 +157,18 @@ std::size_t GoverningClause(const Tokens& t, std::size_t i)
 // INTO takes no alias).
 bool IsTablePosition(const Tokens& t, std::size_t i)
 {
-    if (i == 0)
-        return false;
+    if (i == 0) return false;
     const Token& prev = t[i - 1];
-    if (prev.IsWord("FROM") || prev.IsWord("JOIN") || prev.IsWord("UPDATE"))
-        return true;
-    if (!prev.Is(","))
-        return false;
+    if (prev.IsWord("FROM") || prev.IsWord("JOIN") || prev.IsWord("UPDATE")) return true;
+    if (!prev.Is(",")) return false;
     const std::size_t clause = GoverningClause(t, i - 1);
     return clause < t.size() && t[clause].IsWord("FROM");
 }
 
-bool IsAlias(const Token& t) { return (t.kind == TokenKind::Word && !IsClauseWord(t)) || t.kind == TokenKind::Quoted; }
+bool IsAlias(const Token& t)
+{
+    return (t.kind == TokenKind::Word && !IsClauseWord(t)) || t.kind == TokenKind::Quoted;
+}
 
 // The SCHEMA.TABLE names that stand as unaliased tables of the statement: SCHEMA.TABLE.COLUMN
 // then names a column of one of them, not a package function.
@@ -180,8 +176,7 @@ std::vector<std::string> UnaliasedSchemaTables(const Tokens& t)
 {
     std::vector<std::string> tables;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!StartsName(t, i) || !IsSchema(t[i]) || DottedNameEnd(t, i) != i + 3)
-            continue;
+        if (!StartsName(t, i) || !IsSchema(t[i]) || DottedNameEnd(t, i) != i + 3) continue;
         const Token& next = t[i + 3];
         if (!next.Is("(") && IsTablePosition(t, i) && !IsAlias(next) && !next.IsWord("AS"))
             tables.push_back(DottedName(t, i, i + 3));
@@ -198,8 +193,7 @@ void RewriteSchemaNames(Tokens& t)
 {
     const std::vector<std::string> tables = UnaliasedSchemaTables(t);
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!StartsName(t, i) || !IsSchema(t[i]) || !t[i + 1].Is(".") || !IsName(t[i + 2]))
-            continue;
+        if (!StartsName(t, i) || !IsSchema(t[i]) || !t[i + 1].Is(".") || !IsName(t[i + 2])) continue;
         const std::size_t end = std::min(DottedNameEnd(t, i), i + 5);
         const std::string name = DottedName(t, i, end);
         const std::string bare = t[end - 1].text;
@@ -232,29 +226,25 @@ void AddTargetAliasAs(Tokens& t)
         i = 2;
     else
         return;
-    if (!IsName(t[i]))
-        return;
+    if (!IsName(t[i])) return;
     const std::size_t end = DottedNameEnd(t, i);
-    if (IsAlias(t[end]))
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), Word("AS", " "));
+    if (IsAlias(t[end])) t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), Word("AS", " "));
 }
 
 // UPDATE t x SET x.col = ...: SQLite names the columns of SET without their table.
 void UnqualifySetColumns(Tokens& t)
 {
-    if (!t[0].IsWord("UPDATE"))
-        return;
+    if (!t[0].IsWord("UPDATE")) return;
     int depth = 0;
     bool inSet = false;
     for (std::size_t i = 1; t[i].kind != TokenKind::End; ++i) {
-        if (t[i].Is("(")) ++depth;
-        else if (t[i].Is(")")) --depth;
-        if (depth != 0)
-            continue;
-        if (t[i].IsWord("WHERE") || t[i].IsWord("RETURNING"))
-            return;
-        if (!(t[i].IsWord("SET") || (inSet && t[i].Is(","))))
-            continue;
+        if (t[i].Is("("))
+            ++depth;
+        else if (t[i].Is(")"))
+            --depth;
+        if (depth != 0) continue;
+        if (t[i].IsWord("WHERE") || t[i].IsWord("RETURNING")) return;
+        if (!(t[i].IsWord("SET") || (inSet && t[i].Is(",")))) continue;
         inSet = true;
         if (IsName(t[i + 1]) && t[i + 2].Is(".") && IsName(t[i + 3]) && t[i + 4].Is("=")) {
             t[i + 3].lead = t[i + 1].lead;
@@ -268,26 +258,30 @@ void UnqualifySetColumns(Tokens& t)
 void RewriteTrimFrom(Tokens& t)
 {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (!t[i].IsWord("TRIM") || !t[i + 1].Is("("))
-            continue;
+        if (!t[i].IsWord("TRIM") || !t[i + 1].Is("(")) continue;
         const std::size_t close = MatchingParen(t, i + 1);
         std::size_t from = 0;
         for (std::size_t j = i + 2; j < close && !from; ++j) {
-            if (t[j].Is("(")) j = MatchingParen(t, j);
-            else if (t[j].IsWord("FROM")) from = j;
+            if (t[j].Is("("))
+                j = MatchingParen(t, j);
+            else if (t[j].IsWord("FROM"))
+                from = j;
         }
         if (!from || !t[close].Is(")") || from + 1 == close)
             continue;  // the function form, or text that SQLite will refuse by itself
         std::size_t setStart = i + 2;
         std::string function = "TRIM";
-        if (t[setStart].IsWord("LEADING")) function = "LTRIM";
-        else if (t[setStart].IsWord("TRAILING")) function = "RTRIM";
+        if (t[setStart].IsWord("LEADING"))
+            function = "LTRIM";
+        else if (t[setStart].IsWord("TRAILING"))
+            function = "RTRIM";
         if (function != "TRIM" || t[setStart].IsWord("BOTH")) ++setStart;
         Tokens set(t.begin() + static_cast<std::ptrdiff_t>(setStart), t.begin() + static_cast<std::ptrdiff_t>(from));
         if (set.empty()) set.push_back({TokenKind::String, "' '", {}});
         set.front().lead = " ";
         std::vector<Token> call{Word(function, t[i].lead), Sym("(")};
-        call.insert(call.end(), t.begin() + static_cast<std::ptrdiff_t>(from + 1), t.begin() + static_cast<std::ptrdiff_t>(close));
+        call.insert(call.end(), t.begin() + static_cast<std::ptrdiff_t>(from + 1),
+                    t.begin() + static_cast<std::ptrdiff_t>(close));
         call[2].lead.clear();
         call.push_back(Sym(","));
         call.insert(call.end(), set.begin(), set.end());
@@ -308,10 +302,14 @@ struct CastTarget {
 };
 
 constexpr CastTarget kCasts[] = {
-    {"VARCHAR2", "SUBSTR(", ", 1, $1)"},   {"VARCHAR", "SUBSTR(", ", 1, $1)"},
-    {"NVARCHAR2", "SUBSTR(", ", 1, $1)"},  {"CHAR", "RPAD(", ", $1)"},
-    {"NCHAR", "RPAD(", ", $1)"},           {"NUMBER", "ROUND(TO_NUMBER(", "), $2)"},
-    {"INTEGER", "ROUND(TO_NUMBER(", "))"}, {"INT", "ROUND(TO_NUMBER(", "))"},
+    {"VARCHAR2", "SUBSTR(", ", 1, $1)"},
+    {"VARCHAR", "SUBSTR(", ", 1, $1)"},
+    {"NVARCHAR2", "SUBSTR(", ", 1, $1)"},
+    {"CHAR", "RPAD(", ", $1)"},
+    {"NCHAR", "RPAD(", ", $1)"},
+    {"NUMBER", "ROUND(TO_NUMBER(", "), $2)"},
+    {"INTEGER", "ROUND(TO_NUMBER(", "))"},
+    {"INT", "ROUND(TO_NUMBER(", "))"},
     {"DATE", "TO_DATE(", ")"},
 };
 
@@ -319,8 +317,7 @@ constexpr CastTarget kCasts[] = {
 std::pair<std::string, std::string> CastFrame(const CastTarget& target, const std::string& length,
                                               const std::string& scale)
 {
-    if (target.type == "NUMBER" && scale.empty())
-        return {"TO_NUMBER(", ")"};
+    if (target.type == "NUMBER" && scale.empty()) return {"TO_NUMBER(", ")"};
     if ((target.type == "CHAR" || target.type == "NCHAR") && length.empty())
         return {std::string(target.before), ", 1)"};
     std::string after(target.after);
@@ -328,8 +325,7 @@ std::pair<std::string, std::string> CastFrame(const CastTarget& target, const st
         if (length.empty()) Unsupported("CAST AS " + text::AsciiUpper(target.type) + " without a length");
         after.replace(after.find("$1"), 2, length);
     }
-    if (after.find("$2") != std::string::npos)
-        after.replace(after.find("$2"), 2, scale);
+    if (after.find("$2") != std::string::npos) after.replace(after.find("$2"), 2, scale);
     return {std::string(target.before), after};
 }
 
@@ -346,22 +342,20 @@ Tokens FragmentTokens(const std::string& text)
 void RewriteCasts(Tokens& t)
 {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (!t[i].IsWord("CAST") || !t[i + 1].Is("("))
-            continue;
+        if (!t[i].IsWord("CAST") || !t[i + 1].Is("(")) continue;
         const std::size_t close = MatchingParen(t, i + 1);
         std::size_t as = 0;
         for (std::size_t j = i + 2; j < close; ++j) {
-            if (t[j].Is("(")) j = MatchingParen(t, j);
-            else if (t[j].IsWord("AS")) as = j;
+            if (t[j].Is("("))
+                j = MatchingParen(t, j);
+            else if (t[j].IsWord("AS"))
+                as = j;
         }
-        if (!t[close].Is(")"))
-            continue;  // not closed: SQLite refuses it by itself
-        if (as <= i + 2 || t[as + 1].kind != TokenKind::Word)
-            Unsupported("CAST without AS type");
+        if (!t[close].Is(")")) continue;  // not closed: SQLite refuses it by itself
+        if (as <= i + 2 || t[as + 1].kind != TokenKind::Word) Unsupported("CAST without AS type");
         const auto target = std::find_if(std::begin(kCasts), std::end(kCasts),
                                          [&](const CastTarget& c) { return t[as + 1].IsWord(c.type); });
-        if (target == std::end(kCasts))
-            Unsupported("CAST AS " + text::AsciiUpper(t[as + 1].text));
+        if (target == std::end(kCasts)) Unsupported("CAST AS " + text::AsciiUpper(t[as + 1].text));
         std::string length, scale;
         if (t[as + 2].Is("(")) {
             length = t[as + 3].text;
@@ -408,11 +402,9 @@ constexpr WordRewrite kWords[] = {
 void RewriteWords(Tokens& t)
 {
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind != TokenKind::Word || (i > 0 && t[i - 1].Is(".")) || t[i + 1].Is("."))
-            continue;
+        if (t[i].kind != TokenKind::Word || (i > 0 && t[i - 1].Is(".")) || t[i + 1].Is(".")) continue;
         for (const WordRewrite& w : kWords) {
-            if (!t[i].IsWord(w.oracle))
-                continue;
+            if (!t[i].IsWord(w.oracle)) continue;
             if (w.function.empty())
                 t[i].text = std::string(w.word);
             else if (!t[i + 1].Is("("))
@@ -426,14 +418,12 @@ void RewriteWords(Tokens& t)
 void RewriteDateLiterals(Tokens& t)
 {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (!(t[i].IsWord("DATE") || t[i].IsWord("TIMESTAMP")) || t[i + 1].kind != TokenKind::String)
-            continue;
+        if (!(t[i].IsWord("DATE") || t[i].IsWord("TIMESTAMP")) || t[i + 1].kind != TokenKind::String) continue;
         text::DateParts p;
         const std::string& lit = t[i + 1].text;
-        const int n = std::sscanf(lit.c_str(), "'%d-%d-%d %d:%d:%d'", &p.year, &p.month, &p.day, &p.hour, &p.minute,
-                                  &p.second);
-        if (n != 3 && n != 6)
-            Unsupported("date literal " + lit);
+        const int n =
+            std::sscanf(lit.c_str(), "'%d-%d-%d %d:%d:%d'", &p.year, &p.month, &p.day, &p.hour, &p.minute, &p.second);
+        if (n != 3 && n != 6) Unsupported("date literal " + lit);
         double value = 0;
         try {
             value = text::EncodeDateTime(p);
@@ -459,8 +449,7 @@ void RewriteEmptyText(Tokens& t)
 void DropFromDual(Tokens& t)
 {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (!t[i].IsWord("FROM") || !t[i + 1].IsWord("DUAL") || t[i + 2].Is("."))
-            continue;
+        if (!t[i].IsWord("FROM") || !t[i + 1].IsWord("DUAL") || t[i + 2].Is(".")) continue;
         const Token& after = t[i + 2];
         if (after.Is(",") || after.IsWord("JOIN") || after.IsWord("CROSS") || after.IsWord("INNER") ||
             after.IsWord("LEFT") || IsAlias(after)) {
@@ -478,8 +467,7 @@ void DropFromDual(Tokens& t)
 
 void AddDeleteFrom(Tokens& t)
 {
-    if (!t[0].IsWord("DELETE") || t[1].IsWord("FROM") || t[1].kind == TokenKind::End)
-        return;
+    if (!t[0].IsWord("DELETE") || t[1].IsWord("FROM") || t[1].kind == TokenKind::End) return;
     t.insert(t.begin() + 1, Word("FROM", t[1].lead));
     t[2].lead = " ";
 }
@@ -492,10 +480,9 @@ namespace {
 
 bool EndsOrderKey(const Token& t)
 {
-    static constexpr std::array<std::string_view, 11> kEnd = {"LIMIT", "OFFSET", "FOR", "UNION", "INTERSECT",
-                                                              "EXCEPT", "MINUS", "FETCH", "ROWS", "RANGE", "GROUPS"};
-    if (t.kind == TokenKind::End || t.Is(";") || t.Is(")") || t.Is(","))
-        return true;
+    static constexpr std::array<std::string_view, 11> kEnd = {"LIMIT", "OFFSET", "FOR",  "UNION", "INTERSECT", "EXCEPT",
+                                                              "MINUS", "FETCH",  "ROWS", "RANGE", "GROUPS"};
+    if (t.kind == TokenKind::End || t.Is(";") || t.Is(")") || t.Is(",")) return true;
     return std::any_of(kEnd.begin(), kEnd.end(), [&](std::string_view w) { return t.IsWord(w); });
 }
 
@@ -504,8 +491,7 @@ bool EndsOrderKey(const Token& t)
 void AddNullsOrder(Tokens& t)
 {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        if (!t[i].IsWord("ORDER") || !t[i + 1].IsWord("BY"))
-            continue;
+        if (!t[i].IsWord("ORDER") || !t[i + 1].IsWord("BY")) continue;
         std::size_t j = i + 2;
         for (;;) {
             bool descending = false, hasNulls = false;
@@ -520,8 +506,7 @@ void AddNullsOrder(Tokens& t)
                 t.insert(t.begin() + static_cast<std::ptrdiff_t>(j), std::begin(insert), std::end(insert));
                 j += 2;
             }
-            if (!t[j].Is(","))
-                break;
+            if (!t[j].Is(",")) break;
             ++j;
         }
     }
@@ -546,8 +531,10 @@ std::size_t MatchingEnd(const Tokens& t, std::size_t caseIndex)
     int depth = 0;
     std::size_t i = caseIndex;
     for (; t[i].kind != TokenKind::End; ++i) {
-        if (t[i].IsWord("CASE")) ++depth;
-        else if (t[i].IsWord("END") && --depth == 0) return i;
+        if (t[i].IsWord("CASE"))
+            ++depth;
+        else if (t[i].IsWord("END") && --depth == 0)
+            return i;
     }
     return i;
 }
@@ -557,18 +544,13 @@ std::size_t PrimaryEnd(const Tokens& t, std::size_t i)
 {
     while (t[i].Is("-") || t[i].Is("+")) ++i;
     const Token& tok = t[i];
-    if (tok.IsWord("CASE"))
-        return MatchingEnd(t, i) + 1;
-    if (tok.Is("("))
-        return MatchingParen(t, i) + 1;
-    if (tok.kind == TokenKind::Number || tok.kind == TokenKind::String || tok.kind == TokenKind::Param)
-        return i + 1;
-    if (!IsName(tok) || IsClauseWord(tok))
-        return 0;
+    if (tok.IsWord("CASE")) return MatchingEnd(t, i) + 1;
+    if (tok.Is("(")) return MatchingParen(t, i) + 1;
+    if (tok.kind == TokenKind::Number || tok.kind == TokenKind::String || tok.kind == TokenKind::Param) return i + 1;
+    if (!IsName(tok) || IsClauseWord(tok)) return 0;
     std::size_t j = i + 1;
     while (t[j].Is(".") && (IsName(t[j + 1]) || t[j + 1].Is("*"))) j += 2;
-    if (t[j].Is("("))
-        j = MatchingParen(t, j) + 1;
+    if (t[j].Is("(")) j = MatchingParen(t, j) + 1;
     return j;
 }
 
@@ -591,26 +573,21 @@ std::size_t TermEnd(const Tokens& t, std::size_t i)
 void RewriteDivision(Tokens& t)
 {
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((t[i].Is("-") || t[i].Is("+")) && i > 0 && EndsOperand(t[i - 1]))
-            continue;
+        if ((t[i].Is("-") || t[i].Is("+")) && i > 0 && EndsOperand(t[i - 1])) continue;
         std::size_t end = PrimaryEnd(t, i);
-        if (!end)
-            continue;
+        if (!end) continue;
         std::vector<std::size_t> ops, operandEnds;
         while (t[end].Is("*") || t[end].Is("/")) {
             const std::size_t next = PrimaryEnd(t, end + 1);
-            if (!next)
-                break;
+            if (!next) break;
             ops.push_back(end);
             operandEnds.push_back(next);
             end = next;
         }
         const auto divisions = std::count_if(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("/"); });
-        if (divisions == 0)
-            continue;
+        if (divisions == 0) continue;
         for (std::size_t k = ops.size(); k-- > 0;) {
-            if (!t[ops[k]].Is("/"))
-                continue;
+            if (!t[ops[k]].Is("/")) continue;
             t[ops[k]] = Sym(",");
             t.insert(t.begin() + static_cast<std::ptrdiff_t>(operandEnds[k]), Sym(")"));
         }
@@ -629,22 +606,18 @@ void RewriteConcat(Tokens& t)
 {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const bool unary = t[i].Is("-") || t[i].Is("+");
-        if (unary && i > 0 && EndsOperand(t[i - 1]))
-            continue;
+        if (unary && i > 0 && EndsOperand(t[i - 1])) continue;
         std::size_t end = TermEnd(t, i);
-        if (!end)
-            continue;
+        if (!end) continue;
         // Operators of the chain, in order, with the index of each.
         std::vector<std::size_t> ops;
         while (t[end].Is("||") || t[end].Is("+") || t[end].Is("-")) {
             const std::size_t next = TermEnd(t, end + 1);
-            if (!next)
-                break;
+            if (!next) break;
             ops.push_back(end);
             end = next;
         }
-        if (std::none_of(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("||"); }))
-            continue;
+        if (std::none_of(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("||"); })) continue;
         // Left fold: every run of || is one call; a + or - after a run closes it.
         std::size_t calls = 0;
         bool inRun = false;
@@ -672,6 +645,5 @@ void RewriteConcat(Tokens& t)
         i += prefix.size() - 1;
     }
 }
-
 
 }  // namespace vorda::db::oracle_sql

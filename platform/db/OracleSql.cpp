@@ -21,15 +21,17 @@ bool IsWordPart(char c)
     return IsWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$' || c == '#';
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Length of the literal or quoted name that starts at `pos` with `quote`; a doubled quote is
 // part of the text.
 std::size_t QuotedLength(std::string_view sql, std::size_t pos, char quote, const char* what)
 {
     for (std::size_t i = pos + 1; i < sql.size(); ++i) {
-        if (sql[i] != quote)
-            continue;
+        if (sql[i] != quote) continue;
         if (i + 1 < sql.size() && sql[i + 1] == quote) {
             ++i;
             continue;
@@ -72,8 +74,7 @@ std::size_t TriviaLength(std::string_view sql, std::size_t pos)
             i = end == std::string_view::npos ? sql.size() : end + 1;
         } else if (sql.substr(i, 2) == "/*") {
             const std::size_t end = sql.find("*/", i + 2);
-            if (end == std::string_view::npos)
-                throw DbError("Unterminated comment in the statement");
+            if (end == std::string_view::npos) throw DbError("Unterminated comment in the statement");
             i = end + 2;
         } else {
             break;
@@ -94,15 +95,12 @@ std::pair<TokenKind, std::size_t> ScanToken(std::string_view sql, std::size_t po
 {
     const char c = sql[pos];
     const char next = pos + 1 < sql.size() ? sql[pos + 1] : '\0';
-    if (c == '\'')
-        return {TokenKind::String, QuotedLength(sql, pos, '\'', "text literal")};
+    if (c == '\'') return {TokenKind::String, QuotedLength(sql, pos, '\'', "text literal")};
     // X'...' is one literal (a RAW value): X'' is the empty blob, not the letter X and NULL.
     if ((c == 'X' || c == 'x') && next == '\'')
         return {TokenKind::String, 1 + QuotedLength(sql, pos + 1, '\'', "text literal")};
-    if (c == '"')
-        return {TokenKind::Quoted, QuotedLength(sql, pos, '"', "quoted name")};
-    if (IsDigit(c) || (c == '.' && IsDigit(next)))
-        return {TokenKind::Number, NumberLength(sql, pos)};
+    if (c == '"') return {TokenKind::Quoted, QuotedLength(sql, pos, '"', "quoted name")};
+    if (IsDigit(c) || (c == '.' && IsDigit(next))) return {TokenKind::Number, NumberLength(sql, pos)};
     if (IsWordStart(c)) {
         std::size_t i = pos + 1;
         while (i < sql.size() && IsWordPart(sql[i])) ++i;
@@ -113,8 +111,7 @@ std::pair<TokenKind, std::size_t> ScanToken(std::string_view sql, std::size_t po
         while (i < sql.size() && IsWordPart(sql[i])) ++i;
         return {TokenKind::Param, i - pos};
     }
-    if (c == '?')
-        return {TokenKind::Param, 1};
+    if (c == '?') return {TokenKind::Param, 1};
     return {TokenKind::Symbol, SymbolLength(sql, pos)};
 }
 
@@ -122,8 +119,7 @@ std::pair<TokenKind, std::size_t> ScanToken(std::string_view sql, std::size_t po
 
 bool Token::IsWord(std::string_view word) const
 {
-    if (kind != TokenKind::Word || text.size() != word.size())
-        return false;
+    if (kind != TokenKind::Word || text.size() != word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
         if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(word[i])))
             return false;
@@ -174,15 +170,13 @@ std::size_t MatchingParen(const Tokens& tokens, std::size_t open)
 bool IsClauseWord(const Token& token)
 {
     static constexpr std::array<std::string_view, 60> kWords = {
-        "ALL", "AND", "AS", "ASC", "BETWEEN", "BY", "COLLATE", "CONNECT", "CROSS", "DELETE",
-        "DESC", "DISTINCT", "ELSE", "END", "ESCAPE", "EXCEPT", "FETCH", "FOR", "FROM", "FULL",
-        "GROUP", "HAVING", "IN", "INDEXED", "INNER", "INSERT", "INTERSECT", "INTO", "IS", "JOIN",
-        "LEFT", "LIKE", "LIMIT", "MINUS", "NATURAL", "NOT", "NULLS", "OFFSET", "ON", "OR",
-        "ORDER", "OUTER", "OVER", "PARTITION", "PRIOR", "RANGE", "RETURNING", "RIGHT", "ROWS",
-        "SELECT", "SET", "START", "THEN", "UNION", "UNIQUE", "UPDATE", "USING", "VALUES", "WHEN",
-        "WHERE"};
-    if (token.kind != TokenKind::Word)
-        return false;
+        "ALL",   "AND",      "AS",    "ASC",       "BETWEEN", "BY",     "COLLATE",   "CONNECT", "CROSS", "DELETE",
+        "DESC",  "DISTINCT", "ELSE",  "END",       "ESCAPE",  "EXCEPT", "FETCH",     "FOR",     "FROM",  "FULL",
+        "GROUP", "HAVING",   "IN",    "INDEXED",   "INNER",   "INSERT", "INTERSECT", "INTO",    "IS",    "JOIN",
+        "LEFT",  "LIKE",     "LIMIT", "MINUS",     "NATURAL", "NOT",    "NULLS",     "OFFSET",  "ON",    "OR",
+        "ORDER", "OUTER",    "OVER",  "PARTITION", "PRIOR",   "RANGE",  "RETURNING", "RIGHT",   "ROWS",  "SELECT",
+        "SET",   "START",    "THEN",  "UNION",     "UNIQUE",  "UPDATE", "USING",     "VALUES",  "WHEN",  "WHERE"};
+    if (token.kind != TokenKind::Word) return false;
     const std::string upper = text::AsciiUpper(token.text);
     return std::find(kWords.begin(), kWords.end(), upper) != kWords.end();
 }
@@ -192,15 +186,23 @@ bool IsClauseWord(const Token& token)
     throw DbError("Oracle construct not supported by the host database: " + std::string(construct));
 }
 
-Token Word(std::string text, std::string lead) { return {TokenKind::Word, std::move(text), std::move(lead)}; }
-Token Sym(std::string text, std::string lead) { return {TokenKind::Symbol, std::move(text), std::move(lead)}; }
+Token Word(std::string text, std::string lead)
+{
+    return {TokenKind::Word, std::move(text), std::move(lead)};
+}
+Token Sym(std::string text, std::string lead)
+{
+    return {TokenKind::Symbol, std::move(text), std::move(lead)};
+}
 
-bool IsName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::Quoted; }
+bool IsName(const Token& t)
+{
+    return t.kind == TokenKind::Word || t.kind == TokenKind::Quoted;
+}
 
 std::string StoredName(const Token& t)
 {
-    if (t.kind == TokenKind::Quoted)
-        return t.text.substr(1, t.text.size() - 2);
+    if (t.kind == TokenKind::Quoted) return t.text.substr(1, t.text.size() - 2);
     return text::AsciiUpper(t.text);
 }
 

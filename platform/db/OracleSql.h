@@ -10,13 +10,13 @@
 namespace vorda::db::oracle_sql {
 
 enum class TokenKind {
-    Word,     // identifier or key word, unquoted
-    Quoted,   // "quoted name"
-    String,   // 'text literal' or X'blob' (text holds the literal with its quotes)
+    Word,    // identifier or key word, unquoted
+    Quoted,  // "quoted name"
+    String,  // 'text literal' or X'blob' (text holds the literal with its quotes)
     Number,
-    Param,    // :NAME, :1 or ?
-    Symbol,   // operators and punctuation; "||", "<=", ">=", "<>", "!=", ":=" are one token
-    End,      // the text after the last token (blanks and comments)
+    Param,   // :NAME, :1 or ?
+    Symbol,  // operators and punctuation; "||", "<=", ">=", "<>", "!=", ":=" are one token
+    End,     // the text after the last token (blanks and comments)
 };
 
 struct Token {

@@ -13,20 +13,24 @@ std::size_t SequenceLength(std::string_view s, std::size_t pos, char32_t& cp)
         cp = b;
         return 1;
     }
-    if ((b & 0xE0) == 0xC0) { n = 2; cp = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; cp = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; cp = b & 0x07; }
-    else return 0;
-    if (pos + n > s.size())
+    if ((b & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b & 0x07;
+    } else
         return 0;
+    if (pos + n > s.size()) return 0;
     for (std::size_t i = 1; i < n; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80)
-            return 0;
+        if ((byte(pos + i) & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
+    if (cp < kMinimum[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return n;
 }
 
@@ -39,18 +43,17 @@ struct CaseRange {
 };
 
 constexpr CaseRange kRanges[] = {
-    {U'A', U'Z', 32, false},
-    {0x00C0, 0x00D6, 32, false},   // À..Ö
-    {0x00D8, 0x00DE, 32, false},   // Ø..Þ
-    {0x0100, 0x012E, 1, true},     // Ā..Į
-    {0x0132, 0x0136, 1, true},     // Ĳ..Ķ
-    {0x0139, 0x0147, 1, true},     // Ĺ..Ň
-    {0x014A, 0x0176, 1, true},     // Ŋ..Ŷ
-    {0x0179, 0x017D, 1, true},     // Ź..Ž
-    {0x0391, 0x03A1, 32, false},   // Α..Ρ
-    {0x03A3, 0x03AB, 32, false},   // Σ..Ϋ
-    {0x0400, 0x040F, 80, false},   // Ѐ..Џ
-    {0x0410, 0x042F, 32, false},   // А..Я
+    {U'A', U'Z', 32, false},     {0x00C0, 0x00D6, 32, false},  // À..Ö
+    {0x00D8, 0x00DE, 32, false},                               // Ø..Þ
+    {0x0100, 0x012E, 1, true},                                 // Ā..Į
+    {0x0132, 0x0136, 1, true},                                 // Ĳ..Ķ
+    {0x0139, 0x0147, 1, true},                                 // Ĺ..Ň
+    {0x014A, 0x0176, 1, true},                                 // Ŋ..Ŷ
+    {0x0179, 0x017D, 1, true},                                 // Ź..Ž
+    {0x0391, 0x03A1, 32, false},                               // Α..Ρ
+    {0x03A3, 0x03AB, 32, false},                               // Σ..Ϋ
+    {0x0400, 0x040F, 80, false},                               // Ѐ..Џ
+    {0x0410, 0x042F, 32, false},                               // А..Я
 };
 
 struct CasePair {
@@ -63,8 +66,7 @@ constexpr CasePair kPairs[] = {
     {U'I', 0x0131},    // ı → I (upper only)
     {U'S', 0x017F},    // ſ → S (upper only)
     {0x0386, 0x03AC}, {0x0388, 0x03AD}, {0x0389, 0x03AE}, {0x038A, 0x03AF},
-    {0x038C, 0x03CC}, {0x038E, 0x03CD}, {0x038F, 0x03CE},
-    {0x03A3, 0x03C2},  // final sigma → Σ (upper only)
+    {0x038C, 0x03CC}, {0x038E, 0x03CD}, {0x038F, 0x03CE}, {0x03A3, 0x03C2},  // final sigma → Σ (upper only)
 };
 
 }  // namespace

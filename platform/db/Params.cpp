@@ -53,7 +53,8 @@ void Param::SetValue(const Variant& value)
 
 Param* ParamList::FindParam(std::string_view name)
 {
-    const auto it = std::find_if(params_.begin(), params_.end(), [&](const Param& p) { return text::EqualsIgnoringAsciiCase(p.Name(), name); });
+    const auto it = std::find_if(params_.begin(), params_.end(),
+                                 [&](const Param& p) { return text::EqualsIgnoringAsciiCase(p.Name(), name); });
     return it == params_.end() ? nullptr : &*it;
 }
 
@@ -64,15 +65,13 @@ const Param* ParamList::FindParam(std::string_view name) const
 
 Param& ParamList::ParamByName(std::string_view name)
 {
-    if (Param* p = FindParam(name))
-        return *p;
+    if (Param* p = FindParam(name)) return *p;
     throw DbError("Parameter '" + std::string(name) + "' not found");
 }
 
 Param& ParamList::Add(std::string name)
 {
-    if (Param* p = FindParam(name))
-        return *p;
+    if (Param* p = FindParam(name)) return *p;
     params_.emplace_back(std::move(name));
     return params_.back();
 }
@@ -80,8 +79,7 @@ Param& ParamList::Add(std::string name)
 void ParamList::AssignValues(const ParamList& other)
 {
     for (Param& p : params_)
-        if (const Param* source = other.FindParam(p.Name()); source && source->Bound())
-            p.SetValue(source->Value());
+        if (const Param* source = other.FindParam(p.Name()); source && source->Bound()) p.SetValue(source->Value());
 }
 
 std::vector<std::string> ParseParamNames(std::string_view sql)
@@ -94,10 +92,10 @@ std::vector<std::string> ParseParamNames(std::string_view sql)
         }
         if (sql[i] == ':' && i + 1 < sql.size() && IsNameChar(sql[i + 1]) && (i == 0 || sql[i - 1] != ':')) {
             std::size_t j = i + 1;
-            while (j < sql.size() && IsNameChar(sql[j]))
-                ++j;
+            while (j < sql.size() && IsNameChar(sql[j])) ++j;
             std::string name(sql.substr(i + 1, j - i - 1));
-            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return text::EqualsIgnoringAsciiCase(n, name); }))
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const std::string& n) { return text::EqualsIgnoringAsciiCase(n, name); }))
                 names.push_back(std::move(name));
             i = j;
             continue;

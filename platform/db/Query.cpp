@@ -7,8 +7,8 @@
 #include "platform/db/UpdateSQL.h"
 #include "platform/text/Utf8.h"
 
-#include <unordered_set>
 #include <sqlite3.h>
+#include <unordered_set>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,7 @@ std::string Unquoted(std::string_view name)
 {
     std::string out;
     for (char c : name)
-        if (c != '"')
-            out += c;
+        if (c != '"') out += c;
     return out;
 }
 
@@ -35,8 +34,7 @@ bool IsTransactionControl(std::string_view sql)
     while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' || sql.front() == '\n'))
         sql.remove_prefix(1);
     for (const char* word : {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
-        if (text::StartsWithIgnoringAsciiCase(sql, word))
-            return true;
+        if (text::StartsWithIgnoringAsciiCase(sql, word)) return true;
     return false;
 }
 
@@ -46,15 +44,15 @@ void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
     if (value.IsNull() || (value.IsText() && value.Text().empty()))
         rc = sqlite3_bind_null(stmt, index);
     else if (value.IsText())
-        rc = sqlite3_bind_text(stmt, index, value.Text().data(), static_cast<int>(value.Text().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt, index, value.Text().data(), static_cast<int>(value.Text().size()),
+                               SQLITE_TRANSIENT);
     else if (value.Type() == VarType::Boolean)
         rc = sqlite3_bind_int(stmt, index, value.AsBoolean() ? 1 : 0);
     else if (value.IsInteger())
         rc = sqlite3_bind_int64(stmt, index, value.AsInt64());
     else
         rc = sqlite3_bind_double(stmt, index, value.AsFloat());
-    if (rc != SQLITE_OK)
-        ThrowSqliteError(sqlite3_db_handle(stmt), rc);
+    if (rc != SQLITE_OK) ThrowSqliteError(sqlite3_db_handle(stmt), rc);
 }
 
 Variant IntegerCell(std::int64_t v, FieldType type)
@@ -74,45 +72,55 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
 {
     sqlite3_value* value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL: return Variant();
-    case SQLITE_INTEGER: {
-        const std::int64_t v = sqlite3_value_int64(value);
-        switch (type) {
-        case FieldType::Float: return Variant::Double(static_cast<double>(v));
-        case FieldType::DateTime: return Variant::DateTime(static_cast<double>(v));
-        case FieldType::Unknown: return Variant::Int64(v);
-        case FieldType::ShortInt:
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::LargeInt: return IntegerCell(v, type);
-        default: return ConvertToFieldType(Variant::Int64(v), type);
+        case SQLITE_NULL:
+            return Variant();
+        case SQLITE_INTEGER: {
+            const std::int64_t v = sqlite3_value_int64(value);
+            switch (type) {
+                case FieldType::Float:
+                    return Variant::Double(static_cast<double>(v));
+                case FieldType::DateTime:
+                    return Variant::DateTime(static_cast<double>(v));
+                case FieldType::Unknown:
+                    return Variant::Int64(v);
+                case FieldType::ShortInt:
+                case FieldType::SmallInt:
+                case FieldType::Integer:
+                case FieldType::LargeInt:
+                    return IntegerCell(v, type);
+                default:
+                    return ConvertToFieldType(Variant::Int64(v), type);
+            }
         }
-    }
-    case SQLITE_FLOAT: {
-        const double v = sqlite3_value_double(value);
-        switch (type) {
-        case FieldType::DateTime: return Variant::DateTime(v);
-        case FieldType::ShortInt:
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::LargeInt:
-            // A fraction in an integer column is kept rather than rounded away.
-            if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
-                return IntegerCell(static_cast<std::int64_t>(v), type);
-            return Variant::Double(v);
-        case FieldType::Float:
-        case FieldType::Unknown: return Variant::Double(v);
-        default: return ConvertToFieldType(Variant::Double(v), type);
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_value_double(value);
+            switch (type) {
+                case FieldType::DateTime:
+                    return Variant::DateTime(v);
+                case FieldType::ShortInt:
+                case FieldType::SmallInt:
+                case FieldType::Integer:
+                case FieldType::LargeInt:
+                    // A fraction in an integer column is kept rather than rounded away.
+                    if (v == std::trunc(v) && std::fabs(v) < 9.2e18)
+                        return IntegerCell(static_cast<std::int64_t>(v), type);
+                    return Variant::Double(v);
+                case FieldType::Float:
+                case FieldType::Unknown:
+                    return Variant::Double(v);
+                default:
+                    return ConvertToFieldType(Variant::Double(v), type);
+            }
         }
-    }
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
-        return Variant::AnsiString(std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
-    }
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return Variant::String(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
-    }
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+            return Variant::AnsiString(
+                std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
+        }
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Variant::String(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+        }
     }
 }
 
@@ -124,17 +132,19 @@ std::size_t Utf8Length(std::string_view s)
 const char* KindName(UpdateKind kind)
 {
     switch (kind) {
-    case UpdateKind::Insert: return "insert";
-    case UpdateKind::Modify: return "modify";
-    case UpdateKind::Delete: return "delete";
+        case UpdateKind::Insert:
+            return "insert";
+        case UpdateKind::Modify:
+            return "modify";
+        case UpdateKind::Delete:
+            return "delete";
     }
     return "";
 }
 
 bool Differs(const Variant& a, const Variant& b)
 {
-    if (a.IsNull() || b.IsNull())
-        return a.IsNull() != b.IsNull();
+    if (a.IsNull() || b.IsNull()) return a.IsNull() != b.IsNull();
     return a.Type() != b.Type() ? !(a == b) : a.Compare(b) != 0;
 }
 
@@ -154,21 +164,17 @@ Query::Query(Session& session, std::string databaseName) : session_(&session), d
 Query::~Query()
 {
     statements_.clear();
-    if (database_)
-        database_->RemoveQuery(this);
+    if (database_) database_->RemoveQuery(this);
 }
 
 void Query::SetDatabase(Database* database)
 {
-    if (database == database_)
-        return;
+    if (database == database_) return;
     Close();
     Unprepare();
-    if (database_)
-        database_->RemoveQuery(this);
+    if (database_) database_->RemoveQuery(this);
     database_ = database;
-    if (database_)
-        database_->AddQuery(this);
+    if (database_) database_->AddQuery(this);
 }
 
 void Query::SetDatabaseName(Session& session, std::string databaseName)
@@ -185,12 +191,9 @@ Database* Query::GetDatabase() const
 
 Database& Query::ResolveDatabase()
 {
-    if (!database_ && session_)
-        SetDatabase(&session_->DatabaseByName(databaseName_));
-    if (!database_)
-        throw DbError("Query " + Name + " has no database");
-    if (!database_->Connected())
-        database_->Open();
+    if (!database_ && session_) SetDatabase(&session_->DatabaseByName(databaseName_));
+    if (!database_) throw DbError("Query " + Name + " has no database");
+    if (!database_->Connected()) database_->Open();
     return *database_;
 }
 
@@ -204,8 +207,7 @@ void Query::SqlChanged()
     Close();
     Unprepare();
     ParamList fresh;
-    for (std::string& name : ParseParamNames(SQL.Text()))
-        fresh.Add(std::move(name));
+    for (std::string& name : ParseParamNames(SQL.Text())) fresh.Add(std::move(name));
     fresh.AssignValues(Params);
     Params = std::move(fresh);
 }
@@ -213,27 +215,23 @@ void Query::SqlChanged()
 void Query::DeclareFieldType(std::string name, FieldType type, int size)
 {
     declaredTypes_[text::AsciiUpper(name)] = {type, size};
-    for (PreparedStatement& prepared : statements_)
-        prepared.describedAtPreparation = -1;
+    for (PreparedStatement& prepared : statements_) prepared.describedAtPreparation = -1;
 }
 
 void Query::Prepare()
 {
     sqlite3* db = Db();
-    if (!statements_.empty() && preparedOn_ == db)
-        return;
+    if (!statements_.empty() && preparedOn_ == db) return;
     Unprepare();
     const Translation& translation = TranslateOracle(SQL.Text());
-    if (translation.statements.empty())
-        throw DbError("Query " + Name + " has no statement");
+    if (translation.statements.empty()) throw DbError("Query " + Name + " has no statement");
     std::vector<PreparedStatement> prepared;
     for (const std::string& text : translation.statements) {
         PreparedStatement p{Statement(db, text)};
         const int count = sqlite3_bind_parameter_count(p.statement.Get());
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(p.statement.Get(), i);
-            if (!name)
-                throw DbError("The statement has an unnamed parameter: " + text);
+            if (!name) throw DbError("The statement has an unnamed parameter: " + text);
             const Param& param = Params.ParamByName(name + 1);
             p.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
         }
@@ -244,9 +242,10 @@ void Query::Prepare()
     // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the
     // work of its triggers included, as the server does. A statement that begins or ends a
     // transaction cannot run inside a savepoint.
-    runsInSavepoint_ = statements_.size() > 1 && std::none_of(statements_.begin(), statements_.end(), [](const PreparedStatement& p) {
-        return IsTransactionControl(sqlite3_sql(p.statement.Get()));
-    });
+    runsInSavepoint_ =
+        statements_.size() > 1 && std::none_of(statements_.begin(), statements_.end(), [](const PreparedStatement& p) {
+            return IsTransactionControl(sqlite3_sql(p.statement.Get()));
+        });
     preparedOn_ = db;
 }
 
@@ -263,8 +262,7 @@ void Query::BindParams(PreparedStatement& prepared)
     sqlite3_clear_bindings(stmt);
     for (std::size_t i = 0; i < prepared.binds.size(); ++i) {
         const Param& param = Params[prepared.binds[i]];
-        if (!param.Bound())
-            throw DbError("No value for parameter '" + param.Name() + "'");
+        if (!param.Bound()) throw DbError("No value for parameter '" + param.Name() + "'");
         BindValue(stmt, static_cast<int>(i + 1), param.Value());
     }
 }
@@ -275,18 +273,15 @@ void Query::ExecSQL()
     sqlite3* db = preparedOn_;
     rowsAffected_ = 0;
     std::optional<Savepoint> savepoint;
-    if (runsInSavepoint_)
-        savepoint.emplace(db);
+    if (runsInSavepoint_) savepoint.emplace(db);
     for (PreparedStatement& p : statements_) {
         BindParams(p);
-        while (p.statement.Step()) {
-        }
+        while (p.statement.Step()) {}
         if (sqlite3_column_count(p.statement.Get()) == 0 && !sqlite3_stmt_readonly(p.statement.Get()))
             rowsAffected_ += sqlite3_changes(db);
         p.statement.Reset();
     }
-    if (savepoint)
-        savepoint->Release();
+    if (savepoint) savepoint->Release();
 }
 
 void Query::OpenCursor()
@@ -296,12 +291,10 @@ void Query::OpenCursor()
     if (sqlite3_column_count(last.statement.Get()) == 0)
         throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
     std::optional<Savepoint> savepoint;
-    if (runsInSavepoint_)
-        savepoint.emplace(preparedOn_);
+    if (runsInSavepoint_) savepoint.emplace(preparedOn_);
     for (std::size_t i = 0; i + 1 < statements_.size(); ++i) {
         BindParams(statements_[i]);
-        while (statements_[i].statement.Step()) {
-        }
+        while (statements_[i].statement.Step()) {}
         statements_[i].statement.Reset();
     }
     BindParams(last);
@@ -316,8 +309,7 @@ void Query::OpenCursor()
         throw;
     }
     last.statement.Reset();
-    if (savepoint)
-        savepoint->Release();
+    if (savepoint) savepoint->Release();
     TypeExpressionColumns();
 }
 
@@ -332,8 +324,7 @@ const std::vector<DataSet::ColumnDef>& Query::DescribeColumns(PreparedStatement&
         prepared.described = DescribeColumnsUncached(prepared.statement);
         prepared.describedAtPreparation = preparation;
         prepared.columns.clear();
-        for (const DescribedColumn& d : prepared.described)
-            prepared.columns.push_back(d.column);
+        for (const DescribedColumn& d : prepared.described) prepared.columns.push_back(d.column);
     }
     const TypeMapping* map = database_ && database_->TypeMap ? &database_->TypeMap : nullptr;
     if (map || prepared.typesMapped) {
@@ -342,8 +333,7 @@ const std::vector<DataSet::ColumnDef>& Query::DescribeColumns(PreparedStatement&
             ColumnDef& column = prepared.columns[c];
             column.type = d.column.type;
             column.size = d.column.size;
-            if (!map || d.typeDeclared)
-                continue;
+            if (!map || d.typeDeclared) continue;
             if (const FieldType mapped = (*map)(d.declared); mapped != FieldType::Unknown) {
                 column.type = mapped;
                 column.size = mapped == FieldType::String && d.declared.precision > 0 ? d.declared.precision : 0;
@@ -362,8 +352,7 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
     std::unordered_set<std::string> quoted;
     for (std::size_t open = oracleText.find('"'); open != std::string::npos;) {
         const std::size_t close = oracleText.find('"', open + 1);
-        if (close == std::string::npos)
-            break;
+        if (close == std::string::npos) break;
         quoted.insert(oracleText.substr(open + 1, close - open - 1));
         open = oracleText.find('"', close + 1);
     }
@@ -375,17 +364,14 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
         ColumnDef& column = described.column;
         column.name = sqlite3_column_name(stmt, c);
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
-        if (!quoted.contains(column.name))
-            column.name = text::AsciiUpper(column.name);
+        if (!quoted.contains(column.name)) column.name = text::AsciiUpper(column.name);
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
         for (int n = 1; taken.contains(text::AsciiUpper(column.name)); ++n)
             column.name = base + "_" + std::to_string(n);
         taken.insert(text::AsciiUpper(column.name));
-        if (const char* table = sqlite3_column_table_name(stmt, c))
-            column.originTable = table;
-        if (const char* origin = sqlite3_column_origin_name(stmt, c))
-            column.originColumn = origin;
+        if (const char* table = sqlite3_column_table_name(stmt, c)) column.originTable = table;
+        if (const char* origin = sqlite3_column_origin_name(stmt, c)) column.originColumn = origin;
         const char* declared = sqlite3_column_decltype(stmt, c);
         described.declared = ParseDeclaredType(declared ? declared : "");
         if (const auto it = declaredTypes_.find(text::AsciiUpper(column.name)); it != declaredTypes_.end()) {
@@ -407,8 +393,7 @@ void Query::FetchRows(Statement& statement, bool row)
     sqlite3_stmt* stmt = statement.Get();
     const int count = static_cast<int>(DataColumnCount());
     std::vector<FieldType> types;
-    for (int c = 0; c < count; ++c)
-        types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
+    for (int c = 0; c < count; ++c) types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
     for (; row; row = statement.Step()) {
         Variant* values = AddRow();
         // The new row's values are nulls: each is replaced by the column's value built in place.
@@ -431,17 +416,15 @@ void Query::TypeExpressionColumns()
         std::size_t longest = 0;
         for (std::size_t r = 0; r < StoredRecordCount(); ++r) {
             const Variant& cell = RowValues(r)[c];
-            if (cell.IsNull())
-                continue;
+            if (cell.IsNull()) continue;
             if (type == FieldType::Unknown)
-                type = cell.IsText() ? FieldType::String : cell.Type() == VarType::AnsiString ? FieldType::Blob : FieldType::Float;
-            if (cell.IsText())
-                longest = std::max(longest, Utf8Length(cell.Text()));
+                type = cell.IsText()                        ? FieldType::String
+                       : cell.Type() == VarType::AnsiString ? FieldType::Blob
+                                                            : FieldType::Float;
+            if (cell.IsText()) longest = std::max(longest, Utf8Length(cell.Text()));
         }
-        if (type == FieldType::Unknown)
-            type = FieldType::String;
-        if (type == FieldType::Float)
-            ConvertColumn(c, FieldType::Float);
+        if (type == FieldType::Unknown) type = FieldType::String;
+        if (type == FieldType::Float) ConvertColumn(c, FieldType::Float);
         SetFieldType(field, type, type == FieldType::String ? static_cast<int>(std::max<std::size_t>(longest, 1)) : 0);
     }
 }
@@ -475,8 +458,7 @@ void Query::ApplyChanges(const std::vector<RecordChange>& changes)
     sqlite3* db = Db();
     Savepoint savepoint(db);
     WriteStatements statements(db);
-    for (const RecordChange& change : changes)
-        ApplyChange(change, statements);
+    for (const RecordChange& change : changes) ApplyChange(change, statements);
     savepoint.Release();
 }
 
@@ -493,8 +475,7 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
     const text::Strings& sql = change.kind == UpdateKind::Insert   ? UpdateObject->InsertSQL
                                : change.kind == UpdateKind::Modify ? UpdateObject->ModifySQL
                                                                    : UpdateObject->DeleteSQL;
-    if (sql.Empty())
-        throw DbError("Query " + Name + " has no statement to " + KindName(change.kind) + " a record");
+    if (sql.Empty()) throw DbError("Query " + Name + " has no statement to " + KindName(change.kind) + " a record");
     auto& prepared = statements.objectStatements[static_cast<int>(change.kind)];
     if (!prepared) {
         std::vector<WriteStatements::Bound> made;
@@ -503,12 +484,10 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
             sqlite3_stmt* stmt = bound.statement.Get();
             for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
                 const char* raw = sqlite3_bind_parameter_name(stmt, i);
-                if (!raw)
-                    throw DbError("The statement has an unnamed parameter: " + text);
+                if (!raw) throw DbError("The statement has an unnamed parameter: " + text);
                 std::string_view name = raw + 1;
                 const bool old = text::StartsWithIgnoringAsciiCase(name, "OLD_");
-                if (old || text::StartsWithIgnoringAsciiCase(name, "NEW_"))
-                    name.remove_prefix(4);
+                if (old || text::StartsWithIgnoringAsciiCase(name, "NEW_")) name.remove_prefix(4);
                 bound.params.emplace_back(FieldByName(name).Index(), old);
             }
             made.push_back(std::move(bound));
@@ -520,7 +499,8 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
         bound.statement.Reset();
         for (std::size_t i = 0; i < bound.params.size(); ++i) {
             const auto [field, old] = bound.params[i];
-            BindValue(stmt, static_cast<int>(i + 1), (old && change.original ? change.original : change.current)[field]);
+            BindValue(stmt, static_cast<int>(i + 1),
+                      (old && change.original ? change.original : change.current)[field]);
         }
         bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);
@@ -531,17 +511,16 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
 
 std::string Query::ResolvedUpdateTable() const
 {
-    if (!UpdateTable.empty())
-        return Unquoted(UpdateTable);
+    if (!UpdateTable.empty()) return Unquoted(UpdateTable);
     for (std::size_t c = 0; c < DataColumnCount(); ++c)
-        if (!Fields(c).OriginTable().empty())
-            return Fields(c).OriginTable();
+        if (!Fields(c).OriginTable().empty()) return Fields(c).OriginTable();
     return {};
 }
 
 std::string Query::ColumnOf(const Field& field) const
 {
-    const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
+    const bool base =
+        !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
     return base ? field.OriginColumn() : field.FieldName();
 }
 
@@ -552,8 +531,7 @@ std::vector<const Field*> Query::WritableFields() const
     for (std::size_t c = 0; c < DataColumnCount(); ++c) {
         const Field& field = Fields(c);
         const bool base = !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), table);
-        if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields))
-            fields.push_back(&field);
+        if (Has(field.Flags, ProviderFlag::InUpdate) && (base || UpdateNonBaseFields)) fields.push_back(&field);
     }
     return fields;
 }
@@ -562,31 +540,26 @@ std::vector<const Field*> Query::WhereFields(sqlite3* db) const
 {
     std::vector<const Field*> keys;
     for (std::size_t c = 0; c < DataColumnCount(); ++c)
-        if (Has(Fields(c).Flags, ProviderFlag::InKey))
-            keys.push_back(&Fields(c));
-    if (!keys.empty())
-        return keys;
+        if (Has(Fields(c).Flags, ProviderFlag::InKey)) keys.push_back(&Fields(c));
+    if (!keys.empty()) return keys;
     std::string_view names = KeyFields;
     while (!names.empty()) {
         const auto semi = names.find(';');
-        if (const std::string_view name = names.substr(0, semi); !name.empty())
-            keys.push_back(&FieldByName(name));
+        if (const std::string_view name = names.substr(0, semi); !name.empty()) keys.push_back(&FieldByName(name));
         names = semi == std::string_view::npos ? std::string_view() : names.substr(semi + 1);
     }
-    if (!keys.empty())
-        return keys;
+    if (!keys.empty()) return keys;
     const std::string table = ResolvedUpdateTable();
     const std::vector<const Field*> writable = WritableFields();
     for (const Field* field : writable) {
         int primaryKey = 0;
         if (!field->OriginColumn().empty() &&
-            sqlite3_table_column_metadata(db, nullptr, table.c_str(), field->OriginColumn().c_str(), nullptr,
-                                          nullptr, nullptr, &primaryKey, nullptr) == SQLITE_OK &&
+            sqlite3_table_column_metadata(db, nullptr, table.c_str(), field->OriginColumn().c_str(), nullptr, nullptr,
+                                          nullptr, &primaryKey, nullptr) == SQLITE_OK &&
             primaryKey)
             keys.push_back(field);
     }
-    if (!keys.empty())
-        return keys;
+    if (!keys.empty()) return keys;
     for (const Field* field : writable)
         if (Has(field->Flags, ProviderFlag::InWhere) && field->DataType() != FieldType::Blob &&
             field->DataType() != FieldType::Memo)
@@ -602,8 +575,7 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
         statements.described = true;
     }
     const auto requireTable = [&] {
-        if (statements.table.empty())
-            throw DbError("Query " + Name + " has no table to write its changes to");
+        if (statements.table.empty()) throw DbError("Query " + Name + " has no table to write its changes to");
     };
     // The shape: the kind, then a mark per writable field that the statement writes.
     std::string& shape = statements.shape;
@@ -621,26 +593,21 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
     };
     if (change.kind == UpdateKind::Insert) {
         requireTable();
-        for (const Field* field : statements.writable)
-            take(field, !change.current[field->Index()].IsNull());
+        for (const Field* field : statements.writable) take(field, !change.current[field->Index()].IsNull());
     } else if (change.kind == UpdateKind::Modify) {
         for (const Field* field : statements.writable)
             take(field, Differs(change.current[field->Index()], change.original[field->Index()]));
-        if (fields.empty())
-            return;  // only client-side fields changed
+        if (fields.empty()) return;  // only client-side fields changed
         requireTable();
     } else {
         requireTable();
     }
     const std::vector<const Field*>* keys = nullptr;
     if (change.kind != UpdateKind::Insert) {
-        if (!statements.keys)
-            statements.keys = WhereFields(statements.db);
-        if (statements.keys->empty())
-            throw DbError("Query " + Name + " has no key fields to find the record by");
+        if (!statements.keys) statements.keys = WhereFields(statements.db);
+        if (statements.keys->empty()) throw DbError("Query " + Name + " has no key fields to find the record by");
         keys = &*statements.keys;
-        for (const Field* key : *keys)
-            values.push_back(&change.original[key->Index()]);
+        for (const Field* key : *keys) values.push_back(&change.original[key->Index()]);
     }
     auto found = statements.byShape.find(shape);
     if (found == statements.byShape.end())
@@ -649,8 +616,7 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
                     .first;
     Statement& statement = found->second;
     statement.Reset();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
     statement.Run();
     if (change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) != 1)
         throw DbError("Record not found or changed by another user");

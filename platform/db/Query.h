@@ -78,7 +78,7 @@ private:
         std::vector<DescribedColumn> described{};
         int describedAtPreparation = -1;
         std::vector<ColumnDef> columns{};  // the columns of the last open
-        bool typesMapped = false;        // whether the database's TypeMap typed them
+        bool typesMapped = false;          // whether the database's TypeMap typed them
     };
 
     sqlite3* Db();

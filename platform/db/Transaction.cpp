@@ -19,43 +19,37 @@ bool InTransaction(sqlite3* db)
 
 Transaction::Transaction(sqlite3* db) : db_(db), takenOver_(false), open_(false)
 {
-    if (InTransaction(db))
-        throw DbError("A transaction is already active");
+    if (InTransaction(db)) throw DbError("A transaction is already active");
     Execute(db, "BEGIN IMMEDIATE");
     open_ = true;
 }
 
 Transaction Transaction::BeginOrTakeOver(sqlite3* db)
 {
-    if (!InTransaction(db))
-        Execute(db, "BEGIN IMMEDIATE");
+    if (!InTransaction(db)) Execute(db, "BEGIN IMMEDIATE");
     return Transaction(db, true);
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
     : db_(other.db_), takenOver_(other.takenOver_), open_(std::exchange(other.open_, false))
-{
-}
+{}
 
 Transaction::~Transaction()
 {
-    if (open_ && InTransaction(db_))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (open_ && InTransaction(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Rollback()
 {
     // A failed statement may have ended the transaction already (SQLite rolls back on a full
     // disk, for one); then there is nothing left to undo.
-    if (open_ && InTransaction(db_))
-        Execute(db_, "ROLLBACK");
+    if (open_ && InTransaction(db_)) Execute(db_, "ROLLBACK");
     open_ = false;
 }
 
 void Transaction::Commit()
 {
-    if (!takenOver_ || InTransaction(db_))
-        Execute(db_, "COMMIT");
+    if (!takenOver_ || InTransaction(db_)) Execute(db_, "COMMIT");
     open_ = false;
 }
 
@@ -68,8 +62,7 @@ Savepoint::Savepoint(sqlite3* db) : db_(db)
 
 Savepoint::~Savepoint()
 {
-    if (!open_)
-        return;
+    if (!open_) return;
     // A destructor cannot raise: the failure that brought us here is the one reported.
     sqlite3_exec(db_, "ROLLBACK TO vorda_savepoint", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "RELEASE vorda_savepoint", nullptr, nullptr, nullptr);

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace vorda::db {
@@ -20,8 +20,7 @@ namespace {
 std::string_view Trim(std::string_view s)
 {
     const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
@@ -41,8 +40,7 @@ std::int64_t RoundToInt64(double v)
 bool ParseInt64(std::string_view text, std::int64_t& out)
 {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
 }
@@ -57,8 +55,7 @@ bool ParseFloat(std::string_view text, char separator, double& out)
         else if (c == '.')
             return false;  // only the settings' separator is a decimal point
     }
-    if (!canonical.empty() && canonical.front() == '+')
-        canonical.erase(0, 1);
+    if (!canonical.empty() && canonical.front() == '+') canonical.erase(0, 1);
     const char* begin = canonical.data();
     const char* end = begin + canonical.size();
     const auto [stop, ec] = std::from_chars(begin, end, out);
@@ -73,11 +70,9 @@ bool SplitNumbers(std::string_view text, char separator, int (&parts)[3], int& c
         const auto pos = text.find(separator);
         const std::string_view piece = text.substr(0, pos);
         const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), parts[count]);
-        if (piece.empty() || ec != std::errc{} || end != piece.data() + piece.size())
-            return false;
+        if (piece.empty() || ec != std::errc{} || end != piece.data() + piece.size()) return false;
         ++count;
-        if (pos == std::string_view::npos)
-            return true;
+        if (pos == std::string_view::npos) return true;
         text.remove_prefix(pos + 1);
     }
     return text.empty();
@@ -90,25 +85,21 @@ bool ParseDateTime(std::string_view text, double& out)
     const auto blank = text.find(' ');
     int date[3] = {0, 0, 0}, time[3] = {0, 0, 0};
     int dateCount = 0, timeCount = 0;
-    if (!SplitNumbers(text.substr(0, blank), fs.DateSeparator, date, dateCount) || dateCount != 3)
-        return false;
+    if (!SplitNumbers(text.substr(0, blank), fs.DateSeparator, date, dateCount) || dateCount != 3) return false;
     if (blank != std::string_view::npos &&
         (!SplitNumbers(Trim(text.substr(blank + 1)), fs.TimeSeparator, time, timeCount) || timeCount < 2))
         return false;
     // The order of day, month and year follows the short date format.
     const std::string& f = fs.ShortDateFormat;
-    std::pair<std::size_t, int*> order[3] = {{f.find_first_of("dD"), nullptr},
-                                             {f.find_first_of("mM"), nullptr},
-                                             {f.find_first_of("yY"), nullptr}};
+    std::pair<std::size_t, int*> order[3] = {
+        {f.find_first_of("dD"), nullptr}, {f.find_first_of("mM"), nullptr}, {f.find_first_of("yY"), nullptr}};
     text::DateParts parts;
     order[0].second = &parts.day;
     order[1].second = &parts.month;
     order[2].second = &parts.year;
     std::sort(std::begin(order), std::end(order));
-    for (int i = 0; i < 3; ++i)
-        *order[i].second = date[i];
-    if (parts.year < 100)
-        parts.year += parts.year < 50 ? 2000 : 1900;
+    for (int i = 0; i < 3; ++i) *order[i].second = date[i];
+    if (parts.year < 100) parts.year += parts.year < 50 ? 2000 : 1900;
     parts.hour = time[0];
     parts.minute = time[1];
     parts.second = time[2];
@@ -125,16 +116,14 @@ bool ParseDateTime(std::string_view text, double& out)
 std::int64_t TextToInt64(std::string_view text)
 {
     std::int64_t value = 0;
-    if (!ParseInt64(text, value))
-        ConvertError(text, "integer value");
+    if (!ParseInt64(text, value)) ConvertError(text, "integer value");
     return value;
 }
 
 double TextToFloat(std::string_view text, char decimalSeparator)
 {
     double value = 0;
-    if (!ParseFloat(text, decimalSeparator, value))
-        ConvertError(text, "floating point value");
+    if (!ParseFloat(text, decimalSeparator, value)) ConvertError(text, "floating point value");
     return value;
 }
 
@@ -146,17 +135,14 @@ double TextToFloat(std::string_view text)
 double TextToDateTime(std::string_view text)
 {
     double value = 0;
-    if (!ParseDateTime(text, value))
-        ConvertError(text, "date and time");
+    if (!ParseDateTime(text, value)) ConvertError(text, "date and time");
     return value;
 }
 
 std::string FloatToText(double value, char decimalSeparator, int precision)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*g", precision, value);
     std::string s = buf;
@@ -167,8 +153,7 @@ std::string FloatToText(double value, char decimalSeparator, int precision)
         s = mantissa + "E" + std::to_string(exponent);
     }
     std::replace(s.begin(), s.end(), '.', decimalSeparator);
-    if (s == "-0")
-        s = "0";
+    if (s == "-0") s = "0";
     return s;
 }
 
@@ -176,8 +161,7 @@ Variant::TextBlock* Variant::CopyText(std::string_view text)
 {
     void* memory = ::operator new(sizeof(TextBlock) + text.size() + 1);
     auto* block = new (memory) TextBlock{text.size()};
-    if (!text.empty())
-        std::memcpy(block->Chars(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(block->Chars(), text.data(), text.size());
     block->Chars()[text.size()] = '\0';
     return block;
 }
@@ -194,8 +178,7 @@ void Variant::FreeText(TextBlock* text)
 
 Variant::Variant(const Variant& other) : type_(other.type_), value_(other.value_)
 {
-    if (IsText())
-        value_.text = CopyText(other.Text());
+    if (IsText()) value_.text = CopyText(other.Text());
 }
 
 Variant& Variant::operator=(const Variant& other)
@@ -205,8 +188,7 @@ Variant& Variant::operator=(const Variant& other)
         ReleaseText();
         type_ = other.type_;
         value_ = other.value_;
-        if (text)
-            value_.text = text;
+        if (text) value_.text = text;
     }
     return *this;
 }
@@ -214,12 +196,14 @@ Variant& Variant::operator=(const Variant& other)
 bool Variant::IsInteger() const
 {
     switch (type_) {
-    case VarType::SmallInt:
-    case VarType::Integer:
-    case VarType::Int64:
-    case VarType::Byte:
-    case VarType::Word: return true;
-    default: return false;
+        case VarType::SmallInt:
+        case VarType::Integer:
+        case VarType::Int64:
+        case VarType::Byte:
+        case VarType::Word:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -231,48 +215,34 @@ bool Variant::IsFloat() const
 
 bool Variant::AsBoolean() const
 {
-    if (IsNull())
-        return false;
-    if (type_ == VarType::Boolean)
-        return value_.boolean;
-    if (IsInteger())
-        return value_.whole != 0;
-    if (IsFloat())
-        return value_.real != 0;
+    if (IsNull()) return false;
+    if (type_ == VarType::Boolean) return value_.boolean;
+    if (IsInteger()) return value_.whole != 0;
+    if (IsFloat()) return value_.real != 0;
     const std::string_view t = Trim(Text());
-    if (text::EqualsIgnoringAsciiCase(t, "true"))
-        return true;
-    if (text::EqualsIgnoringAsciiCase(t, "false"))
-        return false;
+    if (text::EqualsIgnoringAsciiCase(t, "true")) return true;
+    if (text::EqualsIgnoringAsciiCase(t, "false")) return false;
     double number = 0;
-    if (ParseFloat(t, text::CurrentFormatSettings().DecimalSeparator, number))
-        return number != 0;
+    if (ParseFloat(t, text::CurrentFormatSettings().DecimalSeparator, number)) return number != 0;
     ConvertError(Text(), "boolean value");
 }
 
 std::int64_t Variant::AsInt64() const
 {
-    if (IsNull())
-        return 0;
-    if (type_ == VarType::Boolean)
-        return value_.boolean ? -1 : 0;  // the host's True is all bits set
-    if (IsInteger())
-        return value_.whole;
-    if (IsFloat())
-        return RoundToInt64(value_.real);
+    if (IsNull()) return 0;
+    if (type_ == VarType::Boolean) return value_.boolean ? -1 : 0;  // the host's True is all bits set
+    if (IsInteger()) return value_.whole;
+    if (IsFloat()) return RoundToInt64(value_.real);
     std::int64_t value = 0;
-    if (ParseInt64(Text(), value))
-        return value;
+    if (ParseInt64(Text(), value)) return value;
     double number = 0;
-    if (ParseFloat(Text(), text::CurrentFormatSettings().DecimalSeparator, number))
-        return RoundToInt64(number);
+    if (ParseFloat(Text(), text::CurrentFormatSettings().DecimalSeparator, number)) return RoundToInt64(number);
     ConvertError(Text(), "integer value");
 }
 
 std::int32_t Variant::AsInteger() const
 {
-    if (type_ == VarType::Integer || type_ == VarType::SmallInt)
-        return static_cast<std::int32_t>(value_.whole);
+    if (type_ == VarType::Integer || type_ == VarType::SmallInt) return static_cast<std::int32_t>(value_.whole);
     const std::int64_t v = AsInt64();
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
         throw DbError("Value " + std::to_string(v) + " is out of the integer range");
@@ -281,14 +251,10 @@ std::int32_t Variant::AsInteger() const
 
 double Variant::AsFloat() const
 {
-    if (IsFloat())
-        return value_.real;
-    if (IsInteger())
-        return static_cast<double>(value_.whole);
-    if (IsNull())
-        return 0;
-    if (type_ == VarType::Boolean)
-        return value_.boolean ? -1 : 0;
+    if (IsFloat()) return value_.real;
+    if (IsInteger()) return static_cast<double>(value_.whole);
+    if (IsNull()) return 0;
+    if (type_ == VarType::Boolean) return value_.boolean ? -1 : 0;
     return TextToFloat(Text());
 }
 
@@ -296,10 +262,8 @@ double Variant::AsDateTime() const
 {
     if (IsText()) {
         double value = 0;
-        if (ParseDateTime(Text(), value))
-            return value;
-        if (ParseFloat(Text(), text::CurrentFormatSettings().DecimalSeparator, value))
-            return value;
+        if (ParseDateTime(Text(), value)) return value;
+        if (ParseFloat(Text(), text::CurrentFormatSettings().DecimalSeparator, value)) return value;
         ConvertError(Text(), "date and time");
     }
     return AsFloat();
@@ -313,36 +277,38 @@ char Variant::DefaultDecimalSeparator()
 std::string Variant::AsString(char decimalSeparator) const
 {
     switch (type_) {
-    case VarType::Null: return {};
-    case VarType::Boolean: return value_.boolean ? "True" : "False";
-    case VarType::Single: return FloatToText(value_.real, decimalSeparator, 7);
-    case VarType::Double: return FloatToText(value_.real, decimalSeparator);
-    case VarType::Currency:
-        return FloatToText(std::round(value_.real * 10000) / 10000, decimalSeparator);
-    case VarType::DateTime: return text::DateTimeToString(value_.real);
-    case VarType::AnsiString:
-    case VarType::UnicodeString:
-    case VarType::OleStr: return std::string(Text());
-    default: return std::to_string(value_.whole);
+        case VarType::Null:
+            return {};
+        case VarType::Boolean:
+            return value_.boolean ? "True" : "False";
+        case VarType::Single:
+            return FloatToText(value_.real, decimalSeparator, 7);
+        case VarType::Double:
+            return FloatToText(value_.real, decimalSeparator);
+        case VarType::Currency:
+            return FloatToText(std::round(value_.real * 10000) / 10000, decimalSeparator);
+        case VarType::DateTime:
+            return text::DateTimeToString(value_.real);
+        case VarType::AnsiString:
+        case VarType::UnicodeString:
+        case VarType::OleStr:
+            return std::string(Text());
+        default:
+            return std::to_string(value_.whole);
     }
 }
 
 bool Variant::operator==(const Variant& other) const
 {
-    if (IsNull() || other.IsNull())
-        return IsNull() && other.IsNull();
-    if (IsText() && other.IsText())
-        return Text() == other.Text();
+    if (IsNull() || other.IsNull()) return IsNull() && other.IsNull();
+    if (IsText() && other.IsText()) return Text() == other.Text();
     if (type_ == VarType::Boolean || other.type_ == VarType::Boolean)
         return type_ == other.type_ && AsBoolean() == other.AsBoolean();
-    if (IsInteger() && other.IsInteger())
-        return value_.whole == other.value_.whole;
+    if (IsInteger() && other.IsInteger()) return value_.whole == other.value_.whole;
     const char sep = text::CurrentFormatSettings().DecimalSeparator;
     double a = 0, b = 0;
-    if (IsText() ? !ParseFloat(Text(), sep, a) : (a = AsFloat(), false))
-        return false;
-    if (other.IsText() ? !ParseFloat(other.Text(), sep, b) : (b = other.AsFloat(), false))
-        return false;
+    if (IsText() ? !ParseFloat(Text(), sep, a) : (a = AsFloat(), false)) return false;
+    if (other.IsText() ? !ParseFloat(other.Text(), sep, b) : (b = other.AsFloat(), false)) return false;
     return a == b;
 }
 
@@ -350,10 +316,8 @@ int Variant::Compare(const Variant& other, bool caseInsensitive) const
 {
     const auto rank = [](const Variant& v) { return v.IsNull() ? 0 : v.IsText() ? 2 : 1; };
     const int ra = rank(*this), rb = rank(other);
-    if (ra != rb)
-        return ra < rb ? -1 : 1;
-    if (ra == 0)
-        return 0;
+    if (ra != rb) return ra < rb ? -1 : 1;
+    if (ra == 0) return 0;
     if (ra == 1) {
         if (IsInteger() && other.IsInteger()) {
             const auto a = value_.whole, b = other.value_.whole;
@@ -372,17 +336,16 @@ int Variant::Compare(const Variant& other, bool caseInsensitive) const
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const char x = lower(a[i]), y = lower(b[i]);
-        if (x != y)
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 const char* VarTypeName(VarType type)
 {
-    static const char* const names[] = {"Null",   "Boolean",  "SmallInt", "Integer",      "Int64",
-                                        "Byte",   "Word",     "Single",   "Double",       "Currency",
-                                        "Date",   "String",   "UnicodeString", "OleStr"};
+    static const char* const names[] = {"Null", "Boolean", "SmallInt",      "Integer", "Int64",
+                                        "Byte", "Word",    "Single",        "Double",  "Currency",
+                                        "Date", "String",  "UnicodeString", "OleStr"};
     return names[static_cast<int>(type)];
 }
 

@@ -10,16 +10,16 @@ namespace vorda::db {
 enum class VarType : std::uint8_t {
     Null,
     Boolean,
-    SmallInt,   // 16-bit integer
-    Integer,    // 32-bit integer
+    SmallInt,  // 16-bit integer
+    Integer,   // 32-bit integer
     Int64,
     Byte,
-    Word,       // unsigned 16-bit integer
+    Word,  // unsigned 16-bit integer
     Single,
     Double,
     Currency,
-    DateTime,   // days since 1899-12-30, time of day as the fraction
-    AnsiString, // 8-bit text
+    DateTime,    // days since 1899-12-30, time of day as the fraction
+    AnsiString,  // 8-bit text
     UnicodeString,
     OleStr,
 };
@@ -112,8 +112,7 @@ private:
     static TextBlock* CopyText(std::string_view text);
     void ReleaseText()
     {
-        if (IsText())
-            FreeText(value_.text);
+        if (IsText()) FreeText(value_.text);
         type_ = VarType::Null;
     }
     static void FreeText(TextBlock* text);

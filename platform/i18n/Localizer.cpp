@@ -33,12 +33,12 @@ std::string ReadFileText(const std::string& fileName)
 
 const ui::ClassInfo& Localizer::StaticInfo()
 {
-    static const ui::ClassInfo info = ui::ClassBuilder<Localizer>("Localizer", &ui::Component::StaticInfo())
-                                          .Property("FileName", &Localizer::FileName, &Localizer::SetFileName)
-                                          .Property("LanguageIndex", &Localizer::LanguageIndex,
-                                                    &Localizer::SetLanguageIndex)
-                                          .Property("Active", &Localizer::Active, &Localizer::SetActive)
-                                          .Build();
+    static const ui::ClassInfo info =
+        ui::ClassBuilder<Localizer>("Localizer", &ui::Component::StaticInfo())
+            .Property("FileName", &Localizer::FileName, &Localizer::SetFileName)
+            .Property("LanguageIndex", &Localizer::LanguageIndex, &Localizer::SetLanguageIndex)
+            .Property("Active", &Localizer::Active, &Localizer::SetActive)
+            .Build();
     return info;
 }
 

@@ -9,7 +9,8 @@ namespace vorda::net {
 namespace {
 
 // libcurl's process-wide state, set up before the first handle and torn down at exit.
-void EnsureCurlGlobal() {
+void EnsureCurlGlobal()
+{
     struct Global {
         Global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
         ~Global() { curl_global_cleanup(); }
@@ -37,7 +38,8 @@ struct Transfer {
     bool readTimedOut = false;
 };
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
+{
     auto& transfer = *static_cast<Transfer*>(user);
     if (size * count > transfer.maxBodyBytes - transfer.response.body.size()) {
         transfer.bodyTooLarge = true;
@@ -47,11 +49,13 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return size * count;
 }
 
-bool IsHttps(std::string_view url) {
+bool IsHttps(std::string_view url)
+{
     return url.size() >= 8 && text::EqualsIgnoringAsciiCase(url.substr(0, 8), "https://");
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
+{
     auto& transfer = *static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -66,7 +70,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 }
 
 // The read time-out: once connected, the exchange ends when no byte moved for that long.
-int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+{
     auto& transfer = *static_cast<Transfer*>(user);
     const auto now = std::chrono::steady_clock::now();
     if (!transfer.connected) {
@@ -91,53 +96,76 @@ int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
     return 0;
 }
 
-NetErrorKind KindOf(CURLcode code) {
+NetErrorKind KindOf(CURLcode code)
+{
     switch (code) {
         case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT: return NetErrorKind::InvalidUrl;
+        case CURLE_URL_MALFORMAT:
+            return NetErrorKind::InvalidUrl;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return NetErrorKind::Resolve;
-        case CURLE_COULDNT_CONNECT: return NetErrorKind::Connect;
-        case CURLE_OPERATION_TIMEDOUT: return NetErrorKind::Timeout;
-        case CURLE_SSL_CERTPROBLEM: return NetErrorKind::ClientCertificate;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return NetErrorKind::Resolve;
+        case CURLE_COULDNT_CONNECT:
+            return NetErrorKind::Connect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return NetErrorKind::Timeout;
+        case CURLE_SSL_CERTPROBLEM:
+            return NetErrorKind::ClientCertificate;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CIPHER:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS: return NetErrorKind::Tls;
-        case CURLE_TOO_MANY_REDIRECTS: return NetErrorKind::TooManyRedirects;
-        default: return NetErrorKind::Transfer;
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return NetErrorKind::Tls;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return NetErrorKind::TooManyRedirects;
+        default:
+            return NetErrorKind::Transfer;
     }
 }
 
-long Millis(std::chrono::milliseconds value) { return static_cast<long>(value.count()); }
+long Millis(std::chrono::milliseconds value)
+{
+    return static_cast<long>(value.count());
+}
 
 }  // namespace
 
-std::string_view MethodName(Method method) {
+std::string_view MethodName(Method method)
+{
     switch (method) {
-        case Method::Get: return "GET";
-        case Method::Post: return "POST";
-        case Method::Put: return "PUT";
-        case Method::Delete: return "DELETE";
+        case Method::Get:
+            return "GET";
+        case Method::Post:
+            return "POST";
+        case Method::Put:
+            return "PUT";
+        case Method::Delete:
+            return "DELETE";
     }
     return "GET";
 }
 
-void Headers::Add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+void Headers::Add(std::string name, std::string value)
+{
+    fields_.emplace_back(std::move(name), std::move(value));
+}
 
-void Headers::Set(std::string name, std::string value) {
+void Headers::Set(std::string name, std::string value)
+{
     Remove(name);
     Add(std::move(name), std::move(value));
 }
 
-void Headers::Remove(std::string_view name) {
+void Headers::Remove(std::string_view name)
+{
     std::erase_if(fields_, [&](const Field& f) { return text::EqualsIgnoringAsciiCase(f.first, name); });
 }
 
-std::optional<std::string> Headers::Get(std::string_view name) const {
+std::optional<std::string> Headers::Get(std::string_view name) const
+{
     for (const auto& [n, v] : fields_)
         if (text::EqualsIgnoringAsciiCase(n, name)) return v;
     return std::nullopt;
@@ -150,7 +178,8 @@ struct HttpClient::Handle {
     std::unique_ptr<CURL, Cleanup> curl;
 };
 
-HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>())
+{
     EnsureCurlGlobal();
     handle_->curl.reset(curl_easy_init());
     if (!handle_->curl) throw std::runtime_error("libcurl could not create a handle");
@@ -160,7 +189,8 @@ HttpClient::~HttpClient() = default;
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
 HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 
-HttpResponse HttpClient::Send(const HttpRequest& request) {
+HttpResponse HttpClient::Send(const HttpRequest& request)
+{
     CURL* curl = handle_->curl.get();
     curl_easy_reset(curl);
 

@@ -8,14 +8,17 @@ namespace {
 constexpr int kMaxDepth = 200;
 
 // Depth of the brackets outside strings; the parser itself decides whether the text is JSON.
-bool WithinDepth(std::string_view text) {
+bool WithinDepth(std::string_view text)
+{
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -29,14 +32,16 @@ bool WithinDepth(std::string_view text) {
 
 }  // namespace
 
-std::optional<Json> ParseJsonReply(std::string_view text) {
+std::optional<Json> ParseJsonReply(std::string_view text)
+{
     if (!WithinDepth(text)) return std::nullopt;
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
 }
 
-Json ParseJsonObjectReply(std::string_view text) {
+Json ParseJsonObjectReply(std::string_view text)
+{
     auto value = ParseJsonReply(text);
     if (!value) throw JsonReplyError("reply is not JSON");
     if (!value->is_object()) throw JsonReplyError("reply is JSON but not an object");

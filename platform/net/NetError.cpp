@@ -2,17 +2,17 @@
 
 namespace vorda::net {
 
-NetError::NetError(NetErrorKind kind, const std::string& url, const std::string& cause,
-                   const SecretMask& mask)
+NetError::NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask)
     : std::runtime_error(mask.Apply(cause) + " [" + MaskUrl(url, mask) + "]"),
       kind_(kind),
       url_(MaskUrl(url, mask)),
-      cause_(mask.Apply(cause)) {}
+      cause_(mask.Apply(cause))
+{}
 
-HttpStatusError::HttpStatusError(int status, std::string body, const std::string& url,
-                                 const SecretMask& mask)
+HttpStatusError::HttpStatusError(int status, std::string body, const std::string& url, const SecretMask& mask)
     : NetError(NetErrorKind::HttpStatus, url, "HTTP status " + std::to_string(status), mask),
       status_(status),
-      body_(std::move(body)) {}
+      body_(std::move(body))
+{}
 
 }  // namespace vorda::net

@@ -7,12 +7,12 @@
 namespace vorda::net {
 
 enum class NetErrorKind {
-    InvalidUrl,        // malformed address or a scheme other than http/https
-    Resolve,           // host name not found
-    Connect,           // connection refused or unreachable
-    Timeout,           // connect, read or total time-out
-    Tls,               // handshake or certificate verification failed
-    ClientCertificate, // the client certificate could not be read (file or password wrong)
+    InvalidUrl,         // malformed address or a scheme other than http/https
+    Resolve,            // host name not found
+    Connect,            // connection refused or unreachable
+    Timeout,            // connect, read or total time-out
+    Tls,                // handshake or certificate verification failed
+    ClientCertificate,  // the client certificate could not be read (file or password wrong)
     TooManyRedirects,
     InsecureRedirect,  // an https request redirected to an address that is not https
     Transfer,          // connection broken, reply not HTTP
@@ -23,8 +23,7 @@ enum class NetErrorKind {
 // password or token of the request appears in it.
 class NetError : public std::runtime_error {
 public:
-    NetError(NetErrorKind kind, const std::string& url, const std::string& cause,
-             const SecretMask& mask);
+    NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask);
 
     NetErrorKind Kind() const { return kind_; }
     const std::string& Url() const { return url_; }      // masked

@@ -103,7 +103,10 @@ public:
 
     void SetBaseUrl(std::string url) { baseUrl_ = std::move(url); }
     const std::string& BaseUrl() const { return baseUrl_; }
-    void SetAuthenticator(std::shared_ptr<const Authenticator> authenticator) { authenticator_ = std::move(authenticator); }
+    void SetAuthenticator(std::shared_ptr<const Authenticator> authenticator)
+    {
+        authenticator_ = std::move(authenticator);
+    }
     const std::shared_ptr<const Authenticator>& GetAuthenticator() const { return authenticator_; }
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     void SetFollowRedirects(bool follow) { followRedirects_ = follow; }

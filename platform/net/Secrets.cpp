@@ -12,26 +12,28 @@ namespace {
 
 // Query parameters whose value is a credential whatever the service.
 constexpr std::array kSecretParameterNames = {
-    std::string_view("password"), std::string_view("senha"),   std::string_view("token"),
-    std::string_view("access_token"), std::string_view("apikey"), std::string_view("api_key"),
-    std::string_view("secret"),   std::string_view("client_secret"),
+    std::string_view("password"),     std::string_view("senha"),         std::string_view("token"),
+    std::string_view("access_token"), std::string_view("apikey"),        std::string_view("api_key"),
+    std::string_view("secret"),       std::string_view("client_secret"),
 };
 
-bool IsSecretParameter(std::string_view name) {
+bool IsSecretParameter(std::string_view name)
+{
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kSecretParameterNames.begin(), kSecretParameterNames.end(), lower) !=
-           kSecretParameterNames.end();
+    return std::find(kSecretParameterNames.begin(), kSecretParameterNames.end(), lower) != kSecretParameterNames.end();
 }
 
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
+{
     if (what.empty()) return;
     for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
         text.replace(pos, what.size(), with);
 }
 
-std::string MaskUserInfo(std::string url) {
+std::string MaskUserInfo(std::string url)
+{
     const auto scheme = url.find("://");
     if (scheme == std::string::npos) return url;
     const auto authorityStart = scheme + 3;
@@ -44,7 +46,8 @@ std::string MaskUserInfo(std::string url) {
     return url;
 }
 
-std::string MaskQuery(std::string url) {
+std::string MaskQuery(std::string url)
+{
     const auto query = url.find('?');
     if (query == std::string::npos) return url;
     const auto fragment = url.find('#', query);
@@ -71,37 +74,46 @@ std::string MaskQuery(std::string url) {
 
 // Members of a body whose value is a credential.
 constexpr std::array kSecretMemberNames = {
-    std::string_view("password"), std::string_view("senha"), std::string_view("uuid"),
+    std::string_view("password"),     std::string_view("senha"), std::string_view("uuid"),
     std::string_view("access_token"), std::string_view("token"),
 };
 
-bool IsSecretMember(std::string_view name) {
+bool IsSecretMember(std::string_view name)
+{
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::find(kSecretMemberNames.begin(), kSecretMemberNames.end(), lower) != kSecretMemberNames.end();
 }
 
-bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsJsonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The end of the JSON string that starts at `start` (its opening quote): the position after its
 // closing quote, or the text's end when it is not closed.
-std::size_t StringEnd(std::string_view text, std::size_t start) {
+std::size_t StringEnd(std::string_view text, std::size_t start)
+{
     for (std::size_t i = start + 1; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '"') return i + 1;
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
     }
     return text.size();
 }
 
-std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+std::size_t SkipBlanks(std::string_view text, std::size_t i)
+{
     while (i < text.size() && IsJsonBlank(text[i])) ++i;
     return i;
 }
 
 // Every string that is a member name of a credential, followed by ':' and a string or a scalar,
 // has that value replaced by the mask in quotes. Objects and arrays are walked into, not masked.
-std::string MaskJsonMembers(std::string_view text) {
+std::string MaskJsonMembers(std::string_view text)
+{
     std::string result;
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -126,8 +138,8 @@ std::string MaskJsonMembers(std::string_view text) {
         if (text[valueStart] == '"') {
             valueEnd = StringEnd(text, valueStart);
         } else {
-            while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' &&
-                   text[valueEnd] != ']' && !IsJsonBlank(text[valueEnd]))
+            while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' && text[valueEnd] != ']' &&
+                   !IsJsonBlank(text[valueEnd]))
                 ++valueEnd;
         }
         result.append(text.substr(copied, valueStart - copied)).append("\"").append(SecretMask::kMask).append("\"");
@@ -139,14 +151,15 @@ std::string MaskJsonMembers(std::string_view text) {
 }
 
 // A form-encoded body: name=value pairs joined by '&', nothing else.
-bool LooksFormEncoded(std::string_view text) {
+bool LooksFormEncoded(std::string_view text)
+{
     if (text.find('=') == std::string_view::npos) return false;
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        return c == '"' || c == '{' || c == ' ' || c == '\r' || c == '\n';
-    });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return c == '"' || c == '{' || c == ' ' || c == '\r' || c == '\n'; });
 }
 
-std::string MaskFormMembers(std::string_view text) {
+std::string MaskFormMembers(std::string_view text)
+{
     std::string result;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -170,12 +183,14 @@ struct ProcessSecrets {
     std::vector<std::string> values;
 };
 
-ProcessSecrets& TheProcessSecrets() {
+ProcessSecrets& TheProcessSecrets()
+{
     static ProcessSecrets secrets;
     return secrets;
 }
 
-std::vector<std::string> ProcessSecretValues() {
+std::vector<std::string> ProcessSecretValues()
+{
     auto& secrets = TheProcessSecrets();
     const std::lock_guard guard(secrets.lock);
     return secrets.values;
@@ -183,7 +198,8 @@ std::vector<std::string> ProcessSecretValues() {
 
 }  // namespace
 
-void RegisterProcessSecret(std::string_view secret) {
+void RegisterProcessSecret(std::string_view secret)
+{
     if (secret.empty()) return;
     auto& secrets = TheProcessSecrets();
     const std::lock_guard guard(secrets.lock);
@@ -191,17 +207,20 @@ void RegisterProcessSecret(std::string_view secret) {
         secrets.values.emplace_back(secret);
 }
 
-void SecretMask::Add(std::string_view secret) {
+void SecretMask::Add(std::string_view secret)
+{
     if (secret.empty()) return;
     const std::string value(secret);
     if (std::find(values_.begin(), values_.end(), value) == values_.end()) values_.push_back(value);
 }
 
-void SecretMask::Merge(const SecretMask& other) {
+void SecretMask::Merge(const SecretMask& other)
+{
     for (const auto& v : other.values_) Add(v);
 }
 
-std::string SecretMask::Apply(std::string_view text) const {
+std::string SecretMask::Apply(std::string_view text) const
+{
     std::string result(text);
     // Longer values first, so that a secret containing another is masked whole.
     std::vector<std::string> forms;
@@ -218,11 +237,13 @@ std::string SecretMask::Apply(std::string_view text) const {
     return result;
 }
 
-std::string MaskSecretMembers(std::string_view body) {
+std::string MaskSecretMembers(std::string_view body)
+{
     return LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body);
 }
 
-std::string MaskUrl(std::string_view url, const SecretMask& mask) {
+std::string MaskUrl(std::string_view url, const SecretMask& mask)
+{
     return mask.Apply(MaskQuery(MaskUserInfo(std::string(url))));
 }
 

@@ -9,7 +9,10 @@
 namespace vorda::report {
 
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
-inline double MmToPoints(double mm) { return mm * kPointsPerMm; }
+inline double MmToPoints(double mm)
+{
+    return mm * kPointsPerMm;
+}
 
 struct Element {
     enum class Kind { Text, Line, Box };

@@ -12,7 +12,6 @@
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/Grids.h"
 
-
 namespace vorda::report {
 
 namespace {
@@ -29,7 +28,8 @@ const bool kRegistered = [] {
 }();
 
 template <class T>
-void EraseItem(std::vector<T*>& list, T* item) {
+void EraseItem(std::vector<T*>& list, T* item)
+{
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
@@ -70,7 +70,8 @@ private:
 };
 
 GridSheet::GridSheet(const GridReportLink& link, ui::GridTableView& view)
-    : link_(link), view_(view), report_(ui::Create<Report>(nullptr)) {
+    : link_(link), view_(view), report_(ui::Create<Report>(nullptr))
+{
     Report& r = *report_;
     r.SetPaperWidth(link.PaperWidth);
     r.SetPaperHeight(link.PaperHeight);
@@ -91,11 +92,13 @@ GridSheet::GridSheet(const GridReportLink& link, ui::GridTableView& view)
     r.SetDataSet(&rows_);
 }
 
-double GridSheet::BodyWidth() const {
+double GridSheet::BodyWidth() const
+{
     return report_->PageWidth() - report_->MarginLeft - report_->MarginRight;
 }
 
-void GridSheet::PlaceColumns() {
+void GridSheet::PlaceColumns()
+{
     const auto visible = view_.VisibleColumns();
     const double pixels = std::accumulate(visible.begin(), visible.end(), 0.0,
                                           [](double sum, ui::GridColumn* c) { return sum + std::max(1, c->Width()); });
@@ -111,7 +114,8 @@ void GridSheet::PlaceColumns() {
     }
 }
 
-void GridSheet::FillRows() {
+void GridSheet::FillRows()
+{
     for (std::size_t c = 0; c < columns_.size(); ++c) rows_.AddFieldDef(FieldOf(c), db::FieldType::String);
     rows_.AddFieldDef("GROUP_TEXT", db::FieldType::String);
     rows_.AddFieldDef("IS_GROUP", db::FieldType::Integer);
@@ -121,13 +125,15 @@ void GridSheet::FillRows() {
         std::vector<db::Variant> values;
         for (const PrintedColumn& c : columns_)
             values.push_back(row.group ? db::Variant() : db::Variant::String(view_.CellText(r, *c.column)));
-        values.push_back(row.group ? db::Variant::String(std::string(4 * row.level, ' ') + row.groupText) : db::Variant());
+        values.push_back(row.group ? db::Variant::String(std::string(4 * row.level, ' ') + row.groupText)
+                                   : db::Variant());
         values.push_back(db::Variant::Integer(row.group ? 1 : 0));
         rows_.AppendRecord(values);
     }
 }
 
-ReportBand& GridSheet::NewBand(BandType type, double height) {
+ReportBand& GridSheet::NewBand(BandType type, double height)
+{
     auto* band = new ReportBand(report_.get());
     band->SetBandType(type);
     band->SetHeight(height);
@@ -136,7 +142,8 @@ ReportBand& GridSheet::NewBand(BandType type, double height) {
 }
 
 template <class T>
-T& GridSheet::NewItem(ReportBand& band, double left, double top, double width, double height) {
+T& GridSheet::NewItem(ReportBand& band, double left, double top, double width, double height)
+{
     auto* item = new T(report_.get());
     item->SetLeft(left);
     item->SetTop(top);
@@ -147,7 +154,8 @@ T& GridSheet::NewItem(ReportBand& band, double left, double top, double width, d
     return *item;
 }
 
-void GridSheet::AddPageHeader() {
+void GridSheet::AddPageHeader()
+{
     const double height = std::max(link_.MarginTop - report_->MarginTop, kTitleRowHeight);
     ReportBand& band = NewBand(BandType::Header, height);
     auto& title = NewItem<ReportLabel>(band, 0, 0, BodyWidth(), kTitleRowHeight);
@@ -157,11 +165,13 @@ void GridSheet::AddPageHeader() {
     title.SetAlignment(ui::Alignment::Center);
 }
 
-void GridSheet::AddColumnTitles() {
+void GridSheet::AddColumnTitles()
+{
     ReportBand& band = NewBand(BandType::ColumnHeader, kTitleRowHeight);
     if (link_.Shading) NewItem<ReportShape>(band, 0, 0, BodyWidth(), kTitleRowHeight).SetBrushColor(kShade);
     for (const PrintedColumn& c : columns_) {
-        auto& title = NewItem<ReportLabel>(band, c.left + kCellPadding, 1, c.width - 2 * kCellPadding, kTitleRowHeight - 1);
+        auto& title =
+            NewItem<ReportLabel>(band, c.left + kCellPadding, 1, c.width - 2 * kCellPadding, kTitleRowHeight - 1);
         title.SetCaption(c.column->Caption());
         title.Font.style.bold = true;
         title.SetAlignment(c.alignment);
@@ -169,7 +179,8 @@ void GridSheet::AddColumnTitles() {
     NewItem<ReportLine>(band, 0, 0, BodyWidth(), kTitleRowHeight).SetPosition(LinePosition::Bottom);
 }
 
-void GridSheet::AddDetail() {
+void GridSheet::AddDetail()
+{
     ReportBand& band = NewBand(BandType::Detail, kRowHeight);
     auto& shade = NewItem<ReportShape>(band, 0, 0, BodyWidth(), kRowHeight);
     shade.SetBrushColor(kShade);
@@ -199,23 +210,27 @@ void GridSheet::AddDetail() {
     };
 }
 
-void GridSheet::AddSummary() {
+void GridSheet::AddSummary()
+{
     if (!view_.Footer()) return;
-    const bool any = std::any_of(columns_.begin(), columns_.end(),
-                                 [](const PrintedColumn& c) { return c.column->FooterKind() != ui::SummaryKind::None; });
+    const bool any = std::any_of(columns_.begin(), columns_.end(), [](const PrintedColumn& c) {
+        return c.column->FooterKind() != ui::SummaryKind::None;
+    });
     if (!any) return;
     ReportBand& band = NewBand(BandType::Summary, kTitleRowHeight);
     NewItem<ReportLine>(band, 0, 0, BodyWidth(), kTitleRowHeight).SetWeight(0.75);
     for (const PrintedColumn& c : columns_) {
         if (c.column->FooterKind() == ui::SummaryKind::None) continue;
-        auto& total = NewItem<ReportLabel>(band, c.left + kCellPadding, 1, c.width - 2 * kCellPadding, kTitleRowHeight - 1);
+        auto& total =
+            NewItem<ReportLabel>(band, c.left + kCellPadding, 1, c.width - 2 * kCellPadding, kTitleRowHeight - 1);
         total.SetCaption(view_.FooterText(*c.column));
         total.Font.style.bold = true;
         total.SetAlignment(c.alignment);
     }
 }
 
-void GridSheet::AddPageFooter() {
+void GridSheet::AddPageFooter()
+{
     const double height = std::max(link_.MarginBottom - report_->MarginBottom, kRowHeight);
     ReportBand& band = NewBand(BandType::Footer, height);
     const double top = height - kRowHeight;
@@ -230,22 +245,23 @@ void GridSheet::AddPageFooter() {
 
 // ---- Report link
 
-const ui::ClassInfo& GridReportLink::StaticInfo() {
+const ui::ClassInfo& GridReportLink::StaticInfo()
+{
     static const ui::ClassInfo info = [] {
         ui::ClassBuilder<GridReportLink> b("GridReportLink", &ui::Component::StaticInfo());
         b.Property("Component", &GridReportLink::Grid, &GridReportLink::SetGrid);
         using Number = std::pair<const char*, double GridReportLink::*>;
-        const Number numbers[] = {{"PaperWidth", &GridReportLink::PaperWidth},
-                                  {"PaperHeight", &GridReportLink::PaperHeight},
-                                  {"Margins.Left", &GridReportLink::MarginLeft},
-                                  {"Margins.Right", &GridReportLink::MarginRight},
-                                  {"Margins.Top", &GridReportLink::MarginTop},
-                                  {"Margins.Bottom", &GridReportLink::MarginBottom},
-                                  {"Header", &GridReportLink::HeaderDistance},
-                                  {"Footer", &GridReportLink::FooterDistance}};
+        const Number numbers[] = {
+            {"PaperWidth", &GridReportLink::PaperWidth},   {"PaperHeight", &GridReportLink::PaperHeight},
+            {"Margins.Left", &GridReportLink::MarginLeft}, {"Margins.Right", &GridReportLink::MarginRight},
+            {"Margins.Top", &GridReportLink::MarginTop},   {"Margins.Bottom", &GridReportLink::MarginBottom},
+            {"Header", &GridReportLink::HeaderDistance},   {"Footer", &GridReportLink::FooterDistance}};
         for (const auto& [name, field] : numbers)
             b.Custom(
-                name, [field](GridReportLink& l, const ui::PropertyValue& v) { l.*field = ui::PropertyTraits<double>::Parse(v); },
+                name,
+                [field](GridReportLink& l, const ui::PropertyValue& v) {
+                    l.*field = ui::PropertyTraits<double>::Parse(v);
+                },
                 [field](const GridReportLink& l) { return ui::PropertyTraits<double>::Show(l.*field); });
         using Flag = std::pair<const char*, bool GridReportLink::*>;
         const Flag flags[] = {{"Shading", &GridReportLink::Shading},
@@ -253,7 +269,10 @@ const ui::ClassInfo& GridReportLink::StaticInfo() {
                               {"PreviewMaximized", &GridReportLink::PreviewMaximized}};
         for (const auto& [name, field] : flags)
             b.Custom(
-                name, [field](GridReportLink& l, const ui::PropertyValue& v) { l.*field = ui::PropertyTraits<bool>::Parse(v); },
+                name,
+                [field](GridReportLink& l, const ui::PropertyValue& v) {
+                    l.*field = ui::PropertyTraits<bool>::Parse(v);
+                },
                 [field](const GridReportLink& l) { return ui::PropertyTraits<bool>::Show(l.*field); });
         b.Custom(
             "Orientation",
@@ -263,61 +282,78 @@ const ui::ClassInfo& GridReportLink::StaticInfo() {
             [](const GridReportLink& l) { return ui::PropertyTraits<report::Orientation>::Show(l.PageOrientation); });
         b.Custom(
             "ReportTitle",
-            [](GridReportLink& l, const ui::PropertyValue& v) { l.ReportTitle = ui::PropertyTraits<std::string>::Parse(v); },
+            [](GridReportLink& l, const ui::PropertyValue& v) {
+                l.ReportTitle = ui::PropertyTraits<std::string>::Parse(v);
+            },
             [](const GridReportLink& l) { return ui::PropertyTraits<std::string>::Show(l.ReportTitle); });
         return b.Build();
     }();
     return info;
 }
 
-void GridReportLink::SetGrid(ui::GridControl* grid) {
+void GridReportLink::SetGrid(ui::GridControl* grid)
+{
     (void)kRegistered;
     if (grid_) RemoveFreeNotification(grid_);
     grid_ = grid;
     if (grid_) FreeNotification(grid_);
 }
 
-void GridReportLink::Notification(ui::Component* component, ui::Operation operation) {
+void GridReportLink::Notification(ui::Component* component, ui::Operation operation)
+{
     if (operation != ui::Operation::Remove) return;
     if (component == grid_) grid_ = nullptr;
     if (component == printer_) printer_ = nullptr;
 }
 
-Document GridReportLink::Build() const {
+Document GridReportLink::Build() const
+{
     ui::GridTableView* view = grid_ ? grid_->ActiveView() : nullptr;
     if (!view) throw std::runtime_error("the report link '" + Name() + "' has no grid to print");
     return GridSheet(*this, *view).Build();
 }
 
-void GridReportLink::Preview() const { ShowPreview(Build(), PreviewMaximized); }
+void GridReportLink::Preview() const
+{
+    ShowPreview(Build(), PreviewMaximized);
+}
 
-std::filesystem::path GridReportLink::Print() const {
+std::filesystem::path GridReportLink::Print() const
+{
     return PrintDocument(Build(), ReportTitle.empty() ? Name() : ReportTitle);
 }
 
-void GridReportLink::ExportToPdf(const std::filesystem::path& file) const { WritePdf(Build(), file); }
+void GridReportLink::ExportToPdf(const std::filesystem::path& file) const
+{
+    WritePdf(Build(), file);
+}
 
 // ---- Printer
 
-const ui::ClassInfo& GridPrinter::StaticInfo() {
-    static const ui::ClassInfo info = ui::ClassBuilder<GridPrinter>("GridPrinter", &ui::Component::StaticInfo()).Build();
+const ui::ClassInfo& GridPrinter::StaticInfo()
+{
+    static const ui::ClassInfo info =
+        ui::ClassBuilder<GridPrinter>("GridPrinter", &ui::Component::StaticInfo()).Build();
     return info;
 }
 
-void GridPrinter::InsertChildObject(ui::Component* child) {
+void GridPrinter::InsertChildObject(ui::Component* child)
+{
     auto* link = dynamic_cast<GridReportLink*>(child);
     if (!link) throw ui::EComponentError("a grid printer holds report links, not a " + child->ClassName());
     Add(link);
 }
 
-void GridPrinter::Add(GridReportLink* link) {
+void GridPrinter::Add(GridReportLink* link)
+{
     if (link->printer_ == this) return;
     links_.push_back(link);
     link->printer_ = this;
     FreeNotification(link);
 }
 
-void GridPrinter::Notification(ui::Component* component, ui::Operation operation) {
+void GridPrinter::Notification(ui::Component* component, ui::Operation operation)
+{
     if (operation != ui::Operation::Remove) return;
     // Found by address: a component freed without Free is told about as its base class.
     for (GridReportLink* link : links_)
@@ -328,14 +364,21 @@ void GridPrinter::Notification(ui::Component* component, ui::Operation operation
         }
 }
 
-const GridReportLink& GridPrinter::LinkOrCurrent(GridReportLink* link) const {
+const GridReportLink& GridPrinter::LinkOrCurrent(GridReportLink* link) const
+{
     const GridReportLink* chosen = link ? link : CurrentLink();
     if (!chosen) throw std::runtime_error("the grid printer '" + Name() + "' has no report link");
     return *chosen;
 }
 
-void GridPrinter::Preview(GridReportLink* link) const { LinkOrCurrent(link).Preview(); }
+void GridPrinter::Preview(GridReportLink* link) const
+{
+    LinkOrCurrent(link).Preview();
+}
 
-std::filesystem::path GridPrinter::Print(GridReportLink* link) const { return LinkOrCurrent(link).Print(); }
+std::filesystem::path GridPrinter::Print(GridReportLink* link) const
+{
+    return LinkOrCurrent(link).Print();
+}
 
 }  // namespace vorda::report

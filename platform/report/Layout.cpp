@@ -8,14 +8,16 @@
 
 namespace vorda::report {
 
-std::vector<std::string> Document::Texts(int page) const {
+std::vector<std::string> Document::Texts(int page) const
+{
     std::vector<std::string> out;
     for (const Element& e : pages.at(static_cast<std::size_t>(page)).elements)
         if (e.kind == Element::Kind::Text) out.insert(out.end(), e.lines.begin(), e.lines.end());
     return out;
 }
 
-std::vector<std::string> Document::AllTexts() const {
+std::vector<std::string> Document::AllTexts() const
+{
     std::vector<std::string> out;
     for (int page = 0; page < PageCount(); ++page) {
         auto texts = Texts(page);
@@ -75,7 +77,8 @@ private:
     bool pageFresh_ = true;
 };
 
-Layouter::Layouter(Report& report) : report_(report) {
+Layouter::Layouter(Report& report) : report_(report)
+{
     document_.width = MmToPoints(report.PageWidth());
     document_.height = MmToPoints(report.PageHeight());
     document_.title = report.Title();
@@ -83,17 +86,20 @@ Layouter::Layouter(Report& report) : report_(report) {
     bodyBottom_ = document_.height - MmToPoints(report.MarginBottom) - FooterHeight();
 }
 
-ReportBand* Layouter::Visible(BandType type) const {
+ReportBand* Layouter::Visible(BandType type) const
+{
     ReportBand* band = report_.BandOf(type);
     return band && band->Visible() ? band : nullptr;
 }
 
-double Layouter::FooterHeight() const {
+double Layouter::FooterHeight() const
+{
     ReportBand* footer = Visible(BandType::Footer);
     return footer ? MmToPoints(footer->Height()) : 0;
 }
 
-Document Layouter::Run() {
+Document Layouter::Run()
+{
     StartPage();
     LayDetails();
     PlaceIfAny(BandType::Summary);
@@ -102,7 +108,8 @@ Document Layouter::Run() {
     return std::move(document_);
 }
 
-Laid Layouter::LayText(const ReportText& item, double x, double y, double width, double height) {
+Laid Layouter::LayText(const ReportText& item, double x, double y, double width, double height)
+{
     Laid laid;
     Element& e = laid.element;
     e.kind = Element::Kind::Text;
@@ -120,7 +127,8 @@ Laid Layouter::LayText(const ReportText& item, double x, double y, double width,
 }
 
 // A line along one side of the box (x, y, w, h).
-Element LineAlong(LinePosition side, double x, double y, double w, double h) {
+Element LineAlong(LinePosition side, double x, double y, double w, double h)
+{
     Element e;
     e.kind = Element::Kind::Line;
     e.x = side == LinePosition::Right ? x + w : x;
@@ -131,7 +139,8 @@ Element LineAlong(LinePosition side, double x, double y, double w, double h) {
     return e;
 }
 
-Laid Layouter::LayItem(const ReportComponent& item) {
+Laid Layouter::LayItem(const ReportComponent& item)
+{
     const double x = MmToPoints(report_.MarginLeft + item.Left()), y = MmToPoints(item.Top());
     const double w = MmToPoints(item.Width()), h = MmToPoints(item.Height());
     if (const auto* text = dynamic_cast<const ReportText*>(&item)) return LayText(*text, x, y, w, h);
@@ -153,14 +162,17 @@ Laid Layouter::LayItem(const ReportComponent& item) {
     return laid;
 }
 
-void Layouter::ShiftWithBand(BandLayout& band, const ReportBand& source, const std::vector<const ReportComponent*>& items) {
+void Layouter::ShiftWithBand(BandLayout& band, const ReportBand& source,
+                             const std::vector<const ReportComponent*>& items)
+{
     const double growth = band.height - MmToPoints(source.Height());
     if (growth <= 0) return;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]->ShiftWithParent()) band.elements[i].element.y += growth;
 }
 
-BandLayout Layouter::Lay(ReportBand& band) {
+BandLayout Layouter::Lay(ReportBand& band)
+{
     if (band.BeforePrint) band.BeforePrint(&band);
     BandLayout laid;
     laid.height = MmToPoints(band.Height());
@@ -176,7 +188,8 @@ BandLayout Layouter::Lay(ReportBand& band) {
     return laid;
 }
 
-void Layouter::Emit(const BandLayout& band, double top, int page) {
+void Layouter::Emit(const BandLayout& band, double top, int page)
+{
     Page& target = document_.pages.at(static_cast<std::size_t>(page));
     for (const Laid& laid : band.elements) {
         if (laid.deferred) deferred_.push_back({page, target.elements.size(), laid.deferred});
@@ -187,7 +200,8 @@ void Layouter::Emit(const BandLayout& band, double top, int page) {
 
 // The band cut at `room`: what fits above it stays, whole lines of the texts that cross it
 // included; the rest moves up to start the next page.
-std::pair<BandLayout, BandLayout> Split(const BandLayout& band, double room) {
+std::pair<BandLayout, BandLayout> Split(const BandLayout& band, double room)
+{
     BandLayout head, rest;
     for (const Laid& laid : band.elements) {
         const Element& e = laid.element;
@@ -219,7 +233,8 @@ std::pair<BandLayout, BandLayout> Split(const BandLayout& band, double room) {
     return {head, rest};
 }
 
-void Layouter::Place(BandLayout band) {
+void Layouter::Place(BandLayout band)
+{
     if (y_ + band.height > bodyBottom_ && !pageFresh_) StartPage();
     while (y_ + band.height > bodyBottom_) {
         auto [head, rest] = Split(band, bodyBottom_ - y_);
@@ -233,11 +248,13 @@ void Layouter::Place(BandLayout band) {
     pageFresh_ = false;
 }
 
-void Layouter::PlaceIfAny(BandType type) {
+void Layouter::PlaceIfAny(BandType type)
+{
     if (ReportBand* band = Visible(type)) Place(Lay(*band));
 }
 
-void Layouter::StartPage() {
+void Layouter::StartPage()
+{
     document_.pages.emplace_back();
     context_.pageNo = document_.PageCount();
     y_ = MmToPoints(report_.MarginTop);
@@ -252,7 +269,8 @@ void Layouter::StartPage() {
     pageFresh_ = true;
 }
 
-void Layouter::LayDetails() {
+void Layouter::LayDetails()
+{
     ReportBand* detail = Visible(BandType::Detail);
     if (!detail) return;
     db::DataSet* data = report_.DataSet();
@@ -273,7 +291,8 @@ void Layouter::LayDetails() {
     restore();
 }
 
-void Layouter::LayFooters() {
+void Layouter::LayFooters()
+{
     ReportBand* footer = Visible(BandType::Footer);
     if (!footer) return;
     context_.pageCount = document_.PageCount();
@@ -283,7 +302,8 @@ void Layouter::LayFooters() {
     }
 }
 
-void Layouter::FillPageCounts() {
+void Layouter::FillPageCounts()
+{
     context_.pageCount = document_.PageCount();
     for (const Deferred& d : deferred_) {
         context_.pageNo = d.page + 1;
@@ -294,6 +314,9 @@ void Layouter::FillPageCounts() {
 
 }  // namespace
 
-Document LayOut(Report& report) { return Layouter(report).Run(); }
+Document LayOut(Report& report)
+{
+    return Layouter(report).Run();
+}
 
 }  // namespace vorda::report

@@ -79,13 +79,14 @@ struct ZoomChoice {
     ZoomSetting setting;
     int percentage;
 };
-constexpr ZoomChoice kZoomChoices[] = {{ZoomSetting::PageWidth, 100}, {ZoomSetting::WholePage, 100},
+constexpr ZoomChoice kZoomChoices[] = {{ZoomSetting::PageWidth, 100},  {ZoomSetting::WholePage, 100},
                                        {ZoomSetting::Percentage, 100}, {ZoomSetting::Percentage, 75},
                                        {ZoomSetting::Percentage, 50},  {ZoomSetting::Percentage, 25}};
 
 }  // namespace
 
-void PreviewForm::Publish(ui::Publisher& p) {
+void PreviewForm::Publish(ui::Publisher& p)
+{
     p.Resource("Preview.form", kPreviewForm);
     p.UsesClass(ReportViewer::StaticInfo());
     p.Field("Viewer", &PreviewForm::Viewer);
@@ -102,36 +103,63 @@ void PreviewForm::Publish(ui::Publisher& p) {
     p.Handler("ViewerStatusChange", &PreviewForm::ViewerStatusChange);
 }
 
-void PreviewForm::FormShow(ui::Component*) {
+void PreviewForm::FormShow(ui::Component*)
+{
     CB_Zoom->SetItemIndex(0);
     ViewerStatusChange(Viewer);
 }
 
-void PreviewForm::B_ImprimeClick(ui::Component*) { Viewer->Print(); }
-void PreviewForm::B_PrimeiraClick(ui::Component*) { Viewer->FirstPage(); }
-void PreviewForm::B_AnteriorClick(ui::Component*) { Viewer->PriorPage(); }
-void PreviewForm::B_ProximaClick(ui::Component*) { Viewer->NextPage(); }
-void PreviewForm::B_UltimaClick(ui::Component*) { Viewer->LastPage(); }
-void PreviewForm::B_SairClick(ui::Component*) { Close(); }
+void PreviewForm::B_ImprimeClick(ui::Component*)
+{
+    Viewer->Print();
+}
+void PreviewForm::B_PrimeiraClick(ui::Component*)
+{
+    Viewer->FirstPage();
+}
+void PreviewForm::B_AnteriorClick(ui::Component*)
+{
+    Viewer->PriorPage();
+}
+void PreviewForm::B_ProximaClick(ui::Component*)
+{
+    Viewer->NextPage();
+}
+void PreviewForm::B_UltimaClick(ui::Component*)
+{
+    Viewer->LastPage();
+}
+void PreviewForm::B_SairClick(ui::Component*)
+{
+    Close();
+}
 
-void PreviewForm::CB_ZoomChange(ui::Component*) {
+void PreviewForm::CB_ZoomChange(ui::Component*)
+{
     const int index = CB_Zoom->ItemIndex();
     if (index < 0 || index >= static_cast<int>(std::size(kZoomChoices))) return;
     const ZoomChoice& choice = kZoomChoices[index];
-    if (choice.setting == ZoomSetting::Percentage) Viewer->SetZoomPercentage(choice.percentage);
-    else Viewer->SetZoomSetting(choice.setting);
+    if (choice.setting == ZoomSetting::Percentage)
+        Viewer->SetZoomPercentage(choice.percentage);
+    else
+        Viewer->SetZoomSetting(choice.setting);
 }
 
-void PreviewForm::ViewerStatusChange(ui::Component*) { L_Status->SetCaption(Viewer->Status()); }
+void PreviewForm::ViewerStatusChange(ui::Component*)
+{
+    L_Status->SetCaption(Viewer->Status());
+}
 
-void ShowPreview(Report& report) {
+void ShowPreview(Report& report)
+{
     ui::Owned<PreviewForm> form(ui::Create<PreviewForm>(nullptr));
     form->Viewer->SetReport(&report);
     form->Viewer->Generate();
     form->ShowModal();
 }
 
-void ShowPreview(Document document, bool maximized) {
+void ShowPreview(Document document, bool maximized)
+{
     ui::Owned<PreviewForm> form(ui::Create<PreviewForm>(nullptr));
     if (maximized) form->SetWindowState(ui::WindowState::Maximized);
     form->Viewer->SetDocument(std::move(document));

@@ -14,7 +14,6 @@
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/Grids.h"
 
-
 namespace vorda::report {
 
 namespace {
@@ -24,13 +23,15 @@ using ui::PropertyTraits;
 using ui::PropertyValue;
 
 template <class T>
-void EraseItem(std::vector<T*>& list, T* item) {
+void EraseItem(std::vector<T*>& list, T* item)
+{
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 // The font of an element as a resource writes it: Font.Name, Font.Size, Font.Style, Font.Color.
 template <class C>
-ClassBuilder<C>& FontProperties(ClassBuilder<C>& b) {
+ClassBuilder<C>& FontProperties(ClassBuilder<C>& b)
+{
     return b
         .Custom(
             "Font.Name", [](C& c, const PropertyValue& v) { c.Font.name = PropertyTraits<std::string>::Parse(v); },
@@ -47,7 +48,8 @@ ClassBuilder<C>& FontProperties(ClassBuilder<C>& b) {
 }
 
 template <class C>
-ClassBuilder<C> TextClass(std::string name, const ui::ClassInfo* parent) {
+ClassBuilder<C> TextClass(std::string name, const ui::ClassInfo* parent)
+{
     ClassBuilder<C> b(std::move(name), parent);
     b.Property("Alignment", &ReportText::GetAlignment, &ReportText::SetAlignment)
         .Property("WordWrap", &ReportText::WordWrap, &ReportText::SetWordWrap)
@@ -55,7 +57,8 @@ ClassBuilder<C> TextClass(std::string name, const ui::ClassInfo* parent) {
     return b;
 }
 
-std::string FormattedValue(const db::Field& field, const std::string& mask) {
+std::string FormattedValue(const db::Field& field, const std::string& mask)
+{
     if (mask.empty() || field.IsNull()) return ui::DisplayText(field, field.Value());
     if (field.DataType() == db::FieldType::DateTime) return text::FormatDateTime(mask, field.AsDateTime());
     if (db::IsNumericType(field.DataType())) return text::FormatFloat(mask, field.AsFloat());
@@ -76,7 +79,8 @@ const bool kRegistered = [] {
 
 // ---- Elements
 
-const ui::ClassInfo& ReportComponent::StaticInfo() {
+const ui::ClassInfo& ReportComponent::StaticInfo()
+{
     static const ui::ClassInfo info = [] {
         ClassBuilder<ReportComponent> b("ReportComponent", &ui::Component::StaticInfo());
         b.Property("Left", &ReportComponent::Left, &ReportComponent::SetLeft)
@@ -90,19 +94,22 @@ const ui::ClassInfo& ReportComponent::StaticInfo() {
     return info;
 }
 
-const ui::ClassInfo& ReportText::StaticInfo() {
+const ui::ClassInfo& ReportText::StaticInfo()
+{
     static const ui::ClassInfo info = TextClass<ReportText>("ReportText", &ReportComponent::StaticInfo()).Build();
     return info;
 }
 
-const ui::ClassInfo& ReportLabel::StaticInfo() {
+const ui::ClassInfo& ReportLabel::StaticInfo()
+{
     static const ui::ClassInfo info = ClassBuilder<ReportLabel>("ReportLabel", &ReportText::StaticInfo())
                                           .Property("Caption", &ReportLabel::Caption, &ReportLabel::SetCaption)
                                           .Build();
     return info;
 }
 
-const ui::ClassInfo& ReportDBText::StaticInfo() {
+const ui::ClassInfo& ReportDBText::StaticInfo()
+{
     static const ui::ClassInfo info =
         ClassBuilder<ReportDBText>("ReportDBText", &ReportText::StaticInfo())
             .Property("DataField", &ReportDBText::DataField, &ReportDBText::SetDataField)
@@ -111,30 +118,35 @@ const ui::ClassInfo& ReportDBText::StaticInfo() {
     return info;
 }
 
-std::string ReportDBText::TextOf(const PrintContext&) const {
+std::string ReportDBText::TextOf(const PrintContext&) const
+{
     Report* report = Band() ? Band()->GetReport() : nullptr;
     db::DataSet* data = report ? report->DataSet() : nullptr;
     if (!data || !data->Active() || data->IsEmpty()) return {};
     return FormattedValue(data->FieldByName(dataField_), displayFormat_);
 }
 
-ReportMemo::ReportMemo(ui::Component* owner) : ReportDBText(owner) {
+ReportMemo::ReportMemo(ui::Component* owner) : ReportDBText(owner)
+{
     SetWordWrap(true);
     SetStretch(true);
 }
 
-const ui::ClassInfo& ReportMemo::StaticInfo() {
+const ui::ClassInfo& ReportMemo::StaticInfo()
+{
     static const ui::ClassInfo info = ClassBuilder<ReportMemo>("ReportMemo", &ReportDBText::StaticInfo())
                                           .Property("Lines", &ReportMemo::Lines, &ReportMemo::SetLines)
                                           .Build();
     return info;
 }
 
-std::string ReportMemo::TextOf(const PrintContext& context) const {
+std::string ReportMemo::TextOf(const PrintContext& context) const
+{
     return DataField().empty() ? lines_.Text() : ReportDBText::TextOf(context);
 }
 
-const ui::ClassInfo& ReportSystemVariable::StaticInfo() {
+const ui::ClassInfo& ReportSystemVariable::StaticInfo()
+{
     static const ui::ClassInfo info =
         ClassBuilder<ReportSystemVariable>("ReportSystemVariable", &ReportText::StaticInfo())
             .Property("VarType", &ReportSystemVariable::VarType, &ReportSystemVariable::SetVarType)
@@ -143,28 +155,36 @@ const ui::ClassInfo& ReportSystemVariable::StaticInfo() {
     return info;
 }
 
-std::string ReportSystemVariable::TextOf(const PrintContext& context) const {
+std::string ReportSystemVariable::TextOf(const PrintContext& context) const
+{
     const auto& settings = text::CurrentFormatSettings();
     const auto dated = [&](const std::string& fallback) {
         return text::FormatDateTime(displayFormat_.empty() ? fallback : displayFormat_, context.printedAt);
     };
     switch (varType_) {
-        case SystemVariableType::PageNo: return std::to_string(context.pageNo);
-        case SystemVariableType::PageCount: return std::to_string(context.pageCount);
+        case SystemVariableType::PageNo:
+            return std::to_string(context.pageNo);
+        case SystemVariableType::PageCount:
+            return std::to_string(context.pageCount);
         case SystemVariableType::PageNoDesc:
             return "Página " + std::to_string(context.pageNo) + " de " + std::to_string(context.pageCount);
-        case SystemVariableType::PrintDate: return dated(settings.ShortDateFormat);
-        case SystemVariableType::PrintDateTime: return dated(settings.ShortDateFormat + " " + settings.LongTimeFormat);
-        case SystemVariableType::Time: return dated(settings.LongTimeFormat);
+        case SystemVariableType::PrintDate:
+            return dated(settings.ShortDateFormat);
+        case SystemVariableType::PrintDateTime:
+            return dated(settings.ShortDateFormat + " " + settings.LongTimeFormat);
+        case SystemVariableType::Time:
+            return dated(settings.LongTimeFormat);
     }
     return {};
 }
 
-bool ReportSystemVariable::NeedsPageCount() const {
+bool ReportSystemVariable::NeedsPageCount() const
+{
     return varType_ == SystemVariableType::PageCount || varType_ == SystemVariableType::PageNoDesc;
 }
 
-const ui::ClassInfo& ReportLine::StaticInfo() {
+const ui::ClassInfo& ReportLine::StaticInfo()
+{
     static const ui::ClassInfo info = ClassBuilder<ReportLine>("ReportLine", &ReportComponent::StaticInfo())
                                           .Property("Position", &ReportLine::Position, &ReportLine::SetPosition)
                                           .Property("Weight", &ReportLine::Weight, &ReportLine::SetWeight)
@@ -172,16 +192,19 @@ const ui::ClassInfo& ReportLine::StaticInfo() {
     return info;
 }
 
-const ui::ClassInfo& ReportShape::StaticInfo() {
-    static const ui::ClassInfo info = ClassBuilder<ReportShape>("ReportShape", &ReportComponent::StaticInfo())
-                                          .Property("Brush.Color", &ReportShape::BrushColor, &ReportShape::SetBrushColor)
-                                          .Build();
+const ui::ClassInfo& ReportShape::StaticInfo()
+{
+    static const ui::ClassInfo info =
+        ClassBuilder<ReportShape>("ReportShape", &ReportComponent::StaticInfo())
+            .Property("Brush.Color", &ReportShape::BrushColor, &ReportShape::SetBrushColor)
+            .Build();
     return info;
 }
 
 // ---- Bands
 
-const ui::ClassInfo& ReportBand::StaticInfo() {
+const ui::ClassInfo& ReportBand::StaticInfo()
+{
     static const ui::ClassInfo info = ClassBuilder<ReportBand>("ReportBand", &ui::Component::StaticInfo())
                                           .Property("BandType", &ReportBand::GetBandType, &ReportBand::SetBandType)
                                           .Property("Height", &ReportBand::Height, &ReportBand::SetHeight)
@@ -191,13 +214,15 @@ const ui::ClassInfo& ReportBand::StaticInfo() {
     return info;
 }
 
-void ReportBand::InsertChildObject(ui::Component* child) {
+void ReportBand::InsertChildObject(ui::Component* child)
+{
     auto* item = dynamic_cast<ReportComponent*>(child);
     if (!item) throw ui::EComponentError("a report band holds report elements, not a " + child->ClassName());
     Add(item);
 }
 
-void ReportBand::Add(ReportComponent* item) {
+void ReportBand::Add(ReportComponent* item)
+{
     if (item->band_ == this) return;
     if (item->band_) item->band_->Remove(item);
     item->band_ = this;
@@ -205,12 +230,14 @@ void ReportBand::Add(ReportComponent* item) {
     FreeNotification(item);
 }
 
-void ReportBand::Remove(ReportComponent* item) {
+void ReportBand::Remove(ReportComponent* item)
+{
     EraseItem(items_, item);
     item->band_ = nullptr;
 }
 
-void ReportBand::Notification(ui::Component* component, ui::Operation operation) {
+void ReportBand::Notification(ui::Component* component, ui::Operation operation)
+{
     if (operation != ui::Operation::Remove) return;
     if (component == report_) report_ = nullptr;
     // Found by address: a component freed without Free is told about as its base class.
@@ -218,13 +245,15 @@ void ReportBand::Notification(ui::Component* component, ui::Operation operation)
         if (static_cast<ui::Component*>(item) == component) return Remove(item);
 }
 
-void ReportComponent::Notification(ui::Component* component, ui::Operation operation) {
+void ReportComponent::Notification(ui::Component* component, ui::Operation operation)
+{
     if (operation == ui::Operation::Remove && component == band_) band_ = nullptr;
 }
 
 // ---- Report
 
-const ui::ClassInfo& Report::StaticInfo() {
+const ui::ClassInfo& Report::StaticInfo()
+{
     static const ui::ClassInfo info = [] {
         ClassBuilder<Report> b("Report", &ui::Component::StaticInfo());
         b.Property("PaperWidth", &Report::PaperWidth, &Report::SetPaperWidth)
@@ -237,8 +266,10 @@ const ui::ClassInfo& Report::StaticInfo() {
             .Event("BeforePrint", &Report::BeforePrint)
             .Event("AfterPrint", &Report::AfterPrint);
         using Margin = std::pair<const char*, double Report::*>;
-        const Margin margins[] = {{"Margins.Left", &Report::MarginLeft}, {"Margins.Right", &Report::MarginRight},
-                                  {"Margins.Top", &Report::MarginTop}, {"Margins.Bottom", &Report::MarginBottom}};
+        const Margin margins[] = {{"Margins.Left", &Report::MarginLeft},
+                                  {"Margins.Right", &Report::MarginRight},
+                                  {"Margins.Top", &Report::MarginTop},
+                                  {"Margins.Bottom", &Report::MarginBottom}};
         for (const auto& [name, field] : margins)
             b.Custom(
                 name, [field](Report& r, const PropertyValue& v) { r.*field = PropertyTraits<double>::Parse(v); },
@@ -248,26 +279,38 @@ const ui::ClassInfo& Report::StaticInfo() {
     return info;
 }
 
-Report::Report(ui::Component* owner) : ui::Component(owner) { (void)kRegistered; }
+Report::Report(ui::Component* owner) : ui::Component(owner)
+{
+    (void)kRegistered;
+}
 
-double Report::PageWidth() const {
+double Report::PageWidth() const
+{
     return orientation_ == report::Orientation::Portrait ? paperWidth_ : paperHeight_;
 }
 
-double Report::PageHeight() const {
+double Report::PageHeight() const
+{
     return orientation_ == report::Orientation::Portrait ? paperHeight_ : paperWidth_;
 }
 
-void Report::SetDataSource(db::DataSource* source) { sourceLink_.SetDataSource(source); }
+void Report::SetDataSource(db::DataSource* source)
+{
+    sourceLink_.SetDataSource(source);
+}
 
-db::DataSet* Report::DataSet() const { return dataSet_ ? dataSet_ : sourceLink_.GetDataSet(); }
+db::DataSet* Report::DataSet() const
+{
+    return dataSet_ ? dataSet_ : sourceLink_.GetDataSet();
+}
 
 namespace {
 constexpr std::pair<std::string_view, DeviceType> kDevices[] = {
     {"Screen", DeviceType::Screen}, {"Printer", DeviceType::Printer}, {"PDFFile", DeviceType::PdfFile}};
 }
 
-void Report::SetDeviceType(const std::string& name) {
+void Report::SetDeviceType(const std::string& name)
+{
     for (const auto& [text, device] : kDevices)
         if (text::EqualsIgnoringAsciiCase(text, name)) {
             device_ = device;
@@ -276,19 +319,22 @@ void Report::SetDeviceType(const std::string& name) {
     throw std::invalid_argument("unknown report device '" + name + "'");
 }
 
-std::string Report::DeviceTypeName() const {
+std::string Report::DeviceTypeName() const
+{
     for (const auto& [text, device] : kDevices)
         if (device == device_) return std::string(text);
     return {};
 }
 
-void Report::InsertChildObject(ui::Component* child) {
+void Report::InsertChildObject(ui::Component* child)
+{
     auto* band = dynamic_cast<ReportBand*>(child);
     if (!band) throw ui::EComponentError("a report holds bands, not a " + child->ClassName());
     Add(band);
 }
 
-void Report::Add(ReportBand* band) {
+void Report::Add(ReportBand* band)
+{
     if (band->report_ == this) return;
     if (band->report_) band->report_->Remove(band);
     band->report_ = this;
@@ -296,23 +342,29 @@ void Report::Add(ReportBand* band) {
     FreeNotification(band);
 }
 
-void Report::Remove(ReportBand* band) {
+void Report::Remove(ReportBand* band)
+{
     EraseItem(bands_, band);
     band->report_ = nullptr;
 }
 
-ReportBand* Report::BandOf(BandType type) const {
+ReportBand* Report::BandOf(BandType type) const
+{
     for (ReportBand* band : bands_)
         if (band->GetBandType() == type) return band;
     return nullptr;
 }
 
-void Report::Notification(ui::Component* component, ui::Operation operation) {
+void Report::Notification(ui::Component* component, ui::Operation operation)
+{
     if (operation != ui::Operation::Remove) return;
     for (ReportBand* band : bands_)
         if (static_cast<ui::Component*>(band) == component) return Remove(band);
 }
 
-void Report::Print() { PrintReport(*this); }
+void Report::Print()
+{
+    PrintReport(*this);
+}
 
 }  // namespace vorda::report

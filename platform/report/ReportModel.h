@@ -254,7 +254,7 @@ public:
     void SetPaperHeight(double v) { paperHeight_ = v; }
     report::Orientation GetOrientation() const { return orientation_; }
     void SetOrientation(report::Orientation o) { orientation_ = o; }
-    double PageWidth() const;   // as printed, after the orientation
+    double PageWidth() const;  // as printed, after the orientation
     double PageHeight() const;
     double MarginLeft = 6.35, MarginRight = 6.35, MarginTop = 6.35, MarginBottom = 6.35;
 

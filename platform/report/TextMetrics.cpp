@@ -10,19 +10,22 @@ namespace vorda::report {
 
 namespace {
 
-bool Contains(const std::string& text, std::string_view part) {
+bool Contains(const std::string& text, std::string_view part)
+{
     return text::AsciiUpper(text).find(text::AsciiUpper(part)) != std::string::npos;
 }
 
 // The host's font names mapped to the three generic families every installation has.
-const char* GenericFamily(const std::string& name) {
+const char* GenericFamily(const std::string& name)
+{
     if (Contains(name, "Courier") || Contains(name, "Mono")) return "Monospace";
     if ((Contains(name, "Times") || Contains(name, "Serif")) && !Contains(name, "Sans")) return "Serif";
     return "Sans";
 }
 
 // Paragraphs of a text, split at CR LF, CR or LF.
-std::vector<std::string_view> Paragraphs(std::string_view text) {
+std::vector<std::string_view> Paragraphs(std::string_view text)
+{
     std::vector<std::string_view> out;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -35,7 +38,8 @@ std::vector<std::string_view> Paragraphs(std::string_view text) {
     return out;
 }
 
-std::vector<std::string_view> Words(std::string_view paragraph) {
+std::vector<std::string_view> Words(std::string_view paragraph)
+{
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < paragraph.size()) {
@@ -49,14 +53,16 @@ std::vector<std::string_view> Words(std::string_view paragraph) {
 
 }  // namespace
 
-void SelectFont(cairo_t* cr, const ReportFont& font) {
+void SelectFont(cairo_t* cr, const ReportFont& font)
+{
     cairo_select_font_face(cr, GenericFamily(font.name),
                            font.style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, font.size);
 }
 
-TextMetrics::TextMetrics() {
+TextMetrics::TextMetrics()
+{
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cr_ = cairo_create(surface);
     cairo_surface_destroy(surface);  // the context keeps its own reference
@@ -72,9 +78,13 @@ TextMetrics::TextMetrics() {
     cairo_font_options_destroy(options);
 }
 
-TextMetrics::~TextMetrics() { cairo_destroy(cr_); }
+TextMetrics::~TextMetrics()
+{
+    cairo_destroy(cr_);
+}
 
-double TextMetrics::Width(std::string_view text, const ReportFont& font) {
+double TextMetrics::Width(std::string_view text, const ReportFont& font)
+{
     SelectFont(cr_, font);
     const std::string copy(text);
     cairo_text_extents_t extents;
@@ -82,31 +92,36 @@ double TextMetrics::Width(std::string_view text, const ReportFont& font) {
     return extents.x_advance;
 }
 
-double TextMetrics::LineHeight(const ReportFont& font) {
+double TextMetrics::LineHeight(const ReportFont& font)
+{
     SelectFont(cr_, font);
     cairo_font_extents_t extents;
     cairo_font_extents(cr_, &extents);
     return extents.height;
 }
 
-double TextMetrics::Ascent(const ReportFont& font) {
+double TextMetrics::Ascent(const ReportFont& font)
+{
     SelectFont(cr_, font);
     cairo_font_extents_t extents;
     cairo_font_extents(cr_, &extents);
     return extents.ascent;
 }
 
-std::vector<std::string> TextMetrics::Lines(std::string_view text, const ReportFont& font, double width, bool wrap) {
+std::vector<std::string> TextMetrics::Lines(std::string_view text, const ReportFont& font, double width, bool wrap)
+{
     std::vector<std::string> out;
     for (std::string_view paragraph : Paragraphs(text)) {
-        if (wrap && width > 0) Wrap(paragraph, font, width, out);
-        else out.emplace_back(paragraph);
+        if (wrap && width > 0)
+            Wrap(paragraph, font, width, out);
+        else
+            out.emplace_back(paragraph);
     }
     return out;
 }
 
-void TextMetrics::Wrap(std::string_view paragraph, const ReportFont& font, double width,
-                       std::vector<std::string>& out) {
+void TextMetrics::Wrap(std::string_view paragraph, const ReportFont& font, double width, std::vector<std::string>& out)
+{
     std::string line;
     for (std::string_view word : Words(paragraph)) {
         const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
@@ -116,14 +131,17 @@ void TextMetrics::Wrap(std::string_view paragraph, const ReportFont& font, doubl
         }
         if (!line.empty()) out.push_back(line);
         line.clear();
-        if (Width(word, font) <= width) line = std::string(word);
-        else BreakWord(word, font, width, out, line);
+        if (Width(word, font) <= width)
+            line = std::string(word);
+        else
+            BreakWord(word, font, width, out, line);
     }
     out.push_back(line);
 }
 
 void TextMetrics::BreakWord(std::string_view word, const ReportFont& font, double width, std::vector<std::string>& out,
-                            std::string& line) {
+                            std::string& line)
+{
     const text::CodePoints characters(word);
     for (auto it = characters.begin(); it != characters.end(); ++it) {
         const std::string candidate = line + std::string(it.Bytes());

@@ -2,9 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/db/Field.h"
 #include "platform/text/Utf8.h"
@@ -21,11 +21,13 @@ std::filesystem::path WorkFileBeside(const std::filesystem::path& file)
 // What both formats accept as a sheet name.
 void CheckSheetName(const std::string& name, const std::vector<std::unique_ptr<Worksheet>>& sheets)
 {
-    const bool valid = !name.empty() && text::Length(name) <= 31 && name.find_first_of("[]:*?/\\") == std::string::npos &&
-                       name.front() != '\'' && name.back() != '\'';
+    const bool valid = !name.empty() && text::Length(name) <= 31 &&
+                       name.find_first_of("[]:*?/\\") == std::string::npos && name.front() != '\'' &&
+                       name.back() != '\'';
     if (!valid) throw SheetError("invalid sheet name \"" + name + "\"");
     for (const auto& sheet : sheets)
-        if (text::EqualsIgnoringAsciiCase(sheet->Name(), name)) throw SheetError("repeated sheet name \"" + name + "\"");
+        if (text::EqualsIgnoringAsciiCase(sheet->Name(), name))
+            throw SheetError("repeated sheet name \"" + name + "\"");
 }
 
 // A libxlsxwriter workbook closed (and so written) however the save ends.
@@ -67,7 +69,8 @@ private:
 
 void Check(lxw_error error, std::string_view what, const std::filesystem::path& file)
 {
-    if (error != LXW_NO_ERROR) throw SheetError(std::string(what) + " in " + file.string() + ": " + lxw_strerror(error));
+    if (error != LXW_NO_ERROR)
+        throw SheetError(std::string(what) + " in " + file.string() + ": " + lxw_strerror(error));
 }
 
 }  // namespace
@@ -79,14 +82,20 @@ void Worksheet::Put(int row, int col, Cell cell)
     cells_[{row, col}] = std::move(cell);
 }
 
-void Worksheet::WriteNumber(int row, int col, double value) { Put(row, col, {false, value, {}, {}}); }
+void Worksheet::WriteNumber(int row, int col, double value)
+{
+    Put(row, col, {false, value, {}, {}});
+}
 
 void Worksheet::WriteNumber(int row, int col, double value, std::string_view numberFormat)
 {
     Put(row, col, {false, value, {}, std::string(numberFormat)});
 }
 
-void Worksheet::WriteText(int row, int col, std::string_view value) { Put(row, col, {true, 0, std::string(value), {}}); }
+void Worksheet::WriteText(int row, int col, std::string_view value)
+{
+    Put(row, col, {true, 0, std::string(value), {}});
+}
 
 void Worksheet::WriteDateTime(int row, int col, double days)
 {
@@ -172,9 +181,12 @@ void WriteDataSet(Worksheet& sheet, db::DataSet& data)
         for (int c = 0; c < colunas; ++c) {
             const db::Field& campo = data.Fields(static_cast<std::size_t>(c));
             if (campo.IsNull()) continue;
-            if (db::IsNumericType(campo.DataType())) sheet.WriteNumber(linha, c, campo.AsFloat());
-            else if (campo.DataType() == db::FieldType::DateTime) sheet.WriteDateTime(linha, c, campo.AsDateTime());
-            else sheet.WriteText(linha, c, campo.AsString());
+            if (db::IsNumericType(campo.DataType()))
+                sheet.WriteNumber(linha, c, campo.AsFloat());
+            else if (campo.DataType() == db::FieldType::DateTime)
+                sheet.WriteDateTime(linha, c, campo.AsDateTime());
+            else
+                sheet.WriteText(linha, c, campo.AsString());
         }
     }
 }

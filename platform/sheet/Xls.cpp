@@ -75,12 +75,16 @@ void PutString(Bytes& out, std::string_view utf8, bool longLength, std::size_t m
     const bool compressed = std::all_of(chars.begin(), chars.end(), [](char16_t c) { return c < 0x100; });
     maxChars = std::min(maxChars, compressed ? maxChars : maxChars / 2);
     if (chars.size() > maxChars) chars.resize(maxChars);
-    if (longLength) out.U16(static_cast<std::uint16_t>(chars.size()));
-    else out.U8(static_cast<std::uint8_t>(chars.size()));
+    if (longLength)
+        out.U16(static_cast<std::uint16_t>(chars.size()));
+    else
+        out.U8(static_cast<std::uint8_t>(chars.size()));
     out.U8(compressed ? 0x00 : 0x01);
     for (char16_t c : chars) {
-        if (compressed) out.U8(static_cast<std::uint8_t>(c));
-        else out.U16(static_cast<std::uint16_t>(c));
+        if (compressed)
+            out.U8(static_cast<std::uint8_t>(c));
+        else
+            out.U16(static_cast<std::uint16_t>(c));
     }
 }
 
@@ -111,7 +115,10 @@ void Bof(Stream& s, std::uint16_t kind)
     s.Record(0x0809, b);
 }
 
-void Eof(Stream& s) { s.Record(0x000A, Bytes{}); }
+void Eof(Stream& s)
+{
+    s.Record(0x000A, Bytes{});
+}
 
 // The number formats of the cells: built-in 0 (general), then ours from 164.
 class Formats {
@@ -195,8 +202,10 @@ void Sst(Stream& s, const SharedStrings& strings)
             }
             const std::size_t end = std::min(chars.size(), i + room);
             for (; i < end; ++i) {
-                if (compressed) records.back().U8(static_cast<std::uint8_t>(chars[i]));
-                else records.back().U16(static_cast<std::uint16_t>(chars[i]));
+                if (compressed)
+                    records.back().U8(static_cast<std::uint8_t>(chars[i]));
+                else
+                    records.back().U16(static_cast<std::uint16_t>(chars[i]));
             }
         }
     }
@@ -346,8 +355,10 @@ std::string WorkbookStream(const std::vector<const Worksheet*>& sheets)
     SharedStrings strings;
     for (const Worksheet* sheet : sheets)
         for (const auto& entry : sheet->Cells()) {
-            if (entry.second.text) strings.Index(entry.second.value);
-            else formats.Index(entry.second.format);
+            if (entry.second.text)
+                strings.Index(entry.second.value);
+            else
+                formats.Index(entry.second.format);
         }
     Stream stream;
     Globals(stream, formats);
@@ -371,8 +382,8 @@ constexpr std::uint32_t kFree = 0xFFFFFFFF, kEndOfChain = 0xFFFFFFFE, kFatSector
 // Streams under this size would belong in the mini stream: the workbook is padded to it.
 constexpr std::size_t kMiniStreamCutoff = 4096;
 
-void DirectoryEntry(Bytes& out, std::u16string_view name, std::uint8_t type, std::uint32_t child,
-                    std::uint32_t start, std::uint32_t size)
+void DirectoryEntry(Bytes& out, std::u16string_view name, std::uint8_t type, std::uint32_t child, std::uint32_t start,
+                    std::uint32_t size)
 {
     for (std::size_t i = 0; i < 32; ++i) out.U16(i < name.size() ? static_cast<std::uint16_t>(name[i]) : 0);
     out.U16(name.empty() ? 0 : static_cast<std::uint16_t>((name.size() + 1) * 2));
@@ -430,8 +441,7 @@ std::string CompoundFile(std::string stream)
     header.U32(0);
     header.U32(difatSectors ? firstDifat : kEndOfChain);
     header.U32(static_cast<std::uint32_t>(difatSectors));
-    for (std::size_t i = 0; i < 109; ++i)
-        header.U32(i < fatSectors ? static_cast<std::uint32_t>(firstFat + i) : kFree);
+    for (std::size_t i = 0; i < 109; ++i) header.U32(i < fatSectors ? static_cast<std::uint32_t>(firstFat + i) : kFree);
 
     Bytes directory;
     DirectoryEntry(directory, u"Root Entry", 5, 1, kEndOfChain, 0);

@@ -75,14 +75,21 @@ template <>
 struct SimpleType<std::uint8_t> : IntegerType<std::uint8_t, kUnsignedByteName> {};
 
 template <class V>
-concept Simple = requires { SimpleType<V>::kName; };
+concept Simple = requires
+{
+    SimpleType<V>::kName;
+};
 
 template <Simple V>
 struct Codec<V> {
     static constexpr Ownership kOwnership = Ownership::Value;
-    static std::optional<XmlName> TypeName(const XmlWriter&) { return XmlName{std::string(kXsdNamespace), std::string(SimpleType<V>::kName)}; }
+    static std::optional<XmlName> TypeName(const XmlWriter&)
+    {
+        return XmlName{std::string(kXsdNamespace), std::string(SimpleType<V>::kName)};
+    }
     static bool IsNil(const V&) { return false; }
-    static void Write(XmlWriter& w, pugi::xml_node e, const V& v, const ItemSpec&) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const V& v, const ItemSpec&)
+    {
         w.TypeHint(e, *TypeName(w));
         w.SetText(e, SimpleType<V>::ToXS(v));
     }
@@ -93,12 +100,13 @@ struct Codec<V> {
 
 // A contract enumeration, written as the literal of its value.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Codec<E> {
     static constexpr Ownership kOwnership = Ownership::Value;
     static std::optional<XmlName> TypeName(const XmlWriter& w) { return w.Types().IdentityOf(typeid(E)); }
     static bool IsNil(const E&) { return false; }
-    static void Write(XmlWriter& w, pugi::xml_node e, const E& v, const ItemSpec&) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const E& v, const ItemSpec&)
+    {
         const EnumInfo& info = EnumInfoOf(E{});
         const auto index = static_cast<std::size_t>(v);
         if (index >= info.literals.size() || info.Withheld(index))
@@ -107,7 +115,8 @@ struct Codec<E> {
         if (const auto type = TypeName(w)) w.TypeHint(e, *type);
         w.SetText(e, info.literals[index]);
     }
-    static void Read(XmlReader& r, pugi::xml_node e, E& v, const ItemSpec&) {
+    static void Read(XmlReader& r, pugi::xml_node e, E& v, const ItemSpec&)
+    {
         const auto text = r.Text(e);
         const auto& literals = EnumInfoOf(E{}).literals;
         for (std::size_t i = 0; i < literals.size(); ++i)
@@ -115,7 +124,8 @@ struct Codec<E> {
                 v = static_cast<E>(i);
                 return;
             }
-        throw SoapError("unknown literal '" + text.substr(0, 40) + "' of enumeration " + std::string(EnumInfoOf(E{}).name));
+        throw SoapError("unknown literal '" + text.substr(0, 40) + "' of enumeration " +
+                        std::string(EnumInfoOf(E{}).name));
     }
     static bool Equal(const E& a, const E& b) { return a == b; }
     static void Release(E&) {}
@@ -126,25 +136,29 @@ template <class T>
 struct OwnedCodec {
     static constexpr Ownership kOwnership = Ownership::Object;
     static bool IsNil(const std::unique_ptr<T>& p) { return !p; }
-    static void Release(std::unique_ptr<T>& p) {
+    static void Release(std::unique_ptr<T>& p)
+    {
         auto taken = std::move(p);  // the member is empty before the object goes
         taken.reset();
     }
 };
 
 template <class T>
-    requires std::derived_from<T, TRemotable>
+requires std::derived_from<T, TRemotable>
 struct Codec<std::unique_ptr<T>> : OwnedCodec<T> {
     static std::optional<XmlName> TypeName(const XmlWriter& w) { return w.Types().IdentityOf(typeid(T)); }
-    static void Write(XmlWriter& w, pugi::xml_node e, const std::unique_ptr<T>& p, const ItemSpec&) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const std::unique_ptr<T>& p, const ItemSpec&)
+    {
         w.WriteObject(e, *p, T::StaticClass());
     }
-    static void Read(XmlReader& r, pugi::xml_node e, std::unique_ptr<T>& p, const ItemSpec&) {
+    static void Read(XmlReader& r, pugi::xml_node e, std::unique_ptr<T>& p, const ItemSpec&)
+    {
         auto object = r.Create<T>(e);
         r.ReadObject(e, *object);
         p = std::move(object);
     }
-    static bool Equal(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+    static bool Equal(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+    {
         return a && b ? soap::Equal(*a, *b) : !a && !b;
     }
 };
@@ -152,11 +166,13 @@ struct Codec<std::unique_ptr<T>> : OwnedCodec<T> {
 template <class X, const char* Name>
 struct XsObjectCodec : OwnedCodec<X> {
     static std::optional<XmlName> TypeName(const XmlWriter&) { return XmlName{std::string(kXsdNamespace), Name}; }
-    static void Write(XmlWriter& w, pugi::xml_node e, const std::unique_ptr<X>& p, const ItemSpec&) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const std::unique_ptr<X>& p, const ItemSpec&)
+    {
         w.TypeHint(e, *TypeName(w));
         w.SetText(e, p->ToXS());
     }
-    static void Read(XmlReader& r, pugi::xml_node e, std::unique_ptr<X>& p, const ItemSpec&) {
+    static void Read(XmlReader& r, pugi::xml_node e, std::unique_ptr<X>& p, const ItemSpec&)
+    {
         p = std::make_unique<X>(X::FromXS(r.Text(e)));
     }
     static bool Equal(const std::unique_ptr<X>& a, const std::unique_ptr<X>& b) { return a && b ? *a == *b : !a && !b; }
@@ -173,9 +189,13 @@ using ByteArray = std::vector<std::byte>;
 template <>
 struct Codec<ByteArray> {
     static constexpr Ownership kOwnership = Ownership::Value;
-    static std::optional<XmlName> TypeName(const XmlWriter&) { return XmlName{std::string(kXsdNamespace), "base64Binary"}; }
+    static std::optional<XmlName> TypeName(const XmlWriter&)
+    {
+        return XmlName{std::string(kXsdNamespace), "base64Binary"};
+    }
     static bool IsNil(const ByteArray& v) { return v.empty(); }
-    static void Write(XmlWriter& w, pugi::xml_node e, const ByteArray& v, const ItemSpec&) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const ByteArray& v, const ItemSpec&)
+    {
         w.TypeHint(e, *TypeName(w));
         w.SetText(e, EncodeBase64(v));
     }
@@ -192,21 +212,24 @@ inline constexpr bool kIsContractPointer<std::unique_ptr<T>> = std::derived_from
 // An array: one child element per item, named by the item name given for it ("item" when
 // none is); an empty array is nil. Items that are contracts belong to the array's owner.
 template <class E>
-    requires(!std::is_same_v<E, std::byte>)
-struct Codec<std::vector<E>> {
+requires(!std::is_same_v<E, std::byte>) struct Codec<std::vector<E>> {
     static constexpr Ownership kOwnership = kIsContractPointer<E> ? Ownership::ObjectArray : Ownership::Value;
     static std::optional<XmlName> TypeName(const XmlWriter& w) { return w.Types().IdentityOf(typeid(std::vector<E>)); }
     static bool IsNil(const std::vector<E>& v) { return v.empty(); }
-    static void Write(XmlWriter& w, pugi::xml_node e, const std::vector<E>& v, const ItemSpec& items) {
+    static void Write(XmlWriter& w, pugi::xml_node e, const std::vector<E>& v, const ItemSpec& items)
+    {
         w.ArrayHint(e, Codec<E>::TypeName(w), v.size());
         const std::string_view name = items.name.empty() ? std::string_view("item") : std::string_view(items.name);
         for (const E& item : v) {
             auto child = w.AddElement(e, w.Encoded() ? std::string_view() : std::string_view(items.ns), name);
-            if (Codec<E>::IsNil(item)) w.SetNil(child);
-            else Codec<E>::Write(w, child, item, ItemSpec{});
+            if (Codec<E>::IsNil(item))
+                w.SetNil(child);
+            else
+                Codec<E>::Write(w, child, item, ItemSpec{});
         }
     }
-    static void Read(XmlReader& r, pugi::xml_node e, std::vector<E>& v, const ItemSpec&) {
+    static void Read(XmlReader& r, pugi::xml_node e, std::vector<E>& v, const ItemSpec&)
+    {
         const XmlReader::Nesting nesting(r);
         v.clear();
         for (auto child : e.children()) {
@@ -217,13 +240,15 @@ struct Codec<std::vector<E>> {
             v.push_back(std::move(item));
         }
     }
-    static bool Equal(const std::vector<E>& a, const std::vector<E>& b) {
+    static bool Equal(const std::vector<E>& a, const std::vector<E>& b)
+    {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (!Codec<E>::Equal(a[i], b[i])) return false;
         return true;
     }
-    static void Release(std::vector<E>& v) {
+    static void Release(std::vector<E>& v)
+    {
         for (E& item : v) Codec<E>::Release(item);
         v.clear();
     }

@@ -40,7 +40,8 @@ struct Slot<Opt<V>> {
     static const V& Get(const Opt<V>& m) { return m.Get(); }
     static void Assign(Opt<V>& m, V&& v) { static_cast<void>(m.Set(std::move(v))); }
     static bool Stored(const Opt<V>& m) { return m.Specified(); }
-    static void Release(Opt<V>& m) {
+    static void Release(Opt<V>& m)
+    {
         auto value = m.Release();
         Codec<V>::Release(value);
     }
@@ -48,7 +49,8 @@ struct Slot<Opt<V>> {
 
 // The codec of the storage type M, built once per type.
 template <class M>
-const PropCodec& PropCodecOf() {
+const PropCodec& PropCodecOf()
+{
     using S = Slot<M>;
     using V = typename S::Value;
     using K = Codec<V>;
@@ -80,7 +82,8 @@ const PropCodec& PropCodecOf() {
 // The table entry of a member of type M at offset in its class, written as the element name;
 // optional members add xoOptional to the options given.
 template <class M>
-PropInfo Prop(std::string_view name, std::size_t offset, XmlOptions options = 0) {
+PropInfo Prop(std::string_view name, std::size_t offset, XmlOptions options = 0)
+{
     const PropCodec& codec = PropCodecOf<M>();
     PropInfo p;
     p.name = name;
@@ -95,13 +98,15 @@ PropInfo Prop(std::string_view name, std::size_t offset, XmlOptions options = 0)
 
 // The property table of class C (its own properties, in wire order) over that of Base.
 template <class C, class Base = TRemotable>
-ClassInfo Describe(std::initializer_list<PropInfo> properties) {
+ClassInfo Describe(std::initializer_list<PropInfo> properties)
+{
     const ClassInfo* base = nullptr;
     if constexpr (!std::is_same_v<Base, TRemotable>) {
         static_assert(std::derived_from<C, Base>);
         base = &Base::StaticClass();
     }
-    return ClassInfo(typeid(C), base, properties, []() -> std::unique_ptr<TRemotable> { return std::make_unique<C>(); });
+    return ClassInfo(typeid(C), base, properties,
+                     []() -> std::unique_ptr<TRemotable> { return std::make_unique<C>(); });
 }
 
 }  // namespace vorda::soap
@@ -109,12 +114,12 @@ ClassInfo Describe(std::initializer_list<PropInfo> properties) {
 // A property whose element bears the member's own name. Contract classes are not standard-layout
 // (they are polymorphic), which offsetof supports on this compiler for classes without virtual
 // bases; the warning is silenced for the expression alone.
-#define VORDA_SOAP_PROP(Class, member, ...)                                                            \
-    ::vorda::soap::Prop<decltype(Class::member)>(#member, VORDA_SOAP_OFFSET(Class, member) __VA_OPT__(, ) \
-                                                 __VA_ARGS__)
-#define VORDA_SOAP_OFFSET(Class, member)                                                  \
-    [] {                                                                                  \
-        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
-        constexpr std::size_t offset = offsetof(Class, member);                          \
-        _Pragma("GCC diagnostic pop") return offset;                                      \
+#define VORDA_SOAP_PROP(Class, member, ...) \
+    ::vorda::soap::Prop<decltype(Class::member)>(#member, VORDA_SOAP_OFFSET(Class, member) __VA_OPT__(, ) __VA_ARGS__)
+#define VORDA_SOAP_OFFSET(Class, member)                                                            \
+    [] {                                                                                            \
+        _Pragma("GCC diagnostic push")                                                              \
+            _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") constexpr std::size_t offset = \
+                offsetof(Class, member);                                                            \
+        _Pragma("GCC diagnostic pop") return offset;                                                \
     }()

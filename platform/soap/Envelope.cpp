@@ -7,11 +7,13 @@
 namespace vorda::soap {
 namespace {
 
-std::string Describe(const pugi::xml_parse_result& result) {
+std::string Describe(const pugi::xml_parse_result& result)
+{
     return std::string(result.description()) + " at offset " + std::to_string(result.offset);
 }
 
-std::string ChildText(pugi::xml_node parent, std::string_view name) {
+std::string ChildText(pugi::xml_node parent, std::string_view name)
+{
     const auto child = XmlReader::FindChild(parent, name);
     std::string text;
     for (auto node : child.children())
@@ -19,13 +21,15 @@ std::string ChildText(pugi::xml_node parent, std::string_view name) {
     return text;
 }
 
-std::string InnerXml(pugi::xml_node element) {
+std::string InnerXml(pugi::xml_node element)
+{
     std::ostringstream out;
     for (auto child : element.children()) child.print(out, "", pugi::format_raw);
     return out.str();
 }
 
-[[noreturn]] void ThrowFault(pugi::xml_node fault) {
+[[noreturn]] void ThrowFault(pugi::xml_node fault)
+{
     if (const auto code = XmlReader::FindChild(fault, "Code")) {  // SOAP 1.2
         throw SoapFault(ChildText(code, "Value"), ChildText(XmlReader::FindChild(fault, "Reason"), "Text"),
                         ChildText(fault, "Role"), InnerXml(XmlReader::FindChild(fault, "Detail")));
@@ -34,7 +38,8 @@ std::string InnerXml(pugi::xml_node element) {
                     InnerXml(XmlReader::FindChild(fault, "detail")));
 }
 
-pugi::xml_node FirstElement(pugi::xml_node parent) {
+pugi::xml_node FirstElement(pugi::xml_node parent)
+{
     for (auto child : parent.children())
         if (child.type() == pugi::node_element) return child;
     return {};
@@ -43,14 +48,16 @@ pugi::xml_node FirstElement(pugi::xml_node parent) {
 }  // namespace
 
 Argument::Argument(std::string_view name, const char* text)
-    : name_(name), text_(text ? text : ""), valueType_(&typeid(std::string)) {
+    : name_(name), text_(text ? text : ""), valueType_(&typeid(std::string))
+{
     isNil_ = [](const Argument&) { return false; };
     write_ = [](const Argument& a, XmlWriter& w, pugi::xml_node e, const ItemSpec& items) {
         Codec<std::string>::Write(w, e, a.text_, items);
     };
 }
 
-std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, const RemotableRegistry& types) {
+std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, const RemotableRegistry& types)
+{
     pugi::xml_document document;
     auto envelope = document.append_child("Envelope");
     XmlWriter writer(call.document ? MessageStyle::DocumentLiteral : MessageStyle::RpcEncoded, types, envelope);
@@ -86,7 +93,8 @@ std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, c
     return out.str();
 }
 
-Reply ParseReply(std::string_view text, const CallInfo& call) {
+Reply ParseReply(std::string_view text, const CallInfo& call)
+{
     Reply reply;
     reply.document = std::make_unique<pugi::xml_document>();
     const auto parsed = reply.document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
@@ -101,8 +109,9 @@ Reply ParseReply(std::string_view text, const CallInfo& call) {
         if (call.document) return reply;  // an operation without result
         throw SoapError("SOAP reply without a response element");
     }
-    const std::string resultName =
-        !call.returnName.empty() ? call.returnName : call.document ? call.operation + "Result" : std::string("return");
+    const std::string resultName = !call.returnName.empty() ? call.returnName
+                                   : call.document          ? call.operation + "Result"
+                                                            : std::string("return");
     reply.result = XmlReader::FindChild(response, resultName);
     if (!reply.result && !call.document) reply.result = FirstElement(response);
     return reply;

@@ -15,9 +15,10 @@ namespace vorda::soap {
 class Argument {
 public:
     template <class V>
-        requires requires { Codec<V>::kOwnership; }
+    requires requires { Codec<V>::kOwnership; }
     Argument(std::string_view name, const V& value)
-        : name_(name), value_(&value), isArray_(kIsArray<V>), valueType_(&typeid(V)) {
+        : name_(name), value_(&value), isArray_(kIsArray<V>), valueType_(&typeid(V))
+    {
         isNil_ = [](const Argument& a) { return Codec<V>::IsNil(*static_cast<const V*>(a.value_)); };
         write_ = [](const Argument& a, XmlWriter& w, pugi::xml_node e, const ItemSpec& items) {
             Codec<V>::Write(w, e, *static_cast<const V*>(a.value_), items);
@@ -25,8 +26,9 @@ public:
     }
     // A contract object passed by reference.
     template <class T>
-        requires std::derived_from<T, TRemotable>
-    Argument(std::string_view name, const T& object) : name_(name), value_(&object), valueType_(&typeid(T)) {
+    requires std::derived_from<T, TRemotable> Argument(std::string_view name, const T& object)
+        : name_(name), value_(&object), valueType_(&typeid(T))
+    {
         isNil_ = [](const Argument&) { return false; };
         write_ = [](const Argument& a, XmlWriter& w, pugi::xml_node e, const ItemSpec&) {
             w.WriteObject(e, *static_cast<const T*>(a.value_), T::StaticClass());
@@ -68,7 +70,8 @@ Reply ParseReply(std::string_view text, const CallInfo& call);
 
 // The operation's result as an R; R's empty value when the reply has no result or a nil one.
 template <class R>
-R ReadResult(const Reply& reply, const RemotableRegistry& types) {
+R ReadResult(const Reply& reply, const RemotableRegistry& types)
+{
     R value{};
     if (!reply.result) return value;
     XmlReader reader(types, reply.envelope);

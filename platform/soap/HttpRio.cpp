@@ -10,9 +10,13 @@
 namespace vorda::soap {
 namespace {
 
-bool Succeeded(int status) { return status >= 200 && status < 300; }
+bool Succeeded(int status)
+{
+    return status >= 200 && status < 300;
+}
 
-bool IsHttps(std::string_view url) {
+bool IsHttps(std::string_view url)
+{
     constexpr std::string_view kScheme = "https://";
     if (url.size() < kScheme.size()) return false;
     for (std::size_t i = 0; i < kScheme.size(); ++i)
@@ -22,7 +26,8 @@ bool IsHttps(std::string_view url) {
 
 // A WSDL read over https names where the calls go: a plain http endpoint would send them, with
 // their tokens, in clear.
-std::string CheckedEndpoint(const std::string& wsdlLocation, std::string endpoint) {
+std::string CheckedEndpoint(const std::string& wsdlLocation, std::string endpoint)
+{
     if (IsHttps(wsdlLocation) && !IsHttps(endpoint))
         throw SoapError("the WSDL read over https gives an endpoint that is not https: " + net::MaskUrl(endpoint) +
                         " [" + net::MaskUrl(wsdlLocation) + "]");
@@ -30,32 +35,35 @@ std::string CheckedEndpoint(const std::string& wsdlLocation, std::string endpoin
 }
 
 // A failed status: the fault that the body carries, else the status itself.
-[[noreturn]] void ThrowHttpFailure(const net::HttpResponse& response, const CallInfo& call, const std::string& url) {
+[[noreturn]] void ThrowHttpFailure(const net::HttpResponse& response, const CallInfo& call, const std::string& url)
+{
     try {
         static_cast<void>(ParseReply(response.body, call));
     } catch (const SoapFault&) {
         throw;
-    } catch (const SoapError&) {
-    }
+    } catch (const SoapError&) {}
     throw SoapError("SOAP call " + call.operation + " failed with HTTP status " + std::to_string(response.status) +
                     " [" + net::MaskUrl(url) + "]");
 }
 
 }  // namespace
 
-CallInfo HttpRio::CallInfoOf(std::type_index intf, std::string_view operation) {
+CallInfo HttpRio::CallInfoOf(std::type_index intf, std::string_view operation)
+{
     auto call = InvRegistry().CallInfoFor(intf, operation);
     if (!call) throw SoapError(std::string("interface not registered with the SOAP runtime: ") + intf.name());
     return std::move(*call);
 }
 
-std::string HttpRio::Endpoint() {
+std::string HttpRio::Endpoint()
+{
     if (wsdlLocation_.empty()) return url_;
     if (resolved_.empty()) resolved_ = ResolveFromWsdl();
     return resolved_;
 }
 
-std::string HttpRio::ResolveFromWsdl() {
+std::string HttpRio::ResolveFromWsdl()
+{
     net::HttpRequest request;
     request.url = wsdlLocation_;
     request.connectTimeout = connectTimeout_;
@@ -80,7 +88,8 @@ std::string HttpRio::ResolveFromWsdl() {
     throw SoapError("WSDL gives no address for service " + service_ + ", port " + port_);
 }
 
-std::string HttpRio::Exchange(const CallInfo& call, std::string request) {
+std::string HttpRio::Exchange(const CallInfo& call, std::string request)
+{
     if (OnBeforeExecute) OnBeforeExecute(call.operation, request);
     net::HttpRequest http;
     http.method = net::Method::Post;

@@ -28,9 +28,21 @@ public:
 
     void SetURL(std::string url) { url_ = std::move(url); }
     const std::string& URL() const { return url_; }
-    void SetWSDLLocation(std::string location) { wsdlLocation_ = std::move(location); resolved_.clear(); }
-    void SetService(std::string service) { service_ = std::move(service); resolved_.clear(); }
-    void SetPort(std::string port) { port_ = std::move(port); resolved_.clear(); }
+    void SetWSDLLocation(std::string location)
+    {
+        wsdlLocation_ = std::move(location);
+        resolved_.clear();
+    }
+    void SetService(std::string service)
+    {
+        service_ = std::move(service);
+        resolved_.clear();
+    }
+    void SetPort(std::string port)
+    {
+        port_ = std::move(port);
+        resolved_.clear();
+    }
     const std::string& WSDLLocation() const { return wsdlLocation_; }
     const std::string& Service() const { return service_; }
     const std::string& Port() const { return port_; }
@@ -42,7 +54,8 @@ public:
     AfterExecute OnAfterExecute;
 
     template <class R>
-    R Invoke(std::type_index intf, std::string_view operation, std::initializer_list<Argument> args) {
+    R Invoke(std::type_index intf, std::string_view operation, std::initializer_list<Argument> args)
+    {
         const CallInfo call = CallInfoOf(intf, operation);
         const Reply reply = ParseReply(Exchange(call, BuildRequest(call, args, RemClassRegistry())), call);
         if constexpr (!std::is_void_v<R>) return ReadResult<R>(reply, RemClassRegistry());

@@ -18,7 +18,8 @@ struct InterfaceRef {
 };
 // An interface class declares kInterfaceName and kGuid.
 template <class I>
-InterfaceRef InterfaceOf() {
+InterfaceRef InterfaceOf()
+{
     return {typeid(I), I::kInterfaceName, I::kGuid};
 }
 
@@ -72,7 +73,7 @@ struct CallInfo {
     bool document = false;  // document/literal; otherwise RPC/encoded
     std::string operation;  // the wire name of the operation element
     std::string soapAction;
-    std::string returnName; // the result element's name; empty where none was registered
+    std::string returnName;  // the result element's name; empty where none was registered
     std::vector<ParamInfo> params;
 
     const ParamInfo* Param(std::string_view name) const;

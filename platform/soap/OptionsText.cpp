@@ -6,13 +6,15 @@
 namespace vorda::soap {
 namespace {
 
-void SkipBlanks(std::string_view text, std::size_t& pos) {
+void SkipBlanks(std::string_view text, std::size_t& pos)
+{
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == ',')) ++pos;
 }
 
 }  // namespace
 
-OptionList ParseOptions(std::string_view text) {
+OptionList ParseOptions(std::string_view text)
+{
     OptionList options;
     std::size_t pos = 0;
     SkipBlanks(text, pos);
@@ -30,7 +32,8 @@ OptionList ParseOptions(std::string_view text) {
     return options;
 }
 
-std::optional<std::string> FindOption(const OptionList& options, std::string_view key) {
+std::optional<std::string> FindOption(const OptionList& options, std::string_view key)
+{
     for (const auto& [k, v] : options)
         if (text::EqualsIgnoringAsciiCase(k, key)) return v;
     return std::nullopt;

@@ -22,8 +22,8 @@ inline constexpr std::string_view kReturnName = "ReturnName";
 
 // XMLOptions of operations, parameters and properties (a bit set).
 using XmlOptions = unsigned;
-inline constexpr XmlOptions xoOptional = 1;   // the element may be absent
+inline constexpr XmlOptions xoOptional = 1;  // the element may be absent
 inline constexpr XmlOptions xoUnbounded = 2;
-inline constexpr XmlOptions xoNillable = 4;   // the element may carry xsi:nil
+inline constexpr XmlOptions xoNillable = 4;  // the element may carry xsi:nil
 
 }  // namespace vorda::soap

@@ -42,7 +42,8 @@ class Opt {
 public:
     const T& Get() const { return value_; }
     bool Specified() const { return specified_; }
-    T Set(T value) {
+    T Set(T value)
+    {
         specified_ = true;
         return std::exchange(value_, std::move(value));
     }
@@ -122,7 +123,8 @@ public:
     using Factory = std::unique_ptr<TRemotable> (*)();
 
     ClassInfo(std::type_index type, const ClassInfo* base, std::vector<PropInfo> properties, Factory create)
-        : type_(type), base_(base), properties_(std::move(properties)), create_(create) {}
+        : type_(type), base_(base), properties_(std::move(properties)), create_(create)
+    {}
 
     std::type_index Type() const { return type_; }
     const ClassInfo* Base() const { return base_; }
@@ -152,24 +154,36 @@ bool Equal(const TRemotable& a, const TRemotable& b);
 // Declares a contract class's property table (defined with Describe in the unit) and its
 // destructor, which frees the owned members in the order of the ownership rules.
 // The members that follow the macro are public (the contract's published properties).
-#define VORDA_SOAP_CLASS(Self)                                                        \
-public:                                                                               \
-    static const ::vorda::soap::ClassInfo& StaticClass();                             \
-    const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
-    Self() = default;                                                                 \
-    ~Self() override { ::vorda::soap::DestroyOwned(*this, StaticClass()); }
+#define VORDA_SOAP_CLASS(Self)                             \
+public:                                                    \
+    static const ::vorda::soap::ClassInfo& StaticClass();  \
+    const ::vorda::soap::ClassInfo& Class() const override \
+    {                                                      \
+        return StaticClass();                              \
+    }                                                      \
+    Self() = default;                                      \
+    ~Self() override                                       \
+    {                                                      \
+        ::vorda::soap::DestroyOwned(*this, StaticClass()); \
+    }
 
 // The same with the constructor and destructor declared only, for contracts declared by the
 // hundred in one header: each table's source defines them (VORDA_SOAP_CLASS_DEFINED), so that a
 // unit that includes the header, or creates or registers its classes (an element class too), builds
 // neither every member's construction nor its destruction.
-#define VORDA_SOAP_CLASS_DECLARED(Self)                                               \
-public:                                                                               \
-    static const ::vorda::soap::ClassInfo& StaticClass();                             \
-    const ::vorda::soap::ClassInfo& Class() const override { return StaticClass(); } \
-    Self();                                                                           \
+#define VORDA_SOAP_CLASS_DECLARED(Self)                    \
+public:                                                    \
+    static const ::vorda::soap::ClassInfo& StaticClass();  \
+    const ::vorda::soap::ClassInfo& Class() const override \
+    {                                                      \
+        return StaticClass();                              \
+    }                                                      \
+    Self();                                                \
     ~Self() override;
 
-#define VORDA_SOAP_CLASS_DEFINED(Self) \
-    Self::Self() = default;            \
-    Self::~Self() { ::vorda::soap::DestroyOwned(*this, StaticClass()); }
+#define VORDA_SOAP_CLASS_DEFINED(Self)                     \
+    Self::Self() = default;                                \
+    Self::~Self()                                          \
+    {                                                      \
+        ::vorda::soap::DestroyOwned(*this, StaticClass()); \
+    }

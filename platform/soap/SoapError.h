@@ -19,7 +19,8 @@ public:
           faultCode_(std::move(faultCode)),
           faultString_(std::move(faultString)),
           faultActor_(std::move(faultActor)),
-          detail_(std::move(detail)) {}
+          detail_(std::move(detail))
+    {}
 
     const std::string& FaultCode() const { return faultCode_; }
     const std::string& FaultString() const { return faultString_; }

@@ -3,7 +3,8 @@
 namespace vorda::soap {
 namespace {
 
-std::string XmlKey(std::string_view ns, std::string_view name) {
+std::string XmlKey(std::string_view ns, std::string_view name)
+{
     std::string key(ns);
     key.push_back('\n');
     key.append(name);
@@ -13,22 +14,25 @@ std::string XmlKey(std::string_view ns, std::string_view name) {
 }  // namespace
 
 void RemotableRegistry::Register(std::string_view unit, std::type_index type, ClassInfo::Factory create,
-                                 std::string_view ns, std::string_view name, std::string_view externalName,
-                                 bool scalar, ObjectMultiRef multiRef) {
+                                 std::string_view ns, std::string_view name, std::string_view externalName, bool scalar,
+                                 ObjectMultiRef multiRef)
+{
     const std::lock_guard lock(mutex_);
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
         if (records_[it->second].unit == unit && records_[it->second].name == name) return;  // the first stays
-    TypeRecord record{std::string(unit), type, create, std::string(ns), std::string(name), std::string(externalName),
-                      scalar, multiRef, {}};
+    TypeRecord record{
+        std::string(unit), type, create, std::string(ns), std::string(name), std::string(externalName), scalar,
+        multiRef,          {}};
     const auto index = records_.size();
     byXml_.try_emplace(XmlKey(record.ns, record.XmlTypeName()), index);
     byType_.emplace(type, index);
     records_.push_back(std::move(record));
 }
 
-void RemotableRegistry::RegisterExternalPropName(std::string_view unit, std::type_index type,
-                                                 std::string_view property, std::string_view options) {
+void RemotableRegistry::RegisterExternalPropName(std::string_view unit, std::type_index type, std::string_view property,
+                                                 std::string_view options)
+{
     const std::lock_guard lock(mutex_);
     auto index = FirstIndexOf(unit, type);
     if (!index && unit.empty()) index = FirstIndexOf(type);
@@ -36,7 +40,8 @@ void RemotableRegistry::RegisterExternalPropName(std::string_view unit, std::typ
     records_[*index].propertyOptions.emplace_back(std::string(property), ParseOptions(options));
 }
 
-std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::type_index type) const {
+std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::type_index type) const
+{
     std::optional<std::size_t> found;
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
@@ -44,7 +49,8 @@ std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::type_index type)
     return found;
 }
 
-std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::string_view unit, std::type_index type) const {
+std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::string_view unit, std::type_index type) const
+{
     std::optional<std::size_t> found;
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
@@ -52,26 +58,30 @@ std::optional<std::size_t> RemotableRegistry::FirstIndexOf(std::string_view unit
     return found;
 }
 
-const TypeRecord* RemotableRegistry::FirstOf(std::type_index type) const {
+const TypeRecord* RemotableRegistry::FirstOf(std::type_index type) const
+{
     const auto index = FirstIndexOf(type);
     return index ? &records_[*index] : nullptr;
 }
 
-std::optional<XmlName> RemotableRegistry::IdentityOf(std::type_index type) const {
+std::optional<XmlName> RemotableRegistry::IdentityOf(std::type_index type) const
+{
     const std::lock_guard lock(mutex_);
     const auto* record = FirstOf(type);
     if (!record) return std::nullopt;
     return XmlName{record->ns, record->XmlTypeName()};
 }
 
-std::optional<std::type_index> RemotableRegistry::TypeByXml(const XmlName& identity) const {
+std::optional<std::type_index> RemotableRegistry::TypeByXml(const XmlName& identity) const
+{
     const std::lock_guard lock(mutex_);
     const auto it = byXml_.find(XmlKey(identity.ns, identity.name));
     if (it == byXml_.end()) return std::nullopt;
     return records_[it->second].type;
 }
 
-std::unique_ptr<TRemotable> RemotableRegistry::CreateByXml(const XmlName& identity) const {
+std::unique_ptr<TRemotable> RemotableRegistry::CreateByXml(const XmlName& identity) const
+{
     ClassInfo::Factory create = nullptr;
     {
         const std::lock_guard lock(mutex_);
@@ -82,7 +92,8 @@ std::unique_ptr<TRemotable> RemotableRegistry::CreateByXml(const XmlName& identi
 }
 
 std::optional<std::string> RemotableRegistry::PropertyOption(std::initializer_list<std::type_index> types,
-                                                             std::string_view property, std::string_view key) const {
+                                                             std::string_view property, std::string_view key) const
+{
     const std::lock_guard lock(mutex_);
     for (const auto type : types) {
         const auto* record = FirstOf(type);
@@ -94,17 +105,20 @@ std::optional<std::string> RemotableRegistry::PropertyOption(std::initializer_li
     return std::nullopt;
 }
 
-std::size_t RemotableRegistry::Count() const {
+std::size_t RemotableRegistry::Count() const
+{
     const std::lock_guard lock(mutex_);
     return records_.size();
 }
 
-std::vector<TypeRecord> RemotableRegistry::Records() const {
+std::vector<TypeRecord> RemotableRegistry::Records() const
+{
     const std::lock_guard lock(mutex_);
     return records_;
 }
 
-RemotableRegistry& RemClassRegistry() {
+RemotableRegistry& RemClassRegistry()
+{
     static RemotableRegistry registry;
     return registry;
 }

@@ -70,16 +70,19 @@ public:
 
     template <class C>
     void RegisterXSClass(std::string_view ns, std::string_view name, std::string_view externalName = {},
-                         bool scalar = false, ObjectMultiRef multiRef = ocDefault) {
+                         bool scalar = false, ObjectMultiRef multiRef = ocDefault)
+    {
         Register({}, typeid(C), &Create<C>, ns, name, externalName, scalar, multiRef);
     }
     template <class T>
-    void RegisterXSInfo(std::string_view ns, std::string_view name, std::string_view externalName = {}) {
+    void RegisterXSInfo(std::string_view ns, std::string_view name, std::string_view externalName = {})
+    {
         Register({}, typeid(T), nullptr, ns, name, externalName, false, ocDefault);
     }
     // Appends a property's options to the class's record; dropped when the class is not registered.
     template <class C>
-    void RegisterExternalPropName(std::string_view property, std::string_view options) {
+    void RegisterExternalPropName(std::string_view property, std::string_view options)
+    {
         RegisterExternalPropName({}, typeid(C), property, options);
     }
 
@@ -106,7 +109,8 @@ public:
     // Owned at once by the unique_ptr of the base: registering hundreds of classes then builds no
     // unique_ptr of each class.
     template <class C>
-    static std::unique_ptr<TRemotable> Create() {
+    static std::unique_ptr<TRemotable> Create()
+    {
         return std::unique_ptr<TRemotable>(new C());
     }
 
@@ -123,15 +127,18 @@ private:
 
 template <class C>
 void UnitRegistrar::RegisterXSClass(std::string_view ns, std::string_view name, std::string_view externalName,
-                                    bool scalar, ObjectMultiRef multiRef) {
+                                    bool scalar, ObjectMultiRef multiRef)
+{
     registry_.Register(unit_, typeid(C), &RemotableRegistry::Create<C>, ns, name, externalName, scalar, multiRef);
 }
 template <class T>
-void UnitRegistrar::RegisterXSInfo(std::string_view ns, std::string_view name, std::string_view externalName) {
+void UnitRegistrar::RegisterXSInfo(std::string_view ns, std::string_view name, std::string_view externalName)
+{
     registry_.Register(unit_, typeid(T), nullptr, ns, name, externalName, false, ocDefault);
 }
 template <class C>
-void UnitRegistrar::RegisterExternalPropName(std::string_view property, std::string_view options) {
+void UnitRegistrar::RegisterExternalPropName(std::string_view property, std::string_view options)
+{
     registry_.RegisterExternalPropName(unit_, typeid(C), property, options);
 }
 

@@ -7,7 +7,8 @@ namespace vorda::soap {
 class UnitInitCounter {
 public:
     template <class Body>
-    void Initialize(Body&& body) {
+    void Initialize(Body&& body)
+    {
         if (counter_-- != 0) return;
         body();
     }

@@ -6,7 +6,8 @@ namespace vorda::soap {
 namespace {
 
 // Conventional prefixes of the namespaces every message uses.
-std::string_view WellKnownPrefix(std::string_view ns) {
+std::string_view WellKnownPrefix(std::string_view ns)
+{
     if (ns == kSoapEnvelopeNamespace) return "SOAP-ENV";
     if (ns == kSoapEncodingNamespace) return "SOAP-ENC";
     if (ns == kXsdNamespace) return "xsd";
@@ -14,7 +15,8 @@ std::string_view WellKnownPrefix(std::string_view ns) {
     return {};
 }
 
-std::pair<std::string_view, std::string_view> SplitQName(std::string_view qname) {
+std::pair<std::string_view, std::string_view> SplitQName(std::string_view qname)
+{
     const auto colon = qname.find(':');
     if (colon == std::string_view::npos) return {{}, qname};
     return {qname.substr(0, colon), qname.substr(colon + 1)};
@@ -25,9 +27,11 @@ constexpr int kMaxReferenceHops = 8;
 }  // namespace
 
 XmlWriter::XmlWriter(MessageStyle style, const RemotableRegistry& types, pugi::xml_node prefixHolder)
-    : style_(style), types_(types), prefixHolder_(prefixHolder) {}
+    : style_(style), types_(types), prefixHolder_(prefixHolder)
+{}
 
-std::string XmlWriter::QualifiedName(std::string_view ns, std::string_view name) {
+std::string XmlWriter::QualifiedName(std::string_view ns, std::string_view name)
+{
     if (ns.empty()) return std::string(name);
     auto it = prefixes_.find(ns);
     if (it == prefixes_.end()) {
@@ -39,28 +43,34 @@ std::string XmlWriter::QualifiedName(std::string_view ns, std::string_view name)
     return it->second + ":" + std::string(name);
 }
 
-pugi::xml_node XmlWriter::AddElement(pugi::xml_node parent, std::string_view ns, std::string_view name) {
+pugi::xml_node XmlWriter::AddElement(pugi::xml_node parent, std::string_view ns, std::string_view name)
+{
     return parent.append_child(QualifiedName(ns, name).c_str());
 }
 
-void XmlWriter::SetText(pugi::xml_node element, std::string_view text) {
+void XmlWriter::SetText(pugi::xml_node element, std::string_view text)
+{
     if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
-void XmlWriter::SetNil(pugi::xml_node element) {
+void XmlWriter::SetNil(pugi::xml_node element)
+{
     element.append_attribute(QualifiedName(kXsiNamespace, "nil").c_str()).set_value("true");
 }
 
-void XmlWriter::SetType(pugi::xml_node element, const XmlName& type) {
+void XmlWriter::SetType(pugi::xml_node element, const XmlName& type)
+{
     element.append_attribute(QualifiedName(kXsiNamespace, "type").c_str())
         .set_value(QualifiedName(type.ns, type.name).c_str());
 }
 
-void XmlWriter::TypeHint(pugi::xml_node element, const XmlName& type) {
+void XmlWriter::TypeHint(pugi::xml_node element, const XmlName& type)
+{
     if (Encoded()) SetType(element, type);
 }
 
-void XmlWriter::ArrayHint(pugi::xml_node element, const std::optional<XmlName>& itemType, std::size_t count) {
+void XmlWriter::ArrayHint(pugi::xml_node element, const std::optional<XmlName>& itemType, std::size_t count)
+{
     if (!Encoded()) return;
     SetType(element, {std::string(kSoapEncodingNamespace), "Array"});
     const auto item = itemType.value_or(XmlName{std::string(kXsdNamespace), "anyType"});
@@ -68,16 +78,20 @@ void XmlWriter::ArrayHint(pugi::xml_node element, const std::optional<XmlName>& 
         .set_value((QualifiedName(item.ns, item.name) + "[" + std::to_string(count) + "]").c_str());
 }
 
-XmlName XmlWriter::IdentityOf(std::type_index type) const {
+XmlName XmlWriter::IdentityOf(std::type_index type) const
+{
     if (auto identity = types_.IdentityOf(type)) return *identity;
     throw SoapError(std::string("type not registered with the SOAP runtime: ") + type.name());
 }
 
-void XmlWriter::WriteObject(pugi::xml_node element, const TRemotable& object, const ClassInfo& declared) {
+void XmlWriter::WriteObject(pugi::xml_node element, const TRemotable& object, const ClassInfo& declared)
+{
     const std::type_index actual = typeid(object);
     const auto identity = types_.IdentityOf(actual);
-    if (Encoded()) SetType(element, IdentityOf(actual));
-    else if (&object.Class() != &declared) SetType(element, IdentityOf(actual));  // a derived contract
+    if (Encoded())
+        SetType(element, IdentityOf(actual));
+    else if (&object.Class() != &declared)
+        SetType(element, IdentityOf(actual));  // a derived contract
 
     for (const ClassInfo* level : object.Class().Levels()) {
         std::string memberNs;
@@ -105,12 +119,15 @@ void XmlWriter::WriteObject(pugi::xml_node element, const TRemotable& object, co
 
 XmlReader::XmlReader(const RemotableRegistry& types, pugi::xml_node scope) : types_(types), scope_(scope) {}
 
-XmlReader::Nesting::Nesting(XmlReader& reader) : reader_(reader) {
-    if (reader_.depth_ >= kMaxDepth) throw SoapError("reply nests deeper than " + std::to_string(kMaxDepth) + " levels");
+XmlReader::Nesting::Nesting(XmlReader& reader) : reader_(reader)
+{
+    if (reader_.depth_ >= kMaxDepth)
+        throw SoapError("reply nests deeper than " + std::to_string(kMaxDepth) + " levels");
     ++reader_.depth_;
 }
 
-pugi::xml_node XmlReader::Resolve(pugi::xml_node element) {
+pugi::xml_node XmlReader::Resolve(pugi::xml_node element)
+{
     for (int hop = 0; hop < kMaxReferenceHops; ++hop) {
         const std::string_view href = element.attribute("href").value();
         if (href.empty() || href.front() != '#') return element;
@@ -122,7 +139,8 @@ pugi::xml_node XmlReader::Resolve(pugi::xml_node element) {
     throw SoapError("reply refers in a circle");
 }
 
-void XmlReader::CollectIds() {
+void XmlReader::CollectIds()
+{
     ids_.emplace();
     // Depth-first without recursion: a reply may nest as deep as it likes.
     for (auto node = scope_; node;) {
@@ -138,7 +156,8 @@ void XmlReader::CollectIds() {
     }
 }
 
-std::string XmlReader::NamespaceOf(pugi::xml_node element, std::string_view prefix) {
+std::string XmlReader::NamespaceOf(pugi::xml_node element, std::string_view prefix)
+{
     if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
     const std::string attribute = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
     for (auto node = element; node && node.type() == pugi::node_element; node = node.parent())
@@ -146,7 +165,8 @@ std::string XmlReader::NamespaceOf(pugi::xml_node element, std::string_view pref
     return {};
 }
 
-bool XmlReader::IsNil(pugi::xml_node element) const {
+bool XmlReader::IsNil(pugi::xml_node element) const
+{
     for (const auto& a : element.attributes()) {
         const auto [prefix, local] = SplitQName(a.name());
         if (local == "nil" && NamespaceOf(element, prefix) == kXsiNamespace)
@@ -155,7 +175,8 @@ bool XmlReader::IsNil(pugi::xml_node element) const {
     return false;
 }
 
-std::optional<XmlName> XmlReader::TypeOf(pugi::xml_node element) const {
+std::optional<XmlName> XmlReader::TypeOf(pugi::xml_node element) const
+{
     for (const auto& a : element.attributes()) {
         const auto [prefix, local] = SplitQName(a.name());
         if (local != "type" || NamespaceOf(element, prefix) != kXsiNamespace) continue;
@@ -165,30 +186,38 @@ std::optional<XmlName> XmlReader::TypeOf(pugi::xml_node element) const {
     return std::nullopt;
 }
 
-std::string XmlReader::Text(pugi::xml_node element) const {
+std::string XmlReader::Text(pugi::xml_node element) const
+{
     std::string text;
     for (auto child : element.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
     return text;
 }
 
-std::string_view XmlReader::LocalName(pugi::xml_node element) { return SplitQName(element.name()).second; }
+std::string_view XmlReader::LocalName(pugi::xml_node element)
+{
+    return SplitQName(element.name()).second;
+}
 
-pugi::xml_node XmlReader::FindChild(pugi::xml_node parent, std::string_view localName) {
+pugi::xml_node XmlReader::FindChild(pugi::xml_node parent, std::string_view localName)
+{
     for (auto child : parent.children())
         if (child.type() == pugi::node_element && LocalName(child) == localName) return child;
     return {};
 }
 
-void XmlReader::ReadObject(pugi::xml_node element, TRemotable& object) {
+void XmlReader::ReadObject(pugi::xml_node element, TRemotable& object)
+{
     const Nesting nesting(*this);
     for (const ClassInfo* level : object.Class().Levels()) {
         for (const PropInfo& prop : level->Properties()) {
             auto child = FindChild(element, prop.name);
             if (!child) continue;
             child = Resolve(child);
-            if (IsNil(child)) prop.readNil(object);
-            else prop.read(*this, child, object, ItemSpec{});
+            if (IsNil(child))
+                prop.readNil(object);
+            else
+                prop.read(*this, child, object, ItemSpec{});
         }
     }
 }

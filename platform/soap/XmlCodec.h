@@ -77,7 +77,8 @@ public:
 
     // The object that an element holds: the class that xsi:type names when it is a T, else a T.
     template <class T>
-    std::unique_ptr<T> Create(pugi::xml_node element) {
+    std::unique_ptr<T> Create(pugi::xml_node element)
+    {
         if (auto type = TypeOf(element))
             if (auto made = types_.CreateByXml(*type))
                 if (auto* typed = dynamic_cast<T*>(made.get())) {

@@ -11,28 +11,32 @@
 namespace vorda::soap {
 namespace {
 
-std::string_view Collapse(std::string_view text) {
+std::string_view Collapse(std::string_view text)
+{
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
 
-[[noreturn]] void Invalid(std::string_view type, std::string_view text) {
+[[noreturn]] void Invalid(std::string_view type, std::string_view text)
+{
     constexpr std::size_t kShown = 40;
     std::string shown(text.substr(0, kShown));
     if (text.size() > kShown) shown += "...";
     throw SoapError("invalid " + std::string(type) + " value '" + shown + "'");
 }
 
-bool AllDigits(std::string_view s) {
+bool AllDigits(std::string_view s)
+{
     for (const char c : s)
         if (c < '0' || c > '9') return false;
     return true;
 }
 
 // A fixed-width unsigned field of a date-time text.
-int Field(std::string_view text, std::size_t pos, std::size_t width, std::string_view whole) {
+int Field(std::string_view text, std::size_t pos, std::size_t width, std::string_view whole)
+{
     if (pos + width > text.size() || !AllDigits(text.substr(pos, width))) Invalid("xsd:dateTime", whole);
     int value = 0;
     for (std::size_t i = 0; i < width; ++i) value = value * 10 + (text[pos + i] - '0');
@@ -41,16 +45,21 @@ int Field(std::string_view text, std::size_t pos, std::size_t width, std::string
 
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(char c) {
+int Base64Value(char c)
+{
     const auto pos = kBase64.find(c);
     return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
-std::string TwoDigits(int v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
+std::string TwoDigits(int v)
+{
+    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+}
 
 }  // namespace
 
-TXSDecimal TXSDecimal::FromXS(std::string_view text) {
+TXSDecimal TXSDecimal::FromXS(std::string_view text)
+{
     const auto t = Collapse(text);
     std::string_view rest = t;
     TXSDecimal d;
@@ -61,7 +70,8 @@ TXSDecimal TXSDecimal::FromXS(std::string_view text) {
     const auto dot = rest.find('.');
     auto integer = rest.substr(0, dot);
     auto fraction = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-    if ((integer.empty() && fraction.empty()) || !AllDigits(integer) || !AllDigits(fraction)) Invalid("xsd:decimal", text);
+    if ((integer.empty() && fraction.empty()) || !AllDigits(integer) || !AllDigits(fraction))
+        Invalid("xsd:decimal", text);
     while (integer.size() > 1 && integer.front() == '0') integer.remove_prefix(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
     d.integer_ = integer.empty() ? "0" : std::string(integer);
@@ -70,7 +80,8 @@ TXSDecimal TXSDecimal::FromXS(std::string_view text) {
     return d;
 }
 
-TXSDecimal TXSDecimal::FromDouble(double value) {
+TXSDecimal TXSDecimal::FromDouble(double value)
+{
     if (!std::isfinite(value)) throw SoapError("xsd:decimal cannot hold " + DoubleToXS(value));
     // Shortest round-trip digits in fixed notation.
     std::array<char, 400> buffer{};
@@ -78,21 +89,24 @@ TXSDecimal TXSDecimal::FromDouble(double value) {
     return FromXS(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
-std::string TXSDecimal::ToXS() const {
+std::string TXSDecimal::ToXS() const
+{
     std::string text = negative_ ? "-" : "";
     text += integer_;
     if (!fraction_.empty()) text += "." + fraction_;
     return text;
 }
 
-double TXSDecimal::AsDouble() const {
+double TXSDecimal::AsDouble() const
+{
     const auto text = ToXS();
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-TXSDateTime TXSDateTime::FromXS(std::string_view text) {
+TXSDateTime TXSDateTime::FromXS(std::string_view text)
+{
     const auto t = Collapse(text);
     TXSDateTime dt;
     if (t.size() < 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
@@ -136,7 +150,8 @@ TXSDateTime TXSDateTime::FromXS(std::string_view text) {
     return dt;
 }
 
-TXSDateTime TXSDateTime::FromDateTime(double hostValue) {
+TXSDateTime TXSDateTime::FromDateTime(double hostValue)
+{
     const auto p = text::DecodeDateTime(hostValue);
     TXSDateTime dt;
     dt.year_ = p.year;
@@ -149,7 +164,8 @@ TXSDateTime TXSDateTime::FromDateTime(double hostValue) {
     return dt;
 }
 
-std::string TXSDateTime::ToXS() const {
+std::string TXSDateTime::ToXS() const
+{
     std::string year = std::to_string(year_);
     year.insert(0, 4 - std::min<std::size_t>(4, year.size()), '0');
     std::string text = year + "-" + TwoDigits(month_) + "-" + TwoDigits(day_) + "T" + TwoDigits(hour_) + ":" +
@@ -160,19 +176,26 @@ std::string TXSDateTime::ToXS() const {
     }
     if (offsetMinutes_) {
         const int m = *offsetMinutes_;
-        if (m == 0) text += "Z";
-        else text += std::string(m < 0 ? "-" : "+") + TwoDigits(std::abs(m) / 60) + ":" + TwoDigits(std::abs(m) % 60);
+        if (m == 0)
+            text += "Z";
+        else
+            text += std::string(m < 0 ? "-" : "+") + TwoDigits(std::abs(m) / 60) + ":" + TwoDigits(std::abs(m) % 60);
     }
     return text;
 }
 
-double TXSDateTime::AsDateTime() const {
+double TXSDateTime::AsDateTime() const
+{
     return text::EncodeDateTime({year_, month_, day_, hour_, minute_, second_, millisecond_});
 }
 
-double TXSDateTime::AsUTCDateTime() const { return AsDateTime() - offsetMinutes_.value_or(0) / 1440.0; }
+double TXSDateTime::AsUTCDateTime() const
+{
+    return AsDateTime() - offsetMinutes_.value_or(0) / 1440.0;
+}
 
-std::string EncodeBase64(std::span<const std::byte> bytes) {
+std::string EncodeBase64(std::span<const std::byte> bytes)
+{
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
@@ -180,13 +203,13 @@ std::string EncodeBase64(std::span<const std::byte> bytes) {
         std::uint32_t chunk = 0;
         for (std::size_t k = 0; k < 3; ++k)
             chunk = (chunk << 8) | (k < n ? std::to_integer<std::uint32_t>(bytes[i + k]) : 0U);
-        for (std::size_t k = 0; k < 4; ++k)
-            out.push_back(k <= n ? kBase64[(chunk >> (18 - 6 * k)) & 0x3F] : '=');
+        for (std::size_t k = 0; k < 4; ++k) out.push_back(k <= n ? kBase64[(chunk >> (18 - 6 * k)) & 0x3F] : '=');
     }
     return out;
 }
 
-std::vector<std::byte> DecodeBase64(std::string_view text) {
+std::vector<std::byte> DecodeBase64(std::string_view text)
+{
     std::string clean;
     clean.reserve(text.size());
     for (const char c : text)
@@ -214,16 +237,21 @@ std::vector<std::byte> DecodeBase64(std::string_view text) {
     return out;
 }
 
-std::string BooleanToXS(bool value) { return value ? "true" : "false"; }
+std::string BooleanToXS(bool value)
+{
+    return value ? "true" : "false";
+}
 
-bool BooleanFromXS(std::string_view text) {
+bool BooleanFromXS(std::string_view text)
+{
     const auto t = Collapse(text);
     if (t == "true" || t == "1") return true;
     if (t == "false" || t == "0") return false;
     Invalid("xsd:boolean", text);
 }
 
-std::string DoubleToXS(double value) {
+std::string DoubleToXS(double value)
+{
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     std::array<char, 64> buffer{};
@@ -231,7 +259,8 @@ std::string DoubleToXS(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-double DoubleFromXS(std::string_view text) {
+double DoubleFromXS(std::string_view text)
+{
     auto t = Collapse(text);
     if (t == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (t == "INF" || t == "+INF") return std::numeric_limits<double>::infinity();
@@ -254,7 +283,8 @@ double DoubleFromXS(std::string_view text) {
 }
 
 template <class Int>
-Int IntegerFromXS(std::string_view text) {
+Int IntegerFromXS(std::string_view text)
+{
     auto t = Collapse(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty() || t.front() == '+') Invalid("xsd integer", text);

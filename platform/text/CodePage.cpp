@@ -2,10 +2,10 @@
 
 #include "platform/text/Utf8.h"
 
+#include <iconv.h>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <memory>
 #include <stdexcept>
 
@@ -53,16 +53,14 @@ std::string Convert(iconv_t cd, std::string_view in, std::size_t bytesPerInputBy
         const std::size_t result = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         done = in.size() - srcLeft;
         written = out.size() - dstLeft;
-        if (result != static_cast<std::size_t>(-1))
-            break;
+        if (result != static_cast<std::size_t>(-1)) break;
         if (errno == E2BIG) {
             out.resize(out.size() * 2);
             continue;
         }
         std::string replacement;
         done += onStuck(in.substr(done), replacement);
-        if (written + replacement.size() > out.size())
-            out.resize((written + replacement.size()) * 2);
+        if (written + replacement.size() > out.size()) out.resize((written + replacement.size()) * 2);
         out.replace(written, replacement.size(), replacement);
         written += replacement.size();
     }
@@ -74,8 +72,7 @@ std::string Convert(iconv_t cd, std::string_view in, std::size_t bytesPerInputBy
 // line. Each conversion starts from the initial state.
 iconv_t Converter(const char* to, const char* from, IconvHandle& slot)
 {
-    if (!slot)
-        slot = OpenConverter(to, from);
+    if (!slot) slot = OpenConverter(to, from);
     iconv(static_cast<iconv_t>(slot.get()), nullptr, nullptr, nullptr, nullptr);
     return static_cast<iconv_t>(slot.get());
 }

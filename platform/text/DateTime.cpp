@@ -48,8 +48,7 @@ std::string Pad(int value, int width)
 
 bool IsValidDate(int year, int month, int day)
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 int DaysInMonth(int year, int month)
@@ -61,8 +60,8 @@ int DaysInMonth(int year, int month)
 
 double EncodeDateTime(const DateParts& p)
 {
-    if (!IsValidDate(p.year, p.month, p.day) || p.hour < 0 || p.hour > 23 || p.minute < 0 ||
-        p.minute > 59 || p.second < 0 || p.second > 59 || p.millisecond < 0 || p.millisecond > 999)
+    if (!IsValidDate(p.year, p.month, p.day) || p.hour < 0 || p.hour > 23 || p.minute < 0 || p.minute > 59 ||
+        p.second < 0 || p.second > 59 || p.millisecond < 0 || p.millisecond > 999)
         throw std::invalid_argument("invalid date or time");
     const double days = static_cast<double>(DaysFromCivil(p.year, p.month, p.day) - kEpochOffset);
     const double time = (p.hour * 3600000.0 + p.minute * 60000.0 + p.second * 1000.0 + p.millisecond) / 86400000.0;
@@ -96,7 +95,10 @@ std::function<double()>& LocalClock()
 }
 }  // namespace
 
-void SetLocalClock(std::function<double()> clock) { LocalClock() = std::move(clock); }
+void SetLocalClock(std::function<double()> clock)
+{
+    LocalClock() = std::move(clock);
+}
 
 double Now()
 {
@@ -104,10 +106,12 @@ double Now()
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count() % 1000;
-    return EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                           local.tm_min, local.tm_sec, static_cast<int>(ms)});
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() %
+        1000;
+    return EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec, static_cast<int>(ms)});
 }
 
 std::string FormatDateTime(std::string_view f, double value)
@@ -131,24 +135,35 @@ std::string FormatDateTime(std::string_view f, double value)
         }
         std::size_t n = (c >= 'a' && c <= 'z') ? run(i, c) : 0;
         switch (n ? c : '\0') {
-        case 'd': out += n >= 2 ? Pad(p.day, 2) : std::to_string(p.day); break;
-        case 'm':
-            if (afterHour)
+            case 'd':
+                out += n >= 2 ? Pad(p.day, 2) : std::to_string(p.day);
+                break;
+            case 'm':
+                if (afterHour)
+                    out += n >= 2 ? Pad(p.minute, 2) : std::to_string(p.minute);
+                else
+                    out += n >= 2 ? Pad(p.month, 2) : std::to_string(p.month);
+                break;
+            case 'y':
+                out += n >= 3 ? Pad(p.year, 4) : Pad(p.year % 100, 2);
+                break;
+            case 'h':
+                out += n >= 2 ? Pad(p.hour, 2) : std::to_string(p.hour);
+                break;
+            case 'n':
                 out += n >= 2 ? Pad(p.minute, 2) : std::to_string(p.minute);
-            else
-                out += n >= 2 ? Pad(p.month, 2) : std::to_string(p.month);
-            break;
-        case 'y': out += n >= 3 ? Pad(p.year, 4) : Pad(p.year % 100, 2); break;
-        case 'h': out += n >= 2 ? Pad(p.hour, 2) : std::to_string(p.hour); break;
-        case 'n': out += n >= 2 ? Pad(p.minute, 2) : std::to_string(p.minute); break;
-        case 's': out += n >= 2 ? Pad(p.second, 2) : std::to_string(p.second); break;
-        case 'z': out += n >= 3 ? Pad(p.millisecond, 3) : std::to_string(p.millisecond); break;
-        default:
-            n = 1;
-            out += f[i] == '/' ? fs.DateSeparator : f[i] == ':' ? fs.TimeSeparator : f[i];
+                break;
+            case 's':
+                out += n >= 2 ? Pad(p.second, 2) : std::to_string(p.second);
+                break;
+            case 'z':
+                out += n >= 3 ? Pad(p.millisecond, 3) : std::to_string(p.millisecond);
+                break;
+            default:
+                n = 1;
+                out += f[i] == '/' ? fs.DateSeparator : f[i] == ':' ? fs.TimeSeparator : f[i];
         }
-        if (n && c != ':' && c != ' ' && f[i] != ':')
-            afterHour = c == 'h';
+        if (n && c != ':' && c != ' ' && f[i] != ':') afterHour = c == 'h';
         i += n;
     }
     return out;
@@ -159,8 +174,7 @@ std::string DateTimeToString(double value)
     const FormatSettings& fs = CurrentFormatSettings();
     const DateParts p = DecodeDateTime(value);
     std::string text = FormatDateTime(fs.ShortDateFormat, value);
-    if (p.hour || p.minute || p.second)
-        text += " " + FormatDateTime(fs.LongTimeFormat, value);
+    if (p.hour || p.minute || p.second) text += " " + FormatDateTime(fs.LongTimeFormat, value);
     return text;
 }
 

@@ -21,8 +21,7 @@ struct Decimal {
 Decimal ToDecimal(double value)
 {
     Decimal d;
-    if (value == 0 || !std::isfinite(value))
-        return d;
+    if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
@@ -31,8 +30,7 @@ Decimal ToDecimal(double value)
     for (char c : text.substr(0, e))
         if (c != '.') d.digits += c;
     d.intDigits = std::atoi(buf + e + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
 
@@ -40,8 +38,7 @@ Decimal ToDecimal(double value)
 Decimal Round(Decimal d, int decimals)
 {
     const int keep = d.intDigits + decimals;
-    if (keep >= static_cast<int>(d.digits.size()))
-        return d;
+    if (keep >= static_cast<int>(d.digits.size())) return d;
     if (keep < 0) {
         d.digits.clear();
         return d;
@@ -50,8 +47,7 @@ Decimal Round(Decimal d, int decimals)
     d.digits.resize(static_cast<std::size_t>(keep));
     if (up) {
         std::size_t i = d.digits.size();
-        while (i > 0 && d.digits[i - 1] == '9')
-            d.digits[--i] = '0';
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
         if (i == 0) {
             d.digits.insert(d.digits.begin(), '1');
             ++d.intDigits;
@@ -59,16 +55,15 @@ Decimal Round(Decimal d, int decimals)
             ++d.digits[i - 1];
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
 
 std::string IntegerDigits(const Decimal& d)
 {
-    if (d.digits.empty() || d.intDigits <= 0)
-        return {};
-    std::string out = d.digits.substr(0, static_cast<std::size_t>(std::min<int>(d.intDigits, static_cast<int>(d.digits.size()))));
+    if (d.digits.empty() || d.intDigits <= 0) return {};
+    std::string out =
+        d.digits.substr(0, static_cast<std::size_t>(std::min<int>(d.intDigits, static_cast<int>(d.digits.size()))));
     out.append(static_cast<std::size_t>(std::max<int>(0, d.intDigits - static_cast<int>(d.digits.size()))), '0');
     return out;
 }
@@ -95,7 +90,10 @@ struct Section {
     bool grouping = false;
 };
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
 
 // Index just past the quoted text that starts at i (an unclosed quote runs to the end).
 std::size_t SkipQuoted(std::string_view s, std::size_t i)
@@ -170,8 +168,7 @@ std::string Render(const Section& s, const Decimal& d, bool withSign, const Form
     auto putDigit = [&](int j) {
         out += intPart[static_cast<std::size_t>(j)];
         const int right = len - 1 - j;
-        if (s.grouping && right > 0 && right % 3 == 0)
-            out += fs.ThousandSeparator;
+        if (s.grouping && right > 0 && right % 3 == 0) out += fs.ThousandSeparator;
     };
     auto putPoint = [&] {
         if (s.intPlaceholders == 0)
@@ -211,18 +208,21 @@ std::string Render(const Section& s, const Decimal& d, bool withSign, const Form
 
 }  // namespace
 
-std::string FormatFloat(std::string_view mask, double value) { return FormatFloat(mask, value, CurrentFormatSettings()); }
+std::string FormatFloat(std::string_view mask, double value)
+{
+    return FormatFloat(mask, value, CurrentFormatSettings());
+}
 
 std::string FormatFloat(std::string_view mask, double value, const FormatSettings& settings)
 {
-    if (mask.empty())
-        return FloatToStr(value, settings);
+    if (mask.empty()) return FloatToStr(value, settings);
     const std::vector<std::string_view> texts = SplitSections(mask);
-    auto section = [&](std::size_t i) { return i < texts.size() && !texts[i].empty() ? Scan(texts[i]) : Scan(texts[0]); };
+    auto section = [&](std::size_t i) {
+        return i < texts.size() && !texts[i].empty() ? Scan(texts[i]) : Scan(texts[0]);
+    };
     const Section positive = section(0);
     const Decimal rounded = Round(ToDecimal(value), positive.decimals);
-    if (rounded.digits.empty())
-        return Render(section(2), Decimal{}, false, settings);
+    if (rounded.digits.empty()) return Render(section(2), Decimal{}, false, settings);
     if (rounded.negative && texts.size() > 1 && !texts[1].empty()) {
         const Section negative = section(1);
         return Render(negative, Round(ToDecimal(-value), negative.decimals), false, settings);
@@ -230,13 +230,15 @@ std::string FormatFloat(std::string_view mask, double value, const FormatSetting
     return Render(positive, rounded, rounded.negative, settings);
 }
 
-std::string FloatToStr(double value) { return FloatToStr(value, CurrentFormatSettings()); }
+std::string FloatToStr(double value)
+{
+    return FloatToStr(value, CurrentFormatSettings());
+}
 
 std::string FloatToStr(double value, const FormatSettings& settings)
 {
     const Decimal d = ToDecimal(value);
-    if (d.digits.empty())
-        return "0";
+    if (d.digits.empty()) return "0";
     std::string out = d.negative ? "-" : "";
     // The host's rule, on the decimal exponent: 0,0001 is still fixed, 0,00001 is 1E-5.
     const bool fixed = d.intDigits <= kSignificantDigits && d.intDigits >= -3;
@@ -255,7 +257,10 @@ std::string FloatToStr(double value, const FormatSettings& settings)
     return out;
 }
 
-std::optional<double> TryStrToFloat(std::string_view text) { return TryStrToFloat(text, CurrentFormatSettings()); }
+std::optional<double> TryStrToFloat(std::string_view text)
+{
+    return TryStrToFloat(text, CurrentFormatSettings());
+}
 
 std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings)
 {
@@ -276,21 +281,17 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
         ++i;
         mantissa += digitsRun();
     }
-    if (mantissa == 0)
-        return std::nullopt;
+    if (mantissa == 0) return std::nullopt;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         plain += 'e';
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-        if (digitsRun() == 0)
-            return std::nullopt;
+        if (digitsRun() == 0) return std::nullopt;
     }
-    if (i != text.size())
-        return std::nullopt;
+    if (i != text.size()) return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -299,12 +300,10 @@ std::optional<std::int64_t> TryStrToInt(std::string_view text)
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     const bool plus = !text.empty() && text.front() == '+';
     if (plus) text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' || (plus && text.front() == '-'))
-        return std::nullopt;
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 

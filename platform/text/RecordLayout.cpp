@@ -94,8 +94,7 @@ void RecordLayout::AppendDelimited(std::string& line, char separator, char repla
 
 RecordFile::RecordFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension)
     : file_(TextFileWriter::CreateFirstFree(folder, stem, extension, LineEnd::CrLf))
-{
-}
+{}
 
 void RecordFile::EndLine()
 {
@@ -103,6 +102,9 @@ void RecordFile::EndLine()
     line_.clear();
 }
 
-void RecordFile::Commit() { file_.Commit(); }
+void RecordFile::Commit()
+{
+    file_.Commit();
+}
 
 }  // namespace vorda::text

@@ -20,19 +20,20 @@ std::string Value(std::string_view slice, const Field& field)
     return std::string(field.trim ? Trim(slice) : slice);
 }
 
-bool IsText(char32_t c) { return c == U'\t' || (c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F)); }
+bool IsText(char32_t c)
+{
+    return c == U'\t' || (c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F));
+}
 
 }  // namespace
 
 RecordError::RecordError(std::size_t line, std::string field, const std::string& reason)
     : std::runtime_error(Describe(line, field, reason)), line_(line), field_(std::move(field))
-{
-}
+{}
 
 Record::Record(const RecordLayout& layout, std::vector<std::string> values, std::size_t line)
     : layout_(&layout), values_(std::move(values)), line_(line)
-{
-}
+{}
 
 std::size_t Record::IndexOf(std::string_view name) const
 {
@@ -42,7 +43,10 @@ std::size_t Record::IndexOf(std::string_view name) const
     throw std::logic_error("The record layout has no field " + std::string(name));
 }
 
-const std::string& Record::Text(std::string_view name) const { return values_[IndexOf(name)]; }
+const std::string& Record::Text(std::string_view name) const
+{
+    return values_[IndexOf(name)];
+}
 
 double Record::Number(std::string_view name) const
 {
@@ -62,7 +66,10 @@ double Record::NumberOr(std::string_view name, double blank) const
     return Trim(Text(name)).empty() ? blank : Number(name);
 }
 
-RecordReader RecordReader::Fixed(const RecordLayout& layout) { return RecordReader(layout, '\0'); }
+RecordReader RecordReader::Fixed(const RecordLayout& layout)
+{
+    return RecordReader(layout, '\0');
+}
 
 RecordReader RecordReader::Delimited(const RecordLayout& layout, char separator)
 {
@@ -105,9 +112,9 @@ Record RecordReader::ReadDelimited(std::string_view line, std::size_t lineNumber
     std::size_t pos = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (pos > line.size())
-            throw RecordError(lineNumber, fields[i].name,
-                              "a linha tem " + std::to_string(i) + " campos, esperados " +
-                                  std::to_string(fields.size()));
+            throw RecordError(
+                lineNumber, fields[i].name,
+                "a linha tem " + std::to_string(i) + " campos, esperados " + std::to_string(fields.size()));
         const std::size_t end = std::min(line.find(separator_, pos), line.size());
         values[i] = Value(line.substr(pos, end - pos), fields[i]);
         pos = end + 1;
@@ -130,8 +137,7 @@ std::vector<std::string> SplitRecordLines(std::string_view text)
         std::string_view line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         for (const char32_t c : CodePoints(line))
-            if (!IsText(c))
-                throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
+            if (!IsText(c)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
         lines.emplace_back(line);
         pos = end + 1;
     }

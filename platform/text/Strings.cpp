@@ -10,8 +10,7 @@ Strings::Strings(std::initializer_list<std::string> lines) : lines_(lines) {}
 
 void Strings::Changed()
 {
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void Strings::Set(std::size_t index, std::string line)
@@ -53,16 +52,14 @@ void Strings::Assign(const Strings& other)
 int Strings::IndexOf(std::string_view line) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (EqualsIgnoringAsciiCase(lines_[i], line))
-            return static_cast<int>(i);
+        if (EqualsIgnoringAsciiCase(lines_[i], line)) return static_cast<int>(i);
     return -1;
 }
 
 std::string Strings::Text() const
 {
     std::string text;
-    for (const std::string& line : lines_)
-        text.append(line).append("\r\n");
+    for (const std::string& line : lines_) text.append(line).append("\r\n");
     return text;
 }
 
@@ -72,8 +69,7 @@ void Strings::SetText(std::string_view text)
     while (!text.empty()) {
         const auto end = text.find_first_of("\r\n");
         lines_.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
         text.remove_prefix(end + (crlf ? 2 : 1));
     }
@@ -100,8 +96,7 @@ void Strings::SetValue(std::string_view name, std::string_view value)
 {
     const int i = IndexOfName(name);
     if (value.empty()) {
-        if (i >= 0)
-            Delete(static_cast<std::size_t>(i));
+        if (i >= 0) Delete(static_cast<std::size_t>(i));
         return;
     }
     std::string line = std::string(name) + "=" + std::string(value);

@@ -37,7 +37,7 @@ public:
 
     // NAME=value lines.
     int IndexOfName(std::string_view name) const;
-    std::string Values(std::string_view name) const;  // empty when the name is missing
+    std::string Values(std::string_view name) const;               // empty when the name is missing
     void SetValue(std::string_view name, std::string_view value);  // an empty value removes the line
     std::string Names(std::size_t index) const;
     std::string ValueFromIndex(std::size_t index) const;

@@ -2,12 +2,12 @@
 
 #include "platform/text/CodePage.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <random>
+#include <system_error>
 
 namespace vorda::text {
 namespace {
@@ -60,15 +60,13 @@ std::filesystem::path FirstFreeName(const std::filesystem::path& folder, std::st
     for (int n = 0;; ++n) {
         std::filesystem::path candidate = CandidateName(folder, stem, extension, n);
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
-            return candidate;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
     }
 }
 
 TextFileWriter TextFileWriter::CreateNew(const std::filesystem::path& path, LineEnd lineEnd)
 {
-    if (!Claim(path))
-        Fail("Cannot create file", path, EEXIST);
+    if (!Claim(path)) Fail("Cannot create file", path, EEXIST);
     return TextFileWriter(path, true, lineEnd);
 }
 
@@ -77,8 +75,7 @@ TextFileWriter TextFileWriter::CreateFirstFree(const std::filesystem::path& fold
 {
     for (int n = 0;; ++n) {
         std::filesystem::path candidate = CandidateName(folder, stem, extension, n);
-        if (Claim(candidate))
-            return TextFileWriter(std::move(candidate), true, lineEnd);
+        if (Claim(candidate)) return TextFileWriter(std::move(candidate), true, lineEnd);
     }
 }
 
@@ -94,8 +91,8 @@ TextFileWriter::TextFileWriter(std::filesystem::path path, bool claimed, LineEnd
     // like any new file (the process's umask applies), never over an existing one.
     std::random_device random;
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        std::filesystem::path temp = path_.parent_path() /
-            ("." + path_.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp");
+        std::filesystem::path temp = path_.parent_path() / ("." + path_.filename().string() + "." +
+                                                            std::to_string(random() % 1000000000u) + ".tmp");
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = std::move(temp);
@@ -108,8 +105,13 @@ TextFileWriter::TextFileWriter(std::filesystem::path path, bool claimed, LineEnd
 }
 
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
-    : path_(std::move(other.path_)), temp_(std::move(other.temp_)), claimed_(other.claimed_),
-      lineEnd_(other.lineEnd_), fd_(other.fd_), buffer_(std::move(other.buffer_)), committed_(other.committed_)
+    : path_(std::move(other.path_)),
+      temp_(std::move(other.temp_)),
+      claimed_(other.claimed_),
+      lineEnd_(other.lineEnd_),
+      fd_(other.fd_),
+      buffer_(std::move(other.buffer_)),
+      committed_(other.committed_)
 {
     other.fd_ = -1;
     other.claimed_ = false;
@@ -119,8 +121,7 @@ TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
 
 TextFileWriter::~TextFileWriter()
 {
-    if (!committed_)
-        Discard();
+    if (!committed_) Discard();
 }
 
 void TextFileWriter::Discard() noexcept
@@ -131,21 +132,21 @@ void TextFileWriter::Discard() noexcept
     temp_.clear();
     // Only the empty file that we created to claim the name is ours to remove.
     struct stat st {};
-    if (claimed_ && ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
-        ::unlink(path_.c_str());
+    if (claimed_ && ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path_.c_str());
     claimed_ = false;
 }
 
 void TextFileWriter::WriteRaw(std::string_view bytes)
 {
-    if (committed_ || fd_ < 0)
-        Fail("File not open for writing", path_, EBADF);
+    if (committed_ || fd_ < 0) Fail("File not open for writing", path_, EBADF);
     buffer_.append(bytes);
-    if (buffer_.size() >= kFlushThreshold)
-        Flush();
+    if (buffer_.size() >= kFlushThreshold) Flush();
 }
 
-void TextFileWriter::Write(std::string_view utf8) { WriteRaw(Utf8ToCp1252(utf8)); }
+void TextFileWriter::Write(std::string_view utf8)
+{
+    WriteRaw(Utf8ToCp1252(utf8));
+}
 
 void TextFileWriter::WriteLine(std::string_view utf8)
 {
@@ -161,18 +162,15 @@ void TextFileWriter::Flush()
 
 void TextFileWriter::Commit()
 {
-    if (committed_ || fd_ < 0)
-        Fail("File not open for writing", path_, EBADF);
+    if (committed_ || fd_ < 0) Fail("File not open for writing", path_, EBADF);
     Flush();
-    if (::fsync(fd_) != 0)
-        Fail("Cannot write file", path_);
+    if (::fsync(fd_) != 0) Fail("Cannot write file", path_);
     if (::close(fd_) != 0) {
         fd_ = -1;
         Fail("Cannot write file", path_);
     }
     fd_ = -1;
-    if (::rename(temp_.c_str(), path_.c_str()) != 0)
-        Fail("Cannot create file", path_);
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) Fail("Cannot create file", path_);
     temp_.clear();
     claimed_ = false;
     committed_ = true;
@@ -181,8 +179,7 @@ void TextFileWriter::Commit()
 std::string ReadCp1252File(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail("Cannot open file", path);
+    if (fd < 0) Fail("Cannot open file", path);
     std::string bytes;
     char chunk[64 * 1024];
     for (;;) {

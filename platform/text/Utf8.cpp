@@ -5,7 +5,10 @@
 namespace vorda::text {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of the sequence that a lead byte announces, and the bits it carries; 0 for a byte that
 // cannot start a sequence.
@@ -24,9 +27,15 @@ Lead LeadOf(unsigned char byte)
     return {0, 0, 0};
 }
 
-bool IsValidScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+bool IsValidScalar(char32_t c)
+{
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
 
-bool IsTrimmed(unsigned char byte) { return byte <= 0x20; }
+bool IsTrimmed(unsigned char byte)
+{
+    return byte <= 0x20;
+}
 
 }  // namespace
 
@@ -105,16 +114,14 @@ CodePoints::Iterator CodePoints::Iterator::operator++(int)
 std::size_t Length(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count)
-        NextCodePoint(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
     return count;
 }
 
 std::size_t ByteOffset(std::string_view text, std::size_t index)
 {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < index && pos < text.size(); ++i)
-        NextCodePoint(text, pos);
+    for (std::size_t i = 0; i < index && pos < text.size(); ++i) NextCodePoint(text, pos);
     return pos;
 }
 
@@ -125,46 +132,48 @@ std::string_view Substr(std::string_view text, std::size_t first, std::size_t co
     return count == std::string_view::npos ? rest : rest.substr(0, ByteOffset(rest, count));
 }
 
-std::string_view Left(std::string_view text, std::size_t count) { return Substr(text, 0, count); }
+std::string_view Left(std::string_view text, std::size_t count)
+{
+    return Substr(text, 0, count);
+}
 
 std::string PadRight(std::string_view text, std::size_t width, char32_t fill)
 {
     std::string out(text);
-    for (std::size_t n = Length(text); n < width; ++n)
-        AppendCodePoint(out, fill);
+    for (std::size_t n = Length(text); n < width; ++n) AppendCodePoint(out, fill);
     return out;
 }
 
 std::string PadLeft(std::string_view text, std::size_t width, char32_t fill)
 {
     std::string out;
-    for (std::size_t n = Length(text); n < width; ++n)
-        AppendCodePoint(out, fill);
+    for (std::size_t n = Length(text); n < width; ++n) AppendCodePoint(out, fill);
     out.append(text);
     return out;
 }
 
 std::string_view TrimLeft(std::string_view text)
 {
-    const auto it = std::find_if(text.begin(), text.end(),
-                                 [](char c) { return !IsTrimmed(static_cast<unsigned char>(c)); });
+    const auto it =
+        std::find_if(text.begin(), text.end(), [](char c) { return !IsTrimmed(static_cast<unsigned char>(c)); });
     return text.substr(static_cast<std::size_t>(it - text.begin()));
 }
 
 std::string_view TrimRight(std::string_view text)
 {
     std::size_t end = text.size();
-    while (end > 0 && IsTrimmed(static_cast<unsigned char>(text[end - 1])))
-        --end;
+    while (end > 0 && IsTrimmed(static_cast<unsigned char>(text[end - 1]))) --end;
     return text.substr(0, end);
 }
 
-std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+std::string_view Trim(std::string_view text)
+{
+    return TrimRight(TrimLeft(text));
+}
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
-    if (from.empty())
-        return std::string(text);
+    if (from.empty()) return std::string(text);
     std::string out;
     std::size_t start = 0;
     for (std::size_t hit; (hit = text.find(from, start)) != std::string_view::npos; start = hit + from.size()) {

@@ -63,8 +63,7 @@ std::size_t Length(std::string_view text);
 std::size_t ByteOffset(std::string_view text, std::size_t index);
 
 // `count` characters from character `first` (0-based), clipped to the text.
-std::string_view Substr(std::string_view text, std::size_t first,
-                        std::size_t count = std::string_view::npos);
+std::string_view Substr(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
 
 // The first `count` characters (the whole text when shorter).
 std::string_view Left(std::string_view text, std::size_t count);

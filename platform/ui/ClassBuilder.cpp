@@ -9,7 +9,8 @@
 namespace vorda::ui {
 namespace detail {
 
-bool NameMatches(std::string_view written, std::string_view canonical) {
+bool NameMatches(std::string_view written, std::string_view canonical)
+{
     if (text::EqualsIgnoringAsciiCase(written, canonical)) return true;
     // The lower-case prefix of the canonical name ("al" of "alTop") may be left out.
     std::size_t prefix = 0;
@@ -17,43 +18,50 @@ bool NameMatches(std::string_view written, std::string_view canonical) {
     return prefix > 0 && text::EqualsIgnoringAsciiCase(written, canonical.substr(prefix));
 }
 
-std::string ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what) {
+std::string ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
+{
     if (value.kind != kind) throw EPropertyError(std::string("expected ") + what + ", found " + value.Describe());
     return value.text;
 }
 
 }  // namespace detail
 
-std::string PropertyTraits<std::string>::Parse(const PropertyValue& v) {
+std::string PropertyTraits<std::string>::Parse(const PropertyValue& v)
+{
     if (v.kind == PropertyValue::Kind::Identifier || v.kind == PropertyValue::Kind::Number) return v.text;
     return detail::ExpectKind(v, PropertyValue::Kind::Text, "a text");
 }
 
-int PropertyTraits<int>::Parse(const PropertyValue& v) {
+int PropertyTraits<int>::Parse(const PropertyValue& v)
+{
     detail::ExpectKind(v, PropertyValue::Kind::Number, "a whole number");
     if (v.number != std::floor(v.number)) throw EPropertyError("expected a whole number, found " + v.text);
     return static_cast<int>(v.number);
 }
 
-double PropertyTraits<double>::Parse(const PropertyValue& v) {
+double PropertyTraits<double>::Parse(const PropertyValue& v)
+{
     detail::ExpectKind(v, PropertyValue::Kind::Number, "a number");
     return v.number;
 }
 
-std::string PropertyTraits<double>::Show(double d) {
+std::string PropertyTraits<double>::Show(double d)
+{
     std::ostringstream out;
     out << d;
     return out.str();
 }
 
-bool PropertyTraits<bool>::Parse(const PropertyValue& v) {
+bool PropertyTraits<bool>::Parse(const PropertyValue& v)
+{
     detail::ExpectKind(v, PropertyValue::Kind::Identifier, "True or False");
     if (text::EqualsIgnoringAsciiCase(v.text, "True")) return true;
     if (text::EqualsIgnoringAsciiCase(v.text, "False")) return false;
     throw EPropertyError("expected True or False, found " + v.text);
 }
 
-Color PropertyTraits<Color>::Parse(const PropertyValue& v) {
+Color PropertyTraits<Color>::Parse(const PropertyValue& v)
+{
     if (v.kind == PropertyValue::Kind::Number) return {static_cast<std::int32_t>(v.number)};
     detail::ExpectKind(v, PropertyValue::Kind::Identifier, "a colour");
     try {
@@ -63,7 +71,8 @@ Color PropertyTraits<Color>::Parse(const PropertyValue& v) {
     }
 }
 
-ShortCut PropertyTraits<ShortCut>::Parse(const PropertyValue& v) {
+ShortCut PropertyTraits<ShortCut>::Parse(const PropertyValue& v)
+{
     try {
         return ParseShortCut(detail::ExpectKind(v, PropertyValue::Kind::Text, "a shortcut text such as 'Ctrl+S'"));
     } catch (const std::invalid_argument& e) {
@@ -71,20 +80,27 @@ ShortCut PropertyTraits<ShortCut>::Parse(const PropertyValue& v) {
     }
 }
 
-FontStyles PropertyTraits<FontStyles>::Parse(const PropertyValue& v) {
+FontStyles PropertyTraits<FontStyles>::Parse(const PropertyValue& v)
+{
     detail::ExpectKind(v, PropertyValue::Kind::Set, "a set of font styles");
     FontStyles s;
     for (const auto& item : v.items) {
-        if (detail::NameMatches(item.text, "fsBold")) s.bold = true;
-        else if (detail::NameMatches(item.text, "fsItalic")) s.italic = true;
-        else if (detail::NameMatches(item.text, "fsUnderline")) s.underline = true;
-        else if (detail::NameMatches(item.text, "fsStrikeOut")) s.strikeOut = true;
-        else throw EPropertyError("unknown font style " + item.text);
+        if (detail::NameMatches(item.text, "fsBold"))
+            s.bold = true;
+        else if (detail::NameMatches(item.text, "fsItalic"))
+            s.italic = true;
+        else if (detail::NameMatches(item.text, "fsUnderline"))
+            s.underline = true;
+        else if (detail::NameMatches(item.text, "fsStrikeOut"))
+            s.strikeOut = true;
+        else
+            throw EPropertyError("unknown font style " + item.text);
     }
     return s;
 }
 
-std::string PropertyTraits<FontStyles>::Show(FontStyles s) {
+std::string PropertyTraits<FontStyles>::Show(FontStyles s)
+{
     std::string out;
     auto add = [&out](bool on, const char* name) {
         if (on) out += (out.empty() ? "" : ", ") + std::string(name);
@@ -96,20 +112,23 @@ std::string PropertyTraits<FontStyles>::Show(FontStyles s) {
     return "[" + out + "]";
 }
 
-OptionSet PropertyTraits<OptionSet>::Parse(const PropertyValue& v) {
+OptionSet PropertyTraits<OptionSet>::Parse(const PropertyValue& v)
+{
     detail::ExpectKind(v, PropertyValue::Kind::Set, "a set of options");
     OptionSet s;
     for (const auto& item : v.items) s.names.push_back(item.text);
     return s;
 }
 
-std::string PropertyTraits<OptionSet>::Show(const OptionSet& s) {
+std::string PropertyTraits<OptionSet>::Show(const OptionSet& s)
+{
     std::string out;
     for (const auto& n : s.names) out += (out.empty() ? "" : ", ") + n;
     return "[" + out + "]";
 }
 
-text::Strings PropertyTraits<text::Strings>::Parse(const PropertyValue& v) {
+text::Strings PropertyTraits<text::Strings>::Parse(const PropertyValue& v)
+{
     text::Strings lines;
     if (v.kind == PropertyValue::Kind::Text) {
         lines.SetText(v.text);
@@ -120,7 +139,8 @@ text::Strings PropertyTraits<text::Strings>::Parse(const PropertyValue& v) {
     return lines;
 }
 
-std::string PropertyTraits<text::Strings>::Show(const text::Strings& s) {
+std::string PropertyTraits<text::Strings>::Show(const text::Strings& s)
+{
     PropertyValue list{PropertyValue::Kind::List, {}, 0, {}};
     for (const auto& line : s) list.items.push_back(PropertyValue::Of(line));
     return list.Describe();

@@ -24,9 +24,9 @@ public:
 template <class E>
 struct EnumNames;
 
-#define VORDA_ENUM_NAMES(Type, ...)                                              \
-    template <>                                                                  \
-    struct EnumNames<Type> {                                                     \
+#define VORDA_ENUM_NAMES(Type, ...)                                                  \
+    template <>                                                                      \
+    struct EnumNames<Type> {                                                         \
         static constexpr std::pair<std::string_view, Type> values[] = {__VA_ARGS__}; \
     }
 
@@ -106,13 +106,15 @@ struct PropertyTraits<text::Strings> {
 };
 template <class E>
 struct PropertyTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static E Parse(const PropertyValue& v) {
+    static E Parse(const PropertyValue& v)
+    {
         detail::ExpectKind(v, PropertyValue::Kind::Identifier, "an enumeration value");
         for (const auto& [name, value] : EnumNames<E>::values)
             if (detail::NameMatches(v.text, name)) return value;
         throw EPropertyError("unknown value '" + v.text + "'");
     }
-    static std::string Show(E e) {
+    static std::string Show(E e)
+    {
         for (const auto& [name, value] : EnumNames<E>::values)
             if (value == e) return std::string(name);
         return std::to_string(static_cast<int>(e));
@@ -122,7 +124,8 @@ struct PropertyTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class C>
 class ClassBuilder {
 public:
-    ClassBuilder(std::string name, const ClassInfo* parent) {
+    ClassBuilder(std::string name, const ClassInfo* parent)
+    {
         info_.name = std::move(name);
         info_.parent = parent;
         if constexpr (!std::is_abstract_v<C> && std::is_constructible_v<C, Component*>)
@@ -131,7 +134,8 @@ public:
 
     // A property read and written through a getter and a setter (of C or of a base of C).
     template <class B1, class G, class B2, class S>
-    ClassBuilder& Property(std::string name, G (B1::*getter)() const, void (B2::*setter)(S)) {
+    ClassBuilder& Property(std::string name, G (B1::*getter)() const, void (B2::*setter)(S))
+    {
         using T = std::remove_cvref_t<S>;
         PropertyInfo p;
         p.name = std::move(name);
@@ -143,8 +147,8 @@ public:
             p.setReference = [setter, propName = p.name](Component& c, Component* target) {
                 Target* typed = dynamic_cast<Target*>(target);
                 if (target && !typed)
-                    throw EPropertyError(propName + " cannot refer to " + target->ClassName() + " '" +
-                                         target->Name() + "'");
+                    throw EPropertyError(propName + " cannot refer to " + target->ClassName() + " '" + target->Name() +
+                                         "'");
                 (static_cast<C&>(c).*setter)(typed);
             };
             p.get = [getter](const Component& c) -> std::string {
@@ -175,7 +179,8 @@ public:
 
     // A property with its own conversion.
     ClassBuilder& Custom(std::string name, std::function<void(C&, const PropertyValue&)> set,
-                         std::function<std::string(const C&)> get) {
+                         std::function<std::string(const C&)> get)
+    {
         PropertyInfo p;
         p.name = std::move(name);
         p.set = [set](Component& c, const PropertyValue& v) { set(static_cast<C&>(c), v); };
@@ -186,12 +191,15 @@ public:
 
     // An event slot: a public std::function member of C (or of a base of C).
     template <class B, class F>
-    ClassBuilder& Event(std::string name, F B::*member) {
+    ClassBuilder& Event(std::string name, F B::*member)
+    {
         EventInfo e;
         e.name = std::move(name);
         e.handlerType = typeid(F);
         e.handlerTypeName = DemangledName(typeid(F));
-        e.bind = [member](Component& c, const std::any& handler) { static_cast<C&>(c).*member = std::any_cast<F>(handler); };
+        e.bind = [member](Component& c, const std::any& handler) {
+            static_cast<C&>(c).*member = std::any_cast<F>(handler);
+        };
         e.clear = [member](Component& c) { static_cast<C&>(c).*member = nullptr; };
         e.assigned = [member](const Component& c) { return bool(static_cast<const C&>(c).*member); };
         info_.events.push_back(std::move(e));

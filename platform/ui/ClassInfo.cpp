@@ -12,27 +12,31 @@
 
 namespace vorda::ui {
 
-const PropertyInfo* ClassInfo::FindProperty(std::string_view propertyName) const {
+const PropertyInfo* ClassInfo::FindProperty(std::string_view propertyName) const
+{
     for (const ClassInfo* c = this; c; c = c->parent)
         for (const auto& p : c->properties)
             if (text::EqualsIgnoringAsciiCase(p.name, propertyName)) return &p;
     return nullptr;
 }
 
-const EventInfo* ClassInfo::FindEvent(std::string_view eventName) const {
+const EventInfo* ClassInfo::FindEvent(std::string_view eventName) const
+{
     for (const ClassInfo* c = this; c; c = c->parent)
         for (const auto& e : c->events)
             if (text::EqualsIgnoringAsciiCase(e.name, eventName)) return &e;
     return nullptr;
 }
 
-bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
+bool ClassInfo::InheritsFrom(const ClassInfo& other) const
+{
     for (const ClassInfo* c = this; c; c = c->parent)
         if (c == &other) return true;
     return false;
 }
 
-std::vector<const PropertyInfo*> ClassInfo::AllProperties() const {
+std::vector<const PropertyInfo*> ClassInfo::AllProperties() const
+{
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = this; c; c = c->parent) chain.push_back(c);
     std::vector<const PropertyInfo*> out;
@@ -41,7 +45,8 @@ std::vector<const PropertyInfo*> ClassInfo::AllProperties() const {
     return out;
 }
 
-std::vector<const EventInfo*> ClassInfo::AllEvents() const {
+std::vector<const EventInfo*> ClassInfo::AllEvents() const
+{
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = this; c; c = c->parent) chain.push_back(c);
     std::vector<const EventInfo*> out;
@@ -55,7 +60,8 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, const ClassInfo*> classes;  // upper-cased names
 };
-Registry& TheRegistry() {
+Registry& TheRegistry()
+{
     static Registry registry;
     return registry;
 }
@@ -64,13 +70,15 @@ Registry& TheRegistry() {
 // The built-in classes, listed in one place (defined with the controls).
 const ClassInfo* FindBuiltinClass(std::string_view name);
 
-void RegisterClass(const ClassInfo& info) {
+void RegisterClass(const ClassInfo& info)
+{
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     r.classes[text::AsciiUpper(info.name)] = &info;
 }
 
-const ClassInfo* FindClass(std::string_view name) {
+const ClassInfo* FindClass(std::string_view name)
+{
     if (const ClassInfo* builtin = FindBuiltinClass(name)) return builtin;
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
@@ -78,10 +86,10 @@ const ClassInfo* FindClass(std::string_view name) {
     return it == r.classes.end() ? nullptr : it->second;
 }
 
-std::string DemangledName(const std::type_info& type) {
+std::string DemangledName(const std::type_info& type)
+{
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string out = status == 0 && name ? name.get() : type.name();
     for (std::string_view prefix : {"vorda::ui::", "vorda::db::", "vorda::"}) {
         for (auto pos = out.find(prefix); pos != std::string::npos; pos = out.find(prefix))
@@ -90,7 +98,8 @@ std::string DemangledName(const std::type_info& type) {
     return out;
 }
 
-std::string PropertyValue::Describe() const {
+std::string PropertyValue::Describe() const
+{
     switch (kind) {
         case Kind::Text: {
             std::string out = "'";
@@ -98,7 +107,8 @@ std::string PropertyValue::Describe() const {
             return out + "'";
         }
         case Kind::Number:
-        case Kind::Identifier: return text;
+        case Kind::Identifier:
+            return text;
         case Kind::List: {
             std::string out = "(";
             for (const auto& item : items) out += (out.size() > 1 ? " " : "") + item.Describe();

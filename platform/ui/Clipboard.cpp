@@ -2,7 +2,8 @@
 
 namespace vorda::ui {
 
-ClipboardText& Clipboard() {
+ClipboardText& Clipboard()
+{
     static ClipboardText clipboard;
     return clipboard;
 }

@@ -7,17 +7,20 @@
 
 namespace vorda::ui {
 
-const ClassInfo& Component::StaticInfo() {
+const ClassInfo& Component::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<Component>("Component", nullptr).Property("Tag", &Component::Tag, &Component::SetTag).Build();
     return info;
 }
 
-Component::Component(Component* owner) {
+Component::Component(Component* owner)
+{
     if (owner) owner->Insert(this);
 }
 
-Component::~Component() {
+Component::~Component()
+{
     destroying_ = true;
     FreeOwned();
     // Only a component freed without Free gets here with notices unsent; by now its dynamic type
@@ -25,7 +28,8 @@ Component::~Component() {
     SendRemovalNotices();
 }
 
-void Component::SendRemovalNotices() {
+void Component::SendRemovalNotices()
+{
     for (Component* other : std::vector<Component*>(freeNotifies_)) {
         auto& back = other->freeNotifies_;
         back.erase(std::remove(back.begin(), back.end(), this), back.end());
@@ -39,7 +43,8 @@ void Component::SendRemovalNotices() {
     }
 }
 
-void Component::FreeOwned() {
+void Component::FreeOwned()
+{
     while (!components_.empty()) {
         Component* child = components_.back();
         if (child->destroying_) {
@@ -50,7 +55,8 @@ void Component::FreeOwned() {
     }
 }
 
-void Free(Component* component) {
+void Free(Component* component)
+{
     if (!component || component->destroying_) return;
     component->destroying_ = true;
     component->BeforeDestruction();
@@ -61,21 +67,24 @@ void Free(Component* component) {
     delete component;
 }
 
-void Component::SetName(std::string name) {
+void Component::SetName(std::string name)
+{
     if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
         throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
     name_ = std::move(name);
     NameChanged();
 }
 
-Component* Component::FindComponent(std::string_view name) const {
+Component* Component::FindComponent(std::string_view name) const
+{
     if (name.empty()) return nullptr;
     for (Component* c : components_)
         if (text::EqualsIgnoringAsciiCase(c->name_, name)) return c;
     return nullptr;
 }
 
-void Component::FreeNotification(Component* other) {
+void Component::FreeNotification(Component* other)
+{
     if (!other || other == this) return;
     if (std::find(freeNotifies_.begin(), freeNotifies_.end(), other) == freeNotifies_.end()) {
         freeNotifies_.push_back(other);
@@ -83,7 +92,8 @@ void Component::FreeNotification(Component* other) {
     }
 }
 
-void Component::RemoveFreeNotification(Component* other) {
+void Component::RemoveFreeNotification(Component* other)
+{
     if (!other) return;
     freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), other), freeNotifies_.end());
     auto& back = other->freeNotifies_;
@@ -92,7 +102,8 @@ void Component::RemoveFreeNotification(Component* other) {
 
 void Component::Notification(Component*, Operation) {}
 
-void Component::ChangeOwner(Component* newOwner) {
+void Component::ChangeOwner(Component* newOwner)
+{
     if (newOwner == owner_) return;
     if (newOwner && !name_.empty() && newOwner->FindComponent(name_))
         throw EComponentError("a component named '" + name_ + "' already exists in '" + newOwner->Name() + "'");
@@ -100,23 +111,27 @@ void Component::ChangeOwner(Component* newOwner) {
     if (newOwner) newOwner->Insert(this);
 }
 
-void Component::InsertChildObject(Component* child) {
-    throw EComponentError(ClassName() + " '" + name_ + "' cannot hold " + child->ClassName() + " '" +
-                          child->Name() + "'");
+void Component::InsertChildObject(Component* child)
+{
+    throw EComponentError(ClassName() + " '" + name_ + "' cannot hold " + child->ClassName() + " '" + child->Name() +
+                          "'");
 }
 
-Component* Component::Root() {
+Component* Component::Root()
+{
     Component* c = this;
     while (c->owner_) c = c->owner_;
     return c;
 }
 
-void Component::Insert(Component* child) {
+void Component::Insert(Component* child)
+{
     components_.push_back(child);
     child->owner_ = this;
 }
 
-void Component::Remove(Component* child) {
+void Component::Remove(Component* child)
+{
     components_.erase(std::remove(components_.begin(), components_.end(), child), components_.end());
     child->owner_ = nullptr;
 }

@@ -114,7 +114,8 @@ void Free(Component* component);
 // Frees the component a global or a field refers to and clears the reference first, so that
 // nothing reached through the reference while it is freed sees a dying object.
 template <class T>
-void FreeAndNil(T*& reference) {
+void FreeAndNil(T*& reference)
+{
     T* doomed = reference;
     reference = nullptr;
     Free(doomed);
@@ -129,7 +130,10 @@ using Owned = std::unique_ptr<T, ComponentDeleter>;
 
 namespace detail {
 template <class T>
-concept HasPublish = requires(Publisher& p) { T::Publish(p); };
+concept HasPublish = requires(Publisher& p)
+{
+    T::Publish(p);
+};
 }  // namespace detail
 
 // Creates a component of class T owned by `owner`. A class that publishes handlers (a form or a
@@ -137,7 +141,8 @@ concept HasPublish = requires(Publisher& p) { T::Publish(p); };
 // returns; `reference`, when given, is set before that, as the host's CreateForm does, so that
 // the create handlers can reach the new object through its global.
 template <class T>
-T* Create(Component* owner, T** reference = nullptr) {
+T* Create(Component* owner, T** reference = nullptr)
+{
     static_assert(std::is_base_of_v<Component, T>);
     T* object = new T(owner);
     if (reference) *reference = object;
@@ -158,14 +163,14 @@ T* Create(Component* owner, T** reference = nullptr) {
 }
 
 template <class T>
-T& Component::Find(std::string_view name) const {
+T& Component::Find(std::string_view name) const
+{
     Component* found = FindComponent(name);
-    if (!found)
-        throw EComponentError("component '" + std::string(name) + "' not found in '" + name_ + "'");
+    if (!found) throw EComponentError("component '" + std::string(name) + "' not found in '" + name_ + "'");
     T* typed = dynamic_cast<T*>(found);
     if (!typed)
-        throw EComponentError("component '" + std::string(name) + "' is a " + found->ClassName() +
-                              ", not a " + T::StaticInfo().name);
+        throw EComponentError("component '" + std::string(name) + "' is a " + found->ClassName() + ", not a " +
+                              T::StaticInfo().name);
     return *typed;
 }
 

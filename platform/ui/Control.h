@@ -126,7 +126,8 @@ protected:
     // Tells the screen's user (a renderer) that a property changed.
     void Changed(std::string_view property);
     template <class T>
-    void Set(T& field, T value, std::string_view property) {
+    void Set(T& field, T value, std::string_view property)
+    {
         if (field == value) return;
         field = std::move(value);
         Changed(property);

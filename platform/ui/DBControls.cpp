@@ -8,55 +8,68 @@ namespace vorda::ui {
 namespace {
 
 // While its owner is being freed a control shows nothing more (its data source may go first).
-bool Going(const Component& c) { return c.Destroying() || (c.Owner() && c.Owner()->Destroying()); }
+bool Going(const Component& c)
+{
+    return c.Destroying() || (c.Owner() && c.Owner()->Destroying());
+}
 
-std::vector<std::string> SplitValues(std::string_view values) {
+std::vector<std::string> SplitValues(std::string_view values)
+{
     std::vector<std::string> out;
     std::size_t start = 0;
     for (;;) {
         const auto semicolon = values.find(';', start);
-        out.emplace_back(values.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
+        out.emplace_back(
+            values.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
         if (semicolon == std::string_view::npos) return out;
         start = semicolon + 1;
     }
 }
 
-bool InList(std::string_view values, std::string_view value) {
+bool InList(std::string_view values, std::string_view value)
+{
     for (const auto& v : SplitValues(values))
         if (text::EqualsIgnoringAsciiCase(v, value)) return true;
     return false;
 }
 
 template <class C>
-ClassBuilder<C>& DataBinding(ClassBuilder<C>& b) {
-    return b.Property("DataSource", &C::DataSource, &C::SetDataSource).Property("DataField", &C::DataField, &C::SetDataField);
+ClassBuilder<C>& DataBinding(ClassBuilder<C>& b)
+{
+    return b.Property("DataSource", &C::DataSource, &C::SetDataSource)
+        .Property("DataField", &C::DataField, &C::SetDataField);
 }
 
 }  // namespace
 
 // ---- DataAware
 
-DataAware::DataAware(std::function<void()> show) : show_(std::move(show)) {
+DataAware::DataAware(std::function<void()> show) : show_(std::move(show))
+{
     link_.onDataChange = show_;
 }
 
-void DataAware::SetDataSource(db::DataSource* source) {
+void DataAware::SetDataSource(db::DataSource* source)
+{
     link_.SetDataSource(source);
     ShowAgain();
 }
 
-void DataAware::SetDataField(std::string name) {
+void DataAware::SetDataField(std::string name)
+{
     link_.fieldName = std::move(name);
     ShowAgain();
 }
 
-void DataAware::ShowAgain() const {
+void DataAware::ShowAgain() const
+{
     if (show_) show_();
 }
 
 // ---- DBTextBinding
 
-DBTextBinding::DBTextBinding(CustomEdit& control, FieldDataLink& link) : control_(control), link_(link) {
+DBTextBinding::DBTextBinding(CustomEdit& control, FieldDataLink& link) : control_(control), link_(link)
+{
     link_.onUpdateData = [this] {
         db::Field* field = link_.GetField();
         if (!field) return;
@@ -65,7 +78,8 @@ DBTextBinding::DBTextBinding(CustomEdit& control, FieldDataLink& link) : control
     };
 }
 
-void DBTextBinding::Show() {
+void DBTextBinding::Show()
+{
     if (Going(control_)) return;
     db::Field* field = link_.GetField();
     loading_ = true;
@@ -80,7 +94,8 @@ void DBTextBinding::Show() {
 
 // ---- DBEdit
 
-const ClassInfo& DBEdit::StaticInfo() {
+const ClassInfo& DBEdit::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<DBEdit> b("DBEdit", &MaskEdit::StaticInfo());
         return DataBinding(b).Build();
@@ -90,19 +105,25 @@ const ClassInfo& DBEdit::StaticInfo() {
 
 DBEdit::DBEdit(Component* owner) : MaskEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
 
-bool DBEdit::AcceptsTyping() const { return MaskEdit::AcceptsTyping() && link_.Edit(); }
+bool DBEdit::AcceptsTyping() const
+{
+    return MaskEdit::AcceptsTyping() && link_.Edit();
+}
 
-void DBEdit::Change() {
+void DBEdit::Change()
+{
     if (!text_.Loading()) link_.Modified();
     MaskEdit::Change();
 }
 
-void DBEdit::DoExit() {
+void DBEdit::DoExit()
+{
     link_.UpdateRecord();
     MaskEdit::DoExit();
 }
 
-void DBEdit::KeyPress(char32_t& key) {
+void DBEdit::KeyPress(char32_t& key)
+{
     MaskEdit::KeyPress(key);
     if (key == 27 && link_.IsModified()) {
         link_.Reset();
@@ -113,7 +134,8 @@ void DBEdit::KeyPress(char32_t& key) {
 
 // ---- DBMemo
 
-const ClassInfo& DBMemo::StaticInfo() {
+const ClassInfo& DBMemo::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<DBMemo> b("DBMemo", &Memo::StaticInfo());
         return DataBinding(b).Build();
@@ -123,21 +145,27 @@ const ClassInfo& DBMemo::StaticInfo() {
 
 DBMemo::DBMemo(Component* owner) : Memo(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
 
-bool DBMemo::AcceptsTyping() const { return Memo::AcceptsTyping() && link_.Edit(); }
+bool DBMemo::AcceptsTyping() const
+{
+    return Memo::AcceptsTyping() && link_.Edit();
+}
 
-void DBMemo::Change() {
+void DBMemo::Change()
+{
     if (!text_.Loading()) link_.Modified();
     Memo::Change();
 }
 
-void DBMemo::DoExit() {
+void DBMemo::DoExit()
+{
     link_.UpdateRecord();
     Memo::DoExit();
 }
 
 // ---- DBCheckBox
 
-const ClassInfo& DBCheckBox::StaticInfo() {
+const ClassInfo& DBCheckBox::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<DBCheckBox> b("DBCheckBox", &CheckBox::StaticInfo());
         return DataBinding(b)
@@ -150,24 +178,28 @@ const ClassInfo& DBCheckBox::StaticInfo() {
 
 DBCheckBox::DBCheckBox(Component* owner) : CheckBox(owner), DataAware([this] { Show(); }) {}
 
-void DBCheckBox::SetValueChecked(std::string v) {
+void DBCheckBox::SetValueChecked(std::string v)
+{
     valueChecked_ = std::move(v);
     Show();
 }
 
-void DBCheckBox::SetValueUnchecked(std::string v) {
+void DBCheckBox::SetValueUnchecked(std::string v)
+{
     valueUnchecked_ = std::move(v);
     Show();
 }
 
 // A row's value that changes the box's state runs its click handler, as a user's click does, so
 // that the handlers that enable other controls follow the loaded or scrolled row.
-void DBCheckBox::Show() {
+void DBCheckBox::Show()
+{
     if (Going(*this)) return;
     SetState(StateOfField());
 }
 
-CheckState DBCheckBox::StateOfField() const {
+CheckState DBCheckBox::StateOfField() const
+{
     db::Field* field = link_.GetField();
     const CheckState unknown = AllowGrayed() ? CheckState::Grayed : CheckState::Unchecked;
     if (!field || field->IsNull()) return unknown;
@@ -177,7 +209,8 @@ CheckState DBCheckBox::StateOfField() const {
     return unknown;
 }
 
-void DBCheckBox::Toggle() {
+void DBCheckBox::Toggle()
+{
     if (!link_.Edit()) return;
     CheckBox::Toggle();
     if (db::Field* field = link_.GetField())
@@ -186,7 +219,8 @@ void DBCheckBox::Toggle() {
 
 // ---- DBLookupComboBox
 
-const ClassInfo& DBLookupComboBox::StaticInfo() {
+const ClassInfo& DBLookupComboBox::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<DBLookupComboBox> b("DBLookupComboBox", &WinControl::StaticInfo());
         return DataBinding(b)
@@ -201,7 +235,8 @@ const ClassInfo& DBLookupComboBox::StaticInfo() {
     return info;
 }
 
-DBLookupComboBox::DBLookupComboBox(Component* owner) : WinControl(owner) {
+DBLookupComboBox::DBLookupComboBox(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
     link_.onDataChange = [this] {
@@ -215,13 +250,26 @@ DBLookupComboBox::DBLookupComboBox(Component* owner) : WinControl(owner) {
     };
 }
 
-void DBLookupComboBox::SetListSource(db::DataSource* source) { listLink_.SetDataSource(source); }
-void DBLookupComboBox::SetKeyField(std::string v) { keyField_ = std::move(v); }
-void DBLookupComboBox::SetListField(std::string v) { listField_ = std::move(v); }
+void DBLookupComboBox::SetListSource(db::DataSource* source)
+{
+    listLink_.SetDataSource(source);
+}
+void DBLookupComboBox::SetKeyField(std::string v)
+{
+    keyField_ = std::move(v);
+}
+void DBLookupComboBox::SetListField(std::string v)
+{
+    listField_ = std::move(v);
+}
 
-std::string DBLookupComboBox::FirstListField() const { return SplitValues(listField_).front(); }
+std::string DBLookupComboBox::FirstListField() const
+{
+    return SplitValues(listField_).front();
+}
 
-void DBLookupComboBox::ShowKey() {
+void DBLookupComboBox::ShowKey()
+{
     db::DataSet* list = listLink_.GetDataSet();
     std::string shown;
     if (list && list->Active() && !keyValue_.IsNull() && !keyField_.empty() && !listField_.empty())
@@ -229,7 +277,8 @@ void DBLookupComboBox::ShowKey() {
     Control::SetText(std::move(shown));
 }
 
-void DBLookupComboBox::SetKeyValue(const db::Variant& key) {
+void DBLookupComboBox::SetKeyValue(const db::Variant& key)
+{
     keyValue_ = key;
     db::DataSet* list = listLink_.GetDataSet();
     if (list && list->Active() && !key.IsNull() && !keyField_.empty()) list->Locate(keyField_, key);
@@ -237,7 +286,8 @@ void DBLookupComboBox::SetKeyValue(const db::Variant& key) {
     Changed("KeyValue");
 }
 
-std::vector<DBLookupComboBox::Item> DBLookupComboBox::Items() const {
+std::vector<DBLookupComboBox::Item> DBLookupComboBox::Items() const
+{
     std::vector<Item> items;
     db::DataSet* list = listLink_.GetDataSet();
     if (!list || !list->Active()) return items;
@@ -256,14 +306,16 @@ std::vector<DBLookupComboBox::Item> DBLookupComboBox::Items() const {
     return items;
 }
 
-int DBLookupComboBox::IndexOfText(std::string_view value) const {
+int DBLookupComboBox::IndexOfText(std::string_view value) const
+{
     const auto items = Items();
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].text == value) return static_cast<int>(i);
     return -1;
 }
 
-void DBLookupComboBox::ChooseItem(int index) {
+void DBLookupComboBox::ChooseItem(int index)
+{
     const auto items = Items();
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
         throw EInvalidOperation("no item " + std::to_string(index) + " in '" + Name() + "'");
@@ -280,7 +332,8 @@ void DBLookupComboBox::ChooseItem(int index) {
 
 // ---- DBText
 
-const ClassInfo& DBText::StaticInfo() {
+const ClassInfo& DBText::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<DBText> b("DBText", &Label::StaticInfo());
         return DataBinding(b).Build();
@@ -290,7 +343,8 @@ const ClassInfo& DBText::StaticInfo() {
 
 DBText::DBText(Component* owner) : Label(owner), DataAware([this] { Show(); }) {}
 
-void DBText::Show() {
+void DBText::Show()
+{
     if (Going(*this)) return;
     db::Field* field = link_.GetField();
     SetCaption(field ? field->AsString() : std::string());

@@ -20,7 +20,8 @@ constexpr std::array kFieldTypes{
     NamedType{"DateTime", db::FieldType::DateTime}, NamedType{"Blob", db::FieldType::Blob},
 };
 
-db::FieldType ParseFieldType(std::string_view name) {
+db::FieldType ParseFieldType(std::string_view name)
+{
     for (const auto& t : kFieldTypes)
         if (text::EqualsIgnoringAsciiCase(t.name, name)) return t.type;
     throw EPropertyError("unknown field type '" + std::string(name) + "'");
@@ -28,7 +29,8 @@ db::FieldType ParseFieldType(std::string_view name) {
 
 // The events every dataset component offers.
 template <class C>
-ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b) {
+ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b)
+{
     return b.Event("BeforeOpen", &db::DataSet::BeforeOpen)
         .Event("AfterOpen", &db::DataSet::AfterOpen)
         .Event("BeforeClose", &db::DataSet::BeforeClose)
@@ -55,7 +57,8 @@ ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b) {
             "CachedUpdates", [](C& c, const PropertyValue& v) { c.SetCachedUpdates(PropertyTraits<bool>::Parse(v)); },
             [](const C& c) { return PropertyTraits<bool>::Show(c.CachedUpdates()); })
         .Custom(
-            "IndexFieldNames", [](C& c, const PropertyValue& v) { c.SetIndexFieldNames(PropertyTraits<std::string>::Parse(v)); },
+            "IndexFieldNames",
+            [](C& c, const PropertyValue& v) { c.SetIndexFieldNames(PropertyTraits<std::string>::Parse(v)); },
             [](const C& c) { return PropertyTraits<std::string>::Show(c.IndexFieldNames()); })
         .Custom(
             "Filtered", [](C& c, const PropertyValue& v) { c.SetFiltered(PropertyTraits<bool>::Parse(v)); },
@@ -65,7 +68,8 @@ ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b) {
 
 }  // namespace
 
-db::Session& SessionOf(Component& component) {
+db::Session& SessionOf(Component& component)
+{
     for (Component* c = &component; c; c = c->Owner())
         if (auto* provider = dynamic_cast<SessionProvider*>(c)) return provider->DbSession();
     throw EComponentError("'" + component.Name() + "' belongs to no application with a database session");
@@ -73,12 +77,16 @@ db::Session& SessionOf(Component& component) {
 
 // ---- Database
 
-const ClassInfo& DatabaseComponent::StaticInfo() {
+const ClassInfo& DatabaseComponent::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<DatabaseComponent>("Database", &Component::StaticInfo())
             .Property("DatabaseName", &DatabaseComponent::GetDatabaseName, &DatabaseComponent::SetDatabaseNameProperty)
             .Custom(
-                "Params", [](DatabaseComponent& d, const PropertyValue& v) { d.Params.Assign(PropertyTraits<text::Strings>::Parse(v)); },
+                "Params",
+                [](DatabaseComponent& d, const PropertyValue& v) {
+                    d.Params.Assign(PropertyTraits<text::Strings>::Parse(v));
+                },
                 [](const DatabaseComponent& d) { return PropertyTraits<text::Strings>::Show(d.Params); })
             .Event("AfterConnect", &db::Database::AfterConnect)
             .Build();
@@ -86,22 +94,31 @@ const ClassInfo& DatabaseComponent::StaticInfo() {
 }
 
 DatabaseComponent::DatabaseComponent(Component* owner)
-    : Component(owner), db::Database(SessionOf(owner ? *owner : *this), std::string()) {}
+    : Component(owner), db::Database(SessionOf(owner ? *owner : *this), std::string())
+{}
 
 // ---- Query
 
-const ClassInfo& QueryComponent::StaticInfo() {
+const ClassInfo& QueryComponent::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<QueryComponent> b("Query", &Component::StaticInfo());
         b.Property("DatabaseName", &QueryComponent::DatabaseName, &QueryComponent::SetDatabaseName)
             .Custom(
-                "SQL", [](QueryComponent& q, const PropertyValue& v) { q.SQL.Assign(PropertyTraits<text::Strings>::Parse(v)); },
+                "SQL",
+                [](QueryComponent& q, const PropertyValue& v) {
+                    q.SQL.Assign(PropertyTraits<text::Strings>::Parse(v));
+                },
                 [](const QueryComponent& q) { return PropertyTraits<text::Strings>::Show(q.SQL); })
             .Custom(
-                "UpdateTable", [](QueryComponent& q, const PropertyValue& v) { q.UpdateTable = PropertyTraits<std::string>::Parse(v); },
+                "UpdateTable",
+                [](QueryComponent& q, const PropertyValue& v) {
+                    q.UpdateTable = PropertyTraits<std::string>::Parse(v);
+                },
                 [](const QueryComponent& q) { return PropertyTraits<std::string>::Show(q.UpdateTable); })
             .Custom(
-                "KeyFields", [](QueryComponent& q, const PropertyValue& v) { q.KeyFields = PropertyTraits<std::string>::Parse(v); },
+                "KeyFields",
+                [](QueryComponent& q, const PropertyValue& v) { q.KeyFields = PropertyTraits<std::string>::Parse(v); },
                 [](const QueryComponent& q) { return PropertyTraits<std::string>::Show(q.KeyFields); });
         PropertyInfo update;
         update.name = "UpdateObject";
@@ -120,18 +137,21 @@ const ClassInfo& QueryComponent::StaticInfo() {
 
 QueryComponent::QueryComponent(Component* owner) : Component(owner), db::Query(nullptr) {}
 
-void QueryComponent::SetDatabaseName(std::string name) {
+void QueryComponent::SetDatabaseName(std::string name)
+{
     databaseName_ = std::move(name);
     db::Query::SetDatabaseName(SessionOf(*this), databaseName_);
 }
 
-void QueryComponent::Loaded() {
+void QueryComponent::Loaded()
+{
     if (activeAtLoad_) Open();
 }
 
 // ---- MemTable
 
-const ClassInfo& MemTableComponent::StaticInfo() {
+const ClassInfo& MemTableComponent::StaticInfo()
+{
     static const ClassInfo info = [] {
         ClassBuilder<MemTableComponent> b("MemTable", &Component::StaticInfo());
         b.Property("FieldDefs", &MemTableComponent::FieldDefs, &MemTableComponent::SetFieldDefs);
@@ -142,34 +162,40 @@ const ClassInfo& MemTableComponent::StaticInfo() {
 
 MemTableComponent::MemTableComponent(Component* owner) : Component(owner) {}
 
-void MemTableComponent::SetFieldDefs(const text::Strings& defs) {
+void MemTableComponent::SetFieldDefs(const text::Strings& defs)
+{
     ClearFieldDefs();
     for (const auto& line : defs) {
         const auto first = line.find(':');
         if (first == std::string::npos) throw EPropertyError("field definition '" + line + "' needs NAME:Type");
         const auto second = line.find(':', first + 1);
-        const std::string type = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        const std::string type =
+            line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         const int size = second == std::string::npos ? 0 : std::stoi(line.substr(second + 1));
         AddFieldDef(line.substr(0, first), ParseFieldType(type), size);
     }
     fieldDefs_.Assign(defs);
 }
 
-void MemTableComponent::Loaded() {
+void MemTableComponent::Loaded()
+{
     if (activeAtLoad_) CreateDataSet();
 }
 
 // ---- DataSource
 
-const ClassInfo& DataSourceComponent::StaticInfo() {
+const ClassInfo& DataSourceComponent::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<DataSourceComponent>("DataSource", &Component::StaticInfo())
             .Property("DataSet", &DataSourceComponent::GetDataSet, &DataSourceComponent::SetDataSetRef)
             .Custom(
-                "AutoEdit", [](DataSourceComponent& d, const PropertyValue& v) { d.AutoEdit = PropertyTraits<bool>::Parse(v); },
+                "AutoEdit",
+                [](DataSourceComponent& d, const PropertyValue& v) { d.AutoEdit = PropertyTraits<bool>::Parse(v); },
                 [](const DataSourceComponent& d) { return PropertyTraits<bool>::Show(d.AutoEdit); })
             .Custom(
-                "Enabled", [](DataSourceComponent& d, const PropertyValue& v) { d.Enabled = PropertyTraits<bool>::Parse(v); },
+                "Enabled",
+                [](DataSourceComponent& d, const PropertyValue& v) { d.Enabled = PropertyTraits<bool>::Parse(v); },
                 [](const DataSourceComponent& d) { return PropertyTraits<bool>::Show(d.Enabled); })
             .Event("OnDataChange", &db::DataSource::OnDataChange)
             .Event("OnStateChange", &db::DataSource::OnStateChange)
@@ -182,7 +208,8 @@ DataSourceComponent::DataSourceComponent(Component* owner) : Component(owner) {}
 
 DataSourceComponent::~DataSourceComponent() = default;
 
-void DataSourceComponent::SetDataSetRef(db::DataSet* dataSet) {
+void DataSourceComponent::SetDataSetRef(db::DataSet* dataSet)
+{
     if (watchedComponent_) RemoveFreeNotification(watchedComponent_);
     SetDataSet(dataSet);
     watched_ = dataSet;
@@ -190,7 +217,8 @@ void DataSourceComponent::SetDataSetRef(db::DataSet* dataSet) {
     if (watchedComponent_) FreeNotification(watchedComponent_);
 }
 
-void DataSourceComponent::Notification(Component* component, Operation operation) {
+void DataSourceComponent::Notification(Component* component, Operation operation)
+{
     // Compared by address: the freed data set's own part may already be gone.
     if (operation != Operation::Remove || component != watchedComponent_) return;
     if (GetDataSet() == watched_) SetDataSet(nullptr);
@@ -200,17 +228,27 @@ void DataSourceComponent::Notification(Component* component, Operation operation
 
 // ---- UpdateSQL
 
-const ClassInfo& UpdateSQLComponent::StaticInfo() {
+const ClassInfo& UpdateSQLComponent::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<UpdateSQLComponent>("UpdateSQL", &Component::StaticInfo())
             .Custom(
-                "InsertSQL", [](UpdateSQLComponent& u, const PropertyValue& v) { u.InsertSQL.Assign(PropertyTraits<text::Strings>::Parse(v)); },
+                "InsertSQL",
+                [](UpdateSQLComponent& u, const PropertyValue& v) {
+                    u.InsertSQL.Assign(PropertyTraits<text::Strings>::Parse(v));
+                },
                 [](const UpdateSQLComponent& u) { return PropertyTraits<text::Strings>::Show(u.InsertSQL); })
             .Custom(
-                "ModifySQL", [](UpdateSQLComponent& u, const PropertyValue& v) { u.ModifySQL.Assign(PropertyTraits<text::Strings>::Parse(v)); },
+                "ModifySQL",
+                [](UpdateSQLComponent& u, const PropertyValue& v) {
+                    u.ModifySQL.Assign(PropertyTraits<text::Strings>::Parse(v));
+                },
                 [](const UpdateSQLComponent& u) { return PropertyTraits<text::Strings>::Show(u.ModifySQL); })
             .Custom(
-                "DeleteSQL", [](UpdateSQLComponent& u, const PropertyValue& v) { u.DeleteSQL.Assign(PropertyTraits<text::Strings>::Parse(v)); },
+                "DeleteSQL",
+                [](UpdateSQLComponent& u, const PropertyValue& v) {
+                    u.DeleteSQL.Assign(PropertyTraits<text::Strings>::Parse(v));
+                },
                 [](const UpdateSQLComponent& u) { return PropertyTraits<text::Strings>::Show(u.DeleteSQL); })
             .Build();
     return info;

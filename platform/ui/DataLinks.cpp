@@ -4,77 +4,91 @@
 
 namespace vorda::ui {
 
-db::Field* FieldDataLink::GetField() const {
+db::Field* FieldDataLink::GetField() const
+{
     db::DataSet* ds = GetDataSet();
     return ds && ds->Active() && !fieldName.empty() ? ds->FindField(fieldName) : nullptr;
 }
 
-bool FieldDataLink::Active() const {
+bool FieldDataLink::Active() const
+{
     db::DataSet* ds = GetDataSet();
     return ds && ds->Active();
 }
 
-bool FieldDataLink::CanModify() const {
+bool FieldDataLink::CanModify() const
+{
     db::DataSet* ds = GetDataSet();
     db::Field* field = GetField();
     return ds && field && !ds->ReadOnly && !field->ReadOnly && (!Source() || Source()->Enabled);
 }
 
-bool FieldDataLink::Editing() const {
+bool FieldDataLink::Editing() const
+{
     db::DataSet* ds = GetDataSet();
     return ds && (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert);
 }
 
-bool FieldDataLink::Edit() {
+bool FieldDataLink::Edit()
+{
     if (!CanModify()) return false;
     if (!Editing() && Source() && Source()->AutoEdit) Source()->Edit();
     return Editing();
 }
 
-void FieldDataLink::UpdateRecord() {
+void FieldDataLink::UpdateRecord()
+{
     if (!modified_) return;
     if (onUpdateData) onUpdateData();
     modified_ = false;
 }
 
-void FieldDataLink::Reset() {
+void FieldDataLink::Reset()
+{
     modified_ = false;
     if (onDataChange) onDataChange();
 }
 
-void FieldDataLink::ActiveChanged() {
+void FieldDataLink::ActiveChanged()
+{
     modified_ = false;
     if (onDataChange) onDataChange();
 }
 
-void FieldDataLink::DataChanged(db::Field* field) {
+void FieldDataLink::DataChanged(db::Field* field)
+{
     if (field && field != GetField()) return;
     modified_ = false;
     if (onDataChange) onDataChange();
 }
 
-void FieldDataLink::StateChanged() {
+void FieldDataLink::StateChanged()
+{
     if (onStateChange) onStateChange();
 }
 
-const std::vector<RecordSnapshot::Row>& RecordSnapshot::Rows(db::DataSet* dataSet) {
+const std::vector<RecordSnapshot::Row>& RecordSnapshot::Rows(db::DataSet* dataSet)
+{
     if (!valid_) Read(dataSet);
     return rows_;
 }
 
-int RecordSnapshot::FieldIndex(db::DataSet* dataSet, std::string_view name) {
+int RecordSnapshot::FieldIndex(db::DataSet* dataSet, std::string_view name)
+{
     if (!dataSet || !dataSet->Active()) return -1;
     db::Field* field = dataSet->FindField(name);
     return field ? static_cast<int>(field->Index()) : -1;
 }
 
-int RecordSnapshot::IndexOfBookmark(std::uint64_t bookmark) const {
+int RecordSnapshot::IndexOfBookmark(std::uint64_t bookmark) const
+{
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].bookmark == bookmark) return static_cast<int>(i);
     return -1;
 }
 
-void RecordSnapshot::Read(db::DataSet* dataSet) {
+void RecordSnapshot::Read(db::DataSet* dataSet)
+{
     rows_.clear();
     valid_ = true;
     if (!dataSet || !dataSet->Active()) return;
@@ -87,11 +101,13 @@ void RecordSnapshot::Read(db::DataSet* dataSet) {
     struct Reading {
         bool& flag;
         db::DataSet& ds;
-        Reading(bool& f, db::DataSet& d) : flag(f), ds(d) {
+        Reading(bool& f, db::DataSet& d) : flag(f), ds(d)
+        {
             flag = true;
             ds.DisableControls();
         }
-        ~Reading() {
+        ~Reading()
+        {
             ds.EnableControls();
             flag = false;
         }
@@ -110,7 +126,8 @@ void RecordSnapshot::Read(db::DataSet* dataSet) {
     if (keep && dataSet->BookmarkValid(keep)) dataSet->GotoBookmark(keep);
 }
 
-void RecordSnapshot::RefreshCurrent(db::DataSet& dataSet) {
+void RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
+{
     const int index = IndexOfBookmark(dataSet.GetBookmark());
     if (index < 0) return;
     auto& values = rows_[static_cast<std::size_t>(index)].values;
@@ -118,7 +135,8 @@ void RecordSnapshot::RefreshCurrent(db::DataSet& dataSet) {
     for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) values[i] = dataSet.Fields(i).Value();
 }
 
-void RecordSnapshot::DataChanged(db::DataSet* dataSet) {
+void RecordSnapshot::DataChanged(db::DataSet* dataSet)
+{
     if (reading_ || !valid_) return;
     if (!dataSet || !dataSet->Active() || static_cast<std::size_t>(dataSet->RecordCount()) != rows_.size()) {
         valid_ = false;

@@ -12,8 +12,8 @@ namespace vorda::ui {
 class FieldDataLink : public db::DataLink {
 public:
     std::string fieldName;
-    std::function<void()> onDataChange;   // the field's value may have changed: show it
-    std::function<void()> onUpdateData;   // write what the control holds into the field
+    std::function<void()> onDataChange;  // the field's value may have changed: show it
+    std::function<void()> onUpdateData;  // write what the control holds into the field
     std::function<void()> onStateChange;
 
     db::Field* GetField() const;
@@ -71,13 +71,16 @@ private:
 class ChangeLink : public db::DataLink {
 public:
     std::function<void(bool activeChanged)> onChange;
-    void ActiveChanged() override {
+    void ActiveChanged() override
+    {
         if (onChange) onChange(true);
     }
-    void DataChanged(db::Field*) override {
+    void DataChanged(db::Field*) override
+    {
         if (onChange) onChange(false);
     }
-    void StateChanged() override {
+    void StateChanged() override
+    {
         if (onChange) onChange(false);
     }
 };

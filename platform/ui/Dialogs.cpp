@@ -10,30 +10,46 @@ namespace vorda::ui {
 namespace {
 
 constexpr std::array<std::pair<MsgDlgBtn, ModalResult>, 12> kButtonResults{{
-    {MsgDlgBtn::Yes, mrYes}, {MsgDlgBtn::No, mrNo}, {MsgDlgBtn::OK, mrOk}, {MsgDlgBtn::Cancel, mrCancel},
-    {MsgDlgBtn::Abort, mrAbort}, {MsgDlgBtn::Retry, mrRetry}, {MsgDlgBtn::Ignore, mrIgnore},
-    {MsgDlgBtn::All, mrAll}, {MsgDlgBtn::NoToAll, mrNoToAll}, {MsgDlgBtn::YesToAll, mrYesToAll},
-    {MsgDlgBtn::Help, mrHelp}, {MsgDlgBtn::Close, mrClose},
+    {MsgDlgBtn::Yes, mrYes},
+    {MsgDlgBtn::No, mrNo},
+    {MsgDlgBtn::OK, mrOk},
+    {MsgDlgBtn::Cancel, mrCancel},
+    {MsgDlgBtn::Abort, mrAbort},
+    {MsgDlgBtn::Retry, mrRetry},
+    {MsgDlgBtn::Ignore, mrIgnore},
+    {MsgDlgBtn::All, mrAll},
+    {MsgDlgBtn::NoToAll, mrNoToAll},
+    {MsgDlgBtn::YesToAll, mrYesToAll},
+    {MsgDlgBtn::Help, mrHelp},
+    {MsgDlgBtn::Close, mrClose},
 }};
 
-std::string KindCaption(MsgDlgType kind) {
+std::string KindCaption(MsgDlgType kind)
+{
     switch (kind) {
-        case MsgDlgType::Warning: return "Aviso";
-        case MsgDlgType::Error: return "Erro";
-        case MsgDlgType::Information: return "Informação";
-        case MsgDlgType::Confirmation: return "Confirmação";
-        case MsgDlgType::Custom: return {};
+        case MsgDlgType::Warning:
+            return "Aviso";
+        case MsgDlgType::Error:
+            return "Erro";
+        case MsgDlgType::Information:
+            return "Informação";
+        case MsgDlgType::Confirmation:
+            return "Confirmação";
+        case MsgDlgType::Custom:
+            return {};
     }
     return {};
 }
 
-bool Has(const std::vector<ModalResult>& buttons, ModalResult b) {
+bool Has(const std::vector<ModalResult>& buttons, ModalResult b)
+{
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
 
 }  // namespace
 
-ModalResult AskUser(const MessageBoxRequest& request) {
+ModalResult AskUser(const MessageBoxRequest& request)
+{
     const ModalResult answer = TheScreen().CurrentUser().AnswerMessageBox(request);
     if (!Has(request.buttons, answer))
         throw ScriptFailure("the answer " + ModalResultName(answer) + " is not a button of the message box " +
@@ -41,7 +57,8 @@ ModalResult AskUser(const MessageBoxRequest& request) {
     return answer;
 }
 
-ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons, int) {
+ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons buttons, int)
+{
     MessageBoxRequest request;
     request.text = text;
     request.kind = kind;
@@ -49,11 +66,14 @@ ModalResult MessageDlg(const std::string& text, MsgDlgType kind, MsgDlgButtons b
     for (const auto& [button, result] : kButtonResults)
         if (buttons.Has(button)) request.buttons.push_back(result);
     if (request.buttons.empty()) request.buttons.push_back(mrOk);
-    request.defaultButton = Has(request.buttons, mrOk) ? mrOk : Has(request.buttons, mrYes) ? mrYes : request.buttons[0];
+    request.defaultButton = Has(request.buttons, mrOk)    ? mrOk
+                            : Has(request.buttons, mrYes) ? mrYes
+                                                          : request.buttons[0];
     return AskUser(request);
 }
 
-void ShowMessage(const std::string& text, const std::string& caption) {
+void ShowMessage(const std::string& text, const std::string& caption)
+{
     MessageBoxRequest request;
     request.text = text;
     request.caption = caption;
@@ -63,27 +83,44 @@ void ShowMessage(const std::string& text, const std::string& caption) {
     AskUser(request);
 }
 
-int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
     static const std::array<std::vector<ModalResult>, 6> kSets{{
-        {mrOk}, {mrOk, mrCancel}, {mrAbort, mrRetry, mrIgnore}, {mrYes, mrNo, mrCancel}, {mrYes, mrNo}, {mrRetry, mrCancel},
+        {mrOk},
+        {mrOk, mrCancel},
+        {mrAbort, mrRetry, mrIgnore},
+        {mrYes, mrNo, mrCancel},
+        {mrYes, mrNo},
+        {mrRetry, mrCancel},
     }};
     MessageBoxRequest request;
     request.text = text;
     request.caption = caption;
     request.buttons = kSets.at(std::min<std::size_t>(flags & 0xF, kSets.size() - 1));
     switch (flags & 0xF0) {
-        case MB_ICONERROR: request.kind = MsgDlgType::Error; break;
-        case MB_ICONQUESTION: request.kind = MsgDlgType::Confirmation; break;
-        case MB_ICONWARNING: request.kind = MsgDlgType::Warning; break;
-        case MB_ICONINFORMATION: request.kind = MsgDlgType::Information; break;
-        default: request.kind = MsgDlgType::Custom; break;
+        case MB_ICONERROR:
+            request.kind = MsgDlgType::Error;
+            break;
+        case MB_ICONQUESTION:
+            request.kind = MsgDlgType::Confirmation;
+            break;
+        case MB_ICONWARNING:
+            request.kind = MsgDlgType::Warning;
+            break;
+        case MB_ICONINFORMATION:
+            request.kind = MsgDlgType::Information;
+            break;
+        default:
+            request.kind = MsgDlgType::Custom;
+            break;
     }
     const std::size_t defaultIndex = (flags >> 8) & 0xF;
     request.defaultButton = request.buttons[std::min(defaultIndex, request.buttons.size() - 1)];
     return AskUser(request);
 }
 
-const ClassInfo& FileDialog::StaticInfo() {
+const ClassInfo& FileDialog::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<FileDialog>("FileDialog", &Component::StaticInfo())
                                       .Property("FileName", &FileDialog::FileName, &FileDialog::SetFileName)
                                       .Property("Filter", &FileDialog::Filter, &FileDialog::SetFilter)
@@ -96,7 +133,8 @@ const ClassInfo& FileDialog::StaticInfo() {
 
 FileDialog::FileDialog(Component* owner, FileDialogRequest::Kind kind) : Component(owner), kind_(kind) {}
 
-bool FileDialog::Execute() {
+bool FileDialog::Execute()
+{
     FileDialogRequest request{kind_, title_, fileName_, initialDir_, filter_, defaultExt_};
     const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
     if (!chosen) return false;
@@ -109,12 +147,14 @@ bool FileDialog::Execute() {
     return true;
 }
 
-const ClassInfo& OpenDialog::StaticInfo() {
+const ClassInfo& OpenDialog::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<OpenDialog>("OpenDialog", &FileDialog::StaticInfo()).Build();
     return info;
 }
 
-const ClassInfo& SaveDialog::StaticInfo() {
+const ClassInfo& SaveDialog::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<SaveDialog>("SaveDialog", &FileDialog::StaticInfo()).Build();
     return info;
 }

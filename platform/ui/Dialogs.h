@@ -15,7 +15,10 @@ struct MsgDlgButtons {
     constexpr MsgDlgButtons operator|(MsgDlgButtons other) const { return {bits | other.bits}; }
     constexpr bool Has(MsgDlgBtn b) const { return bits & (1u << static_cast<unsigned>(b)); }
 };
-constexpr MsgDlgButtons Btn(MsgDlgBtn b) { return {1u << static_cast<unsigned>(b)}; }
+constexpr MsgDlgButtons Btn(MsgDlgBtn b)
+{
+    return {1u << static_cast<unsigned>(b)};
+}
 inline constexpr MsgDlgButtons mbYes = Btn(MsgDlgBtn::Yes), mbNo = Btn(MsgDlgBtn::No), mbOK = Btn(MsgDlgBtn::OK),
                                mbCancel = Btn(MsgDlgBtn::Cancel), mbAbort = Btn(MsgDlgBtn::Abort),
                                mbRetry = Btn(MsgDlgBtn::Retry), mbIgnore = Btn(MsgDlgBtn::Ignore),
@@ -34,9 +37,9 @@ void ShowMessage(const std::string& text, const std::string& caption = {});
 // The host's MessageBox flags and answers (IDOK ... IDNO equal the modal results).
 inline constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
                           MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5, MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10,
-                          MB_ICONHAND = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
-                          MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40, MB_ICONASTERISK = 0x40,
-                          MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200;
+                          MB_ICONHAND = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONEXCLAMATION = 0x30,
+                          MB_ICONINFORMATION = 0x40, MB_ICONASTERISK = 0x40, MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100,
+                          MB_DEFBUTTON3 = 0x200;
 inline constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 

@@ -9,7 +9,8 @@
 
 namespace vorda::ui {
 
-const ClassInfo& Panel::StaticInfo() {
+const ClassInfo& Panel::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<Panel>("Panel", &WinControl::StaticInfo())
                                       .Property("Alignment", &Panel::GetAlignment, &Panel::SetAlignment)
                                       .Property("BevelOuter", &Panel::BevelOuter, &Panel::SetBevelOuter)
@@ -19,7 +20,8 @@ const ClassInfo& Panel::StaticInfo() {
 
 Panel::Panel(Component* owner) : WinControl(owner) {}
 
-const ClassInfo& ToolBar::StaticInfo() {
+const ClassInfo& ToolBar::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<ToolBar>("ToolBar", &WinControl::StaticInfo())
                                       .Property("ButtonWidth", &ToolBar::ButtonWidth, &ToolBar::SetButtonWidth)
                                       .Property("ButtonHeight", &ToolBar::ButtonHeight, &ToolBar::SetButtonHeight)
@@ -29,9 +31,13 @@ const ClassInfo& ToolBar::StaticInfo() {
     return info;
 }
 
-ToolBar::ToolBar(Component* owner) : WinControl(owner) { SetAlign(Align::Top); }
+ToolBar::ToolBar(Component* owner) : WinControl(owner)
+{
+    SetAlign(Align::Top);
+}
 
-const ClassInfo& SpeedButton::StaticInfo() {
+const ClassInfo& SpeedButton::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<SpeedButton>("SpeedButton", &Control::StaticInfo())
                                       .Property("Flat", &SpeedButton::Flat, &SpeedButton::SetFlat)
                                       .Property("GroupIndex", &SpeedButton::GroupIndex, &SpeedButton::SetGroupIndex)
@@ -45,7 +51,8 @@ const ClassInfo& SpeedButton::StaticInfo() {
 
 SpeedButton::SpeedButton(Component* owner) : Control(owner) {}
 
-void SpeedButton::SetDown(bool v) {
+void SpeedButton::SetDown(bool v)
+{
     if (v == down_) return;
     Set(down_, v, "Down");
     if (!v || groupIndex_ == 0 || !Parent()) return;
@@ -54,12 +61,14 @@ void SpeedButton::SetDown(bool v) {
             b->SetDown(false);
 }
 
-void SpeedButton::Click() {
+void SpeedButton::Click()
+{
     if (groupIndex_ != 0) SetDown(allowAllUp_ ? !down_ : true);
     Control::Click();
 }
 
-const ClassInfo& RadioGroup::StaticInfo() {
+const ClassInfo& RadioGroup::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<RadioGroup>("RadioGroup", &WinControl::StaticInfo())
             .Property("Items", static_cast<const text::Strings& (RadioGroup::*)() const>(&RadioGroup::Items),
@@ -70,7 +79,8 @@ const ClassInfo& RadioGroup::StaticInfo() {
     return info;
 }
 
-RadioGroup::RadioGroup(Component* owner) : WinControl(owner) {
+RadioGroup::RadioGroup(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     items_.OnChange = [this] {
         if (itemIndex_ >= static_cast<int>(items_.Count())) itemIndex_ = -1;
@@ -78,9 +88,13 @@ RadioGroup::RadioGroup(Component* owner) : WinControl(owner) {
     };
 }
 
-void RadioGroup::SetItems(const text::Strings& items) { items_.Assign(items); }
+void RadioGroup::SetItems(const text::Strings& items)
+{
+    items_.Assign(items);
+}
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index)
+{
     if (index < -1 || index >= static_cast<int>(items_.Count())) index = -1;
     if (index == itemIndex_) return;
     itemIndex_ = index;
@@ -88,7 +102,8 @@ void RadioGroup::SetItemIndex(int index) {
     Click();
 }
 
-const ClassInfo& Image::StaticInfo() {
+const ClassInfo& Image::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<Image>("Image", &Control::StaticInfo())
                                       .Property("Picture", &Image::Picture, &Image::SetPicture)
                                       .Property("Stretch", &Image::Stretch, &Image::SetStretch)
@@ -99,16 +114,17 @@ const ClassInfo& Image::StaticInfo() {
 
 Image::Image(Component* owner) : Control(owner) {}
 
-const ClassInfo& Bevel::StaticInfo() {
-    static const ClassInfo info = ClassBuilder<Bevel>("Bevel", &Control::StaticInfo())
-                                      .Property("Shape", &Bevel::Shape, &Bevel::SetShape)
-                                      .Build();
+const ClassInfo& Bevel::StaticInfo()
+{
+    static const ClassInfo info =
+        ClassBuilder<Bevel>("Bevel", &Control::StaticInfo()).Property("Shape", &Bevel::Shape, &Bevel::SetShape).Build();
     return info;
 }
 
 Bevel::Bevel(Component* owner) : Control(owner) {}
 
-const ClassInfo& ProgressBar::StaticInfo() {
+const ClassInfo& ProgressBar::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<ProgressBar>("ProgressBar", &WinControl::StaticInfo())
                                       .Property("Min", &ProgressBar::Min, &ProgressBar::SetMin)
                                       .Property("Max", &ProgressBar::Max, &ProgressBar::SetMax)
@@ -120,9 +136,13 @@ const ClassInfo& ProgressBar::StaticInfo() {
 
 ProgressBar::ProgressBar(Component* owner) : WinControl(owner) {}
 
-void ProgressBar::SetPosition(int v) { Set(position_, std::clamp(v, min_, std::max(min_, max_)), "Position"); }
+void ProgressBar::SetPosition(int v)
+{
+    Set(position_, std::clamp(v, min_, std::max(min_, max_)), "Position");
+}
 
-const ClassInfo& SpinEdit::StaticInfo() {
+const ClassInfo& SpinEdit::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<SpinEdit>("SpinEdit", &CustomEdit::StaticInfo())
                                       .Property("Value", &SpinEdit::Value, &SpinEdit::SetValue)
                                       .Property("MinValue", &SpinEdit::MinValue, &SpinEdit::SetMinValue)
@@ -132,14 +152,19 @@ const ClassInfo& SpinEdit::StaticInfo() {
     return info;
 }
 
-SpinEdit::SpinEdit(Component* owner) : CustomEdit(owner) { SetText("0"); }
+SpinEdit::SpinEdit(Component* owner) : CustomEdit(owner)
+{
+    SetText("0");
+}
 
-int SpinEdit::Clamp(int v) const {
+int SpinEdit::Clamp(int v) const
+{
     if (minValue_ == 0 && maxValue_ == 0) return v;
     return std::clamp(v, minValue_, std::max(minValue_, maxValue_));
 }
 
-int SpinEdit::Value() const {
+int SpinEdit::Value() const
+{
     const std::string trimmed(text::Trim(Text()));
     int v = 0;
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), v);
@@ -147,16 +172,21 @@ int SpinEdit::Value() const {
     return Clamp(v);
 }
 
-void SpinEdit::SetValue(int v) { SetText(std::to_string(Clamp(v))); }
+void SpinEdit::SetValue(int v)
+{
+    SetText(std::to_string(Clamp(v)));
+}
 
-void SpinEdit::KeyDown(Word& key, ShiftState shift) {
+void SpinEdit::KeyDown(Word& key, ShiftState shift)
+{
     CustomEdit::KeyDown(key, shift);
     if (ReadOnly()) return;
     if (key == VK_UP) SetValue(Value() + increment_);
     if (key == VK_DOWN) SetValue(Value() - increment_);
 }
 
-void SpinEdit::CharInput(char32_t key) {
+void SpinEdit::CharInput(char32_t key)
+{
     if (key >= 32 && !(key >= U'0' && key <= U'9') && key != U'-') {
         Beep();
         return;
@@ -164,7 +194,8 @@ void SpinEdit::CharInput(char32_t key) {
     CustomEdit::CharInput(key);
 }
 
-void SpinEdit::DoExit() {
+void SpinEdit::DoExit()
+{
     if (Text() != std::to_string(Value())) SetValue(Value());
     CustomEdit::DoExit();
 }

@@ -8,7 +8,8 @@
 namespace vorda::ui {
 namespace {
 // Pages in front come into view with their form.
-void ShowFrontPages(Control& parent) {
+void ShowFrontPages(Control& parent)
+{
     for (Control* c : parent.Controls()) {
         if (!c->Visible()) continue;
         if (auto* page = dynamic_cast<TabSheet*>(c)) page->ShowingChanged(true);
@@ -17,34 +18,39 @@ void ShowFrontPages(Control& parent) {
 }
 }  // namespace
 
-const ClassInfo& Form::StaticInfo() {
-    static const ClassInfo info =
-        ClassBuilder<Form>("Form", &WinControl::StaticInfo())
-            .Property("KeyPreview", &Form::KeyPreview, &Form::SetKeyPreview)
-            .Property("BorderStyle", &Form::GetBorderStyle, &Form::SetBorderStyle)
-            .Property("Position", &Form::GetPosition, &Form::SetPosition)
-            .Property("WindowState", &Form::GetWindowState, &Form::SetWindowState)
-            .Property("ActiveControl", &Form::ActiveControl, &Form::SetActiveControl)
-            .Event("OnClose", &Form::OnClose)
-            .Event("OnCloseQuery", &Form::OnCloseQuery)
-            .Event("OnCreate", &Form::OnCreate)
-            .Event("OnDestroy", &Form::OnDestroy)
-            .Event("OnShow", &Form::OnShow)
-            .Event("OnHide", &Form::OnHide)
-            .Event("OnActivate", &Form::OnActivate)
-            .Event("OnDeactivate", &Form::OnDeactivate)
-            .Build();
+const ClassInfo& Form::StaticInfo()
+{
+    static const ClassInfo info = ClassBuilder<Form>("Form", &WinControl::StaticInfo())
+                                      .Property("KeyPreview", &Form::KeyPreview, &Form::SetKeyPreview)
+                                      .Property("BorderStyle", &Form::GetBorderStyle, &Form::SetBorderStyle)
+                                      .Property("Position", &Form::GetPosition, &Form::SetPosition)
+                                      .Property("WindowState", &Form::GetWindowState, &Form::SetWindowState)
+                                      .Property("ActiveControl", &Form::ActiveControl, &Form::SetActiveControl)
+                                      .Event("OnClose", &Form::OnClose)
+                                      .Event("OnCloseQuery", &Form::OnCloseQuery)
+                                      .Event("OnCreate", &Form::OnCreate)
+                                      .Event("OnDestroy", &Form::OnDestroy)
+                                      .Event("OnShow", &Form::OnShow)
+                                      .Event("OnHide", &Form::OnHide)
+                                      .Event("OnActivate", &Form::OnActivate)
+                                      .Event("OnDeactivate", &Form::OnDeactivate)
+                                      .Build();
     return info;
 }
 
-Form::Form(Component* owner) : WinControl(owner) {
+Form::Form(Component* owner) : WinControl(owner)
+{
     Control::SetVisible(false);
     TheScreen().AddForm(*this);
 }
 
-Form::~Form() { TheScreen().RemoveForm(*this); }
+Form::~Form()
+{
+    TheScreen().RemoveForm(*this);
+}
 
-void Form::AfterConstruction() {
+void Form::AfterConstruction()
+{
     // As on the host, a failing create handler is reported and the form still exists.
     try {
         if (OnCreate) OnCreate(this);
@@ -53,7 +59,8 @@ void Form::AfterConstruction() {
     }
 }
 
-void Form::BeforeDestruction() {
+void Form::BeforeDestruction()
+{
     if (shown_) {
         shown_ = false;
         Control::SetVisible(false);
@@ -67,12 +74,16 @@ void Form::BeforeDestruction() {
     TheScreen().RemoveForm(*this);
 }
 
-void Form::SetVisible(bool visible) {
-    if (visible) Show();
-    else Hide();
+void Form::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
 }
 
-void Form::Show() {
+void Form::Show()
+{
     if (shown_) {
         TheScreen().FormShown(*this);  // brought to front
         return;
@@ -88,7 +99,8 @@ void Form::Show() {
     if (OnActivate) OnActivate(this);
 }
 
-void Form::EnterActiveControl() {
+void Form::EnterActiveControl()
+{
     if (!activeControl_ || !activeControl_->CanFocus()) {
         SetActive(nullptr);
         entered_ = false;
@@ -102,7 +114,8 @@ void Form::EnterActiveControl() {
     }
 }
 
-void Form::Hide() {
+void Form::Hide()
+{
     if (!shown_) return;
     if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
     Control::SetVisible(false);
@@ -116,11 +129,13 @@ namespace {
 // Ends a modal loop however it is left; touches the form only while it still exists.
 class ModalScope {
 public:
-    ModalScope(Form& form, bool& modal) : form_(form), modal_(modal) {
+    ModalScope(Form& form, bool& modal) : form_(form), modal_(modal)
+    {
         modal_ = true;
         TheScreen().PushModal(form_);
     }
-    ~ModalScope() {
+    ~ModalScope()
+    {
         if (!TheScreen().Exists(&form_)) return;
         TheScreen().PopModal(form_);
         form_.Hide();
@@ -135,15 +150,15 @@ private:
 };
 }  // namespace
 
-ModalResult Form::ShowModal() {
+ModalResult Form::ShowModal()
+{
     if (shown_ || modal_) throw EInvalidOperation("Cannot make a visible window modal ('" + Name() + "')");
     modalResult_ = mrNone;
     ModalScope scope(*this, modal_);
     Show();
     for (;;) {
         if (modalResult_ == mrNone) TheScreen().CurrentUser().WaitModal(*this);
-        if (!TheScreen().Exists(this))
-            throw EInvalidOperation("a form was freed inside its own modal loop");
+        if (!TheScreen().Exists(this)) throw EInvalidOperation("a form was freed inside its own modal loop");
         if (modalResult_ != mrNone) {
             CloseModal();
             if (modalResult_ != mrNone) break;
@@ -153,27 +168,33 @@ ModalResult Form::ShowModal() {
     return result;
 }
 
-void Form::CloseModal() {
+void Form::CloseModal()
+{
     CloseAction action = CloseAction::None;
     if (CloseQuery()) {
         action = CloseAction::Hide;
         DoClose(action);
     }
-    if (action == CloseAction::None) modalResult_ = mrNone;
-    else if (action == CloseAction::Free) Release();
+    if (action == CloseAction::None)
+        modalResult_ = mrNone;
+    else if (action == CloseAction::Free)
+        Release();
 }
 
-bool Form::CloseQuery() {
+bool Form::CloseQuery()
+{
     bool canClose = true;
     if (OnCloseQuery) OnCloseQuery(this, canClose);
     return canClose;
 }
 
-void Form::DoClose(CloseAction& action) {
+void Form::DoClose(CloseAction& action)
+{
     if (OnClose) OnClose(this, action);
 }
 
-void Form::Close() {
+void Form::Close()
+{
     if (modal_) {
         if (modalResult_ == mrNone) modalResult_ = mrCancel;
         return;
@@ -182,34 +203,49 @@ void Form::Close() {
     CloseAction action = CloseAction::Hide;
     DoClose(action);
     switch (action) {
-        case CloseAction::None: return;
-        case CloseAction::Hide: Hide(); return;
-        case CloseAction::Minimize: SetWindowState(ui::WindowState::Minimized); return;
-        case CloseAction::Free: Release(); return;
+        case CloseAction::None:
+            return;
+        case CloseAction::Hide:
+            Hide();
+            return;
+        case CloseAction::Minimize:
+            SetWindowState(ui::WindowState::Minimized);
+            return;
+        case CloseAction::Free:
+            Release();
+            return;
     }
 }
 
-void Form::Release() { TheScreen().QueueRelease(*this); }
+void Form::Release()
+{
+    TheScreen().QueueRelease(*this);
+}
 
-void Form::SetActive(Control* control) {
+void Form::SetActive(Control* control)
+{
     if (activeControl_ == control) return;
     if (activeControl_) RemoveFreeNotification(activeControl_);
     activeControl_ = control;
     if (control) FreeNotification(control);
 }
 
-void Form::SetActiveControl(Control* control) {
+void Form::SetActiveControl(Control* control)
+{
     if (!shown_) {
         ++focusMoves_;
         SetActive(control);
         entered_ = false;
         return;
     }
-    if (control) control->SetFocus();
-    else FocusControl(nullptr);
+    if (control)
+        control->SetFocus();
+    else
+        FocusControl(nullptr);
 }
 
-void Form::FocusControl(Control* control) {
+void Form::FocusControl(Control* control)
+{
     const int move = ++focusMoves_;
     if (control == activeControl_ && (entered_ || !shown_)) return;
     if (shown_ && activeControl_ && entered_ && activeControl_ != exiting_) {
@@ -235,7 +271,8 @@ void Form::FocusControl(Control* control) {
 }
 
 namespace {
-void AddInTabOrder(const Control& parent, std::vector<Control*>& out) {
+void AddInTabOrder(const Control& parent, std::vector<Control*>& out)
+{
     std::vector<Control*> windowed;
     for (Control* c : parent.Controls())
         if (c->IsWindowed()) windowed.push_back(c);
@@ -247,7 +284,8 @@ void AddInTabOrder(const Control& parent, std::vector<Control*>& out) {
     }
 }
 
-Control* FindNext(const std::vector<Control*>& list, Control* current, bool goForward, bool checkTabStop) {
+Control* FindNext(const std::vector<Control*>& list, Control* current, bool goForward, bool checkTabStop)
+{
     const int n = static_cast<int>(list.size());
     if (n == 0) return nullptr;
     int start = goForward ? -1 : n;
@@ -256,14 +294,14 @@ Control* FindNext(const std::vector<Control*>& list, Control* current, bool goFo
     for (int step = 1; step <= n; ++step) {
         const int i = ((start + (goForward ? step : -step)) % n + n) % n;
         Control* candidate = list[static_cast<std::size_t>(i)];
-        if (candidate != current && candidate->CanFocus() && (!checkTabStop || candidate->TabStop()))
-            return candidate;
+        if (candidate != current && candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) return candidate;
     }
     return nullptr;
 }
 
 template <class Pred>
-Button* FindButton(const Control& parent, Pred pred) {
+Button* FindButton(const Control& parent, Pred pred)
+{
     for (Control* c : parent.Controls()) {
         if (auto* b = dynamic_cast<Button*>(c); b && pred(*b) && b->CanFocus()) return b;
         if (Button* inner = FindButton(*c, pred)) return inner;
@@ -272,32 +310,38 @@ Button* FindButton(const Control& parent, Pred pred) {
 }
 }  // namespace
 
-std::vector<Control*> Form::TabOrderList() const {
+std::vector<Control*> Form::TabOrderList() const
+{
     std::vector<Control*> out;
     AddInTabOrder(*this, out);
     return out;
 }
 
-void Form::SelectNext(Control* current, bool goForward, bool checkTabStop) {
+void Form::SelectNext(Control* current, bool goForward, bool checkTabStop)
+{
     if (Control* next = FindNext(TabOrderList(), current, goForward, checkTabStop)) next->SetFocus();
 }
 
-void Form::SelectFirst() {
+void Form::SelectFirst()
+{
     const auto list = TabOrderList();
     Control* first = FindNext(list, nullptr, true, true);
     if (!first) first = FindNext(list, nullptr, true, false);
     if (first) first->SetFocus();
 }
 
-Button* Form::DefaultButton() const {
+Button* Form::DefaultButton() const
+{
     return FindButton(*this, [](const Button& b) { return b.Default(); });
 }
 
-Button* Form::CancelButton() const {
+Button* Form::CancelButton() const
+{
     return FindButton(*this, [](const Button& b) { return b.Cancel(); });
 }
 
-void Form::Notification(Component* component, Operation operation) {
+void Form::Notification(Component* component, Operation operation)
+{
     WinControl::Notification(component, operation);
     if (operation == Operation::Remove && component == activeControl_) {
         activeControl_ = nullptr;
@@ -305,7 +349,8 @@ void Form::Notification(Component* component, Operation operation) {
     }
 }
 
-const ClassInfo& DataModule::StaticInfo() {
+const ClassInfo& DataModule::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<DataModule>("DataModule", &Component::StaticInfo())
                                       .Event("OnCreate", &DataModule::OnCreate)
                                       .Event("OnDestroy", &DataModule::OnDestroy)
@@ -315,11 +360,13 @@ const ClassInfo& DataModule::StaticInfo() {
 
 DataModule::DataModule(Component* owner) : Component(owner) {}
 
-void DataModule::InsertChildObject(Component* child) {
+void DataModule::InsertChildObject(Component* child)
+{
     if (dynamic_cast<Control*>(child)) Component::InsertChildObject(child);
 }
 
-void DataModule::AfterConstruction() {
+void DataModule::AfterConstruction()
+{
     try {
         if (OnCreate) OnCreate(this);
     } catch (...) {
@@ -327,7 +374,8 @@ void DataModule::AfterConstruction() {
     }
 }
 
-void DataModule::BeforeDestruction() {
+void DataModule::BeforeDestruction()
+{
     try {
         if (OnDestroy) OnDestroy(this);
     } catch (...) {

@@ -19,16 +19,19 @@ VORDA_ENUM_NAMES(SummaryKind, {"skNone", SummaryKind::None}, {"skCount", Summary
                  {"skSum", SummaryKind::Sum}, {"skMin", SummaryKind::Min}, {"skMax", SummaryKind::Max},
                  {"skAverage", SummaryKind::Average});
 
-std::string DisplayText(const db::Field& field, const db::Variant& value) {
+std::string DisplayText(const db::Field& field, const db::Variant& value)
+{
     if (value.IsNull()) return {};
     if (!field.DisplayFormat.empty()) {
-        if (field.DataType() == db::FieldType::DateTime) return text::FormatDateTime(field.DisplayFormat, value.AsDateTime());
+        if (field.DataType() == db::FieldType::DateTime)
+            return text::FormatDateTime(field.DisplayFormat, value.AsDateTime());
         if (db::IsNumericType(field.DataType())) return text::FormatFloat(field.DisplayFormat, value.AsFloat());
     }
     return value.AsString();
 }
 
-int CompareValues(const db::Variant& a, const db::Variant& b) {
+int CompareValues(const db::Variant& a, const db::Variant& b)
+{
     if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
     if (!a.IsText() && !b.IsText()) {
         const double x = a.AsFloat(), y = b.AsFloat();
@@ -40,10 +43,14 @@ int CompareValues(const db::Variant& a, const db::Variant& b) {
 
 namespace {
 
-bool Going(const Component& c) { return c.Destroying() || (c.Owner() && c.Owner()->Destroying()); }
+bool Going(const Component& c)
+{
+    return c.Destroying() || (c.Owner() && c.Owner()->Destroying());
+}
 
 template <class T>
-void EraseItem(std::vector<T*>& list, T* item) {
+void EraseItem(std::vector<T*>& list, T* item)
+{
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
@@ -51,7 +58,8 @@ void EraseItem(std::vector<T*>& list, T* item) {
 
 // ---- DBGridColumn
 
-const ClassInfo& DBGridColumn::StaticInfo() {
+const ClassInfo& DBGridColumn::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<DBGridColumn>("DBGridColumn", &Component::StaticInfo())
                                       .Property("FieldName", &DBGridColumn::FieldName, &DBGridColumn::SetFieldName)
                                       .Property("Title.Caption", &DBGridColumn::Title, &DBGridColumn::SetTitle)
@@ -64,31 +72,42 @@ const ClassInfo& DBGridColumn::StaticInfo() {
 
 DBGridColumn::DBGridColumn(Component* owner) : Component(owner) {}
 
-DBGridColumn::~DBGridColumn() {
+DBGridColumn::~DBGridColumn()
+{
     if (grid_) grid_->RemoveColumn(this);
 }
 
-void DBGridColumn::SetFieldName(std::string v) { fieldName_ = std::move(v); }
+void DBGridColumn::SetFieldName(std::string v)
+{
+    fieldName_ = std::move(v);
+}
 
-std::string DBGridColumn::Title() const {
+std::string DBGridColumn::Title() const
+{
     if (!title_.empty()) return title_;
     db::Field* field = Field();
     return field ? field->DisplayLabel() : fieldName_;
 }
 
-void DBGridColumn::SetTitle(std::string v) { title_ = std::move(v); }
+void DBGridColumn::SetTitle(std::string v)
+{
+    title_ = std::move(v);
+}
 
-void DBGridColumn::SetVisible(bool v) {
+void DBGridColumn::SetVisible(bool v)
+{
     visible_ = v;
     if (grid_) TheScreen().PropertyChanged(*grid_, "Columns");
 }
 
-db::Field* DBGridColumn::Field() const {
+db::Field* DBGridColumn::Field() const
+{
     db::DataSet* ds = grid_ ? grid_->DataSet() : nullptr;
     return ds && ds->Active() ? ds->FindField(fieldName_) : nullptr;
 }
 
-int DBGridColumn::Index() const {
+int DBGridColumn::Index() const
+{
     if (!grid_) return -1;
     const auto& cols = grid_->Columns();
     return static_cast<int>(std::find(cols.begin(), cols.end(), this) - cols.begin());
@@ -96,7 +115,8 @@ int DBGridColumn::Index() const {
 
 // ---- DBGrid
 
-const ClassInfo& DBGrid::StaticInfo() {
+const ClassInfo& DBGrid::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<DBGrid>("DBGrid", &WinControl::StaticInfo())
                                       .Property("DataSource", &DBGrid::DataSource, &DBGrid::SetDataSource)
                                       .Property("Options", &DBGrid::Options, &DBGrid::SetOptions)
@@ -108,18 +128,21 @@ const ClassInfo& DBGrid::StaticInfo() {
     return info;
 }
 
-DBGrid::DBGrid(Component* owner) : WinControl(owner) {
+DBGrid::DBGrid(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
     options_.names = {"dgTitles", "dgIndicator", "dgColumnResize", "dgColLines", "dgRowLines", "dgTabs"};
     link_.onChange = [this](bool activeChanged) { DataSetChanged(activeChanged); };
 }
 
-DBGrid::~DBGrid() {
+DBGrid::~DBGrid()
+{
     for (DBGridColumn* c : columns_) c->grid_ = nullptr;
 }
 
-void DBGrid::InsertChildObject(Component* child) {
+void DBGrid::InsertChildObject(Component* child)
+{
     if (auto* column = dynamic_cast<DBGridColumn*>(child)) {
         if (defaultColumns_) {
             for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) Free(c);
@@ -130,22 +153,26 @@ void DBGrid::InsertChildObject(Component* child) {
     WinControl::InsertChildObject(child);
 }
 
-void DBGrid::AddColumn(DBGridColumn* column) {
+void DBGrid::AddColumn(DBGridColumn* column)
+{
     columns_.push_back(column);
     column->grid_ = this;
 }
 
-void DBGrid::RemoveColumn(DBGridColumn* column) {
+void DBGrid::RemoveColumn(DBGridColumn* column)
+{
     EraseItem(columns_, column);
     column->grid_ = nullptr;
 }
 
-void DBGrid::SetDataSource(db::DataSource* source) {
+void DBGrid::SetDataSource(db::DataSource* source)
+{
     link_.SetDataSource(source);
     DataSetChanged(true);
 }
 
-void DBGrid::BuildDefaultColumns() {
+void DBGrid::BuildDefaultColumns()
+{
     for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) Free(c);
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active()) return;
@@ -158,7 +185,8 @@ void DBGrid::BuildDefaultColumns() {
     }
 }
 
-void DBGrid::DataSetChanged(bool activeChanged) {
+void DBGrid::DataSetChanged(bool activeChanged)
+{
     if (Going(*this) || snapshot_.Reading()) return;
     if (activeChanged) {
         snapshot_.Invalidate();
@@ -170,41 +198,51 @@ void DBGrid::DataSetChanged(bool activeChanged) {
     Changed("Data");
 }
 
-DBGridColumn* DBGrid::Column(int index) const {
+DBGridColumn* DBGrid::Column(int index) const
+{
     return index >= 0 && index < ColumnCount() ? columns_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-DBGridColumn* DBGrid::ColumnByField(std::string_view fieldName) const {
+DBGridColumn* DBGrid::ColumnByField(std::string_view fieldName) const
+{
     for (DBGridColumn* c : columns_)
         if (text::EqualsIgnoringAsciiCase(c->FieldName(), fieldName)) return c;
     return nullptr;
 }
 
-void DBGrid::SetSelectedIndex(int index) {
+void DBGrid::SetSelectedIndex(int index)
+{
     selectedIndex_ = std::clamp(index, 0, std::max(0, ColumnCount() - 1));
     Changed("SelectedIndex");
 }
 
-db::Field* DBGrid::SelectedField() const {
+db::Field* DBGrid::SelectedField() const
+{
     DBGridColumn* column = SelectedColumn();
     return column ? column->Field() : nullptr;
 }
 
-int DBGrid::RowCount() { return static_cast<int>(snapshot_.Rows(DataSet()).size()); }
+int DBGrid::RowCount()
+{
+    return static_cast<int>(snapshot_.Rows(DataSet()).size());
+}
 
-int DBGrid::CurrentRow() {
+int DBGrid::CurrentRow()
+{
     db::DataSet* ds = DataSet();
     return ds && ds->Active() ? ds->RecNo() - 1 : -1;
 }
 
-void DBGrid::SelectRow(int row) {
+void DBGrid::SelectRow(int row)
+{
     const auto& rows = snapshot_.Rows(DataSet());
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
         throw EInvalidOperation("the grid '" + Name() + "' has no row " + std::to_string(row));
     DataSet()->GotoBookmark(rows[static_cast<std::size_t>(row)].bookmark);
 }
 
-std::string DBGrid::CellText(int row, int column) {
+std::string DBGrid::CellText(int row, int column)
+{
     DBGridColumn* col = Column(column);
     db::Field* field = col ? col->Field() : nullptr;
     const auto& rows = snapshot_.Rows(DataSet());
@@ -212,17 +250,20 @@ std::string DBGrid::CellText(int row, int column) {
     return DisplayText(*field, rows[static_cast<std::size_t>(row)].values.at(field->Index()));
 }
 
-void DBGrid::ClickTitle(int column) {
+void DBGrid::ClickTitle(int column)
+{
     if (DBGridColumn* col = Column(column); col && OnTitleClick) OnTitleClick(col);
 }
 
-void DBGrid::ClickCell(int row, int column) {
+void DBGrid::ClickCell(int row, int column)
+{
     SelectRow(row);
     SetSelectedIndex(column);
     if (OnCellClick) OnCellClick(SelectedColumn());
 }
 
-void DBGrid::EditCell(int row, int column, const std::string& value) {
+void DBGrid::EditCell(int row, int column, const std::string& value)
+{
     DBGridColumn* col = Column(column);
     db::Field* field = col ? col->Field() : nullptr;
     if (!field || ReadOnly() || col->ReadOnly() || field->ReadOnly || DataSet()->ReadOnly)
@@ -234,30 +275,50 @@ void DBGrid::EditCell(int row, int column, const std::string& value) {
     ds->Post();
 }
 
-bool DBGrid::WantsKey(Word key) const { return key == VK_TAB && options_.Has("dgTabs"); }
+bool DBGrid::WantsKey(Word key) const
+{
+    return key == VK_TAB && options_.Has("dgTabs");
+}
 
-void DBGrid::KeyDown(Word& key, ShiftState shift) {
+void DBGrid::KeyDown(Word& key, ShiftState shift)
+{
     WinControl::KeyDown(key, shift);
     db::DataSet* ds = DataSet();
     if (key == 0 || !ds || !ds->Active()) return;
     switch (key) {
-        case VK_UP: ds->Prior(); break;
-        case VK_DOWN: ds->Next(); break;
-        case VK_PRIOR: ds->MoveBy(-10); break;
-        case VK_NEXT: ds->MoveBy(10); break;
-        case VK_LEFT: SetSelectedIndex(selectedIndex_ - 1); break;
-        case VK_RIGHT: SetSelectedIndex(selectedIndex_ + 1); break;
-        case VK_TAB:
-            if (shift.shift) SetSelectedIndex(selectedIndex_ - 1);
-            else SetSelectedIndex(selectedIndex_ + 1 < ColumnCount() ? selectedIndex_ + 1 : 0);
+        case VK_UP:
+            ds->Prior();
             break;
-        default: break;
+        case VK_DOWN:
+            ds->Next();
+            break;
+        case VK_PRIOR:
+            ds->MoveBy(-10);
+            break;
+        case VK_NEXT:
+            ds->MoveBy(10);
+            break;
+        case VK_LEFT:
+            SetSelectedIndex(selectedIndex_ - 1);
+            break;
+        case VK_RIGHT:
+            SetSelectedIndex(selectedIndex_ + 1);
+            break;
+        case VK_TAB:
+            if (shift.shift)
+                SetSelectedIndex(selectedIndex_ - 1);
+            else
+                SetSelectedIndex(selectedIndex_ + 1 < ColumnCount() ? selectedIndex_ + 1 : 0);
+            break;
+        default:
+            break;
     }
 }
 
 // ---- GridColumn
 
-const ClassInfo& GridColumn::StaticInfo() {
+const ClassInfo& GridColumn::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<GridColumn>("GridColumn", &Component::StaticInfo())
             .Property("FieldName", &GridColumn::FieldName, &GridColumn::SetFieldName)
@@ -280,55 +341,72 @@ const ClassInfo& GridColumn::StaticInfo() {
 
 GridColumn::GridColumn(Component* owner) : Component(owner) {}
 
-GridColumn::~GridColumn() {
+GridColumn::~GridColumn()
+{
     if (view_) view_->RemoveColumn(this);
 }
 
-void GridColumn::Changed() {
+void GridColumn::Changed()
+{
     if (view_) view_->Invalidate();
 }
 
-void GridColumn::SetFieldName(std::string v) {
+void GridColumn::SetFieldName(std::string v)
+{
     fieldName_ = std::move(v);
     Changed();
 }
 
-void GridColumn::SetCaption(std::string v) {
+void GridColumn::SetCaption(std::string v)
+{
     caption_ = std::move(v);
     if (view_ && view_->Grid()) TheScreen().PropertyChanged(*view_->Grid(), "Columns");
 }
 
-void GridColumn::SetVisible(bool v) {
+void GridColumn::SetVisible(bool v)
+{
     visible_ = v;
     if (view_ && view_->Grid()) TheScreen().PropertyChanged(*view_->Grid(), "Columns");
 }
 
-void GridColumn::SetWidth(int v) { width_ = v; }
+void GridColumn::SetWidth(int v)
+{
+    width_ = v;
+}
 
-void GridColumn::SetGroupIndex(int v) {
+void GridColumn::SetGroupIndex(int v)
+{
     groupIndex_ = v;
     Changed();
 }
 
-void GridColumn::SetSortOrder(ui::SortOrder v) {
+void GridColumn::SetSortOrder(ui::SortOrder v)
+{
     sortOrder_ = v;
     Changed();
 }
 
-void GridColumn::SetFilter(std::function<bool(const db::Variant&)> accepts) {
+void GridColumn::SetFilter(std::function<bool(const db::Variant&)> accepts)
+{
     filter_ = std::move(accepts);
     Changed();
 }
 
-void GridColumn::SetFilterValues(std::vector<db::Variant> values) {
+void GridColumn::SetFilterValues(std::vector<db::Variant> values)
+{
     SetFilter([values = std::move(values)](const db::Variant& v) {
-        return std::any_of(values.begin(), values.end(), [&v](const db::Variant& allowed) { return CompareValues(v, allowed) == 0; });
+        return std::any_of(values.begin(), values.end(),
+                           [&v](const db::Variant& allowed) { return CompareValues(v, allowed) == 0; });
     });
 }
 
-void GridColumn::ClearFilter() { SetFilter(nullptr); }
+void GridColumn::ClearFilter()
+{
+    SetFilter(nullptr);
+}
 
-int GridColumn::Index() const {
+int GridColumn::Index() const
+{
     if (!view_) return -1;
     const auto& cols = view_->Columns();
     return static_cast<int>(std::find(cols.begin(), cols.end(), this) - cols.begin());
@@ -336,17 +414,22 @@ int GridColumn::Index() const {
 
 // ---- GridCellDraw
 
-db::Variant GridCellDraw::Value(std::string_view fieldName) const {
+db::Variant GridCellDraw::Value(std::string_view fieldName) const
+{
     if (!view || displayRow < 0) return {};
     const auto& row = view->Row(displayRow);
     return row.group ? db::Variant() : view->RecordValue(row.record, fieldName);
 }
 
-std::string GridCellDraw::Text() const { return view && column ? view->CellText(displayRow, *column) : std::string(); }
+std::string GridCellDraw::Text() const
+{
+    return view && column ? view->CellText(displayRow, *column) : std::string();
+}
 
 // ---- GridTableView
 
-const ClassInfo& GridTableView::StaticInfo() {
+const ClassInfo& GridTableView::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<GridTableView>("GridTableView", &Component::StaticInfo())
             .Property("DataSource", &GridTableView::DataSource, &GridTableView::SetDataSource)
@@ -362,98 +445,117 @@ const ClassInfo& GridTableView::StaticInfo() {
     return info;
 }
 
-GridTableView::GridTableView(Component* owner) : Component(owner) {
+GridTableView::GridTableView(Component* owner) : Component(owner)
+{
     link_.onChange = [this](bool activeChanged) {
         if (Going(*this) || snapshot_.Reading()) return;
-        if (activeChanged) snapshot_.Invalidate();
-        else snapshot_.DataChanged(DataSet());
+        if (activeChanged)
+            snapshot_.Invalidate();
+        else
+            snapshot_.DataChanged(DataSet());
         Invalidate();
     };
 }
 
-GridTableView::~GridTableView() {
+GridTableView::~GridTableView()
+{
     for (GridColumn* c : columns_) c->view_ = nullptr;
     if (grid_) EraseItem(grid_->views_, this);
 }
 
-void GridTableView::InsertChildObject(Component* child) {
+void GridTableView::InsertChildObject(Component* child)
+{
     if (auto* column = dynamic_cast<GridColumn*>(child)) return AddColumn(column);
     Component::InsertChildObject(child);
 }
 
-void GridTableView::AddColumn(GridColumn* column) {
+void GridTableView::AddColumn(GridColumn* column)
+{
     columns_.push_back(column);
     column->view_ = this;
     Invalidate();
 }
 
-void GridTableView::RemoveColumn(GridColumn* column) {
+void GridTableView::RemoveColumn(GridColumn* column)
+{
     EraseItem(columns_, column);
     column->view_ = nullptr;
     Invalidate();
 }
 
-void GridTableView::SetDataSource(db::DataSource* source) {
+void GridTableView::SetDataSource(db::DataSource* source)
+{
     link_.SetDataSource(source);
     snapshot_.Invalidate();
     Invalidate();
 }
 
-void GridTableView::Invalidate() {
+void GridTableView::Invalidate()
+{
     built_ = false;
     if (grid_ && !Going(*this)) TheScreen().PropertyChanged(*grid_, "Data");
 }
 
-void GridTableView::Refresh() {
+void GridTableView::Refresh()
+{
     snapshot_.Invalidate();
     Invalidate();
 }
 
-std::vector<GridColumn*> GridTableView::VisibleColumns() const {
+std::vector<GridColumn*> GridTableView::VisibleColumns() const
+{
     std::vector<GridColumn*> out;
     for (GridColumn* c : columns_)
         if (c->Visible() && c->GroupIndex() < 0) out.push_back(c);
     return out;
 }
 
-GridColumn* GridTableView::ColumnByField(std::string_view fieldName) const {
+GridColumn* GridTableView::ColumnByField(std::string_view fieldName) const
+{
     for (GridColumn* c : columns_)
         if (text::EqualsIgnoringAsciiCase(c->FieldName(), fieldName)) return c;
     return nullptr;
 }
 
-GridColumn* GridTableView::ColumnByName(std::string_view name) const {
+GridColumn* GridTableView::ColumnByName(std::string_view name) const
+{
     for (GridColumn* c : columns_)
         if (text::EqualsIgnoringAsciiCase(c->Name(), name)) return c;
     return ColumnByField(name);
 }
 
-const RecordSnapshot::Row& GridTableView::RecordRow(int record) {
+const RecordSnapshot::Row& GridTableView::RecordRow(int record)
+{
     return snapshot_.Rows(DataSet()).at(static_cast<std::size_t>(record));
 }
 
-db::Variant GridTableView::RecordValue(int record, std::string_view fieldName) {
+db::Variant GridTableView::RecordValue(int record, std::string_view fieldName)
+{
     const int index = snapshot_.FieldIndex(DataSet(), fieldName);
     if (index < 0 || record < 0) return {};
     const auto& values = RecordRow(record).values;
     return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : db::Variant();
 }
 
-bool GridTableView::PassesFilters(int record, const GridColumn* except) {
+bool GridTableView::PassesFilters(int record, const GridColumn* except)
+{
     return std::all_of(columns_.begin(), columns_.end(), [&](const GridColumn* c) {
         return c == except || !c->HasFilter() || c->Accepts(RecordValue(record, c->FieldName()));
     });
 }
 
-std::vector<GridTableView::FilterChoice> GridTableView::FilterChoices(const GridColumn& column) {
+std::vector<GridTableView::FilterChoice> GridTableView::FilterChoices(const GridColumn& column)
+{
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active()) return {};
     std::vector<db::Variant> values;
     const int records = static_cast<int>(snapshot_.Rows(ds).size());
     for (int r = 0; r < records; ++r)
         if (PassesFilters(r, &column)) values.push_back(RecordValue(r, column.FieldName()));
-    std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return CompareValues(a, b) < 0; });
-    values.erase(std::unique(values.begin(), values.end(), [](const auto& a, const auto& b) { return CompareValues(a, b) == 0; }),
+    std::stable_sort(values.begin(), values.end(),
+                     [](const auto& a, const auto& b) { return CompareValues(a, b) < 0; });
+    values.erase(std::unique(values.begin(), values.end(),
+                             [](const auto& a, const auto& b) { return CompareValues(a, b) == 0; }),
                  values.end());
     const db::Field* field = ds->FindField(column.FieldName());
     std::vector<FilterChoice> choices;
@@ -464,16 +566,19 @@ std::vector<GridTableView::FilterChoice> GridTableView::FilterChoices(const Grid
     return choices;
 }
 
-bool GridTableView::FilterActive() const {
+bool GridTableView::FilterActive() const
+{
     return std::any_of(columns_.begin(), columns_.end(), [](const GridColumn* c) { return c->HasFilter(); });
 }
 
-void GridTableView::ClearFilters() {
+void GridTableView::ClearFilters()
+{
     for (GridColumn* c : columns_) c->filter_ = nullptr;
     Invalidate();
 }
 
-void GridTableView::Build() {
+void GridTableView::Build()
+{
     if (built_) return;
     const auto& records = snapshot_.Rows(DataSet());
     db::DataSet* ds = DataSet();
@@ -481,7 +586,8 @@ void GridTableView::Build() {
     auto value = [&](int record, int field) -> const db::Variant& {
         static const db::Variant null;
         const auto& values = records[static_cast<std::size_t>(record)].values;
-        return field >= 0 && static_cast<std::size_t>(field) < values.size() ? values[static_cast<std::size_t>(field)] : null;
+        return field >= 0 && static_cast<std::size_t>(field) < values.size() ? values[static_cast<std::size_t>(field)]
+                                                                             : null;
     };
 
     filtered_.clear();
@@ -541,24 +647,28 @@ void GridTableView::Build() {
     built_ = true;
 }
 
-int GridTableView::DisplayRowCount() {
+int GridTableView::DisplayRowCount()
+{
     Build();
     return static_cast<int>(rows_.size());
 }
 
-const GridTableView::DisplayRow& GridTableView::Row(int displayRow) {
+const GridTableView::DisplayRow& GridTableView::Row(int displayRow)
+{
     Build();
     if (displayRow < 0 || static_cast<std::size_t>(displayRow) >= rows_.size())
         throw EInvalidOperation("the view '" + Name() + "' has no row " + std::to_string(displayRow));
     return rows_[static_cast<std::size_t>(displayRow)];
 }
 
-int GridTableView::FilteredRecordCount() {
+int GridTableView::FilteredRecordCount()
+{
     Build();
     return static_cast<int>(filtered_.size());
 }
 
-void GridTableView::FullExpand() {
+void GridTableView::FullExpand()
+{
     // Every group that exists gets expanded: build once with all of them open to find them.
     expandAll_ = true;
     built_ = false;
@@ -570,20 +680,23 @@ void GridTableView::FullExpand() {
     Invalidate();
 }
 
-void GridTableView::FullCollapse() {
+void GridTableView::FullCollapse()
+{
     expanded_.clear();
     expandAll_ = false;
     Invalidate();
 }
 
-void GridTableView::SetExpanded(int displayRow, bool expanded) {
+void GridTableView::SetExpanded(int displayRow, bool expanded)
+{
     const DisplayRow& row = Row(displayRow);
     if (!row.group) return;
     expanded_[row.groupKey] = expanded;
     Invalidate();
 }
 
-void GridTableView::FocusRow(int displayRow) {
+void GridTableView::FocusRow(int displayRow)
+{
     const DisplayRow& row = Row(displayRow);
     if (row.group) return;
     const auto bookmark = RecordRow(row.record).bookmark;
@@ -592,7 +705,8 @@ void GridTableView::FocusRow(int displayRow) {
     if (OnFocusedRecordChanged) OnFocusedRecordChanged(this);
 }
 
-int GridTableView::FocusedRow() {
+int GridTableView::FocusedRow()
+{
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active()) return -1;
     Build();
@@ -602,12 +716,14 @@ int GridTableView::FocusedRow() {
     return -1;
 }
 
-db::Variant GridTableView::CellValue(int displayRow, const GridColumn& column) {
+db::Variant GridTableView::CellValue(int displayRow, const GridColumn& column)
+{
     const DisplayRow& row = Row(displayRow);
     return row.group ? db::Variant() : RecordValue(row.record, column.FieldName());
 }
 
-std::string GridTableView::CellText(int displayRow, const GridColumn& column) {
+std::string GridTableView::CellText(int displayRow, const GridColumn& column)
+{
     const DisplayRow& row = Row(displayRow);
     if (row.group) return row.groupText;
     db::DataSet* ds = DataSet();
@@ -616,7 +732,8 @@ std::string GridTableView::CellText(int displayRow, const GridColumn& column) {
     return field ? DisplayText(*field, v) : v.AsString();
 }
 
-GridCellDraw GridTableView::DrawCell(int displayRow, GridColumn& column) {
+GridCellDraw GridTableView::DrawCell(int displayRow, GridColumn& column)
+{
     GridCellDraw info;
     info.view = this;
     info.column = &column;
@@ -630,7 +747,8 @@ GridCellDraw GridTableView::DrawCell(int displayRow, GridColumn& column) {
     return info;
 }
 
-std::string GridTableView::FooterText(const GridColumn& column) {
+std::string GridTableView::FooterText(const GridColumn& column)
+{
     Build();
     if (column.FooterKind() == SummaryKind::None) return {};
     double result = 0;
@@ -649,23 +767,34 @@ std::string GridTableView::FooterText(const GridColumn& column) {
             ++n;
         }
         switch (column.FooterKind()) {
-            case SummaryKind::Sum: result = sum; break;
-            case SummaryKind::Min: result = n ? low : 0; break;
-            case SummaryKind::Max: result = n ? high : 0; break;
-            case SummaryKind::Average: result = n ? sum / n : 0; break;
-            default: break;
+            case SummaryKind::Sum:
+                result = sum;
+                break;
+            case SummaryKind::Min:
+                result = n ? low : 0;
+                break;
+            case SummaryKind::Max:
+                result = n ? high : 0;
+                break;
+            case SummaryKind::Average:
+                result = n ? sum / n : 0;
+                break;
+            default:
+                break;
         }
     }
     return column.FooterFormat().empty() ? text::FloatToStr(result) : text::FormatFloat(column.FooterFormat(), result);
 }
 
-bool GridTableView::CanEdit(const GridColumn& column) const {
+bool GridTableView::CanEdit(const GridColumn& column) const
+{
     db::DataSet* ds = DataSet();
     db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
     return Editing() && !column.ReadOnly() && field && !field->ReadOnly && !ds->ReadOnly;
 }
 
-void GridTableView::ToggleCheck(int displayRow, GridColumn& column) {
+void GridTableView::ToggleCheck(int displayRow, GridColumn& column)
+{
     if (!column.CheckBox()) throw EInvalidOperation("'" + column.Name() + "' is not a check box column");
     if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
     FocusRow(displayRow);
@@ -677,7 +806,8 @@ void GridTableView::ToggleCheck(int displayRow, GridColumn& column) {
     if (column.ImmediatePost()) ds->Post();
 }
 
-void GridTableView::EditCell(int displayRow, GridColumn& column, const std::string& value) {
+void GridTableView::EditCell(int displayRow, GridColumn& column, const std::string& value)
+{
     if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
     FocusRow(displayRow);
     db::DataSet* ds = DataSet();
@@ -686,7 +816,8 @@ void GridTableView::EditCell(int displayRow, GridColumn& column, const std::stri
     ds->Post();
 }
 
-void GridTableView::ClickHeader(GridColumn& column) {
+void GridTableView::ClickHeader(GridColumn& column)
+{
     if (OnColumnHeaderClick) OnColumnHeaderClick(this, &column);
     const SortOrder next = column.GetSortOrder() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
     for (GridColumn* c : columns_)
@@ -696,21 +827,25 @@ void GridTableView::ClickHeader(GridColumn& column) {
 
 // ---- GridControl
 
-const ClassInfo& GridControl::StaticInfo() {
+const ClassInfo& GridControl::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<GridControl>("GridControl", &WinControl::StaticInfo()).Build();
     return info;
 }
 
-GridControl::GridControl(Component* owner) : WinControl(owner) {
+GridControl::GridControl(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
 }
 
-GridControl::~GridControl() {
+GridControl::~GridControl()
+{
     for (GridTableView* v : views_) v->grid_ = nullptr;
 }
 
-void GridControl::InsertChildObject(Component* child) {
+void GridControl::InsertChildObject(Component* child)
+{
     if (auto* view = dynamic_cast<GridTableView*>(child)) {
         if (view->grid_) EraseItem(view->grid_->views_, view);
         views_.push_back(view);
@@ -720,9 +855,13 @@ void GridControl::InsertChildObject(Component* child) {
     WinControl::InsertChildObject(child);
 }
 
-bool GridControl::WantsKey(Word key) const { return key == VK_RETURN; }
+bool GridControl::WantsKey(Word key) const
+{
+    return key == VK_RETURN;
+}
 
-void GridControl::KeyDown(Word& key, ShiftState shift) {
+void GridControl::KeyDown(Word& key, ShiftState shift)
+{
     WinControl::KeyDown(key, shift);
     GridTableView* view = ActiveView();
     if (key == 0 || !view || !view->DataSet() || !view->DataSet()->Active()) return;
@@ -737,7 +876,8 @@ void GridControl::KeyDown(Word& key, ShiftState shift) {
     if (target != focused && target >= 0 && target < count) view->FocusRow(target);
 }
 
-void GridControl::DblClick() {
+void GridControl::DblClick()
+{
     WinControl::DblClick();
     if (GridTableView* view = ActiveView(); view && view->OnDblClick) view->OnDblClick(view);
 }

@@ -200,9 +200,9 @@ class GridTableView : public Component {
 public:
     struct DisplayRow {
         bool group = false;
-        int level = 0;            // depth of a group row (0 outermost); data rows are below all
-        int record = -1;          // index into the records (data rows)
-        std::string groupText;    // "Caption : value" of a group row
+        int level = 0;          // depth of a group row (0 outermost); data rows are below all
+        int record = -1;        // index into the records (data rows)
+        std::string groupText;  // "Caption : value" of a group row
         std::string groupKey;
         bool expanded = false;
     };

@@ -13,7 +13,8 @@
 namespace vorda::ui {
 namespace {
 
-std::vector<std::string> SplitMask(std::string_view mask) {
+std::vector<std::string> SplitMask(std::string_view mask)
+{
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (mask[i] == '\\' && i + 1 < mask.size()) {
@@ -28,13 +29,20 @@ std::vector<std::string> SplitMask(std::string_view mask) {
     return parts;
 }
 
-bool IsLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || UpperChar(c) != LowerChar(c); }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsLetter(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || UpperChar(c) != LowerChar(c);
+}
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
 constexpr std::string_view kPlaceKinds = "09#LlAaCc";
 
 }  // namespace
 
-const ClassInfo& MaskEdit::StaticInfo() {
+const ClassInfo& MaskEdit::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<MaskEdit>("MaskEdit", &CustomEdit::StaticInfo())
                                       .Property("EditMask", &MaskEdit::EditMask, &MaskEdit::SetEditMask)
                                       .Build();
@@ -43,7 +51,8 @@ const ClassInfo& MaskEdit::StaticInfo() {
 
 MaskEdit::MaskEdit(Component* owner) : CustomEdit(owner) {}
 
-void MaskEdit::SetEditMask(std::string mask) {
+void MaskEdit::SetEditMask(std::string mask)
+{
     mask_ = std::move(mask);
     slots_.clear();
     const auto parts = SplitMask(mask_);
@@ -80,34 +89,43 @@ void MaskEdit::SetEditMask(std::string mask) {
     Changed("EditMask");
 }
 
-bool MaskEdit::Accepts(const Slot& slot, char32_t c) const {
+bool MaskEdit::Accepts(const Slot& slot, char32_t c) const
+{
     switch (slot.kind) {
         case '0':
-        case '9': return IsDigit(c);
-        case '#': return IsDigit(c) || c == U'+' || c == U'-';
+        case '9':
+            return IsDigit(c);
+        case '#':
+            return IsDigit(c) || c == U'+' || c == U'-';
         case 'L':
-        case 'l': return IsLetter(c);
+        case 'l':
+            return IsLetter(c);
         case 'A':
-        case 'a': return IsLetter(c) || IsDigit(c);
-        default: return c >= 32;
+        case 'a':
+            return IsLetter(c) || IsDigit(c);
+        default:
+            return c >= 32;
     }
 }
 
-std::string MaskEdit::EditText() const {
+std::string MaskEdit::EditText() const
+{
     if (!IsMasked()) return Text();
     std::string out;
     for (const Slot& s : slots_) text::AppendCodePoint(out, s.literal ? s.literal : s.value ? s.value : blank_);
     return out;
 }
 
-bool MaskEdit::IsBlank() const {
+bool MaskEdit::IsBlank() const
+{
     if (!IsMasked()) return Text().empty();
     for (const Slot& s : slots_)
         if (!s.literal && s.value) return false;
     return true;
 }
 
-void MaskEdit::Publish() {
+void MaskEdit::Publish()
+{
     std::string out;
     for (const Slot& s : slots_) {
         if (s.literal) {
@@ -122,7 +140,8 @@ void MaskEdit::Publish() {
     SetSelStart(caret);
 }
 
-void MaskEdit::SetText(std::string value) {
+void MaskEdit::SetText(std::string value)
+{
     if (!IsMasked()) return CustomEdit::SetText(std::move(value));
     std::u32string chars;
     for (char32_t c : text::CodePoints(value)) chars += c;
@@ -146,19 +165,22 @@ void MaskEdit::SetText(std::string value) {
     Publish();
 }
 
-int MaskEdit::NextPlace(int from) const {
+int MaskEdit::NextPlace(int from) const
+{
     for (int i = std::max(from, 0); i < static_cast<int>(slots_.size()); ++i)
         if (!slots_[static_cast<std::size_t>(i)].literal) return i;
     return -1;
 }
 
-int MaskEdit::PreviousPlace(int from) const {
+int MaskEdit::PreviousPlace(int from) const
+{
     for (int i = std::min(from, static_cast<int>(slots_.size()) - 1); i >= 0; --i)
         if (!slots_[static_cast<std::size_t>(i)].literal) return i;
     return -1;
 }
 
-void MaskEdit::CharInput(char32_t key) {
+void MaskEdit::CharInput(char32_t key)
+{
     if (!IsMasked() || key == 3) return CustomEdit::CharInput(key);
     if (!AcceptsTyping()) return;
     const int start = SelStart();
@@ -190,7 +212,8 @@ void MaskEdit::CharInput(char32_t key) {
     SetSelStart(next < 0 ? static_cast<int>(slots_.size()) : next);
 }
 
-void MaskEdit::KeyDown(Word& key, ShiftState shift) {
+void MaskEdit::KeyDown(Word& key, ShiftState shift)
+{
     if (IsMasked() && key == VK_DELETE) {
         Control::KeyDown(key, shift);
         if (key == 0 || !AcceptsTyping()) return;
@@ -206,14 +229,19 @@ void MaskEdit::KeyDown(Word& key, ShiftState shift) {
     CustomEdit::KeyDown(key, shift);
 }
 
-const ClassInfo& DateEdit::StaticInfo() {
+const ClassInfo& DateEdit::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<DateEdit>("DateEdit", &MaskEdit::StaticInfo()).Build();
     return info;
 }
 
-DateEdit::DateEdit(Component* owner) : MaskEdit(owner) { SetEditMask("!99/99/9999;1;_"); }
+DateEdit::DateEdit(Component* owner) : MaskEdit(owner)
+{
+    SetEditMask("!99/99/9999;1;_");
+}
 
-double DateEdit::Date() const {
+double DateEdit::Date() const
+{
     if (IsBlank()) return 0;
     const std::string value = Text();
     const auto invalid = [&value] { return std::invalid_argument("'" + value + "' is not a valid date"); };
@@ -228,7 +256,8 @@ double DateEdit::Date() const {
     return text::EncodeDateTime(parts);
 }
 
-void DateEdit::SetDate(double date) {
+void DateEdit::SetDate(double date)
+{
     if (date == 0) return SetText({});
     SetText(text::FormatDateTime("dd/mm/yyyy", std::floor(date)));
 }

@@ -6,7 +6,8 @@
 
 namespace vorda::ui {
 
-const ClassInfo& TabSheet::StaticInfo() {
+const ClassInfo& TabSheet::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<TabSheet>("TabSheet", &WinControl::StaticInfo())
                                       .Property("TabVisible", &TabSheet::TabVisible, &TabSheet::SetTabVisible)
                                       .Property("PageIndex", &TabSheet::PageIndex, &TabSheet::SetPageIndex)
@@ -16,28 +17,38 @@ const ClassInfo& TabSheet::StaticInfo() {
     return info;
 }
 
-TabSheet::TabSheet(Component* owner) : WinControl(owner) { Control::SetVisible(false); }
+TabSheet::TabSheet(Component* owner) : WinControl(owner)
+{
+    Control::SetVisible(false);
+}
 
-TabSheet::~TabSheet() {
+TabSheet::~TabSheet()
+{
     if (pageControl_) pageControl_->RemovePage(this);
 }
 
-void TabSheet::SetPageControl(ui::PageControl* pageControl) {
+void TabSheet::SetPageControl(ui::PageControl* pageControl)
+{
     if (pageControl == pageControl_) return;
     if (pageControl_) pageControl_->RemovePage(this);
     SetParent(pageControl);
     if (pageControl) pageControl->AddPage(this);
 }
 
-void TabSheet::SetTabVisible(bool v) { Set(tabVisible_, v, "TabVisible"); }
+void TabSheet::SetTabVisible(bool v)
+{
+    Set(tabVisible_, v, "TabVisible");
+}
 
-int TabSheet::PageIndex() const {
+int TabSheet::PageIndex() const
+{
     if (!pageControl_) return -1;
     const auto& pages = pageControl_->pages_;
     return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
-void TabSheet::SetPageIndex(int index) {
+void TabSheet::SetPageIndex(int index)
+{
     if (!pageControl_) return;
     auto& pages = pageControl_->pages_;
     pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
@@ -46,40 +57,48 @@ void TabSheet::SetPageIndex(int index) {
     Changed("PageIndex");
 }
 
-void TabSheet::ShowingChanged(bool showing) {
+void TabSheet::ShowingChanged(bool showing)
+{
     if (showing && OnShow) OnShow(this);
     if (!showing && OnHide) OnHide(this);
 }
 
-const ClassInfo& PageControl::StaticInfo() {
-    static const ClassInfo info =
-        ClassBuilder<PageControl>("PageControl", &WinControl::StaticInfo())
-            .Property("ActivePage", &PageControl::ActivePage, &PageControl::SetActivePage)
-            .Event("OnChanging", &PageControl::OnChanging)
-            .Event("OnChange", &PageControl::OnChange)
-            .Build();
+const ClassInfo& PageControl::StaticInfo()
+{
+    static const ClassInfo info = ClassBuilder<PageControl>("PageControl", &WinControl::StaticInfo())
+                                      .Property("ActivePage", &PageControl::ActivePage, &PageControl::SetActivePage)
+                                      .Event("OnChanging", &PageControl::OnChanging)
+                                      .Event("OnChange", &PageControl::OnChange)
+                                      .Build();
     return info;
 }
 
-PageControl::PageControl(Component* owner) : WinControl(owner) { SetTabStop(true); }
+PageControl::PageControl(Component* owner) : WinControl(owner)
+{
+    SetTabStop(true);
+}
 
-PageControl::~PageControl() {
+PageControl::~PageControl()
+{
     for (TabSheet* page : pages_) page->pageControl_ = nullptr;
 }
 
-void PageControl::InsertChildObject(Component* child) {
+void PageControl::InsertChildObject(Component* child)
+{
     if (auto* page = dynamic_cast<TabSheet*>(child)) return page->SetPageControl(this);
     WinControl::InsertChildObject(child);
 }
 
-void PageControl::AddPage(TabSheet* page) {
+void PageControl::AddPage(TabSheet* page)
+{
     pages_.push_back(page);
     page->pageControl_ = this;
     if (!active_) SetActivePage(page);
     Changed("Pages");
 }
 
-void PageControl::RemovePage(TabSheet* page) {
+void PageControl::RemovePage(TabSheet* page)
+{
     pages_.erase(std::remove(pages_.begin(), pages_.end(), page), pages_.end());
     page->pageControl_ = nullptr;
     if (active_ == page) {
@@ -89,7 +108,8 @@ void PageControl::RemovePage(TabSheet* page) {
     if (!Destroying()) Changed("Pages");
 }
 
-void PageControl::SetActivePage(TabSheet* page) {
+void PageControl::SetActivePage(TabSheet* page)
+{
     if (page && page->pageControl_ != this) return;
     if (page == active_) return;
     TabSheet* old = active_;
@@ -106,13 +126,18 @@ void PageControl::SetActivePage(TabSheet* page) {
     Changed("ActivePage");
 }
 
-int PageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
+int PageControl::ActivePageIndex() const
+{
+    return active_ ? active_->PageIndex() : -1;
+}
 
-void PageControl::SetActivePageIndex(int index) {
+void PageControl::SetActivePageIndex(int index)
+{
     SetActivePage(index >= 0 && index < PageCount() ? Page(index) : nullptr);
 }
 
-void PageControl::SelectTab(TabSheet* page) {
+void PageControl::SelectTab(TabSheet* page)
+{
     if (!page || page->pageControl_ != this) throw EInvalidOperation("the page is not on '" + Name() + "'");
     if (!page->TabVisible()) throw EInvalidOperation("the tab of page '" + page->Name() + "' is hidden");
     if (page == active_) return;

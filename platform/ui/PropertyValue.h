@@ -10,8 +10,8 @@ namespace vorda::ui {
 struct PropertyValue {
     enum class Kind { Text, Number, Identifier, List, Set };
     Kind kind = Kind::Text;
-    std::string text;      // Text, Identifier; the number as written for Number
-    double number = 0;     // Number
+    std::string text;                  // Text, Identifier; the number as written for Number
+    double number = 0;                 // Number
     std::vector<PropertyValue> items;  // List, Set
 
     static PropertyValue Of(std::string text) { return {Kind::Text, std::move(text), 0, {}}; }

@@ -6,52 +6,62 @@
 
 namespace vorda::ui {
 
-HandlerTable HandlerTable::Build(void (*publish)(Publisher&)) {
+HandlerTable HandlerTable::Build(void (*publish)(Publisher&))
+{
     HandlerTable table;
     Publisher p(table);
     publish(p);
     return table;
 }
 
-const HandlerTable::Handler* HandlerTable::FindHandler(std::string_view name) const {
+const HandlerTable::Handler* HandlerTable::FindHandler(std::string_view name) const
+{
     auto it = handlers_.find(text::AsciiUpper(name));
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
-const ClassInfo* HandlerTable::FindClass(std::string_view name) const {
+const ClassInfo* HandlerTable::FindClass(std::string_view name) const
+{
     for (const ClassInfo* c : classes_)
         if (text::EqualsIgnoringAsciiCase(c->name, name)) return c;
     return nullptr;
 }
 
-std::vector<std::string> HandlerTable::HandlerNames() const {
+std::vector<std::string> HandlerTable::HandlerNames() const
+{
     std::vector<std::string> names;
     for (const auto& [name, handler] : handlers_) names.push_back(name);
     return names;
 }
 
-void Publisher::Resource(std::string_view name, std::string_view text) {
+void Publisher::Resource(std::string_view name, std::string_view text)
+{
     table_.resources_.push_back({std::string(name), text});
 }
 
-void Publisher::UsesClass(const ClassInfo& info) {
+void Publisher::UsesClass(const ClassInfo& info)
+{
     if (!table_.FindClass(info.name)) table_.classes_.push_back(&info);
 }
 
-void Publisher::AddHandler(std::string_view name, HandlerTable::Handler entry) {
+void Publisher::AddHandler(std::string_view name, HandlerTable::Handler entry)
+{
     table_.handlers_[text::AsciiUpper(name)] = std::move(entry);
 }
 
-void Publisher::AddField(std::string_view name, HandlerTable::Field entry) {
+void Publisher::AddField(std::string_view name, HandlerTable::Field entry)
+{
     table_.fields_[std::string(name)] = std::move(entry);
 }
 
-void Publisher::HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected) {
+void Publisher::HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected)
+{
     throw EComponentError("published handler '" + name + "' belongs to a " + expected + ", not to the " +
                           root.ClassName() + " '" + root.Name() + "'");
 }
 
-void Publisher::FieldTypeMismatch(const std::string& name, Component* target, const std::string& expected) {
+void Publisher::FieldTypeMismatch(const std::string& name, Component* target, const std::string& expected)
+{
     throw EComponentError("published field '" + name + "' expects " + expected + ", but the resource made it a " +
                           (target ? target->ClassName() : std::string("nothing")));
 }

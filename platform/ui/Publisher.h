@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -61,11 +61,12 @@ public:
 
     // A published handler: p.Handler("B_GerarClick", &TF_X::B_GerarClick).
     template <class C, class R, class... A>
-    void Handler(std::string_view name, R (C::*method)(A...)) {
+    void Handler(std::string_view name, R (C::*method)(A...))
+    {
         using Signature = std::function<R(A...)>;
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
-        entry.typeName = DemangledName(typeid(R (*)(A...)));
+        entry.typeName = DemangledName(typeid(R(*)(A...)));
         entry.make = [method](Component& root) -> std::any {
             C* self = static_cast<C*>(&root);
             return Signature([self, method](A... args) -> R { return (self->*method)(std::forward<A>(args)...); });
@@ -77,7 +78,8 @@ public:
     // table describes: body gets the instance it is bound to, then the event's arguments.
     // p.DataHandler<TF_X, Component*>("DBEdit5Exit", [row](TF_X& form, Component* sender) {...}).
     template <class C, class... A>
-    void DataHandler(std::string_view name, std::type_identity_t<std::function<void(C&, A...)>> body) {
+    void DataHandler(std::string_view name, std::type_identity_t<std::function<void(C&, A...)>> body)
+    {
         using Signature = std::function<void(A...)>;
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
@@ -93,7 +95,8 @@ public:
     // A published component field, set from the component of that name after the resource is
     // read: p.Field("B_Sair", &TF_Single_Form5::B_Sair).
     template <class C, class T>
-    void Field(std::string_view name, T* C::*field) {
+    void Field(std::string_view name, T* C::*field)
+    {
         HandlerTable::Field entry;
         entry.typeName = DemangledName(typeid(T));
         entry.assign = [field, name = std::string(name)](Component& root, Component* target) {
@@ -109,9 +112,9 @@ public:
     void UsesClass(const ClassInfo& info);
 
 private:
-    [[noreturn]] static void HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected);
-    [[noreturn]] static void FieldTypeMismatch(const std::string& name, Component* target,
-                                               const std::string& expected);
+    [[noreturn]] static void HandlerOwnerMismatch(const std::string& name, Component& root,
+                                                  const std::string& expected);
+    [[noreturn]] static void FieldTypeMismatch(const std::string& name, Component* target, const std::string& expected);
     void AddHandler(std::string_view name, HandlerTable::Handler entry);
     void AddField(std::string_view name, HandlerTable::Field entry);
     HandlerTable& table_;

@@ -26,7 +26,8 @@ class Lexer {
 public:
     Lexer(std::string_view name, std::string_view text) : name_(name), text_(text) {}
 
-    Token Next() {
+    Token Next()
+    {
         SkipBlanks();
         Token t;
         t.line = line_;
@@ -34,8 +35,8 @@ public:
         const char c = text_[pos_];
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             t.kind = Token::Kind::Identifier;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
-                                           text_[pos_] == '_' || text_[pos_] == '.'))
+            while (pos_ < text_.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_' || text_[pos_] == '.'))
                 t.text += text_[pos_++];
         } else if (c == '\'' || c == '#') {
             t.kind = Token::Kind::Text;
@@ -44,7 +45,8 @@ public:
                    (c == '-' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
             t.kind = Token::Kind::Number;
             t.text += text_[pos_++];
-            while (pos_ < text_.size() && (std::isxdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
+            while (pos_ < text_.size() &&
+                   (std::isxdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
                 t.text += text_[pos_++];
         } else {
             t.kind = Token::Kind::Symbol;
@@ -53,12 +55,14 @@ public:
         return t;
     }
 
-    [[noreturn]] void Fail(int line, const std::string& message) const {
+    [[noreturn]] void Fail(int line, const std::string& message) const
+    {
         throw EResourceError(std::string(name_) + ":" + std::to_string(line) + ": " + message);
     }
 
 private:
-    void SkipBlanks() {
+    void SkipBlanks()
+    {
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
             if (c == '\n') ++line_;
@@ -73,14 +77,16 @@ private:
     }
 
     // 'text' with '' for a quote, and #13 character codes, run together as in Pascal.
-    std::string ReadText() {
+    std::string ReadText()
+    {
         std::string out;
         const int startLine = line_;
         while (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) {
             if (text_[pos_] == '#') {
                 ++pos_;
                 std::string digits;
-                while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) digits += text_[pos_++];
+                while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])))
+                    digits += text_[pos_++];
                 if (digits.empty()) Fail(line_, "a character code needs digits after #");
                 text::AppendCodePoint(out, static_cast<char32_t>(std::stoul(digits)));
                 continue;
@@ -113,7 +119,8 @@ class Parser {
 public:
     Parser(std::string_view name, std::string_view text) : lexer_(name, text) { Advance(); }
 
-    ResourceObject ParseRoot() {
+    ResourceObject ParseRoot()
+    {
         ResourceObject root = ParseObject();
         if (current_.kind != Token::Kind::End) Fail("text after the root object's end");
         return root;
@@ -122,26 +129,33 @@ public:
 private:
     void Advance() { current_ = lexer_.Next(); }
     [[noreturn]] void Fail(const std::string& message) const { lexer_.Fail(current_.line, message); }
-    bool IsWord(std::string_view word) const {
+    bool IsWord(std::string_view word) const
+    {
         return current_.kind == Token::Kind::Identifier && text::EqualsIgnoringAsciiCase(current_.text, word);
     }
     bool IsSymbol(char c) const { return current_.kind == Token::Kind::Symbol && current_.text[0] == c; }
-    void Expect(char c) {
+    void Expect(char c)
+    {
         if (!IsSymbol(c)) Fail(std::string("expected '") + c + "', found '" + current_.text + "'");
         Advance();
     }
-    std::string ExpectIdentifier(const char* what) {
-        if (current_.kind != Token::Kind::Identifier) Fail(std::string("expected ") + what + ", found '" + current_.text + "'");
+    std::string ExpectIdentifier(const char* what)
+    {
+        if (current_.kind != Token::Kind::Identifier)
+            Fail(std::string("expected ") + what + ", found '" + current_.text + "'");
         std::string out = current_.text;
         Advance();
         return out;
     }
 
-    ResourceObject ParseObject() {
+    ResourceObject ParseObject()
+    {
         ResourceObject object;
         object.line = current_.line;
-        if (IsWord("inherited")) object.inherited = true;
-        else if (!IsWord("object")) Fail("expected 'object' or 'inherited', found '" + current_.text + "'");
+        if (IsWord("inherited"))
+            object.inherited = true;
+        else if (!IsWord("object"))
+            Fail("expected 'object' or 'inherited', found '" + current_.text + "'");
         Advance();
         object.name = ExpectIdentifier("an object name");
         if (IsSymbol(':')) {
@@ -151,7 +165,8 @@ private:
             Fail("object '" + object.name + "' needs ': ClassName'");
         }
         for (;;) {
-            if (current_.kind == Token::Kind::End) lexer_.Fail(object.line, "object '" + object.name + "' has no 'end'");
+            if (current_.kind == Token::Kind::End)
+                lexer_.Fail(object.line, "object '" + object.name + "' has no 'end'");
             if (IsWord("end")) {
                 Advance();
                 return object;
@@ -169,7 +184,8 @@ private:
         }
     }
 
-    PropertyValue ParseValue() {
+    PropertyValue ParseValue()
+    {
         PropertyValue value = ParseTerm();
         while (IsSymbol('+')) {
             Advance();
@@ -181,7 +197,8 @@ private:
         return value;
     }
 
-    PropertyValue ParseTerm() {
+    PropertyValue ParseTerm()
+    {
         PropertyValue value;
         switch (current_.kind) {
             case Token::Kind::Text:
@@ -204,12 +221,14 @@ private:
                 if (IsSymbol('(')) return ParseList();
                 if (IsSymbol('[')) return ParseSet();
                 break;
-            case Token::Kind::End: break;
+            case Token::Kind::End:
+                break;
         }
         Fail("expected a value, found '" + current_.text + "'");
     }
 
-    PropertyValue ParseList() {
+    PropertyValue ParseList()
+    {
         PropertyValue list;
         list.kind = PropertyValue::Kind::List;
         Expect('(');
@@ -221,7 +240,8 @@ private:
         return list;
     }
 
-    PropertyValue ParseSet() {
+    PropertyValue ParseSet()
+    {
         PropertyValue set;
         set.kind = PropertyValue::Kind::Set;
         Expect('[');
@@ -230,8 +250,10 @@ private:
             item.kind = PropertyValue::Kind::Identifier;
             item.text = ExpectIdentifier("a set member");
             set.items.push_back(std::move(item));
-            if (IsSymbol(',')) Advance();
-            else if (!IsSymbol(']')) Fail("expected ',' or ']'");
+            if (IsSymbol(','))
+                Advance();
+            else if (!IsSymbol(']'))
+                Fail("expected ',' or ']'");
         }
         Advance();
         return set;
@@ -254,7 +276,8 @@ class Reader {
 public:
     Reader(Component& root, const HandlerTable& table) : root_(root), table_(table) {}
 
-    void Read() {
+    void Read()
+    {
         const auto& resources = table_.Resources();
         for (std::size_t i = 0; i < resources.size(); ++i) {
             resource_ = resources[i].name;
@@ -271,11 +294,13 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(int line, const std::string& message) const {
+    [[noreturn]] void Fail(int line, const std::string& message) const
+    {
         throw EResourceError(resource_ + ":" + std::to_string(line) + ": " + message);
     }
 
-    void ReadRoot(const ResourceObject& tree) {
+    void ReadRoot(const ResourceObject& tree)
+    {
         root_.SetName(UniqueRootName(tree.name));
         if (!tree.className.empty()) SetRootClass(tree.className);
         ApplyProperties(root_, tree);
@@ -285,7 +310,8 @@ private:
     void SetRootClass(const std::string& name) { root_.SetResourceClassName(name); }
 
     // A second instance of a form under the same owner is named F_X_1, F_X_2, ... as the host does.
-    std::string UniqueRootName(const std::string& name) const {
+    std::string UniqueRootName(const std::string& name) const
+    {
         Component* owner = root_.Owner();
         auto taken = [&](const std::string& candidate) {
             Component* other = owner ? owner->FindComponent(candidate) : nullptr;
@@ -296,7 +322,8 @@ private:
             if (!taken(name + "_" + std::to_string(i))) return name + "_" + std::to_string(i);
     }
 
-    void ReadChild(Component& parent, const ResourceObject& object) {
+    void ReadChild(Component& parent, const ResourceObject& object)
+    {
         Component* component = root_.FindComponent(object.name);
         if (object.inherited) {
             if (!component) Fail(object.line, "inherited object '" + object.name + "' does not exist in the ancestor");
@@ -308,7 +335,8 @@ private:
         for (const auto& child : object.children) ReadChild(*component, child);
     }
 
-    Component* CreateComponent(Component& parent, const ResourceObject& object) {
+    Component* CreateComponent(Component& parent, const ResourceObject& object)
+    {
         const ClassInfo* info = table_.FindClass(object.className);
         if (!info) info = FindClass(object.className);
         if (!info) Fail(object.line, "unknown class '" + object.className + "' of object '" + object.name + "'");
@@ -324,7 +352,8 @@ private:
         return component;
     }
 
-    void ApplyProperties(Component& component, const ResourceObject& object) {
+    void ApplyProperties(Component& component, const ResourceObject& object)
+    {
         const ClassInfo& info = component.Info();
         for (const auto& property : object.properties) {
             const std::string where = object.name + "." + property.path;
@@ -337,7 +366,8 @@ private:
             if (p->isReference) {
                 if (property.value.kind != PropertyValue::Kind::Identifier)
                     Fail(property.line, where + " must name a component");
-                fixups_.push_back({&component, p, property.value.text, resource_ + ":" + std::to_string(property.line)});
+                fixups_.push_back(
+                    {&component, p, property.value.text, resource_ + ":" + std::to_string(property.line)});
                 continue;
             }
             try {
@@ -349,9 +379,9 @@ private:
     }
 
     void BindEvent(Component& component, const EventInfo& event, const ResourceProperty& property,
-                   const std::string& where) {
-        if (property.value.kind != PropertyValue::Kind::Identifier)
-            Fail(property.line, where + " must name a handler");
+                   const std::string& where)
+    {
+        if (property.value.kind != PropertyValue::Kind::Identifier) Fail(property.line, where + " must name a handler");
         if (text::EqualsIgnoringAsciiCase(property.value.text, "nil")) {
             event.clear(component);
             return;
@@ -366,26 +396,31 @@ private:
         event.bind(component, handler->make(root_));
     }
 
-    Component* Lookup(const std::string& name) {
+    Component* Lookup(const std::string& name)
+    {
         if (text::EqualsIgnoringAsciiCase(name, "nil")) return nullptr;
         if (text::EqualsIgnoringAsciiCase(name, root_.Name())) return &root_;
-        if (const auto dot = name.find('.'); dot != std::string::npos) return LookupInForm(name.substr(0, dot), name.substr(dot + 1));
+        if (const auto dot = name.find('.'); dot != std::string::npos)
+            return LookupInForm(name.substr(0, dot), name.substr(dot + 1));
         return root_.FindComponent(name);
     }
 
     // FORM.NAME: a component of another form that exists when this one is created.
-    static Component* LookupInForm(const std::string& formName, const std::string& name) {
+    static Component* LookupInForm(const std::string& formName, const std::string& name)
+    {
         Form* form = TheScreen().FindForm(formName);
         return form ? form->FindComponent(name) : nullptr;
     }
 
-    void ResolveFixups() {
+    void ResolveFixups()
+    {
         for (const auto& fix : fixups_) {
             Component* target = Lookup(fix.target);
             if (!target && !text::EqualsIgnoringAsciiCase(fix.target, "nil"))
-                throw EResourceError(fix.where + ": " + fix.component->Name() + "." + fix.property->name +
-                                     " refers to '" + fix.target + "', which is not in the form" +
-                                     (fix.target.find('.') != std::string::npos ? " named or that form is not created" : ""));
+                throw EResourceError(
+                    fix.where + ": " + fix.component->Name() + "." + fix.property->name + " refers to '" + fix.target +
+                    "', which is not in the form" +
+                    (fix.target.find('.') != std::string::npos ? " named or that form is not created" : ""));
             try {
                 fix.property->setReference(*fix.component, target);
             } catch (const std::exception& e) {
@@ -394,7 +429,8 @@ private:
         }
     }
 
-    void AssignFields() {
+    void AssignFields()
+    {
         for (const auto& [name, field] : table_.Fields()) {
             Component* target = Lookup(name);
             if (!target)
@@ -412,16 +448,24 @@ private:
 
 }  // namespace
 
-ResourceObject ParseResource(std::string_view resourceName, std::string_view text) {
+ResourceObject ParseResource(std::string_view resourceName, std::string_view text)
+{
     return Parser(resourceName, text).ParseRoot();
 }
 
-void ReadResources(Component& root, const HandlerTable& table) { root.ReadResources(table); }
+void ReadResources(Component& root, const HandlerTable& table)
+{
+    root.ReadResources(table);
+}
 
-void Component::ReadResources(const HandlerTable& table) { Reader(*this, table).Read(); }
+void Component::ReadResources(const HandlerTable& table)
+{
+    Reader(*this, table).Read();
+}
 
 namespace {
-void Describe(const Component& c, const std::string& indent, std::string& out) {
+void Describe(const Component& c, const std::string& indent, std::string& out)
+{
     out += indent + c.Name() + ": " + c.ClassName();
     if (auto* control = dynamic_cast<const Control*>(c.Owner() ? &c : nullptr); control && control->Parent())
         out += " in " + control->Parent()->Name();
@@ -432,7 +476,8 @@ void Describe(const Component& c, const std::string& indent, std::string& out) {
 }
 }  // namespace
 
-std::string DescribeTree(const Component& root) {
+std::string DescribeTree(const Component& root)
+{
     std::string out;
     Describe(root, "", out);
     for (const Component* c : root.Components()) Describe(*c, "  ", out);

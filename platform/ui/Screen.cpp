@@ -10,59 +10,85 @@ namespace vorda::ui {
 namespace {
 
 template <class T>
-void Erase(std::vector<T*>& list, const T* item) {
+void Erase(std::vector<T*>& list, const T* item)
+{
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 // With no user installed nobody can answer: every question fails loudly.
 class NoUser final : public User {
 public:
-    ModalResult AnswerMessageBox(const MessageBoxRequest& request) override {
+    ModalResult AnswerMessageBox(const MessageBoxRequest& request) override
+    {
         throw ScriptFailure("no user is installed to answer the message box " + request.Describe());
     }
-    std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) override {
+    std::optional<std::string> AnswerFileDialog(const FileDialogRequest& request) override
+    {
         throw ScriptFailure("no user is installed to answer the file dialog " + request.Describe());
     }
-    void WaitModal(Form& form) override {
+    void WaitModal(Form& form) override
+    {
         throw ScriptFailure("no user is installed to act in the modal form '" + form.Name() + "'");
     }
-    bool OpenDocument(const std::string& path) override {
+    bool OpenDocument(const std::string& path) override
+    {
         throw ScriptFailure("no user is installed to open the document " + path);
     }
 };
 
-const char* ButtonName(ModalResult button) {
+const char* ButtonName(ModalResult button)
+{
     switch (button) {
-        case mrOk: return "OK";
-        case mrCancel: return "Cancel";
-        case mrAbort: return "Abort";
-        case mrRetry: return "Retry";
-        case mrIgnore: return "Ignore";
-        case mrYes: return "Yes";
-        case mrNo: return "No";
-        case mrAll: return "All";
-        case mrNoToAll: return "NoToAll";
-        case mrYesToAll: return "YesToAll";
-        case mrHelp: return "Help";
-        case mrClose: return "Close";
-        default: return "?";
+        case mrOk:
+            return "OK";
+        case mrCancel:
+            return "Cancel";
+        case mrAbort:
+            return "Abort";
+        case mrRetry:
+            return "Retry";
+        case mrIgnore:
+            return "Ignore";
+        case mrYes:
+            return "Yes";
+        case mrNo:
+            return "No";
+        case mrAll:
+            return "All";
+        case mrNoToAll:
+            return "NoToAll";
+        case mrYesToAll:
+            return "YesToAll";
+        case mrHelp:
+            return "Help";
+        case mrClose:
+            return "Close";
+        default:
+            return "?";
     }
 }
 
 }  // namespace
 
-std::string MsgDlgTypeName(MsgDlgType kind) {
+std::string MsgDlgTypeName(MsgDlgType kind)
+{
     switch (kind) {
-        case MsgDlgType::Warning: return "mtWarning";
-        case MsgDlgType::Error: return "mtError";
-        case MsgDlgType::Information: return "mtInformation";
-        case MsgDlgType::Confirmation: return "mtConfirmation";
-        case MsgDlgType::Custom: return "mtCustom";
+        case MsgDlgType::Warning:
+            return "mtWarning";
+        case MsgDlgType::Error:
+            return "mtError";
+        case MsgDlgType::Information:
+            return "mtInformation";
+        case MsgDlgType::Confirmation:
+            return "mtConfirmation";
+        case MsgDlgType::Custom:
+            return "mtCustom";
     }
     return "?";
 }
 
-std::string MessageBoxRequest::Describe() const {
+std::string MessageBoxRequest::Describe() const
+{
     std::string out = MsgDlgTypeName(kind) + " \"" + text + "\"";
     if (!caption.empty()) out += " caption \"" + caption + "\"";
     out += " buttons [";
@@ -70,7 +96,8 @@ std::string MessageBoxRequest::Describe() const {
     return out + "]";
 }
 
-std::string FileDialogRequest::Describe() const {
+std::string FileDialogRequest::Describe() const
+{
     std::string out = kind == Kind::Save ? "save" : "open";
     out += " \"" + title + "\"";
     if (!fileName.empty()) out += " file \"" + fileName + "\"";
@@ -78,34 +105,43 @@ std::string FileDialogRequest::Describe() const {
     return out;
 }
 
-Screen& TheScreen() {
+Screen& TheScreen()
+{
     static Screen screen;
     return screen;
 }
 
-User& Screen::CurrentUser() {
+User& Screen::CurrentUser()
+{
     static NoUser nobody;
     return user_ ? *user_ : nobody;
 }
 
-Form* Screen::FindForm(std::string_view name) const {
+Form* Screen::FindForm(std::string_view name) const
+{
     for (Form* f : forms_)
         if (text::EqualsIgnoringAsciiCase(f->Name(), name)) return f;
     return nullptr;
 }
 
-Form* Screen::ActiveForm() const {
+Form* Screen::ActiveForm() const
+{
     if (!modal_.empty()) return modal_.back();
     return shownOrder_.empty() ? nullptr : shownOrder_.back();
 }
 
-bool Screen::Exists(const Form* form) const {
+bool Screen::Exists(const Form* form) const
+{
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
 }
 
-void Screen::AddForm(Form& form) { forms_.push_back(&form); }
+void Screen::AddForm(Form& form)
+{
+    forms_.push_back(&form);
+}
 
-void Screen::RemoveForm(Form& form) {
+void Screen::RemoveForm(Form& form)
+{
     if (!Exists(&form)) return;
     Erase(forms_, &form);
     Erase(shownOrder_, &form);
@@ -114,25 +150,35 @@ void Screen::RemoveForm(Form& form) {
     CurrentUser().FormDestroyed(form);
 }
 
-void Screen::FormShown(Form& form) {
+void Screen::FormShown(Form& form)
+{
     Erase(shownOrder_, &form);
     shownOrder_.push_back(&form);
     CurrentUser().FormShown(form);
 }
 
-void Screen::FormHidden(Form& form) {
+void Screen::FormHidden(Form& form)
+{
     Erase(shownOrder_, &form);
     CurrentUser().FormHidden(form);
 }
 
-void Screen::PushModal(Form& form) { modal_.push_back(&form); }
-void Screen::PopModal(Form& form) { Erase(modal_, &form); }
+void Screen::PushModal(Form& form)
+{
+    modal_.push_back(&form);
+}
+void Screen::PopModal(Form& form)
+{
+    Erase(modal_, &form);
+}
 
-void Screen::QueueRelease(Form& form) {
+void Screen::QueueRelease(Form& form)
+{
     if (std::find(releases_.begin(), releases_.end(), &form) == releases_.end()) releases_.push_back(&form);
 }
 
-void Screen::ProcessReleases() {
+void Screen::ProcessReleases()
+{
     // Only at the outermost turn: a released form's handler may still be on the stack below.
     if (delivering_ > 0) return;
     bool progress = true;
@@ -152,20 +198,24 @@ void Screen::ProcessReleases() {
     }
 }
 
-void Screen::ProcessMessages() {
+void Screen::ProcessMessages()
+{
     CurrentUser().ProcessMessages();
     ProcessReleases();
 }
 
-void Screen::PropertyChanged(Component& component, std::string_view property) {
+void Screen::PropertyChanged(Component& component, std::string_view property)
+{
     if (user_) user_->PropertyChanged(component, property);
 }
 
-void Screen::FocusChanged(Form& form, Control* focused) {
+void Screen::FocusChanged(Form& form, Control* focused)
+{
     if (user_) user_->FocusChanged(form, focused);
 }
 
-ExceptionHost* Screen::FindExceptionHost(Component& target) const {
+ExceptionHost* Screen::FindExceptionHost(Component& target) const
+{
     for (Component* c = &target; c; c = c->Owner())
         if (auto* host = dynamic_cast<ExceptionHost*>(c)) return host;
     for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
@@ -174,21 +224,22 @@ ExceptionHost* Screen::FindExceptionHost(Component& target) const {
     return nullptr;
 }
 
-void Screen::HandleException(Component& target, std::exception_ptr error) {
+void Screen::HandleException(Component& target, std::exception_ptr error)
+{
     try {
         std::rethrow_exception(error);
     } catch (const app::EAbort&) {
         return;
     } catch (const ScriptFailure&) {
         throw;
-    } catch (...) {
-    }
+    } catch (...) {}
     ExceptionHost* host = FindExceptionHost(target);
     if (!host) std::rethrow_exception(error);
     host->HandleException(error, &target);
 }
 
-void Screen::Deliver(Component& target, const std::function<void()>& action) {
+void Screen::Deliver(Component& target, const std::function<void()>& action)
+{
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
@@ -207,6 +258,9 @@ void Screen::Deliver(Component& target, const std::function<void()>& action) {
     ProcessReleases();
 }
 
-void Beep() { TheScreen().CurrentUser().Beep(); }
+void Beep()
+{
+    TheScreen().CurrentUser().Beep();
+}
 
 }  // namespace vorda::ui

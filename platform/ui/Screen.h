@@ -17,8 +17,8 @@ class Form;
 
 enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
 inline constexpr MsgDlgType mtWarning = MsgDlgType::Warning, mtError = MsgDlgType::Error,
-                            mtInformation = MsgDlgType::Information,
-                            mtConfirmation = MsgDlgType::Confirmation, mtCustom = MsgDlgType::Custom;
+                            mtInformation = MsgDlgType::Information, mtConfirmation = MsgDlgType::Confirmation,
+                            mtCustom = MsgDlgType::Custom;
 std::string MsgDlgTypeName(MsgDlgType kind);  // "mtWarning"
 
 // A message box as the user sees it; the answer is the modal result of the pressed button.
@@ -35,9 +35,9 @@ struct FileDialogRequest {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     std::string title;
-    std::string fileName;    // proposed
+    std::string fileName;  // proposed
     std::string initialDir;
-    std::string filter;      // "Excel|*.xls|Todos|*.*"
+    std::string filter;  // "Excel|*.xls|Todos|*.*"
     std::string defaultExt;
     std::string Describe() const;
 };
@@ -152,7 +152,8 @@ private:
 // Sets the screen cursor for a scope (the hourglass of long operations) and restores it.
 class CursorScope {
 public:
-    explicit CursorScope(Cursor cursor = Cursor::HourGlass) : previous_(TheScreen().GetCursor()) {
+    explicit CursorScope(Cursor cursor = Cursor::HourGlass) : previous_(TheScreen().GetCursor())
+    {
         TheScreen().SetCursor(cursor);
     }
     ~CursorScope() { TheScreen().SetCursor(previous_); }

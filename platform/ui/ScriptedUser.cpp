@@ -3,8 +3,8 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
-#include "platform/ui/Grids.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/UserInput.h"
@@ -13,28 +13,32 @@
 namespace vorda::ui {
 namespace {
 
-Component* FindDeep(const Component& owner, std::string_view name) {
+Component* FindDeep(const Component& owner, std::string_view name)
+{
     if (Component* c = owner.FindComponent(name)) return c;
     for (const Component* child : owner.Components())
         if (Component* c = FindDeep(*child, name)) return c;
     return nullptr;
 }
 
-std::pair<std::string, std::string> SplitPath(const std::string& path) {
+std::pair<std::string, std::string> SplitPath(const std::string& path)
+{
     const auto dot = path.find('.');
     if (dot == std::string::npos) return {{}, path};
     return {path.substr(0, dot), path.substr(dot + 1)};
 }
 
 template <class T>
-T& As(Component& c, const char* what) {
+T& As(Component& c, const char* what)
+{
     auto* typed = dynamic_cast<T*>(&c);
     if (!typed) throw ScriptFailure(c.ClassName() + " '" + c.Name() + "' is not " + what);
     return *typed;
 }
 
 // A grid path may name the grid control's view; the user acts on the control.
-Control& GridOf(Component& c) {
+Control& GridOf(Component& c)
+{
     if (auto* view = dynamic_cast<GridTableView*>(&c)) {
         if (!view->Grid()) throw ScriptFailure("the view '" + view->Name() + "' is on no grid");
         return *view->Grid();
@@ -42,7 +46,8 @@ Control& GridOf(Component& c) {
     return As<Control>(c, "a grid");
 }
 
-std::string ItemsText(const text::Strings& items) {
+std::string ItemsText(const text::Strings& items)
+{
     std::string out;
     for (const auto& item : items) out += (out.empty() ? "\"" : ", \"") + item + "\"";
     return out;
@@ -50,67 +55,79 @@ std::string ItemsText(const text::Strings& items) {
 
 }  // namespace
 
-Component& ResolvePath(Form& form, const std::string& path) {
+Component& ResolvePath(Form& form, const std::string& path)
+{
     const auto [formName, name] = SplitPath(path);
     if (!formName.empty() && !text::EqualsIgnoringAsciiCase(formName, form.Name()))
-        throw ScriptFailure("'" + path + "' names the form '" + formName + "', but the acting form is '" + form.Name() + "'");
+        throw ScriptFailure("'" + path + "' names the form '" + formName + "', but the acting form is '" + form.Name() +
+                            "'");
     if (text::EqualsIgnoringAsciiCase(name, form.Name())) return form;
     if (Component* c = FindDeep(form, name)) return *c;
     throw ScriptFailure("the form '" + form.Name() + "' has no component '" + name + "'");
 }
 
-ScriptedUser::~ScriptedUser() {
+ScriptedUser::~ScriptedUser()
+{
     if (TheScreen().InstalledUser() == this) TheScreen().SetUser(nullptr);
 }
 
-void ScriptedUser::Write(const std::string& line) {
+void ScriptedUser::Write(const std::string& line)
+{
     log_.push_back(line);
     if (OnLog) OnLog(line);
 }
 
-void ScriptedUser::Fail(const std::string& message) const {
+void ScriptedUser::Fail(const std::string& message) const
+{
     failures_.push_back(message);
     throw ScriptFailure(message);
 }
 
 // ---- Boxes and dialogs
 
-ScriptedUser& ScriptedUser::ExpectBox(std::string text, ModalResult answer) {
+ScriptedUser& ScriptedUser::ExpectBox(std::string text, ModalResult answer)
+{
     expectedBoxes_.push_back({std::move(text), false, answer});
     return *this;
 }
 
-ScriptedUser& ScriptedUser::ExpectBoxContaining(std::string part, ModalResult answer) {
+ScriptedUser& ScriptedUser::ExpectBoxContaining(std::string part, ModalResult answer)
+{
     expectedBoxes_.push_back({std::move(part), true, answer});
     return *this;
 }
 
-ScriptedUser& ScriptedUser::SetBoxRule(BoxRule rule) {
+ScriptedUser& ScriptedUser::SetBoxRule(BoxRule rule)
+{
     rule_ = std::move(rule);
     return *this;
 }
 
-ScriptedUser& ScriptedUser::AnswerEveryBox(ModalResult answer) {
+ScriptedUser& ScriptedUser::AnswerEveryBox(ModalResult answer)
+{
     return SetBoxRule([answer](const MessageBoxRequest&) { return std::optional<ModalResult>(answer); });
 }
 
-ScriptedUser& ScriptedUser::ExpectFileDialog(std::optional<std::string> file) {
+ScriptedUser& ScriptedUser::ExpectFileDialog(std::optional<std::string> file)
+{
     expectedDialogs_.push_back(std::move(file));
     return *this;
 }
 
-ModalResult ScriptedUser::AnswerMessageBox(const MessageBoxRequest& request) {
+ModalResult ScriptedUser::AnswerMessageBox(const MessageBoxRequest& request)
+{
     std::optional<ModalResult> answer;
     if (!expectedBoxes_.empty()) {
         const ExpectedBox& expected = expectedBoxes_.front();
-        const bool match = expected.containing ? request.text.find(expected.text) != std::string::npos
-                                               : request.text == expected.text;
+        const bool match =
+            expected.containing ? request.text.find(expected.text) != std::string::npos : request.text == expected.text;
         if (match) {
             answer = expected.answer;
             expectedBoxes_.pop_front();
         } else if (!rule_) {
             Write("message box: " + request.Describe());
-            Fail("unexpected message box " + request.Describe() + "; the next expected one is \"" + expected.text + "\"");
+            Fail("unexpected message box " + request.Describe() + "; the next expected one is \"" + expected.text +
+                 "\"");
         }
     }
     if (!answer && rule_) answer = rule_(request);
@@ -123,7 +140,8 @@ ModalResult ScriptedUser::AnswerMessageBox(const MessageBoxRequest& request) {
     return *answer;
 }
 
-std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogRequest& request)
+{
     if (expectedDialogs_.empty()) {
         Write("file dialog: " + request.Describe());
         Fail("unexpected file dialog " + request.Describe());
@@ -135,7 +153,8 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
     return answer;
 }
 
-bool ScriptedUser::OpenDocument(const std::string& path) {
+bool ScriptedUser::OpenDocument(const std::string& path)
+{
     documents_.push_back(path);
     Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
     return documentsOpen_;
@@ -144,28 +163,32 @@ bool ScriptedUser::OpenDocument(const std::string& path) {
 // ---- Actions
 
 ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& path,
-                                  std::function<void(Form&, Component&)> run) {
+                                  std::function<void(Form&, Component&)> run)
+{
     const auto formName = SplitPath(path).first;
-    actions_.push_back({std::move(description), formName, [path, run = std::move(run)](Form& form) {
-                            run(form, ResolvePath(form, path));
-                        }});
+    actions_.push_back({std::move(description), formName,
+                        [path, run = std::move(run)](Form& form) { run(form, ResolvePath(form, path)); }});
     return *this;
 }
 
-ScriptedUser& ScriptedUser::Click(std::string path) {
+ScriptedUser& ScriptedUser::Click(std::string path)
+{
     return Queue("click " + path, path, [](Form&, Component& c) { input::Click(c); });
 }
 
-ScriptedUser& ScriptedUser::DblClick(std::string path) {
+ScriptedUser& ScriptedUser::DblClick(std::string path)
+{
     return Queue("double-click " + path, path,
                  [](Form&, Component& c) { input::DblClick(As<Control>(c, "a control")); });
 }
 
-ScriptedUser& ScriptedUser::Focus(std::string path) {
+ScriptedUser& ScriptedUser::Focus(std::string path)
+{
     return Queue("focus " + path, path, [](Form&, Component& c) { input::Focus(As<Control>(c, "a control")); });
 }
 
-ScriptedUser& ScriptedUser::Type(std::string path, std::string text) {
+ScriptedUser& ScriptedUser::Type(std::string path, std::string text)
+{
     Queue("type \"" + text + "\" into " + path, path,
           [text](Form&, Component& c) { input::Type(As<Control>(c, "a control"), text); });
     actions_.back().hiddenDescription = "type hidden text into " + path;
@@ -173,7 +196,8 @@ ScriptedUser& ScriptedUser::Type(std::string path, std::string text) {
     return *this;
 }
 
-ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift) {
+ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift)
+{
     const std::string description = "press " + ShortCutText({key, shift}) + (path.empty() ? "" : " on " + path);
     if (!path.empty())
         return Queue(description, path,
@@ -185,34 +209,37 @@ ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift) {
     return *this;
 }
 
-ScriptedUser& ScriptedUser::Choose(std::string path, std::string itemText) {
+ScriptedUser& ScriptedUser::Choose(std::string path, std::string itemText)
+{
     return Queue("choose \"" + itemText + "\" in " + path, path, [itemText](Form&, Component& c) {
         if (auto* lookup = dynamic_cast<DBLookupComboBox*>(&c)) {
             const int row = lookup->IndexOfText(itemText);
-            if (row < 0)
-                throw ScriptFailure("the look-up box '" + lookup->Name() + "' lists no \"" + itemText + "\"");
+            if (row < 0) throw ScriptFailure("the look-up box '" + lookup->Name() + "' lists no \"" + itemText + "\"");
             return input::ChooseLookup(*lookup, row);
         }
         auto& combo = As<ComboBox>(c, "a combo box");
         const int index = combo.Items().IndexOf(itemText);
         if (index < 0)
-            throw ScriptFailure("the combo box '" + combo.Name() + "' has no item \"" + itemText + "\" (items: " +
-                                ItemsText(combo.Items()) + ")");
+            throw ScriptFailure("the combo box '" + combo.Name() + "' has no item \"" + itemText +
+                                "\" (items: " + ItemsText(combo.Items()) + ")");
         input::Choose(combo, index);
     });
 }
 
-ScriptedUser& ScriptedUser::ChooseIndex(std::string path, int index) {
+ScriptedUser& ScriptedUser::ChooseIndex(std::string path, int index)
+{
     return Queue("choose item " + std::to_string(index) + " in " + path, path,
                  [index](Form&, Component& c) { input::Choose(As<ComboBox>(c, "a combo box"), index); });
 }
 
-ScriptedUser& ScriptedUser::Check(std::string path, bool checked) {
+ScriptedUser& ScriptedUser::Check(std::string path, bool checked)
+{
     return Queue(std::string(checked ? "check " : "uncheck ") + path, path,
                  [checked](Form&, Component& c) { input::Check(As<Control>(c, "a control"), checked); });
 }
 
-ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string pageName) {
+ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string pageName)
+{
     return Queue("select the tab " + pageName + " of " + pageControlPath, pageControlPath,
                  [pageName](Form& form, Component& c) {
                      auto& pages = As<PageControl>(c, "a page control");
@@ -220,75 +247,89 @@ ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string p
                  });
 }
 
-ScriptedUser& ScriptedUser::SelectRow(std::string gridPath, int row) {
+ScriptedUser& ScriptedUser::SelectRow(std::string gridPath, int row)
+{
     return Queue("select row " + std::to_string(row) + " of " + gridPath, gridPath,
                  [row](Form&, Component& c) { input::SelectRow(GridOf(c), row); });
 }
 
-ScriptedUser& ScriptedUser::DblClickRow(std::string gridPath, int row) {
+ScriptedUser& ScriptedUser::DblClickRow(std::string gridPath, int row)
+{
     return Queue("double-click row " + std::to_string(row) + " of " + gridPath, gridPath,
                  [row](Form&, Component& c) { input::DblClickRow(GridOf(c), row); });
 }
 
-ScriptedUser& ScriptedUser::ClickTitle(std::string gridPath, std::string column) {
+ScriptedUser& ScriptedUser::ClickTitle(std::string gridPath, std::string column)
+{
     return Queue("click the title " + column + " of " + gridPath, gridPath,
                  [column](Form&, Component& c) { input::ClickTitle(GridOf(c), column); });
 }
 
-ScriptedUser& ScriptedUser::ToggleCheck(std::string gridPath, int row, std::string column) {
+ScriptedUser& ScriptedUser::ToggleCheck(std::string gridPath, int row, std::string column)
+{
     return Queue("click the check box " + column + " of row " + std::to_string(row) + " of " + gridPath, gridPath,
                  [row, column](Form&, Component& c) { input::ToggleCheck(GridOf(c), row, column); });
 }
 
-ScriptedUser& ScriptedUser::EditCell(std::string gridPath, int row, std::string column, std::string text) {
-    return Queue("type \"" + text + "\" into " + column + " of row " + std::to_string(row) + " of " + gridPath, gridPath,
-                 [row, column, text](Form&, Component& c) { input::EditCell(GridOf(c), row, column, text); });
+ScriptedUser& ScriptedUser::EditCell(std::string gridPath, int row, std::string column, std::string text)
+{
+    return Queue("type \"" + text + "\" into " + column + " of row " + std::to_string(row) + " of " + gridPath,
+                 gridPath, [row, column, text](Form&, Component& c) { input::EditCell(GridOf(c), row, column, text); });
 }
 
-ScriptedUser& ScriptedUser::FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values) {
+ScriptedUser& ScriptedUser::FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values)
+{
     return Queue("filter " + column + " of " + gridPath, gridPath,
                  [column, values](Form&, Component& c) { input::FilterColumn(GridOf(c), column, values); });
 }
 
-ScriptedUser& ScriptedUser::ExpandAll(std::string gridPath) {
-    return Queue("expand every group of " + gridPath, gridPath, [](Form&, Component& c) { input::ExpandAll(GridOf(c)); });
+ScriptedUser& ScriptedUser::ExpandAll(std::string gridPath)
+{
+    return Queue("expand every group of " + gridPath, gridPath,
+                 [](Form&, Component& c) { input::ExpandAll(GridOf(c)); });
 }
 
-ScriptedUser& ScriptedUser::EditRow(std::string rowPath, std::string text) {
-    return Queue("type \"" + text + "\" into the row " + rowPath, rowPath, [text](Form&, Component& c) {
-        input::EditRow(As<VerticalGridRow>(c, "a vertical grid row"), text);
-    });
+ScriptedUser& ScriptedUser::EditRow(std::string rowPath, std::string text)
+{
+    return Queue("type \"" + text + "\" into the row " + rowPath, rowPath,
+                 [text](Form&, Component& c) { input::EditRow(As<VerticalGridRow>(c, "a vertical grid row"), text); });
 }
 
-ScriptedUser& ScriptedUser::ToggleRow(std::string rowPath) {
+ScriptedUser& ScriptedUser::ToggleRow(std::string rowPath)
+{
     return Queue("switch the row " + rowPath, rowPath,
                  [](Form&, Component& c) { input::ToggleRow(As<VerticalGridRow>(c, "a vertical grid row")); });
 }
 
-ScriptedUser& ScriptedUser::ChooseRow(std::string rowPath, std::string description) {
+ScriptedUser& ScriptedUser::ChooseRow(std::string rowPath, std::string description)
+{
     return Queue("choose \"" + description + "\" in the row " + rowPath, rowPath, [description](Form&, Component& c) {
         input::ChooseRow(As<VerticalGridRow>(c, "a vertical grid row"), description);
     });
 }
 
-ScriptedUser& ScriptedUser::ClickRowButton(std::string rowPath, int index) {
-    return Queue("click button " + std::to_string(index) + " of the row " + rowPath, rowPath, [index](Form&, Component& c) {
-        input::ClickRowButton(As<VerticalGridRow>(c, "a vertical grid row"), index);
-    });
+ScriptedUser& ScriptedUser::ClickRowButton(std::string rowPath, int index)
+{
+    return Queue(
+        "click button " + std::to_string(index) + " of the row " + rowPath, rowPath,
+        [index](Form&, Component& c) { input::ClickRowButton(As<VerticalGridRow>(c, "a vertical grid row"), index); });
 }
 
-ScriptedUser& ScriptedUser::CloseForm(std::string formName) {
+ScriptedUser& ScriptedUser::CloseForm(std::string formName)
+{
     actions_.push_back({"close the form" + (formName.empty() ? "" : " " + formName), formName,
                         [](Form& form) { input::CloseForm(form); }});
     return *this;
 }
 
-ScriptedUser& ScriptedUser::Do(std::string description, std::function<void(Form&)> step, std::string formName) {
+ScriptedUser& ScriptedUser::Do(std::string description, std::function<void(Form&)> step, std::string formName)
+{
     actions_.push_back({std::move(description), std::move(formName), std::move(step)});
     return *this;
 }
 
-const std::string& ScriptedUser::Describe(const Action& action, Form* form) {
+const std::string& ScriptedUser::Describe(const Action& action, Form* form)
+{
     if (!action.hiddenDescription) return action.description;
     if (!form) return *action.hiddenDescription;
     try {
@@ -299,7 +340,8 @@ const std::string& ScriptedUser::Describe(const Action& action, Form* form) {
     }
 }
 
-void ScriptedUser::RunAction(Action action, Form& form) {
+void ScriptedUser::RunAction(Action action, Form& form)
+{
     if (!action.formName.empty() && !text::EqualsIgnoringAsciiCase(action.formName, form.Name()))
         Fail("the next action (" + Describe(action, nullptr) + ") is for the form '" + action.formName +
              "', but the acting form is '" + form.Name() + "'");
@@ -312,7 +354,8 @@ void ScriptedUser::RunAction(Action action, Form& form) {
     }
 }
 
-void ScriptedUser::WaitModal(Form& form) {
+void ScriptedUser::WaitModal(Form& form)
+{
     if (actions_.empty())
         Fail("the modal form '" + form.Name() + "' (\"" + form.Caption() +
              "\") is still open and the script has no action left");
@@ -321,7 +364,8 @@ void ScriptedUser::WaitModal(Form& form) {
     RunAction(std::move(action), form);
 }
 
-void ScriptedUser::RunPending() {
+void ScriptedUser::RunPending()
+{
     while (!actions_.empty()) {
         Action action = std::move(actions_.front());
         actions_.pop_front();
@@ -331,7 +375,8 @@ void ScriptedUser::RunPending() {
     }
 }
 
-void ScriptedUser::Verify() const {
+void ScriptedUser::Verify() const
+{
     if (!failures_.empty()) throw ScriptFailure(failures_.front());
     if (!expectedBoxes_.empty())
         throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");

@@ -47,7 +47,11 @@ public:
     // A file (or nothing: the user cancels) for the next open or save dialog.
     ScriptedUser& ExpectFileDialog(std::optional<std::string> file);
     // Documents handed to the desktop's program are recorded and "open" unless told otherwise.
-    ScriptedUser& SetDocumentsOpen(bool open) { documentsOpen_ = open; return *this; }
+    ScriptedUser& SetDocumentsOpen(bool open)
+    {
+        documentsOpen_ = open;
+        return *this;
+    }
 
     // ---- Actions, run one per turn of a modal loop (or by RunPending).
     ScriptedUser& Click(std::string path);
@@ -119,8 +123,7 @@ private:
     };
     static const std::string& Describe(const Action& action, Form* form);
 
-    ScriptedUser& Queue(std::string description, const std::string& path,
-                        std::function<void(Form&, Component&)> run);
+    ScriptedUser& Queue(std::string description, const std::string& path, std::function<void(Form&, Component&)> run);
     void RunAction(Action action, Form& form);
     [[noreturn]] void Fail(const std::string& message) const;
     void Write(const std::string& line);

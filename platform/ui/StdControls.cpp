@@ -10,13 +10,15 @@
 namespace vorda::ui {
 namespace {
 
-std::u32string ToChars(std::string_view s) {
+std::u32string ToChars(std::string_view s)
+{
     std::u32string out;
     for (char32_t c : text::CodePoints(s)) out += c;
     return out;
 }
 
-std::string FromChars(std::u32string_view s) {
+std::string FromChars(std::u32string_view s)
+{
     std::string out;
     for (char32_t c : s) text::AppendCodePoint(out, c);
     return out;
@@ -26,14 +28,16 @@ constexpr char32_t kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kBackspace = 8;
 
 }  // namespace
 
-char32_t UpperChar(char32_t c) {
+char32_t UpperChar(char32_t c)
+{
     if (c >= U'a' && c <= U'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     if (c == 0xFF) return 0x178;
     return c;
 }
 
-char32_t LowerChar(char32_t c) {
+char32_t LowerChar(char32_t c)
+{
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
     if (c == 0x178) return 0xFF;
@@ -42,7 +46,8 @@ char32_t LowerChar(char32_t c) {
 
 // ---- Label
 
-const ClassInfo& Label::StaticInfo() {
+const ClassInfo& Label::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<Label>("Label", &Control::StaticInfo())
                                       .Property("Alignment", &Label::GetAlignment, &Label::SetAlignment)
                                       .Property("AutoSize", &Label::AutoSize, &Label::SetAutoSize)
@@ -55,20 +60,23 @@ const ClassInfo& Label::StaticInfo() {
 
 Label::Label(Component* owner) : Control(owner) {}
 
-void Label::SetFocusControl(Control* c) {
+void Label::SetFocusControl(Control* c)
+{
     if (focusControl_) RemoveFreeNotification(focusControl_);
     focusControl_ = c;
     if (c) FreeNotification(c);
 }
 
-void Label::Notification(Component* component, Operation operation) {
+void Label::Notification(Component* component, Operation operation)
+{
     Control::Notification(component, operation);
     if (operation == Operation::Remove && component == focusControl_) focusControl_ = nullptr;
 }
 
 // ---- CustomEdit
 
-const ClassInfo& CustomEdit::StaticInfo() {
+const ClassInfo& CustomEdit::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<CustomEdit>("CustomEdit", &WinControl::StaticInfo())
             .Property("CharCase", &CustomEdit::GetCharCase, &CustomEdit::SetCharCase)
@@ -90,12 +98,14 @@ const ClassInfo& CustomEdit::StaticInfo() {
     return info;
 }
 
-CustomEdit::CustomEdit(Component* owner) : WinControl(owner) {
+CustomEdit::CustomEdit(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
 }
 
-void CustomEdit::SetText(std::string text) {
+void CustomEdit::SetText(std::string text)
+{
     if (text == Text()) return;
     Control::SetText(std::move(text));
     selStart_ = std::min(selStart_, TextLength());
@@ -103,33 +113,44 @@ void CustomEdit::SetText(std::string text) {
     Change();
 }
 
-void CustomEdit::SetTextKeepingCaret(std::string text) {
+void CustomEdit::SetTextKeepingCaret(std::string text)
+{
     const int caret = selStart_;
     SetText(std::move(text));
     selStart_ = std::min(caret, TextLength());
 }
 
-std::string CustomEdit::DisplayText() const {
+std::string CustomEdit::DisplayText() const
+{
     if (!passwordChar_) return Text();
     std::string out;
     for (std::size_t i = 0, n = text::Length(Text()); i < n; ++i) text::AppendCodePoint(out, passwordChar_);
     return out;
 }
 
-int CustomEdit::TextLength() const { return static_cast<int>(text::Length(Text())); }
+int CustomEdit::TextLength() const
+{
+    return static_cast<int>(text::Length(Text()));
+}
 
-void CustomEdit::SetSelStart(int start) {
+void CustomEdit::SetSelStart(int start)
+{
     selStart_ = std::clamp(start, 0, TextLength());
     selLength_ = 0;
 }
 
-void CustomEdit::SetSelLength(int length) { selLength_ = std::clamp(length, 0, TextLength() - selStart_); }
+void CustomEdit::SetSelLength(int length)
+{
+    selLength_ = std::clamp(length, 0, TextLength() - selStart_);
+}
 
-std::string CustomEdit::SelText() const {
+std::string CustomEdit::SelText() const
+{
     return std::string(text::Substr(Text(), static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
-void CustomEdit::SetSelText(const std::string& replacement) {
+void CustomEdit::SetSelText(const std::string& replacement)
+{
     auto chars = ToChars(Text());
     const auto start = static_cast<std::size_t>(std::min(selStart_, static_cast<int>(chars.size())));
     const auto length = std::min(static_cast<std::size_t>(selLength_), chars.size() - start);
@@ -140,39 +161,56 @@ void CustomEdit::SetSelText(const std::string& replacement) {
     selLength_ = 0;
 }
 
-void CustomEdit::SelectAll() {
+void CustomEdit::SelectAll()
+{
     selStart_ = 0;
     selLength_ = TextLength();
 }
 
-void CustomEdit::ClearSelection() { SetSelText({}); }
+void CustomEdit::ClearSelection()
+{
+    SetSelText({});
+}
 
-void CustomEdit::DoEnter() {
+void CustomEdit::DoEnter()
+{
     if (autoSelect_) SelectAll();
     WinControl::DoEnter();
 }
 
-void CustomEdit::Change() {
+void CustomEdit::Change()
+{
     if (OnChange) OnChange(this);
 }
 
-void CustomEdit::KeyDown(Word& key, ShiftState shift) {
+void CustomEdit::KeyDown(Word& key, ShiftState shift)
+{
     WinControl::KeyDown(key, shift);
     switch (key) {
-        case VK_LEFT: SetSelStart(selStart_ - 1); break;
-        case VK_RIGHT: SetSelStart(selStart_ + selLength_ + 1); break;
-        case VK_HOME: SetSelStart(0); break;
-        case VK_END: SetSelStart(TextLength()); break;
+        case VK_LEFT:
+            SetSelStart(selStart_ - 1);
+            break;
+        case VK_RIGHT:
+            SetSelStart(selStart_ + selLength_ + 1);
+            break;
+        case VK_HOME:
+            SetSelStart(0);
+            break;
+        case VK_END:
+            SetSelStart(TextLength());
+            break;
         case VK_DELETE:
             if (!AcceptsTyping()) break;
             if (selLength_ == 0) SetSelLength(1);
             ClearSelection();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void CustomEdit::CharInput(char32_t key) {
+void CustomEdit::CharInput(char32_t key)
+{
     if (key == kCtrlC) {
         if (selLength_ > 0) Clipboard().SetAsText(SelText());
         return;
@@ -204,7 +242,8 @@ void CustomEdit::CharInput(char32_t key) {
     SetSelText(text::FromCodePoint(key));
 }
 
-const ClassInfo& Edit::StaticInfo() {
+const ClassInfo& Edit::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<Edit>("Edit", &CustomEdit::StaticInfo()).Build();
     return info;
 }
@@ -213,7 +252,8 @@ Edit::Edit(Component* owner) : CustomEdit(owner) {}
 
 // ---- Memo
 
-const ClassInfo& Memo::StaticInfo() {
+const ClassInfo& Memo::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<Memo>("Memo", &CustomEdit::StaticInfo())
                                       .Property("Lines", &Memo::Lines, &Memo::SetLines)
                                       .Property("WantReturns", &Memo::WantReturns, &Memo::SetWantReturns)
@@ -223,32 +263,40 @@ const ClassInfo& Memo::StaticInfo() {
     return info;
 }
 
-Memo::Memo(Component* owner) : CustomEdit(owner) { SetAutoSelect(false); }
+Memo::Memo(Component* owner) : CustomEdit(owner)
+{
+    SetAutoSelect(false);
+}
 
-text::Strings Memo::Lines() const {
+text::Strings Memo::Lines() const
+{
     text::Strings lines;
     lines.SetText(Text());
     return lines;
 }
 
-void Memo::SetLines(const text::Strings& lines) {
+void Memo::SetLines(const text::Strings& lines)
+{
     std::string joined = lines.Text();
     if (joined.size() >= 2) joined.resize(joined.size() - 2);  // no line end after the last line
     SetText(std::move(joined));
 }
 
-void Memo::AddLine(const std::string& line) {
+void Memo::AddLine(const std::string& line)
+{
     auto lines = Lines();
     if (!Text().empty() && (Text().back() == '\n')) lines.Add({});
     lines.Add(line);
     SetLines(lines);
 }
 
-bool Memo::WantsKey(Word key) const {
+bool Memo::WantsKey(Word key) const
+{
     return (key == VK_RETURN && wantReturns_) || (key == VK_TAB && wantTabs_);
 }
 
-void Memo::CharInput(char32_t key) {
+void Memo::CharInput(char32_t key)
+{
     if (key == U'\r') {
         if (wantReturns_ && AcceptsTyping()) SetSelText("\r\n");
         return;
@@ -262,14 +310,16 @@ void Memo::CharInput(char32_t key) {
 
 // ---- RichEdit
 
-const ClassInfo& RichEdit::StaticInfo() {
+const ClassInfo& RichEdit::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<RichEdit>("RichEdit", &Memo::StaticInfo()).Build();
     return info;
 }
 
 RichEdit::RichEdit(Component* owner) : Memo(owner) {}
 
-void RichEdit::AddColoredLine(const std::string& line, Color color, bool bold) {
+void RichEdit::AddColoredLine(const std::string& line, Color color, bool bold)
+{
     const int before = static_cast<int>(Lines().Count());
     AddLine(line);
     colors_.resize(static_cast<std::size_t>(before), FontColor());
@@ -279,16 +329,19 @@ void RichEdit::AddColoredLine(const std::string& line, Color color, bool bold) {
     Changed("Lines");
 }
 
-bool RichEdit::LineBold(int line) const {
+bool RichEdit::LineBold(int line) const
+{
     return line >= 0 && static_cast<std::size_t>(line) < bold_.size() && bold_[static_cast<std::size_t>(line)];
 }
 
-Color RichEdit::LineColor(int line) const {
+Color RichEdit::LineColor(int line) const
+{
     if (line >= 0 && static_cast<std::size_t>(line) < colors_.size()) return colors_[static_cast<std::size_t>(line)];
     return FontColor();
 }
 
-void RichEdit::SetText(std::string text) {
+void RichEdit::SetText(std::string text)
+{
     if (text.empty()) {
         colors_.clear();
         bold_.clear();
@@ -298,7 +351,8 @@ void RichEdit::SetText(std::string text) {
 
 // ---- Button
 
-const ClassInfo& Button::StaticInfo() {
+const ClassInfo& Button::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<Button>("Button", &WinControl::StaticInfo())
             .Custom(
@@ -314,20 +368,26 @@ const ClassInfo& Button::StaticInfo() {
     return info;
 }
 
-Button::Button(Component* owner) : WinControl(owner) { SetTabStop(true); }
+Button::Button(Component* owner) : WinControl(owner)
+{
+    SetTabStop(true);
+}
 
-void Button::Click() {
+void Button::Click()
+{
     if (Form* form = ParentForm(); form && modalResult_ != mrNone) form->SetModalResult(modalResult_);
     WinControl::Click();
 }
 
-void Button::CharInput(char32_t key) {
+void Button::CharInput(char32_t key)
+{
     if (key == U' ') Click();
 }
 
 // ---- CheckBox
 
-const ClassInfo& CheckBox::StaticInfo() {
+const ClassInfo& CheckBox::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<CheckBox>("CheckBox", &WinControl::StaticInfo())
                                       .Property("Checked", &CheckBox::Checked, &CheckBox::SetChecked)
                                       .Property("State", &CheckBox::State, &CheckBox::SetState)
@@ -337,45 +397,63 @@ const ClassInfo& CheckBox::StaticInfo() {
     return info;
 }
 
-CheckBox::CheckBox(Component* owner) : WinControl(owner) { SetTabStop(true); }
+CheckBox::CheckBox(Component* owner) : WinControl(owner)
+{
+    SetTabStop(true);
+}
 
-void CheckBox::SetState(CheckState state) {
+void CheckBox::SetState(CheckState state)
+{
     if (state == state_) return;
     state_ = state;
     Changed("Checked");
     Click();
 }
 
-void CheckBox::ShowState(CheckState state) {
+void CheckBox::ShowState(CheckState state)
+{
     if (state == state_) return;
     state_ = state;
     Changed("Checked");
 }
 
-void CheckBox::Toggle() {
+void CheckBox::Toggle()
+{
     switch (state_) {
-        case CheckState::Unchecked: SetState(CheckState::Checked); break;
-        case CheckState::Checked: SetState(allowGrayed_ ? CheckState::Grayed : CheckState::Unchecked); break;
-        case CheckState::Grayed: SetState(CheckState::Unchecked); break;
+        case CheckState::Unchecked:
+            SetState(CheckState::Checked);
+            break;
+        case CheckState::Checked:
+            SetState(allowGrayed_ ? CheckState::Grayed : CheckState::Unchecked);
+            break;
+        case CheckState::Grayed:
+            SetState(CheckState::Unchecked);
+            break;
     }
 }
 
-void CheckBox::CharInput(char32_t key) {
+void CheckBox::CharInput(char32_t key)
+{
     if (key == U' ') Toggle();
 }
 
 // ---- RadioButton
 
-const ClassInfo& RadioButton::StaticInfo() {
+const ClassInfo& RadioButton::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<RadioButton>("RadioButton", &WinControl::StaticInfo())
                                       .Property("Checked", &RadioButton::Checked, &RadioButton::SetChecked)
                                       .Build();
     return info;
 }
 
-RadioButton::RadioButton(Component* owner) : WinControl(owner) { SetTabStop(true); }
+RadioButton::RadioButton(Component* owner) : WinControl(owner)
+{
+    SetTabStop(true);
+}
 
-void RadioButton::SetChecked(bool checked) {
+void RadioButton::SetChecked(bool checked)
+{
     if (checked == checked_) return;
     checked_ = checked;
     Changed("Checked");
@@ -386,13 +464,15 @@ void RadioButton::SetChecked(bool checked) {
     Click();
 }
 
-void RadioButton::CharInput(char32_t key) {
+void RadioButton::CharInput(char32_t key)
+{
     if (key == U' ') SetChecked(true);
 }
 
 // ---- ComboBox
 
-const ClassInfo& ComboBox::StaticInfo() {
+const ClassInfo& ComboBox::StaticInfo()
+{
     static const ClassInfo info =
         ClassBuilder<ComboBox>("ComboBox", &WinControl::StaticInfo())
             .Property("Style", &ComboBox::Style, &ComboBox::SetStyle)
@@ -409,30 +489,35 @@ const ClassInfo& ComboBox::StaticInfo() {
     return info;
 }
 
-ComboBox::ComboBox(Component* owner) : WinControl(owner) {
+ComboBox::ComboBox(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
     items_.OnChange = [this] { ItemsChanged(); };
 }
 
-void ComboBox::ItemsChanged() {
+void ComboBox::ItemsChanged()
+{
     if (itemIndex_ >= static_cast<int>(items_.Count())) itemIndex_ = -1;
     Changed("Items");
 }
 
-void ComboBox::SetItems(const text::Strings& items) {
+void ComboBox::SetItems(const text::Strings& items)
+{
     items_.Assign(items);
     ItemsChanged();
 }
 
-void ComboBox::SetItemIndex(int index) {
+void ComboBox::SetItemIndex(int index)
+{
     if (index < -1 || index >= static_cast<int>(items_.Count())) index = -1;
     itemIndex_ = index;
     Control::SetText(index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string());
     Changed("ItemIndex");
 }
 
-void ComboBox::SetText(std::string text) {
+void ComboBox::SetText(std::string text)
+{
     // A drop-down list shows only its items; a free text selects the item it names, if any.
     const int found = items_.IndexOf(text);
     if (style_ == ComboStyle::DropDownList) {
@@ -443,16 +528,20 @@ void ComboBox::SetText(std::string text) {
     Control::SetText(std::move(text));
 }
 
-void ComboBox::ChooseItem(int index) {
+void ComboBox::ChooseItem(int index)
+{
     if (OnDropDown) OnDropDown(this);
     SetItemIndex(index);
     Click();
-    if (OnSelect) OnSelect(this);
-    else if (OnChange) OnChange(this);
+    if (OnSelect)
+        OnSelect(this);
+    else if (OnChange)
+        OnChange(this);
     if (OnCloseUp) OnCloseUp(this);
 }
 
-void ComboBox::CharInput(char32_t key) {
+void ComboBox::CharInput(char32_t key)
+{
     if (style_ == ComboStyle::DropDownList || ReadOnly() || key < 32) return;
     std::string typed = Text();
     text::AppendCodePoint(typed, key);
@@ -462,7 +551,8 @@ void ComboBox::CharInput(char32_t key) {
 
 // ---- GroupBox
 
-const ClassInfo& GroupBox::StaticInfo() {
+const ClassInfo& GroupBox::StaticInfo()
+{
     static const ClassInfo info = ClassBuilder<GroupBox>("GroupBox", &WinControl::StaticInfo()).Build();
     return info;
 }

@@ -27,14 +27,12 @@ struct Color {
     static constexpr Color Rgb(int r, int g, int b) { return {r | (g << 8) | (b << 16)}; }
 };
 namespace colors {
-inline constexpr Color Black{0x000000}, Maroon{0x000080}, Green{0x008000}, Olive{0x008080},
-    Navy{0x800000}, Purple{0x800080}, Teal{0x808000}, Gray{0x808080}, Silver{0xC0C0C0},
-    Red{0x0000FF}, Lime{0x00FF00}, Yellow{0x00FFFF}, Blue{0xFF0000}, Fuchsia{0xFF00FF},
-    Aqua{0xFFFF00}, White{0xFFFFFF};
+inline constexpr Color Black{0x000000}, Maroon{0x000080}, Green{0x008000}, Olive{0x008080}, Navy{0x800000},
+    Purple{0x800080}, Teal{0x808000}, Gray{0x808080}, Silver{0xC0C0C0}, Red{0x0000FF}, Lime{0x00FF00}, Yellow{0x00FFFF},
+    Blue{0xFF0000}, Fuchsia{0xFF00FF}, Aqua{0xFFFF00}, White{0xFFFFFF};
 // System colours resolved by a renderer.
-inline constexpr Color Window{-0x7FFFFFFB}, WindowText{-0x7FFFFFF8}, BtnFace{-0x7FFFFFF1},
-    GrayText{-0x7FFFFFEF}, Highlight{-0x7FFFFFF3}, HighlightText{-0x7FFFFFF2},
-    InfoBk{-0x7FFFFFE8}, None{0x1FFFFFFF}, Default{0x20000000};
+inline constexpr Color Window{-0x7FFFFFFB}, WindowText{-0x7FFFFFF8}, BtnFace{-0x7FFFFFF1}, GrayText{-0x7FFFFFEF},
+    Highlight{-0x7FFFFFF3}, HighlightText{-0x7FFFFFF2}, InfoBk{-0x7FFFFFE8}, None{0x1FFFFFFF}, Default{0x20000000};
 }  // namespace colors
 // "clNavy" or a number; throws std::invalid_argument on an unknown name.
 Color ParseColor(std::string_view text);
@@ -55,11 +53,11 @@ struct OptionSet {
 
 // Virtual key codes of the host's keyboard.
 using Word = std::uint16_t;
-inline constexpr Word VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
-    VK_MENU = 18, VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35,
-    VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45,
-    VK_DELETE = 46, VK_F1 = 112, VK_F2 = 113, VK_F3 = 114, VK_F4 = 115, VK_F5 = 116, VK_F6 = 117,
-    VK_F7 = 118, VK_F8 = 119, VK_F9 = 120, VK_F10 = 121, VK_F11 = 122, VK_F12 = 123;
+inline constexpr Word VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
+                      VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
+                      VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
+                      VK_F1 = 112, VK_F2 = 113, VK_F3 = 114, VK_F4 = 115, VK_F5 = 116, VK_F6 = 117, VK_F7 = 118,
+                      VK_F8 = 119, VK_F9 = 120, VK_F10 = 121, VK_F11 = 122, VK_F12 = 123;
 
 // Modifier keys held with a key.
 struct ShiftState {
@@ -80,9 +78,8 @@ std::string ShortCutText(ShortCut shortCut);
 
 // Modal results, also the answers of message boxes (the host's IDOK ... IDNO use the same values).
 using ModalResult = int;
-inline constexpr ModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-    mrIgnore = 5, mrYes = 6, mrNo = 7, mrClose = 8, mrHelp = 9, mrAll = 12, mrNoToAll = 13,
-    mrYesToAll = 14;
+inline constexpr ModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                             mrNo = 7, mrClose = 8, mrHelp = 9, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14;
 std::string ModalResultName(ModalResult result);  // "mrOk"
 ModalResult ParseModalResult(std::string_view name);
 

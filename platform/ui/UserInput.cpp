@@ -5,8 +5,8 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
-#include "platform/ui/Grids.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Screen.h"
@@ -16,45 +16,64 @@
 namespace vorda::ui::input {
 namespace {
 
-std::string Describe(const Component& c) { return c.ClassName() + " '" + c.Name() + "'"; }
+std::string Describe(const Component& c)
+{
+    return c.ClassName() + " '" + c.Name() + "'";
+}
 
-void RequireReachable(const Control& c, const char* verb) {
+void RequireReachable(const Control& c, const char* verb)
+{
     if (!c.Showing()) throw ScriptFailure(std::string("cannot ") + verb + " " + Describe(c) + ": it is not visible");
     if (!c.EnabledChain()) throw ScriptFailure(std::string("cannot ") + verb + " " + Describe(c) + ": it is disabled");
 }
 
-void Deliver(Component& target, const std::function<void()>& action) { TheScreen().Deliver(target, action); }
+void Deliver(Component& target, const std::function<void()>& action)
+{
+    TheScreen().Deliver(target, action);
+}
 
 // Gives the control the focus as a mouse click would; the focus may be kept elsewhere by an
 // exit handler that refuses to let go.
-void FocusForInput(Control& c, const char* verb) {
+void FocusForInput(Control& c, const char* verb)
+{
     RequireReachable(c, verb);
     if (!c.IsWindowed() || c.Focused()) return;
     Deliver(c, [&c] { c.SetFocus(); });
 }
 
-Word KeyOfChar(char32_t c) {
+Word KeyOfChar(char32_t c)
+{
     if (c >= U'a' && c <= U'z') return Word(c - 32);
     if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ') return Word(c);
     switch (c) {
-        case U',': return 188;
-        case U'-': return 189;
-        case U'.': return 190;
-        case U'\r': return VK_RETURN;
-        case U'\t': return VK_TAB;
-        case 8: return VK_BACK;
-        case 27: return VK_ESCAPE;
-        default: return 0xE5;  // a key the host's keyboard reports as processed
+        case U',':
+            return 188;
+        case U'-':
+            return 189;
+        case U'.':
+            return 190;
+        case U'\r':
+            return VK_RETURN;
+        case U'\t':
+            return VK_TAB;
+        case 8:
+            return VK_BACK;
+        case 27:
+            return VK_ESCAPE;
+        default:
+            return 0xE5;  // a key the host's keyboard reports as processed
     }
 }
 
-bool TryShortCut(Control& c, ShortCut shortCut) {
+bool TryShortCut(Control& c, ShortCut shortCut)
+{
     for (Control* p = &c; p; p = p->Parent())
         if (PopupMenu* menu = p->GetPopupMenu(); menu && menu->IsShortCut(shortCut)) return true;
     return false;
 }
 
-bool TryDialogKey(Control& c, Form& form, Word key, ShiftState shift) {
+bool TryDialogKey(Control& c, Form& form, Word key, ShiftState shift)
+{
     if (c.WantsKey(key)) return false;
     if (key == VK_TAB && !shift.ctrl && !shift.alt) {
         form.SelectNext(&c, !shift.shift, true);
@@ -79,7 +98,8 @@ bool TryDialogKey(Control& c, Form& form, Word key, ShiftState shift) {
 }
 
 // One key through the whole chain; the character, when the key makes one, follows its key-down.
-void PressKey(Control& c, Word key, ShiftState shift, char32_t character) {
+void PressKey(Control& c, Word key, ShiftState shift, char32_t character)
+{
     Form* form = c.ParentForm();
     if (!form) throw ScriptFailure("cannot press a key on " + Describe(c) + ": it is on no form");
     if (TryShortCut(c, {key, shift})) return;
@@ -109,21 +129,28 @@ void PressKey(Control& c, Word key, ShiftState shift, char32_t character) {
 
 }  // namespace
 
-char32_t CharOfKey(Word key, ShiftState shift) {
+char32_t CharOfKey(Word key, ShiftState shift)
+{
     if (shift.alt) return 0;
     if (shift.ctrl) return key >= 'A' && key <= 'Z' ? char32_t(key - 'A' + 1) : 0;
     if (key >= 'A' && key <= 'Z') return shift.shift ? char32_t(key) : char32_t(key + 32);
     if ((key >= '0' && key <= '9') || key == VK_SPACE) return char32_t(key);
     switch (key) {
-        case VK_RETURN: return U'\r';
-        case VK_ESCAPE: return 27;
-        case VK_BACK: return 8;
-        case VK_TAB: return U'\t';
-        default: return 0;
+        case VK_RETURN:
+            return U'\r';
+        case VK_ESCAPE:
+            return 27;
+        case VK_BACK:
+            return 8;
+        case VK_TAB:
+            return U'\t';
+        default:
+            return 0;
     }
 }
 
-void Click(Component& target) {
+void Click(Component& target)
+{
     if (auto* item = dynamic_cast<MenuItem*>(&target)) {
         if (!item->Enabled()) throw ScriptFailure("cannot click " + Describe(*item) + ": it is disabled");
         Deliver(*item, [item] { item->Click(); });
@@ -139,18 +166,21 @@ void Click(Component& target) {
     Deliver(*control, [control] { control->Click(); });
 }
 
-void DblClick(Control& target) {
+void DblClick(Control& target)
+{
     FocusForInput(target, "double-click");
     Deliver(target, [&target] { target.DblClick(); });
 }
 
-void Focus(Control& target) {
+void Focus(Control& target)
+{
     FocusForInput(target, "focus");
     if (target.IsWindowed() && !target.Focused())
         throw ScriptFailure("could not focus " + Describe(target) + ": the focus stayed elsewhere");
 }
 
-void Type(Control& target, std::string_view text) {
+void Type(Control& target, std::string_view text)
+{
     Focus(target);
     for (char32_t c : text::CodePoints(text)) {
         Form* form = target.ParentForm();
@@ -160,14 +190,16 @@ void Type(Control& target, std::string_view text) {
     }
 }
 
-void Key(Control& target, Word key, ShiftState shift) {
+void Key(Control& target, Word key, ShiftState shift)
+{
     FocusForInput(target, "press a key on");
     Form* form = target.ParentForm();
     Control* focused = form && form->ActiveControl() ? form->ActiveControl() : &target;
     Deliver(*focused, [focused, key, shift] { PressKey(*focused, key, shift, CharOfKey(key, shift)); });
 }
 
-void Choose(ComboBox& combo, int index) {
+void Choose(ComboBox& combo, int index)
+{
     FocusForInput(combo, "choose in");
     if (combo.ReadOnly()) throw ScriptFailure("cannot choose in " + Describe(combo) + ": it is read-only");
     if (index < 0 || index >= static_cast<int>(combo.Items().Count()))
@@ -176,7 +208,8 @@ void Choose(ComboBox& combo, int index) {
     Deliver(combo, [&combo, index] { combo.ChooseItem(index); });
 }
 
-void Check(Control& target, bool checked) {
+void Check(Control& target, bool checked)
+{
     if (auto* check = dynamic_cast<CheckBox*>(&target)) {
         if (check->Checked() != checked) Click(*check);
         return;
@@ -189,39 +222,47 @@ void Check(Control& target, bool checked) {
     throw ScriptFailure("cannot check " + Describe(target) + ": it is no check box or radio button");
 }
 
-void SelectTab(PageControl& pages, TabSheet& page) {
+void SelectTab(PageControl& pages, TabSheet& page)
+{
     RequireReachable(pages, "select a tab of");
     if (!page.TabVisible()) throw ScriptFailure("cannot select the page '" + page.Name() + "': its tab is hidden");
     Deliver(pages, [&pages, &page] { pages.SelectTab(&page); });
 }
 
-void CloseForm(Form& form) {
+void CloseForm(Form& form)
+{
     if (!form.Visible()) throw ScriptFailure("cannot close the form '" + form.Name() + "': it is not shown");
     Deliver(form, [&form] { form.Close(); });
 }
 
-void ChooseLookup(DBLookupComboBox& combo, int index) {
+void ChooseLookup(DBLookupComboBox& combo, int index)
+{
     FocusForInput(combo, "choose in");
     if (combo.ReadOnly()) throw ScriptFailure("cannot choose in " + Describe(combo) + ": it is read-only");
     const int count = static_cast<int>(combo.Items().size());
     if (index < 0 || index >= count)
-        throw ScriptFailure("cannot choose row " + std::to_string(index) + " of " + Describe(combo) + ": its list has " +
-                            std::to_string(count) + " rows");
+        throw ScriptFailure("cannot choose row " + std::to_string(index) + " of " + Describe(combo) +
+                            ": its list has " + std::to_string(count) + " rows");
     Deliver(combo, [&combo, index] { combo.ChooseItem(index); });
 }
 
 namespace {
 
-DBGrid* AsDBGrid(Control& grid) { return dynamic_cast<DBGrid*>(&grid); }
+DBGrid* AsDBGrid(Control& grid)
+{
+    return dynamic_cast<DBGrid*>(&grid);
+}
 
-GridTableView& ViewOf(Control& grid) {
+GridTableView& ViewOf(Control& grid)
+{
     auto* control = dynamic_cast<GridControl*>(&grid);
     if (!control) throw ScriptFailure(Describe(grid) + " is not a grid");
     if (!control->ActiveView()) throw ScriptFailure("the grid '" + grid.Name() + "' has no view");
     return *control->ActiveView();
 }
 
-int DBGridColumnIndex(DBGrid& grid, std::string_view name) {
+int DBGridColumnIndex(DBGrid& grid, std::string_view name)
+{
     for (int i = 0; i < grid.ColumnCount(); ++i) {
         DBGridColumn* c = grid.Column(i);
         if (text::EqualsIgnoringAsciiCase(c->Name(), name) || text::EqualsIgnoringAsciiCase(c->FieldName(), name) ||
@@ -231,20 +272,23 @@ int DBGridColumnIndex(DBGrid& grid, std::string_view name) {
     throw ScriptFailure("the grid '" + grid.Name() + "' has no column '" + std::string(name) + "'");
 }
 
-GridColumn& ViewColumn(GridTableView& view, std::string_view name) {
+GridColumn& ViewColumn(GridTableView& view, std::string_view name)
+{
     if (GridColumn* c = view.ColumnByName(name)) return *c;
     for (GridColumn* c : view.Columns())
         if (c->Caption() == name) return *c;
     throw ScriptFailure("the view '" + view.Name() + "' has no column '" + std::string(name) + "'");
 }
 
-void RequireRow(int row, int count, const Control& grid) {
+void RequireRow(int row, int count, const Control& grid)
+{
     if (row < 0 || row >= count)
         throw ScriptFailure("the grid '" + grid.Name() + "' shows " + std::to_string(count) + " rows, not row " +
                             std::to_string(row));
 }
 
-void CheckRow(Control& grid, int row) {
+void CheckRow(Control& grid, int row)
+{
     if (DBGrid* g = AsDBGrid(grid)) return RequireRow(row, g->RowCount(), grid);
     GridTableView& view = ViewOf(grid);
     RequireRow(row, view.DisplayRowCount(), grid);
@@ -252,7 +296,8 @@ void CheckRow(Control& grid, int row) {
 
 }  // namespace
 
-void SelectRow(Control& grid, int row) {
+void SelectRow(Control& grid, int row)
+{
     FocusForInput(grid, "select a row of");
     CheckRow(grid, row);
     if (DBGrid* g = AsDBGrid(grid)) return Deliver(grid, [g, row] { g->SelectRow(row); });
@@ -260,12 +305,14 @@ void SelectRow(Control& grid, int row) {
     Deliver(grid, [&view, row] { view.FocusRow(row); });
 }
 
-void DblClickRow(Control& grid, int row) {
+void DblClickRow(Control& grid, int row)
+{
     SelectRow(grid, row);
     Deliver(grid, [&grid] { grid.DblClick(); });
 }
 
-void ClickTitle(Control& grid, std::string_view column) {
+void ClickTitle(Control& grid, std::string_view column)
+{
     FocusForInput(grid, "click a title of");
     if (DBGrid* g = AsDBGrid(grid)) {
         const int index = DBGridColumnIndex(*g, column);
@@ -276,18 +323,21 @@ void ClickTitle(Control& grid, std::string_view column) {
     Deliver(grid, [&view, &c] { view.ClickHeader(c); });
 }
 
-void ToggleCheck(Control& grid, int row, std::string_view column) {
+void ToggleCheck(Control& grid, int row, std::string_view column)
+{
     FocusForInput(grid, "check a cell of");
     CheckRow(grid, row);
     GridTableView& view = ViewOf(grid);
     GridColumn& c = ViewColumn(view, column);
     if (!c.CheckBox()) throw ScriptFailure("the column '" + std::string(column) + "' has no check boxes");
     if (!view.CanEdit(c)) throw ScriptFailure("the column '" + std::string(column) + "' is read-only");
-    if (view.Row(row).group) throw ScriptFailure("row " + std::to_string(row) + " of '" + grid.Name() + "' is a group row");
+    if (view.Row(row).group)
+        throw ScriptFailure("row " + std::to_string(row) + " of '" + grid.Name() + "' is a group row");
     Deliver(grid, [&view, &c, row] { view.ToggleCheck(row, c); });
 }
 
-void EditCell(Control& grid, int row, std::string_view column, std::string_view value) {
+void EditCell(Control& grid, int row, std::string_view column, std::string_view value)
+{
     FocusForInput(grid, "edit a cell of");
     CheckRow(grid, row);
     const std::string typed(value);
@@ -304,7 +354,8 @@ void EditCell(Control& grid, int row, std::string_view column, std::string_view 
     Deliver(grid, [&view, &c, row, typed] { view.EditCell(row, c, typed); });
 }
 
-void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values) {
+void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values)
+{
     RequireReachable(grid, "filter");
     GridTableView& view = ViewOf(grid);
     GridColumn& c = ViewColumn(view, column);
@@ -316,13 +367,15 @@ void FilterColumn(Control& grid, std::string_view column, const std::vector<std:
     });
 }
 
-void ClearFilter(Control& grid, std::string_view column) {
+void ClearFilter(Control& grid, std::string_view column)
+{
     RequireReachable(grid, "filter");
     GridColumn& c = ViewColumn(ViewOf(grid), column);
     Deliver(grid, [&c] { c.ClearFilter(); });
 }
 
-void ExpandAll(Control& grid) {
+void ExpandAll(Control& grid)
+{
     RequireReachable(grid, "expand the groups of");
     GridTableView& view = ViewOf(grid);
     Deliver(grid, [&view] { view.FullExpand(); });
@@ -330,7 +383,8 @@ void ExpandAll(Control& grid) {
 
 namespace {
 
-DBVerticalGrid& ReachableRow(VerticalGridRow& row, bool editing) {
+DBVerticalGrid& ReachableRow(VerticalGridRow& row, bool editing)
+{
     DBVerticalGrid* grid = row.Grid();
     if (!grid) throw ScriptFailure("the row '" + row.Name() + "' is on no grid");
     FocusForInput(*grid, "edit a row of");
@@ -343,22 +397,26 @@ DBVerticalGrid& ReachableRow(VerticalGridRow& row, bool editing) {
 
 }  // namespace
 
-void EditRow(VerticalGridRow& row, std::string_view value) {
+void EditRow(VerticalGridRow& row, std::string_view value)
+{
     DBVerticalGrid& grid = ReachableRow(row, true);
     Deliver(grid, [&grid, &row, typed = std::string(value)] { grid.EditRow(row, typed); });
 }
 
-void ToggleRow(VerticalGridRow& row) {
+void ToggleRow(VerticalGridRow& row)
+{
     DBVerticalGrid& grid = ReachableRow(row, true);
     Deliver(grid, [&grid, &row] { grid.ToggleRow(row); });
 }
 
-void ChooseRow(VerticalGridRow& row, std::string_view description) {
+void ChooseRow(VerticalGridRow& row, std::string_view description)
+{
     DBVerticalGrid& grid = ReachableRow(row, true);
     Deliver(grid, [&grid, &row, chosen = std::string(description)] { grid.ChooseRow(row, chosen); });
 }
 
-void ClickRowButton(VerticalGridRow& row, int index) {
+void ClickRowButton(VerticalGridRow& row, int index)
+{
     DBVerticalGrid& grid = ReachableRow(row, false);
     if (!row.ButtonEnabled(index))
         throw ScriptFailure("button " + std::to_string(index) + " of the row '" + row.Name() + "' is disabled");

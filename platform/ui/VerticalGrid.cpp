@@ -14,7 +14,8 @@ VORDA_ENUM_NAMES(RowEditor, {"reText", RowEditor::Text}, {"reCheckBox", RowEdito
 
 namespace {
 
-void Collect(const std::vector<VerticalGridRow*>& rows, bool visibleOnly, std::vector<VerticalGridRow*>& out) {
+void Collect(const std::vector<VerticalGridRow*>& rows, bool visibleOnly, std::vector<VerticalGridRow*>& out)
+{
     for (VerticalGridRow* row : rows) {
         if (visibleOnly && !row->Visible()) continue;
         out.push_back(row);
@@ -22,7 +23,8 @@ void Collect(const std::vector<VerticalGridRow*>& rows, bool visibleOnly, std::v
     }
 }
 
-std::pair<std::string, std::string> SplitItem(const std::string& line) {
+std::pair<std::string, std::string> SplitItem(const std::string& line)
+{
     const auto eq = line.find('=');
     if (eq == std::string::npos) return {line, line};
     return {line.substr(0, eq), line.substr(eq + 1)};
@@ -32,7 +34,8 @@ std::pair<std::string, std::string> SplitItem(const std::string& line) {
 
 // ---- VerticalGridRow
 
-const ClassInfo& VerticalGridRow::StaticInfo() {
+const ClassInfo& VerticalGridRow::StaticInfo()
+{
     using R = VerticalGridRow;
     static const ClassInfo info = ClassBuilder<R>("VerticalGridRow", &Component::StaticInfo())
                                       .Property("Caption", &R::Caption, &R::SetCaption)
@@ -63,84 +66,107 @@ const ClassInfo& VerticalGridRow::StaticInfo() {
 
 VerticalGridRow::VerticalGridRow(Component* owner) : Component(owner) {}
 
-VerticalGridRow::~VerticalGridRow() {
+VerticalGridRow::~VerticalGridRow()
+{
     for (VerticalGridRow* child : rows_) child->parent_ = nullptr;
-    auto erase = [this](std::vector<VerticalGridRow*>& list) { list.erase(std::remove(list.begin(), list.end(), this), list.end()); };
-    if (parent_) erase(parent_->rows_);
-    else if (grid_) erase(grid_->rows_);
+    auto erase = [this](std::vector<VerticalGridRow*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    };
+    if (parent_)
+        erase(parent_->rows_);
+    else if (grid_)
+        erase(grid_->rows_);
 }
 
-void VerticalGridRow::InsertChildObject(Component* child) {
+void VerticalGridRow::InsertChildObject(Component* child)
+{
     auto* row = dynamic_cast<VerticalGridRow*>(child);
     if (!row) return Component::InsertChildObject(child);
     rows_.push_back(row);
     row->parent_ = this;
 }
 
-void VerticalGridRow::Notify(std::string_view property) {
+void VerticalGridRow::Notify(std::string_view property)
+{
     if (DBVerticalGrid* grid = Grid()) TheScreen().PropertyChanged(*grid, property);
 }
 
-void VerticalGridRow::SetVisible(bool v) {
+void VerticalGridRow::SetVisible(bool v)
+{
     visible_ = v;
     Notify("Rows");
 }
 
-void VerticalGridRow::SetExpanded(bool v) {
+void VerticalGridRow::SetExpanded(bool v)
+{
     expanded_ = v;
     Notify("Rows");
 }
 
-void VerticalGridRow::SetEditing(bool v) {
+void VerticalGridRow::SetEditing(bool v)
+{
     editing_ = v;
     Notify("Rows");
 }
 
-void VerticalGridRow::SetReadOnly(bool v) {
+void VerticalGridRow::SetReadOnly(bool v)
+{
     readOnly_ = v;
     Notify("Rows");
 }
 
-void VerticalGridRow::SetContentStyle(std::string v) {
+void VerticalGridRow::SetContentStyle(std::string v)
+{
     contentStyle_ = std::move(v);
     Notify("Rows");
 }
 
-void VerticalGridRow::SetCaptionStyle(std::string v) {
+void VerticalGridRow::SetCaptionStyle(std::string v)
+{
     captionStyle_ = std::move(v);
     Notify("Rows");
 }
 
-void VerticalGridRow::SetButtonCount(int n) { buttonsEnabled_.assign(static_cast<std::size_t>(std::max(n, 0)), true); }
+void VerticalGridRow::SetButtonCount(int n)
+{
+    buttonsEnabled_.assign(static_cast<std::size_t>(std::max(n, 0)), true);
+}
 
-bool VerticalGridRow::ButtonEnabled(int index) const {
+bool VerticalGridRow::ButtonEnabled(int index) const
+{
     return index >= 0 && index < ButtonCount() && !buttonsLocked_ && buttonsEnabled_[static_cast<std::size_t>(index)];
 }
 
-void VerticalGridRow::LockButtons(bool locked) {
+void VerticalGridRow::LockButtons(bool locked)
+{
     buttonsLocked_ = locked;
     Notify("Rows");
 }
 
-void VerticalGridRow::SetButtonEnabled(int index, bool enabled) {
-    if (index < 0 || index >= ButtonCount()) throw EInvalidOperation("the row '" + Name() + "' has no button " + std::to_string(index));
+void VerticalGridRow::SetButtonEnabled(int index, bool enabled)
+{
+    if (index < 0 || index >= ButtonCount())
+        throw EInvalidOperation("the row '" + Name() + "' has no button " + std::to_string(index));
     buttonsEnabled_[static_cast<std::size_t>(index)] = enabled;
     Notify("Rows");
 }
 
-DBVerticalGrid* VerticalGridRow::Grid() const {
+DBVerticalGrid* VerticalGridRow::Grid() const
+{
     const VerticalGridRow* top = this;
     while (top->parent_) top = top->parent_;
     return top->grid_;
 }
 
-db::Field* VerticalGridRow::Field() const {
+db::Field* VerticalGridRow::Field() const
+{
     DBVerticalGrid* grid = Grid();
     db::DataSet* ds = grid ? grid->DataSet() : nullptr;
     return ds && ds->Active() && !fieldName_.empty() ? ds->FindField(fieldName_) : nullptr;
 }
 
-bool VerticalGridRow::CanEdit() const {
+bool VerticalGridRow::CanEdit() const
+{
     DBVerticalGrid* grid = Grid();
     db::Field* field = Field();
     if (!grid || grid->ReadOnly() || category_ || !editing_ || readOnly_) return false;
@@ -148,7 +174,8 @@ bool VerticalGridRow::CanEdit() const {
     return field && !field->ReadOnly && !field->Owner().ReadOnly;
 }
 
-std::string VerticalGridRow::DisplayText() {
+std::string VerticalGridRow::DisplayText()
+{
     db::Field* field = Field();
     std::string shown = field ? field->AsString() : std::string();
     if (field && editor_ == RowEditor::CheckBox)
@@ -164,7 +191,8 @@ std::string VerticalGridRow::DisplayText() {
     return shown;
 }
 
-void VerticalGridRow::ExpandAll(bool expanded) {
+void VerticalGridRow::ExpandAll(bool expanded)
+{
     expanded_ = expanded;
     for (VerticalGridRow* row : rows_) row->ExpandAll(expanded);
     Notify("Rows");
@@ -172,15 +200,18 @@ void VerticalGridRow::ExpandAll(bool expanded) {
 
 // ---- DBVerticalGrid
 
-const ClassInfo& DBVerticalGrid::StaticInfo() {
-    static const ClassInfo info = ClassBuilder<DBVerticalGrid>("DBVerticalGrid", &WinControl::StaticInfo())
-                                      .Property("DataSource", &DBVerticalGrid::DataSource, &DBVerticalGrid::SetDataSource)
-                                      .Property("ReadOnly", &Control::ReadOnly, &Control::SetReadOnly)
-                                      .Build();
+const ClassInfo& DBVerticalGrid::StaticInfo()
+{
+    static const ClassInfo info =
+        ClassBuilder<DBVerticalGrid>("DBVerticalGrid", &WinControl::StaticInfo())
+            .Property("DataSource", &DBVerticalGrid::DataSource, &DBVerticalGrid::SetDataSource)
+            .Property("ReadOnly", &Control::ReadOnly, &Control::SetReadOnly)
+            .Build();
     return info;
 }
 
-DBVerticalGrid::DBVerticalGrid(Component* owner) : WinControl(owner) {
+DBVerticalGrid::DBVerticalGrid(Component* owner) : WinControl(owner)
+{
     SetTabStop(true);
     SetColor(colors::Window);
     link_.onDataChange = [this] {
@@ -188,30 +219,35 @@ DBVerticalGrid::DBVerticalGrid(Component* owner) : WinControl(owner) {
     };
 }
 
-DBVerticalGrid::~DBVerticalGrid() {
+DBVerticalGrid::~DBVerticalGrid()
+{
     for (VerticalGridRow* row : rows_) row->grid_ = nullptr;
 }
 
-void DBVerticalGrid::InsertChildObject(Component* child) {
+void DBVerticalGrid::InsertChildObject(Component* child)
+{
     auto* row = dynamic_cast<VerticalGridRow*>(child);
     if (!row) return WinControl::InsertChildObject(child);
     rows_.push_back(row);
     row->grid_ = this;
 }
 
-std::vector<VerticalGridRow*> DBVerticalGrid::AllRows() const {
+std::vector<VerticalGridRow*> DBVerticalGrid::AllRows() const
+{
     std::vector<VerticalGridRow*> out;
     Collect(rows_, false, out);
     return out;
 }
 
-std::vector<VerticalGridRow*> DBVerticalGrid::VisibleRows() const {
+std::vector<VerticalGridRow*> DBVerticalGrid::VisibleRows() const
+{
     std::vector<VerticalGridRow*> out;
     Collect(rows_, true, out);
     return out;
 }
 
-void DBVerticalGrid::SetFocusedRow(VerticalGridRow* row) {
+void DBVerticalGrid::SetFocusedRow(VerticalGridRow* row)
+{
     if (row && row->Grid() != this) throw EInvalidOperation("the row is not on '" + Name() + "'");
     if (focused_) RemoveFreeNotification(focused_);
     focused_ = row;
@@ -219,15 +255,18 @@ void DBVerticalGrid::SetFocusedRow(VerticalGridRow* row) {
     Changed("FocusedRow");
 }
 
-void DBVerticalGrid::FullExpand() {
+void DBVerticalGrid::FullExpand()
+{
     for (VerticalGridRow* row : rows_) row->ExpandAll(true);
 }
 
-void DBVerticalGrid::FullCollapse() {
+void DBVerticalGrid::FullCollapse()
+{
     for (VerticalGridRow* row : rows_) row->ExpandAll(false);
 }
 
-void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value) {
+void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value)
+{
     if (!row.CanEdit()) throw EInvalidOperation("the row '" + row.Name() + "' is locked");
     SetFocusedRow(&row);
     if (db::Field* field = row.Field()) {
@@ -238,18 +277,21 @@ void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value) 
     if (row.OnEditValueChanged) row.OnEditValueChanged(&row);
 }
 
-void DBVerticalGrid::EditRow(VerticalGridRow& row, const std::string& value) {
+void DBVerticalGrid::EditRow(VerticalGridRow& row, const std::string& value)
+{
     WriteValue(row, value.empty() ? db::Variant() : db::Variant::String(value));
 }
 
-void DBVerticalGrid::ToggleRow(VerticalGridRow& row) {
+void DBVerticalGrid::ToggleRow(VerticalGridRow& row)
+{
     if (row.Editor() != RowEditor::CheckBox) throw EInvalidOperation("the row '" + row.Name() + "' is no switch");
     db::Field* field = row.Field();
     const bool on = field && field->AsString() == row.ValueChecked();
     WriteValue(row, db::Variant::String(on ? row.ValueUnchecked() : row.ValueChecked()));
 }
 
-void DBVerticalGrid::ChooseRow(VerticalGridRow& row, const std::string& description) {
+void DBVerticalGrid::ChooseRow(VerticalGridRow& row, const std::string& description)
+{
     if (row.Editor() == RowEditor::LookupComboBox) {
         db::DataSet* list = row.ListSource() ? row.ListSource()->GetDataSet() : nullptr;
         if (!list || !list->Active()) throw EInvalidOperation("the row '" + row.Name() + "' has no open list");
@@ -258,18 +300,21 @@ void DBVerticalGrid::ChooseRow(VerticalGridRow& row, const std::string& descript
         return WriteValue(row, key);
     }
     for (const auto& line : row.Items())
-        if (auto [text, value] = SplitItem(line); text == description) return WriteValue(row, db::Variant::String(value));
+        if (auto [text, value] = SplitItem(line); text == description)
+            return WriteValue(row, db::Variant::String(value));
     throw EInvalidOperation("the row '" + row.Name() + "' offers no \"" + description + "\"");
 }
 
-void DBVerticalGrid::ClickRowButton(VerticalGridRow& row, int index) {
+void DBVerticalGrid::ClickRowButton(VerticalGridRow& row, int index)
+{
     if (!row.ButtonEnabled(index))
         throw EInvalidOperation("button " + std::to_string(index) + " of the row '" + row.Name() + "' is disabled");
     SetFocusedRow(&row);
     if (row.OnButtonClick) row.OnButtonClick(&row, index);
 }
 
-void DBVerticalGrid::Notification(Component* component, Operation operation) {
+void DBVerticalGrid::Notification(Component* component, Operation operation)
+{
     WinControl::Notification(component, operation);
     if (operation == Operation::Remove && component == focused_) focused_ = nullptr;
 }

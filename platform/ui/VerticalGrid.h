@@ -97,7 +97,8 @@ private:
     friend class DBVerticalGrid;
     void Notify(std::string_view property);
     std::string caption_, fieldName_, contentStyle_, captionStyle_;
-    bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false, buttonsLocked_ = false;
+    bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false,
+         buttonsLocked_ = false;
     RowEditor editor_ = RowEditor::Text;
     std::string valueChecked_ = "1", valueUnchecked_ = "0", displayChecked_ = "Sim", displayUnchecked_ = "Não";
     text::Strings items_;

@@ -23,7 +23,10 @@ std::string Resposta(const std::string& operacao, const std::string& resultado)
            operacao + "Response></s:Body></s:Envelope>";
 }
 
-std::string XmlLocal(pugi::xml_node e) { return std::string(soap::XmlReader::LocalName(e)); }
+std::string XmlLocal(pugi::xml_node e)
+{
+    return std::string(soap::XmlReader::LocalName(e));
+}
 
 class Chamada : public ::testing::Test {
 protected:
@@ -70,8 +73,8 @@ TEST_F(Chamada, TheLoadsPortSendsALoadAndReadsItsProtocols)
                                               "<a:Status>true</a:Status>");
     webservice_carga::CargaIntegracao2 carga;
     carga.NumeroCarga.Set("C-1");
-    const auto retorno =
-        rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2>>(typeid(ICargas), "AdicionarCarga", {{"cargaIntegracao", carga}});
+    const auto retorno = rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfProtocolosVQbIXuKl2>>(
+        typeid(ICargas), "AdicionarCarga", {{"cargaIntegracao", carga}});
 
     EXPECT_EQ(acao, "\"http://tempuri.org/ICargas/AdicionarCarga\"");
     const auto op = Operacao();
@@ -90,15 +93,15 @@ TEST_F(Chamada, TheInvoicePortSendsAStreamAsBase64AndAnEmptyOneAsNil)
 {
     resposta = Resposta("EnviarStreamImagemCanhoto", "<a:Mensagem>recebido</a:Mensagem><a:Objeto>token-1</a:Objeto>");
     const message::StreamBody imagem{std::byte{'P'}, std::byte{'N'}, std::byte{'G'}};
-    const auto retorno = rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfstring2>>(typeid(INFe), "EnviarStreamImagemCanhoto",
-                                                                                   {{"imagem", imagem}});
+    const auto retorno = rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfstring2>>(
+        typeid(INFe), "EnviarStreamImagemCanhoto", {{"imagem", imagem}});
     EXPECT_EQ(acao, "\"http://tempuri.org/INFe/EnviarStreamImagemCanhoto\"");
     EXPECT_STREQ(Operacao().first_child().text().get(), "UE5H");
     ASSERT_TRUE(retorno);
     EXPECT_EQ(retorno->Objeto.Get(), "token-1");
 
     rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfstring2>>(typeid(INFe), "EnviarStreamImagemCanhoto",
-                                                                 {{"imagem", message::StreamBody{}}});
+                                                                  {{"imagem", message::StreamBody{}}});
     EXPECT_STREQ(Operacao().first_child().attribute("xsi:nil").value(), "true") << pedido;
 }
 
@@ -137,16 +140,19 @@ TEST_F(Chamada, TheTransportDocumentPortSendsKeysAndReadsTheirStatuses)
 
 TEST_F(Chamada, TheManifestPortSendsAnEnumerationAndReadsAPageOfManifests)
 {
-    resposta = Resposta("BuscarMDFes", "<a:Objeto><a:Itens xmlns:m=\"" + Contrato("Dominio.ObjetosDeValor.WebService.MDFe") +
-                                           "\"><m:MDFe><m:Chave>5225</m:Chave><m:ProtocolosDeCTe xmlns:n=\"" +
-                                           std::string(ArraysNamespace) +
-                                           "\"><n:int>7</n:int><n:int>8</n:int></m:ProtocolosDeCTe></m:MDFe></a:Itens>"
-                                           "<a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto>");
+    resposta =
+        Resposta("BuscarMDFes", "<a:Objeto><a:Itens xmlns:m=\"" + Contrato("Dominio.ObjetosDeValor.WebService.MDFe") +
+                                    "\"><m:MDFe><m:Chave>5225</m:Chave><m:ProtocolosDeCTe xmlns:n=\"" +
+                                    std::string(ArraysNamespace) +
+                                    "\"><n:int>7</n:int><n:int>8</n:int></m:ProtocolosDeCTe></m:MDFe></a:Itens>"
+                                    "<a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto>");
     using embarcador_enumeradores::TipoDocumentoRetorno;
     const auto retorno = rio.Invoke<std::unique_ptr<diz_webservice::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2>>(
         typeid(IMDFe), "BuscarMDFes",
-        {{"protocoloIntegracaoCarga", std::int32_t{9}}, {"tipoDocumentoRetorno", TipoDocumentoRetorno::XML},
-         {"inicio", std::int32_t{0}}, {"limite", std::int32_t{50}}});
+        {{"protocoloIntegracaoCarga", std::int32_t{9}},
+         {"tipoDocumentoRetorno", TipoDocumentoRetorno::XML},
+         {"inicio", std::int32_t{0}},
+         {"limite", std::int32_t{50}}});
     EXPECT_EQ(acao, "\"http://tempuri.org/IMDFe/BuscarMDFes\"");
     // One parse of the request: a second one would free the nodes of the first.
     const auto operacao = Operacao();

@@ -27,7 +27,8 @@ TEST_F(ContratosCargas, AnIdentityAnswersTheComplexTypeOfItsNamespace)
     } casos[] = {
         {Contrato("Dominio.ObjetosDeValor.WebService.Carga"), "Pedido", typeid(Pedido7)},
         {RestClienteNamespace(), "Pedido", typeid(rest_cliente::Pedido5)},
-        {Contrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), "Pedido", typeid(webservice_carga_resumo::Pedido6)},
+        {Contrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), "Pedido",
+         typeid(webservice_carga_resumo::Pedido6)},
         {Contrato("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"), "Pedido",
          typeid(webservice_carregamento_encaixeretira::Pedido8)},
         {Contrato("Dominio.ObjetosDeValor.Embarcador.Frota"), "Marca", typeid(Marca2)},
@@ -38,7 +39,8 @@ TEST_F(ContratosCargas, AnIdentityAnswersTheComplexTypeOfItsNamespace)
         {Contrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo"), "ArrayOfPedido",
          typeid(webservice_carga_resumo::ArrayOfPedido3)},
         {Contrato("Dominio.Enumeradores"), "UnidadeMedida", typeid(dominio_enumeradores::UnidadeMedida2)},
-        {Contrato("DIZ.WebService"), "RetornoOfProtocolosVQbIXuKl", typeid(diz_webservice::RetornoOfProtocolosVQbIXuKl2)},
+        {Contrato("DIZ.WebService"), "RetornoOfProtocolosVQbIXuKl",
+         typeid(diz_webservice::RetornoOfProtocolosVQbIXuKl2)},
     };
     for (const auto& c : casos) {
         const auto type = soap::RemClassRegistry().TypeByXml({c.ns, c.name});
@@ -117,7 +119,8 @@ TEST_F(ContratosCargas, EveryEnumerationHasTheServicesNumberOfValues)
         {&EnumInfoOf(embarcador_enumeradores::DirecaoViagemMultimodal{}), "DirecaoViagemMultimodal", 5},
         {&EnumInfoOf(embarcador_enumeradores::UsoMaterial{}), "UsoMaterial", 4},
         {&EnumInfoOf(embarcador_enumeradores::SituacaoFilial{}), "SituacaoFilial", 9},
-        {&EnumInfoOf(embarcador_enumeradores::TipoInclusaoPedagioBaseCalculoICMS{}), "TipoInclusaoPedagioBaseCalculoICMS", 3},
+        {&EnumInfoOf(embarcador_enumeradores::TipoInclusaoPedagioBaseCalculoICMS{}),
+         "TipoInclusaoPedagioBaseCalculoICMS", 3},
         {&EnumInfoOf(embarcador_enumeradores::TipoEmbarcacao{}), "TipoEmbarcacao", 56},
         {&EnumInfoOf(embarcador_enumeradores::TipoServicoCarga{}), "TipoServicoCarga", 9},
         {&EnumInfoOf(embarcador_enumeradores::TipoOperacaoNotaFiscal{}), "TipoOperacaoNotaFiscal", 2},

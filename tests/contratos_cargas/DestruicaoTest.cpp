@@ -23,7 +23,8 @@ std::string Mantidos(const soap::TRemotable& objeto)
     std::string nomes;
     for (const auto* nivel : objeto.Class().Levels())
         for (const auto& p : nivel->Properties())
-            if (p.ownership != soap::Ownership::Value && !p.isNil(objeto)) nomes += (nomes.empty() ? "" : " ") + std::string(p.name);
+            if (p.ownership != soap::Ownership::Value && !p.isNil(objeto))
+                nomes += (nomes.empty() ? "" : " ") + std::string(p.name);
     return nomes;
 }
 
@@ -32,7 +33,8 @@ std::string Mantidos(const soap::TRemotable& objeto)
 template <class Base>
 class Observado : public Base {
 public:
-    explicit Observado(std::string nome, const soap::TRemotable* dono = nullptr) : nome_(std::move(nome)), dono_(dono) {}
+    explicit Observado(std::string nome, const soap::TRemotable* dono = nullptr) : nome_(std::move(nome)), dono_(dono)
+    {}
     ~Observado() override { libertados.push_back(dono_ ? nome_ + " <" + Mantidos(*dono_) + ">" : nome_); }
 
 private:
@@ -93,7 +95,8 @@ TEST_F(Destruicao, AnEndorsementReplyFreesEachTreeDepthFirst)
             seguradora->ClienteSeguradora.Set(Novo<embarcador_pessoas::Pessoa2>("ClienteSeguradora"));
             apolice->Seguradora.Set(std::move(seguradora));
             apolice->Pessoa.Set(Novo<embarcador_pessoas::Pessoa2>("Pessoa"));
-            apolice->InicioVigencia.Set(std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-01-01T00:00:00")));
+            apolice->InicioVigencia.Set(
+                std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-01-01T00:00:00")));
             dados->ApoliceSeguroAverbacao.Set(std::move(apolice));
             dados->CTe.Set(Novo<embarcador_cte::CTe3>("CTe"));
             dados->Percentual.Set(Decimal("0.3"));
@@ -124,8 +127,8 @@ TEST_F(Destruicao, AVehicleFreesEveryArrayBeforeItsObjects)
     veiculo->Modelo.Set(std::move(modelo));
     veiculo->Proprietario.Set(Novo<embarcador_frota::Proprietario2>("Proprietario"));
     veiculo.reset();
-    EXPECT_EQ(libertados,
-              (std::vector<std::string>{"Motorista[0]", "Reboque[0]", "Reboque[2]", "Modelo", "Marca", "Proprietario"}));
+    EXPECT_EQ(libertados, (std::vector<std::string>{"Motorista[0]", "Reboque[0]", "Reboque[2]", "Modelo", "Marca",
+                                                    "Proprietario"}));
 }
 
 // A page of CT-e in its envelope: the envelope frees its page, the page its items in order.

@@ -53,16 +53,27 @@ TEST_F(DocumentosTransporte, ItsEnumerationsHaveTheServicesLiteralsInOrder)
         std::string_view nome;
         std::vector<std::string_view> literais;
     } esperadas[] = {
-        {&EnumInfoOf(IntegradoraAverbacao{}), "IntegradoraAverbacao", {"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"}},
+        {&EnumInfoOf(IntegradoraAverbacao{}),
+         "IntegradoraAverbacao",
+         {"NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig"}},
         {&EnumInfoOf(ResponsavelSeguro{}), "ResponsavelSeguro", {"Transportador", "Embarcador"}},
-        {&EnumInfoOf(SeguradoraAverbacao{}), "SeguradoraAverbacao", {"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"}},
-        {&EnumInfoOf(SituacaoAverbacaoFechamento{}), "SituacaoAverbacaoFechamento", {"Todas", "EmAberto", "EmFechamento", "Finalizada"}},
-        {&EnumInfoOf(SituacaoDocumento{}), "SituacaoDocumento", {"NaoLocalizado", "Aprovado", "Rejeitado", "Inconsistente"}},
-        {&EnumInfoOf(SituacaoFatura{}), "SituacaoFatura",
+        {&EnumInfoOf(SeguradoraAverbacao{}),
+         "SeguradoraAverbacao",
+         {"NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig"}},
+        {&EnumInfoOf(SituacaoAverbacaoFechamento{}),
+         "SituacaoAverbacaoFechamento",
+         {"Todas", "EmAberto", "EmFechamento", "Finalizada"}},
+        {&EnumInfoOf(SituacaoDocumento{}),
+         "SituacaoDocumento",
+         {"NaoLocalizado", "Aprovado", "Rejeitado", "Inconsistente"}},
+        {&EnumInfoOf(SituacaoFatura{}),
+         "SituacaoFatura",
          {"EmAntamento", "Fechado", "Cancelado", "Liquidado", "EmFechamento", "EmCancelamento", "SemRegraAprovacao",
           "AguardandoAprovacao", "AprovacaoRejeitada"}},
         {&EnumInfoOf(StatusCCe{}), "StatusCCe", {"EmDigitacao", "Pendente", "Enviado", "Autorizado", "Rejeicao"}},
-        {&EnumInfoOf(StatusTitulo{}), "StatusTitulo", {"Todos", "EmAberto", "Atrazada", "Quitada", "Cancelado", "EmNegociacao", "Bloqueado"}},
+        {&EnumInfoOf(StatusTitulo{}),
+         "StatusTitulo",
+         {"Todos", "EmAberto", "Atrazada", "Quitada", "Cancelado", "EmNegociacao", "Bloqueado"}},
         {&EnumInfoOf(TipoCampoCCe{}), "TipoCampoCCe", {"Texto", "Inteiro", "Decimal", "Selecao", "Data"}},
         {&EnumInfoOf(TipoDocumentoRetorno{}), "TipoDocumentoRetorno", {"Nenhum", "PDF", "XML", "Todos"}},
     };
@@ -90,7 +101,8 @@ TEST_F(DocumentosTransporte, AnIdentityAnswersTheTypeOfItsNamespace)
         {"Dominio.ObjetosDeValor.Embarcador.CTe", "DadosAverbacao", typeid(DadosAverbacao2)},
         {"Dominio.ObjetosDeValor.Embarcador.Escrituracao", "RetornoIntegracaoPagamento",
          typeid(embarcador_escrituracao::RetornoIntegracaoPagamento2)},
-        {"DIZ.WebService", "RetornoOfArrayOfDadosAverbacao_S2VakUsz", typeid(diz_webservice::RetornoOfArrayOfDadosAverbacao_S2VakUsz2)},
+        {"DIZ.WebService", "RetornoOfArrayOfDadosAverbacao_S2VakUsz",
+         typeid(diz_webservice::RetornoOfArrayOfDadosAverbacao_S2VakUsz2)},
         {"DIZ.WebService", "PaginacaoOfCTepIzbOyUQ", typeid(diz_webservice::PaginacaoOfCTepIzbOyUQ2)},
         {"Dominio.ObjetosDeValor.Embarcador.Enumeradores", "TipoDocumentoRetorno",
          typeid(embarcador_enumeradores::TipoDocumentoRetorno)},
@@ -125,7 +137,8 @@ TEST_F(DocumentosTransporte, ASecondInitializationRegistersNothing)
 // decimals have none, the document-return choice and the stream have no flags.
 TEST_F(DocumentosTransporte, TheOperationsRegisterTheirParametersAsTheServiceDescribesThem)
 {
-    const std::string enumeradores = "[Namespace=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.Enumeradores") + "\"]";
+    const std::string enumeradores =
+        "[Namespace=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.Enumeradores") + "\"]";
     const std::string cteEmbarcador = Contrato("Dominio.ObjetosDeValor.Embarcador.CTe");
     const struct {
         std::string_view operacao;
@@ -133,7 +146,8 @@ TEST_F(DocumentosTransporte, TheOperationsRegisterTheirParametersAsTheServiceDes
     } casos[] = {
         {"QuitarTituloCTe", {"dataPagamento", "observacao", "QuitarTituloCTeResult"}},
         {"AnularCTe",
-         {"dataEventoDesacordo", "cnpjTomador", "observacaoCTeAnulacao", "observacaoCTeSustituicao", "AnularCTeResult"}},
+         {"dataEventoDesacordo", "cnpjTomador", "observacaoCTeAnulacao", "observacaoCTeSustituicao",
+          "AnularCTeResult"}},
         {"BuscarCTesPorPeriodoTk",
          {"dataInicial", "dataFinal", "tipoDocumentoRetorno", "codigoTipoOperacao", "situacao", "token",
           "BuscarCTesPorPeriodoTkResult"}},
@@ -164,8 +178,10 @@ TEST_F(DocumentosTransporte, TheOperationsRegisterTheirParametersAsTheServiceDes
         {"BuscarCTes", "tipoDocumentoRetorno", enumeradores, 0},
         {"BuscarCTes", "protocolo", "[Namespace=\"" + Contrato("Dominio.ObjetosDeValor.WebService.Carga") + "\"]", 4},
         {"EnviarArquivoXMLCTe", "arquivo", "[Namespace=\"" + std::string(MessageNamespace) + "\"]", 0},
-        {"VerificarSituacaoCTe", "chavesCTe", "[Namespace=\"" + std::string(ArraysNamespace) + "\", ArrayItemName=\"string\"]", 4},
-        {"IntegrarCTesAnteriores", "TokensXMLCtes", "[Namespace=\"" + cteEmbarcador + "\", ArrayItemName=\"TokenCte\"]", 4},
+        {"VerificarSituacaoCTe", "chavesCTe",
+         "[Namespace=\"" + std::string(ArraysNamespace) + "\", ArrayItemName=\"string\"]", 4},
+        {"IntegrarCTesAnteriores", "TokensXMLCtes", "[Namespace=\"" + cteEmbarcador + "\", ArrayItemName=\"TokenCte\"]",
+         4},
         {"RetornarIntegracaoPagamento", "retornoIntegracaoPagamento",
          "[Namespace=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.Escrituracao") + "\"]", 4},
         {"QuitarTituloCTe", "observacao", "", 4},

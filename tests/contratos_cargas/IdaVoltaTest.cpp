@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ContratosTeste.h"
-#include "contratos_cargas/WS_MDE.h"
 #include "contratos_cargas/WSNFe.h"
+#include "contratos_cargas/WS_MDE.h"
 
 namespace vorda::contratos_cargas {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(IdaVolta, EveryKindOfValueComesBackEqual)
     VoltaIgual(documentacao);
 
     auto certificado = std::make_unique<embarcador_pessoas::Certificado2>();
-    certificado->DataInicio.Set(std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-12-09T08:30:00-03:00")));
+    certificado->DataInicio.Set(
+        std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-12-09T08:30:00-03:00")));
     certificado->DataFim.Set(nullptr);  // set, but empty: written nil
     VoltaIgual(certificado);
     EXPECT_NE(Mensagem(certificado).find("DataFim xsi:nil=\"true\""), std::string::npos) << Mensagem(certificado);
@@ -183,8 +184,9 @@ TEST_F(IdaVolta, AReceivedInvoiceRecordWritesEveryMember)
 // rest); a chain of trailers deeper than the reader follows is refused with a clear error.
 TEST_F(IdaVolta, RepeatedAndDeeplyNestedElementsOfAReply)
 {
-    const auto repetido = Le<Veiculo4>(ElementoVeiculo("<f:Modelo><f:Descricao>A</f:Descricao></f:Modelo>"
-                                                       "<f:Modelo><f:Descricao>B</f:Descricao></f:Modelo>"));
+    const auto repetido =
+        Le<Veiculo4>(ElementoVeiculo("<f:Modelo><f:Descricao>A</f:Descricao></f:Modelo>"
+                                     "<f:Modelo><f:Descricao>B</f:Descricao></f:Modelo>"));
     ASSERT_TRUE(repetido->Modelo.Get());
     EXPECT_EQ(repetido->Modelo.Get()->Descricao.Get(), "A");
 

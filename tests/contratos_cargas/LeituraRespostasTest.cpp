@@ -63,10 +63,11 @@ TEST_F(LeituraRespostas, ATypeNamedByTheReplyNeverReplacesTheDeclaredClass)
     EXPECT_EQ(dados->Protocolo.Get(), "P-9");
 
     // The element class of the declared class is a declared class too.
-    const std::string elemento = "<mensagem xmlns:e=\"" + cteEmbarcador +
-                                 "\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><e:valor>"
-                                 "<e:ApoliceSeguroAverbacao i:type=\"e:ApoliceSeguro\"><e:NumeroApolice>A</e:NumeroApolice>"
-                                 "</e:ApoliceSeguroAverbacao></e:valor></mensagem>";
+    const std::string elemento =
+        "<mensagem xmlns:e=\"" + cteEmbarcador +
+        "\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><e:valor>"
+        "<e:ApoliceSeguroAverbacao i:type=\"e:ApoliceSeguro\"><e:NumeroApolice>A</e:NumeroApolice>"
+        "</e:ApoliceSeguroAverbacao></e:valor></mensagem>";
     const auto comApolice = Le<embarcador_cte::DadosAverbacao2>(elemento);
     ASSERT_TRUE(comApolice && comApolice->ApoliceSeguroAverbacao.Get());
     EXPECT_EQ(comApolice->ApoliceSeguroAverbacao.Get()->NumeroApolice.Get(), "A");
@@ -79,12 +80,13 @@ TEST_F(LeituraRespostas, ABorderChainIsReadWithinTheReadersDepth)
     const auto encadeado = [](int niveis) {
         std::string filhos = "<l:Descricao>fim</l:Descricao>";
         for (int i = 0; i < niveis; ++i) filhos = "<l:FronteiraOutroLado>" + filhos + "</l:FronteiraOutroLado>";
-        return "<mensagem xmlns:l=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.Logistica") + "\"><l:valor>" + filhos +
-               "</l:valor></mensagem>";
+        return "<mensagem xmlns:l=\"" + Contrato("Dominio.ObjetosDeValor.Embarcador.Logistica") + "\"><l:valor>" +
+               filhos + "</l:valor></mensagem>";
     };
     auto fronteira = Le<embarcador_logistica::Fronteira2>(encadeado(20));
     int profundidade = 0;
-    for (const embarcador_logistica::Fronteira2* f = fronteira.get(); f->FronteiraOutroLado.Get(); f = f->FronteiraOutroLado.Get().get())
+    for (const embarcador_logistica::Fronteira2* f = fronteira.get(); f->FronteiraOutroLado.Get();
+         f = f->FronteiraOutroLado.Get().get())
         ++profundidade;
     EXPECT_EQ(profundidade, 20);
     try {

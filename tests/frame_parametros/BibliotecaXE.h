@@ -20,13 +20,13 @@ namespace vorda::test {
 
 class BibliotecaXE {
 public:
-    explicit BibliotecaXE(TestHost::Content content = TestHost::Schema)
-        : host(content, (dir / "host.db").string())
+    explicit BibliotecaXE(TestHost::Content content = TestHost::Schema) : host(content, (dir / "host.db").string())
     {
         setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
         if (content == TestHost::Schema)
-            host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                      "(1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG')");
+            host.Exec(
+                "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+                "(1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG')");
         holder = app.CreateForm(frame_parametros::Global_Library);
     }
     ~BibliotecaXE() { app.FreeInOrder(frame_parametros::Global_Library); }

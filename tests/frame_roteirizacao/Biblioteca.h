@@ -20,8 +20,9 @@ public:
     explicit Biblioteca(Anexo anexo = Anexado) : host(TestHost::Schema, Arquivo().string())
     {
         setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
-        host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                  "(1, 'Empresa Um', 'GO'), (2, 'Comércio Dois ltda', 'SP'), (3, 'Empresa Três', 'MG')");
+        host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(1, 'Empresa Um', 'GO'), (2, 'Comércio Dois ltda', 'SP'), (3, 'Empresa Três', 'MG')");
         frame_roteirizacao::Application().CreateForm(frame_roteirizacao::DataModule_Library);
         if (anexo == Anexado) Banco().AttachHandle(host.db());
     }

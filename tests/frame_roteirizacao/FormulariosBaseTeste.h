@@ -73,7 +73,8 @@ constexpr std::string_view kControles = R"(
 end
 )";
 
-inline const std::string kSingle = "inherited F_TesteSingle: TF_TesteSingle\n  Caption = 'Teste'\n" + std::string(kControles);
+inline const std::string kSingle =
+    "inherited F_TesteSingle: TF_TesteSingle\n  Caption = 'Teste'\n" + std::string(kControles);
 inline const std::string kFiltro =
     "inherited F_TesteFiltro: TF_TesteFiltro\n  Width = 330\n  Height = 400\n" + std::string(kControles);
 
@@ -112,7 +113,8 @@ inline ui::Owned<T> NovoFormulario()
     ui::Owned<T> form(ui::Create<T>(&frame_roteirizacao::Application()));
     auto& tabela = form->template Find<ui::MemTableComponent>("Tabela");
     tabela.CreateDataSet();
-    for (const char* v : {"1", "2", "3"}) tabela.AppendRecord({db::Variant::String(v), db::Variant::String(v), db::Variant::String(v)});
+    for (const char* v : {"1", "2", "3"})
+        tabela.AppendRecord({db::Variant::String(v), db::Variant::String(v), db::Variant::String(v)});
     tabela.First();
     tabela.Next();
     return form;
@@ -130,13 +132,16 @@ inline ui::Owned<ui::Form> NovoFormulario(Tipo tipo)
 struct CasoEnter {
     Tipo tipo;
     const char* focado;
-    int colunaInicial;   // of the data grid
+    int colunaInicial;  // of the data grid
     const char* focoDepois;
-    int colunaDepois;    // -1: not looked at
+    int colunaDepois;  // -1: not looked at
 };
 
 // A memo takes the key as a new line.
-inline bool MemoGanhaLinha(const CasoEnter& caso) { return std::string_view(caso.focado) == "Memo1"; }
+inline bool MemoGanhaLinha(const CasoEnter& caso)
+{
+    return std::string_view(caso.focado) == "Memo1";
+}
 
 inline constexpr CasoEnter kCasosEnter[] = {
     {Tipo::Single, "Edit1", 0, "Edit2", -1},    {Tipo::Single, "CheckBox1", 0, "Edit1", -1},

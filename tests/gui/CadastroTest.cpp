@@ -177,9 +177,18 @@ public:
         p.Handler("btnAlteraClick", &TF_ListaJanela::btnAlteraClick);
         p.Handler("btnExcluiClick", &TF_ListaJanela::btnExcluiClick);
     }
-    void btnNovoClick(ui::Component*) { ComEditor([this](TF_EditorJanela& e) { e.NovoRegistro(*MainTable); }); }
-    void btnAlteraClick(ui::Component*) { ComEditor([this](TF_EditorJanela& e) { e.AlteraRegistro(*MainTable); }); }
-    void btnExcluiClick(ui::Component*) { ComEditor([this](TF_EditorJanela& e) { e.ExcluiRegistro(*MainTable, true); }); }
+    void btnNovoClick(ui::Component*)
+    {
+        ComEditor([this](TF_EditorJanela& e) { e.NovoRegistro(*MainTable); });
+    }
+    void btnAlteraClick(ui::Component*)
+    {
+        ComEditor([this](TF_EditorJanela& e) { e.AlteraRegistro(*MainTable); });
+    }
+    void btnExcluiClick(ui::Component*)
+    {
+        ComEditor([this](TF_EditorJanela& e) { e.ExcluiRegistro(*MainTable, true); });
+    }
 
 private:
     void ComEditor(const std::function<void(TF_EditorJanela&)>& acao)
@@ -251,7 +260,8 @@ TEST_F(JanelaCadastro, NewEditAndDeleteWriteThroughTheEditorsWidgets)
     });
     driver.When("the record of Ana", Shown("F_EditorJanela"), [&] {
         EXPECT_TRUE(Widget("F_EditorJanela", "edNome")->hasFocus());
-        EXPECT_EQ(Widget<QLineEdit>("F_EditorJanela", "edNome")->selectedText(), "Ana") << "entered with its text selected";
+        EXPECT_EQ(Widget<QLineEdit>("F_EditorJanela", "edNome")->selectedText(), "Ana")
+            << "entered with its text selected";
         auto* linhas = Widget("F_EditorJanela", "vgDados")->findChild<QTreeWidget*>();
         if (!linhas) linhas = Widget<QTreeWidget>("F_EditorJanela", "vgDados");
         ASSERT_NE(linhas, nullptr);
@@ -268,9 +278,11 @@ TEST_F(JanelaCadastro, NewEditAndDeleteWriteThroughTheEditorsWidgets)
         EXPECT_EQ(MessageBox()->text(), "Deseja excluir registro?");
         Answer("mrYes");
     });
-    driver.When("deleted", [this] { return NomeDe(2).empty(); }, [&] {
-        EXPECT_EQ(ColumnTexts(Lista(), "NOME"), (std::vector<std::string>{"Caio", "Ana Maria"}));
-    });
+    driver.When(
+        "deleted", [this] { return NomeDe(2).empty(); },
+        [&] {
+            EXPECT_EQ(ColumnTexts(Lista(), "NOME"), (std::vector<std::string>{"Caio", "Ana Maria"}));
+        });
     driver.Play();
     EXPECT_EQ(lib.host.Text("SELECT count(*) FROM \"VORDA_VEN.TESTE_JANELA\""), "2");
 }
@@ -287,10 +299,12 @@ TEST_F(JanelaCadastro, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
         EXPECT_EQ(MessageBox()->buttons().size(), 3);
         Answer("mrCancel");
     });
-    driver.When("still editing", [this] { return !BoxShown()() && Window("F_EditorJanela"); }, [&] {
-        EXPECT_EQ(lista->MainTable->FieldByName("NOME").AsString(), "Zé");
-        Window("F_EditorJanela")->close();
-    });
+    driver.When(
+        "still editing", [this] { return !BoxShown()() && Window("F_EditorJanela"); },
+        [&] {
+            EXPECT_EQ(lista->MainTable->FieldByName("NOME").AsString(), "Zé");
+            Window("F_EditorJanela")->close();
+        });
     driver.When("the question again", BoxShown(), [] { Answer("mrNo"); });
     driver.When("closed without saving", EditorGone(), [] {});
     driver.Play();

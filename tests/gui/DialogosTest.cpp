@@ -55,7 +55,8 @@ protected:
     JanelaErro()
     {
         Application().CreateForm(F_Erro);
-        Application().SetOnException([](ui::Component* Sender, const std::exception& E) { F_Erro->Translate(Sender, E); }, F_Erro);
+        Application().SetOnException(
+            [](ui::Component* Sender, const std::exception& E) { F_Erro->Translate(Sender, E); }, F_Erro);
         ui::Clipboard().Clear();
         // A form of the library whose button fails.
         disparador.reset(new ui::Form(&Application()));
@@ -84,7 +85,8 @@ TEST_F(JanelaErro, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndCloses
     disparador->Show();
     driver.When("the failing form", Shown("F_Disparador"), [&] { Click(Widget("F_Disparador", "B_Falha")); });
     driver.When("the error dialog", Shown("F_Erro"), [&] {
-        EXPECT_EQ(Widget<QPlainTextEdit>("F_Erro", "Memo1")->toPlainText(), "Registro já cadastrado (chave duplicada).");
+        EXPECT_EQ(Widget<QPlainTextEdit>("F_Erro", "Memo1")->toPlainText(),
+                  "Registro já cadastrado (chave duplicada).");
         EXPECT_TRUE(Window("F_Erro")->windowFlags() & Qt::FramelessWindowHint) << "bsNone";
         EXPECT_FALSE(Widget<QLabel>("F_Erro", "Image2")->pixmap().isNull()) << "the error's icon";
         Screenshot("F_Erro");
@@ -93,15 +95,20 @@ TEST_F(JanelaErro, ShowsTheTranslationCopiesTheTechnicalTextFromItsMenuAndCloses
         QApplication::sendEvent(memo, &right);
     });
     driver.When("its menu", MenuShown(), [] { ChooseMenuItem("Copiarinformaestcnicas1"); });
-    driver.When("copied", [] { return !ui::Clipboard().AsText().empty(); }, [&] {
-        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ui::Clipboard().AsText()) << "the desktop's clipboard too";
-        Click(Widget("F_Erro", "SpeedButton1"));
-    });
+    driver.When(
+        "copied", [] { return !ui::Clipboard().AsText().empty(); },
+        [&] {
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ui::Clipboard().AsText())
+                << "the desktop's clipboard too";
+            Click(Widget("F_Erro", "SpeedButton1"));
+        });
     driver.Play();
     EXPECT_FALSE(F_Erro->Visible());
     EXPECT_EQ(F_Erro->sMensagemTecnica, tecnica);
-    EXPECT_EQ(ui::Clipboard().AsText(), "****** Mensagem Exibida ******\r\nRegistro já cadastrado (chave duplicada).\r\n\r\n"
-                                        "****** Mensagem Técnica ******\r\n" + tecnica + "\r\n");
+    EXPECT_EQ(ui::Clipboard().AsText(),
+              "****** Mensagem Exibida ******\r\nRegistro já cadastrado (chave duplicada).\r\n\r\n"
+              "****** Mensagem Técnica ******\r\n" +
+                  tecnica + "\r\n");
     disparador->Hide();
 }
 
@@ -109,8 +116,10 @@ TEST_F(JanelaErro, EnterClosesItThroughItsMenusShortcut)
 {
     disparador->Show();
     driver.When("the failing form", Shown("F_Disparador"), [&] { Click(Widget("F_Disparador", "B_Falha")); });
-    driver.When("the error dialog", Shown("F_Erro"), [&] { QTest::keyClick(Widget("F_Erro", "Memo1"), Qt::Key_Return); });
-    driver.When("closed", [] { return !F_Erro->Visible(); }, [] {});
+    driver.When("the error dialog", Shown("F_Erro"),
+                [&] { QTest::keyClick(Widget("F_Erro", "Memo1"), Qt::Key_Return); });
+    driver.When(
+        "closed", [] { return !F_Erro->Visible(); }, [] {});
     driver.Play();
     EXPECT_EQ(Window("F_Erro"), nullptr);
     disparador->Hide();
@@ -123,8 +132,10 @@ TEST_F(JanelaErro, AnOnlineAccountingFailureListsTheInconsistenciesAndEscClearsT
     lib.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
     for (const char* linha : {"(1, 45366, 'NF 10', 'NF', '10', 'Conta contábil não informada')",
                               "(1, 45367, 'NF 11', 'NF', '11', 'Centro de custo inativo')"})
-        lib.host.Exec(std::string("INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
-                                  "DOCUMENTO, DESCRICAO_ERRO) VALUES ") + linha);
+        lib.host.Exec(
+            std::string("INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+                        "DOCUMENTO, DESCRICAO_ERRO) VALUES ") +
+            linha);
     tecnica = "ORA-20100: CTB_ONLINE - lançamento contábil não gerado";
     constexpr const char* kLista = "F_ProcessarContabilizacaoInconsistencia";
     disparador->Show();
@@ -137,7 +148,8 @@ TEST_F(JanelaErro, AnOnlineAccountingFailureListsTheInconsistenciesAndEscClearsT
         Screenshot(kLista);
         QTest::keyClick(grade, Qt::Key_Escape);
     });
-    driver.When("closed", [&] { return Window(kLista) == nullptr; }, [] {});
+    driver.When(
+        "closed", [&] { return Window(kLista) == nullptr; }, [] {});
     driver.Play();
     EXPECT_EQ(lib.host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\""), "0");
     EXPECT_EQ(lib.host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\""), "0");
@@ -152,7 +164,8 @@ constexpr const char* kSenhaExpedicao = "senha-da-expedicao";
 TEST_F(JanelaDialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesTheTypedAccount)
 {
     host::CreateAccount(lib.host.db(), {"EXPEDICAO", kSenhaExpedicao, {}, true, {}, kTestIterations});
-    ui::Owned<frame_roteirizacao::TF_ExpedicaoLogin> dialogo(ui::Create<frame_roteirizacao::TF_ExpedicaoLogin>(&Application()));
+    ui::Owned<frame_roteirizacao::TF_ExpedicaoLogin> dialogo(
+        ui::Create<frame_roteirizacao::TF_ExpedicaoLogin>(&Application()));
     driver.When("the dialog", Shown("F_ExpedicaoLogin"), [&] {
         EXPECT_EQ(Widget<QLineEdit>("F_ExpedicaoLogin", "Usuario")->text(), "TESTE") << "the session's user";
         EXPECT_TRUE(Widget("F_ExpedicaoLogin", "Senha")->hasFocus());
@@ -170,15 +183,17 @@ TEST_F(JanelaDialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesThe
         EXPECT_EQ(MessageBox()->icon(), QMessageBox::Critical);
         Answer("mrOk");
     });
-    driver.When("back in the dialog", [] { return !BoxShown()(); }, [&] {
-        EXPECT_TRUE(dialogo->Visible());
-        EXPECT_FALSE(dialogo->Conectou);
-        EXPECT_EQ(dialogo->ActiveControl(), dialogo->Senha);
-        EXPECT_EQ(Widget<QLineEdit>("F_ExpedicaoLogin", "Usuario")->text(), "EXPEDICAO");
-        dialogo->Senha->SetText("");
-        Keys(Widget("F_ExpedicaoLogin", "Senha"), kSenhaExpedicao);
-        QTest::keyClick(Widget("F_ExpedicaoLogin", "Senha"), Qt::Key_Return);
-    });
+    driver.When(
+        "back in the dialog", [] { return !BoxShown()(); },
+        [&] {
+            EXPECT_TRUE(dialogo->Visible());
+            EXPECT_FALSE(dialogo->Conectou);
+            EXPECT_EQ(dialogo->ActiveControl(), dialogo->Senha);
+            EXPECT_EQ(Widget<QLineEdit>("F_ExpedicaoLogin", "Usuario")->text(), "EXPEDICAO");
+            dialogo->Senha->SetText("");
+            Keys(Widget("F_ExpedicaoLogin", "Senha"), kSenhaExpedicao);
+            QTest::keyClick(Widget("F_ExpedicaoLogin", "Senha"), Qt::Key_Return);
+        });
     driver.Play([&] { dialogo->ShowModal(); });
     EXPECT_TRUE(dialogo->Conectou);
     EXPECT_EQ(dialogo->Current_User, "EXPEDICAO");

@@ -55,12 +55,13 @@ struct CasoFaixa {
     bool redimensionavel;
     std::vector<const char*> botoes;  // in the tool bar, left to right
     QSize botao;
-    const char* arquivo;              // the screenshot
+    const char* arquivo;  // the screenshot
 };
 
 ui::Owned<ui::Form> FormularioDoCaso(const std::string& nome)
 {
-    if (nome == "F_Global_Form5") return ui::Owned<ui::Form>(ui::Create<TF_Global_Form5>(&frame_roteirizacao::Application()));
+    if (nome == "F_Global_Form5")
+        return ui::Owned<ui::Form>(ui::Create<TF_Global_Form5>(&frame_roteirizacao::Application()));
     return NovoFormulario(nome == "F_TesteSingle" ? Tipo::Single : Tipo::Filtro);
 }
 
@@ -78,7 +79,8 @@ TEST_F(JanelaFormulariosBase, EveryBaseFormShowsTheWhiteBandWithItsButtonsCentre
         driver.When("the form", Shown(caso.form), [&] {
             QWidget* janela = Window(caso.form);
             EXPECT_EQ(janela->windowTitle().toStdString(), caso.titulo);
-            EXPECT_EQ(janela->minimumSize() == janela->maximumSize(), !caso.redimensionavel) << "bsSingle keeps its size";
+            EXPECT_EQ(janela->minimumSize() == janela->maximumSize(), !caso.redimensionavel)
+                << "bsSingle keeps its size";
             EXPECT_EQ(janela->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), caso.redimensionavel)
                 << "a sizeable window can be minimised";
             const QRect tela = QApplication::primaryScreen()->availableGeometry();
@@ -197,13 +199,15 @@ TEST_F(JanelaFormulariosBase, TheExitButtonEscAndThePopupMenusSairAllCloseTheWor
         SCOPED_TRACE(como);
         driver.When("the form", Shown("F_TesteSingle"), sai);
         if (std::string(como) == "the popup menu") {
-            driver.When("its menu", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, [] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QAction* sair = menu->findChild<QAction*>("Sair1");
-                ASSERT_NE(sair, nullptr);
-                EXPECT_EQ(sair->text(), "&Sair\tEsc");
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sair).center());
-            });
+            driver.When(
+                "its menu", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+                [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QAction* sair = menu->findChild<QAction*>("Sair1");
+                    ASSERT_NE(sair, nullptr);
+                    EXPECT_EQ(sair->text(), "&Sair\tEsc");
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sair).center());
+                });
         }
         ui::ModalResult resultado = ui::mrNone;
         driver.Play([&] { resultado = form->ShowModal(); });

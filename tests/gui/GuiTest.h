@@ -56,12 +56,16 @@ private:
 inline GuiEnvironment& TheGuiEnvironment()
 {
     // Google Test owns the environments it is given.
-    static GuiEnvironment& environment = *static_cast<GuiEnvironment*>(::testing::AddGlobalTestEnvironment(new GuiEnvironment));
+    static GuiEnvironment& environment =
+        *static_cast<GuiEnvironment*>(::testing::AddGlobalTestEnvironment(new GuiEnvironment));
     return environment;
 }
 inline const bool kGuiEnvironmentRegistered = (TheGuiEnvironment(), true);
 
-inline QApplication& GuiApplication() { return TheGuiEnvironment().Application(); }
+inline QApplication& GuiApplication()
+{
+    return TheGuiEnvironment().Application();
+}
 
 inline std::filesystem::path ScreenshotDir()
 {
@@ -82,7 +86,11 @@ public:
         steps_.push_back({std::move(what), std::move(ready), std::move(act)});
         return *this;
     }
-    Driver& Then(std::string what, std::function<void()> act) { return When(std::move(what), [] { return true; }, std::move(act)); }
+    Driver& Then(std::string what, std::function<void()> act)
+    {
+        return When(
+            std::move(what), [] { return true; }, std::move(act));
+    }
 
     // Runs `body` while the steps play, then lets the rest play; a step that cannot run within
     // the time-out fails the test and ends every modal loop.
@@ -110,8 +118,10 @@ private:
     {
         if (user_.Abandoned()) return;
         if (std::chrono::steady_clock::now() > deadline) {
-            if (steps_.empty()) ADD_FAILURE() << "the model's loops never ended after the last step";
-            else ADD_FAILURE() << "the step \"" << steps_.front().what << "\" never became possible";
+            if (steps_.empty())
+                ADD_FAILURE() << "the model's loops never ended after the last step";
+            else
+                ADD_FAILURE() << "the step \"" << steps_.front().what << "\" never became possible";
             steps_.clear();
             user_.Abandon("out of time");
             return;
@@ -268,8 +278,10 @@ inline void ClickCell(QTableView* view, int row, int column, bool twice = false)
 {
     ASSERT_NE(view, nullptr);
     const QPoint at = view->visualRect(view->model()->index(row, column)).center();
-    if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    else QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace vorda::test

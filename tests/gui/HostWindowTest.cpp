@@ -22,8 +22,9 @@ protected:
     JanelaDoHost()
     {
         setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
-        host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                  "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
+        host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
         window.show();
     }
     ~JanelaDoHost() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
@@ -51,14 +52,16 @@ TEST_F(JanelaDoHost, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExp
         Screenshot(kRota);
         Window(kRota)->close();
     });
-    driver.When("the export returned", [&] { return Logged("Ex_F_IntegracaoPedidosRoteirizacao(1): ok"); }, [] {});
+    driver.When(
+        "the export returned", [&] { return Logged("Ex_F_IntegracaoPedidosRoteirizacao(1): ok"); }, [] {});
     driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
     driver.When("the form again", Shown(kRota), [&] {
         EXPECT_FALSE(Window(kRota)->isModal());
         EXPECT_TRUE(Logged("Ex_F_IntegracaoPedidosRoteirizacao(0): ok")) << "the export returned with the form open";
         Window(kRota)->close();
     });
-    driver.When("closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.When(
+        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_TRUE(Logged("LibExit (roteirização): ok")) << window.LogText().toStdString();
     EXPECT_FALSE(window.RoutingLoaded());
@@ -82,7 +85,8 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
         Screenshot(kParametros);
         Window(kParametros)->close();
     });
-    driver.When("the export returned", [&] { return Logged("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.When(
+        "the export returned", [&] { return Logged("Ex_F_ParametrosVenda(1): ok"); }, [] {});
     driver.Play();
     Click(Entry("unloadParameters"));
     EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();

@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "host/HostSession.h"
-#include "platform/db/Connection.h"
 #include "host/gui/HostWindow.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/TestHost.h"
 #include "tests/gui/GuiTest.h"
@@ -54,35 +54,42 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
         EXPECT_NE(EditAction("edtDataInicial", "calendar"), nullptr) << "a date box drops down a calendar";
         Click(localizar);
     });
-    driver.When("the pending orders", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridPendentes")), "Pedido").empty(); },
-                [&] {
-                    QTableView* tabela = Table(Widget(kRota, "cxGridPendentes"));
-                    EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
-                              (std::vector<std::string>{"5001", "5002", "5003", "5007", "5009", "5010", "5011", "5012"}));
-                    const auto nomes = ColumnTexts(tabela, "Razão Social");
-                    EXPECT_NE(std::find(nomes.begin(), nomes.end(), "Açougue e Mercearia Irmãos Guimarães & Conceição Ltda - ME"),
-                              nomes.end());
-                    // The columns fill the grid's width.
-                    const int colunas = tabela->horizontalHeader()->length();
-                    EXPECT_GE(colunas, tabela->viewport()->width() - 1);
-                    Screenshot(kRota);
-                });
+    driver.When(
+        "the pending orders", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridPendentes")), "Pedido").empty(); },
+        [&] {
+            QTableView* tabela = Table(Widget(kRota, "cxGridPendentes"));
+            EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
+                      (std::vector<std::string>{"5001", "5002", "5003", "5007", "5009", "5010", "5011", "5012"}));
+            const auto nomes = ColumnTexts(tabela, "Razão Social");
+            EXPECT_NE(
+                std::find(nomes.begin(), nomes.end(), "Açougue e Mercearia Irmãos Guimarães & Conceição Ltda - ME"),
+                nomes.end());
+            // The columns fill the grid's width.
+            const int colunas = tabela->horizontalHeader()->length();
+            EXPECT_GE(colunas, tabela->viewport()->width() - 1);
+            Screenshot(kRota);
+        });
     driver.Then("a day from the calendar", [&] {
         QAction* calendario = EditAction("edtDataInicial", "calendar");
         ASSERT_NE(calendario, nullptr);
         calendario->trigger();
     });
-    driver.When("the calendar", [] { return QApplication::activePopupWidget() != nullptr; }, [&] {
-        auto* calendario = QApplication::activePopupWidget()->findChild<QCalendarWidget*>("calendarPopup");
-        ASSERT_NE(calendario, nullptr);
-        emit calendario->clicked(QDate(2025, 12, 1));
-    });
-    driver.When("the date taken", [&] { return Widget<QLineEdit>(kRota, "edtDataInicial")->text() == "01/12/2025"; }, [&] {
-        auto& data = ui::TheScreen().FindForm(kRota)->Find<ui::DateEdit>("edtDataInicial");
-        EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
-        Window(kRota)->close();
-    });
-    driver.When("closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.When(
+        "the calendar", [] { return QApplication::activePopupWidget() != nullptr; },
+        [&] {
+            auto* calendario = QApplication::activePopupWidget()->findChild<QCalendarWidget*>("calendarPopup");
+            ASSERT_NE(calendario, nullptr);
+            emit calendario->clicked(QDate(2025, 12, 1));
+        });
+    driver.When(
+        "the date taken", [&] { return Widget<QLineEdit>(kRota, "edtDataInicial")->text() == "01/12/2025"; },
+        [&] {
+            auto& data = ui::TheScreen().FindForm(kRota)->Find<ui::DateEdit>("edtDataInicial");
+            EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
+            Window(kRota)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
 }

@@ -64,13 +64,16 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
         }
         Click(Button(kEditor, "B_Sair"));
     });
-    driver.When("the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-                [&] { Window(kLista)->close(); });
-    driver.When("the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.When(
+        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
+        [&] { Window(kLista)->close(); });
+    driver.When(
+        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
     driver.Play();
-    EXPECT_EQ(abas, (std::vector<std::string>{"Parâmetros Gerais", "Estoque", "Pedido", "Faturamento", "Frete", "Expedição",
-                                              "Recepção de Produtos", "ICMS", "Crédito e Cobrança",
-                                              "Certificado Inspeção Sanitária", "Devolução Nota de Saída", "Integração"}));
+    EXPECT_EQ(abas,
+              (std::vector<std::string>{"Parâmetros Gerais", "Estoque", "Pedido", "Faturamento", "Frete", "Expedição",
+                                        "Recepção de Produtos", "ICMS", "Crédito e Cobrança",
+                                        "Certificado Inspeção Sanitária", "Devolução Nota de Saída", "Integração"}));
     Click(Entry("unloadParameters"));
 }
 

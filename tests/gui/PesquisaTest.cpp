@@ -20,8 +20,9 @@ namespace {
 
 using Codigos = std::vector<std::string>;
 constexpr const char* kSqlEmpresas = "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, UF FROM VORDA_FIS.EMPRESA";
-constexpr const char* kMaisEmpresas = "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                                      "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')";
+constexpr const char* kMaisEmpresas =
+    "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+    "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')";
 
 // The routing library's dialogs over its data module, companies 1 to 5.
 class JanelaPesquisaRoteirizacao : public ::testing::Test, public GuiFixture {

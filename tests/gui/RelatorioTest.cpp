@@ -99,13 +99,18 @@ Desenho Desenhado(QWidget* widget)
     for (int y = 0; y < d.imagem.height(); ++y)
         for (int x = 0; x < d.imagem.width(); ++x) {
             const int cinza = qGray(d.imagem.pixel(x, y));
-            if (cinza > 250) ++d.papel;
-            else if (cinza < 100) ++d.tinta;
+            if (cinza > 250)
+                ++d.papel;
+            else if (cinza < 100)
+                ++d.tinta;
         }
     return d;
 }
 
-QFileDialog* DialogoDeArquivo() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+QFileDialog* DialogoDeArquivo()
+{
+    return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+}
 
 class JanelaRelatorio : public ::testing::Test, public GuiFixture {
 protected:
@@ -113,9 +118,11 @@ protected:
     {
         setenv("VORDA_PRINT_DIR", impressos.path().c_str(), 1);
         lib.Conecta("1");
-        lib.host.Exec("CREATE TABLE \"VORDA_FIS.PRODUTO_TESTE\" (CODIGO VARCHAR2(10), PRECO NUMBER(10,2), NOME VARCHAR2(40))");
-        lib.host.Exec("INSERT INTO \"VORDA_FIS.PRODUTO_TESTE\" VALUES ('00123', 12.5, 'Parafuso sextavado'), "
-                      "('4567', 0.75, 'Arruela lisa')");
+        lib.host.Exec(
+            "CREATE TABLE \"VORDA_FIS.PRODUTO_TESTE\" (CODIGO VARCHAR2(10), PRECO NUMBER(10,2), NOME VARCHAR2(40))");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_FIS.PRODUTO_TESTE\" VALUES ('00123', 12.5, 'Parafuso sextavado'), "
+            "('4567', 0.75, 'Arruela lisa')");
         consulta.SQL.Add("SELECT CODIGO, PRECO, NOME FROM VORDA_FIS.PRODUTO_TESTE ORDER BY CODIGO");
         consulta.Open();
         form = lib.app.CreateOwned<TF_PrintJanela>();
@@ -123,7 +130,8 @@ protected:
         form->Tabela->CreateDataSet();
         // Enough lines for several pages of preview.
         for (int i = 1; i <= 120; ++i)
-            form->Tabela->AppendRecord({db::Variant::String(std::to_string(i)), db::Variant::String("Produto " + std::to_string(i))});
+            form->Tabela->AppendRecord(
+                {db::Variant::String(std::to_string(i)), db::Variant::String("Produto " + std::to_string(i))});
         form->Show();
     }
     ~JanelaRelatorio() override
@@ -146,7 +154,9 @@ protected:
     std::function<bool()> Exportar() const { return Shown("F_RelatorioExportarXE"); }
     std::function<bool()> DeVoltaAoExportar() const
     {
-        return [this] { return !BoxShown()() && DialogoDeArquivo() == nullptr && Window("F_RelatorioExportarXE") != nullptr; };
+        return [this] {
+            return !BoxShown()() && DialogoDeArquivo() == nullptr && Window("F_RelatorioExportarXE") != nullptr;
+        };
     }
 
     TempDir impressos;
@@ -206,7 +216,8 @@ TEST_F(JanelaRelatorio, ThePreviewTakesAPageNumberInItsBoxAndASecondClickOpensNo
         EXPECT_NE(Desenhado(visor).imagem, pagina3.imagem) << "the page drawn further down";
         Click(Widget("CF_PreviewXE", "SpeedButton6"));
         EXPECT_EQ(Preview()->ppViewer1->AbsolutePageNo(), ultima);
-        EXPECT_NE(Desenhado(Widget("CF_PreviewXE", "ppViewer1")).imagem, pagina3.imagem) << "the last page drawn instead";
+        EXPECT_NE(Desenhado(Widget("CF_PreviewXE", "ppViewer1")).imagem, pagina3.imagem)
+            << "the last page drawn instead";
         EXPECT_EQ(CaixaDePagina()->text().toStdString(), std::to_string(ultima)) << "the box follows the viewer";
         auto* zoom = Widget<QComboBox>("CF_PreviewXE", "AdrockComboBox1");
         emit zoom->activated(zoom->findText("50%"));
@@ -234,10 +245,12 @@ TEST_F(JanelaRelatorio, APreviewThatFailsLeavesTheButtonUsable)
         EXPECT_FALSE(form->BotaoClicado) << "cleared when the error left the handler";
         Answer("mrOk");
     });
-    driver.When("the print form again", [this] { return !BoxShown()(); }, [&] {
-        form->falha = false;
-        Click(Widget("F_PrintJanela", "B_Visualiza"));
-    });
+    driver.When(
+        "the print form again", [this] { return !BoxShown()(); },
+        [&] {
+            form->falha = false;
+            Click(Widget("F_PrintJanela", "B_Visualiza"));
+        });
     driver.When("the preview", Shown("CF_PreviewXE"), [&] { Click(Widget("CF_PreviewXE", "B_Sair")); });
     driver.When("closed", PreviewGone(), [] {});
     driver.Play();
@@ -254,7 +267,9 @@ TEST_F(JanelaRelatorio, TheExportDialogSavesTheSheetUnderTheNameGivenInTheFileDi
         EXPECT_FALSE(Widget("F_RelatorioExportarXE", "b_imprime")->isVisible());
         for (const char* controle : {"cxComboFormaExportar", "caminho", "b_arquivo"}) {
             QWidget* w = Widget("F_RelatorioExportarXE", controle);
-            EXPECT_TRUE(Window("F_RelatorioExportarXE")->rect().contains(QRect(w->mapTo(Window("F_RelatorioExportarXE"), QPoint()), w->size())))
+            EXPECT_TRUE(Window("F_RelatorioExportarXE")
+                            ->rect()
+                            .contains(QRect(w->mapTo(Window("F_RelatorioExportarXE"), QPoint()), w->size())))
                 << controle << " inside the window";
         }
         Click(Widget("F_RelatorioExportarXE", "B_Localiza"));
@@ -267,15 +282,17 @@ TEST_F(JanelaRelatorio, TheExportDialogSavesTheSheetUnderTheNameGivenInTheFileDi
         EXPECT_EQ(Window("F_RelatorioExportarXE")->focusWidget(), Widget("F_RelatorioExportarXE", "caminho"));
         Click(Widget("F_RelatorioExportarXE", "b_arquivo"));
     });
-    driver.When("the save dialog", [] { return DialogoDeArquivo() != nullptr; }, [&] {
-        QFileDialog* dialogo = DialogoDeArquivo();
-        EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialogo->nameFilters(), QStringList({"Excel (*.xlsx)", "PDF (*.pdf)"}));
-        auto* nome = dialogo->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nome, nullptr);
-        nome->setText(gui::ToQt((lib.dir / "planilha").string()));  // the dialog adds the extension
-        QTest::keyClick(nome, Qt::Key_Return);
-    });
+    driver.When(
+        "the save dialog", [] { return DialogoDeArquivo() != nullptr; },
+        [&] {
+            QFileDialog* dialogo = DialogoDeArquivo();
+            EXPECT_EQ(dialogo->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialogo->nameFilters(), QStringList({"Excel (*.xlsx)", "PDF (*.pdf)"}));
+            auto* nome = dialogo->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nome, nullptr);
+            nome->setText(gui::ToQt((lib.dir / "planilha").string()));  // the dialog adds the extension
+            QTest::keyClick(nome, Qt::Key_Return);
+        });
     driver.When("the path taken", DeVoltaAoExportar(), [&] {
         EXPECT_EQ(Widget<QLineEdit>("F_RelatorioExportarXE", "caminho")->text().toStdString(), arquivo.string());
         Screenshot("F_RelatorioExportarXE");
@@ -332,7 +349,8 @@ TEST_F(JanelaRelatorio, ThePdfExportTakesTheTypedNameAndAskedAgainKeepsTheFileOn
     EXPECT_EQ(std::filesystem::file_size(arquivo), tamanho + 1) << "left as it was";
     EXPECT_FALSE(std::filesystem::exists(lib.dir / "relatorio.pdf.pdf"));
     const std::string texto = test::PdfText(arquivo);
-    for (const char* esperado : {"Produto 1", "Produto 120"}) EXPECT_NE(texto.find(esperado), std::string::npos) << esperado;
+    for (const char* esperado : {"Produto 1", "Produto 120"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado;
 }
 
 // The simple dialog and the consultation dialog on their own, as the library's forms inherit them.
@@ -354,12 +372,14 @@ TEST_F(JanelaSimples, TheMenuOffersOnlySairAndCtrlF4ClosesTheConsultationThrough
         QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(5, 5), barra->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(barra, &pedido);
     });
-    driver.When("its menu", [] { return Menu() != nullptr; }, [&] {
-        for (QAction* item : Menu()->actions()) itens << item->text();
-        QAction* sair = Menu()->findChild<QAction*>("Sair1");
-        ASSERT_NE(sair, nullptr);
-        QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(sair).center());
-    });
+    driver.When(
+        "its menu", [] { return Menu() != nullptr; },
+        [&] {
+            for (QAction* item : Menu()->actions()) itens << item->text();
+            QAction* sair = Menu()->findChild<QAction*>("Sair1");
+            ASSERT_NE(sair, nullptr);
+            QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(sair).center());
+        });
     ui::ModalResult resultado = ui::mrNone;
     driver.Play([&] { resultado = simples->ShowModal(); });
     EXPECT_EQ(itens, QStringList{"&Sair\tCtrl+F4"}) << "the filter items stay hidden";

@@ -334,7 +334,10 @@ protected:
     }
 
     template <class W = QWidget>
-    W* On(const std::string& name) const { return Widget<W>("F_Amostra", name); }
+    W* On(const std::string& name) const
+    {
+        return Widget<W>("F_Amostra", name);
+    }
     QTableView* Grid() const { return On<QWidget>("GC")->findChild<QTableView*>(); }
     QPoint Cell(int row, int column) const { return Grid()->visualRect(Grid()->model()->index(row, column)).center(); }
 
@@ -623,16 +626,19 @@ TEST_F(Renderer, MessageBoxesAndFileDialogsAreQtsWithTheModelsButtons)
         EXPECT_NE(box->findChild<QAbstractButton*>("mrNo"), nullptr);
         Answer("mrYes");
     });
-    driver.When("the save dialog", [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"Planilha (*.xlsx)", "Todos (*.*)"}));
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText(gui::ToQt(file));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    driver.When("back on the form", [&] { return form->answer != ui::mrNone; }, [&] { test::Click(On<QWidget>("B_Cancela")); });
+    driver.When(
+        "the save dialog", [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->nameFilters(), QStringList({"Planilha (*.xlsx)", "Todos (*.*)"}));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(gui::ToQt(file));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    driver.When(
+        "back on the form", [&] { return form->answer != ui::mrNone; }, [&] { test::Click(On<QWidget>("B_Cancela")); });
     driver.Play([&] { form->ShowModal(); });
     EXPECT_EQ(form->answer, ui::mrYes);
     EXPECT_EQ(form->savedAs, file + ".xlsx");

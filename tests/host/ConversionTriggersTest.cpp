@@ -19,11 +19,12 @@ protected:
     TestHost host;
 
     // Inserts one selection row with its three values bound as text; "ok" or the error.
-    std::string Insert(std::string_view numero, std::string_view data, std::string_view caracter) {
+    std::string Insert(std::string_view numero, std::string_view data, std::string_view caracter)
+    {
         try {
             db::Statement insert(host.db(),
-                                        "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER) "
-                                        "VALUES (1, ?1, ?2, ?3)");
+                                 "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER) "
+                                 "VALUES (1, ?1, ?2, ?3)");
             insert.Bind(1, numero).Bind(2, data).Bind(3, caracter).Run();
             return "ok";
         } catch (const std::exception& e) {
@@ -33,7 +34,8 @@ protected:
     std::string Rows() { return host.Text("SELECT COUNT(*) FROM \"VORDA.CLAUSULA_IN\""); }
 };
 
-TEST_F(ConversionTriggers, TextBecomesNumbersAndDatesUnderTheSessionsNls) {
+TEST_F(ConversionTriggers, TextBecomesNumbersAndDatesUnderTheSessionsNls)
+{
     struct Case {
         const char* numero;
         const char* data;
@@ -49,7 +51,8 @@ TEST_F(ConversionTriggers, TextBecomesNumbersAndDatesUnderTheSessionsNls) {
     for (const auto& c : cases) {
         host.Exec("DELETE FROM \"VORDA.CLAUSULA_IN\"");
         ASSERT_EQ(Insert(c.numero, c.data, c.numero), "ok") << c.numero << " / " << c.data;
-        db::Statement row(host.db(), "SELECT NUMERO, DATA, CARACTER, typeof(NUMERO), typeof(DATA) FROM \"VORDA.CLAUSULA_IN\"");
+        db::Statement row(host.db(),
+                          "SELECT NUMERO, DATA, CARACTER, typeof(NUMERO), typeof(DATA) FROM \"VORDA.CLAUSULA_IN\"");
         ASSERT_TRUE(row.Step());
         EXPECT_DOUBLE_EQ(row.Real(0), c.expectedNumero) << c.numero;
         EXPECT_DOUBLE_EQ(row.Real(1), c.expectedData) << c.data;
@@ -59,7 +62,8 @@ TEST_F(ConversionTriggers, TextBecomesNumbersAndDatesUnderTheSessionsNls) {
     }
 }
 
-TEST_F(ConversionTriggers, TextThatDoesNotConvertAbortsTheStatement) {
+TEST_F(ConversionTriggers, TextThatDoesNotConvertAbortsTheStatement)
+{
     const std::string number = Insert("doze", "15/12/2025", "x");
     EXPECT_NE(number.find("ORA-01722"), std::string::npos) << number;
     const std::string date = Insert("1", "dia 15", "x");
@@ -67,7 +71,8 @@ TEST_F(ConversionTriggers, TextThatDoesNotConvertAbortsTheStatement) {
     EXPECT_EQ(Rows(), "0");
 }
 
-TEST_F(ConversionTriggers, UpdatesAreConvertedToo) {
+TEST_F(ConversionTriggers, UpdatesAreConvertedToo)
+{
     ASSERT_EQ(Insert("1", "15/12/2025", "x"), "ok");
     db::Statement update(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET NUMERO = ?1, CARACTER = ?1");
     update.Bind(1, std::string_view("7,25")).Run();
@@ -75,10 +80,12 @@ TEST_F(ConversionTriggers, UpdatesAreConvertedToo) {
 
     db::Statement wrong(host.db(), "UPDATE \"VORDA.CLAUSULA_IN\" SET DATA = 'amanhã'");
     EXPECT_THROW(wrong.Run(), std::exception);
-    EXPECT_EQ(host.Text("SELECT DATA = 46006 FROM \"VORDA.CLAUSULA_IN\""), "1") << "the failed update left the row as it was";
+    EXPECT_EQ(host.Text("SELECT DATA = 46006 FROM \"VORDA.CLAUSULA_IN\""), "1")
+        << "the failed update left the row as it was";
 }
 
-TEST_F(ConversionTriggers, ValuesBoundAsTextThroughTheAdapterAreStoredTyped) {
+TEST_F(ConversionTriggers, ValuesBoundAsTextThroughTheAdapterAreStoredTyped)
+{
     // What the routing library's selection routine does: every value bound as its text form.
     OracleSession session(host.db());
     db::Query insert(&session.Database());
@@ -86,20 +93,25 @@ TEST_F(ConversionTriggers, ValuesBoundAsTextThroughTheAdapterAreStoredTyped) {
     insert.ParamByName("CHAVE").SetAsInteger(1);
     insert.ParamByName("DADOS").SetAsString("5001,75");
     insert.ExecSQL();
-    EXPECT_EQ(session.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO = 5001.75").AsInteger(), 1);
+    EXPECT_EQ(session.Value("SELECT COUNT(*) FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1 AND NUMERO = 5001.75").AsInteger(),
+              1);
 }
 
-TEST_F(ConversionTriggers, TablesAddedLaterGetTheirTriggersWhenTheyAreGeneratedAgain) {
+TEST_F(ConversionTriggers, TablesAddedLaterGetTheirTriggersWhenTheyAreGeneratedAgain)
+{
     host.Exec("CREATE TABLE \"VORDA_VEN.NOVA\" (ID NUMBER(10), VALOR NUMBER(15,2), DIA DATE, NOME VARCHAR2(10))");
     host::CreateConversionTriggers(host.db());
     host::CreateConversionTriggers(host.db());  // again: the old pair is replaced, not doubled
-    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'VORDA_VEN.NOVA'"), "2");
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'VORDA_VEN.NOVA'"),
+              "2");
     host.Exec("INSERT INTO \"VORDA_VEN.NOVA\" VALUES ('1', '2,5', '01/02/2026', '3,5')");
-    EXPECT_EQ(host.Text("SELECT typeof(ID) || ' ' || VALOR || ' ' || (DIA = 46054) || ' ' || NOME FROM \"VORDA_VEN.NOVA\""),
-              "integer 2.5 1 3,5");
+    EXPECT_EQ(
+        host.Text("SELECT typeof(ID) || ' ' || VALOR || ' ' || (DIA = 46054) || ' ' || NOME FROM \"VORDA_VEN.NOVA\""),
+        "integer 2.5 1 3,5");
 }
 
-TEST_F(ConversionTriggers, TheDecimalCharacterIsAHostSetting) {
+TEST_F(ConversionTriggers, TheDecimalCharacterIsAHostSetting)
+{
     EXPECT_EQ(db::NlsOf(host.db()).decimalCharacter, ',');
     OracleSession session(host.db());
     host.Exec("UPDATE \"VORDA.HOST_SETTING\" SET VALUE = '.,' WHERE NAME = 'NLS_NUMERIC_CHARACTERS'");

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "OracleSession.h"
 #include "host/Accounts.h"
@@ -18,14 +18,16 @@
 namespace vorda::test {
 namespace {
 
-std::string FileBytes(const std::filesystem::path& file) {
+std::string FileBytes(const std::filesystem::path& file)
+{
     std::string bytes(std::filesystem::file_size(file), '\0');
     std::ifstream in(file, std::ios::binary);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return bytes;
 }
 
-TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
+TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)
+{
     TempDir dir;
     const auto file = dir / "demo.db";
     host::CreateDemoDatabaseFile(file.string(), {"demo-senha-1", "ROLE0DEMO", kTestIterations});
@@ -38,9 +40,10 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
         const char* table;
         int rows;
     };
-    for (const auto& c : {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
-                          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 21},
-                          Count{"VORDA_VEN.ITEM_PEDIDO", 28}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
+    for (const auto& c :
+         {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
+          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 21},
+          Count{"VORDA_VEN.ITEM_PEDIDO", 28}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
 
     // The company list of the route planner, as its query asks for it.
@@ -54,39 +57,51 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles) {
     EXPECT_EQ(companies.FieldByName("RAZAO_SOCIAL").AsString(), " 01 - Vorda Alimentos Ltda");
 
     // Orders are dated within the route planner's default period, but the one of the demo's imported route.
-    EXPECT_EQ(oracle.Value("SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE DATA_EMISSAO BETWEEN TRUNC(SYSDATE) - 30 AND "
-                           "TRUNC(SYSDATE)").AsInteger(), 20);
+    EXPECT_EQ(oracle
+                  .Value("SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE DATA_EMISSAO BETWEEN TRUNC(SYSDATE) - 30 AND "
+                         "TRUNC(SYSDATE)")
+                  .AsInteger(),
+              20);
     // Every routing layout but the generic one's twin has a company.
     EXPECT_EQ(oracle.Value("SELECT COUNT(DISTINCT LAYOUT_EXPORTACAO_DADOS) FROM VORDA_VEN.PARAMETROS").AsInteger(), 5);
-    EXPECT_EQ(oracle.Value("SELECT LAYOUT_EXPORTACAO_DADOS FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(),
-              3);
+    EXPECT_EQ(
+        oracle.Value("SELECT LAYOUT_EXPORTACAO_DADOS FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(),
+        3);
 }
 
 // A generated volume: the orders asked for, each with its items, spread over the month, with the
 // customers and products they name, and the cases the route planner must cope with.
-TEST(DemoDatabase, GeneratesTheOrdersAskedForWithTheirCustomersProductsAndItems) {
+TEST(DemoDatabase, GeneratesTheOrdersAskedForWithTheirCustomersProductsAndItems)
+{
     TestHost host;
     host::DemoOptions options{"demo-senha-1", "ROLE0DEMO", kTestIterations, 500};
     host::FillDemoDatabase(host.db(), options);
     const auto count = [&](const std::string& sql) { return std::stoi(host.Text(sql)); };
     const std::string generated = "FROM \"VORDA_VEN.PEDIDO\" P WHERE SEQUENCIAL_PEDIDO > 100000";
     EXPECT_EQ(count("SELECT COUNT(*) " + generated), 500);
-    EXPECT_EQ(count("SELECT COUNT(*) " + generated + " AND NOT EXISTS (SELECT 1 FROM \"VORDA_VEN.ITEM_PEDIDO\" I "
-                    "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) " + generated + " AND (NOT EXISTS (SELECT 1 FROM \"VORDA_FIN.CLIENTE\" C WHERE "
+    EXPECT_EQ(count("SELECT COUNT(*) " + generated +
+                    " AND NOT EXISTS (SELECT 1 FROM \"VORDA_VEN.ITEM_PEDIDO\" I "
+                    "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) " + generated +
+                    " AND (NOT EXISTS (SELECT 1 FROM \"VORDA_FIN.CLIENTE\" C WHERE "
                     "C.CODIGO_CLIENTE = P.CODIGO_CLIENTE) OR DATA_EMISSAO < CAST(vorda_sysdate() AS INTEGER) - 30 OR "
-                    "DATA_EMISSAO > vorda_sysdate())"), 0);
+                    "DATA_EMISSAO > vorda_sysdate())"),
+              0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM \"VORDA_VEN.ITEM_PEDIDO\" I WHERE SEQUENCIAL_ITEM_PEDIDO > 1000000 AND NOT "
-                    "EXISTS (SELECT 1 FROM \"VORDA_VEN.PRODUTO\" R WHERE R.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"), 0);
+                    "EXISTS (SELECT 1 FROM \"VORDA_VEN.PRODUTO\" R WHERE R.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
+              0);
     EXPECT_GT(count("SELECT COUNT(DISTINCT CAST(DATA_EMISSAO AS INTEGER)) " + generated), 25);
     EXPECT_GT(count("SELECT COUNT(*) " + generated + " AND SITUACAO_SINTEGRA = 'B'"), 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > 1000"), 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM \"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE > 10000 AND LATITUDE IS NULL"), 0);
-    EXPECT_GT(count("SELECT NEXT_NUMBER FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'"),
-              count("SELECT MAX(ID_PEDIDO_INTEGRACAO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""));
+    EXPECT_GT(
+        count("SELECT NEXT_NUMBER FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'"),
+        count("SELECT MAX(ID_PEDIDO_INTEGRACAO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""));
 }
 
-TEST(DemoDatabase, KeepsOnlyHashesOfThePasswords) {
+TEST(DemoDatabase, KeepsOnlyHashesOfThePasswords)
+{
     TempDir dir;
     const auto file = dir / "demo.db";
     const auto credentials = host::CreateDemoDatabaseFile(file.string(), {std::nullopt, std::nullopt, kTestIterations});
@@ -106,7 +121,8 @@ TEST(DemoDatabase, KeepsOnlyHashesOfThePasswords) {
     host::SetRole(db.get(), "VORDA_USER", credentials.rolePassword);
 }
 
-TEST(DemoDatabase, AnExistingFileIsNeverTouched) {
+TEST(DemoDatabase, AnExistingFileIsNeverTouched)
+{
     TempDir dir;
     const auto file = dir / "demo.db";
     std::ofstream(file) << "precious";
@@ -114,13 +130,15 @@ TEST(DemoDatabase, AnExistingFileIsNeverTouched) {
     EXPECT_EQ(FileBytes(file), "precious");
 }
 
-TEST(DemoDatabase, NamesThatAreNoNewFileAreRefused) {
+TEST(DemoDatabase, NamesThatAreNoNewFileAreRefused)
+{
     TempDir dir;
     const auto precious = dir / "precious.db";
     std::ofstream(precious) << "precious";
     std::filesystem::create_symlink(dir / "nowhere.db", dir / "dangling.db");
     std::filesystem::create_symlink(precious, dir / "link.db");
-    for (const std::string& name : std::vector<std::string>{":memory:", "", (dir / "dangling.db").string(), (dir / "link.db").string()}) {
+    for (const std::string& name :
+         std::vector<std::string>{":memory:", "", (dir / "dangling.db").string(), (dir / "link.db").string()}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(host::CreateDemoDatabaseFile(name, {"x", "y", kTestIterations}), host::HostError);
     }
@@ -130,14 +148,16 @@ TEST(DemoDatabase, NamesThatAreNoNewFileAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(":memory:"));
 }
 
-TEST(Accounts, NewHashesUseTheCurrentCountAndOldCountsStillVerify) {
+TEST(Accounts, NewHashesUseTheCurrentCountAndOldCountsStillVerify)
+{
     EXPECT_EQ(host::HashPassword("x").iterations, 600000);
     const auto cheap = host::HashPassword("segredo", 1000);
     EXPECT_TRUE(host::VerifyPassword("segredo", cheap));
     EXPECT_FALSE(host::VerifyPassword("segredo", {cheap.salt, cheap.hash, 1001}));
 }
 
-TEST(Accounts, EachDeniedLogonInARowWaitsLonger) {
+TEST(Accounts, EachDeniedLogonInARowWaitsLonger)
+{
     TestHost host;
     using Clock = std::chrono::steady_clock;
     auto deniedAfter = [&](const char* user) {
@@ -152,7 +172,8 @@ TEST(Accounts, EachDeniedLogonInARowWaitsLonger) {
     EXPECT_LT(deniedAfter(kTestUser), std::chrono::milliseconds(1000));  // a success starts the count again
 }
 
-TEST(DemoDatabase, AFileThatIsNotAHostDatabaseIsRefusedOnOpen) {
+TEST(DemoDatabase, AFileThatIsNotAHostDatabaseIsRefusedOnOpen)
+{
     TempDir dir;
     const auto file = dir / "other.db";
     std::ofstream(file) << "this is not a database, only some text that is long enough to look like a header";

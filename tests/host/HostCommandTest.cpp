@@ -30,7 +30,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCommand(std::vector<std::string> args, const std::string& input = {}) {
+Outcome RunCommand(std::vector<std::string> args, const std::string& input = {})
+{
     std::ostringstream out, err;
     std::istringstream in(input);
     host::CommandOutput output{out, err, in};
@@ -40,14 +41,16 @@ Outcome RunCommand(std::vector<std::string> args, const std::string& input = {})
 
 class HostCommand : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         dir_ = new TempDir;
         demo_ = new std::string((*dir_ / "demo.db").string());
         const auto made = RunCommand({"init-demo", *demo_});
         ASSERT_EQ(made.code, 0) << made.err;
         initOutput_ = new std::string(made.out);
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete initOutput_;
         delete demo_;
         delete dir_;
@@ -60,7 +63,8 @@ protected:
     static inline std::string* initOutput_ = nullptr;
 };
 
-TEST_F(HostCommand, InitDemoTellsTheDrawnPasswordsOnce) {
+TEST_F(HostCommand, InitDemoTellsTheDrawnPasswordsOnce)
+{
     EXPECT_NE(initOutput_->find("Password of both accounts: "), std::string::npos) << *initOutput_;
     EXPECT_NE(initOutput_->find("Password of the role VORDA_USER: "), std::string::npos) << *initOutput_;
     const auto again = RunCommand({"init-demo", *demo_});
@@ -68,7 +72,8 @@ TEST_F(HostCommand, InitDemoTellsTheDrawnPasswordsOnce) {
     EXPECT_NE(again.err.find("already exists"), std::string::npos) << again.err;
 }
 
-TEST_F(HostCommand, ServerDateAndUser) {
+TEST_F(HostCommand, ServerDateAndUser)
+{
     const auto date = Sql("SELECT SYSDATE \"Data\" FROM DUAL");
     ASSERT_EQ(date.code, 0) << date.err;
     EXPECT_EQ(date.out.substr(0, 5), "Data\n");
@@ -81,15 +86,19 @@ TEST_F(HostCommand, ServerDateAndUser) {
 
 // A date expression prints as a table's DATE column does, in the session's date format; its
 // difference, a number of days, stays a number.
-TEST_F(HostCommand, DateExpressionsPrintAsDates) {
-    const auto outcome = Sql("SELECT TRUNC(SYSDATE) HOJE, TO_DATE('05/01/2020 10:30:00', 'dd/mm/yyyy hh24:mi:ss') + 1 D, "
-                             "DATE '2020-02-29' - DATE '2020-01-31' DIAS FROM DUAL");
+TEST_F(HostCommand, DateExpressionsPrintAsDates)
+{
+    const auto outcome =
+        Sql("SELECT TRUNC(SYSDATE) HOJE, TO_DATE('05/01/2020 10:30:00', 'dd/mm/yyyy hh24:mi:ss') + 1 D, "
+            "DATE '2020-02-29' - DATE '2020-01-31' DIAS FROM DUAL");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
-    const std::regex shown("HOJE +\\| D +\\| DIAS\n-+-\\+-+-\\+-+\n\\d\\d/\\d\\d/\\d{4} +\\| 06/01/2020 10:30:00 \\| 29\n\\(1 row\\)\n");
+    const std::regex shown(
+        "HOJE +\\| D +\\| DIAS\n-+-\\+-+-\\+-+\n\\d\\d/\\d\\d/\\d{4} +\\| 06/01/2020 10:30:00 \\| 29\n\\(1 row\\)\n");
     EXPECT_TRUE(std::regex_match(outcome.out, shown)) << outcome.out;
 }
 
-TEST_F(HostCommand, EachNextvalGivesANewValue) {
+TEST_F(HostCommand, EachNextvalGivesANewValue)
+{
     const auto first = Sql("SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL");
     const auto second = Sql("SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL");
     ASSERT_EQ(first.code, 0) << first.err;
@@ -97,7 +106,8 @@ TEST_F(HostCommand, EachNextvalGivesANewValue) {
     EXPECT_NE(first.out, second.out) << first.out;
 }
 
-TEST_F(HostCommand, PackageCallsAndTheHandOverTable) {
+TEST_F(HostCommand, PackageCallsAndTheHandOverTable)
+{
     struct Case {
         const char* statement;
         const char* expected;
@@ -105,7 +115,8 @@ TEST_F(HostCommand, PackageCallsAndTheHandOverTable) {
     const Case cases[] = {
         {"select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual", "EMPRESA\n-------\n0\n(1 row)\n"},
         {"BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;", "PL/SQL procedure successfully completed.\n"},
-        {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '2')", "1 row affected\n"},
+        {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 1, '2')",
+         "1 row affected\n"},
         {"INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*bde*x', 2, 'y')", "1 row affected\n"},
         {"delete vorda.vorda_session where name like '*BDE*%'", "1 row affected\n"},
         {"select name from vorda.vorda_session", "NAME\n------\n*bde*x\n(1 row)\n"},
@@ -119,8 +130,10 @@ TEST_F(HostCommand, PackageCallsAndTheHandOverTable) {
     }
 }
 
-TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
-    const auto unknown = Sql("MERGE INTO VORDA.CLAUSULA_IN C USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET NUMERO = 1");
+TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing)
+{
+    const auto unknown =
+        Sql("MERGE INTO VORDA.CLAUSULA_IN C USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET NUMERO = 1");
     EXPECT_EQ(unknown.code, 1);
     EXPECT_NE(unknown.err.find("MERGE"), std::string::npos) << unknown.err;
 
@@ -137,7 +150,8 @@ TEST_F(HostCommand, AFailingStatementPrintsItsMessageAndChangesNothing) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out, "N\n-\n0\n(1 row)\n");
 }
 
-TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds) {
+TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds)
+{
     for (const char* option : {"--help", "-h"}) {
         const auto outcome = RunCommand({option});
         EXPECT_EQ(outcome.code, 0) << option;
@@ -146,17 +160,24 @@ TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds) {
     }
 }
 
-TEST_F(HostCommand, WrongUsageShowsTheCommands) {
-    for (const auto& args : {std::vector<std::string>{}, {"nope"}, {"sql"}, {"sql", "a", "b", "c"},
-                             {"init-demo", "x.db", "--orders"}, {"init-demo", "x.db", "--orders", "mil"},
-                             {"init-demo", "x.db", "--orders", "-5"}, {"init-demo", "x.db", "--pedidos", "5"}}) {
+TEST_F(HostCommand, WrongUsageShowsTheCommands)
+{
+    for (const auto& args : {std::vector<std::string>{},
+                             {"nope"},
+                             {"sql"},
+                             {"sql", "a", "b", "c"},
+                             {"init-demo", "x.db", "--orders"},
+                             {"init-demo", "x.db", "--orders", "mil"},
+                             {"init-demo", "x.db", "--orders", "-5"},
+                             {"init-demo", "x.db", "--pedidos", "5"}}) {
         const auto outcome = RunCommand(args);
         EXPECT_EQ(outcome.code, 2);
         EXPECT_NE(outcome.err.find("vorda-host init-demo FILE"), std::string::npos) << outcome.err;
     }
 }
 
-TEST_F(HostCommand, EveryStatementThatReturnsRowsPrintsThem) {
+TEST_F(HostCommand, EveryStatementThatReturnsRowsPrintsThem)
+{
     struct Case {
         const char* statement;
         const char* expected;
@@ -176,13 +197,15 @@ TEST_F(HostCommand, EveryStatementThatReturnsRowsPrintsThem) {
     }
 }
 
-TEST_F(HostCommand, ControlCharactersInValuesAreShownEscaped) {
+TEST_F(HostCommand, ControlCharactersInValuesAreShownEscaped)
+{
     const auto outcome = Sql("SELECT 'a' || CHAR(27) || '[2J' || CHAR(10) || CHAR(9) || 'b\\' X FROM DUAL");
     ASSERT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "X\n---------------\na\\x1b[2J\\n\\tb\\\\\n(1 row)\n");
 }
 
-TEST_F(HostCommand, TransactionControlIsRefusedAndChangesNothing) {
+TEST_F(HostCommand, TransactionControlIsRefusedAndChangesNothing)
+{
     for (const char* statement : {"COMMIT", "rollback", "  Rollback work", "SAVEPOINT s", "RELEASE s", "END"}) {
         const auto outcome = Sql(statement);
         EXPECT_EQ(outcome.code, 1) << statement;
@@ -192,7 +215,8 @@ TEST_F(HostCommand, TransactionControlIsRefusedAndChangesNothing) {
 }
 
 // The commit fails as the disk fills: a child process writes under a small file-size limit.
-TEST_F(HostCommand, AFailedCommitReportsTheEnginesErrorAndNoCount) {
+TEST_F(HostCommand, AFailedCommitReportsTheEnginesErrorAndNoCount)
+{
     const auto out = *dir_ / "full.out", err = *dir_ / "full.err";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -220,7 +244,8 @@ TEST_F(HostCommand, AFailedCommitReportsTheEnginesErrorAndNoCount) {
     EXPECT_EQ(Sql("SELECT COUNT(*) N FROM vorda.vorda_session WHERE name = 'cheio'").out, "N\n-\n0\n(1 row)\n");
 }
 
-TEST(SqlScript, SplitsIntoStatementsWithTheLineEachStartsOn) {
+TEST(SqlScript, SplitsIntoStatementsWithTheLineEachStartsOn)
+{
     using Statements = std::vector<std::pair<int, std::string>>;
     struct Case {
         const char* name;
@@ -228,17 +253,23 @@ TEST(SqlScript, SplitsIntoStatementsWithTheLineEachStartsOn) {
         Statements expected;
     };
     const Case cases[] = {
-        {"one per line", "SELECT 1 FROM DUAL\n\n-- a comment\nSELECT 2 FROM DUAL\r\n",
+        {"one per line",
+         "SELECT 1 FROM DUAL\n\n-- a comment\nSELECT 2 FROM DUAL\r\n",
          {{1, "SELECT 1 FROM DUAL"}, {4, "SELECT 2 FROM DUAL"}}},
-        {"across lines", "SELECT 1\n  FROM DUAL;\nSELECT ';'\nFROM DUAL; -- done\n",
+        {"across lines",
+         "SELECT 1\n  FROM DUAL;\nSELECT ';'\nFROM DUAL; -- done\n",
          {{1, "SELECT 1\n  FROM DUAL"}, {3, "SELECT ';'\nFROM DUAL"}}},
         {"a string across lines", "SELECT 'a\nb;\nc' FROM DUAL;\n", {{1, "SELECT 'a\nb;\nc' FROM DUAL"}}},
-        {"a block up to its END;", "BEGIN\n  P1;\n  IF X THEN P2; END IF;\nEND;\nSELECT 1 FROM DUAL;",
+        {"a block up to its END;",
+         "BEGIN\n  P1;\n  IF X THEN P2; END IF;\nEND;\nSELECT 1 FROM DUAL;",
          {{1, "BEGIN\n  P1;\n  IF X THEN P2; END IF;\nEND;"}, {5, "SELECT 1 FROM DUAL"}}},
-        {"a declared block", "DECLARE\n  N NUMBER;\nBEGIN\n  P(CASE WHEN 1 = 1 THEN 1 END);\nEND;\n",
+        {"a declared block",
+         "DECLARE\n  N NUMBER;\nBEGIN\n  P(CASE WHEN 1 = 1 THEN 1 END);\nEND;\n",
          {{1, "DECLARE\n  N NUMBER;\nBEGIN\n  P(CASE WHEN 1 = 1 THEN 1 END);\nEND;"}}},
         {"a one-line block", "BEGIN P1; P2; END;\n", {{1, "BEGIN P1; P2; END;"}}},
-        {"the last one unterminated", "SELECT 1 FROM DUAL;\nSELECT 2\nFROM DUAL", {{1, "SELECT 1 FROM DUAL"}, {2, "SELECT 2\nFROM DUAL"}}},
+        {"the last one unterminated",
+         "SELECT 1 FROM DUAL;\nSELECT 2\nFROM DUAL",
+         {{1, "SELECT 1 FROM DUAL"}, {2, "SELECT 2\nFROM DUAL"}}},
         {"a comment holding a ';'", "SELECT 1 /* ;\n; */ FROM DUAL;", {{1, "SELECT 1 /* ;\n; */ FROM DUAL"}}},
         {"nothing", "\n  \n-- only a comment\n", {}},
     };
@@ -249,7 +280,8 @@ TEST(SqlScript, SplitsIntoStatementsWithTheLineEachStartsOn) {
     }
 }
 
-TEST_F(HostCommand, TheShellRunsEachStatementOfItsInputInOneSession) {
+TEST_F(HostCommand, TheShellRunsEachStatementOfItsInputInOneSession)
+{
     const auto outcome = Shell(
         "BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;\n"
         "SELECT VORDA.PKG_VORDA.Get_Empresa EMPRESA\n  FROM DUAL;\n"
@@ -262,8 +294,10 @@ TEST_F(HostCommand, TheShellRunsEachStatementOfItsInputInOneSession) {
     EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'shell'").out, "1 row affected\n");
 }
 
-TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine) {
-    ASSERT_EQ(Sql("INSERT INTO VORDA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF shell')").code, 0);
+TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine)
+{
+    ASSERT_EQ(Sql("INSERT INTO VORDA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF shell')").code,
+              0);
     const auto outcome = Shell(
         "INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n"
         "\n"
@@ -279,14 +313,14 @@ TEST_F(HostCommand, TheShellStopsAtTheFirstFailureNamingItsLine) {
     // The statement before stays; the failing block left nothing; the one after never ran.
     EXPECT_EQ(Sql("SELECT name FROM vorda.vorda_session WHERE name IN ('antes', 'depois')").out,
               "NAME\n-----\nantes\n(1 row)\n");
-    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out,
-              "N\n-\n0\n(1 row)\n");
+    EXPECT_EQ(Sql("SELECT COUNT(*) N FROM VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO").out, "N\n-\n0\n(1 row)\n");
     EXPECT_EQ(Sql("DELETE FROM vorda.vorda_session WHERE name = 'antes'").out, "1 row affected\n");
 }
 
 // Whatever a person types into the shell is a session's statement: the host's own tables, other
 // files and the file's schema stay out of its reach, given as an argument or on the input.
-TEST_F(HostCommand, TheShellIsASessionAndReachesNoneOfTheHostsOwnTables) {
+TEST_F(HostCommand, TheShellIsASessionAndReachesNoneOfTheHostsOwnTables)
+{
     const char* const refused[] = {
         "SELECT PASSWORD_HASH FROM VORDA.HOST_ACCOUNT",
         "UPDATE VORDA.HOST_ACCOUNT SET PASSWORD_ITERATIONS = 1",
@@ -301,7 +335,8 @@ TEST_F(HostCommand, TheShellIsASessionAndReachesNoneOfTheHostsOwnTables) {
             EXPECT_EQ(outcome.code, 1) << statement << "\n" << outcome.out;
             EXPECT_TRUE(outcome.err.find("prohibited") != std::string::npos ||
                         outcome.err.find("not authorized") != std::string::npos)
-                << statement << "\n" << outcome.err;
+                << statement << "\n"
+                << outcome.err;
         }
     }
     // The stored iteration counts are the ones init-demo wrote.

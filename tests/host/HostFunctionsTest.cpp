@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "OracleSession.h"
 #include "host/Accounts.h"
 #include "host/HostError.h"
 #include "host/Sequences.h"
 #include "host/SessionState.h"
-#include "OracleSession.h"
 #include "platform/db/DbError.h"
 #include "support/TestHost.h"
 
@@ -20,7 +20,8 @@ protected:
     TestHost host{TestHost::Demo};
     OracleSession session{host.db()};
 
-    std::string Error(std::string_view sql) {
+    std::string Error(std::string_view sql)
+    {
         try {
             session.Value(sql);
         } catch (const std::exception& e) {
@@ -30,13 +31,15 @@ protected:
     }
 };
 
-TEST_F(HostFunctions, UserAndUidAreTheLoggedOnAccount) {
+TEST_F(HostFunctions, UserAndUidAreTheLoggedOnAccount)
+{
     EXPECT_EQ(session.Value("select user \"USER\" from dual").AsString(), "DEMO");
     EXPECT_EQ(session.Value("select uid \"CODIGO_USER\" from dual").AsInteger(), host::SessionOf(host.db()).userId);
     EXPECT_GT(host::SessionOf(host.db()).userId, 0);
 }
 
-TEST_F(HostFunctions, CompanyOfTheSessionFollowsSetEmpresa) {
+TEST_F(HostFunctions, CompanyOfTheSessionFollowsSetEmpresa)
+{
     EXPECT_EQ(session.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 0);
     session.Run("BEGIN VORDA.PKG_VORDA.SET_EMPRESA(2); END;");
     EXPECT_EQ(session.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 2);
@@ -44,7 +47,8 @@ TEST_F(HostFunctions, CompanyOfTheSessionFollowsSetEmpresa) {
     EXPECT_EQ(session.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 0);
 }
 
-TEST_F(HostFunctions, SetEmpresaRefusesAnUnknownCompanyAndKeepsTheCurrentOne) {
+TEST_F(HostFunctions, SetEmpresaRefusesAnUnknownCompanyAndKeepsTheCurrentOne)
+{
     session.Run("BEGIN VORDA.PKG_VORDA.SET_EMPRESA(3); END;");
     EXPECT_THROW(session.Run("BEGIN VORDA.PKG_VORDA.SET_EMPRESA(99); END;"), db::DbError);
     EXPECT_NE(Error("select VORDA.PKG_VORDA.SET_EMPRESA(99) from dual").find("Empresa 99 não cadastrada"),
@@ -52,7 +56,8 @@ TEST_F(HostFunctions, SetEmpresaRefusesAnUnknownCompanyAndKeepsTheCurrentOne) {
     EXPECT_EQ(session.Value("select VORDA.PKG_VORDA.Get_Empresa EMPRESA from dual").AsInteger(), 3);
 }
 
-TEST_F(HostFunctions, RightsAndCompaniesComeFromTheAccount) {
+TEST_F(HostFunctions, RightsAndCompaniesComeFromTheAccount)
+{
     const char* rights =
         "SELECT NVL(vorda.pkg_vorda.get_NO_INSERT,0) NO_INSERT, NVL(vorda.pkg_vorda.get_NO_UPDATE,0) NO_UPDATE, "
         "NVL(vorda.pkg_vorda.get_NO_DELETE,0) NO_DELETE from DUAL";
@@ -74,7 +79,8 @@ TEST_F(HostFunctions, RightsAndCompaniesComeFromTheAccount) {
     EXPECT_EQ(session.Value("SELECT COUNT(*) FROM VORDA.EMPRESAS_PERMITIDAS").AsInteger(), 1);
 }
 
-TEST_F(HostFunctions, LogonProvesThePassword) {
+TEST_F(HostFunctions, LogonProvesThePassword)
+{
     EXPECT_EQ(Error("SELECT vorda_logon('CONSULTA', 'wrong')"), "ORA-01017: invalid username/password; logon denied");
     EXPECT_EQ(Error("SELECT vorda_logon('NOBODY', 'x')"), "ORA-01017: invalid username/password; logon denied");
     EXPECT_EQ(Error("SELECT vorda_logon('CONSULTA', NULL)"), "ORA-01017: invalid username/password; logon denied");
@@ -84,7 +90,8 @@ TEST_F(HostFunctions, LogonProvesThePassword) {
     EXPECT_EQ(session.Value("select user from dual").AsString(), "CONSULTA");
 }
 
-TEST_F(HostFunctions, ThePlugInsOwnConnectionLogsOnFromItsParameters) {
+TEST_F(HostFunctions, ThePlugInsOwnConnectionLogsOnFromItsParameters)
+{
     TempDir dir;
     const auto file = (dir / "host.db").string();
     TestHost onFile(TestHost::Demo, file);
@@ -107,7 +114,8 @@ TEST_F(HostFunctions, ThePlugInsOwnConnectionLogsOnFromItsParameters) {
     EXPECT_EQ(plugin.Value("select user from dual").AsString(), "CONSULTA");
 }
 
-TEST_F(HostFunctions, AnIssuedSessionPasswordLogsOnAsTheHostsUser) {
+TEST_F(HostFunctions, AnIssuedSessionPasswordLogsOnAsTheHostsUser)
+{
     const std::string issued = host::IssueSessionPassword(host.db());
     TestHost other;  // another connection, another database: the password is proven per account name
     host::CreateAccount(other.db(), {"DEMO", "something else", {}, true, {}, kTestIterations});
@@ -117,7 +125,8 @@ TEST_F(HostFunctions, AnIssuedSessionPasswordLogsOnAsTheHostsUser) {
     EXPECT_THROW(second.Value("SELECT vorda_logon('TESTE', '" + issued + "')"), db::DbError);
 }
 
-TEST_F(HostFunctions, SetRoleChecksTheRolesPassword) {
+TEST_F(HostFunctions, SetRoleChecksTheRolesPassword)
+{
     session.Run(std::string("SET ROLE VORDA_USER IDENTIFIED BY ") + kTestRolePassword);
     EXPECT_EQ(host::SessionOf(host.db()).roles.count("VORDA_USER"), 1u);
     EXPECT_EQ(Error("SELECT vorda_set_role('VORDA_USER', 'WRONG')"),
@@ -126,7 +135,8 @@ TEST_F(HostFunctions, SetRoleChecksTheRolesPassword) {
               "ORA-01924: role 'OTHER_ROLE' not granted or does not exist");
 }
 
-TEST_F(HostFunctions, SequencesGiveNewValuesAndTheSessionsCurrentOne) {
+TEST_F(HostFunctions, SequencesGiveNewValuesAndTheSessionsCurrentOne)
+{
     const char* next = "SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL";
     EXPECT_EQ(Error("SELECT VORDA_VEN.SQ_ROMANEIO.CURRVAL FROM DUAL"),
               "ORA-08002: sequence VORDA_VEN.SQ_ROMANEIO.CURRVAL is not yet defined in this session");
@@ -142,14 +152,19 @@ TEST_F(HostFunctions, SequencesGiveNewValuesAndTheSessionsCurrentOne) {
     EXPECT_EQ(host::NextValue(host.db(), "VORDA_VEN.SQ_TESTE"), 110);
 }
 
-TEST_F(HostFunctions, SoNumeroKeepsTheDigitsOnly) {
+TEST_F(HostFunctions, SoNumeroKeepsTheDigitsOnly)
+{
     struct Case {
         const char* argument;
         const char* expected;  // nullptr: NULL
     };
     const Case cases[] = {
-        {"'74.043-010'", "74043010"}, {"'(62) 3212-4000'", "6232124000"}, {"'0001'", "0001"},
-        {"'sem número'", nullptr},    {"NULL", nullptr},                  {"74043010", "74043010"},
+        {"'74.043-010'", "74043010"},
+        {"'(62) 3212-4000'", "6232124000"},
+        {"'0001'", "0001"},
+        {"'sem número'", nullptr},
+        {"NULL", nullptr},
+        {"74043010", "74043010"},
         {"12.5", "125"},
     };
     for (const auto& c : cases) {
@@ -161,14 +176,15 @@ TEST_F(HostFunctions, SoNumeroKeepsTheDigitsOnly) {
     }
 }
 
-TEST_F(HostFunctions, ConverteNumeroEmHorasShowsTheFractionOfADay) {
+TEST_F(HostFunctions, ConverteNumeroEmHorasShowsTheFractionOfADay)
+{
     struct Case {
         const char* argument;
         const char* expected;
     };
     const Case cases[] = {
-        {"0", "00:00"},     {"0.5", "12:00"},         {"0.34375", "08:15"}, {"(23 * 60 + 59) / 1440.0", "23:59"},
-        {"1.5", "36:00"},   {"0.999999", "24:00"},    {"-0.25", "-06:00"},  {"0.0006944", "00:01"},
+        {"0", "00:00"},   {"0.5", "12:00"},      {"0.34375", "08:15"}, {"(23 * 60 + 59) / 1440.0", "23:59"},
+        {"1.5", "36:00"}, {"0.999999", "24:00"}, {"-0.25", "-06:00"},  {"0.0006944", "00:01"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(session.Value(std::string("SELECT VORDA.CONVERTE_NUMERO_EM_HORAS(") + c.argument + ") X FROM DUAL")
@@ -178,7 +194,8 @@ TEST_F(HostFunctions, ConverteNumeroEmHorasShowsTheFractionOfADay) {
     EXPECT_TRUE(session.Value("SELECT VORDA.CONVERTE_NUMERO_EM_HORAS(NULL) X FROM DUAL").IsNull());
 }
 
-TEST_F(HostFunctions, MensagemErroTranslatesServerMessages) {
+TEST_F(HostFunctions, MensagemErroTranslatesServerMessages)
+{
     const char* translate = "select vorda.pkg_erro.mensagem_erro(:1) mensagem from dual";
     auto message = [&](const std::string& text) {
         db::Query query(&session.Database());
@@ -187,14 +204,17 @@ TEST_F(HostFunctions, MensagemErroTranslatesServerMessages) {
         query.Open();
         return query.FieldByName("MENSAGEM").AsString();
     };
-    EXPECT_EQ(message("ORA-00001: unique constraint (VORDA_VEN.PK) violated"), "Registro já cadastrado (chave duplicada).");
+    EXPECT_EQ(message("ORA-00001: unique constraint (VORDA_VEN.PK) violated"),
+              "Registro já cadastrado (chave duplicada).");
     EXPECT_EQ(message("ORA-20001: Empresa 9 não cadastrada.\nORA-06512: at line 1"), "Empresa 9 não cadastrada.");
     EXPECT_EQ(message("Access violation at address 0"), "Access violation at address 0");
 }
 
-TEST_F(HostFunctions, AccountingInconsistenciesAreRecordedAndReset) {
-    host.Exec("INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
-              "DESCRICAO_ERRO) VALUES (1, 46000, 'NF 10', 'NF', '10', 'Conta contábil não informada')");
+TEST_F(HostFunctions, AccountingInconsistenciesAreRecordedAndReset)
+{
+    host.Exec(
+        "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+        "DESCRICAO_ERRO) VALUES (1, 46000, 'NF 10', 'NF', '10', 'Conta contábil não informada')");
     session.Run("BEGIN  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
     EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\""), "1");
     session.Run("BEGIN  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;END;");
@@ -203,7 +223,8 @@ TEST_F(HostFunctions, AccountingInconsistenciesAreRecordedAndReset) {
     EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\""), "0");
 }
 
-TEST_F(HostFunctions, SessionHandOverRowsAreDeletedCaseSensitively) {
+TEST_F(HostFunctions, SessionHandOverRowsAreDeletedCaseSensitively)
+{
     session.Run("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*BDE*SERVER NAME', 1, 'X')");
     session.Run("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*BDE*LANGUAGE', 2, '2')");
     session.Run("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('*bde*OTHER', 3, 'y')");

@@ -18,8 +18,9 @@ protected:
 
     void Cria(const std::string& pacote, int job, const std::string& what = "begin null; end;")
     {
-        session.Run("BEGIN " + pacote + ".CRIAR_JOB_" + (pacote.starts_with("VORDA.") ? "NOTIFICACAO" : "MAIOR_EXPOSICAO") + "(" +
-                    std::to_string(job) + ", 46000.25, 'trunc(SYSDATE) + 1 +  0.25', '" + what + "'); END;");
+        session.Run("BEGIN " + pacote + ".CRIAR_JOB_" +
+                    (pacote.starts_with("VORDA.") ? "NOTIFICACAO" : "MAIOR_EXPOSICAO") + "(" + std::to_string(job) +
+                    ", 46000.25, 'trunc(SYSDATE) + 1 +  0.25', '" + what + "'); END;");
     }
     std::string Erro(const std::string& sql)
     {
@@ -30,7 +31,10 @@ protected:
         }
         return "no error";
     }
-    std::string Jobs() const { return host.Text("SELECT group_concat(JOB, ',') FROM (SELECT JOB FROM \"DBA_JOBS\" ORDER BY JOB)"); }
+    std::string Jobs() const
+    {
+        return host.Text("SELECT group_concat(JOB, ',') FROM (SELECT JOB FROM \"DBA_JOBS\" ORDER BY JOB)");
+    }
 };
 
 TEST_F(JobsDoHost, BothPackagesCreateAndDropJobsOfTheView)
@@ -38,7 +42,8 @@ TEST_F(JobsDoHost, BothPackagesCreateAndDropJobsOfTheView)
     Cria("VORDA.PKG_NOTIFICACAO", 200001);
     Cria("VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO", 7);
     EXPECT_EQ(Jobs(), "7,200001");
-    EXPECT_EQ(host.Text("SELECT NEXT_DATE || ' ' || INTERVAL FROM \"DBA_JOBS\" WHERE JOB = 7"), "46000.25 trunc(SYSDATE) + 1 +  0.25");
+    EXPECT_EQ(host.Text("SELECT NEXT_DATE || ' ' || INTERVAL FROM \"DBA_JOBS\" WHERE JOB = 7"),
+              "46000.25 trunc(SYSDATE) + 1 +  0.25");
     session.Run("BEGIN VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(200001); END;");
     session.Run("BEGIN VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.DROP_JOB_MAIOR_EXPOSICAO(7); END;");
     EXPECT_EQ(Jobs(), "");
@@ -50,7 +55,8 @@ TEST_F(JobsDoHost, ATakenNumberOrAMissingJobFailsClearly)
     EXPECT_NE(Erro("BEGIN VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO(5, 46000, 'x', 'y'); END;")
                   .find("O job 5 já existe."),
               std::string::npos);
-    EXPECT_NE(Erro("BEGIN VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(6); END;").find("job number 6 is not a job in the job queue"),
+    EXPECT_NE(Erro("BEGIN VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(6); END;")
+                  .find("job number 6 is not a job in the job queue"),
               std::string::npos);
     EXPECT_NE(Erro("BEGIN VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(1.5, 46000, 'x', 'y'); END;").find("inválido"),
               std::string::npos);

@@ -12,7 +12,8 @@
 namespace vorda::test {
 namespace {
 
-std::string Output(const std::string& command) {
+std::string Output(const std::string& command)
+{
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return "popen failed";
     std::string out;
@@ -21,7 +22,8 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
+TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions)
+{
     const char* build = std::getenv("VORDA_BUILD_DIR");
     const std::filesystem::path module = std::filesystem::path(build ? build : ".") / "host" / "vorda_host_sqlite.so";
     if (!std::filesystem::exists(module)) GTEST_SKIP() << "not built: " << module;
@@ -32,21 +34,23 @@ TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions) {
 
     TempDir dir;
     const auto file = (dir / "host.db").string();
-    { TestHost host(TestHost::Schema, file); }
+    {
+        TestHost host(TestHost::Schema, file);
+    }
 
     const std::string shell = "sqlite3 -batch '" + file + "' -cmd '.load " + module.string() + "' ";
     EXPECT_EQ(Output(shell + "\"SELECT \\\"VORDA.SO_NUMERO\\\"('74.043-010');\" 2>&1"), "74043010\n");
-    EXPECT_EQ(Output(shell +
-                     "\"INSERT INTO \\\"VORDA.CLAUSULA_IN\\\" (CHAVE, NUMERO) VALUES (1, '2,5'); "
-                     "SELECT NUMERO FROM \\\"VORDA.CLAUSULA_IN\\\";\" 2>&1"),
+    EXPECT_EQ(Output(shell + "\"INSERT INTO \\\"VORDA.CLAUSULA_IN\\\" (CHAVE, NUMERO) VALUES (1, '2,5'); "
+                             "SELECT NUMERO FROM \\\"VORDA.CLAUSULA_IN\\\";\" 2>&1"),
               "2.5\n");
     // The shell with the host's extension is a session like any other.
-    for (const char* statement : {"SELECT PASSWORD_HASH FROM \\\"VORDA.HOST_ACCOUNT\\\";",
-                                  "UPDATE \\\"VORDA.HOST_ACCOUNT\\\" SET PASSWORD_ITERATIONS = 1;",
-                                  "ATTACH ':memory:' AS outro;"}) {
+    for (const char* statement :
+         {"SELECT PASSWORD_HASH FROM \\\"VORDA.HOST_ACCOUNT\\\";",
+          "UPDATE \\\"VORDA.HOST_ACCOUNT\\\" SET PASSWORD_ITERATIONS = 1;", "ATTACH ':memory:' AS outro;"}) {
         const std::string shown = Output(shell + "\"" + statement + "\" 2>&1");
         EXPECT_TRUE(shown.find("not authorized") != std::string::npos || shown.find("prohibited") != std::string::npos)
-            << statement << "\n" << shown;
+            << statement << "\n"
+            << shown;
     }
 }
 

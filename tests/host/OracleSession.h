@@ -12,13 +12,15 @@ class OracleSession {
 public:
     explicit OracleSession(sqlite3* handle) : database_("Data_Base") { database_.AttachHandle(handle); }
 
-    db::Variant Value(std::string_view sql) {
+    db::Variant Value(std::string_view sql)
+    {
         db::Query query(&database_);
         query.SQL.SetText(sql);
         query.Open();
         return query.Fields(0).Value();
     }
-    void Run(std::string_view sql) {
+    void Run(std::string_view sql)
+    {
         db::Query query(&database_);
         query.SQL.SetText(sql);
         query.ExecSQL();

@@ -25,7 +25,8 @@ protected:
     TestHost first{TestHost::Demo, file};
 };
 
-TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {
+TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly)
+{
     auto second = host::OpenHostDatabase(file);
     OracleSession one(first.db());
     OracleSession two(second.get());
@@ -35,13 +36,16 @@ TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly) {
     EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 0)
         << "the second session read a row that was not committed";
     one.Database().Commit();
-    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 1);
+    EXPECT_EQ(two.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(),
+              1);
 
     two.Run("DELETE VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7");
-    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(), 0);
+    EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(),
+              0);
 }
 
-TEST_F(TwoConnections, ATableDeclaredPerSessionBecomesAViewOfEachSessionsOwnRows) {
+TEST_F(TwoConnections, ATableDeclaredPerSessionBecomesAViewOfEachSessionsOwnRows)
+{
     first.Exec("CREATE TABLE \"VORDA.NOTA#SESSOES\" (SESSAO NUMBER(19) NOT NULL, TEXTO VARCHAR2(10), VALOR NUMBER)");
     host::ApplyHostSchema(first.db());
     auto second = host::OpenHostDatabase(file);
@@ -60,7 +64,8 @@ TEST_F(TwoConnections, ATableDeclaredPerSessionBecomesAViewOfEachSessionsOwnRows
         << "a session deleted another session's row";
 }
 
-TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionOfItsOwn) {
+TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionOfItsOwn)
+{
     // A plug-in opens its connection with SQLite itself; the host's extension serves it too.
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -92,14 +97,16 @@ TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionO
     EXPECT_EQ(one.Value("SELECT PESO_LIQUIDO FROM VORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 88").AsFloat(), 3.5);
 }
 
-TEST_F(TwoConnections, ANewConnectionTakesTheServersDecimalCharacter) {
+TEST_F(TwoConnections, ANewConnectionTakesTheServersDecimalCharacter)
+{
     first.Exec("UPDATE \"VORDA.HOST_SETTING\" SET VALUE = '.,' WHERE NAME = 'NLS_NUMERIC_CHARACTERS'");
     auto second = host::OpenHostDatabase(file);
     EXPECT_EQ(db::NlsOf(second.get()).decimalCharacter, '.');
     EXPECT_EQ(db::NlsOf(first.db()).decimalCharacter, ',') << "an open session keeps its settings";
 }
 
-TEST_F(TwoConnections, TheSessionStateGoesWithItsConnection) {
+TEST_F(TwoConnections, TheSessionStateGoesWithItsConnection)
+{
     sqlite3* address = nullptr;
     {
         auto second = host::OpenHostDatabase(file);

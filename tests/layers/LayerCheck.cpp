@@ -18,7 +18,8 @@ struct Include {
     bool angled;
 };
 
-std::vector<Include> IncludesOf(const fs::path& file) {
+std::vector<Include> IncludesOf(const fs::path& file)
+{
     static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream in(file);
     std::vector<Include> found;
@@ -28,26 +29,33 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     return found;
 }
 
-std::string FirstComponent(const std::string& path) { return path.substr(0, path.find('/')); }
+std::string FirstComponent(const std::string& path)
+{
+    return path.substr(0, path.find('/'));
+}
 
-std::string SecondComponent(const std::string& path) {
+std::string SecondComponent(const std::string& path)
+{
     const auto slash = path.find('/');
     if (slash == std::string::npos) return {};
     const auto rest = path.substr(slash + 1);
     return rest.find('/') == std::string::npos ? std::string{} : FirstComponent(rest);
 }
 
-bool IsQt(const Include& include) {
+bool IsQt(const Include& include)
+{
     static const std::regex qt(R"(^Q[A-Za-z0-9]*$)");
     return include.angled && std::regex_match(FirstComponent(include.target), qt);
 }
 
-bool IsSourceFile(const fs::path& file) {
+bool IsSourceFile(const fs::path& file)
+{
     const auto ext = file.extension();
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".in";
 }
 
-std::string Joined(const std::set<std::string>& names) {
+std::string Joined(const std::set<std::string>& names)
+{
     std::string text;
     for (const auto& n : names) text += (text.empty() ? "" : ", ") + n;
     return text;
@@ -56,7 +64,8 @@ std::string Joined(const std::set<std::string>& names) {
 // The reason an include breaks the layers of the file at `rel`, or empty when it may be used.
 class Rules {
 public:
-    Rules(const fs::path& root, const PlatformUses& uses) : uses_(uses) {
+    Rules(const fs::path& root, const PlatformUses& uses) : uses_(uses)
+    {
         for (const auto& entry : fs::directory_iterator(root)) {
             if (!entry.is_directory()) continue;
             const std::string name = entry.path().filename().string();
@@ -68,20 +77,22 @@ public:
 
     bool Checked(const std::string& top) const { return top == "platform" || top == "host" || subsystems_.count(top); }
 
-    std::string Violation(const std::string& rel, const Include& include) const {
+    std::string Violation(const std::string& rel, const Include& include) const
+    {
         const std::string top = FirstComponent(rel);
         if (IsQt(include)) return rel.rfind("host/gui/", 0) == 0 ? "" : "only host/gui includes Qt";
         if (include.angled || !projectFolders_.count(FirstComponent(include.target))) return "";
         const std::string used = FirstComponent(include.target);
         if (top == "platform") return PlatformViolation(SecondComponent(rel), include.target);
-        if (top == "host")
-            return used == "platform" || used == "host" ? "" : "the host uses only the platform";
+        if (top == "host") return used == "platform" || used == "host" ? "" : "the host uses only the platform";
         if (used == "host") return "frames and subsystems never include the host";
-        return used == "platform" || subsystems_.count(used) ? "" : "frames and subsystems use the platform and each other";
+        return used == "platform" || subsystems_.count(used) ? ""
+                                                             : "frames and subsystems use the platform and each other";
     }
 
 private:
-    std::string PlatformViolation(const std::string& part, const std::string& target) const {
+    std::string PlatformViolation(const std::string& part, const std::string& target) const
+    {
         if (FirstComponent(target) != "platform") return "the platform uses nothing above it";
         const std::string usedPart = SecondComponent(target);
         if (usedPart == part) return "";
@@ -99,7 +110,8 @@ private:
 
 }  // namespace
 
-PlatformUses ReadPlatformUses(const fs::path& file) {
+PlatformUses ReadPlatformUses(const fs::path& file)
+{
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     PlatformUses uses;
@@ -113,7 +125,8 @@ PlatformUses ReadPlatformUses(const fs::path& file) {
     return uses;
 }
 
-std::vector<std::string> LayerViolations(const fs::path& root, const PlatformUses& uses) {
+std::vector<std::string> LayerViolations(const fs::path& root, const PlatformUses& uses)
+{
     const Rules rules(root, uses);
     std::vector<std::string> violations;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -132,7 +145,8 @@ std::vector<std::string> LayerViolations(const fs::path& root, const PlatformUse
     return violations;
 }
 
-std::string UsesCycle(const PlatformUses& uses) {
+std::string UsesCycle(const PlatformUses& uses)
+{
     std::map<std::string, int> state;  // 1 on the path being walked, 2 done
     std::vector<std::string> path;
     std::string cycle;

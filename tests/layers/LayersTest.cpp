@@ -12,7 +12,8 @@ using vorda::layers::PlatformUses;
 
 namespace {
 
-fs::path BuildDir() {
+fs::path BuildDir()
+{
     const char* dir = std::getenv("VORDA_BUILD_DIR");
     return dir ? fs::path(dir) : fs::current_path();
 }
@@ -20,15 +21,18 @@ fs::path BuildDir() {
 // A small tree of its own: three platform folders, the host with its window, a frame and a subsystem.
 class FixtureTree {
 public:
-    FixtureTree() : root_(fs::temp_directory_path() / ("layers-" + std::to_string(::getpid()))) {
+    FixtureTree() : root_(fs::temp_directory_path() / ("layers-" + std::to_string(::getpid())))
+    {
         fs::remove_all(root_);
         for (const char* dir : {"platform/text", "platform/db", "platform/ui", "host/gui", "tests/host", "docs"})
             fs::create_directories(root_ / dir);
-        for (const char* folder : {"frame_roteirizacao", "roteirizacao"}) Write(std::string(folder) + "/CMakeLists.txt", "");
+        for (const char* folder : {"frame_roteirizacao", "roteirizacao"})
+            Write(std::string(folder) + "/CMakeLists.txt", "");
     }
     ~FixtureTree() { fs::remove_all(root_); }
 
-    void Write(const std::string& rel, const std::string& text) const {
+    void Write(const std::string& rel, const std::string& text) const
+    {
         fs::create_directories((root_ / rel).parent_path());
         std::ofstream(root_ / rel) << text;
     }
@@ -62,7 +66,8 @@ const IncludeCase kIncludeCases[] = {
     {"host/Loader.cpp", "#include \"platform/app/HostProtocol.h\"", ""},
     {"host/Loader.cpp", "#include \"roteirizacao/U_Integracao.h\"",
      "host/Loader.cpp: includes roteirizacao/U_Integracao.h (the host uses only the platform)"},
-    {"host/Loader.cpp", "#include <QApplication>", "host/Loader.cpp: includes QApplication (only host/gui includes Qt)"},
+    {"host/Loader.cpp", "#include <QApplication>",
+     "host/Loader.cpp: includes QApplication (only host/gui includes Qt)"},
     {"host/gui/Window.cpp", "#include <QtWidgets/QWidget>", ""},
     {"roteirizacao/U_Integracao.cpp", "#include \"frame_roteirizacao/Rotinas.h\"", ""},
     {"roteirizacao/U_Integracao.cpp", "#include \"platform/db/Query.h\"", ""},
@@ -74,7 +79,8 @@ const IncludeCase kIncludeCases[] = {
     {"docs/Example.h", "#include \"host/Sql.h\"", ""},
 };
 
-TEST(LayerCheck, ReportsEveryIncludeItsLayerMayNotUseInAFixtureTree) {
+TEST(LayerCheck, ReportsEveryIncludeItsLayerMayNotUseInAFixtureTree)
+{
     for (const auto& c : kIncludeCases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         FixtureTree tree;
@@ -87,14 +93,16 @@ TEST(LayerCheck, ReportsEveryIncludeItsLayerMayNotUseInAFixtureTree) {
     }
 }
 
-TEST(LayerCheck, FindsACycleAmongTheDeclaredUses) {
+TEST(LayerCheck, FindsACycleAmongTheDeclaredUses)
+{
     EXPECT_EQ(vorda::layers::UsesCycle(kFixtureUses), "");
     PlatformUses cyclic = kFixtureUses;
     cyclic["db"].insert("ui");
     EXPECT_EQ(vorda::layers::UsesCycle(cyclic), "db -> ui -> db");
 }
 
-TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryPlatformFolderDeclaresItsUses) {
+TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryPlatformFolderDeclaresItsUses)
+{
     const auto uses = vorda::layers::ReadPlatformUses(BuildDir() / "layers.txt");
     const fs::path source = VORDA_SOURCE_DIR;
     ASSERT_TRUE(fs::exists(source / "platform"));

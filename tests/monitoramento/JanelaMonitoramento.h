@@ -20,9 +20,11 @@ namespace vorda::test {
 inline void RegistraRavex(const TestHost& host, const std::string& url)
 {
     RegistraApiRavex(host, url);
-    host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'Empresa Cinco', 'GO');"
-              "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, ID_API_RAVEX, "
-              "ID_EMPRESA_RAVEX, FRETE_PADRAO) VALUES (5, 4, 'X', 1, 77, NULL)");
+    host.Exec(
+        "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'Empresa Cinco', 'GO');"
+        "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, "
+        "ID_API_RAVEX, "
+        "ID_EMPRESA_RAVEX, FRETE_PADRAO) VALUES (5, 4, 'X', 1, 77, NULL)");
 }
 
 // A log line of the window: its text, colour and weight.
@@ -41,8 +43,8 @@ public:
         RegistraRavex(lib.host, ravex.servidor.Url());
         text::SetLocalClock([this] { return relogio; });
         relogio = agora;
-        janela = ui::Create<monitoramento::TF_IntegracaoMonitoramentoViagens>(&frame_roteirizacao::Application(),
-                                                                              &monitoramento::F_IntegracaoMonitoramentoViagens);
+        janela = ui::Create<monitoramento::TF_IntegracaoMonitoramentoViagens>(
+            &frame_roteirizacao::Application(), &monitoramento::F_IntegracaoMonitoramentoViagens);
         janela->vCodigoEmpresa = 5;
         janela->pnlRomaneio->SetVisible(false);
         janela->pnlOperacoes->SetVisible(false);
@@ -80,7 +82,8 @@ public:
         const std::string total = lib.host.Text("SELECT COUNT(*) FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
         for (int i = 1; i <= std::stoi(total); ++i)
             linhas.push_back(lib.host.Text(
-                "SELECT R.NOME_RECURSO || '|' || L.IDENTIFICADOR || '|' || IFNULL(L.CHAVE, '') || '|' || L.SITUACAO || '|' || "
+                "SELECT R.NOME_RECURSO || '|' || L.IDENTIFICADOR || '|' || IFNULL(L.CHAVE, '') || '|' || L.SITUACAO || "
+                "'|' || "
                 "L.RESOLVE_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" L JOIN \"VORDA_MAT.INTEGRACAO_RECURSO\" R "
                 "ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO ORDER BY L.ID_INTEGRACAO_LOG LIMIT 1 OFFSET " +
                 std::to_string(i - 1)));
@@ -89,8 +92,9 @@ public:
     // Every text of the log table, for the secrets' search.
     std::string TodoOLog() const
     {
-        return lib.host.Text("SELECT GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(CHAVE,'') || IFNULL(JSON_ENVIO,'') || "
-                             "IFNULL(JSON_RETORNO,'') || IFNULL(MENSAGEM_RETORNO,''), '#') FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
+        return lib.host.Text(
+            "SELECT GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(CHAVE,'') || IFNULL(JSON_ENVIO,'') || "
+            "IFNULL(JSON_RETORNO,'') || IFNULL(MENSAGEM_RETORNO,''), '#') FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
     }
 
     ui::ScriptedUser user;

@@ -24,31 +24,40 @@ inline constexpr const char* kTokenCanario = "tok-CANARIO-9f3e1b";
 struct RecursoRavex {
     const char* nome;
     const char* metodo;
-    const char* caminho;         // as registered (with the placeholders)
-    const char* padrao;          // the server's path pattern
-    const char* sucesso;         // the reply of a success
+    const char* caminho;  // as registered (with the placeholders)
+    const char* padrao;   // the server's path pattern
+    const char* sucesso;  // the reply of a success
 };
 
 // Every resource of the route-planning calls, with the reply of a success.
 inline const std::vector<RecursoRavex>& RecursosRavex()
 {
     static const std::vector<RecursoRavex> recursos = {
-        {"Authenticate", "POST", "/token", "/token", R"({"access_token":"tok-CANARIO-9f3e1b","token_type":"bearer","expires_in":7200})"},
-        {"enviarGrupoReferencia", "POST", "/api/grupo-referencia", "/api/grupo-referencia", R"({"success":true,"data":"GR-1"})"},
-        {"ObterEstado", "GET", "/api/estado?sigla=:sigla&pais=:pais", "/api/estado", R"({"success":true,"data":{"id":52,"nome":"Goiás"}})"},
-        {"obterCidade", "GET", "/api/cidade?estadoId=:estadoId&nome=:nome", "/api/cidade", R"({"success":true,"data":[{"id":5208707,"nome":"Goiânia"}]})"},
-        {"enviarPontoReferencia", "POST", "/api/ponto-referencia", "/api/ponto-referencia", R"({"success":true,"data":"PR-101"})"},
+        {"Authenticate", "POST", "/token", "/token",
+         R"({"access_token":"tok-CANARIO-9f3e1b","token_type":"bearer","expires_in":7200})"},
+        {"enviarGrupoReferencia", "POST", "/api/grupo-referencia", "/api/grupo-referencia",
+         R"({"success":true,"data":"GR-1"})"},
+        {"ObterEstado", "GET", "/api/estado?sigla=:sigla&pais=:pais", "/api/estado",
+         R"({"success":true,"data":{"id":52,"nome":"Goiás"}})"},
+        {"obterCidade", "GET", "/api/cidade?estadoId=:estadoId&nome=:nome", "/api/cidade",
+         R"({"success":true,"data":[{"id":5208707,"nome":"Goiânia"}]})"},
+        {"enviarPontoReferencia", "POST", "/api/ponto-referencia", "/api/ponto-referencia",
+         R"({"success":true,"data":"PR-101"})"},
         {"enviarProdutos", "POST", "/api/produto", "/api/produto", R"({"success":true,"data":"PROD-1"})"},
         {"enviarPedido", "POST", "/api/pedido", "/api/pedido", R"({"success":true,"data":"PED-1"})"},
-        {"enviarItensPedido", "POST", "/api/pedido/:id_pedido/item", "/api/pedido/.*/item", R"({"success":true,"data":"IT-1"})"},
+        {"enviarItensPedido", "POST", "/api/pedido/:id_pedido/item", "/api/pedido/.*/item",
+         R"({"success":true,"data":"IT-1"})"},
         {"obterRotas", "GET", "/api/rota?", "/api/rota", R"({"success":true,"data":[]})"},
         {"obterItensRota", "GET", "/api/rota/:id_rota/item", "/api/rota/.*/item", R"({"success":true,"data":[]})"},
         {"enviarTipoVeiculo", "POST", "/api/tipo-veiculo", "/api/tipo-veiculo", R"({"success":true,"data":"TV-1"})"},
-        {"localizarTransportadora", "GET", "/api/transportadora/", "/api/transportadora/.*", R"({"success":true,"id":"TR-1"})"},
+        {"localizarTransportadora", "GET", "/api/transportadora/", "/api/transportadora/.*",
+         R"({"success":true,"id":"TR-1"})"},
         {"enviarVeiculo", "POST", "/api/veiculo", "/api/veiculo", R"({"success":true,"data":"VE-1"})"},
         // The server matches decoded paths: an id with "/" in it spans segments.
-        {"cancelarPedido", "PUT", "/api/rota/:roteiro_integracao_ravex/pedido/cancelar", "/api/rota/.*/pedido/cancelar", R"({"success":true,"data":"P-CANC"})"},
-        {"cancelarRota", "PUT", "/api/rota/:roteiro_integracao_ravex/cancelar", "/api/rota/.*/cancelar", R"({"success":true,"data":"R-CANC"})"},
+        {"cancelarPedido", "PUT", "/api/rota/:roteiro_integracao_ravex/pedido/cancelar", "/api/rota/.*/pedido/cancelar",
+         R"({"success":true,"data":"P-CANC"})"},
+        {"cancelarRota", "PUT", "/api/rota/:roteiro_integracao_ravex/cancelar", "/api/rota/.*/cancelar",
+         R"({"success":true,"data":"R-CANC"})"},
     };
     return recursos;
 }
@@ -74,7 +83,8 @@ public:
                 Resposta resposta;
                 {
                     std::lock_guard guarda(lock_);
-                    chamadas_.push_back({nome, req.method, req.target, req.body, req.get_header_value("Authorization")});
+                    chamadas_.push_back(
+                        {nome, req.method, req.target, req.body, req.get_header_value("Authorization")});
                     auto fila = filas_.find(nome);
                     if (fila != filas_.end() && !fila->second.empty()) {
                         resposta = fila->second.front();
@@ -89,9 +99,12 @@ public:
                 res.set_content(resposta.corpo, "application/json");
             };
             const std::string metodo = r.metodo;
-            if (metodo == "POST") servidor.Server().Post(r.padrao, atende);
-            else if (metodo == "PUT") servidor.Server().Put(r.padrao, atende);
-            else servidor.Server().Get(r.padrao, atende);
+            if (metodo == "POST")
+                servidor.Server().Post(r.padrao, atende);
+            else if (metodo == "PUT")
+                servidor.Server().Put(r.padrao, atende);
+            else
+                servidor.Server().Get(r.padrao, atende);
         }
         servidor.Start();
     }
@@ -143,13 +156,17 @@ private:
 // The host rows of the API (id 1) and its resources at `url`.
 inline void RegistraApiRavex(const TestHost& host, const std::string& url)
 {
-    host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL) VALUES (1, 'Ravex', "
-              "' vorda ', '" + std::string(kSenhaCanario) + "', '" + url + "')");
+    host.Exec(
+        "INSERT INTO \"VORDA_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL) VALUES (1, 'Ravex', "
+        "' vorda ', '" +
+        std::string(kSenhaCanario) + "', '" + url + "')");
     int id = 1;
     for (const auto& r : RecursosRavex())
-        host.Exec("INSERT INTO \"VORDA_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
-                  "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (" + std::to_string(id++) + ", 1, '" + r.nome + "', '" +
-                  r.caminho + "', " + (std::string(r.nome) == "obterRotas" ? "'01/12/2025 08:00:00'" : "NULL") + ")");
+        host.Exec(
+            "INSERT INTO \"VORDA_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
+            "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (" +
+            std::to_string(id++) + ", 1, '" + r.nome + "', '" + r.caminho + "', " +
+            (std::string(r.nome) == "obterRotas" ? "'01/12/2025 08:00:00'" : "NULL") + ")");
 }
 
 }  // namespace vorda::test

@@ -128,7 +128,8 @@ const std::vector<CampoPesquisa>& Membros()
         almox.edicao = "edAlmox";
         almox.coluna = "ALMOX";
         almox.botao = "btnAlmox";
-        almox.pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_ALMOX WHERE CODIGO_EMPRESA =";
+        almox.pesquisa =
+            "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_ALMOX WHERE CODIGO_EMPRESA =";
         almox.colunaBusca = 2;
         almox.saida = SaidaPesquisa::E;
         almox.busca = {"VORDA_VEN.TESTE_ALMOX", "NOME", "CODIGO", "CODIGO_EMPRESA = 1"};
@@ -227,7 +228,8 @@ protected:
     db::Field& Campo(const char* nome) const { return editor->qryLinha->FieldByName(nome); }
     std::string NaTabela(const char* coluna) const
     {
-        return lib.host.Text(std::string("SELECT ") + coluna + " FROM \"VORDA_VEN.TESTE_CAMPOS\" WHERE CODIGO_EMPRESA = 1");
+        return lib.host.Text(std::string("SELECT ") + coluna +
+                             " FROM \"VORDA_VEN.TESTE_CAMPOS\" WHERE CODIGO_EMPRESA = 1");
     }
     template <class C>
     C& Controle(const char* nome) const
@@ -269,8 +271,10 @@ TEST_F(Campos, TheMustExistVariantKeepsTheUserInTheEditUntilTheCodeIsKnown)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.digitado);
-        if (*caso.digitado) user.Type("edAlmox", caso.digitado);
-        else user.Key("edAlmox", ui::VK_BACK);
+        if (*caso.digitado)
+            user.Type("edAlmox", caso.digitado);
+        else
+            user.Key("edAlmox", ui::VK_BACK);
         if (caso.mensagem) user.ExpectBox(caso.mensagem, ui::mrOk);
         user.Click("edEmpresa");
         user.Do("sees the outcome", [&](ui::Form& form) {
@@ -325,8 +329,8 @@ TEST_F(Campos, TheDescriptionVariantFollowsTheCodeAndTheOwnStatementDecides)
     user.Type("edCateg", "8").Click("edEmpresa");
     user.Do("has none for an unknown code", [this](ui::Form&) {
         EXPECT_EQ(Campo("CATEG").AsString(), "8");
-        EXPECT_TRUE(Campo("DESC_CATEG").IsNull()) << "[" << Campo("DESC_CATEG").AsString() << "] "
-                                                   << Controle<ui::DBEdit>("edCateg").Text();
+        EXPECT_TRUE(Campo("DESC_CATEG").IsNull())
+            << "[" << Campo("DESC_CATEG").AsString() << "] " << Controle<ui::DBEdit>("edCateg").Text();
     });
     user.Type("edCateg", "6").Click("edEmpresa").Key("edCateg", ui::VK_BACK).Click("edEmpresa");
     user.Do("has none for an empty code", [this](ui::Form&) { EXPECT_TRUE(Campo("DESC_CATEG").IsNull()); });
@@ -358,9 +362,10 @@ TEST_F(Campos, TheButtonSearchesTheCompanysRowsAndValidatesTheChoice)
 {
     // The search statement ends in "=": it gets the row's company, so warehouse 30 is not offered.
     user.Click("btnAlmox").Choose("ComboBox2", "Contendo").Type("Word_Search", "a").Key("Word_Search", ui::VK_RETURN);
-    user.Do("sees the company's warehouses", [](ui::Form&) {
-        EXPECT_EQ(frame_parametros::F_PesquisaGlobalXE->DBGrid1->RowCount(), 2);
-    }, "F_PesquisaGlobalXE");
+    user.Do(
+        "sees the company's warehouses",
+        [](ui::Form&) { EXPECT_EQ(frame_parametros::F_PesquisaGlobalXE->DBGrid1->RowCount(), 2); },
+        "F_PesquisaGlobalXE");
     user.SelectRow("DBGrid1", 1).Click("B_OK");
     user.Do("has the choice and its description, the focus in the edit", [this](ui::Form& form) {
         EXPECT_EQ(Campo("ALMOX").AsString(), "20");
@@ -368,7 +373,10 @@ TEST_F(Campos, TheButtonSearchesTheCompanysRowsAndValidatesTheChoice)
         EXPECT_EQ(form.ActiveControl()->Name(), "edAlmox");
     });
     // Choosing an inactive carrier runs the same refusal as typing it.
-    user.Click("btnTransp").Choose("ComboBox2", "Iniciado").Type("Word_Search", "parado").Key("Word_Search", ui::VK_RETURN);
+    user.Click("btnTransp")
+        .Choose("ComboBox2", "Iniciado")
+        .Type("Word_Search", "parado")
+        .Key("Word_Search", ui::VK_RETURN);
     user.ExpectBox("Atenção! Essa Transportadora encontra-se inativada no Sistema.", ui::mrOk);
     user.Do("keeps the chosen code", [this](ui::Form&) { EXPECT_EQ(Campo("TRANSP").AsString(), "6"); });
     user.Click("btnTransp").Click("F_PesquisaGlobalXE.B_Cancela");

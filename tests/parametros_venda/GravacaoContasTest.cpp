@@ -94,11 +94,13 @@ TEST_F(GravacaoContas, TheAccountChecksRefuseInTheirOrder)
         {{{"EMPENHO_ICMS", 42}, {"OBJETO_CUSTO_ICMS", 43}},
          "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
         {{{"EMPENHO_ICMS", 43}},
-         "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+         "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+         "Plano de "
          "Contas! "},
         {{{"EMPENHO_ICMS", 41}, {"CATEGORIA_FRETE_VENDA", 42}}, "Categoria de Entrada de venda não está ativa! "},
         {{{"EMPENHO_ICMS", 41}, {"CATEGORIA_FRETE_VENDA", 41}, {"EMPENHO_FRETE", 43}},
-         "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
+         "Conta Contábil Frete inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+         "Plano "
          "de Contas! "},
     };
     for (const Caso& c : casos) {
@@ -128,17 +130,25 @@ TEST_F(GravacaoContas, TheIcmsStAccountNeedsAnAllowedCostObject)
         double objeto;  // 0: none
         const char* mensagem;
     };
-    for (const Caso& c : {Caso{0, "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de "
-                                  "ICMS-ST Antecipado! "},
-                          Caso{43, "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
-                                   "permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
-                          Caso{42, nullptr}}) {
+    for (const Caso& c :
+         {Caso{0,
+               "É necessário informar o Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de "
+               "ICMS-ST Antecipado! "},
+          Caso{43,
+               "Objeto de Custo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado não "
+               "permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+          Caso{42, nullptr}}) {
         SCOPED_TRACE(c.objeto);
-        Muda({{"EMPENHO_ICMS", 41}, {"EMPRESA_LOCAL_ICMSST_ANT", 1}, {"CONTA_CONTABIL_ICMSST_ANT", 43}, {"ESPECIE_TITULO_ICMSST_ANT", 41}});
+        Muda({{"EMPENHO_ICMS", 41},
+              {"EMPRESA_LOCAL_ICMSST_ANT", 1},
+              {"CONTA_CONTABIL_ICMSST_ANT", 43},
+              {"ESPECIE_TITULO_ICMSST_ANT", 41}});
         Linha().FieldByName("CONTA").SetAsFloat(21003);
         Linha().FieldByName("CODIGO_ESPECIE_ANT").SetAsString("DUP");
-        if (c.objeto) Linha().FieldByName("OBJETO_CUSTO_ICMSST_ANT").SetAsFloat(c.objeto);
-        else Linha().FieldByName("OBJETO_CUSTO_ICMSST_ANT").Clear();
+        if (c.objeto)
+            Linha().FieldByName("OBJETO_CUSTO_ICMSST_ANT").SetAsFloat(c.objeto);
+        else
+            Linha().FieldByName("OBJETO_CUSTO_ICMSST_ANT").Clear();
         if (c.mensagem) usuario.ExpectBox(c.mensagem, ui::mrOk);
         EXPECT_EQ(Recusada(), c.mensagem != nullptr);
         usuario.Verify();

@@ -55,10 +55,13 @@ TEST_F(LinhaParametros, EveryColumnIsATableColumnOrNeverWritten)
     std::set<std::string> daTabela;
     db::Query colunas(&oracle.Database());
     colunas.SQL.Add("SELECT NAME FROM PRAGMA_TABLE_INFO('VORDA_VEN.PARAMETROS')");
-    for (colunas.Open(); !colunas.Eof(); colunas.Next()) daTabela.insert(text::AsciiUpper(colunas.Fields(0).AsString()));
+    for (colunas.Open(); !colunas.Eof(); colunas.Next())
+        daTabela.insert(text::AsciiUpper(colunas.Fields(0).AsString()));
 
     const auto& somenteLeitura = ColunasSomenteLeitura();
-    const auto naLista = [&](const std::string& c) { return std::find(somenteLeitura.begin(), somenteLeitura.end(), c) != somenteLeitura.end(); };
+    const auto naLista = [&](const std::string& c) {
+        return std::find(somenteLeitura.begin(), somenteLeitura.end(), c) != somenteLeitura.end();
+    };
     db::Query& linha = Linha(1);
     ASSERT_TRUE(linha.Active());
     EXPECT_EQ(linha.FieldCount(), 538u + 20u + 173u);
@@ -67,7 +70,8 @@ TEST_F(LinhaParametros, EveryColumnIsATableColumnOrNeverWritten)
         EXPECT_NE(daTabela.contains(nome), naLista(nome)) << nome << " must be either written or in the read-only list";
     }
     for (const char* c : {"SEPARACAO_PRODUTOS_POR_LOTE", "DADOS_ADICIONAIS_DANFE"}) EXPECT_FALSE(naLista(c)) << c;
-    for (const char* c : {"DESCRICAO_LAYOUT_CLIENTE_OSSO", "UTILIZA_NOTIFICACAO_LIB_PRECO", "RAZAO_SOCIAL", "DESCRICAO_DBLINK10"})
+    for (const char* c :
+         {"DESCRICAO_LAYOUT_CLIENTE_OSSO", "UTILIZA_NOTIFICACAO_LIB_PRECO", "RAZAO_SOCIAL", "DESCRICAO_DBLINK10"})
         EXPECT_TRUE(naLista(c)) << c;
     for (const Padrao& p : PadroesDaLinhaNova())
         EXPECT_TRUE(linha.FindField(p.coluna)) << p.coluna << " is set on a new row but is no column of it";
@@ -86,15 +90,15 @@ TEST_F(LinhaParametros, DescriptionsAndComputedColumns)
         const char* texto;
     };
     for (const Caso& c : {
-             Caso{"DESCRICAO_DBLINK01", "LINK_UM"},                             // the warehouse's company has a link
-             Caso{"DESCRICAO_DBLINK02", "DBLink não cadastrado!"},              // its company has none
-             Caso{"DESCRICAO_DBLINK03", ""},                                    // no warehouse: null
+             Caso{"DESCRICAO_DBLINK01", "LINK_UM"},                 // the warehouse's company has a link
+             Caso{"DESCRICAO_DBLINK02", "DBLink não cadastrado!"},  // its company has none
+             Caso{"DESCRICAO_DBLINK03", ""},                        // no warehouse: null
              Caso{"DESCRICAO_ALMOX_PRODUTO_01", "Central"},
-             Caso{"EMPRESA_LOCAL", "A Empresa Local será a mesma do título"},   // no local company
+             Caso{"EMPRESA_LOCAL", "A Empresa Local será a mesma do título"},  // no local company
              Caso{"RAZAO_SOCIAL", "Empresa Um"},
              Caso{"DESC_HR_EXECUCAO_CANCEL_PED", "08:30"},
              Caso{"UTILIZA_NOTIFICACAO_LIB_PRECO", "1"},
-             Caso{"UTILIZA_CONTROLE_CSN", "0"},                                  // read through NVL
+             Caso{"UTILIZA_CONTROLE_CSN", "0"},  // read through NVL
              Caso{"TIPO_VALIDACAO_DATA_ENTREGA", "R"},
          }) {
         const db::Field& campo = linha.FieldByName(c.coluna);
@@ -111,11 +115,13 @@ TEST_F(LinhaParametros, AMultiCteAccountOfAnUnrelatedCompanyHidesTheRow)
         bool listada;
         const char* porque;
     };
-    for (const Caso& c : {Caso{"NULL", true, "no account"}, Caso{"0", true, "account 0"},
-                          Caso{"5000", true, "an account of a branch"}, Caso{"6000", false, "an account of another company"},
-                          Caso{"7000", false, "an account that does not exist"}}) {
+    for (const Caso& c :
+         {Caso{"NULL", true, "no account"}, Caso{"0", true, "account 0"}, Caso{"5000", true, "an account of a branch"},
+          Caso{"6000", false, "an account of another company"},
+          Caso{"7000", false, "an account that does not exist"}}) {
         host.Exec(std::string("DELETE FROM \"VORDA_VEN.PARAMETROS\"; INSERT INTO \"VORDA_VEN.PARAMETROS\" "
-                              "(CODIGO_EMPRESA, MULTICTE_CONTA_CONTABIL) VALUES (1, ") + c.conta + ")");
+                              "(CODIGO_EMPRESA, MULTICTE_CONTA_CONTABIL) VALUES (1, ") +
+                  c.conta + ")");
         EXPECT_EQ(Linha(1).Active(), c.listada) << c.porque;
     }
     host.Exec(R"(UPDATE "VORDA_VEN.PARAMETROS" SET MULTICTE_CONTA_CONTABIL = 5000)");

@@ -20,7 +20,10 @@
 
 namespace vorda::test {
 
-inline double Dia(int ano, int mes, int dia) { return text::EncodeDateTime({ano, mes, dia}); }
+inline double Dia(int ano, int mes, int dia)
+{
+    return text::EncodeDateTime({ano, mes, dia});
+}
 
 class Remessa {
 public:
@@ -56,13 +59,25 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INA
         // that the customer file leaves out; 1005 another company's; 1006 not selected.
         lib.host.Exec(
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-            " SEQUENCIAL_LOCAL_ENTREGA, CODIGO_REPRESENTANTE, SITUACAO, DATA_EMISSAO, DATA_ENTREGA, DATA_FATURAMENTO) VALUES"
-            " (1001, 501, 1, 123, NULL, 10, 'F', " + D(2026, 12, 10) + ", " + D(2026, 12, 15) + ", " + D(2026, 12, 11) + "),"
-            " (1002, 502, 1, 200, 7, NULL, 'F', " + D(2026, 12, 9) + ", NULL, " + D(2026, 12, 11) + "),"
-            " (1003, 503, 1, 300, NULL, 10, 'F', " + D(2026, 12, 9) + ", NULL, NULL),"
-            " (1004, 504, 1, 302, NULL, 10, 'F', " + D(2026, 12, 9) + ", NULL, NULL),"
-            " (1005, 505, 2, 123, NULL, 10, 'F', " + D(2026, 12, 9) + ", NULL, NULL),"
-            " (1006, 506, 1, 123, NULL, 10, 'F', " + D(2026, 12, 9) + ", NULL, NULL)");
+            " SEQUENCIAL_LOCAL_ENTREGA, CODIGO_REPRESENTANTE, SITUACAO, DATA_EMISSAO, DATA_ENTREGA, DATA_FATURAMENTO) "
+            "VALUES"
+            " (1001, 501, 1, 123, NULL, 10, 'F', " +
+            D(2026, 12, 10) + ", " + D(2026, 12, 15) + ", " + D(2026, 12, 11) +
+            "),"
+            " (1002, 502, 1, 200, 7, NULL, 'F', " +
+            D(2026, 12, 9) + ", NULL, " + D(2026, 12, 11) +
+            "),"
+            " (1003, 503, 1, 300, NULL, 10, 'F', " +
+            D(2026, 12, 9) +
+            ", NULL, NULL),"
+            " (1004, 504, 1, 302, NULL, 10, 'F', " +
+            D(2026, 12, 9) +
+            ", NULL, NULL),"
+            " (1005, 505, 2, 123, NULL, 10, 'F', " +
+            D(2026, 12, 9) +
+            ", NULL, NULL),"
+            " (1006, 506, 1, 123, NULL, 10, 'F', " +
+            D(2026, 12, 9) + ", NULL, NULL)");
         lib.host.Exec(R"(
 INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,
   QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, TIPO_UNIDADE_MEDIDA) VALUES
@@ -95,7 +110,8 @@ INSERT INTO "VORDA.CLAUSULA_IN" (CHAVE, NUMERO) VALUES (1, 1001), (1, 1002), (1,
     {
         std::vector<std::string> nomes;
         if (std::filesystem::exists(pasta))
-            for (const auto& entrada : std::filesystem::directory_iterator(pasta)) nomes.push_back(entrada.path().filename());
+            for (const auto& entrada : std::filesystem::directory_iterator(pasta))
+                nomes.push_back(entrada.path().filename());
         std::sort(nomes.begin(), nomes.end());
         return nomes;
     }
@@ -121,6 +137,9 @@ inline std::vector<std::string> Linhas(const std::filesystem::path& arquivo)
 }
 
 // `texto` followed by blanks up to `largura` bytes.
-inline std::string B(const std::string& texto, std::size_t largura) { return texto + std::string(largura - texto.size(), ' '); }
+inline std::string B(const std::string& texto, std::size_t largura)
+{
+    return texto + std::string(largura - texto.size(), ' ');
+}
 
 }  // namespace vorda::test

@@ -25,7 +25,8 @@ public:
 
     httplib::Server& Server() { return server_; }
 
-    void Start() {
+    void Start()
+    {
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("test server could not bind to 127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -33,14 +34,16 @@ public:
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    void Stop() {
+    void Stop()
+    {
         if (!thread_.joinable()) return;
         server_.stop();
         thread_.join();
     }
 
     int Port() const { return port_; }
-    std::string Url(std::string_view path = "") const {
+    std::string Url(std::string_view path = "") const
+    {
         return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
     }
 
@@ -51,7 +54,8 @@ private:
 };
 
 // A loopback port on which nothing listens: bound once, then released.
-inline int UnusedLoopbackPort() {
+inline int UnusedLoopbackPort()
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) throw std::runtime_error("no socket");
     sockaddr_in address{};

@@ -13,7 +13,8 @@
 
 namespace vorda::test {
 
-TestHost::TestHost(Content content, const std::string& file) {
+TestHost::TestHost(Content content, const std::string& file)
+{
     db_ = file.empty() ? host::OpenHostDatabase(":memory:") : host::OpenHostDatabase(file, host::OpenMode::Create);
     if (content == Demo) {
         host::FillDemoDatabase(db_.get(), {kTestPassword, kTestRolePassword, kTestIterations});
@@ -28,7 +29,8 @@ TestHost::TestHost(Content content, const std::string& file) {
     host::LogonTrusted(db_.get(), user_);
 }
 
-void TestHost::Exec(std::string_view sql) const {
+void TestHost::Exec(std::string_view sql) const
+{
     host::HostScope scope(db_.get());
     try {
         db::Execute(db_.get(), sql);
@@ -37,19 +39,23 @@ void TestHost::Exec(std::string_view sql) const {
     }
 }
 
-std::string TestHost::Text(std::string_view sql) const {
+std::string TestHost::Text(std::string_view sql) const
+{
     host::HostScope scope(db_.get());
     db::Statement query(db_.get(), sql);
     return query.Step() ? query.Text(0) : std::string();
 }
 
-TempDir::TempDir() {
+TempDir::TempDir()
+{
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("vorda-test-" + std::to_string(random()) + std::to_string(random()));
+    path_ =
+        std::filesystem::temp_directory_path() / ("vorda-test-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(path_);
 }
 
-TempDir::~TempDir() {
+TempDir::~TempDir()
+{
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }

@@ -19,7 +19,7 @@
 namespace vorda::test {
 
 inline constexpr const char* kTestUser = "TESTE";
-inline constexpr const char* kTestPassword = "senha-de-teste";      // of TESTE, and of DEMO and CONSULTA with demo data
+inline constexpr const char* kTestPassword = "senha-de-teste";  // of TESTE, and of DEMO and CONSULTA with demo data
 inline constexpr const char* kTestRolePassword = "ROLE0TEST0PASSWORD0OF029CHARS";  // of the role VORDA_USER
 inline constexpr int kTestIterations = 1000;
 

@@ -12,9 +12,9 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/UserInput.h"
-#include "platform/ui/Screen.h"
 #include "support/TestHost.h"
 
 using namespace vorda;
@@ -54,12 +54,16 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
         ASSERT_EQ(host::LastExportFailure(), antes) << "the export failed";
     }
     // The list's row set, as the grid shows it.
-    static db::Query& Linhas() { return ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("MainTable"); }
+    static db::Query& Linhas()
+    {
+        return ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("MainTable");
+    }
     static std::vector<int> Empresas()
     {
         std::vector<int> empresas;
         db::Query& linhas = Linhas();
-        for (linhas.First(); !linhas.Eof(); linhas.Next()) empresas.push_back(static_cast<int>(linhas.FieldByName("CODIGO_EMPRESA").AsInteger()));
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            empresas.push_back(static_cast<int>(linhas.FieldByName("CODIGO_EMPRESA").AsInteger()));
         return empresas;
     }
     // How many times the list's statement ran since the form was shown.
@@ -67,12 +71,15 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
     {
         int vezes = 0;
         for (const auto& e : RastroDoServidor::Instancia().Eventos())
-            if (e.tipo == test::EventoServidor::Comando && e.texto.find("ORDER BY P.CODIGO_EMPRESA") != std::string::npos) ++vezes;
+            if (e.tipo == test::EventoServidor::Comando &&
+                e.texto.find("ORDER BY P.CODIGO_EMPRESA") != std::string::npos)
+                ++vezes;
         return vezes;
     }
     std::string Coluna(const std::string& coluna, int empresa) const
     {
-        return host.Text("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
+        return host.Text("SELECT " + coluna +
+                         " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
     }
     // What a company's row needs before it can be saved: the cancellation's write-off type and
     // instruction.
@@ -152,15 +159,15 @@ TEST_F(CadastroParametros, NovoPresetsTheCurrentCompanyAndSavesTheDefaults)
         const char* coluna;
         const char* valor;
     };
-    for (const Padrao& p : {Padrao{"TIPO_MONITORAMENTO", "DRI"}, Padrao{"ESPECIE_NOTA_FRETE", "CTRC"},
-                            Padrao{"SERIE_NOTA_FRETE", "U"}, Padrao{"ESPECIE_NFE_ENT_PRODUTOR_RURAL", "NF"},
-                            Padrao{"SERIE", "1"}, Padrao{"SERIE_NFE_ENT_PRODUTOR_RURAL", ""},
-                            Padrao{"SERIE_NFE_SAI_PRODUTOR_RURAL", ""}, Padrao{"FRETE_PADRAO", "C"},
-                            Padrao{"IDENTIFICACAO_AMBIENTE_NFE", "1"}, Padrao{"IDENTIFICACAO_AMBIENTE_CTE", "2"},
-                            Padrao{"PESO_MINIMO_EXPEDICAO", "60"}, Padrao{"HORA_NOTIFICACAO_LEMBRETE_TIT", "0.25"},
-                            Padrao{"RETENCAO_ICMS_FRETE", "0"}, Padrao{"RETENCAO_ICMS_FRETE_ALIQUOTA", ""},
-                            Padrao{"EXIBIR_PEDIDO_NOTA_AVULSA", "0"}, Padrao{"TRANSFERENCIA_PEDIDO_COTA", "O"},
-                            Padrao{"CAMINHO_GRAVACAO_ARQUIVO_EXP", ""}})
+    for (const Padrao& p :
+         {Padrao{"TIPO_MONITORAMENTO", "DRI"}, Padrao{"ESPECIE_NOTA_FRETE", "CTRC"}, Padrao{"SERIE_NOTA_FRETE", "U"},
+          Padrao{"ESPECIE_NFE_ENT_PRODUTOR_RURAL", "NF"}, Padrao{"SERIE", "1"},
+          Padrao{"SERIE_NFE_ENT_PRODUTOR_RURAL", ""}, Padrao{"SERIE_NFE_SAI_PRODUTOR_RURAL", ""},
+          Padrao{"FRETE_PADRAO", "C"}, Padrao{"IDENTIFICACAO_AMBIENTE_NFE", "1"},
+          Padrao{"IDENTIFICACAO_AMBIENTE_CTE", "2"}, Padrao{"PESO_MINIMO_EXPEDICAO", "60"},
+          Padrao{"HORA_NOTIFICACAO_LEMBRETE_TIT", "0.25"}, Padrao{"RETENCAO_ICMS_FRETE", "0"},
+          Padrao{"RETENCAO_ICMS_FRETE_ALIQUOTA", ""}, Padrao{"EXIBIR_PEDIDO_NOTA_AVULSA", "0"},
+          Padrao{"TRANSFERENCIA_PEDIDO_COTA", "O"}, Padrao{"CAMINHO_GRAVACAO_ARQUIVO_EXP", ""}})
         EXPECT_EQ(Coluna(p.coluna, 2), p.valor) << p.coluna;
 }
 
@@ -170,7 +177,8 @@ TEST_F(CadastroParametros, ANewRowNeedsACompanyWithoutParameters)
         double empresaAtual;
         const char* mensagem;
     };
-    for (const Caso& c : {Caso{1, "Já existem parâmetros cadastrados para esta empresa."}, Caso{0, "Informe a empresa."}}) {
+    for (const Caso& c :
+         {Caso{1, "Já existem parâmetros cadastrados para esta empresa."}, Caso{0, "Informe a empresa."}}) {
         SCOPED_TRACE(c.mensagem);
         usuario.Click("btnNovo").Type("DBEdit4", "12");
         usuario.ExpectBox(c.mensagem, ui::mrOk).Click("B_Grava");
@@ -298,7 +306,8 @@ TEST_F(CadastroParametros, AFailedInsertCanBeRetried)
 // yet; closing it asks nothing and writes nothing.
 TEST_F(CadastroParametros, WithoutTheUpdateRightEveryTabIsReadOnly)
 {
-    host::CreateAccount(host.db(), {"LEITOR", test::kTestPassword, {false, true, false}, false, {1, 2, 3}, test::kTestIterations});
+    host::CreateAccount(host.db(),
+                        {"LEITOR", test::kTestPassword, {false, true, false}, false, {1, 2, 3}, test::kTestIterations});
     usuario.Click("btnAltera");
     usuario.Do("sees the editor locked", [](ui::Form& f) {
         EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe");

@@ -20,8 +20,8 @@
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
-#include "platform/ui/ScriptedUser.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScriptedUser.h"
 #include "support/TestHost.h"
 
 using namespace vorda;
@@ -85,16 +85,21 @@ protected:
     }
     void Abre(double empresa = 1)
     {
-        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kConta + "\r\nPASSWORD=" + test::kTestPassword + "\r\n");
+        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kConta + "\r\nPASSWORD=" + test::kTestPassword +
+                        "\r\n");
         plugin.SetEmpresa(empresa);
         const std::string antes = host::LastExportFailure();
         plugin.MostraFormulario(true);
         ASSERT_EQ(host::LastExportFailure(), antes) << "the export failed";
     }
-    static db::Query& Linhas() { return ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("MainTable"); }
+    static db::Query& Linhas()
+    {
+        return ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("MainTable");
+    }
     std::string Coluna(const std::string& coluna, int empresa = 1) const
     {
-        return host->Text("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
+        return host->Text("SELECT " + coluna +
+                          " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
     }
     std::string Jobs() const
     {
@@ -129,8 +134,10 @@ protected:
         usuario.Do("changes the row", [valores](ui::Form&) {
             for (const Valor& v : valores) {
                 db::Field& campo = Linhas().FieldByName(v.coluna);
-                if (*v.texto) campo.SetAsString(v.texto);
-                else campo.Clear();
+                if (*v.texto)
+                    campo.SetAsString(v.texto);
+                else
+                    campo.Clear();
             }
         });
     }
@@ -151,13 +158,16 @@ protected:
     {
         std::set<std::string> funcoes;
         sqlite3_stmt* comando = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(host->db(), "SELECT upper(name) FROM pragma_function_list", -1, &comando, nullptr), SQLITE_OK);
-        while (sqlite3_step(comando) == SQLITE_ROW) funcoes.insert(reinterpret_cast<const char*>(sqlite3_column_text(comando, 0)));
+        ASSERT_EQ(sqlite3_prepare_v2(host->db(), "SELECT upper(name) FROM pragma_function_list", -1, &comando, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(comando) == SQLITE_ROW)
+            funcoes.insert(reinterpret_cast<const char*>(sqlite3_column_text(comando, 0)));
         sqlite3_finalize(comando);
         const std::string blocos = host->Text("SELECT group_concat(WHAT, ' ') FROM \"DBA_JOBS\"");
         ASSERT_FALSE(blocos.empty());
         const std::regex chamada(R"(([A-Za-z_]+(\.[A-Za-z_]+)+)\s*[;(])");
-        for (auto it = std::sregex_iterator(blocos.begin(), blocos.end(), chamada); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(blocos.begin(), blocos.end(), chamada); it != std::sregex_iterator();
+             ++it) {
             std::string nome = (*it)[1];
             for (char& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             EXPECT_TRUE(funcoes.count(nome)) << nome << " in " << blocos;
@@ -218,8 +228,10 @@ protected:
             Abre();
             usuario.Verify();
             usuario.ClearFailures();
-            if (c.mensagem) EXPECT_EQ(Retrato(), antes);
-            else EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA"), "7");
+            if (c.mensagem)
+                EXPECT_EQ(Retrato(), antes);
+            else
+                EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA"), "7");
         }
     }
 };
@@ -231,7 +243,8 @@ constexpr const char* kTrecho =
     "Atenção: Verifique nos Dados Adicionais DANFE, o trecho de observação para consumidor final.\r\nA variável "
     "<inicio_trecho_consumidor_final> deve estar posicionada ANTES da variável <final_trecho_consumidor_final> ";
 constexpr const char* kGrupoSt =
-    "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os demais "
+    "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
+    "demais "
     "também deverão conter valores! ";
 
 TEST_F(Recusas, TheFirstRulesRefuseWhatTheyMust)
@@ -246,23 +259,38 @@ TEST_F(Recusas, TheFirstRulesRefuseWhatTheyMust)
         {"series 969", Linha("SERIE_NFE_ENT_PRODUTOR_RURAL = '969'"), {}, nullptr},
         {"series 970", Linha("SERIE_NFE_ENT_PRODUTOR_RURAL = '970'"), {}, kSerieEntrada},
         {"series empty", Linha("SERIE_NFE_ENT_PRODUTOR_RURAL = NULL"), {}, nullptr},
-        {"exit series 970", Linha("SERIE_NFE_SAI_PRODUTOR_RURAL = '970'"), {},
+        {"exit series 970",
+         Linha("SERIE_NFE_SAI_PRODUTOR_RURAL = '970'"),
+         {},
          "Série de NF-e Saída Produtor Rural fora do intervalo permitido (920 a 969)! Por favor, verifique!"},
-        {"inactivity without days", Linha("PROCESSA_BLOQUEIO_INATIVIDADE = 1"), {},
+        {"inactivity without days",
+         Linha("PROCESSA_BLOQUEIO_INATIVIDADE = 1"),
+         {},
          "Por Favor preencha o campo \" Desbloqueado a mais de \" na aba Bloqueio / Desbloqueio Cliente"},
-        {"no write-off type", Linha("CODIGO_BAIXA_CANCELAMENTO_NOTA = NULL"), {},
+        {"no write-off type",
+         Linha("CODIGO_BAIXA_CANCELAMENTO_NOTA = NULL"),
+         {},
          "É necessário informar o \"Tipo Baixa\", aba Faturamento / Cancelamento Nota. Verifique!"},
-        {"no instruction", Linha("CODIGO_INSTRUCAO_CANCELAMENTO = NULL"), {},
+        {"no instruction",
+         Linha("CODIGO_INSTRUCAO_CANCELAMENTO = NULL"),
+         {},
          "É necessário informar a \"Instrução\", aba Faturamento / Cancelamento Nota. Verifique!"},
         {"start marker alone", Linha("DADOS_ADICIONAIS_DANFE = 'a <inicio_trecho_consumidor_final> b'"), {}, kTrecho},
         {"end marker first",
-         Linha("DADOS_ADICIONAIS_DANFE = '<final_trecho_consumidor_final> a <inicio_trecho_consumidor_final>'"), {}, kTrecho},
+         Linha("DADOS_ADICIONAIS_DANFE = '<final_trecho_consumidor_final> a <inicio_trecho_consumidor_final>'"),
+         {},
+         kTrecho},
         {"end marker alone", Linha("DADOS_ADICIONAIS_DANFE = 'a <final_trecho_consumidor_final>'"), {}, nullptr},
         {"no marker", Linha("DADOS_ADICIONAIS_DANFE = 'texto'"), {}, nullptr},
         {"markers in order",
-         Linha("DADOS_ADICIONAIS_DANFE = '<inicio_trecho_consumidor_final> a <final_trecho_consumidor_final>'"), {}, nullptr},
+         Linha("DADOS_ADICIONAIS_DANFE = '<inicio_trecho_consumidor_final> a <final_trecho_consumidor_final>'"),
+         {},
+         nullptr},
         {"changed to an unknown category", "", {{"CATEGORIA_FRETE_SAIDA", "99"}}, "Categoria não cadastrada!"},
-        {"changed to an inactive category", "", {{"CATEGORIA_TRANSFERENCIA", "43"}}, "Atenção! Esta categoria está desativada!"},
+        {"changed to an inactive category",
+         "",
+         {{"CATEGORIA_TRANSFERENCIA", "43"}},
+         "Atenção! Esta categoria está desativada!"},
         {"an unchanged inactive category", Linha("CATEGORIA_FRETE_SAIDA = 43"), {}, nullptr},
     });
 }
@@ -270,10 +298,14 @@ TEST_F(Recusas, TheFirstRulesRefuseWhatTheyMust)
 TEST_F(Recusas, CodesThatNameNothingAreRefusedNotCleared)
 {
     Verifica({
-        {"client situation", "", {{"codigo_situacao", "XYZ"}},
+        {"client situation",
+         "",
+         {{"codigo_situacao", "XYZ"}},
          "Código XYZ não cadastrado: Situação do Cliente no Bloqueio Automático."},
         {"ICMS species", "", {{"CODIGO_ESPECIE", "NAO"}}, "Código NAO não cadastrado: Espécie Título ICMS."},
-        {"trip category", Linha("ID_CATEGORIA_VIAGEM = 41"), {{"CODIGO_CATEGORIA_VIAGEM", "XX"}},
+        {"trip category",
+         Linha("ID_CATEGORIA_VIAGEM = 41"),
+         {{"CODIGO_CATEGORIA_VIAGEM", "XX"}},
          "Código XX não cadastrado: Categoria Viagem."},
         {"known codes", "", {{"codigo_situacao", "BLQ"}, {"CODIGO_CATEGORIA_VIAGEM", "ENT"}}, nullptr},
     });
@@ -283,7 +315,8 @@ TEST_F(Recusas, CodesThatNameNothingAreRefusedNotCleared)
 
 TEST_F(Recusas, TheIcmsStAdvanceIsAllOrNone)
 {
-    const std::string todos = "EMPRESA_LOCAL_ICMSST_ANT = 1, CONTA_CONTABIL_ICMSST_ANT = 42, ESPECIE_TITULO_ICMSST_ANT = 41";
+    const std::string todos =
+        "EMPRESA_LOCAL_ICMSST_ANT = 1, CONTA_CONTABIL_ICMSST_ANT = 42, ESPECIE_TITULO_ICMSST_ANT = 41";
     Verifica({
         {"local company only", Linha("EMPRESA_LOCAL_ICMSST_ANT = 1"), {}, kGrupoSt},
         {"company and species", Linha("EMPRESA_LOCAL_ICMSST_ANT = 1, ESPECIE_TITULO_ICMSST_ANT = 41"), {}, kGrupoSt},
@@ -296,22 +329,37 @@ TEST_F(Recusas, TheIcmsStAdvanceIsAllOrNone)
 TEST_F(Recusas, TheMiddleRulesRefuseWhatTheyMust)
 {
     Verifica({
-        {"rebate without write-off", Linha("ABATIMENTO_TITULO_DEVOLUCAO = 1"), {},
+        {"rebate without write-off",
+         Linha("ABATIMENTO_TITULO_DEVOLUCAO = 1"),
+         {},
          "Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"},
-        {"transfer category not a remittance", Linha("CATEGORIA_TRANSFERENCIA = 42"), {}, "Categoria de Saída de Transferência inválida! "},
+        {"transfer category not a remittance",
+         Linha("CATEGORIA_TRANSFERENCIA = 42"),
+         {},
+         "Categoria de Saída de Transferência inválida! "},
         {"transfer category a remittance", Linha("CATEGORIA_TRANSFERENCIA = 41"), {}, nullptr},
         {"duplicate price tables",
-         "INSERT INTO \"VORDA_VEN.TABELA_PRECO\" (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES "
-         "(1, 'Tab A', 10, 1), (2, 'Tab B', 10, 1);" + Linha("TABELA_PRECO_DESCENTRALIZADA = 1"),
+         "INSERT INTO \"VORDA_VEN.TABELA_PRECO\" (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) "
+         "VALUES "
+         "(1, 'Tab A', 10, 1), (2, 'Tab B', 10, 1);" +
+             Linha("TABELA_PRECO_DESCENTRALIZADA = 1"),
          {},
-         "As Tabelas à seguir estão com número idênticos:\r-> 10 - Tab A\r-> 10 - Tab B\r\rVocê não pode ter \"Tabelas de "
+         "As Tabelas à seguir estão com número idênticos:\r-> 10 - Tab A\r-> 10 - Tab B\r\rVocê não pode ter \"Tabelas "
+         "de "
          "Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela de Preço por Empresa\"."},
-        {"storage without movement", Linha("UTILIZA_REMESSA_ARMAZENAGEM = 1"), {},
+        {"storage without movement",
+         Linha("UTILIZA_REMESSA_ARMAZENAGEM = 1"),
+         {},
          "A opção Utiliza Remessa Armazenagem está preenchida! Informe o campo Tipo Mov. Estoque corretamente ! "},
-        {"import without movement", Linha("GERA_ESTOQUE_IMPORTACAO_NOTA = 1, ALMOXARIFADO_ESTOQUE_NOTA = 41"), {},
+        {"import without movement",
+         Linha("GERA_ESTOQUE_IMPORTACAO_NOTA = 1, ALMOXARIFADO_ESTOQUE_NOTA = 41"),
+         {},
          "É necessário informar o Tipo de Movimentação corretamente na \"Aba Importação Nota Saída\" ! "},
-        {"payable without species", Linha("OCORRENCIA_PAGAR_CANCELAMENTO = 1"), {},
-         "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a pagar! "},
+        {"payable without species",
+         Linha("OCORRENCIA_PAGAR_CANCELAMENTO = 1"),
+         {},
+         "Não foi configurado a espécie de estorno do conta corrente agente para os casos de devolução com titulo a "
+         "pagar! "},
         {"unknown issuer", "", {{"CODIGO_EMITENTE", "9999"}}, "ATENÇÃO! Emitente não localizado, por favor verifique!"},
         {"inactive head-label layout",
          "INSERT INTO \"VORDA_VEN.LAYOUT_EXP\" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (2, 'Antiga', 0);" +
@@ -322,37 +370,62 @@ TEST_F(Recusas, TheMiddleRulesRefuseWhatTheyMust)
          "INSERT INTO \"VORDA_VEN.LAYOUT_EXP\" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (2, 'Antiga', 0);" +
              Linha("LAYOUT_ETQ_CLIENTE_EXPEDICAO = 2"),
          {},
-         "O \"Layout Etiqueta\" (2) da aba \"Expedição\" encontra-se inativo! Por favor, verifique! ", "TabSheetExp"},
-        {"pallet weighing without label", Linha("ATIVAR_PESO_PALLET_EXPEDICAO = 1"), {},
-         "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo \"Layout "
+         "O \"Layout Etiqueta\" (2) da aba \"Expedição\" encontra-se inativo! Por favor, verifique! ",
+         "TabSheetExp"},
+        {"pallet weighing without label",
+         Linha("ATIVAR_PESO_PALLET_EXPEDICAO = 1"),
+         {},
+         "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo "
+         "\"Layout "
          "Etiqueta Pesagem Pallet\"."},
-        {"reversal movement touching the cost", Linha("TIPO_MOV_ESTOQUE_CANCELAMENTO = 42"), {},
-         "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não incida no "
+        {"reversal movement touching the cost",
+         Linha("TIPO_MOV_ESTOQUE_CANCELAMENTO = 42"),
+         {},
+         "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não "
+         "incida no "
          "Custo Médio. "},
         {"reversal movement outside the cost", Linha("TIPO_MOV_ESTOQUE_CANCELAMENTO = 41"), {}, nullptr},
-        {"negative pending days", Linha("IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = -1"), {},
+        {"negative pending days",
+         Linha("IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = -1"),
+         {},
          "ATENÇÃO! A Quantidade de dias Pendentes deverá ser maior ou igual a zero. Por favor verifique."},
-        {"delivery fee without expense", Linha("TAXA_ENTREGA_SETOR = 1"), {},
+        {"delivery fee without expense",
+         Linha("TAXA_ENTREGA_SETOR = 1"),
+         {},
          "ATENÇÃO! É obrigatório informar a Despesa Taxa Entrega. Por favor verifique."},
-        {"delivery fee of a debit expense", Linha("TAXA_ENTREGA_SETOR = 1"), {{"CODIGO_DESPESA_TAXA_ENTREGA", "503"}},
+        {"delivery fee of a debit expense",
+         Linha("TAXA_ENTREGA_SETOR = 1"),
+         {{"CODIGO_DESPESA_TAXA_ENTREGA", "503"}},
          "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."},
-        {"freight closing without category", Linha("VALIDAR_FRETE_PREV_REALIZADO = 1"), {},
-         "ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique.", "TabSheet6"},
-        {"reception without warehouse", Linha("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 0"), {},
+        {"freight closing without category",
+         Linha("VALIDAR_FRETE_PREV_REALIZADO = 1"),
+         {},
+         "ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique.",
+         "TabSheet6"},
+        {"reception without warehouse",
+         Linha("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 0"),
+         {},
          "É Necessário Informar o Almoxarifado Padrão para a Recepção, verifique a aba Recepção Produtos!"},
-        {"another company's warehouse", Linha("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 42"), {},
+        {"another company's warehouse",
+         Linha("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1, ALMOXARIFADO_PADRAO_RECEPCAO = 42"),
+         {},
          "Almoxarifado Informado na Recepção não Pertence a esta Empresa!"},
         {"a customer twice in the discounts",
          "INSERT INTO \"VORDA_VEN.CONDICAO_DESCONTO\" (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE) VALUES "
-         "(1, 1, 101), (2, 1, 101);" + Linha("CONDICAO_DESCONTO = 'C'"),
+         "(1, 1, 101), (2, 1, 101);" +
+             Linha("CONDICAO_DESCONTO = 'C'"),
          {},
          "Não é possível definir a Condição de Desconto por Cliente pois no cadastro de Desconto por Condição existem "
          "clientes cadastrados mais de uma vez! Verifique!"},
-        {"inactive carrier", Linha("SEQUENCIAL_TRANSPORTADORA = 42"), {},
-         "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de "
+        {"inactive carrier",
+         Linha("SEQUENCIAL_TRANSPORTADORA = 42"),
+         {},
+         "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro "
+         "de "
          "Entidades! "},
         {"inactive freight supplier",
-         "INSERT INTO \"VORDA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (42, 'Inativa', 42);" +
+         "INSERT INTO \"VORDA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (42, 'Inativa', "
+         "42);" +
              Linha("FORNECEDOR_FRETE = 42"),
          {},
          "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
@@ -370,12 +443,14 @@ TEST_F(Recusas, ADebitExpenseIsRefusedWithItsKeyCleared)
     };
     for (const Caso& c : {Caso{"LAYOUT_EXPORTACAO_DADOS = 3, ID_TIPO_DESPESA_PEDAGIO = 43", "ID_TIPO_DESPESA_PEDAGIO",
                                "DESCRICAO_DESPESA_PEDAGIO"},
-                          Caso{"SEQUENCIAL_TIPO_DESPESA_DESCAR = 43", "SEQUENCIAL_TIPO_DESPESA_DESCAR", "DESCRICAO_DESPESA_DESCARGA"}}) {
+                          Caso{"SEQUENCIAL_TIPO_DESPESA_DESCAR = 43", "SEQUENCIAL_TIPO_DESPESA_DESCAR",
+                               "DESCRICAO_DESPESA_DESCARGA"}}) {
         SCOPED_TRACE(c.chave);
         NovoHost(Linha(c.sql));
         const std::string antes = Retrato();
         usuario.Click("btnAltera");
-        usuario.ExpectBox("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.", ui::mrOk).Click("B_Grava");
+        usuario.ExpectBox("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.", ui::mrOk)
+            .Click("B_Grava");
         usuario.Do("sees the expense gone", [&c](ui::Form&) {
             EXPECT_TRUE(Linhas().FieldByName(c.chave).IsNull());
             EXPECT_TRUE(Linhas().FieldByName(c.descricao).IsNull());
@@ -391,34 +466,59 @@ TEST_F(Recusas, ADebitExpenseIsRefusedWithItsKeyCleared)
 TEST_F(Recusas, TheJobRulesRefuseBeforeAndAfterTheirStatements)
 {
     Verifica({
-        {"reminder without auto text", Linha("NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25"), {},
+        {"reminder without auto text",
+         Linha("NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25"),
+         {},
          "É Necessário Informar o Auto Texto! Verifique a Aba Lembrete Vencimento."},
-        {"reminder at midnight", Linha("NOTIFICAR_TITULO_VENCENDO = 1, ID_AUTO_TEXTO = 41, HORA_NOTIFICACAO_LEMBRETE_TIT = 0"), {},
+        {"reminder at midnight",
+         Linha("NOTIFICAR_TITULO_VENCENDO = 1, ID_AUTO_TEXTO = 41, HORA_NOTIFICACAO_LEMBRETE_TIT = 0"),
+         {},
          "É necessário informar o horário da notificação! Verifique a Aba Lembrete Vencimento."},
-        {"cancellation without hour", Linha("CANCELAR_AUT_PEDIDOS = 1"), {},
-         "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.", "TabSheet7"},
-        {"punctuality hour null and no text", Linha("ATIVA_POLITICA_PONTUALIDADE = 1"), {},
-         "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.", "TabSheet9"},
-        {"exposure without hour", Linha("PROCESSA_MAIOR_EXPOSICAO = 1"), {},
-         "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo (CISP) / "
-         "Maior Exposição Cliente\".", "TabSheet9"},
-        {"Safe Trace incomplete", Linha("INTEGRA_SAFE_TRACE = 1, HOST_SAFE_TRACE = 'h'"), {},
-         "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário preencher todos os campos "
+        {"cancellation without hour",
+         Linha("CANCELAR_AUT_PEDIDOS = 1"),
+         {},
+         "É necessário informar o horário para o cancelamento dos pedidos! Verifique a Aba Pedido.",
+         "TabSheet7"},
+        {"punctuality hour null and no text",
+         Linha("ATIVA_POLITICA_PONTUALIDADE = 1"),
+         {},
+         "É necessário informar o horário para o JOB de Pontualidade! Verifique a Bloqueio / Desbloqueio.",
+         "TabSheet9"},
+        {"exposure without hour",
+         Linha("PROCESSA_MAIOR_EXPOSICAO = 1"),
+         {},
+         "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior Acúmulo "
+         "(CISP) / "
+         "Maior Exposição Cliente\".",
+         "TabSheet9"},
+        {"Safe Trace incomplete",
+         Linha("INTEGRA_SAFE_TRACE = 1, HOST_SAFE_TRACE = 'h'"),
+         {},
+         "Atenção! O parâmetro Realiza Integração Safe Trace está marcado, portando é necessário preencher todos os "
+         "campos "
          "referênte a Integração e adicionar os clientes que ativos na integração. "},
-        {"a job hour out of the clock", Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25"),
+        {"a job hour out of the clock",
+         Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25"),
          {{"DESC_HR_EXECUCAO_CANCEL_PED", "25:99"}},
-         "Atenção! Hora Inválida. Por favor verifique. Aba Pedido / Cancelamento Pedido.", "TabSheet7"},
-        {"minutes out of the clock", Linha("PROCESSA_MAIOR_EXPOSICAO = 1, HR_EXECUCAO_MAIOR_EXPOSICAO = 0.25"),
+         "Atenção! Hora Inválida. Por favor verifique. Aba Pedido / Cancelamento Pedido.",
+         "TabSheet7"},
+        {"minutes out of the clock",
+         Linha("PROCESSA_MAIOR_EXPOSICAO = 1, HR_EXECUCAO_MAIOR_EXPOSICAO = 0.25"),
          {{"DESC_HR_EXECUCAO_MEC", "10:60"}},
          "Atenção! Hora Inválida. Por favor verifique. Aba Crédito e Cobrança / Maior Acúmulo (CISP) / Maior Exposição "
-         "Cliente.", "TabSheet9"},
+         "Cliente.",
+         "TabSheet9"},
         {"a routine with a statement after it",
          Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25, "
                "ROTINA_BLOQUEIO_INADIMPLENCIA = 'VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA; DELETE FROM X'"),
          {},
-         "Rotina de bloqueio por inadimplência inválida. Informe o nome de uma procedure (ESQUEMA.PACOTE.PROCEDURE).", "TabSheet9"},
-        {"a routine with arguments", Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, ROTINA_BLOQUEIO_INADIMPLENCIA = 'P.X(1)'"), {},
-         "Rotina de bloqueio por inadimplência inválida. Informe o nome de uma procedure (ESQUEMA.PACOTE.PROCEDURE).", "TabSheet9"},
+         "Rotina de bloqueio por inadimplência inválida. Informe o nome de uma procedure (ESQUEMA.PACOTE.PROCEDURE).",
+         "TabSheet9"},
+        {"a routine with arguments",
+         Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, ROTINA_BLOQUEIO_INADIMPLENCIA = 'P.X(1)'"),
+         {},
+         "Rotina de bloqueio por inadimplência inválida. Informe o nome de uma procedure (ESQUEMA.PACOTE.PROCEDURE).",
+         "TabSheet9"},
         // The cancellation job is created before the species rule refuses: it goes back with the row.
         {"a refusal after the jobs ran",
          Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25, PROCESSA_MAIOR_EXPOSICAO = 1, "
@@ -432,60 +532,112 @@ TEST_F(Recusas, TheJobRulesRefuseBeforeAndAfterTheirStatements)
 TEST_F(Recusas, TheLastRulesRefuseWhatTheyMust)
 {
     Verifica({
-        {"quota of 0 days", Linha("COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 0"), {},
-         "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique.", "TabSheet5"},
-        {"manual leave time without METODO_M", Linha("HORA_SAIDA_FATURAMENTO = 1"), {},
-         "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"", "TabSheet5"},
-        {"pre-registration incomplete", Linha("OBRIG_INF_ADIC_PRE_CADASTRO = 1"), {},
+        {"quota of 0 days",
+         Linha("COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 0"),
+         {},
+         "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique.",
+         "TabSheet5"},
+        {"manual leave time without METODO_M",
+         Linha("HORA_SAIDA_FATURAMENTO = 1"),
+         {},
+         "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\"",
+         "TabSheet5"},
+        {"pre-registration incomplete",
+         Linha("OBRIG_INF_ADIC_PRE_CADASTRO = 1"),
+         {},
          "Se Informações Comerciais Obrigatórias no Pré Cadastro de Cliente estiver marcado, todos os campos da aba "
          "integração pré cadastro devem ser preenchidos!! "},
-        {"Fundeinfra incomplete", Linha("GERAR_CONTRIBUICAO_FUNDEINFRA = 1"), {},
-         "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do Título a Pagar devem ser "
+        {"Fundeinfra incomplete",
+         Linha("GERAR_CONTRIBUICAO_FUNDEINFRA = 1"),
+         {},
+         "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do Título a Pagar "
+         "devem ser "
          "preenchidos!! "},
         {"unknown registration type", "", {{"CODIGO_TIPO_CADASTRO", "NAO"}}, "Tipo Cadastro não encontrado!"},
-        {"order hours equal", Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.3333, HORA_FINAL = 0.3333"), {},
+        {"order hours equal",
+         Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.3333, HORA_FINAL = 0.3333"),
+         {},
          "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!"},
-        {"order hours reversed", Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.75, HORA_FINAL = 0.3333"), {},
+        {"order hours reversed",
+         Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.75, HORA_FINAL = 0.3333"),
+         {},
          "Atenção! Hora inicial não pode ser maior que a hora final, por favor verifique."},
-        {"order hours in order", Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.3333, HORA_FINAL = 0.75"), {}, nullptr},
-        {"price release without auto text", "", {{"UTILIZA_NOTIFICACAO_LIB_PRECO", "1"}},
-         "Atenção! Não foi informado o auto texto da notificação de Agente de Vendas na Liberação de Preço Pedido, por favor "
+        {"order hours in order",
+         Linha("ATIVA_HORARIO_PEDIDOS = 1, HORA_INICIAL = 0.3333, HORA_FINAL = 0.75"),
+         {},
+         nullptr},
+        {"price release without auto text",
+         "",
+         {{"UTILIZA_NOTIFICACAO_LIB_PRECO", "1"}},
+         "Atenção! Não foi informado o auto texto da notificação de Agente de Vendas na Liberação de Preço Pedido, por "
+         "favor "
          "verifique!"},
-        {"price release with another process", Linha("ID_AUTO_TEXTO_LIBERACAO_PRECO = 41"), {},
+        {"price release with another process",
+         Linha("ID_AUTO_TEXTO_LIBERACAO_PRECO = 41"),
+         {},
          "Auto Texto Liberação Preço Pedido não localizado. Por favor verifique."},
-        {"automatic return without destination", Linha("REALIZA_RECEPCAO_AUTO = 1"), {},
-         "O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - Cancelamento Nota, está marcado. Informe o "
+        {"automatic return without destination",
+         Linha("REALIZA_RECEPCAO_AUTO = 1"),
+         {},
+         "O parâmetro \"Realiza retorno automático do estoque\" na aba Faturamento - Cancelamento Nota, está marcado. "
+         "Informe o "
          "destino recepção!"},
-        {"billing-date control without date", Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1"), {},
-         "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, Verifique!"},
+        {"billing-date control without date",
+         Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1"),
+         {},
+         "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, "
+         "Verifique!"},
         {"billing-date control for tomorrow",
-         Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1, DATA_INICIO_CONTROLE_FAT = CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 1"),
+         Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1, DATA_INICIO_CONTROLE_FAT = CAST(julianday('now', 'localtime') - "
+               "2415018.5 AS INTEGER) + 1"),
          {},
          "A Data informada para o Controle de Data de Faturamento é inválida, porque é maior que a data atual!"},
         {"billing-date control for today",
-         Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1, DATA_INICIO_CONTROLE_FAT = CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER)"),
-         {}, nullptr},
-        {"freight mail auto text unknown", Linha("ID_AUTO_TEXTO_LOGISTICA = 99"), {},
-         "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.", "TabSheet6"},
-        {"freight mail auto text not logistics", Linha("ID_AUTO_TEXTO_LOGISTICA = 41"), {},
-         "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.", "TabSheet6"},
-        {"label block without sector", Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1"), {},
-         "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada Física.", "TabSheet15"},
+         Linha("ATIVAR_CONTROLE_DT_FATURAMENTO = 1, DATA_INICIO_CONTROLE_FAT = CAST(julianday('now', 'localtime') - "
+               "2415018.5 AS INTEGER)"),
+         {},
+         nullptr},
+        {"freight mail auto text unknown",
+         Linha("ID_AUTO_TEXTO_LOGISTICA = 99"),
+         {},
+         "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.",
+         "TabSheet6"},
+        {"freight mail auto text not logistics",
+         Linha("ID_AUTO_TEXTO_LOGISTICA = 41"),
+         {},
+         "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
+         "TabSheet6"},
+        {"label block without sector",
+         Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1"),
+         {},
+         "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada Física.",
+         "TabSheet15"},
         {"label block with an inactive sector",
-         Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1, ID_SETOR_INDUSTRIA = 42, ID_MOTIVO_BLOQUEIO = 41, OBSERVACAO = 'obs'"), {},
-         "Setor Responsável Expedição antiga inativo no sistema.", "TabSheet15"},
+         Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1, ID_SETOR_INDUSTRIA = 42, ID_MOTIVO_BLOQUEIO = 41, OBSERVACAO = 'obs'"),
+         {},
+         "Setor Responsável Expedição antiga inativo no sistema.",
+         "TabSheet15"},
         {"label block with a release reason",
-         Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1, ID_SETOR_INDUSTRIA = 41, ID_MOTIVO_BLOQUEIO = 42, OBSERVACAO = 'obs'"), {},
-         "Motivo Bloqueio Liberação não é do tipo de Bloqueio.", "TabSheet15"},
-        {"flex account without start", Linha("CONTA_CORRENTE_FLEX_UTILIZA = 1"), {},
+         Linha("ATIVA_BLOQUEIO_DEVOLUCAO = 1, ID_SETOR_INDUSTRIA = 41, ID_MOTIVO_BLOQUEIO = 42, OBSERVACAO = 'obs'"),
+         {},
+         "Motivo Bloqueio Liberação não é do tipo de Bloqueio.",
+         "TabSheet15"},
+        {"flex account without start",
+         Linha("CONTA_CORRENTE_FLEX_UTILIZA = 1"),
+         {},
          "Atenção! É necessário informar a Data Início da Conta Corrente Flex. Por favor verifique"},
-        {"Multi CT-e without branch", Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1"), {},
+        {"Multi CT-e without branch",
+         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1"),
+         {},
          "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique"},
         {"Multi CT-e with an unknown API",
-         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 99"), {},
+         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 99"),
+         {},
          "API Integração Multi CTe não localizada. Por favor verifique."},
         {"Multi CT-e complete",
-         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 41"), {}, nullptr},
+         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 41"),
+         {},
+         nullptr},
     });
 }
 
@@ -495,36 +647,62 @@ struct Normalizacao {
     const char* caso;
     std::string sql;
     std::vector<Valor> valores;
-    std::vector<Valor> gravado;  // columns of company 1 after the save ("" for null)
+    std::vector<Valor> gravado;   // columns of company 1 after the save ("" for null)
     const char* aviso = nullptr;  // a warning that lets the save go on
 };
 
 TEST_F(GravacaoParametros, TheSaveNormalisesTheRow)
 {
     const std::vector<Normalizacao> casos = {
-        {"toll expense outside layout 3", Linha("LAYOUT_EXPORTACAO_DADOS = 1, ID_TIPO_DESPESA_PEDAGIO = 41"), {},
+        {"toll expense outside layout 3",
+         Linha("LAYOUT_EXPORTACAO_DADOS = 1, ID_TIPO_DESPESA_PEDAGIO = 41"),
+         {},
          {{"ID_TIPO_DESPESA_PEDAGIO", ""}}},
-        {"toll expense in layout 3", Linha("LAYOUT_EXPORTACAO_DADOS = 3, ID_TIPO_DESPESA_PEDAGIO = 41"), {},
+        {"toll expense in layout 3",
+         Linha("LAYOUT_EXPORTACAO_DADOS = 3, ID_TIPO_DESPESA_PEDAGIO = 41"),
+         {},
          {{"ID_TIPO_DESPESA_PEDAGIO", "41"}}},
         {"null hours", "", {}, {{"HR_EXECUCAO_MAIOR_ACUMULO", "0"}, {"HORA_BLOQUEIO_INATIVIDADE", "0"}}},
-        {"the default routine", Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25"), {},
+        {"the default routine",
+         Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25"),
+         {},
          {{"ROTINA_BLOQUEIO_INADIMPLENCIA", "VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"}}},
-        {"charge species with its switch off", Linha("BUSCA_ESPECIE_COBRANCA_VENDA = 0, ID_ESPECIE_COBRANCA_PADRAO = 5"), {},
+        {"charge species with its switch off",
+         Linha("BUSCA_ESPECIE_COBRANCA_VENDA = 0, ID_ESPECIE_COBRANCA_PADRAO = 5"),
+         {},
          {{"ID_ESPECIE_COBRANCA_PADRAO", ""}}},
-        {"Multi CT-e off", Linha("CODIGO_FILIAL_INTEG_MULTI_CTE = 3, ID_INTEGRACAO_API_MULTI_CTE = 41"), {},
+        {"Multi CT-e off",
+         Linha("CODIGO_FILIAL_INTEG_MULTI_CTE = 3, ID_INTEGRACAO_API_MULTI_CTE = 41"),
+         {},
          {{"CODIGO_FILIAL_INTEG_MULTI_CTE", ""}, {"ID_INTEGRACAO_API_MULTI_CTE", ""}}},
-        {"lot not used, not required", Linha("UTILIZA_NUMERO_LOTE_RECEPCAO = 0, OBRIGA_NUMERO_LOTE_RECEPCAO = 1"), {},
+        {"lot not used, not required",
+         Linha("UTILIZA_NUMERO_LOTE_RECEPCAO = 0, OBRIGA_NUMERO_LOTE_RECEPCAO = 1"),
+         {},
          {{"OBRIGA_NUMERO_LOTE_RECEPCAO", "0"}}},
-        {"null web line check and weight limit", "", {}, {{"VALIDA_LINHA_PROD_PEDIDO_WEB", "0"}, {"LIMITE_QUEBRA_PESO", "0"}}},
-        {"Safe Trace off", Linha("HOST_SAFE_TRACE = 'h', USUARIO_SAFE_TRACE = 'u'"), {},
+        {"null web line check and weight limit",
+         "",
+         {},
+         {{"VALIDA_LINHA_PROD_PEDIDO_WEB", "0"}, {"LIMITE_QUEBRA_PESO", "0"}}},
+        {"Safe Trace off",
+         Linha("HOST_SAFE_TRACE = 'h', USUARIO_SAFE_TRACE = 'u'"),
+         {},
          {{"HOST_SAFE_TRACE", ""}, {"USUARIO_SAFE_TRACE", ""}}},
-        {"a commission species that names nothing", "", {{"codigo_especie_credito", "ZZ"}}, {{"ESPECIE_COMISSAO_CANCELAMENTO", ""}}},
+        {"a commission species that names nothing",
+         "",
+         {{"codigo_especie_credito", "ZZ"}},
+         {{"ESPECIE_COMISSAO_CANCELAMENTO", ""}}},
         {"a commission species", "", {{"codigo_especie_credito", "EST"}}, {{"ESPECIE_COMISSAO_CANCELAMENTO", "41"}}},
-        {"a registration type of blanks", Linha("ID_TIPO_CADASTRO = 1"), {{"CODIGO_TIPO_CADASTRO", "   "}}, {{"ID_TIPO_CADASTRO", ""}}},
+        {"a registration type of blanks",
+         Linha("ID_TIPO_CADASTRO = 1"),
+         {{"CODIGO_TIPO_CADASTRO", "   "}},
+         {{"ID_TIPO_CADASTRO", ""}}},
         {"a permitted registration type", "", {{"CODIGO_TIPO_CADASTRO", "VAREJ"}}, {{"ID_TIPO_CADASTRO", "1"}}},
         {"a numeric code written with blanks", "", {{"CODIGO_TIPO_CADASTRO", " 07 "}}, {{"ID_TIPO_CADASTRO", "3"}}},
-        {"a registration type not permitted", Linha("ID_TIPO_CADASTRO = 1"), {{"CODIGO_TIPO_CADASTRO", "ATACADO"}},
-         {{"ID_TIPO_CADASTRO", "1"}}, "Você não possui Permissão para Alterar o Tipo Cadastro!"},
+        {"a registration type not permitted",
+         Linha("ID_TIPO_CADASTRO = 1"),
+         {{"CODIGO_TIPO_CADASTRO", "ATACADO"}},
+         {{"ID_TIPO_CADASTRO", "1"}},
+         "Você não possui Permissão para Alterar o Tipo Cadastro!"},
     };
     for (const Normalizacao& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -543,14 +721,18 @@ TEST_F(GravacaoParametros, TheSaveNormalisesTheRow)
     usuario.CloseForm();
     Abre();
     usuario.Verify();
-    EXPECT_EQ(host->Text("SELECT ATIVO_SAFE_TRACE FROM \"VORDA_FIN.CLIENTE\""), "0") << "no company integrates any more";
+    EXPECT_EQ(host->Text("SELECT ATIVO_SAFE_TRACE FROM \"VORDA_FIN.CLIENTE\""), "0")
+        << "no company integrates any more";
 }
 
 // ---- The host's jobs
 
 class AgendaDeJobs : public GravacaoParametros {
 protected:
-    double ProximaData(int job) const { return std::stod(host->Text("SELECT NEXT_DATE FROM \"DBA_JOBS\" WHERE JOB = " + std::to_string(job))); }
+    double ProximaData(int job) const
+    {
+        return std::stod(host->Text("SELECT NEXT_DATE FROM \"DBA_JOBS\" WHERE JOB = " + std::to_string(job)));
+    }
     void EsperaRodarAmanhaAs(int job, double hora) const
     {
         const double proxima = ProximaData(job);
@@ -565,23 +747,32 @@ TEST_F(AgendaDeJobs, ANewNotifyingCompanyCreatesTheReminderJobOrCopiesItsHour)
 {
     NovoHost();
     usuario.Click("btnNovo");
-    Muda({{"CODIGO_BAIXA_CANCELAMENTO_NOTA", "1"}, {"CODIGO_INSTRUCAO_CANCELAMENTO", "1"}, {"NOTIFICAR_TITULO_VENCENDO", "1"},
-          {"ID_AUTO_TEXTO", "41"}, {"DESC_HORA_NOTIF_LEMBRETE_TIT", "06:00"}});
+    Muda({{"CODIGO_BAIXA_CANCELAMENTO_NOTA", "1"},
+          {"CODIGO_INSTRUCAO_CANCELAMENTO", "1"},
+          {"NOTIFICAR_TITULO_VENCENDO", "1"},
+          {"ID_AUTO_TEXTO", "41"},
+          {"DESC_HORA_NOTIF_LEMBRETE_TIT", "06:00"}});
     usuario.Click("B_Grava").CloseForm();
     Abre(2);
     usuario.Verify();
     EXPECT_EQ(Jobs(), "200001");
     EsperaRodarAmanhaAs(200001, 0.25);
-    EXPECT_EQ(host->Text("SELECT INTERVAL FROM \"DBA_JOBS\""), "trunc(SYSDATE) + 1 +  0.25") << "a point under a comma locale";
+    EXPECT_EQ(host->Text("SELECT INTERVAL FROM \"DBA_JOBS\""), "trunc(SYSDATE) + 1 +  0.25")
+        << "a point under a comma locale";
     EXPECT_EQ(Coluna("HORA_NOTIFICACAO_LEMBRETE_TIT", 2), "0.25");
     BlocosChamamSoProcedimentosDoHost();
 
-    NovoHost("INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (200001, 'antigo', 46000.5);" +
-             std::string("UPDATE \"VORDA_VEN.PARAMETROS\" SET NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.5, "
-                         "ID_AUTO_TEXTO = 41 WHERE CODIGO_EMPRESA = 3;"));
+    NovoHost(
+        "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (200001, 'antigo', 46000.5);" +
+        std::string(
+            "UPDATE \"VORDA_VEN.PARAMETROS\" SET NOTIFICAR_TITULO_VENCENDO = 1, HORA_NOTIFICACAO_LEMBRETE_TIT = 0.5, "
+            "ID_AUTO_TEXTO = 41 WHERE CODIGO_EMPRESA = 3;"));
     usuario.Click("btnNovo");
-    Muda({{"CODIGO_BAIXA_CANCELAMENTO_NOTA", "1"}, {"CODIGO_INSTRUCAO_CANCELAMENTO", "1"}, {"NOTIFICAR_TITULO_VENCENDO", "1"},
-          {"ID_AUTO_TEXTO", "41"}, {"DESC_HORA_NOTIF_LEMBRETE_TIT", "06:00"}});
+    Muda({{"CODIGO_BAIXA_CANCELAMENTO_NOTA", "1"},
+          {"CODIGO_INSTRUCAO_CANCELAMENTO", "1"},
+          {"NOTIFICAR_TITULO_VENCENDO", "1"},
+          {"ID_AUTO_TEXTO", "41"},
+          {"DESC_HORA_NOTIF_LEMBRETE_TIT", "06:00"}});
     usuario.Click("B_Grava").CloseForm();
     Abre(2);
     usuario.Verify();
@@ -591,9 +782,10 @@ TEST_F(AgendaDeJobs, ANewNotifyingCompanyCreatesTheReminderJobOrCopiesItsHour)
 
 TEST_F(AgendaDeJobs, TheLastNotifyingCompanyDropsTheReminderJob)
 {
-    const std::string notificam = "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (200001, 'lembrete', 46000.25);"
-                                  "UPDATE \"VORDA_VEN.PARAMETROS\" SET NOTIFICAR_TITULO_VENCENDO = 1, "
-                                  "HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25, ID_AUTO_TEXTO = 41 WHERE CODIGO_EMPRESA IN ";
+    const std::string notificam =
+        "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (200001, 'lembrete', 46000.25);"
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET NOTIFICAR_TITULO_VENCENDO = 1, "
+        "HORA_NOTIFICACAO_LEMBRETE_TIT = 0.25, ID_AUTO_TEXTO = 41 WHERE CODIGO_EMPRESA IN ";
     for (const auto& [empresas, jobs] : {std::pair{"(1, 3)", "200001"}, std::pair{"(1)", ""}}) {
         SCOPED_TRACE(empresas);
         NovoHost(notificam + empresas + ";");
@@ -616,8 +808,11 @@ TEST_F(AgendaDeJobs, MovingASharedHourAsksAndNoRefuses)
     const std::string antes = Retrato();
     usuario.Click("btnAltera");
     Muda({{"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
-    usuario.ExpectBox("Atenção! Já existe um outro JOB cadastrado no horário: 06:00  , desejá realmente alterar o horário do JOB?",
-                      ui::mrNo)
+    usuario
+        .ExpectBox(
+            "Atenção! Já existe um outro JOB cadastrado no horário: 06:00  , desejá realmente alterar o horário do "
+            "JOB?",
+            ui::mrNo)
         .Click("B_Grava");
     usuario.Do("stays in the editor", [](ui::Form& f) { EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalhe"); });
     usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
@@ -649,8 +844,10 @@ TEST_F(AgendaDeJobs, AMoveOfLessThanFourSecondsIsNoMove)
 {
     for (const auto& [texto, jobs] : {std::pair{"06:00", "5,9"}, std::pair{"06:01", "9,10"}}) {
         SCOPED_TRACE(texto);
-        NovoHost("INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (5, 'cancelamento', 46000.25), (9, 'outro', 46000.5);" +
-                 Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25004, NUMERO_JOB_CANCEL_PEDIDO = 5"));
+        NovoHost(
+            "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (5, 'cancelamento', 46000.25), (9, 'outro', "
+            "46000.5);" +
+            Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25004, NUMERO_JOB_CANCEL_PEDIDO = 5"));
         EditaEGrava({{"DESC_HR_EXECUCAO_CANCEL_PED", texto}});
         usuario.CloseForm();
         Abre();
@@ -662,10 +859,12 @@ TEST_F(AgendaDeJobs, AMoveOfLessThanFourSecondsIsNoMove)
 // Each company runs its own delinquency job: moving one company's job leaves the others' alone.
 TEST_F(AgendaDeJobs, TheDelinquencyJobIsTheCompanysOwn)
 {
-    NovoHost("INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (4, ' begin vorda.pkg_vorda.Set_Empresa(3 ) ; x; end;', 46000.5);"
-             "UPDATE \"VORDA_VEN.PARAMETROS\" SET PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.5, "
-             "NUMERO_JOB_INADIMPLENCIA = 4 WHERE CODIGO_EMPRESA = 3;" +
-             Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25"));
+    NovoHost(
+        "INSERT INTO \"DBA_JOBS\" (JOB, WHAT, NEXT_DATE) VALUES (4, ' begin vorda.pkg_vorda.Set_Empresa(3 ) ; x; "
+        "end;', 46000.5);"
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.5, "
+        "NUMERO_JOB_INADIMPLENCIA = 4 WHERE CODIGO_EMPRESA = 3;" +
+        Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25"));
     EditaEGrava({});
     usuario.CloseForm();
     Abre();
@@ -674,7 +873,8 @@ TEST_F(AgendaDeJobs, TheDelinquencyJobIsTheCompanysOwn)
     EXPECT_EQ(Coluna("NUMERO_JOB_INADIMPLENCIA", 1), "5");
     EXPECT_EQ(Coluna("NUMERO_JOB_INADIMPLENCIA", 3), "4");
     EXPECT_EQ(host->Text("SELECT WHAT FROM \"DBA_JOBS\" WHERE JOB = 5"),
-              " begin      vorda.pkg_vorda.Set_Empresa(1 ) ;  VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA;    COMMIT;        end;  "
+              " begin      vorda.pkg_vorda.Set_Empresa(1 ) ;  VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA;    COMMIT; "
+              "       end;  "
               "           ");
     BlocosChamamSoProcedimentosDoHost();
 }
@@ -704,9 +904,10 @@ TEST_F(AgendaDeJobs, TheExposureJobKeepsItsNumberAndGoesWithItsSwitch)
 // A number another save took meanwhile refuses this save, which writes nothing.
 TEST_F(AgendaDeJobs, ANumberTakenMeanwhileRefusesTheSave)
 {
-    NovoHost("CREATE TRIGGER tomado BEFORE INSERT ON \"DBA_JOBS\" WHEN NEW.JOB = 1 "
-             "BEGIN SELECT RAISE(ABORT, 'ORA-20111: O job 1 já existe.'); END;" +
-             Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25"));
+    NovoHost(
+        "CREATE TRIGGER tomado BEFORE INSERT ON \"DBA_JOBS\" WHEN NEW.JOB = 1 "
+        "BEGIN SELECT RAISE(ABORT, 'ORA-20111: O job 1 já existe.'); END;" +
+        Linha("CANCELAR_AUT_PEDIDOS = 1, HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25"));
     const std::string antes = Retrato();
     usuario.Click("btnAltera").Type("DBEdit4", "7");
     usuario.ExpectBoxContaining("Não foi possível agendar o job 1. Grave novamente.", ui::mrOk).Click("B_Grava");

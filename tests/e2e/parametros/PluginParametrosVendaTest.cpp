@@ -43,8 +43,9 @@ protected:
     PluginParametrosVenda() : host(test::TestHost::Schema, (dir / "host.db").string()), escopo(usuario)
     {
         setenv("VORDA_ROLE_PASSWORD", test::kTestRolePassword, 1);
-        host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                  "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
+        host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(1, 'Empresa Um', 'GO'), (3, 'Empresa Três', 'MG')");
         text::SetLocalClock([] { return kAgora; });
         RastroDoServidor::Instancia().Limpa();
     }
@@ -62,10 +63,22 @@ protected:
         chamada();
         return usuario.falhasDoHost == antes;
     }
-    bool DBSyncXE(const std::string& texto) { return SemFalha([&] { plugin.DBSyncXE(texto); }); }
-    bool SetEmpresa(double codigo) { return SemFalha([&] { plugin.SetEmpresa(codigo); }); }
-    bool MostraFormulario(bool modal) { return SemFalha([&] { plugin.MostraFormulario(modal); }); }
-    bool LibExit() { return SemFalha([&] { plugin.LibExit(); }); }
+    bool DBSyncXE(const std::string& texto)
+    {
+        return SemFalha([&] { plugin.DBSyncXE(texto); });
+    }
+    bool SetEmpresa(double codigo)
+    {
+        return SemFalha([&] { plugin.SetEmpresa(codigo); });
+    }
+    bool MostraFormulario(bool modal)
+    {
+        return SemFalha([&] { plugin.MostraFormulario(modal); });
+    }
+    bool LibExit()
+    {
+        return SemFalha([&] { plugin.LibExit(); });
+    }
 
     // The host's connection text, each line ended by CR LF.
     std::string Texto(const std::vector<std::string>& linhas) const
@@ -76,7 +89,8 @@ protected:
     }
     std::string TextoPadrao(const std::string& empresa = "3") const
     {
-        std::vector<std::string> linhas{"SERVER NAME=" + (dir / "host.db").string(), std::string("USER NAME=") + test::kTestUser,
+        std::vector<std::string> linhas{"SERVER NAME=" + (dir / "host.db").string(),
+                                        std::string("USER NAME=") + test::kTestUser,
                                         std::string("PASSWORD=") + test::kTestPassword};
         if (!empresa.empty()) linhas.push_back("DEFAULT COMPANY=" + empresa);
         return Texto(linhas);
@@ -117,7 +131,8 @@ TEST_F(PluginParametrosVenda, DBSyncXEOpensItsOwnSessionAndPreparesIt)
     const auto comandos = RastroDoServidor::Instancia().Comandos(sessao);
     std::vector<std::string> chamadas;
     for (const auto& c : comandos)
-        for (const char* marca : {"vorda_logon", "vorda_set_role", "VORDA.SET_NLS_PARAMETERS", "VORDA.PKG_VORDA.SET_EMPRESA"})
+        for (const char* marca :
+             {"vorda_logon", "vorda_set_role", "VORDA.SET_NLS_PARAMETERS", "VORDA.PKG_VORDA.SET_EMPRESA"})
             if (c.find(marca) != std::string::npos) chamadas.push_back(marca);
     EXPECT_EQ(chamadas, (std::vector<std::string>{"vorda_logon", "vorda_set_role", "VORDA.SET_NLS_PARAMETERS",
                                                   "VORDA.PKG_VORDA.SET_EMPRESA"}));
@@ -126,7 +141,8 @@ TEST_F(PluginParametrosVenda, DBSyncXEOpensItsOwnSessionAndPreparesIt)
     ASSERT_NE(empresa, comandos.end());
     EXPECT_NE(empresa->find("(3.0)"), std::string::npos) << *empresa << ": the company is bound as a number";
     for (const auto& evento : RastroDoServidor::Instancia().Eventos())
-        EXPECT_EQ(evento.texto.find(test::kTestPassword), std::string::npos) << "the account's password is in " << evento.texto;
+        EXPECT_EQ(evento.texto.find(test::kTestPassword), std::string::npos)
+            << "the account's password is in " << evento.texto;
     EXPECT_TRUE(LibExit());
 }
 
@@ -140,8 +156,9 @@ TEST_F(PluginParametrosVenda, WithoutADefaultCompanyTheSessionWorksForCompanyZer
 TEST_F(PluginParametrosVenda, TheTextIsReadInTheWorkstationsCodePage)
 {
     host::CreateAccount(host.db(), {"ACENTOS", "pão-de-açúcar", {}, true, {}, test::kTestIterations});
-    const std::string texto = text::Utf8ToCp1252(Texto({"SERVER NAME=" + (dir / "host.db").string(), "USER NAME=ACENTOS",
-                                                        "PASSWORD=pão-de-açúcar", "DEFAULT COMPANY=1"}));
+    const std::string texto =
+        text::Utf8ToCp1252(Texto({"SERVER NAME=" + (dir / "host.db").string(), "USER NAME=ACENTOS",
+                                  "PASSWORD=pão-de-açúcar", "DEFAULT COMPANY=1"}));
     ASSERT_TRUE(DBSyncXE(texto)) << host::LastExportFailure();
     EXPECT_EQ(host::SessionOf(ConexaoDoPlugin()).user, "ACENTOS");
     EXPECT_TRUE(LibExit());
@@ -150,8 +167,9 @@ TEST_F(PluginParametrosVenda, TheTextIsReadInTheWorkstationsCodePage)
 TEST_F(PluginParametrosVenda, AWrongPasswordFailsClearlyAndLeavesNoSession)
 {
     usuario.ExpectBoxContaining("ORA-01017", ui::mrOk);
-    const std::string texto = Texto({"SERVER NAME=" + (dir / "host.db").string(), std::string("USER NAME=") + test::kTestUser,
-                                     "PASSWORD=senha-errada", "DEFAULT COMPANY=1"});
+    const std::string texto =
+        Texto({"SERVER NAME=" + (dir / "host.db").string(), std::string("USER NAME=") + test::kTestUser,
+               "PASSWORD=senha-errada", "DEFAULT COMPANY=1"});
     EXPECT_FALSE(DBSyncXE(texto));
     EXPECT_NE(host::LastExportFailure().find("ORA-01017: invalid username/password; logon denied"), std::string::npos)
         << host::LastExportFailure();
@@ -264,7 +282,8 @@ TEST_F(PluginParametrosVenda, LibExitFreesTheDialogsThenTheHolderAndItsSession)
     ASSERT_TRUE(DBSyncXE(TextoPadrao())) << host::LastExportFailure();
     sqlite3* sessao = ConexaoDoPlugin();
     ASSERT_TRUE(LibExit());
-    EXPECT_EQ(usuario.destruidos, (std::vector<std::string>{"F_PesquisaGlobalXE", "F_PesquisaGlobal7", "Global_Library"}));
+    EXPECT_EQ(usuario.destruidos,
+              (std::vector<std::string>{"F_PesquisaGlobalXE", "F_PesquisaGlobal7", "Global_Library"}));
     EXPECT_TRUE(RastroDoServidor::Instancia().Fechada(sessao));
 }
 

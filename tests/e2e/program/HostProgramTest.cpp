@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Program() {
+fs::path Program()
+{
     const char* build = std::getenv("VORDA_BUILD_DIR");
     return fs::path(build ? build : ".") / "host" / "vorda-host";
 }
@@ -27,7 +28,8 @@ struct Run {
 };
 
 // Runs the program with the arguments (already quoted for the shell) and a prefix of environment settings.
-Run RunProgram(const std::string& arguments, const std::string& environment = "") {
+Run RunProgram(const std::string& arguments, const std::string& environment = "")
+{
     const std::string command = environment + " '" + Program().string() + "' " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
@@ -37,7 +39,8 @@ Run RunProgram(const std::string& arguments, const std::string& environment = ""
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(HostProgram, StartsWithoutTheWindowLibraries) {
+TEST(HostProgram, StartsWithoutTheWindowLibraries)
+{
     // The dynamic loader lists what the program needs to start, and stops there.
     const auto loaded = RunProgram("", "LD_TRACE_LOADED_OBJECTS=1");
     EXPECT_NE(loaded.output.find("libvorda_host_lib"), std::string::npos) << loaded.output;
@@ -45,7 +48,8 @@ TEST(HostProgram, StartsWithoutTheWindowLibraries) {
     EXPECT_EQ(loaded.output.find("vorda_qt_renderer"), std::string::npos) << loaded.output;
 }
 
-TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand) {
+TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand)
+{
     for (const char* option : {"--help", "-h"}) {
         const auto help = RunProgram(option);
         EXPECT_EQ(help.code, 0) << option;
@@ -56,11 +60,14 @@ TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand) {
     }
 }
 
-TEST(HostProgram, TheWindowCommandRunsInTheRendererItLoads) {
+TEST(HostProgram, TheWindowCommandRunsInTheRendererItLoads)
+{
     if (!fs::exists(Program().parent_path() / "gui" / "libvorda_qt_renderer.so")) GTEST_SKIP() << "built without Qt";
     TempDir dir;
     const std::string file = (dir / "host.db").string();
-    { TestHost host(TestHost::Schema, file); }
+    {
+        TestHost host(TestHost::Schema, file);
+    }
     // The renderer's own checks answer: the database is missing, or there is no display.
     const auto missing = RunProgram("gui '" + (dir / "none.db").string() + "'");
     EXPECT_EQ(missing.code, 1);

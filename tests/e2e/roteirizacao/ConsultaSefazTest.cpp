@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kConsulta = "F_ConsultaClienteSefazMultiSelecao";
 constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta = "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+constexpr const char* kPergunta =
+    "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
 constexpr const char* kSenhaSupervisor = "Sup3r-Vis0R";
 
@@ -50,18 +51,25 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
         for (const auto& [pedido, cliente, categoria] :
              {std::tuple{1001, 101, 2}, {1002, 102, 2}, {1003, 103, 2}, {1004, 104, 1}, {1005, 105, 2}}) {
             const std::string p = std::to_string(pedido);
-            h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" + p + ", 1, " +
-                        std::to_string(cliente) + ", 11, " + std::to_string(categoria) + ", 'F', 1, " +
-                        std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
-            h.host.Exec("INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
-                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" + p + ", " + p + ", 1, 1, 10, 'P')");
+            h.host.Exec(
+                "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                "CODIGO_REPRESENTANTE, "
+                "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+                p + ", 1, " + std::to_string(cliente) + ", 11, " + std::to_string(categoria) + ", 'F', 1, " +
+                std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+            h.host.Exec(
+                "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
+                p + ", " + p + ", 1, 1, 10, 'P')");
         }
         manager.respostas["12345678000195"] = Ativo();
         manager.respostas["23456789000106"] = Inativo();
         manager.respostas["56789012000139"] = "EspdManNFeException|Serviço indisponível";
-        h.host.Exec("INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, MENSAGEIRO) VALUES "
-                    "(1, '127.0.0.1', " + std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
+        h.host.Exec(
+            "INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, MENSAGEIRO) "
+            "VALUES "
+            "(1, '127.0.0.1', " +
+            std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
         h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta.string() + "'");
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
         PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
@@ -91,8 +99,9 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
     }
     std::string Situacoes() const
     {
-        return h.host.Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || IFNULL(SITUACAO_SINTEGRA, '-'), ' ') FROM "
-                           "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY SEQUENCIAL_PEDIDO)");
+        return h.host.Text(
+            "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || IFNULL(SITUACAO_SINTEGRA, '-'), ' ') FROM "
+            "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY SEQUENCIAL_PEDIDO)");
     }
 
     PluginHost h;
@@ -105,7 +114,9 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
     Abre();
     Linhas lista;
     h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk);
-    h.user.Click("B_Gerar").Do("read the check's list", LeLista(lista), kConsulta).Click(std::string(kConsulta) + ".B_Sair");
+    h.user.Click("B_Gerar")
+        .Do("read the check's list", LeLista(lista), kConsulta)
+        .Click(std::string(kConsulta) + ".B_Sair");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(lista, (Linhas{"1001|     101-Carlos|HABILITADO|NÃO", "1002|     102-Carlos|BLOQUEADO|SIM",
@@ -119,9 +130,11 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
               "101:Z:TESTE:12.345.678/0001-9509122025.xml:Consulta Automática Sefaz | "
               "102:Z:TESTE:23.456.789/0001-0609122025.xml:Consulta Automática Sefaz | "
               "105:Z:TESTE:56.789.012/0001-3909122025.xml:Não foi possível efetuar ");
-    EXPECT_EQ(h.host.Text("SELECT ARQUIVO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 101"), Ativo() + "\r\n");
-    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || MOTIVO || ':' || TIPO || ':' || TIPO_MOTIVO || ':' || "
-                          "USUARIO) FROM \"VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE\""),
+    EXPECT_EQ(h.host.Text("SELECT ARQUIVO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 101"),
+              Ativo() + "\r\n");
+    EXPECT_EQ(h.host.Text(
+                  "SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || MOTIVO || ':' || TIPO || ':' || TIPO_MOTIVO || ':' || "
+                  "USUARIO) FROM \"VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE\""),
               "102:NEGATIVADO - INATIVO NA SEFAZ:B:7:TESTE");
     // The blocked customer's order is neither written nor marked; the one not consulted is sent.
     EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) FROM (SELECT SEQUENCIAL_PEDIDO FROM "
@@ -144,8 +157,9 @@ TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing
 TEST_F(ConsultaSefaz, AnOrderNotConsultedIsReleasedOnlyByAnAccountWithTheRightThatProvesItsPassword)
 {
     host::CreateAccount(h.host.db(), {"SUPERVISOR", kSenhaSupervisor, {}, true, {}, kTestIterations});
-    h.host.Exec("INSERT INTO \"VORDA_RH.FUNCIONARIO\" (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) VALUES "
-                "(1, 'Operador', 'TESTE', 0), (2, 'Supervisor', 'SUPERVISOR', 1)");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_RH.FUNCIONARIO\" (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) VALUES "
+        "(1, 'Operador', 'TESTE', 0), (2, 'Supervisor', 'SUPERVISOR', 1)");
     Abre();
     // The session's user may not release.
     h.user.ExpectBox("Usuário sem permissão para Liberar Romaneio", ui::mrOk);
@@ -155,7 +169,9 @@ TEST_F(ConsultaSefaz, AnOrderNotConsultedIsReleasedOnlyByAnAccountWithTheRightTh
         h.host.Exec("UPDATE \"VORDA_RH.FUNCIONARIO\" SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = 'TESTE'");
     });
     h.user.Click(std::string(kConsulta) + ".B_Liberar")
-        .Do("the supervisor", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("SUPERVISOR"); }, "F_ExpedicaoLogin")
+        .Do(
+            "the supervisor", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("SUPERVISOR"); },
+            "F_ExpedicaoLogin")
         .Type("F_ExpedicaoLogin.Senha", kSenhaSupervisor)
         .Key("F_ExpedicaoLogin.Senha", ui::VK_RETURN);
     Linhas lista;
@@ -166,8 +182,9 @@ TEST_F(ConsultaSefaz, AnOrderNotConsultedIsReleasedOnlyByAnAccountWithTheRightTh
     EXPECT_NE(std::find(lista.begin(), lista.end(), "1005|     105-Carlos|LIBERADO SEM CONSULTA|NÃO"), lista.end());
     EXPECT_EQ(Situacoes(), "1001:H 1002:B 1003:H 1004:- 1005:H");
     // The release names the account that proved the password, not the session's user.
-    EXPECT_EQ(h.host.Text("SELECT USUARIO || ':' || HISTORICO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 105 "
-                          "AND HISTORICO LIKE 'Pedido%'"),
+    EXPECT_EQ(h.host.Text(
+                  "SELECT USUARIO || ':' || HISTORICO FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE = 105 "
+                  "AND HISTORICO LIKE 'Pedido%'"),
               "SUPERVISOR:Pedido 1005 liberado sem consulta na Sefaz por SUPERVISOR");
 }
 

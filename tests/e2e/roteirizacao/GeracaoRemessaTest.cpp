@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
-#include "platform/ui/Grids.h"
 #include "platform/ui/ExtControls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
 
@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
 constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta = "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+constexpr const char* kPergunta =
+    "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 constexpr const char* kPerguntaReenvio = "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?";
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
 constexpr const char* kSucessoPedidos = "Arquivos gerados com sucesso!";
@@ -46,10 +47,12 @@ INSERT INTO "VORDA_VEN.PEDIDO_INTEGRACAO" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDI
   (100, 1008, 'E', 'REMESSA_PEDIDO-05-12-2025.txt');
 )");
     for (const auto& [pedido, cliente, dias] : {std::tuple{1001, 101, 5}, {1002, 102, 3}, {1008, 102, 1}})
-        host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                  "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                  std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
-                  std::to_string(kHoje - dias) + ", " + std::to_string(kHoje + 1) + ")");
+        host.Exec(
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_REPRESENTANTE, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
+            std::to_string(kHoje - dias) + ", " + std::to_string(kHoje + 1) + ")");
     host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
 }
 
@@ -160,17 +163,20 @@ TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten
 TEST_F(GeracaoRemessa, VisilogSendsAgainOnlyTheCustomersWhoseDataIsPending)
 {
     // 101 already sent; 102 sent, then changed: pending again.
-    h.host.Exec("INSERT INTO \"VORDA_VEN.CLIENTE_INTEGRACAO\" (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
-                "NOME_ARQUIVO) VALUES (50, 101, 'E', 'CLI_ANTIGO.xls'), (51, 102, 'P', 'CLI_ANTIGO.xls')");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.CLIENTE_INTEGRACAO\" (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
+        "NOME_ARQUIVO) VALUES (50, 101, 'E', 'CLI_ANTIGO.xls'), (51, 102, 'P', 'CLI_ANTIGO.xls')");
     Layout(2);
     Abre();
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
     h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk).Click("B_Gerar");
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(ID_CLIENTE_INTEGRACAO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') "
-                          "FROM (SELECT * FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\" ORDER BY ID_CLIENTE_INTEGRACAO)"),
-              "50:E:CLI_ANTIGO.xls 51:E:CLI09122025_120000.xls");
+    EXPECT_EQ(
+        h.host.Text(
+            "SELECT GROUP_CONCAT(ID_CLIENTE_INTEGRACAO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') "
+            "FROM (SELECT * FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\" ORDER BY ID_CLIENTE_INTEGRACAO)"),
+        "50:E:CLI_ANTIGO.xls 51:E:CLI09122025_120000.xls");
 }
 
 TEST_F(GeracaoRemessa, TheListsAreSearchedAgainAfterTheMarks)
@@ -205,18 +211,27 @@ TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoPartialFile)
 TEST_F(GeracaoRemessa, AMarkThatFailsTakesBackTheMarksOfTheWholeSend)
 {
     // The second mark draws an id already taken: the first mark must not stay alone.
-    h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO_INTEGRACAO\" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) "
-                "VALUES (2, 9999, 'X')");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.PEDIDO_INTEGRACAO\" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) "
+        "VALUES (2, 9999, 'X')");
     Layout(1);
     Abre();
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
     h.user.ExpectBox(kPergunta, ui::mrYes).Click("B_Gerar");
     std::string erro;
-    h.user.Do("read the error", [&erro](ui::Form& f) { erro = f.Find<ui::Memo>("Memo1").Text(); f.Close(); }, "F_Erro");
+    h.user.Do(
+        "read the error",
+        [&erro](ui::Form& f) {
+            erro = f.Find<ui::Memo>("Memo1").Text();
+            f.Close();
+        },
+        "F_Erro");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_NE(erro.find("UNIQUE"), std::string::npos) << erro;
-    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO IN (1001, 1002)"), "0");
+    EXPECT_EQ(
+        h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO IN (1001, 1002)"),
+        "0");
     EXPECT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1001", "1002"}));
 }
 
@@ -243,8 +258,13 @@ TEST_F(GeracaoRemessa, TheRavexLayoutHandsTheMarkedOrdersToTheMonitoringWindowAn
     h.user.SelectTab("pgPedidos", "tabPedidoPendente").Click("b_SelecionarTodos").Click("B_Gerar");
     // Without a monitoring API the window stops at the sign-in and shows why.
     std::string log;
-    h.user.Do("read the log", [&log](ui::Form& f) { log = f.Find<ui::RichEdit>("memoRetorno").Text(); f.Close(); },
-              "F_IntegracaoMonitoramentoViagens");
+    h.user.Do(
+        "read the log",
+        [&log](ui::Form& f) {
+            log = f.Find<ui::RichEdit>("memoRetorno").Text();
+            f.Close();
+        },
+        "F_IntegracaoMonitoramentoViagens");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_NE(log.find("Atenção, recurso login não parametrizado no Console de Integração"), std::string::npos) << log;
@@ -265,7 +285,8 @@ TEST_F(GeracaoRemessa, ARoadnetResendWritesRoadnetFilesAndUpdatesTheMark)
         .Click("B_Gerar");
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(Arquivos(), (Linhas{"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"}));
+    EXPECT_EQ(Arquivos(),
+              (Linhas{"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"}));
     EXPECT_EQ(h.host.Text("SELECT ID_PEDIDO_INTEGRACAO || ':' || NOME_ARQUIVO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""),
               "100:" + (pasta / "Pedido-09-12-2025.txt").string());
     EXPECT_EQ(Pedidos("cxGridEnviadosDBTV"), (Linhas{"1008"}));

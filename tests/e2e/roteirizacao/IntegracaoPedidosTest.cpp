@@ -68,12 +68,14 @@ void PedidosDoTeste(const TestHost& host)
         {2001, 2, 101, 1, "F", nullptr, kHoje - 2},   // company 2 filters on no date
     };
     for (const auto& p : pedidos)
-        host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                  "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, SITUACAO_SINTEGRA, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                  std::to_string(p.pedido) + ", " + std::to_string(p.empresa) + ", " + std::to_string(p.cliente) + ", 11, " +
-                  std::to_string(p.categoria) + ", '" + p.situacao + "', " +
-                  (p.sintegra ? "'" + std::string(p.sintegra) + "'" : std::string("NULL")) + ", 1, " +
-                  std::to_string(p.emissao) + ", " + std::to_string(p.emissao + 3) + ")");
+        host.Exec(
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_REPRESENTANTE, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, SITUACAO_SINTEGRA, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+            std::to_string(p.pedido) + ", " + std::to_string(p.empresa) + ", " + std::to_string(p.cliente) + ", 11, " +
+            std::to_string(p.categoria) + ", '" + p.situacao + "', " +
+            (p.sintegra ? "'" + std::string(p.sintegra) + "'" : std::string("NULL")) + ", 1, " +
+            std::to_string(p.emissao) + ", " + std::to_string(p.emissao + 3) + ")");
     host.Exec(R"(
 INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, PESO_MEDIO_ESTOQUE, ROTULO) VALUES
   (1, 1001, 1, 2000, 5, 'P', NULL, NULL),

@@ -39,13 +39,16 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
 INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (8, 'Caminhão', 'ABC 1D23', 'A');
 )");
         for (const int pedido : {1001, 1002})
-            h.host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                        std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHoje - 2) + ", " +
-                        std::to_string(kHoje + 1) + ");"
-                        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
-                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" + std::to_string(pedido) + ", " +
-                        std::to_string(pedido) + ", 1, 5, 10, 'P')");
+            h.host.Exec(
+                "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                "CODIGO_REPRESENTANTE, "
+                "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+                std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHoje - 2) + ", " +
+                std::to_string(kHoje + 1) +
+                ");"
+                "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
+                std::to_string(pedido) + ", " + std::to_string(pedido) + ", 1, 5, 10, 'P')");
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
         PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
     }
@@ -59,7 +62,13 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
     // The user reads the window's log and closes it.
     void LeOLog()
     {
-        h.user.Do("read the log", [this](ui::Form& f) { log = f.Find<ui::RichEdit>("memoRetorno").Text(); f.Close(); }, kJanela);
+        h.user.Do(
+            "read the log",
+            [this](ui::Form& f) {
+                log = f.Find<ui::RichEdit>("memoRetorno").Text();
+                f.Close();
+            },
+            kJanela);
     }
     std::string Valor(const std::string& sql) const { return h.host.Text(sql); }
 
@@ -79,19 +88,24 @@ TEST_F(MonitoramentoRavex, EnviarSendsTheMarkedOrdersThroughTheWindowAndMarksThe
     EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr) << "released after the user read it";
     EXPECT_NE(log.find("Pedido 1001 integrado com sucesso..."), std::string::npos) << log;
     EXPECT_NE(log.find("Pedido 1002 integrado com sucesso..."), std::string::npos) << log;
-    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') FROM "
-                    "\"VORDA_VEN.PEDIDO_INTEGRACAO\""),
-              "1001:E:API 1002:E:API");
-    EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "enviarPedido", "enviarItensPedido", "enviarPedido", "enviarItensPedido"}));
+    EXPECT_EQ(
+        Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || SITUACAO_INTEGRACAO || ':' || NOME_ARQUIVO, ' ') FROM "
+              "\"VORDA_VEN.PEDIDO_INTEGRACAO\""),
+        "1001:E:API 1002:E:API");
+    EXPECT_EQ(ravex.Recursos(),
+              (Linhas{"Authenticate", "enviarPedido", "enviarItensPedido", "enviarPedido", "enviarItensPedido"}));
     EXPECT_EQ(log.find(kSenhaCanario), std::string::npos);
     EXPECT_EQ(log.find(kTokenCanario), std::string::npos);
 }
 
 TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
 {
-    ravex.Responde("obterRotas", 200,
-                   R"({"success":true,"data":[{"id":"R-1","distanciaAjustadaemMetros":30500.5,"veiculo":{"Placa":"ABC-1D23"}}]})");
-    ravex.Responde("obterItensRota", 200, R"({"success":true,"data":[{"sequencia":1,"pedido":{"numero":1002}},{"sequencia":2,"pedido":{"numero":1001}}]})");
+    ravex.Responde(
+        "obterRotas", 200,
+        R"({"success":true,"data":[{"id":"R-1","distanciaAjustadaemMetros":30500.5,"veiculo":{"Placa":"ABC-1D23"}}]})");
+    ravex.Responde(
+        "obterItensRota", 200,
+        R"({"success":true,"data":[{"sequencia":1,"pedido":{"numero":1002}},{"sequencia":2,"pedido":{"numero":1001}}]})");
     Abre();
     h.user.ExpectBox("Deseja Confirmar o Processo de Retorno?", ui::mrYes).Click("B_ProcessarRetorno");
     LeOLog();
@@ -99,10 +113,12 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
     h.user.Verify();
     EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr);
     EXPECT_NE(log.find("Roteirização id: R-1 concluída..."), std::string::npos) << log;
-    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || CODIGO_MODALIDADE_FRETE FROM "
+    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
+                    "CODIGO_MODALIDADE_FRETE FROM "
                     "\"VORDA_VEN.ROMANEIO\""),
               "R-1:8:30.5005:1");
-    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
+    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM "
+                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
               "1002@1 1001@2");
 }
 

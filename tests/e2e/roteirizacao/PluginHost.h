@@ -27,7 +27,8 @@ namespace vorda::test {
 inline std::filesystem::path BuildDir()
 {
     const char* dir = std::getenv("VORDA_BUILD_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return dir ? std::filesystem::path(dir)
+               : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
 // The project's source folder (this file is tests/e2e/roteirizacao/PluginHost.h in it).
@@ -36,14 +37,18 @@ inline std::filesystem::path SourceDir()
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 }
 
-inline std::filesystem::path PluginFile() { return BuildDir() / host::RoutingPlugin::FileName; }
+inline std::filesystem::path PluginFile()
+{
+    return BuildDir() / host::RoutingPlugin::FileName;
+}
 
 class PluginHost {
 public:
     PluginHost() : host(TestHost::Schema, (dir / "host.db").string())
     {
-        host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                  "(1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG')");
+        host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(1, 'Empresa Um', 'GO'), (2, 'Empresa Dois', 'SP'), (3, 'Empresa Três', 'MG')");
         plugin = std::make_unique<host::RoutingPlugin>(PluginFile());
     }
     ~PluginHost()

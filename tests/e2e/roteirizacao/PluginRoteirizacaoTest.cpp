@@ -37,7 +37,10 @@ std::string Saida(const std::string& comando, int& codigo)
     return texto;
 }
 
-ui::DatabaseComponent& Banco(const PluginHost& h) { return h.Global<ui::DatabaseComponent>("DataModule_Library", "Database1"); }
+ui::DatabaseComponent& Banco(const PluginHost& h)
+{
+    return h.Global<ui::DatabaseComponent>("DataModule_Library", "Database1");
+}
 
 int Idioma(const PluginHost& h)
 {
@@ -70,7 +73,8 @@ TEST(Exports, EachLibraryShowsOnlyItsEntryPointsAndNeedsNoQt)
         std::set<std::string> nomes;
         std::istringstream linhas(listagem);
         for (std::string linha; std::getline(linhas, linha);)
-            if (const auto espaco = linha.rfind(' '); espaco != std::string::npos) nomes.insert(linha.substr(espaco + 1));
+            if (const auto espaco = linha.rfind(' '); espaco != std::string::npos)
+                nomes.insert(linha.substr(espaco + 1));
         EXPECT_EQ(nomes, biblioteca.exports) << listagem;
         const std::string dependencias = Saida("readelf -d '" + arquivo + "'", codigo);
         ASSERT_EQ(codigo, 0) << dependencias;
@@ -85,9 +89,10 @@ TEST(Exports, EachLibraryShowsOnlyItsEntryPointsAndNeedsNoQt)
 TEST(HandOver, TheRowsBecomeTheParameterLinesInsideTheHostsTransaction)
 {
     PluginHost h;
-    h.host.Exec("INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES "
-                "('*BDE*LANGUAGE', 2, '2'), ('*BDE*SERVER NAME', 1, 'X'), ('*bde*USER NAME', 0, 'stays'), "
-                "('OTHER', 3, 'stays too')");
+    h.host.Exec(
+        "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES "
+        "('*BDE*LANGUAGE', 2, '2'), ('*BDE*SERVER NAME', 1, 'X'), ('*bde*USER NAME', 0, 'stays'), "
+        "('OTHER', 3, 'stays too')");
     const auto outraSessao = host::OpenHostDatabase((h.dir / "host.db").string());
     h.host.Exec("BEGIN");
 
@@ -229,8 +234,9 @@ TEST(LibExit, FreesTheGlobalsInTheirOrderAndDropsTheHookOfTheFreedErrorDialog)
     ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
     app::Application& aplicacao = h.Application();
     EXPECT_TRUE(aplicacao.HasOnException());
-    const std::vector<std::string> ordem{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
-                                         "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"};
+    const std::vector<std::string> ordem{
+        "F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobal5Report",
+        "F_Erro",           "DataModule_Library"};
     ui::Owned<Registro> registro(ui::Create<Registro>(nullptr));
     for (const auto& nome : ordem) registro->FreeNotification(&aplicacao.Find<ui::Component>(nome));
 
@@ -337,7 +343,8 @@ TEST_F(VordaHostRun, PlaysTheExampleOnTheDemoDatabase)
         << saida;
     EXPECT_EQ(saida.find(kSenhaDemo), std::string::npos) << saida;
     EXPECT_EQ(saida.find("PASSWORD"), std::string::npos) << saida;
-    const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+    const std::string sobra =
+        Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
     EXPECT_NE(sobra.find('0'), std::string::npos) << sobra;
 }
 
@@ -360,12 +367,14 @@ TEST_F(VordaHostRun, TheSendExampleChecksAtSefazThenSendsAndMarksEveryPendingOrd
     int codigo = -1;
     const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-gerar.vscript").string(), codigo);
     EXPECT_EQ(codigo, 0) << saida;
-    for (const char* linha : {"form shown modally: F_ConsultaClienteSefazMultiSelecao \"Consulta Cliente Sefaz\"\n",
-                              "grid cxGridConsulta: 1 rows\n", "grid cxGridPendentes: 0 rows; Pedido 0, Peso 0,00, Volumes 0\n"})
+    for (const char* linha :
+         {"form shown modally: F_ConsultaClienteSefazMultiSelecao \"Consulta Cliente Sefaz\"\n",
+          "grid cxGridConsulta: 1 rows\n", "grid cxGridPendentes: 0 rows; Pedido 0, Peso 0,00, Volumes 0\n"})
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
     const std::string situacao = Sql("SELECT SITUACAO_SINTEGRA FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5003");
     EXPECT_NE(situacao.find("\nN\n"), std::string::npos) << situacao;
-    const std::string marca = Sql("SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 5003");
+    const std::string marca =
+        Sql("SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 5003");
     EXPECT_NE(marca.find("\nE\n"), std::string::npos) << marca;
 }
 
@@ -376,12 +385,15 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
     int codigo = -1;
     const std::string saida = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string(), codigo);
     EXPECT_EQ(codigo, 0) << saida;
-    for (const char* linha : {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n",
-                              "grid cxGridParametros: 5 rows\n",
-                              "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
+    for (const char* linha :
+         {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 5 rows\n",
+          "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
-    for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"}) EXPECT_EQ(saida.find(segredo), std::string::npos) << saida;
-    const std::string limites = Sql("SELECT CODIGO_EMPRESA || ':' || NVL(TO_CHAR(PERCENTUAL_LIMITE_TROCA), '-') L FROM vorda_ven.parametros WHERE CODIGO_EMPRESA IN (1, 2) ORDER BY 1");
+    for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"})
+        EXPECT_EQ(saida.find(segredo), std::string::npos) << saida;
+    const std::string limites =
+        Sql("SELECT CODIGO_EMPRESA || ':' || NVL(TO_CHAR(PERCENTUAL_LIMITE_TROCA), '-') L FROM vorda_ven.parametros "
+            "WHERE CODIGO_EMPRESA IN (1, 2) ORDER BY 1");
     EXPECT_NE(limites.find("1:7"), std::string::npos) << limites;
     EXPECT_NE(limites.find("2:-"), std::string::npos) << limites;
 }
@@ -396,7 +408,8 @@ TEST_F(VordaHostRun, TheParametersPluginWithoutTheRolePasswordFailsAndWritesNoth
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("(VORDA_ROLE_PASSWORD).\" caption \"vorda-host\""), std::string::npos) << saida;
     EXPECT_EQ(saida.find("form shown"), std::string::npos) << saida;
-    const std::string limites = Sql("SELECT COUNT(*) N FROM vorda_ven.parametros WHERE PERCENTUAL_LIMITE_TROCA IS NOT NULL");
+    const std::string limites =
+        Sql("SELECT COUNT(*) N FROM vorda_ven.parametros WHERE PERCENTUAL_LIMITE_TROCA IS NOT NULL");
     EXPECT_NE(limites.find('0'), std::string::npos) << limites;
 }
 
@@ -423,12 +436,13 @@ TEST_F(VordaHostRun, APlugInThatCannotLoadLeavesNoHandOverRows)
     const auto script = dir / "abre.vscript";
     std::ofstream(script) << "show modal\n";
     int codigo = 0;
-    const std::string saida =
-        Saida("VORDA_PLUGIN_DIR='" + dir.path().string() + "' " + Comando("run '" + Demo() + "' '" + script.string() + "'"),
-              codigo);
+    const std::string saida = Saida(
+        "VORDA_PLUGIN_DIR='" + dir.path().string() + "' " + Comando("run '" + Demo() + "' '" + script.string() + "'"),
+        codigo);
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("PluginRoteirizacao.so"), std::string::npos) << saida;
-    const std::string sobra = Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+    const std::string sobra =
+        Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
     EXPECT_EQ(sobra, "N\n-\n0\n(1 row)\n");
 }
 

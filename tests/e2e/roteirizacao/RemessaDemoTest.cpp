@@ -20,7 +20,8 @@ namespace vorda::test {
 namespace {
 
 constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta = "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+constexpr const char* kPergunta =
+    "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
 constexpr const char* kSucessoPedidos = "Arquivos gerados com sucesso!";
 
@@ -40,7 +41,8 @@ protected:
         host = std::make_unique<TestHost>(TestHost::Demo, (dir / "demo.db").string());
         host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + dir.path().string() +
                    "/empresa' || CODIGO_EMPRESA");
-        for (int empresa : {1, 2, 3, 4}) std::filesystem::create_directories(dir / ("empresa" + std::to_string(empresa)));
+        for (int empresa : {1, 2, 3, 4})
+            std::filesystem::create_directories(dir / ("empresa" + std::to_string(empresa)));
         plugin = std::make_unique<host::RoutingPlugin>(PluginFile());
     }
     ~RemessaDemo() override
@@ -79,7 +81,12 @@ struct Caso {
 TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsMarked)
 {
     const Caso casos[] = {
-        {2, 1, false, {kSucesso}, {"CLI09122025_120000.txt", "PED09122025_120000.txt"}, "6001,6002:PED09122025_120000.txt"},
+        {2,
+         1,
+         false,
+         {kSucesso},
+         {"CLI09122025_120000.txt", "PED09122025_120000.txt"},
+         "6001,6002:PED09122025_120000.txt"},
         {4, 2, false, {kSucesso}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "8001:PED09122025_120000.xls"},
         {1,
          3,
@@ -130,10 +137,12 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
         const std::string arquivo = pedidos.substr(pedidos.find(':') + 1);
         const std::string nome =
             (caso.layout >= 3 ? (dir / ("empresa" + std::to_string(caso.empresa)) / arquivo).string() : arquivo);
-        EXPECT_EQ(host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) || ':' || '" + arquivo + "' FROM (SELECT SEQUENCIAL_PEDIDO "
-                             "FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
-                             nome + "' ORDER BY 1)"),
-                  pedidos);
+        EXPECT_EQ(
+            host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) || ':' || '" + arquivo +
+                       "' FROM (SELECT SEQUENCIAL_PEDIDO "
+                       "FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
+                       nome + "' ORDER BY 1)"),
+            pedidos);
     }
 }
 

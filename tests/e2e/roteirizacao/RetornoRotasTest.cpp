@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
-#include "support/LocalHttpServer.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
+#include "support/LocalHttpServer.h"
 
 namespace vorda::test {
 namespace {
@@ -41,10 +41,12 @@ INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, 
 INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (5, 'ABC-1234', 'A');
 )");
     for (const auto& [pedido, cliente] : {std::pair{1001, 101}, {1002, 102}})
-        host.Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-                  "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                  std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
-                  std::to_string(kHoje - 3) + ", " + std::to_string(kHoje + 1) + ")");
+        host.Exec(
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_REPRESENTANTE, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
+            std::to_string(kHoje - 3) + ", " + std::to_string(kHoje + 1) + ")");
     host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
 }
 
@@ -78,7 +80,8 @@ protected:
     {
         auto& grade = Grade(view);
         std::vector<std::string> linhas;
-        for (int i = 0; i < grade.DisplayRowCount(); ++i) linhas.push_back(grade.CellText(i, *grade.ColumnByField(campo)));
+        for (int i = 0; i < grade.DisplayRowCount(); ++i)
+            linhas.push_back(grade.CellText(i, *grade.ColumnByField(campo)));
         return linhas;
     }
     std::string ArquivoRetorno(const std::vector<std::string>& linhas) const
@@ -91,9 +94,11 @@ protected:
     // The rows the import and its undo touch.
     std::string Estado() const
     {
-        return h.host.Text("SELECT group_concat(x, ' ') FROM (SELECT SEQUENCIAL_PEDIDO || ':' || COALESCE(SEQUENCIAL_ROMANEIO, '-') "
-                           "|| ':' || COALESCE(ORDEM_CARREGAMENTO, '-') || ':' || COALESCE(USUARIO_INCLUSAO_ROMANEIO, '-') x "
-                           "FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)") +
+        return h.host.Text(
+                   "SELECT group_concat(x, ' ') FROM (SELECT SEQUENCIAL_PEDIDO || ':' || COALESCE(SEQUENCIAL_ROMANEIO, "
+                   "'-') "
+                   "|| ':' || COALESCE(ORDEM_CARREGAMENTO, '-') || ':' || COALESCE(USUARIO_INCLUSAO_ROMANEIO, '-') x "
+                   "FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)") +
                " loads=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\"") +
                " returns=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"") +
                " accepted=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"");
@@ -107,7 +112,9 @@ TEST_F(RetornoRotas, SendImportTheReturnSeeTheRouteThenUndoItBackToTheDatabaseAs
 {
     Abre();
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
-    h.user.ExpectBox("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?", ui::mrYes)
+    h.user
+        .ExpectBox("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?",
+                   ui::mrYes)
         .ExpectBox("Arquivos gerados com sucesso!", ui::mrOk)
         .Click("B_Gerar");
     h.user.RunPending();
@@ -127,11 +134,14 @@ TEST_F(RetornoRotas, SendImportTheReturnSeeTheRouteThenUndoItBackToTheDatabaseAs
     h.user.Verify();
     EXPECT_EQ(h.user.Dialogs().back().request.filter, "Arquivos de Texto (*.txt)|*.TXT");
     EXPECT_EQ(Coluna("cxGridRotaDBTableView1", "ID_RETORNO_ROTEIRIZADOR"), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || "
-                          "'/' || ORDEM_ENTREGA, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+    EXPECT_EQ(h.host.Text(
+                  "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || "
+                  "'/' || ORDEM_ENTREGA, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
               "1001:1:2/1 1002:1:1/2");
-    EXPECT_EQ(h.host.Text("SELECT CODIGO_VEICULO || ':' || CODIGO_MODALIDADE_FRETE || ':' || KM_FINAL FROM \"VORDA_VEN.ROMANEIO\""),
-              "5:1:48.5");
+    EXPECT_EQ(
+        h.host.Text(
+            "SELECT CODIGO_VEICULO || ':' || CODIGO_MODALIDADE_FRETE || ':' || KM_FINAL FROM \"VORDA_VEN.ROMANEIO\""),
+        "5:1:48.5");
 
     h.user.SelectRow("cxGridRotaDBTableView1", 0)
         .ExpectBox(kDesfazer, ui::mrYes)
@@ -150,7 +160,9 @@ TEST_F(RetornoRotas, UndoOfARouteWhoseLoadWasInvoicedIsRefusedWithItsReason)
         Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "1"}, {76, "10"}, {84, "0"}}, 90),
         Linha({{8, "ABC-1234"}, {17, "1"}, {20, "101"}, {44, "1001"}}, 82),
     });
-    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
     h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
     h.user.RunPending();
     h.host.Exec("UPDATE \"VORDA_VEN.ROMANEIO\" SET FATURADO = 1");
@@ -176,13 +188,16 @@ TEST_F(RetornoRotas, ARefusedImportShowsItsListAndKeepsNothing)
     });
     h.user.ExpectBox(kConfirma, ui::mrYes)
         .ExpectFileDialog(retorno)
-        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.", ui::mrOk)
+        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
+                   ui::mrOk)
         .Click("B_ProcessarRetorno")
-        .Do("the list of refusals",
+        .Do(
+            "the list of refusals",
             [](ui::Form& lista) {
                 auto& grade = lista.Find<ui::GridTableView>("cxGridPendentesDBTableView1");
                 ASSERT_EQ(grade.DisplayRowCount(), 1);
-                EXPECT_EQ(grade.CellText(0, *grade.ColumnByField("DESCRICAO_INCONSISTENCIA")), "Veículo não cadastrado.");
+                EXPECT_EQ(grade.CellText(0, *grade.ColumnByField("DESCRICAO_INCONSISTENCIA")),
+                          "Veículo não cadastrado.");
             },
             "F_ImportacaoPathFindRotas")
         .CloseForm("F_ImportacaoPathFindRotas");
@@ -196,17 +211,22 @@ TEST_F(RetornoRotas, RoadnetReturnFileOfTheSameOrders)
     h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 5");
     Abre();
     const auto caminho = h.dir / "roadnet.txt";
-    std::ofstream(caminho, std::ios::binary) << "ABC1234;12,5;1;2025-12-09;1001;7\r\nABC 1234;12,5;2;2025-12-09;1002;7\r\n";
+    std::ofstream(caminho, std::ios::binary)
+        << "ABC1234;12,5;1;2025-12-09;1001;7\r\nABC 1234;12,5;2;2025-12-09;1002;7\r\n";
     h.user.ExpectBox(kConfirma, ui::mrYes)
         .ExpectFileDialog(caminho.string())
         .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
         .Click("B_ProcessarRetorno");
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
-                          "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
-              "1001:1:1 1002:1:2");
-    EXPECT_EQ(h.host.Text("SELECT KM_FINAL || ':' || VALOR_PEDAGIO || ':' || CODIGO_VEICULO FROM \"VORDA_VEN.ROMANEIO\""), "12.5:0:5");
+    EXPECT_EQ(
+        h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+            "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+        "1001:1:1 1002:1:2");
+    EXPECT_EQ(
+        h.host.Text("SELECT KM_FINAL || ':' || VALOR_PEDAGIO || ':' || CODIGO_VEICULO FROM \"VORDA_VEN.ROMANEIO\""),
+        "12.5:0:5");
 }
 
 TEST_F(RetornoRotas, CancellingTheQuestionOrTheFileImportsNothing)
@@ -220,7 +240,6 @@ TEST_F(RetornoRotas, CancellingTheQuestionOrTheFileImportsNothing)
     EXPECT_EQ(Estado(), antes);
 }
 
-
 TEST_F(RetornoRotas, DetailsShowTheLoadsOrdersInLoadingOrderAndCrossDockingSwitchesItBackAndForth)
 {
     h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET ROTEIRIZACAO_CROSSDOCKING = 1");
@@ -230,12 +249,15 @@ TEST_F(RetornoRotas, DetailsShowTheLoadsOrdersInLoadingOrderAndCrossDockingSwitc
         Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
         Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82),
     });
-    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
     h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
     h.user.RunPending();
     auto ordens = [&] {
-        return h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') FROM "
-                           "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)");
+        return h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') FROM "
+            "(SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)");
     };
     ASSERT_EQ(ordens(), "1001:2 1002:1");
     std::vector<std::string> vistos;
@@ -251,13 +273,22 @@ TEST_F(RetornoRotas, DetailsShowTheLoadsOrdersInLoadingOrderAndCrossDockingSwitc
     h.user.DblClickRow("cxGridRotaDBTableView1", 0)
         .Do("orders before", pedidosVistos, kDetalhes)
         .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
-        .Do("cross-docking on", [&](ui::Form& f) { pedidosVistos(f); vistos.push_back(ordens()); }, kDetalhes)
+        .Do(
+            "cross-docking on",
+            [&](ui::Form& f) {
+                pedidosVistos(f);
+                vistos.push_back(ordens());
+            },
+            kDetalhes)
         .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
-        .Do("cross-docking off", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .Do(
+            "cross-docking off", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
         .Click("b_DesmarcarTodos")
-        .Do("off once more", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .Do(
+            "off once more", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
         .Click("b_InverterSelecao")
-        .Do("inverted", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
+        .Do(
+            "inverted", [&](ui::Form&) { vistos.push_back(ordens()); }, kDetalhes)
         .CloseForm(kDetalhes);
     h.user.RunPending();
     h.user.Verify();
@@ -274,10 +305,14 @@ TEST_F(RetornoRotas, ALoadWhoseLoadingHasBegunKeepsItsOrder)
         Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
         Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82),
     });
-    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectFileDialog(retorno).ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
     h.user.Click("B_ProcessarRetorno").SelectTab("pgPedidos", "tabPedidoRoteirizado");
     h.user.RunPending();
-    h.host.Exec("INSERT INTO \"VORDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 1, 5)");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES "
+        "(1, 1, 5)");
     h.user.ExpectBox("Não é possível selecionar um Romaneio com o carregamento já iniciado!", ui::mrOk)
         .DblClickRow("cxGridRotaDBTableView1", 0)
         .ToggleCheck("cxGridPedidosDBTableView", 0, "CROSS_DOCKING")
@@ -296,16 +331,18 @@ class RetornoVisilog : public RetornoRotas {
 protected:
     RetornoVisilog()
     {
-        h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 2, USUARIO_WS_VISILOG = 'usuario', "
-                    "SENHA_WS_VISILOG = 's3nha'");
-        servidor.Server().Post("/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx",
-                               [this](const httplib::Request& req, httplib::Response& res) {
-                                   pedido = req.body;
-                                   res.set_content(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
-                                                   R"(<soap:Body><getRotasPerResponse xmlns="http://tempuri.org/"><getRotasPerResult>)" +
-                                                       rotas + "</getRotasPerResult></getRotasPerResponse></soap:Body></soap:Envelope>",
-                                                   "text/xml");
-                               });
+        h.host.Exec(
+            "UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_EXPORTACAO_DADOS = 2, USUARIO_WS_VISILOG = 'usuario', "
+            "SENHA_WS_VISILOG = 's3nha'");
+        servidor.Server().Post(
+            "/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx",
+            [this](const httplib::Request& req, httplib::Response& res) {
+                pedido = req.body;
+                res.set_content(R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
+                                R"(<soap:Body><getRotasPerResponse xmlns="http://tempuri.org/"><getRotasPerResult>)" +
+                                    rotas + "</getRotasPerResult></getRotasPerResponse></soap:Body></soap:Envelope>",
+                                "text/xml");
+            });
         servidor.Start();
         setenv("VORDA_VISILOG_SERVER", servidor.Url("").c_str(), 1);
     }
@@ -317,19 +354,25 @@ protected:
 
 TEST_F(RetornoVisilog, TheRoutesOfThePeriodComeFromTheServiceAndBecomeLoads)
 {
-    rotas = "T:[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:["
-            "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"
-            "{&quot;PED_DOC&quot;:1002,&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;R1&quot;}]}]";
+    rotas =
+        "T:[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:"
+        "["
+        "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"
+        "{&quot;PED_DOC&quot;:1002,&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;R1&quot;}]}]";
     Abre();
-    h.user.ExpectBox(kConfirma, ui::mrYes).ExpectBox("Arquivo importado com sucesso!", ui::mrOk).Click("B_ProcessarRetorno");
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
     h.user.RunPending();
     h.user.Verify();
     for (const char* parte : {R"([{"AUT_CONTA":212,"AUT_LOCAL":"001","AUT_SENHA":"s3nha","AUT_USUARIO":"usuario"}])",
                               ":dateI>09/11/2025</", ":dateF>09/12/2025</"})
         EXPECT_NE(pedido.find(parte), std::string::npos) << parte << " in " << pedido;
-    EXPECT_EQ(h.host.Text("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
-                          "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
-              "1001:1:2 1002:1:1");
+    EXPECT_EQ(
+        h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+            "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"),
+        "1001:1:2 1002:1:1");
     EXPECT_EQ(h.host.Text("SELECT NOME_ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), "WSVisilog.txt");
 }
 

@@ -98,11 +98,14 @@ struct CasoDigitacao {
     const char* teclas;
     const char* digitado;  // the text while focused
     double valor;
-    const char* exibido;   // what the box shows after leaving it
+    const char* exibido;  // what the box shows after leaving it
     int bipes;
 };
 
-void PrintTo(const CasoDigitacao& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const CasoDigitacao& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class NumEditDigitacao : public NumEdit, public ::testing::WithParamInterface<CasoDigitacao> {};
 
@@ -139,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDigitacao{"a separator cuts the digits behind the caret", 2, 0, "12345{Left}{Left}{Left},", "12,34", 12.34,
                       "12,34", 0},
         CasoDigitacao{"backspace is always taken", 2, 12, "{End}{Back}{Back}{Back}", "12", 12, "12,00", 0},
-        CasoDigitacao{"thousands of a negative value", 2, -1234567.891, "", "-1234567,89", -1234567.89,
-                      "-1.234.567,89", 0},
+        CasoDigitacao{"thousands of a negative value", 2, -1234567.891, "", "-1234567,89", -1234567.89, "-1.234.567,89",
+                      0},
         CasoDigitacao{"rounded to the decimals", 1, 2.46, "", "2,5", 2.5, "2,5", 0}));
 
 TEST_F(NumEdit, ValueReadIgnoresWhatIsNoNumber)

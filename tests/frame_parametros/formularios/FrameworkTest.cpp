@@ -32,7 +32,8 @@ protected:
     {
         lib.host.Exec(test::kTabelasDeTeste);
         for (const Conta& conta : {kSemInclusao, kSemAlteracao, kSemExclusao})
-            host::CreateAccount(lib.host.db(), {conta.nome, test::kTestPassword, conta.direitos, true, {}, test::kTestIterations});
+            host::CreateAccount(lib.host.db(),
+                                {conta.nome, test::kTestPassword, conta.direitos, true, {}, test::kTestIterations});
     }
     ~FrameworkXE() override
     {
@@ -53,7 +54,10 @@ protected:
     {
         return Valor("SELECT NOME FROM \"VORDA_VEN.TESTE_CADASTRO\" WHERE ID = " + std::to_string(id));
     }
-    std::string Historico() const { return Valor("SELECT group_concat(TEXTO, '|') FROM \"VORDA_VEN.TESTE_HISTORICO\""); }
+    std::string Historico() const
+    {
+        return Valor("SELECT group_concat(TEXTO, '|') FROM \"VORDA_VEN.TESTE_HISTORICO\"");
+    }
     // The editor of the running action, checked by a step of the user inside its modal loop.
     TF_EditorTeste& Editor() const { return *lista->editor; }
 
@@ -171,8 +175,8 @@ TEST_F(FrameworkXE, WithoutTheUpdateRightNothingOnTheEditorCanWrite)
     user.Click("btnAltera");
     user.Do("sees a read-only editor", [this](ui::Form&) {
         TF_EditorTeste& e = Editor();
-        for (ui::Component* bloqueado : std::initializer_list<ui::Component*>{
-                 e.B_Novo, e.B_Grava, e.cbAtivo, e.btnMarcaTodos})
+        for (ui::Component* bloqueado :
+             std::initializer_list<ui::Component*>{e.B_Novo, e.B_Grava, e.cbAtivo, e.btnMarcaTodos})
             EXPECT_FALSE(dynamic_cast<ui::Control*>(bloqueado)->Enabled()) << bloqueado->Name();
         for (ui::MenuItem* item : {e.Novo1, e.Grava1, e.Adiciona1, e.Modifica1, e.Exclui1})
             EXPECT_FALSE(item->Enabled()) << item->Name();
@@ -280,7 +284,8 @@ TEST_F(FrameworkXE, EachWithheldRightBlocksItsAction)
             user.ExpectBox("Usuário sem permissão para incluir registros.", ui::mrOk);
             EXPECT_THROW(editor->NovoRegistro(*lista->MainTable), app::EAbort);
             EXPECT_EQ(lista->MainTable->State(), db::DataSetState::Browse);
-            user.Do("cannot save and start a new record", [editor](ui::Form&) { EXPECT_FALSE(editor->B_Novo->Enabled()); });
+            user.Do("cannot save and start a new record",
+                    [editor](ui::Form&) { EXPECT_FALSE(editor->B_Novo->Enabled()); });
             user.CloseForm();
             editor->AlteraRegistro(*lista->MainTable);
         }
@@ -301,7 +306,8 @@ TEST_F(FrameworkXE, ListButtonsFollowTheCurrentRecord)
     lib.host.Exec("DELETE FROM \"VORDA_VEN.TESTE_CADASTRO\"");
     Abre();
     EXPECT_TRUE(lista->btnNovo->Enabled());
-    for (ui::SpeedButton* b : {lista->btnAltera, lista->btnExclui, lista->btnImprime}) EXPECT_FALSE(b->Enabled()) << b->Name();
+    for (ui::SpeedButton* b : {lista->btnAltera, lista->btnExclui, lista->btnImprime})
+        EXPECT_FALSE(b->Enabled()) << b->Name();
     for (ui::MenuItem* m : {lista->Altera1, lista->Exclui1, lista->Imprime1}) EXPECT_FALSE(m->Enabled()) << m->Name();
     EXPECT_FALSE(lista->Localizar->Visible());
     EXPECT_FALSE(lista->LimparFiltro->Visible());
@@ -370,20 +376,23 @@ TEST_F(FrameworkXE, ATitleClickOrdersTheGridByThatColumn)
     db::Query& detalhe = *editor->qryDetalhe;
     detalhe.Open();
     editor->CliqueTitulo(editor->gradeDetalhe->ColumnByField("A"));
-    EXPECT_EQ(detalhe.SQL.Text(), "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
-                                  "/* Clausula ORDER BY */\r\nORDER BY \"A\"\r\n");
+    EXPECT_EQ(detalhe.SQL.Text(),
+              "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
+              "/* Clausula ORDER BY */\r\nORDER BY \"A\"\r\n");
     EXPECT_EQ(detalhe.FieldByName("ID").AsInteger(), 2);
     editor->CliqueTitulo(editor->gradeDetalhe->ColumnByField("B"));
-    EXPECT_EQ(detalhe.SQL.Text(), "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
-                                  "/* Clausula ORDER BY */\r\nORDER BY \"B\"\r\n");
+    EXPECT_EQ(detalhe.SQL.Text(),
+              "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
+              "/* Clausula ORDER BY */\r\nORDER BY \"B\"\r\n");
     EXPECT_EQ(detalhe.FieldByName("ID").AsInteger(), 2);
 
     detalhe.SQL.Clear();
     detalhe.SQL.Add("SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE");
     detalhe.Open();
     editor->CliqueTitulo(editor->gradeDetalhe->ColumnByField("ID"));
-    EXPECT_EQ(detalhe.SQL.Text(), "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
-                                  "/* Clausula ORDER BY */\r\nORDER BY \"ID\"\r\n");
+    EXPECT_EQ(detalhe.SQL.Text(),
+              "SELECT ID, A, B FROM VORDA_VEN.TESTE_DETALHE\r\n/* Clausula WHERE */\r\n"
+              "/* Clausula ORDER BY */\r\nORDER BY \"ID\"\r\n");
     ui::Free(editor);
 }
 

@@ -84,12 +84,12 @@ TEST(GlobalLibraryTypes, DecimalsMapByDeclaredPrecisionAndScale)
         db::FieldType tipo;
     };
     const Caso casos[] = {
-        {"NUMBER(1)", db::FieldType::ShortInt},    {"NUMBER(2,0)", db::FieldType::ShortInt},
-        {"NUMBER(3)", db::FieldType::SmallInt},    {"NUMBER(4)", db::FieldType::SmallInt},
-        {"NUMBER(5)", db::FieldType::Integer},     {"NUMBER(8)", db::FieldType::Integer},
-        {"NUMBER(9)", db::FieldType::Unknown},     {"NUMBER(10)", db::FieldType::Unknown},
-        {"NUMBER(10,2)", db::FieldType::Float},    {"NUMBER(38,38)", db::FieldType::Float},
-        {"NUMBER", db::FieldType::Unknown},        {"DATE", db::FieldType::DateTime},
+        {"NUMBER(1)", db::FieldType::ShortInt},   {"NUMBER(2,0)", db::FieldType::ShortInt},
+        {"NUMBER(3)", db::FieldType::SmallInt},   {"NUMBER(4)", db::FieldType::SmallInt},
+        {"NUMBER(5)", db::FieldType::Integer},    {"NUMBER(8)", db::FieldType::Integer},
+        {"NUMBER(9)", db::FieldType::Unknown},    {"NUMBER(10)", db::FieldType::Unknown},
+        {"NUMBER(10,2)", db::FieldType::Float},   {"NUMBER(38,38)", db::FieldType::Float},
+        {"NUMBER", db::FieldType::Unknown},       {"DATE", db::FieldType::DateTime},
         {"VARCHAR2(10)", db::FieldType::Unknown},
     };
     for (const Caso& caso : casos)
@@ -99,8 +99,9 @@ TEST(GlobalLibraryTypes, DecimalsMapByDeclaredPrecisionAndScale)
 TEST(GlobalLibraryTypes, QueriesOnTheConnectionReceiveTheMappedTypes)
 {
     BibliotecaXE lib;
-    lib.host.Exec("CREATE TABLE \"VORDA_VEN.TIPOS\" (A NUMBER(1), B NUMBER(4), C NUMBER(6), D NUMBER(12), "
-                  "E NUMBER(10,2), F DATE)");
+    lib.host.Exec(
+        "CREATE TABLE \"VORDA_VEN.TIPOS\" (A NUMBER(1), B NUMBER(4), C NUMBER(6), D NUMBER(12), "
+        "E NUMBER(10,2), F DATE)");
     lib.host.Exec("INSERT INTO \"VORDA_VEN.TIPOS\" VALUES (1, 2, 3, 4, 5.5, 45000.5)");
     lib.Conecta("1");
     db::Query consulta(&lib.Conexao());

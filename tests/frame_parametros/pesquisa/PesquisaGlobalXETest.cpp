@@ -17,8 +17,9 @@ class PesquisaGlobalXE : public ::testing::Test {
 protected:
     PesquisaGlobalXE()
     {
-        lib.host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                      "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')");
         lib.Conecta("1");
         lib.app.CreateForm(F_PesquisaGlobalXE);
     }
@@ -45,7 +46,8 @@ TEST_F(PesquisaGlobalXE, ASearchWithOneRowTakesItAndTheValueIsBound)
         const char* texto;
         const char* esperado;
     };
-    for (const Caso& caso : {Caso{"o'b", "O'Brien Transportes"}, Caso{"ção", "Ação Logística"}, Caso{"três", "Empresa Três"}}) {
+    for (const Caso& caso :
+         {Caso{"o'b", "O'Brien Transportes"}, Caso{"ção", "Ação Logística"}, Caso{"três", "Empresa Três"}}) {
         SCOPED_TRACE(caso.texto);
         user.Choose("ComboBox2", "Contendo").Type("Word_Search", caso.texto).Key("Word_Search", ui::VK_RETURN);
         EXPECT_EQ(F_PesquisaGlobalXE->Open(kSqlEmpresas, 2, 2, 1, pgWordSearch).AsString(), caso.esperado);
@@ -58,8 +60,8 @@ TEST_F(PesquisaGlobalXE, ASearchWithOneRowTakesItAndTheValueIsBound)
 TEST_F(PesquisaGlobalXE, TheRowsComeFromTheLibrarysOwnSession)
 {
     user.Click("B_OK");
-    const db::Variant usuario =
-        F_PesquisaGlobalXE->Open("SELECT USER USUARIO, VORDA.PKG_VORDA.GET_EMPRESA EMPRESA FROM DUAL", 2, 1, 1, pgSingle);
+    const db::Variant usuario = F_PesquisaGlobalXE->Open(
+        "SELECT USER USUARIO, VORDA.PKG_VORDA.GET_EMPRESA EMPRESA FROM DUAL", 2, 1, 1, pgSingle);
     user.Verify();
     EXPECT_EQ(usuario.AsInteger(), 1) << "the company of the library's session, not the host's";
 }
@@ -89,7 +91,8 @@ TEST_F(PesquisaGlobalXE, ARowidIsNeitherListedNorShownAndTitleClicksKeepAscendin
     user.ClickTitle("DBGrid1", "RAZAO_SOCIAL");
     AnotaCodigos(deNovo);
     user.Click("B_Cancela");
-    F_PesquisaGlobalXE->Open("SELECT ROWID, CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA", 2, 2, 1, pgWordSearch);
+    F_PesquisaGlobalXE->Open("SELECT ROWID, CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA", 2, 2, 1,
+                             pgWordSearch);
     user.Verify();
     EXPECT_EQ(porNome, (Codigos{"5", "2", "3", "1", "4"}));
     EXPECT_EQ(deNovo, porNome);

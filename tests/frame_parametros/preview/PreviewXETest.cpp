@@ -113,9 +113,8 @@ TEST_F(PreviewXE, ThePageBoxGoesToTheTypedPage)
         EXPECT_EQ(preview->ppViewer1->AbsolutePageNo(), 3);
     });
     user.Type("NumEdit1", "99").Key("NumEdit1", ui::VK_RETURN);
-    user.Do("shows the last page", [this](ui::Form&) {
-        EXPECT_EQ(preview->ppViewer1->AbsolutePageNo(), preview->ppViewer1->PageCount());
-    });
+    user.Do("shows the last page",
+            [this](ui::Form&) { EXPECT_EQ(preview->ppViewer1->AbsolutePageNo(), preview->ppViewer1->PageCount()); });
     user.Key("NumEdit1", ui::VK_HOME, {false, true, false});
     user.Do("shows the first page", [this](ui::Form&) { EXPECT_EQ(preview->ppViewer1->AbsolutePageNo(), 1); });
     user.Key("NumEdit1", ui::VK_ESCAPE);
@@ -147,10 +146,10 @@ TEST_F(PreviewXE, TheZoomListZoomsAndGivesTheFocusBackToThePageBox)
         report::ZoomSetting ajuste;
         int percentual;
     };
-    for (const Caso& caso : {Caso{"50%", report::ZoomSetting::Percentage, 50},
-                             Caso{"Página Inteira", report::ZoomSetting::WholePage, 0},
-                             Caso{"Tamanho Normal", report::ZoomSetting::Percentage, 100},
-                             Caso{"150%", report::ZoomSetting::Percentage, 150}}) {
+    for (const Caso& caso :
+         {Caso{"50%", report::ZoomSetting::Percentage, 50}, Caso{"Página Inteira", report::ZoomSetting::WholePage, 0},
+          Caso{"Tamanho Normal", report::ZoomSetting::Percentage, 100},
+          Caso{"150%", report::ZoomSetting::Percentage, 150}}) {
         user.Choose("AdrockComboBox1", caso.item);
         user.Do(std::string("zooms to ") + caso.item, [this, caso](ui::Form& form) {
             EXPECT_EQ(preview->ppViewer1->GetZoomSetting(), caso.ajuste);
@@ -169,7 +168,8 @@ TEST_F(PreviewXE, PrintWritesTheReportToThePrintFolder)
     user.Click("B_Imprime");
     user.Key("AdrockComboBox1", 'P', {false, true, false});
     user.Key("AdrockComboBox1", 'G', {false, true, false});
-    user.Do("the page box has the focus", [this](ui::Form& form) { EXPECT_EQ(form.ActiveControl(), preview->NumEdit1); });
+    user.Do("the page box has the focus",
+            [this](ui::Form& form) { EXPECT_EQ(form.ActiveControl(), preview->NumEdit1); });
     user.CloseForm();
     Executa();
     int pdfs = 0;

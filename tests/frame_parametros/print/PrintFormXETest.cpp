@@ -53,10 +53,12 @@ protected:
     PrintFormXE()
     {
         lib.Conecta("1");
-        lib.host.Exec("CREATE TABLE \"VORDA_FIS.PRODUTO_TESTE\" (CODIGO VARCHAR2(10), CEP CHAR(8), PRECO NUMBER(10,2), "
-                      "QTDE NUMBER(5), NOME VARCHAR2(40))");
-        lib.host.Exec("INSERT INTO \"VORDA_FIS.PRODUTO_TESTE\" VALUES ('00123', '01310100', 12.5, 3, "
-                      "'Parafuso sextavado de aço inox'), ('4567', '74000000', 0.75, NULL, 'Arruela')");
+        lib.host.Exec(
+            "CREATE TABLE \"VORDA_FIS.PRODUTO_TESTE\" (CODIGO VARCHAR2(10), CEP CHAR(8), PRECO NUMBER(10,2), "
+            "QTDE NUMBER(5), NOME VARCHAR2(40))");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_FIS.PRODUTO_TESTE\" VALUES ('00123', '01310100', 12.5, 3, "
+            "'Parafuso sextavado de aço inox'), ('4567', '74000000', 0.75, NULL, 'Arruela')");
         consulta.SQL.Add("SELECT CODIGO, CEP, PRECO, QTDE, NOME FROM VORDA_FIS.PRODUTO_TESTE ORDER BY CODIGO");
         consulta.Open();
         consulta.FieldByName("CODIGO").SetDisplayLabel("Código");
@@ -104,20 +106,23 @@ TEST_F(PrintFormXE, NoOpeningProgramWarnsAndAFailedExportNamesItsCause)
 {
     user.SetDocumentsOpen(false);
     user.ExpectBox(kExportacaoVisualizar, ui::mrYes)
-        .ExpectBox("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares "
-                   "estão instalado!",
-                   ui::mrOk);
+        .ExpectBox(
+            "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares "
+            "estão instalado!",
+            ui::mrOk);
     form->exportar_excel2(consulta, (lib.dir / "a.xlsx").string());
     EXPECT_EQ(user.Boxes().at(1).request.caption, ".:: Advertência ::.");
     EXPECT_EQ(user.Boxes().at(1).request.kind, ui::mtWarning);
 
     const auto semPasta = lib.dir / "nao-existe" / "b.xlsx";
-    user.ExpectBoxContaining("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
-                             "OpenOffice.\r\n",
-                             ui::mrOk);
+    user.ExpectBoxContaining(
+        "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
+        "OpenOffice.\r\n",
+        ui::mrOk);
     form->exportar_excel2(consulta, semPasta.string());
     user.Verify();
-    EXPECT_NE(user.Boxes().back().request.text.find("nao-existe"), std::string::npos) << user.Boxes().back().request.text;
+    EXPECT_NE(user.Boxes().back().request.text.find("nao-existe"), std::string::npos)
+        << user.Boxes().back().request.text;
     EXPECT_FALSE(std::filesystem::exists(semPasta));
 }
 

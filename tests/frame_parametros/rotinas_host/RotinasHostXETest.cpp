@@ -26,7 +26,8 @@ protected:
         lib.host.Exec(R"(INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA)
                          VALUES (1, 'Venda', 1), (3, 'Desativada', 0))");
         lib.host.Exec(R"(INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, ATIVA) VALUES (1, 'A', 1), (2, 'B', 0))");
-        lib.host.Exec(R"(INSERT INTO "VORDA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (1, 'A', 1), (2, 'B', 0))");
+        lib.host.Exec(
+            R"(INSERT INTO "VORDA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (1, 'A', 1), (2, 'B', 0))");
         lib.Conecta("1");
     }
     test::BibliotecaXE lib;
@@ -80,7 +81,8 @@ TEST_F(RotinasHostXE, CategoriaAtivaTellsTheUserWhyItRefuses)
 {
     ui::ScriptedUser user;
     ui::ScopedUser scope(user);
-    user.ExpectBox("Categoria não cadastrada!", ui::mrOk).ExpectBox("Atenção! Esta categoria está desativada!", ui::mrOk);
+    user.ExpectBox("Categoria não cadastrada!", ui::mrOk)
+        .ExpectBox("Atenção! Esta categoria está desativada!", ui::mrOk);
     EXPECT_TRUE(CategoriaAtiva(1));
     EXPECT_FALSE(CategoriaAtiva(99));
     EXPECT_FALSE(CategoriaAtiva(3));
@@ -176,15 +178,24 @@ TEST(NomeEstacao, TheTerminalClientNameUnlessItNamesNoClient)
         std::string esperado;
     };
     const Caso casos[] = {
-        {nullptr, esperadoComputador},        {"", esperadoComputador},          {"   ", esperadoComputador},
-        {"Console", esperadoComputador},      {"MS Sans Serif", esperadoComputador}, {"abc", esperadoComputador},
-        {"esta?cao", esperadoComputador},     {"estaçãoÿ", esperadoComputador},  {"estacao01", "ESTACAO01"},
-        {" caixa-2 ", " CAIXA-2 "},           {"balcão", "BALCãO"},
+        {nullptr, esperadoComputador},
+        {"", esperadoComputador},
+        {"   ", esperadoComputador},
+        {"Console", esperadoComputador},
+        {"MS Sans Serif", esperadoComputador},
+        {"abc", esperadoComputador},
+        {"esta?cao", esperadoComputador},
+        {"estaçãoÿ", esperadoComputador},
+        {"estacao01", "ESTACAO01"},
+        {" caixa-2 ", " CAIXA-2 "},
+        {"balcão", "BALCãO"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.cliente ? caso.cliente : "(unset)");
-        if (caso.cliente) setenv("ClientName", caso.cliente, 1);
-        else unsetenv("ClientName");
+        if (caso.cliente)
+            setenv("ClientName", caso.cliente, 1);
+        else
+            unsetenv("ClientName");
         EXPECT_EQ(NomeEstacao(), caso.esperado);
     }
     unsetenv("ClientName");

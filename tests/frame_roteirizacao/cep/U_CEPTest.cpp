@@ -40,7 +40,8 @@ class ServicoCep {
 public:
     ServicoCep()
     {
-        servidor.Server().Post(kSoapPath, [this](const httplib::Request& req, httplib::Response& res) { Atende(req, res); });
+        servidor.Server().Post(kSoapPath,
+                               [this](const httplib::Request& req, httplib::Response& res) { Atende(req, res); });
         servidor.Start();
     }
     ~ServicoCep() { liberado = true; }
@@ -71,19 +72,23 @@ private:
             pedidos_.push_back(partes);
         }
         switch (defeito.load()) {
-        case Defeito::Falta:
-            res.status = 500;
-            res.set_content(R"(<env:Envelope xmlns:env="http://schemas.xmlsoap.org/soap/envelope/"><env:Body><env:Fault>)"
-                            R"(<faultcode>env:Server</faultcode><faultstring>Token inválido</faultstring></env:Fault>)"
-                            R"(</env:Body></env:Envelope>)",
-                            "text/xml");
-            return;
-        case Defeito::Malformada: res.set_content("<html>serviço em manutenção", "text/html"); return;
-        case Defeito::Demora:
-            for (int i = 0; i < 300 && !liberado; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            break;
-        case Defeito::ItemNulo:
-        case Defeito::Nenhum: break;
+            case Defeito::Falta:
+                res.status = 500;
+                res.set_content(
+                    R"(<env:Envelope xmlns:env="http://schemas.xmlsoap.org/soap/envelope/"><env:Body><env:Fault>)"
+                    R"(<faultcode>env:Server</faultcode><faultstring>Token inválido</faultstring></env:Fault>)"
+                    R"(</env:Body></env:Envelope>)",
+                    "text/xml");
+                return;
+            case Defeito::Malformada:
+                res.set_content("<html>serviço em manutenção", "text/html");
+                return;
+            case Defeito::Demora:
+                for (int i = 0; i < 300 && !liberado; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                break;
+            case Defeito::ItemNulo:
+            case Defeito::Nenhum:
+                break;
         }
         const std::string nome = std::string(operacao.name()).substr(std::string(operacao.name()).find(':') + 1);
         if (nome == "ConsultaEndereco") {
@@ -124,13 +129,15 @@ protected:
     // The host's rows as "column|column|..." lines.
     Textos Cidades() const
     {
-        return Linhas("SELECT ID_CIDADE || '|' || CODIGO || '|' || DESCRICAO || '|' || UF || '|' || "
-                      "IFNULL(CODIGO_MUNICIPIO_IBGE, '') FROM \"VORDA_FIN.CIDADE\" ORDER BY ID_CIDADE");
+        return Linhas(
+            "SELECT ID_CIDADE || '|' || CODIGO || '|' || DESCRICAO || '|' || UF || '|' || "
+            "IFNULL(CODIGO_MUNICIPIO_IBGE, '') FROM \"VORDA_FIN.CIDADE\" ORDER BY ID_CIDADE");
     }
     Textos Ceps() const
     {
-        return Linhas("SELECT CEP || '|' || IFNULL(LOGRADOURO, '') || '|' || CODIGO_CIDADE || '|' || IFNULL(BAIRRO, '') "
-                      "FROM \"VORDA_FIN.CEP\" ORDER BY CEP");
+        return Linhas(
+            "SELECT CEP || '|' || IFNULL(LOGRADOURO, '') || '|' || CODIGO_CIDADE || '|' || IFNULL(BAIRRO, '') "
+            "FROM \"VORDA_FIN.CEP\" ORDER BY CEP");
     }
     Textos Linhas(const std::string& sql) const
     {
@@ -141,7 +148,8 @@ protected:
     }
     std::string ProximoDaSequencia() const
     {
-        return lib.host.Text("SELECT NEXT_NUMBER FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_FIN.SQ_CIDADE'");
+        return lib.host.Text(
+            "SELECT NEXT_NUMBER FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_FIN.SQ_CIDADE'");
     }
     Textos CepsDaGrade() const
     {
@@ -190,8 +198,9 @@ TEST_F(Cep, AFoundCepCreatesTheCityFromTheSequenceAndTheCepAndASecondLookUpInser
 
 TEST_F(Cep, AFoundCepWhoseCityExistsReusesItsIdAndANewCepOfTheCityAddsOnlyTheCep)
 {
-    lib.host.Exec("INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
-                  "(77, 77, 'Goiânia', 'GO', 5208707), (78, 78, 'Goiânia', 'MG', NULL), (79, 79, 'GOIÂNIA', 'GO', NULL)");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+        "(77, 77, 'Goiânia', 'GO', 5208707), (78, 78, 'Goiânia', 'MG', NULL), (79, 79, 'GOIÂNIA', 'GO', NULL)");
     ASSERT_EQ(form->Consulta("74000-000"), TF_CEP::kEncontrado);
     ASSERT_EQ(form->Consulta("74000-001"), TF_CEP::kEncontrado);
     EXPECT_EQ(form->Dados.IDCidade, 77);
@@ -246,7 +255,10 @@ struct CasoFalha {
     bool recusada;  // nothing listens on the configured server
 };
 
-void PrintTo(const CasoFalha& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const CasoFalha& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class CepFalhaDoServico : public Cep, public ::testing::WithParamInterface<CasoFalha> {};
 
@@ -280,13 +292,15 @@ INSTANTIATE_TEST_SUITE_P(Cep, CepFalhaDoServico,
 // stays open (the look-up neither commits nor rolls back the host's work).
 TEST_F(Cep, AFailedCepRowTakesTheNewCityBackInsideTheHostsOpenTransaction)
 {
-    lib.host.Exec("CREATE TRIGGER cep_recusado BEFORE INSERT ON \"VORDA_FIN.CEP\" WHEN NEW.CEP = '74000-000' "
-                  "BEGIN SELECT RAISE(ABORT, 'CEP recusado'); END");
+    lib.host.Exec(
+        "CREATE TRIGGER cep_recusado BEFORE INSERT ON \"VORDA_FIN.CEP\" WHEN NEW.CEP = '74000-000' "
+        "BEGIN SELECT RAISE(ABORT, 'CEP recusado'); END");
     lib.host.Exec("BEGIN");
-    lib.host.Exec("INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (500, 500, 'Anápolis', 'GO')");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (500, 500, 'Anápolis', 'GO')");
 
     EXPECT_EQ(form->Consulta("74000-000"), TF_CEP::kFalha);
-    EXPECT_EQ(form->Dados.IDCidade, 0);  // the id of the city that went back names nothing
+    EXPECT_EQ(form->Dados.IDCidade, 0);       // the id of the city that went back names nothing
     EXPECT_EQ(form->Dados.CEP, "74000-000");  // the service's answer stays
     EXPECT_EQ(Cidades(), Textos{"500|500|Anápolis|GO|"});
     EXPECT_TRUE(Ceps().empty());
@@ -329,17 +343,17 @@ TEST_F(CepPesquisa, TheSearchSendsTheUpperCaseFieldsAndTheLimitAndFillsTheGrid)
     EXPECT_EQ(form->Pesquisa(), TF_CEP::kCancelado);
     user.Verify();
 
-    EXPECT_EQ(servico.Pedidos().at(0), (Textos{"NS1:ConsultaEndereco", std::string("pHashAut=") + kToken, "endereco=RUA A",
-                                               "bairro=", "nome_munic=GOIÂNIA", "uf=GO", "limit=30",
-                                               std::string("pInfo=") + kInfo}));
+    EXPECT_EQ(servico.Pedidos().at(0),
+              (Textos{"NS1:ConsultaEndereco", std::string("pHashAut=") + kToken, "endereco=RUA A",
+                      "bairro=", "nome_munic=GOIÂNIA", "uf=GO", "limit=30", std::string("pInfo=") + kInfo}));
     EXPECT_EQ(vistos, (Textos{"74000-001", "75000-002"}));
     ui::GridTableView& vista = *form->cxGrid1->ActiveView();
     EXPECT_EQ(vista.CellText(1, *vista.ColumnByField("Municipio")), "Anápolis");
     EXPECT_EQ(vista.CellText(1, *vista.ColumnByField("Bairro")), "Jundiaí");
     for (const char* titulo : {"CEP", "Endereco", "Bairro", "Municipio", "UF"})
-        EXPECT_TRUE(std::any_of(vista.Columns().begin(), vista.Columns().end(),
-                                [titulo](const ui::GridColumn* c) { return c->Caption() == titulo && c->ReadOnly(); }))
-            << titulo;
+        EXPECT_TRUE(std::any_of(vista.Columns().begin(), vista.Columns().end(), [titulo](const ui::GridColumn* c) {
+            return c->Caption() == titulo && c->ReadOnly();
+        })) << titulo;
 }
 
 // Each way of confirming returns Consulta of the chosen row's CEP.
@@ -348,7 +362,10 @@ struct Confirmacao {
     std::function<void(ui::ScriptedUser&)> confirma;
 };
 
-void PrintTo(const Confirmacao& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const Confirmacao& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class CepPesquisaConfirmada : public CepPesquisa, public ::testing::WithParamInterface<Confirmacao> {};
 

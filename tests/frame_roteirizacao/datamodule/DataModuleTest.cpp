@@ -44,8 +44,7 @@ TEST_P(AfterConnect, EnablesTheRoleAndSelectsTheDefaultCompany)
 
 INSTANTIATE_TEST_SUITE_P(DataModule, AfterConnect,
                          ::testing::Values(CasoEmpresa{"DEFAULT COMPANY=3", 3}, CasoEmpresa{"", 1},
-                                           CasoEmpresa{"DEFAULT COMPANY=", 1},
-                                           CasoEmpresa{"DEFAULT COMPANY=três", 1}));
+                                           CasoEmpresa{"DEFAULT COMPANY=", 1}, CasoEmpresa{"DEFAULT COMPANY=três", 1}));
 
 TEST(DataModule, AWrongRolePasswordFailsTheConnect)
 {

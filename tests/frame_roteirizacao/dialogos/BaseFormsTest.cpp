@@ -23,7 +23,8 @@ protected:
     ui::ScopedUser scope{user};
 };
 
-TEST_P(EnterNavigation, MovesTheFocusOrLetsTheControlHaveTheKey) {
+TEST_P(EnterNavigation, MovesTheFocusOrLetsTheControlHaveTheKey)
+{
     const CasoEnter& caso = GetParam();
     ui::Owned<ui::Form> form = NovoFormulario(caso.tipo);
     form->Show();
@@ -46,13 +47,11 @@ TEST_P(EnterNavigation, MovesTheFocusOrLetsTheControlHaveTheKey) {
     EXPECT_EQ(user.Beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FormKindAndFocusedControl, EnterNavigation,
-    ::testing::ValuesIn(kCasosEnter),
-    [](const ::testing::TestParamInfo<CasoEnter>& caso) {
-        return std::string(caso.param.tipo == Tipo::Single ? "Single_" : "Filtro_") + caso.param.focado + "_col" +
-               std::to_string(caso.param.colunaInicial);
-    });
+INSTANTIATE_TEST_SUITE_P(FormKindAndFocusedControl, EnterNavigation, ::testing::ValuesIn(kCasosEnter),
+                         [](const ::testing::TestParamInfo<CasoEnter>& caso) {
+                             return std::string(caso.param.tipo == Tipo::Single ? "Single_" : "Filtro_") +
+                                    caso.param.focado + "_col" + std::to_string(caso.param.colunaInicial);
+                         });
 
 class BaseForms : public ::testing::Test {
 protected:
@@ -60,7 +59,8 @@ protected:
     ui::ScopedUser scope{user};
 };
 
-TEST_F(BaseForms, EscClosesASingleFormThroughItsExitButton) {
+TEST_F(BaseForms, EscClosesASingleFormThroughItsExitButton)
+{
     auto form = NovoFormulario<TF_TesteSingle>();
     user.Type("Edit1", "abc").Key("Edit1", ui::VK_ESCAPE);
     EXPECT_EQ(form->ShowModal(), ui::mrCancel);
@@ -70,7 +70,8 @@ TEST_F(BaseForms, EscClosesASingleFormThroughItsExitButton) {
     EXPECT_EQ(form->Find<ui::Edit>("Edit1").Text(), "abc");
 }
 
-TEST_F(BaseForms, EscDoesNothingInAFilterForm) {
+TEST_F(BaseForms, EscDoesNothingInAFilterForm)
+{
     auto form = NovoFormulario<TF_TesteFiltro>();
     user.Focus("Edit1")
         .Key("Edit1", ui::VK_ESCAPE)
@@ -80,7 +81,8 @@ TEST_F(BaseForms, EscDoesNothingInAFilterForm) {
     user.Verify();
 }
 
-TEST_F(BaseForms, TheFormShownLastIsKeptUntilABaseFormIsDestroyed) {
+TEST_F(BaseForms, TheFormShownLastIsKeptUntilABaseFormIsDestroyed)
+{
     frame_roteirizacao::FormularioCriado = false;
     frame_roteirizacao::NomeFormularioAtual.clear();
     auto primeiro = NovoFormulario<TF_TesteSingle>();
@@ -100,7 +102,8 @@ TEST_F(BaseForms, TheFormShownLastIsKeptUntilABaseFormIsDestroyed) {
     EXPECT_TRUE(primeiro->Visible());
 }
 
-TEST_F(BaseForms, TheSharedLayoutOfTheBaseForms) {
+TEST_F(BaseForms, TheSharedLayoutOfTheBaseForms)
+{
     auto single = NovoFormulario<TF_TesteSingle>();
     EXPECT_EQ(single->Caption(), "Teste");
     EXPECT_TRUE(single->KeyPreview());

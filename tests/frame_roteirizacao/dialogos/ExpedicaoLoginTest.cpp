@@ -20,12 +20,14 @@ constexpr const char* kSenhaExpedicao = "senha-da-expedicao";
 
 class ExpedicaoLogin : public ::testing::Test {
 protected:
-    ExpedicaoLogin() {
+    ExpedicaoLogin()
+    {
         idExpedicao = host::CreateAccount(lib.host.db(), {"EXPEDICAO", kSenhaExpedicao, {}, true, {}, kTestIterations});
         dialogo.reset(ui::Create<TF_ExpedicaoLogin>(&frame_roteirizacao::Application()));
     }
 
-    void ApagaSenha() {
+    void ApagaSenha()
+    {
         user.Do("the password box emptied", [](ui::Form& f) { f.Find<ui::Edit>("Senha").SetText(""); });
     }
 
@@ -36,13 +38,15 @@ protected:
     ui::Owned<TF_ExpedicaoLogin> dialogo;
 };
 
-TEST_F(ExpedicaoLogin, AWrongPasswordIsRefusedAndTheDialogStaysOpenThenTheRightOneProvesTheTypedAccount) {
-    user.Do("on show", [](ui::Form& f) {
-            auto& d = dynamic_cast<TF_ExpedicaoLogin&>(f);
-            EXPECT_EQ(d.Usuario->Text(), "TESTE") << "the session's user";
-            EXPECT_EQ(d.ActiveControl(), d.Senha);
-            EXPECT_EQ(d.Senha->PasswordChar(), U'*');
-        })
+TEST_F(ExpedicaoLogin, AWrongPasswordIsRefusedAndTheDialogStaysOpenThenTheRightOneProvesTheTypedAccount)
+{
+    user.Do("on show",
+            [](ui::Form& f) {
+                auto& d = dynamic_cast<TF_ExpedicaoLogin&>(f);
+                EXPECT_EQ(d.Usuario->Text(), "TESTE") << "the session's user";
+                EXPECT_EQ(d.ActiveControl(), d.Senha);
+                EXPECT_EQ(d.Senha->PasswordChar(), U'*');
+            })
         .Type("Usuario", "expedicao")
         .Type("Senha", "errada")
         .ExpectBox(kRecusa, ui::mrOk)
@@ -70,7 +74,8 @@ TEST_F(ExpedicaoLogin, AWrongPasswordIsRefusedAndTheDialogStaysOpenThenTheRightO
     EXPECT_EQ(dialogo->Codigo_User, idExpedicao);
 }
 
-TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefused) {
+TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefused)
+{
     host::CreateAccount(lib.host.db(), {"SUPERVISOR", "Sup3r-Vis0R", {}, true, {}, kTestIterations});
     user.Do("the supervisor", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("SUPERVISOR"); })
         .Type("Senha", "sup3r-vis0r")
@@ -86,7 +91,8 @@ TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefu
     EXPECT_EQ(dialogo->Current_User, "SUPERVISOR");
 }
 
-TEST_F(ExpedicaoLogin, TheOkButtonTriesTooAndAnEmptyUserIsNeverAccepted) {
+TEST_F(ExpedicaoLogin, TheOkButtonTriesTooAndAnEmptyUserIsNeverAccepted)
+{
     user.Type("Senha", kSenhaExpedicao)
         .Do("no user", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText(""); })
         .ExpectBox(kRecusa, ui::mrOk)
@@ -100,13 +106,15 @@ TEST_F(ExpedicaoLogin, TheOkButtonTriesTooAndAnEmptyUserIsNeverAccepted) {
     EXPECT_EQ(dialogo->Current_User, "EXPEDICAO");
 }
 
-TEST_F(ExpedicaoLogin, LeavingAnEmptyPasswordBoxTriesNothingAndEscCancels) {
+TEST_F(ExpedicaoLogin, LeavingAnEmptyPasswordBoxTriesNothingAndEscCancels)
+{
     user.Key("Senha", ui::VK_RETURN)
-        .Do("moved on without a login", [](ui::Form& f) {
-            auto& d = dynamic_cast<TF_ExpedicaoLogin&>(f);
-            EXPECT_EQ(d.ActiveControl(), d.Usuario);
-            EXPECT_TRUE(d.Visible());
-        })
+        .Do("moved on without a login",
+            [](ui::Form& f) {
+                auto& d = dynamic_cast<TF_ExpedicaoLogin&>(f);
+                EXPECT_EQ(d.ActiveControl(), d.Usuario);
+                EXPECT_TRUE(d.Visible());
+            })
         .Key("Usuario", ui::VK_ESCAPE);
     dialogo->ShowModal();
     user.Verify();
@@ -115,7 +123,8 @@ TEST_F(ExpedicaoLogin, LeavingAnEmptyPasswordBoxTriesNothingAndEscCancels) {
     EXPECT_FALSE(dialogo->Database_Login->Connected());
 }
 
-TEST_F(ExpedicaoLogin, TheUserNameIsUpperCasedAccentsIncludedWhenTheBoxIsLeft) {
+TEST_F(ExpedicaoLogin, TheUserNameIsUpperCasedAccentsIncludedWhenTheBoxIsLeft)
+{
     user.Do("typed by code", [](ui::Form& f) { f.Find<ui::Edit>("Usuario").SetText("joão"); })
         .Focus("Usuario")
         .Focus("Senha")

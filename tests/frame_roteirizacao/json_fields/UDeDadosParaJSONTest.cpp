@@ -66,8 +66,7 @@ TEST_F(ListasCampos, TitleFieldsMapColumnsToApiFieldsInOrder)
     EXPECT_EQ(titulo.IndexOf(""), 25);              // the first field without a column
 
     int semColuna = 0;
-    for (std::size_t i = 0; i < titulo.Count(); ++i)
-        semColuna += titulo.Strings(i).empty() ? 1 : 0;
+    for (std::size_t i = 0; i < titulo.Count(); ++i) semColuna += titulo.Strings(i).empty() ? 1 : 0;
     EXPECT_EQ(semColuna, 26);
 }
 
@@ -77,7 +76,8 @@ TEST_F(ListasCampos, KeyOnlyListsCarryTheApiNameAsKey)
     EXPECT_EQ(convenio.Strings(0), "ConvenioNumero");
     EXPECT_EQ(Objeto(convenio, 0).NomeColunaAPI(), "");
     EXPECT_EQ(Objeto(convenio, 0).NomeColunaDataSet(), "");
-    EXPECT_EQ(Objeto(convenio, convenio.IndexOf("ConvenioDensidaDeRemessa")).TipoDoCampoJSON(), TJSONTipoCampo::tpInteger);
+    EXPECT_EQ(Objeto(convenio, convenio.IndexOf("ConvenioDensidaDeRemessa")).TipoDoCampoJSON(),
+              TJSONTipoCampo::tpInteger);
     EXPECT_EQ(Objeto(convenio, 14).TipoDoCampoJSON(), TJSONTipoCampo::tpBoolean);
     EXPECT_EQ(Objeto(*ListaCamposConta, 7).TipoDoCampoJSON(), TJSONTipoCampo::tpString);
     EXPECT_EQ(Objeto(*ListaCamposConta, 8).TipoDoCampoJSON(), TJSONTipoCampo::tpBoolean);

@@ -17,8 +17,9 @@ class PesquisaFixture {
 public:
     PesquisaFixture() : usuario_(user)
     {
-        lib.host.Exec("INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
-                      "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES "
+            "(4, 'O''Brien Transportes', 'RJ'), (5, 'Ação Logística', 'BA')");
     }
 
     Biblioteca lib;

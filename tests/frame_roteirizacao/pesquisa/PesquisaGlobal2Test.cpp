@@ -18,7 +18,8 @@ protected:
     ~PesquisaGlobal2() override { Application().FreeInOrder(F_PesquisaGlobal2); }
     void AnotaCodigos(Codigos& destino)
     {
-        user.Do("note the codes", [&destino](ui::Form&) { destino = Coluna(*F_PesquisaGlobal2->DBGrid1, "CODIGO_EMPRESA"); });
+        user.Do("note the codes",
+                [&destino](ui::Form&) { destino = Coluna(*F_PesquisaGlobal2->DBGrid1, "CODIGO_EMPRESA"); });
     }
 };
 

@@ -20,8 +20,9 @@ protected:
     {
         Application().CreateForm(F_PesquisaGlobal5Report);
         lib.host.Exec("CREATE TABLE \"VORDA_VEN.TESTE_SITUACAO\" (CODIGO NUMBER, NOME VARCHAR2(20), ATIVO NUMBER)");
-        lib.host.Exec("INSERT INTO \"VORDA_VEN.TESTE_SITUACAO\" VALUES (1, 'Alfa', 1), (2, 'Beta', 0), (3, 'Gama', 1), "
-                      "(4, 'Delta', 0)");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_VEN.TESTE_SITUACAO\" VALUES (1, 'Alfa', 1), (2, 'Beta', 0), (3, 'Gama', 1), "
+            "(4, 'Delta', 0)");
     }
     ~PesquisaGlobal5Report() override { Application().FreeInOrder(F_PesquisaGlobal5Report); }
 

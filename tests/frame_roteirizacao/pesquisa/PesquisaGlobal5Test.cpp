@@ -72,32 +72,31 @@ TEST_P(PesquisaGlobal5Operadores, FindsTheRowsOfTheOperatorAndCaseMode)
 
 INSTANTIATE_TEST_SUITE_P(
     PesquisaGlobal5, PesquisaGlobal5Operadores,
-    ::testing::Values(
-        CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioMaiuscula", "empresa", {"1", "3"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioMinuscula", "EMPRESA", {"1", "3"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioIdentico", "empresa", {}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Finalizado", "RadioMaiuscula", "LTDA", {"2"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Finalizado", "RadioIdentico", "LTDA", {}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "  um  ", {"1"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioIdentico", "Um", {"1"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioIdentico", "um", {}},
-        // Accented letters map the same way on both sides.
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "ção", {"5"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMinuscula", "TRÊS", {"3"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "GÍST", {"5"}},
-        // A quote is a character of the value, not of the statement.
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "o'b", {"4"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "x' OR '1'='1", {}},
-        CasoPesquisa{"RAZAO_SOCIAL", "=", "RadioMaiuscula", "empresa um", {"1"}},
-        CasoPesquisa{"RAZAO_SOCIAL", "=", "RadioIdentico", "empresa um", {}},
-        CasoPesquisa{"UF", "<>", "RadioMinuscula", "GO", {"2", "3", "4", "5"}},
-        // On a numeric column the database converts the typed text to a number.
-        CasoPesquisa{"CODIGO_EMPRESA", "=", "RadioIdentico", "3", {"3"}},
-        CasoPesquisa{"CODIGO_EMPRESA", "<", "RadioIdentico", "3", {"1", "2"}},
-        CasoPesquisa{"CODIGO_EMPRESA", "<=", "RadioIdentico", "3", {"1", "2", "3"}},
-        CasoPesquisa{"CODIGO_EMPRESA", ">", "RadioIdentico", "3", {"4", "5"}},
-        CasoPesquisa{"CODIGO_EMPRESA", ">=", "RadioIdentico", "4", {"4", "5"}},
-        CasoPesquisa{"CODIGO_EMPRESA", "<>", "RadioIdentico", "1", {"2", "3", "4", "5"}}));
+    ::testing::Values(CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioMaiuscula", "empresa", {"1", "3"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioMinuscula", "EMPRESA", {"1", "3"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Iniciado", "RadioIdentico", "empresa", {}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Finalizado", "RadioMaiuscula", "LTDA", {"2"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Finalizado", "RadioIdentico", "LTDA", {}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "  um  ", {"1"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioIdentico", "Um", {"1"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioIdentico", "um", {}},
+                      // Accented letters map the same way on both sides.
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "ção", {"5"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMinuscula", "TRÊS", {"3"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "GÍST", {"5"}},
+                      // A quote is a character of the value, not of the statement.
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "o'b", {"4"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "Contendo", "RadioMaiuscula", "x' OR '1'='1", {}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "=", "RadioMaiuscula", "empresa um", {"1"}},
+                      CasoPesquisa{"RAZAO_SOCIAL", "=", "RadioIdentico", "empresa um", {}},
+                      CasoPesquisa{"UF", "<>", "RadioMinuscula", "GO", {"2", "3", "4", "5"}},
+                      // On a numeric column the database converts the typed text to a number.
+                      CasoPesquisa{"CODIGO_EMPRESA", "=", "RadioIdentico", "3", {"3"}},
+                      CasoPesquisa{"CODIGO_EMPRESA", "<", "RadioIdentico", "3", {"1", "2"}},
+                      CasoPesquisa{"CODIGO_EMPRESA", "<=", "RadioIdentico", "3", {"1", "2", "3"}},
+                      CasoPesquisa{"CODIGO_EMPRESA", ">", "RadioIdentico", "3", {"4", "5"}},
+                      CasoPesquisa{"CODIGO_EMPRESA", ">=", "RadioIdentico", "4", {"4", "5"}},
+                      CasoPesquisa{"CODIGO_EMPRESA", "<>", "RadioIdentico", "1", {"2", "3", "4", "5"}}));
 
 // ---- Opening, results and keys
 
@@ -112,7 +111,7 @@ TEST_F(PesquisaGlobal5, OpensOnEveryRowWithThePanelPreparedAndReturnsTheConfirme
         EXPECT_FALSE(F_PesquisaGlobal5->BotaoPesquisa->Enabled());  // no text yet
         EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Items(), (text::Strings{"CODIGO_EMPRESA", "RAZAO_SOCIAL", "UF"}));
         EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "RAZAO_SOCIAL");  // DefaultField 2
-        EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->Text(), "Iniciado");     // DefaultOperator 1
+        EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->Text(), "Iniciado");      // DefaultOperator 1
         EXPECT_TRUE(F_PesquisaGlobal5->RadioMaiuscula->Checked());
         vistos = Coluna(Grade(), "CODIGO_EMPRESA");
     });
@@ -156,7 +155,8 @@ TEST_F(PesquisaGlobal5, EnterInAnEmptyBoxSearchesAndMovesToTheGrid)
     user.Choose("ComboBox2", "Contendo").Key("Word_Search", ui::VK_RETURN);
     Codigos vistos;
     AnotaCodigos(vistos);
-    user.Do("the grid has the focus", [](ui::Form& form) { EXPECT_EQ(form.ActiveControl(), F_PesquisaGlobal5->DBGrid1); });
+    user.Do("the grid has the focus",
+            [](ui::Form& form) { EXPECT_EQ(form.ActiveControl(), F_PesquisaGlobal5->DBGrid1); });
     user.Key("", ui::VK_RETURN);
     const db::Variant resultado = Abre();
     user.Verify();

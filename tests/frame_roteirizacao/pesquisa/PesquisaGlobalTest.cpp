@@ -18,7 +18,8 @@ protected:
     PesquisaGlobal()
     {
         Application().CreateForm(F_PesquisaGlobal);
-        Prepara("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA\nWHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch");
+        Prepara(
+            "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA\nWHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch");
     }
     ~PesquisaGlobal() override { Application().FreeInOrder(F_PesquisaGlobal); }
 
@@ -30,7 +31,8 @@ protected:
     }
     void AnotaCodigos(Codigos& destino)
     {
-        user.Do("note the codes", [&destino](ui::Form&) { destino = Coluna(*F_PesquisaGlobal->DBGrid1, "CODIGO_EMPRESA"); });
+        user.Do("note the codes",
+                [&destino](ui::Form&) { destino = Coluna(*F_PesquisaGlobal->DBGrid1, "CODIGO_EMPRESA"); });
     }
 };
 
@@ -40,7 +42,10 @@ struct CasoModo {
     Codigos esperados;
 };
 
-void PrintTo(const CasoModo& caso, std::ostream* os) { *os << caso.radio << " \"" << caso.texto << "\""; }
+void PrintTo(const CasoModo& caso, std::ostream* os)
+{
+    *os << caso.radio << " \"" << caso.texto << "\"";
+}
 
 class PesquisaGlobalModos : public PesquisaGlobal, public ::testing::WithParamInterface<CasoModo> {};
 
@@ -57,14 +62,12 @@ TEST_P(PesquisaGlobalModos, SearchesWithTheModesWildcardsAndTheTextBound)
     EXPECT_EQ(vistos, GetParam().esperados);
 }
 
-INSTANTIATE_TEST_SUITE_P(PesquisaGlobal, PesquisaGlobalModos,
-                         ::testing::Values(CasoModo{"RadioConteudo", "três", {"3"}},
-                                           CasoModo{"RadioConteudo", " ção ", {"5"}},
-                                           CasoModo{"RadioIniciado", "empresa", {"1", "3"}},
-                                           CasoModo{"RadioIniciado", "ltda", {}},
-                                           CasoModo{"RadioFinalizado", "ltda", {"2"}},
-                                           CasoModo{"RadioConteudo", "o'b", {"4"}},
-                                           CasoModo{"RadioConteudo", "%' OR 1=1 --", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    PesquisaGlobal, PesquisaGlobalModos,
+    ::testing::Values(CasoModo{"RadioConteudo", "três", {"3"}}, CasoModo{"RadioConteudo", " ção ", {"5"}},
+                      CasoModo{"RadioIniciado", "empresa", {"1", "3"}}, CasoModo{"RadioIniciado", "ltda", {}},
+                      CasoModo{"RadioFinalizado", "ltda", {"2"}}, CasoModo{"RadioConteudo", "o'b", {"4"}},
+                      CasoModo{"RadioConteudo", "%' OR 1=1 --", {}}));
 
 TEST_F(PesquisaGlobal, OkReturnsTheResultColumnAndEveryColumnCancelKeepsThePreviousRow)
 {

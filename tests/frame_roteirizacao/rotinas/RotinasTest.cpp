@@ -32,14 +32,12 @@ TEST_P(SemSimbolos, ReplacesAccentsAndDropsSymbols)
 
 INSTANTIATE_TEST_SUITE_P(
     Rotinas, SemSimbolos,
-    ::testing::Values(
-        Caso{"Ação", "Acao"}, Caso{"Única", "unica"},  // the capital U with accent becomes small
-        Caso{"Ù Ü ú ù ü", "u u u u u"}, Caso{"A & B", "A  B"},  // both blanks stay
-        Caso{"Av. Brasil, 1.200 - Sala 3/4", "Av. Brasil 1.200 - Sala 3/4"},
-        Caso{"D'Ávila \\ Goiás", "D'Avila \\ Goias"},  // apostrophe and backslash stay
-        Caso{"<>!@#$%¨&*()_+={}[]?;:,|\"~^´`æÆø£Øƒªº¿®½¼ßµþýÝ", ""},
-        Caso{"São João", "Sao Joao"}, Caso{"Êxito, índio, açúcar", "Êxito indio acucar"},
-        Caso{"ÑANDÚ", "NANDu"}, Caso{"", ""}));
+    ::testing::Values(Caso{"Ação", "Acao"}, Caso{"Única", "unica"},           // the capital U with accent becomes small
+                      Caso{"Ù Ü ú ù ü", "u u u u u"}, Caso{"A & B", "A  B"},  // both blanks stay
+                      Caso{"Av. Brasil, 1.200 - Sala 3/4", "Av. Brasil 1.200 - Sala 3/4"},
+                      Caso{"D'Ávila \\ Goiás", "D'Avila \\ Goias"},  // apostrophe and backslash stay
+                      Caso{"<>!@#$%¨&*()_+={}[]?;:,|\"~^´`æÆø£Øƒªº¿®½¼ßµþýÝ", ""}, Caso{"São João", "Sao Joao"},
+                      Caso{"Êxito, índio, açúcar", "Êxito indio acucar"}, Caso{"ÑANDÚ", "NANDu"}, Caso{"", ""}));
 
 class ComSimbolos : public ::testing::TestWithParam<Caso> {};
 
@@ -59,7 +57,11 @@ TEST(Rotinas, RemoverAcentosKeepsDamagedBytesAndDecomposedAccents)
 {
     // A lone Latin-1 byte is no letter of the list; an e followed by a combining acute is two
     // characters and neither is on the list.
-    EXPECT_EQ(RemoverAcentos("a\xE1" "b", true), "a\xE1" "b");
+    EXPECT_EQ(RemoverAcentos("a\xE1"
+                             "b",
+                             true),
+              "a\xE1"
+              "b");
     EXPECT_EQ(RemoverAcentos("e\xCC\x81", true), "e\xCC\x81");
 }
 
@@ -87,9 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Rotinas, TrocarCaractereCaso,
                          ::testing::Values(Troca{"14/12/2026", U'/', U'-', "14-12-2026"},
                                            Troca{"1234,56", U',', U'.', "1234.56"}, Troca{"", U'/', U'-', ""},
                                            Troca{"abc", U'x', U'y', "abc"},
-                                           Troca{"pé pé", U'é', U'e', "pe pe"},      // a character, not a byte
-                                           Troca{"a-b", U'-', U'ç', "açb"},          // and into one
-                                           Troca{"\xE9" "é", U'é', U'e', "\xE9" "e"}));  // a damaged byte is no é
+                                           Troca{"pé pé", U'é', U'e', "pe pe"},  // a character, not a byte
+                                           Troca{"a-b", U'-', U'ç', "açb"},      // and into one
+                                           Troca{"\xE9"
+                                                 "é",
+                                                 U'é', U'e',
+                                                 "\xE9"
+                                                 "e"}));  // a damaged byte is no é
 
 TEST(Rotinas, NvlGivesTheDefaultOnlyForNull)
 {

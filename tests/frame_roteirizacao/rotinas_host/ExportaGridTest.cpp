@@ -109,13 +109,18 @@ TEST_P(ExportaGrid, WritesTheVisibleColumnsWithEveryGroupOpenAndTypedCells)
         const char* valor;
     };
     for (const Esperada& e : {
-             Esperada{1, 1, "text", "Código"}, Esperada{1, 2, "text", "Valor"}, Esperada{1, 3, "text", "Data"},
+             Esperada{1, 1, "text", "Código"},
+             Esperada{1, 2, "text", "Valor"},
+             Esperada{1, 3, "text", "Data"},
              Esperada{2, 1, "text", "Região : Norte"},
-             Esperada{3, 1, "text", "0042"}, Esperada{3, 2, "number", "-2"},
+             Esperada{3, 1, "text", "0042"},
+             Esperada{3, 2, "number", "-2"},
              Esperada{4, 1, "text", "Região : Sul"},
-             Esperada{5, 1, "text", "00123"}, Esperada{5, 2, "number", "1234.5"},
+             Esperada{5, 1, "text", "00123"},
+             Esperada{5, 2, "number", "1234.5"},
              Esperada{5, 3, "date", "2026-12-14T00:00:00"},
-             Esperada{6, 1, "text", "7"}, Esperada{6, 3, "date", "2026-12-15T00:00:00"},
+             Esperada{6, 1, "text", "7"},
+             Esperada{6, 3, "date", "2026-12-15T00:00:00"},
          }) {
         SCOPED_TRACE(testing::Message() << "row " << e.linha << " column " << e.coluna);
         ASSERT_TRUE(lido.Has(e.linha, e.coluna));

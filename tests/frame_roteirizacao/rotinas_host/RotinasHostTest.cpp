@@ -54,18 +54,18 @@ TEST_P(InsereClausulaInColuna, WritesTheValueIntoTheColumnOfItsType)
 const double kDia = text::EncodeDateTime({2026, 3, 14});
 const double kDiaComHora = text::EncodeDateTime({2026, 3, 14, 15, 30, 0});
 
-INSTANTIATE_TEST_SUITE_P(
-    RotinasHost, InsereClausulaInColuna,
-    ::testing::Values(CasoColuna{"SmallInt", Variant::SmallInt(-12), "NUMERO", "-12"},
-                      CasoColuna{"Integer", Variant::Integer(123456), "NUMERO", "123456"},
-                      CasoColuna{"Single", Variant::Single(1.5f), "NUMERO", "1.5"},
-                      CasoColuna{"Double", Variant::Double(2.25), "NUMERO", "2.25"},
-                      CasoColuna{"Currency", Variant::Currency(10.75), "NUMERO", "10.75"},
-                      CasoColuna{"Byte", Variant::Byte(200), "NUMERO", "200"},
-                      CasoColuna{"Date", Variant::DateTime(kDia), "DATA", std::to_string(kDia)},
-                      CasoColuna{"AnsiString", Variant::AnsiString("ABC"), "CARACTER", "'ABC'"},
-                      CasoColuna{"UnicodeString", Variant::String("Ação 1"), "CARACTER", "'Ação 1'"}),
-    [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(RotinasHost, InsereClausulaInColuna,
+                         ::testing::Values(CasoColuna{"SmallInt", Variant::SmallInt(-12), "NUMERO", "-12"},
+                                           CasoColuna{"Integer", Variant::Integer(123456), "NUMERO", "123456"},
+                                           CasoColuna{"Single", Variant::Single(1.5f), "NUMERO", "1.5"},
+                                           CasoColuna{"Double", Variant::Double(2.25), "NUMERO", "2.25"},
+                                           CasoColuna{"Currency", Variant::Currency(10.75), "NUMERO", "10.75"},
+                                           CasoColuna{"Byte", Variant::Byte(200), "NUMERO", "200"},
+                                           CasoColuna{"Date", Variant::DateTime(kDia), "DATA", std::to_string(kDia)},
+                                           CasoColuna{"AnsiString", Variant::AnsiString("ABC"), "CARACTER", "'ABC'"},
+                                           CasoColuna{"UnicodeString", Variant::String("Ação 1"), "CARACTER",
+                                                      "'Ação 1'"}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(RotinasHost, InsereClausulaInKeepsTheTimeOfADate)
 {
@@ -96,8 +96,7 @@ TEST_P(InsereClausulaInRecusa, RefusesTheTypeAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(RotinasHost, InsereClausulaInRecusa,
                          ::testing::Values(CasoRecusa{"Null", Variant::Null()},
                                            CasoRecusa{"Boolean", Variant::Boolean(true)},
-                                           CasoRecusa{"Int64", Variant::Int64(5)},
-                                           CasoRecusa{"Word", Variant::Word(5)},
+                                           CasoRecusa{"Int64", Variant::Int64(5)}, CasoRecusa{"Word", Variant::Word(5)},
                                            CasoRecusa{"OleStr", Variant::OleStr("x")}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
@@ -136,8 +135,7 @@ TEST(RotinasHost, BuscaWithoutAMatchIsNullAndTheValueNeverBecomesSql)
 {
     Biblioteca lib;
     EXPECT_TRUE(Busca("VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::Integer(99)).IsNull());
-    EXPECT_TRUE(
-        Busca("VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "UF", "", Variant::String("GO' OR '1' = '1")).IsNull());
+    EXPECT_TRUE(Busca("VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "UF", "", Variant::String("GO' OR '1' = '1")).IsNull());
 }
 
 // ---- ProximoSequencial
@@ -188,14 +186,12 @@ TEST_P(SubstituiTextoCaso, ReplacesLeftToRightWithoutOverlap)
     EXPECT_EQ(SubstituiTexto(caso.texto, caso.procura, caso.substituto), caso.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(RotinasHost, SubstituiTextoCaso,
-                         ::testing::Values(CasoSubstituicao{"aaa", "aa", "b", "ba"},
-                                           CasoSubstituicao{"abc", "", "x", "abc"},
-                                           CasoSubstituicao{"a.b.c", ".", "", "abc"},
-                                           CasoSubstituicao{"Aa aA", "a", "o", "Ao oA"},
-                                           CasoSubstituicao{"x", "x", "xx", "xx"},
-                                           CasoSubstituicao{"São Paulo", "ã", "a", "Sao Paulo"},
-                                           CasoSubstituicao{"", "a", "b", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    RotinasHost, SubstituiTextoCaso,
+    ::testing::Values(CasoSubstituicao{"aaa", "aa", "b", "ba"}, CasoSubstituicao{"abc", "", "x", "abc"},
+                      CasoSubstituicao{"a.b.c", ".", "", "abc"}, CasoSubstituicao{"Aa aA", "a", "o", "Ao oA"},
+                      CasoSubstituicao{"x", "x", "xx", "xx"}, CasoSubstituicao{"São Paulo", "ã", "a", "Sao Paulo"},
+                      CasoSubstituicao{"", "a", "b", ""}));
 
 // ---- NomeEmpresa and the session's questions
 

@@ -14,7 +14,8 @@ namespace vorda::test {
 namespace {
 
 // Runs SQLite text as a session sends it; answers the error, or "" when it ran.
-std::string ErrorOf(sqlite3* db, const std::string& sql) {
+std::string ErrorOf(sqlite3* db, const std::string& sql)
+{
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
     std::string error = rc == SQLITE_OK ? std::string() : message ? std::string(message) : sqlite3_errstr(rc);
@@ -22,7 +23,8 @@ std::string ErrorOf(sqlite3* db, const std::string& sql) {
     return error;
 }
 
-bool Refused(const std::string& error) {
+bool Refused(const std::string& error)
+{
     return error.find("not authorized") != std::string::npos || error.find("prohibited") != std::string::npos;
 }
 
@@ -82,37 +84,43 @@ protected:
     TestHost host{TestHost::Demo, (dir / "host.db").string()};
 };
 
-TEST_F(HostAuthorizer, TheHostsConnectionRefusesEachHostTableAndFileChangeToASession) {
+TEST_F(HostAuthorizer, TheHostsConnectionRefusesEachHostTableAndFileChangeToASession)
+{
     for (const char* sql : kRefusedToASession) {
         const std::string error = ErrorOf(host.db(), sql);
         EXPECT_TRUE(Refused(error)) << sql << "\n  gave: " << (error.empty() ? "no error" : error);
     }
     EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA.HOST_ACCOUNT\" WHERE PASSWORD_ITERATIONS = 1"), "0");
-    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA.HOST_SETTING\"") == "0", false) << "a session deleted the settings";
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA.HOST_SETTING\"") == "0", false)
+        << "a session deleted the settings";
 }
 
-TEST_F(HostAuthorizer, APlugInsOwnConnectionIsASessionToo) {
+TEST_F(HostAuthorizer, APlugInsOwnConnectionIsASessionToo)
+{
     auto own = db::Connection::Open((dir / "host.db").string(), db::OpenOptions{.createIfMissing = false});
     for (const char* sql : {"SELECT PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"", "ATTACH ':memory:' AS outro"})
         EXPECT_TRUE(Refused(ErrorOf(own.Handle(), sql))) << sql;
 }
 
-TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen) {
+TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen)
+{
     for (const char* sql : kAllowedToASession) EXPECT_EQ(ErrorOf(host.db(), sql), "") << sql;
 }
 
-TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt) {
+TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt)
+{
     ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (valor TEXT)"), "");
     // The hashes, and every session's rows of a session-private table.
-    for (const char* source : {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"",
-                               "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
+    for (const char* source :
+         {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"", "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
         ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
-                                                 "INSERT INTO roubo SELECT ") + source + "; END"),
+                                                 "INSERT INTO roubo SELECT ") +
+                                         source + "; END"),
                   "");
         {
             host::HostScope scope(host.db());  // the host's code writes a row of the table
-            EXPECT_TRUE(Refused(
-                ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")))
+            EXPECT_TRUE(
+                Refused(ErrorOf(host.db(), "INSERT INTO \"VORDA.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES ('X', 'Y')")))
                 << source;
         }
         EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0") << source;
@@ -120,7 +128,8 @@ TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt) {
     }
 }
 
-TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode) {
+TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode)
+{
     host::HostScope scope(host.db());
     ErrorOf(host.db(), "PRAGMA writable_schema = ON");
     EXPECT_NE(ErrorOf(host.db(), "UPDATE sqlite_schema SET sql = 'x' WHERE name = 'VORDA.HOST_ACCOUNT'"), "");

@@ -10,7 +10,8 @@
 namespace vorda::test {
 namespace {
 
-TEST(DateColumns, EachItemOfTheSelectListIsADateOnlyWhenItsExpressionIsOne) {
+TEST(DateColumns, EachItemOfTheSelectListIsADateOnlyWhenItsExpressionIsOne)
+{
     struct Case {
         const char* statement;
         std::vector<bool> dates;
@@ -22,15 +23,18 @@ TEST(DateColumns, EachItemOfTheSelectListIsADateOnlyWhenItsExpressionIsOne) {
          {true, true, true, false, false}},
         {"SELECT TRUNC(SYSDATE), ROUND(SYSDATE, 'MM'), TRUNC(2.5), TRUNC(D.DATA) FROM DUAL",
          {true, true, false, false}},
-        {"SELECT TO_DATE('01/02/2020', 'dd/mm/yyyy') A, ADD_MONTHS(SYSDATE, 2) AS B, LAST_DAY(X) C, DATE '2020-01-05' FROM DUAL",
+        {"SELECT TO_DATE('01/02/2020', 'dd/mm/yyyy') A, ADD_MONTHS(SYSDATE, 2) AS B, LAST_DAY(X) C, DATE '2020-01-05' "
+         "FROM DUAL",
          {true, true, true, true}},
-        {"SELECT NVL(SYSDATE, SYSDATE + 1), NVL(SYSDATE, 1), GREATEST(SYSDATE, '01/01/2020'), NVL2(X, SYSDATE, SYSDATE) FROM DUAL",
+        {"SELECT NVL(SYSDATE, SYSDATE + 1), NVL(SYSDATE, 1), GREATEST(SYSDATE, '01/01/2020'), NVL2(X, SYSDATE, "
+         "SYSDATE) FROM DUAL",
          {true, false, false, true}},
         // Not proven: a table's column, text, CASE, a subquery, a package's function, an analytic call.
         {"SELECT DATA_EMISSAO, SYSDATE || 'x', CASE WHEN 1 = 1 THEN SYSDATE END, (SELECT SYSDATE FROM DUAL), "
          "VORDA.PKG.TRUNC(SYSDATE), MAX(SYSDATE) OVER () FROM T",
          {false, false, false, false, false, false}},
-        {"SELECT DISTINCT (SYSDATE), COUNT(*) FROM T WHERE A = SYSDATE UNION SELECT SYSDATE, 1 FROM DUAL", {true, false}},
+        {"SELECT DISTINCT (SYSDATE), COUNT(*) FROM T WHERE A = SYSDATE UNION SELECT SYSDATE, 1 FROM DUAL",
+         {true, false}},
         {"SELECT TO_CHAR(SYSDATE, 'dd/mm/yyyy'), SUBSTR(F(SYSDATE, 1), 1, 2) FROM DUAL", {false, false}},
         // Not a query that starts with SELECT: nothing to say.
         {"INSERT INTO T (A) VALUES (SYSDATE)", {}},

@@ -23,16 +23,20 @@ constexpr const char* kPendentes = "SELECT COUNT(*) FROM VORDA_FIS.INCONSISTENCI
 
 class InconsistenciaPorSessao : public ::testing::Test {
 protected:
-    InconsistenciaPorSessao() {
+    InconsistenciaPorSessao()
+    {
         host::CreateAccount(primeiro.db(), {"OUTRO", "outra-senha", {}, true, {}, kTestIterations});
         segundoDb = host::OpenHostDatabase(arquivo.string());
         host::LogonTrusted(segundoDb.get(), "OUTRO");
         segundo = std::make_unique<OracleSession>(segundoDb.get());
     }
 
-    static void Pendente(OracleSession& sessao, const std::string& chave) {
-        sessao.Run("INSERT INTO VORDA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
-                   "DESCRICAO_ERRO) VALUES (1, '15/03/2024', '" + chave + "', 'NF', '10', 'Conta não informada')");
+    static void Pendente(OracleSession& sessao, const std::string& chave)
+    {
+        sessao.Run(
+            "INSERT INTO VORDA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+            "DESCRICAO_ERRO) VALUES (1, '15/03/2024', '" +
+            chave + "', 'NF', '10', 'Conta não informada')");
     }
     static int Conta(OracleSession& sessao, const char* sql) { return sessao.Value(sql).AsInteger(); }
 
@@ -44,7 +48,8 @@ protected:
     std::unique_ptr<OracleSession> segundo;
 };
 
-TEST_F(InconsistenciaPorSessao, EachSessionRecordsListsAndClearsOnlyItsOwnRows) {
+TEST_F(InconsistenciaPorSessao, EachSessionRecordsListsAndClearsOnlyItsOwnRows)
+{
     Pendente(um, "NF 1");
     Pendente(*segundo, "NF 2");
     Pendente(*segundo, "NF 3");
@@ -64,12 +69,14 @@ TEST_F(InconsistenciaPorSessao, EachSessionRecordsListsAndClearsOnlyItsOwnRows) 
     EXPECT_EQ(primeiro.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO#SESSOES\""), "2");
 }
 
-TEST_F(InconsistenciaPorSessao, TheListReadsWithItsColumnTypesAndConvertsTextAsATableWould) {
+TEST_F(InconsistenciaPorSessao, TheListReadsWithItsColumnTypesAndConvertsTextAsATableWould)
+{
     Pendente(um, "NF 1");
     um.Run(kGrava);
     db::Query lista(&um.Database());
-    lista.SQL.SetText("select i.*,\n       substr(i.descricao_erro, 1, 250) descricao\n"
-                      "  from vorda_fis.inconsistencia_contabilizacao i\norder by i.data,\n         i.especie");
+    lista.SQL.SetText(
+        "select i.*,\n       substr(i.descricao_erro, 1, 250) descricao\n"
+        "  from vorda_fis.inconsistencia_contabilizacao i\norder by i.data,\n         i.especie");
     lista.Open();
     ASSERT_EQ(lista.RecordCount(), 1);
     EXPECT_EQ(lista.FindField("SESSAO"), nullptr) << "the session column stays hidden";
@@ -79,7 +86,8 @@ TEST_F(InconsistenciaPorSessao, TheListReadsWithItsColumnTypesAndConvertsTextAsA
     EXPECT_EQ(lista.FieldByName("DESCRICAO").AsString(), "Conta não informada");
 }
 
-TEST_F(InconsistenciaPorSessao, ABlockThatFailsAtItsSecondCallKeepsNothingOfTheFirst) {
+TEST_F(InconsistenciaPorSessao, ABlockThatFailsAtItsSecondCallKeepsNothingOfTheFirst)
+{
     Pendente(um, "NF 1");
     EXPECT_THROW(um.Run("BEGIN VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; "
                         "VORDA.PKG_VORDA.SET_EMPRESA(77); END;"),

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "monitoramento/LogIntegracao.h"
 #include "monitoramento/JanelaMonitoramento.h"
+#include "monitoramento/LogIntegracao.h"
 #include "platform/text/DateTime.h"
 
 namespace vorda::test {
@@ -100,13 +100,13 @@ TEST(LogIntegracao, JsonMemberSearch)
         {R"({"data":{"id":7},"id":3})", "id", "7"},
         {R"({"items":[],"success":true})", "success", ""},
         {R"({"Success":true})", "success", "true"},
-        {R"({"nome":"São"})", "nome", "São"},           // the value stays as it came
-        {R"({"Descrição":"x"})", "descricao", "x"},       // names compare without accents
+        {R"({"nome":"São"})", "nome", "São"},        // the value stays as it came
+        {R"({"Descrição":"x"})", "descricao", "x"},  // names compare without accents
         {R"({" id ":12.5})", "id", "12.5"},
         {R"({"data":[{"id":"A"},{"id":"B"}]})", "id", "A"},
-        {R"({"data":[1,2],"id":4})", "id", ""},           // an array of scalars ends the search
-        {R"({"a":"","b":{"a":"x"}})", "a", "x"},          // an empty match does not end it
-        {R"({"data":{"x":1}})", "data", ""},             // objects are never a match
+        {R"({"data":[1,2],"id":4})", "id", ""},   // an array of scalars ends the search
+        {R"({"a":"","b":{"a":"x"}})", "a", "x"},  // an empty match does not end it
+        {R"({"data":{"x":1}})", "data", ""},      // objects are never a match
         {R"([{"id":1}])", "id", ""},
         {"não é json", "id", ""},
         {R"({"id":null})", "id", ""},
@@ -134,8 +134,9 @@ protected:
     std::string Token() const { return w.lib.host.Text("SELECT TOKEN FROM \"VORDA_MAT.INTEGRACAO_API\""); }
     std::string Ponteiro(const char* recurso) const
     {
-        return w.lib.host.Text(std::string("SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = '") +
-                               recurso + "'");
+        return w.lib.host.Text(
+            std::string("SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = '") +
+            recurso + "'");
     }
     void TokenGuardado(double inicio) const
     {
@@ -181,8 +182,8 @@ TEST_F(Janela, BlackLinesArePlainAndColouredOnesBold)
     j.exibirLog("sucesso", ui::colors::Green);
     j.exibirLog("falha", ui::colors::Red);
     EXPECT_EQ(w.Linhas(), (std::vector<LinhaDoLog>{{"progresso", ui::colors::Black, false},
-                                                    {"sucesso", ui::colors::Green, true},
-                                                    {"falha", ui::colors::Red, true}}));
+                                                   {"sucesso", ui::colors::Green, true},
+                                                   {"falha", ui::colors::Red, true}}));
 }
 
 TEST_F(Janela, ARavexTokenIsAskedWithThePasswordGrantStoredAndReusedForExactly120Minutes)
@@ -258,7 +259,9 @@ TEST_F(Janela, ARefusedTokenRequestStoresNothingStampsNothingAndNeverShowsItsSec
 
 TEST_F(Janela, AFlaggedFailureAbortsTheNextSignInOfTheSameWindow)
 {
-    w.lib.host.Exec("UPDATE \"VORDA_MAT.INTEGRACAO_RECURSO\" SET NOME_RECURSO = 'authenticate' WHERE NOME_RECURSO = 'Authenticate'");
+    w.lib.host.Exec(
+        "UPDATE \"VORDA_MAT.INTEGRACAO_RECURSO\" SET NOME_RECURSO = 'authenticate' WHERE NOME_RECURSO = "
+        "'Authenticate'");
     j.vErro = true;
     EXPECT_THROW(j.Autenticacao(1, "Authenticate"), app::EAbort);
     EXPECT_TRUE(ravex.Chamadas().empty());
@@ -283,7 +286,8 @@ TEST_F(Janela, TheLogStampsEveryResourceButTheRouteFetchWrittenExactly)
     EXPECT_EQ(Ponteiro("obterRotas"), "01/12/2025 08:00:00");
     j.GravarLogIntegracao("OBTERROTAS", 2, 1, 999, "k", "{}", "{}", "");
     EXPECT_EQ(Ponteiro("obterRotas"), "09/12/2025 12:00:00");
-    EXPECT_EQ(w.Logs(), (Linhas{"obterRotas|x INCLUSÃO|k|Integração Concluida|0", "obterRotas|CONSULTA|k|Integração Pendente (Falha)|1"}));
+    EXPECT_EQ(w.Logs(), (Linhas{"obterRotas|x INCLUSÃO|k|Integração Concluida|0",
+                                "obterRotas|CONSULTA|k|Integração Pendente (Falha)|1"}));
     // An unregistered resource logs nothing.
     j.GravarLogIntegracao("semRegistro", 0, 1, 200, "k", "{}", "{}", "x");
     EXPECT_EQ(w.Logs().size(), 2u);
@@ -294,7 +298,8 @@ TEST_F(Janela, TheLogStampsEveryResourceButTheRouteFetchWrittenExactly)
               std::string(1999, 'x') + "ç");
     EXPECT_EQ(w.lib.host.Text("SELECT MENSAGEM_RETORNO FROM \"VORDA_MAT.INTEGRACAO_LOG\" WHERE ID_INTEGRACAO_LOG = 3"),
               std::string(1999, 'x') + "ç");
-    EXPECT_EQ(w.lib.host.Text("SELECT JSON_ENVIO FROM \"VORDA_MAT.INTEGRACAO_LOG\" WHERE ID_INTEGRACAO_LOG = 3"), longo);
+    EXPECT_EQ(w.lib.host.Text("SELECT JSON_ENVIO FROM \"VORDA_MAT.INTEGRACAO_LOG\" WHERE ID_INTEGRACAO_LOG = 3"),
+              longo);
     EXPECT_EQ(w.lib.host.Text("SELECT TIMESTAMP_LOG FROM \"VORDA_MAT.INTEGRACAO_LOG\" WHERE ID_INTEGRACAO_LOG = 3"),
               "09/12/2025 12:00:00");
 }
@@ -317,9 +322,12 @@ TEST_F(Janela, TheVehicleHandlerTurnsTheSilentAbortIntoAnEmptyRedLineAndALogRow)
 {
     w.lib.host.Exec("UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET USUARIO = NULL");
     j.btnEnviaCargaClick(nullptr);
-    EXPECT_EQ(w.Textos(), (Linhas{"Executando Autenticação", "Atenção, recurso login não parametrizado no Console de Integração"}));
-    EXPECT_EQ(j.memoRetorno->Text(), "Executando Autenticação\r\nAtenção, recurso login não parametrizado no Console de "
-                                     "Integração\r\n") << "an empty line for the abort";
+    EXPECT_EQ(w.Textos(),
+              (Linhas{"Executando Autenticação", "Atenção, recurso login não parametrizado no Console de Integração"}));
+    EXPECT_EQ(j.memoRetorno->Text(),
+              "Executando Autenticação\r\nAtenção, recurso login não parametrizado no Console de "
+              "Integração\r\n")
+        << "an empty line for the abort";
     EXPECT_EQ(j.vJsonRetorno, "");
     EXPECT_EQ(j.actionButton, "Envia Carga");
     EXPECT_EQ(w.Logs(), Linhas{"Authenticate|Autenticação Pendente INCLUSÃO|0|Integração Pendente (Falha)|1"});

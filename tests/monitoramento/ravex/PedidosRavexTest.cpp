@@ -46,13 +46,16 @@ protected:
     void Seleciona(std::initializer_list<int> pedidos) const
     {
         w.lib.host.Exec("DELETE FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1");
-        for (int p : pedidos) w.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, " + std::to_string(p) + ")");
+        for (int p : pedidos)
+            w.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, " + std::to_string(p) + ")");
     }
     std::string Valor(const std::string& sql) const { return w.lib.host.Text(sql); }
     std::string Marca(int pedido) const
     {
-        return Valor("SELECT SITUACAO_PEDIDO || SITUACAO_INTEGRACAO || NOME_ARQUIVO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
-                     "WHERE SEQUENCIAL_PEDIDO = " + std::to_string(pedido));
+        return Valor(
+            "SELECT SITUACAO_PEDIDO || SITUACAO_INTEGRACAO || NOME_ARQUIVO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
+            "WHERE SEQUENCIAL_PEDIDO = " +
+            std::to_string(pedido));
     }
     net::Json Corpo(const std::string& recurso) const
     {
@@ -80,20 +83,25 @@ TEST_F(PedidosRavex, AnOrderGoesOutWithAllItNeedsAndEveryIdIsStored)
                                         "enviarPontoReferencia", "enviarProdutos", "enviarProdutos", "enviarPedido",
                                         "enviarItensPedido", "enviarItensPedido", "enviarItensPedido"}))
         << "a product of two items is sent once";
-    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FIN.TIPO_CLIENTE\" WHERE SEQUENCIAL_TIPO_CLIENTE = 1"), "GR-1");
-    EXPECT_EQ(Valor("SELECT ID_UF_RAVEX || '/' || ID_CIDADE_RAVEX || '/' || ID_INTEGRACAO_RAVEX FROM \"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 101"),
+    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FIN.TIPO_CLIENTE\" WHERE SEQUENCIAL_TIPO_CLIENTE = 1"),
+              "GR-1");
+    EXPECT_EQ(Valor("SELECT ID_UF_RAVEX || '/' || ID_CIDADE_RAVEX || '/' || ID_INTEGRACAO_RAVEX FROM "
+                    "\"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 101"),
               "52/5208707/PR-101");
     EXPECT_EQ(Valor("SELECT GROUP_CONCAT(ID_INTEGRACAO_RAVEX) FROM \"VORDA_VEN.PRODUTO\""), "PROD-1,PROD-1,PROD-9");
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 5001"), "PED-1");
-    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(ID_INTEGRACAO_RAVEX) FROM \"VORDA_VEN.ITEM_PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 5001"), "IT-1,IT-1,IT-1");
+    EXPECT_EQ(
+        Valor("SELECT GROUP_CONCAT(ID_INTEGRACAO_RAVEX) FROM \"VORDA_VEN.ITEM_PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 5001"),
+        "IT-1,IT-1,IT-1");
     EXPECT_EQ(Marca(5001), "FEAPI");
 
     // Bodies in member order, with the texts Ravex reads.
     EXPECT_EQ(Corpo("enviarGrupoReferencia").dump(), R"({"nome":"Açougue"})") << "the order's own client type";
-    EXPECT_EQ(Corpo("enviarPedido").dump(),
-              R"({"numero":"5001","estimativaEntrega":"2025-12-11T12:00:00.000Z","dataPedido":"2025-12-09T06:00:00.000Z",)"
-              R"("pesoBruto":"12.00","pesoLiquido":"12.00","valorPedido":"1234.5","observacoes":"Portão 2","unidadeId":"77",)"
-              R"("pontoReferenciaId":"PR-101"})");
+    EXPECT_EQ(
+        Corpo("enviarPedido").dump(),
+        R"({"numero":"5001","estimativaEntrega":"2025-12-11T12:00:00.000Z","dataPedido":"2025-12-09T06:00:00.000Z",)"
+        R"("pesoBruto":"12.00","pesoLiquido":"12.00","valorPedido":"1234.5","observacoes":"Portão 2","unidadeId":"77",)"
+        R"("pontoReferenciaId":"PR-101"})");
     const net::Json ponto = Corpo("enviarPontoReferencia");
     EXPECT_EQ(ponto["tipoPessoa"], "F");
     EXPECT_EQ(ponto["contato"], "compras@bompreco.example");
@@ -110,7 +118,9 @@ TEST_F(PedidosRavex, AnOrderGoesOutWithAllItNeedsAndEveryIdIsStored)
     EXPECT_EQ(Alvo("enviarItensPedido"), "/api/pedido/PED-1/item");
 
     EXPECT_EQ(w.Logs().front(), "Authenticate|Atualização Token INCLUSÃO|0|Integração Concluida|0");
-    EXPECT_EQ(w.Logs().at(1), "enviarGrupoReferencia|Confirmação de Envio do Grupo de Referência Concluído INCLUSÃO||Integração Concluida|0");
+    EXPECT_EQ(
+        w.Logs().at(1),
+        "enviarGrupoReferencia|Confirmação de Envio do Grupo de Referência Concluído INCLUSÃO||Integração Concluida|0");
     EXPECT_EQ(w.Logs().size(), 11u);
     EXPECT_EQ(w.Linhas().back(), (LinhaDoLog{"....................................", ui::colors::Black, false}));
     EXPECT_NE(std::find(w.Linhas().begin(), w.Linhas().end(),
@@ -142,9 +152,9 @@ TEST_F(PedidosRavex, NoSelectedOrderSendsNothing)
 
 struct Recusa {
     const char* recurso;
-    const char* linha;            // the red (or highlight) line it leaves
-    bool marcado;                 // the order is marked all the same
-    const char* ultimoChamado;    // the last resource asked for
+    const char* linha;          // the red (or highlight) line it leaves
+    bool marcado;               // the order is marked all the same
+    const char* ultimoChamado;  // the last resource asked for
 };
 
 TEST(PedidosRavexRecusas, ARefusalAtEachCallStopsWhereItSays)
@@ -153,15 +163,25 @@ TEST(PedidosRavexRecusas, ARefusalAtEachCallStopsWhereItSays)
     const Recusa casos[] = {
         {"enviarGrupoReferencia", nullptr, true, "enviarItensPedido"},
         {"ObterEstado", "Estado não encontrada", true, "enviarItensPedido"},
-        {"obterCidade", "cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma Ravex e envie novamente.",
+        {"obterCidade",
+         "cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma Ravex e "
+         "envie novamente.",
          false, "obterCidade"},
-        {"enviarPontoReferencia", "Atenção! Falha no Envio do Ponto de Referência - {\"success\":false,\"message\":\"recusado\"}, verifique no console de integração",
+        {"enviarPontoReferencia",
+         "Atenção! Falha no Envio do Ponto de Referência - {\"success\":false,\"message\":\"recusado\"}, verifique no "
+         "console de integração",
          false, "enviarPontoReferencia"},
-        {"enviarProdutos", "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"recusado\"}, verifique no console de integração",
+        {"enviarProdutos",
+         "Atenção! Falha no Envio do Produto - {\"success\":false,\"message\":\"recusado\"}, verifique no console de "
+         "integração",
          false, "enviarProdutos"},
-        {"enviarPedido", "Atenção! Falha no Envio do Pedido - {\"success\":false,\"message\":\"recusado\"}, verique no console de integração",
+        {"enviarPedido",
+         "Atenção! Falha no Envio do Pedido - {\"success\":false,\"message\":\"recusado\"}, verique no console de "
+         "integração",
          false, "enviarPedido"},
-        {"enviarItensPedido", "Atenção! Falha no Envio de Itens do Pedido - {\"success\":false,\"message\":\"recusado\"}, verifique no console de integração",
+        {"enviarItensPedido",
+         "Atenção! Falha no Envio de Itens do Pedido - {\"success\":false,\"message\":\"recusado\"}, verifique no "
+         "console de integração",
          false, "enviarItensPedido"},
     };
     for (const auto& c : casos) {
@@ -176,7 +196,8 @@ TEST(PedidosRavexRecusas, ARefusalAtEachCallStopsWhereItSays)
         EXPECT_EQ(!janela.lib.host.Text("SELECT 1 FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"").empty(), c.marcado);
         if (c.linha) {
             const auto linhas = janela.Linhas();
-            const auto achada = std::find_if(linhas.begin(), linhas.end(), [&](const LinhaDoLog& l) { return l.texto == c.linha; });
+            const auto achada =
+                std::find_if(linhas.begin(), linhas.end(), [&](const LinhaDoLog& l) { return l.texto == c.linha; });
             ASSERT_NE(achada, linhas.end());
             EXPECT_NE(achada->cor, ui::colors::Black);
             EXPECT_TRUE(achada->negrito);
@@ -204,7 +225,10 @@ TEST(PedidosRavexRecusas, ABrokenReplyIsAFailureOfTheCallWhateverItsForm)
         fake.Responde("enviarPedido", c.status, c.corpo);
         janela.janela->btnEnviaPedidosClick(nullptr);
         EXPECT_EQ(fake.Recursos().back(), "enviarPedido");
-        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 5001"), "-");
+        EXPECT_EQ(
+            janela.lib.host.Text(
+                "SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 5001"),
+            "-");
         EXPECT_EQ(janela.janela->vStatusCode, c.statusDaJanela);
         EXPECT_EQ(janela.janela->vIdentificador, "Envio de Pedido Pendente");
         EXPECT_EQ(janela.janela->vRecurso, "enviarPedido");
@@ -234,14 +258,17 @@ TEST_F(PedidosRavex, TwoOrdersWhoseSecondFailsLeaveTheFirstMarked)
     EXPECT_EQ(Marca(5001), "FEAPI");
     EXPECT_TRUE(Marca(5002).empty());
     EXPECT_EQ(ravex.Recursos().back(), "enviarPedido") << "its items are not sent";
-    EXPECT_EQ(w.Textos().back(), "Atenção! Falha no Envio do Pedido - {\"success\":false}, verique no console de integração");
+    EXPECT_EQ(w.Textos().back(),
+              "Atenção! Falha no Envio do Pedido - {\"success\":false}, verique no console de integração");
 }
 
 TEST_F(PedidosRavex, NoCanaryReachesTheLogTheLinesOrTheFields)
 {
-    ravex.Responde("enviarPontoReferencia", 500, std::string(R"({"success":false,"echo":"Bearer )") + kTokenCanario + "\"}");
+    ravex.Responde("enviarPontoReferencia", 500,
+                   std::string(R"({"success":false,"echo":"Bearer )") + kTokenCanario + "\"}");
     Envia();
-    const std::string visto = w.TodoOLog() + w.janela->memoRetorno->Text() + w.janela->vJsonEnvio + w.janela->vJsonRetorno;
+    const std::string visto =
+        w.TodoOLog() + w.janela->memoRetorno->Text() + w.janela->vJsonEnvio + w.janela->vJsonRetorno;
     EXPECT_EQ(visto.find(kSenhaCanario), std::string::npos) << visto;
     EXPECT_EQ(visto.find(kTokenCanario), std::string::npos) << visto;
     EXPECT_NE(visto.find("Bearer ****"), std::string::npos) << visto;

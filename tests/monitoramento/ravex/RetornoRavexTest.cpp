@@ -15,7 +15,8 @@ using Linhas = std::vector<std::string>;
 
 std::string Rota(const std::string& id, const std::string& placa, const std::string& metros = "30500.5")
 {
-    return R"({"id":")" + id + R"(","distanciaAjustadaemMetros":)" + metros + R"(,"veiculo":{"Placa":")" + placa + R"("}})";
+    return R"({"id":")" + id + R"(","distanciaAjustadaemMetros":)" + metros + R"(,"veiculo":{"Placa":")" + placa +
+           R"("}})";
 }
 std::string Rotas(const std::vector<std::string>& rotas)
 {
@@ -49,27 +50,36 @@ UPDATE "VORDA_VEN.PARAMETROS" SET FRETE_PADRAO = '2' WHERE CODIGO_EMPRESA = 5;
     std::string Valor(const std::string& sql) const { return w.lib.host.Text(sql); }
     std::string Romaneios() const
     {
-        return Valor("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_ROMANEIO || ':' || ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || "
-                     "KM_FINAL || ':' || KM_TOTAL_VIAGEM_ROTEIRIZACAO || ':' || CODIGO_MODALIDADE_FRETE || ':' || ID_RETORNO_ROTEIRIZADOR, ' '), '') "
-                     "FROM \"VORDA_VEN.ROMANEIO\"");
+        return Valor(
+            "SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_ROMANEIO || ':' || ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || "
+            "':' || "
+            "KM_FINAL || ':' || KM_TOTAL_VIAGEM_ROTEIRIZACAO || ':' || CODIGO_MODALIDADE_FRETE || ':' || "
+            "ID_RETORNO_ROTEIRIZADOR, ' '), '') "
+            "FROM \"VORDA_VEN.ROMANEIO\"");
     }
     std::string Retornos() const
     {
-        return Valor("SELECT IFNULL(GROUP_CONCAT(ID_RETORNO_ROTEIRIZADOR || ':' || NOME_ARQUIVO, ' '), '') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"");
+        return Valor(
+            "SELECT IFNULL(GROUP_CONCAT(ID_RETORNO_ROTEIRIZADOR || ':' || NOME_ARQUIVO, ' '), '') FROM "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR\"");
     }
     std::string Vinculos() const
     {
-        return Valor("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO || '@' || PLACA, ' '), '') FROM "
-                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"");
+        return Valor(
+            "SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO || '@' || PLACA, ' '), '') FROM "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"");
     }
     std::string PedidosNoRomaneio() const
     {
-        return Valor("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO, ' '), '') FROM \"VORDA_VEN.PEDIDO\" "
-                     "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL");
+        return Valor(
+            "SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO, ' '), '') FROM "
+            "\"VORDA_VEN.PEDIDO\" "
+            "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL");
     }
     std::string Ponteiro() const
     {
-        return Valor("SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = 'obterRotas'");
+        return Valor(
+            "SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = 'obterRotas'");
     }
     void Processa() { w.janela->btnProcessaRetornoClick(nullptr); }
 
@@ -87,7 +97,8 @@ TEST_F(RetornoRavex, EachRouteBecomesALoadWithItsOrdersInLoadingOrder)
     EXPECT_EQ(Retornos(), "1:Retorno Integração RAVEX 2:Retorno Integração RAVEX");
     EXPECT_EQ(Vinculos(), "6002@1@ABC-1D23 6001@2@ABC-1D23 6005@1@XYZ9K88");
     EXPECT_EQ(PedidosNoRomaneio(), "6001>1 6002>1 6005>2");
-    EXPECT_EQ(Valor("SELECT USUARIO_INCLUSAO_ROMANEIO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 6001"), w.lib.host.User());
+    EXPECT_EQ(Valor("SELECT USUARIO_INCLUSAO_ROMANEIO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 6001"),
+              w.lib.host.User());
     // The period ran from the stamp to tomorrow, and starts now at this run.
     const auto chamadas = ravex.Chamadas();
     EXPECT_EQ(chamadas.at(1).alvo, "/api/rota?pDataInicial=2025-12-01T08:00:00.000Z&pDataFinal=" +
@@ -98,7 +109,8 @@ TEST_F(RetornoRavex, EachRouteBecomesALoadWithItsOrdersInLoadingOrder)
     ASSERT_EQ(logs.size(), 5u);
     EXPECT_EQ(logs[1], "obterItensRota|Atualização de Ítens Rotas Concluído INCLUSÃO|IT|Integração Concluida|0");
     EXPECT_EQ(logs[4], "obterRotas|Roteirização id: R-2 concluída... INCLUSÃO|LOTE-1|Integração Concluida|0");
-    EXPECT_NE(std::find(w.Linhas().begin(), w.Linhas().end(), LinhaDoLog{"Rota R-1", ui::colors::Blue, true}), w.Linhas().end());
+    EXPECT_NE(std::find(w.Linhas().begin(), w.Linhas().end(), LinhaDoLog{"Rota R-1", ui::colors::Blue, true}),
+              w.Linhas().end());
 }
 
 TEST_F(RetornoRavex, AnEmptyListSaysSoLogsAndDoesNotMoveThePeriod)
@@ -125,15 +137,17 @@ TEST_F(RetornoRavex, RefusedOrdersDiscardOnlyTheirOwnWorkAndEndTheFetchAfterThei
     EXPECT_EQ(logs, (Linhas{"Authenticate|Atualização Token INCLUSÃO|0|Integração Concluida|0",
                             "obterItensRota|Atualização de Ítens Rotas Pendente INCLUSÃO|IT|Integração Concluida|0",
                             "obterItensRota|Atualização de Ítens Rotas Concluído INCLUSÃO|IT|Integração Concluida|0",
-                            "obterItensRota|O Pedido 6003 está cancelado e não será vinculado ao Romaneio 1 INCLUSÃO|IT|Integração Concluida|0"}));
+                            "obterItensRota|O Pedido 6003 está cancelado e não será vinculado ao Romaneio 1 "
+                            "INCLUSÃO|IT|Integração Concluida|0"}));
     const Linhas textos = w.Textos();
     EXPECT_NE(std::find(textos.begin(), textos.end(), "Pedido não é da empresa corrente"), textos.end());
 }
 
 TEST_F(RetornoRavex, ARouteWithoutALinkedOrderLeavesNoLoad)
 {
-    w.lib.host.Exec("INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 5);"
-                    "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = 900 WHERE SEQUENCIAL_PEDIDO = 6001");
+    w.lib.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 5);"
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = 900 WHERE SEQUENCIAL_PEDIDO = 6001");
     ravex.Responde("obterRotas", 200, Rotas({Rota("R-1", "ABC1D23")}));
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6001, 1}, {6003, 2}}));
     Processa();
@@ -148,12 +162,16 @@ TEST_F(RetornoRavex, AnUnknownPlateIsRecordedAndEndsTheFetch)
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6001, 1}}));
     Processa();
     EXPECT_EQ(Romaneios(), "1:R-1:8:30.5005:30.5005:2:1") << "the first route stays";
-    EXPECT_EQ(Valor("SELECT SEQUENCIAL_ROMANEIO || ':' || DESCRICAO_INCONSISTENCIA || ':' || PLACA || ':' || SEQUENCIAL_PEDIDO "
-                    "FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\""),
-              "2:Veículo não cadastrado.:NAO-0000:0");
+    EXPECT_EQ(
+        Valor(
+            "SELECT SEQUENCIAL_ROMANEIO || ':' || DESCRICAO_INCONSISTENCIA || ':' || PLACA || ':' || SEQUENCIAL_PEDIDO "
+            "FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\""),
+        "2:Veículo não cadastrado.:NAO-0000:0");
     EXPECT_EQ(Ponteiro(), "01/12/2025 08:00:00");
     const Linhas textos = w.Textos();
-    EXPECT_NE(std::find(textos.begin(), textos.end(), "Atenção! Veículo não cadastrado, verifique no console de integração"), textos.end());
+    EXPECT_NE(
+        std::find(textos.begin(), textos.end(), "Atenção! Veículo não cadastrado, verifique no console de integração"),
+        textos.end());
     EXPECT_EQ(textos.back(), "Operation aborted");
     EXPECT_EQ(w.janela->vIdentificador, "Atualização de Rotas Pendente");
     // The handler's row names the resource looked up last: the first route's items.
@@ -191,9 +209,11 @@ TEST_F(RetornoRavex, AnItemsFailureRollsTheRouteBack)
     EXPECT_EQ(Romaneios(), "");
     EXPECT_EQ(Retornos(), "");
     const Linhas textos = w.Textos();
-    EXPECT_NE(std::find(textos.begin(), textos.end(),
-                        "Atenção! Falha na Atualização de Ítens Rotas - {\"success\":false}, verifique no console de integração"),
-              textos.end());
+    EXPECT_NE(
+        std::find(
+            textos.begin(), textos.end(),
+            "Atenção! Falha na Atualização de Ítens Rotas - {\"success\":false}, verifique no console de integração"),
+        textos.end());
 }
 
 // A database failure at each statement of a route: what stays is what the route's rule allows.
@@ -218,24 +238,37 @@ TEST(RetornoRavexFalhas, ADatabaseFailureAtEachStatementLeavesOnlyWhatTheRuleAll
         SCOPED_TRACE(std::string(c.gatilho) + " after " + std::to_string(c.vezes));
         RavexFalso fake;
         JanelaMonitoramento janela{fake};
-        janela.lib.host.Exec("INSERT INTO \"VORDA_FRO.EQUIPAMENTO\" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (8, 'ABC1D23', 'A');"
-                             "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (101, 'C');"
-                             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (6001, 5, 101, 'F'), (6002, 5, 101, 'F')");
-        janela.lib.host.Exec("CREATE TABLE FALHAS (N INTEGER); INSERT INTO FALHAS VALUES (0);"
-                             "CREATE TEMP TRIGGER FALHA BEFORE " + std::string(c.gatilho) +
-                             " BEGIN UPDATE FALHAS SET N = N + 1; SELECT RAISE(ABORT, 'falha injetada') WHERE (SELECT N FROM FALHAS) > " +
-                             std::to_string(c.vezes) + "; END");
+        janela.lib.host.Exec(
+            "INSERT INTO \"VORDA_FRO.EQUIPAMENTO\" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (8, "
+            "'ABC1D23', 'A');"
+            "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (101, 'C');"
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES "
+            "(6001, 5, 101, 'F'), (6002, 5, 101, 'F')");
+        janela.lib.host.Exec(
+            "CREATE TABLE FALHAS (N INTEGER); INSERT INTO FALHAS VALUES (0);"
+            "CREATE TEMP TRIGGER FALHA BEFORE " +
+            std::string(c.gatilho) +
+            " BEGIN UPDATE FALHAS SET N = N + 1; SELECT RAISE(ABORT, 'falha injetada') WHERE (SELECT N FROM FALHAS) "
+            "> " +
+            std::to_string(c.vezes) + "; END");
         fake.Responde("obterRotas", 200, Rotas({Rota("R-1", "ABC1D23")}));
         fake.Responde("obterItensRota", 200, Itens({{6002, 1}, {6001, 2}}));
         janela.janela->FormShow(nullptr);
         janela.janela->btnProcessaRetornoClick(nullptr);
         EXPECT_EQ(janela.lib.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\""), c.romaneios);
         EXPECT_EQ(janela.lib.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), c.romaneios);
-        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO), '') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""), c.vinculos);
-        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO), '') FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), c.vinculos);
+        EXPECT_EQ(
+            janela.lib.host.Text(
+                "SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO), '') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
+            c.vinculos);
+        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_PEDIDO), '') FROM \"VORDA_VEN.PEDIDO\" "
+                                       "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"),
+                  c.vinculos);
         EXPECT_EQ(janela.Textos().at(janela.Textos().size() - 2), "Atenção! Falha na Atualização de Rotas");
-        EXPECT_EQ(janela.lib.host.Text("SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = 'obterRotas'"),
-                  "01/12/2025 08:00:00");
+        EXPECT_EQ(
+            janela.lib.host.Text(
+                "SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = 'obterRotas'"),
+            "01/12/2025 08:00:00");
         EXPECT_FALSE(sqlite3_get_autocommit(janela.lib.host.db()) == 0) << "no transaction is left open";
     }
 }

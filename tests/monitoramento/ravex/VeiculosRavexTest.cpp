@@ -48,19 +48,25 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INA
 TEST_F(VeiculosRavex, TypeOwnerAndVehicleMissingAtRavexAreSentInTurn)
 {
     Envia(8);
-    EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "enviarTipoVeiculo", "localizarTransportadora", "enviarVeiculo"}));
+    EXPECT_EQ(ravex.Recursos(),
+              (Linhas{"Authenticate", "enviarTipoVeiculo", "localizarTransportadora", "enviarVeiculo"}));
     EXPECT_EQ(ravex.Chamadas()[2].alvo, "/api/transportadora/55.666.777%2F0001-24") << "the document is encoded";
     // The type body keeps the local decimal comma, the vehicle body has points.
-    EXPECT_EQ(Corpo("enviarTipoVeiculo").dump(),
-              R"({"nome":"Transportes Cerrado","peso":"1,5","cubagem":"1000","tara":"2,25","descricao":"","ehCavalo":false})");
-    EXPECT_EQ(Corpo("enviarVeiculo").dump(),
-              R"({"transportadoraId":"","tipoVeiculoId":"TV-1","frota":"F-8","placa":"ABC1D23","peso":"1.5","cubagem":"1000",)"
-              R"("tara":"2.25","eixos":"2","spot":false,"estrangeiro":false})");
+    EXPECT_EQ(
+        Corpo("enviarTipoVeiculo").dump(),
+        R"({"nome":"Transportes Cerrado","peso":"1,5","cubagem":"1000","tara":"2,25","descricao":"","ehCavalo":false})");
+    EXPECT_EQ(
+        Corpo("enviarVeiculo").dump(),
+        R"({"transportadoraId":"","tipoVeiculoId":"TV-1","frota":"F-8","placa":"ABC1D23","peso":"1.5","cubagem":"1000",)"
+        R"("tara":"2.25","eixos":"2","spot":false,"estrangeiro":false})");
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FRO.TIPO_FROTA\" WHERE CODIGO_TIPO = 1"), "TV-1");
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE CODIGO_EQUIPAMENTO = 8"), "VE-1");
-    EXPECT_EQ(Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.PROPRIETARIO\" WHERE CODIGO_PROPRIETARIO = 1"), "-");
+    EXPECT_EQ(
+        Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.PROPRIETARIO\" WHERE CODIGO_PROPRIETARIO = 1"),
+        "-");
     const auto linhas = w.Linhas();
-    EXPECT_NE(std::find(linhas.begin(), linhas.end(), LinhaDoLog{"Transportadora não localizada", ui::colors::Highlight, true}),
+    EXPECT_NE(std::find(linhas.begin(), linhas.end(),
+                        LinhaDoLog{"Transportadora não localizada", ui::colors::Highlight, true}),
               linhas.end());
     EXPECT_EQ(w.Logs().back(), "enviarVeiculo|VE-1 INCLUSÃO|8|Integração Concluida|0");
 }
@@ -70,7 +76,8 @@ TEST_F(VeiculosRavex, AnOwnerFoundAtRavexIsStoredAndTheVehicleIsNotSent)
     ravex.Responde("localizarTransportadora", 200, R"({"success":true,"id":"TR-1"})");
     Envia(8);
     EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "enviarTipoVeiculo", "localizarTransportadora"}));
-    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FRO.PROPRIETARIO\" WHERE CODIGO_PROPRIETARIO = 1"), "TR-1");
+    EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FRO.PROPRIETARIO\" WHERE CODIGO_PROPRIETARIO = 1"),
+              "TR-1");
     const auto textos = w.Textos();
     EXPECT_EQ(std::find(textos.begin(), textos.end(), "Transportadora não localizada"), textos.end());
 }
@@ -88,7 +95,8 @@ TEST_F(VeiculosRavex, AFailedVehicleDoesNotStopTheNextOfTheRun)
     ravex.RespondeUmaVez("enviarTipoVeiculo", 400, R"({"success":false})");
     Envia(8);
     EXPECT_EQ(w.Textos().back(), "Falha de Comunicação, verifique a URL no Cadastro de API");
-    EXPECT_EQ(w.Logs().back(), "enviarTipoVeiculo|Envio de Tipo Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1");
+    EXPECT_EQ(w.Logs().back(),
+              "enviarTipoVeiculo|Envio de Tipo Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1");
     ravex.Esquece();
     Envia(9);
     EXPECT_EQ(ravex.Recursos(), Linhas{"enviarVeiculo"}) << "the token is reused and the vehicle sent";
@@ -99,7 +107,9 @@ class CancelamentoRavex : public ::testing::Test {
 protected:
     CancelamentoRavex()
     {
-        w.lib.host.Exec("INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_INTEGRACAO_RAVEX) VALUES (40, 5, 'R 1/x')");
+        w.lib.host.Exec(
+            "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_INTEGRACAO_RAVEX) VALUES (40, "
+            "5, 'R 1/x')");
     }
     void Cancela() { w.janela->btnCancelaRotaClick(nullptr); }
     RavexFalso ravex;
@@ -136,7 +146,8 @@ TEST_F(CancelamentoRavex, AServerErrorAtTheRouteAsksNothingOfTheOrders)
     EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "cancelarRota"}));
     EXPECT_EQ(w.janela->vStatusCode, 500);
     EXPECT_EQ(w.Textos().back(), "Operation aborted");
-    EXPECT_EQ(w.Logs().back(), "cancelarRota|Cancelamento da Roteirização Pendente INCLUSÃO|40|Integração Pendente (Servidor)|1");
+    EXPECT_EQ(w.Logs().back(),
+              "cancelarRota|Cancelamento da Roteirização Pendente INCLUSÃO|40|Integração Pendente (Servidor)|1");
 }
 
 }  // namespace

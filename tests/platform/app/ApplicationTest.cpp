@@ -14,13 +14,15 @@ namespace {
 struct Logged : Form {
     using Form::Form;
     static inline std::vector<std::string>* log = nullptr;
-    void BeforeDestruction() override {
+    void BeforeDestruction() override
+    {
         log->push_back(Name());
         Form::BeforeDestruction();
     }
 };
 
-TEST(Application, FreesItsGlobalsInTheOrderGivenAndTheRestLastCreatedFirst) {
+TEST(Application, FreesItsGlobalsInTheOrderGivenAndTheRestLastCreatedFirst)
+{
     std::vector<std::string> freed;
     Logged::log = &freed;
     Logged *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
@@ -40,7 +42,8 @@ TEST(Application, FreesItsGlobalsInTheOrderGivenAndTheRestLastCreatedFirst) {
 
 class Hooked : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form = application.CreateOwned<Form>();
         form->SetName("F");
         button = new Button(form);
@@ -55,11 +58,11 @@ protected:
     Button* button = nullptr;
 };
 
-TEST_F(Hooked, TheSilentAbortReachesNoHandlerAndOtherErrorsReachTheHook) {
+TEST_F(Hooked, TheSilentAbortReachesNoHandlerAndOtherErrorsReachTheHook)
+{
     std::vector<std::string> reported;
-    application.SetOnException([&](Component* sender, const std::exception& e) {
-        reported.push_back(sender->Name() + ": " + e.what());
-    });
+    application.SetOnException(
+        [&](Component* sender, const std::exception& e) { reported.push_back(sender->Name() + ": " + e.what()); });
     button->OnClick = [](Component*) { app::Abort(); };
     user.Click("B").RunPending();
     EXPECT_TRUE(reported.empty());
@@ -69,7 +72,8 @@ TEST_F(Hooked, TheSilentAbortReachesNoHandlerAndOtherErrorsReachTheHook) {
     EXPECT_TRUE(user.Boxes().empty());
 }
 
-TEST_F(Hooked, WithoutAHookTheStandardErrorBoxShowsTheMessage) {
+TEST_F(Hooked, WithoutAHookTheStandardErrorBoxShowsTheMessage)
+{
     button->OnClick = [](Component*) { throw std::runtime_error("Falhou"); };
     user.ExpectBox("Falhou.", mrOk).Click("B").RunPending();
     EXPECT_EQ(user.Boxes().at(0).request.caption, "Vorda");
@@ -77,7 +81,8 @@ TEST_F(Hooked, WithoutAHookTheStandardErrorBoxShowsTheMessage) {
     user.Verify();
 }
 
-TEST_F(Hooked, AScriptFailureInsideAHandlerIsNeverSwallowedByTheHook) {
+TEST_F(Hooked, AScriptFailureInsideAHandlerIsNeverSwallowedByTheHook)
+{
     int hooked = 0;
     application.SetOnException([&](Component*, const std::exception&) { ++hooked; });
     button->OnClick = [](Component*) { ShowMessage("nobody expects this"); };
@@ -86,7 +91,8 @@ TEST_F(Hooked, AScriptFailureInsideAHandlerIsNeverSwallowedByTheHook) {
     EXPECT_EQ(hooked, 0);
 }
 
-TEST_F(Hooked, AHookBoundToAComponentGoesWithIt) {
+TEST_F(Hooked, AHookBoundToAComponentGoesWithIt)
+{
     Form* errorDialog = application.CreateOwned<Form>();
     application.SetOnException([](Component*, const std::exception&) {}, errorDialog);
     EXPECT_TRUE(application.HasOnException());
@@ -94,9 +100,11 @@ TEST_F(Hooked, AHookBoundToAComponentGoesWithIt) {
     EXPECT_FALSE(application.HasOnException());
 }
 
-TEST_F(Hooked, ACreateHandlerThatFailsIsReportedAndTheFormStillExists) {
+TEST_F(Hooked, ACreateHandlerThatFailsIsReportedAndTheFormStillExists)
+{
     struct Failing : Form {
-        explicit Failing(Component* owner) : Form(owner) {
+        explicit Failing(Component* owner) : Form(owner)
+        {
             OnCreate = [](Component*) { throw std::runtime_error("no table"); };
         }
     };

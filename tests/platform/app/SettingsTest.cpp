@@ -19,7 +19,8 @@ namespace {
 
 using Row = std::tuple<std::string, bool, std::string>;  // name, secret, meaning
 
-std::set<Row> ReadmeSettings() {
+std::set<Row> ReadmeSettings()
+{
     std::ifstream readme(std::filesystem::path(VORDA_SOURCE_DIR) / "README.md");
     EXPECT_TRUE(readme) << "README.md not found";
     static const std::regex row(R"(^\| `([^`]+)` \| (yes)? \| (.*) \|$)");
@@ -44,7 +45,8 @@ private:
     const char* name_;
 };
 
-TEST(Settings, TheReadmeTableListsEverySettingWithItsMeaning) {
+TEST(Settings, TheReadmeTableListsEverySettingWithItsMeaning)
+{
     std::set<Row> registry;
     std::set<std::string> names;
     for (const auto& s : app::Settings()) {
@@ -54,7 +56,8 @@ TEST(Settings, TheReadmeTableListsEverySettingWithItsMeaning) {
     EXPECT_EQ(ReadmeSettings(), registry);
 }
 
-TEST(Settings, UnsetOrEmptyReadsAsTheDefaultAndAnUnknownNameIsRefused) {
+TEST(Settings, UnsetOrEmptyReadsAsTheDefaultAndAnUnknownNameIsRefused)
+{
     ::unsetenv("VORDA_PRINT_DIR");
     EXPECT_EQ(app::SettingIfSet("VORDA_PRINT_DIR"), std::nullopt);
     {
@@ -67,7 +70,8 @@ TEST(Settings, UnsetOrEmptyReadsAsTheDefaultAndAnUnknownNameIsRefused) {
     EXPECT_THROW(app::SettingValue("VORDA_NO_SUCH_SETTING"), std::invalid_argument);
 }
 
-TEST(Settings, ASecretOnceReadIsMaskedInEveryMessageAndAPlainOneIsNot) {
+TEST(Settings, ASecretOnceReadIsMaskedInEveryMessageAndAPlainOneIsNot)
+{
     struct Case {
         const char* name;
         const char* value;

@@ -12,8 +12,9 @@ class CachedUpdatesTest : public ::testing::Test, public test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        Exec("CREATE TABLE \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO NUMBER(9) PRIMARY KEY, "
-             "NOME_FANTAZIA VARCHAR2(40), TOTAL_PESO NUMBER(12,3))");
+        Exec(
+            "CREATE TABLE \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO NUMBER(9) PRIMARY KEY, "
+            "NOME_FANTAZIA VARCHAR2(40), TOTAL_PESO NUMBER(12,3))");
         Exec("CREATE TABLE \"VORDA_FIN.CLIENTE\" (CODIGO NUMBER(9) PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60))");
         Exec("INSERT INTO \"VORDA_VEN.PEDIDO\" VALUES (10, 'Mercado A', 1.5), (20, 'Mercado B', 2), (30, NULL, 3)");
         Exec("INSERT INTO \"VORDA_FIN.CLIENTE\" VALUES (10, 'Cliente Dez')");
@@ -25,7 +26,12 @@ protected:
         pedidos.Open();
     }
 
-    std::string Pedidos() { return Scalar("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || IFNULL(NOME_FANTAZIA, '-'), ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1)"); }
+    std::string Pedidos()
+    {
+        return Scalar(
+            "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || IFNULL(NOME_FANTAZIA, '-'), ' ') FROM (SELECT * FROM "
+            "\"VORDA_VEN.PEDIDO\" ORDER BY 1)");
+    }
 
     Query pedidos{&db};
 };
@@ -159,8 +165,9 @@ TEST_F(CachedUpdatesTest, ProviderFlagsDecideWhatIsWrittenAndHowTheRowIsFound)
     q.FieldByName("TOTAL_PESO").SetAsFloat(99);
     q.Post();
     q.ApplyUpdates();
-    EXPECT_EQ(Scalar("SELECT NOME_FANTAZIA || '/' || TOTAL_PESO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 10"),
-              "Chave/1,5");  // the session's NLS decimal character
+    EXPECT_EQ(
+        Scalar("SELECT NOME_FANTAZIA || '/' || TOTAL_PESO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 10"),
+        "Chave/1,5");  // the session's NLS decimal character
 }
 
 TEST_F(CachedUpdatesTest, ARowChangedByAnotherSessionIsNotOverwritten)

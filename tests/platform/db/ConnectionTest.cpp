@@ -90,8 +90,8 @@ TEST(Connection, AnAttachedHandleIsTheOwnersSessionAndIsNeverClosed)
         int connects = 0;
         db.AfterConnect = [&](Database&) { ++connects; };
         db.AttachHandle(host);
-        EXPECT_EQ(connects, 0);               // attaching is no connect
-        EXPECT_TRUE(db.InTransaction());      // the host's transaction
+        EXPECT_EQ(connects, 0);                        // attaching is no connect
+        EXPECT_TRUE(db.InTransaction());               // the host's transaction
         EXPECT_EQ(NlsOf(host).decimalCharacter, '.');  // its settings survive the attach
         EXPECT_EQ(CountRows(db, "T"), 1);
         EXPECT_THROW(db.StartTransaction(), DbError);

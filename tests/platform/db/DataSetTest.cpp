@@ -29,8 +29,7 @@ protected:
     std::vector<std::string> Column(const char* field)
     {
         std::vector<std::string> values;
-        for (table.First(); !table.Eof(); table.Next())
-            values.push_back(table.FieldByName(field).AsString());
+        for (table.First(); !table.Eof(); table.Next()) values.push_back(table.FieldByName(field).AsString());
         return values;
     }
 
@@ -74,7 +73,11 @@ TEST_F(DataSetTest, LocateFindsByOneOrSeveralFieldsWithTheOptions)
         {"CLIENTE", {Variant::String("padaria central")}, LocateOption::None, true, 2},
         {"CLIENTE", {Variant::String("PADARIA CENTRAL")}, LocateOption::None, false, 0},
         {"cliente", {Variant::String("PADARIA CENTRAL")}, LocateOption::CaseInsensitive, true, 2},
-        {"CLIENTE", {Variant::String("padaria são")}, LocateOption::CaseInsensitive | LocateOption::PartialKey, true, 3},
+        {"CLIENTE",
+         {Variant::String("padaria são")},
+         LocateOption::CaseInsensitive | LocateOption::PartialKey,
+         true,
+         3},
         {"CLIENTE", {Variant::String("água")}, LocateOption::CaseInsensitive | LocateOption::PartialKey, true, 1},
         {"CLIENTE", {Variant::String("Padaria")}, LocateOption::PartialKey, true, 3},
         {"PEDIDO", {Variant::String("2")}, LocateOption::None, true, 2},  // a code typed as text
@@ -198,8 +201,7 @@ TEST_F(DataSetTest, EventsComeInTheHostsOrder)
 TEST_F(DataSetTest, ARefusedPostKeepsTheRecordInEdit)
 {
     table.BeforePost = [](DataSet& ds) {
-        if (ds.FieldByName("VALOR").AsFloat() < 0)
-            throw DbError("Valor negativo");
+        if (ds.FieldByName("VALOR").AsFloat() < 0) throw DbError("Valor negativo");
     };
     table.First();
     table.Edit();
@@ -254,8 +256,7 @@ public:
     void StateChanged() override { events.push_back("state"); }
     void UpdateData() override
     {
-        if (!pending.empty())
-            GetDataSet()->FieldByName("CLIENTE").SetAsString(pending);
+        if (!pending.empty()) GetDataSet()->FieldByName("CLIENTE").SetAsString(pending);
         pending.clear();
     }
 };
@@ -283,8 +284,7 @@ TEST_F(DataSetTest, DataSourceTellsItsControlsOfMovesStatesAndChanges)
     link.events.clear();
     dataChanges = 0;
     table.DisableControls();
-    for (table.First(); !table.Eof(); table.Next()) {
-    }
+    for (table.First(); !table.Eof(); table.Next()) {}
     EXPECT_TRUE(link.events.empty());
     table.EnableControls();
     EXPECT_EQ(dataChanges, 1);

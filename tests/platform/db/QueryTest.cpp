@@ -12,17 +12,18 @@ class QueryTest : public ::testing::Test, public test::DatabaseFixture {
 protected:
     void SetUp() override
     {
-        Exec("CREATE TABLE CLIENTE (CODIGO NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), LIMITE NUMBER(12,2), "
-             "SITUACAO NUMBER(2), CADASTRO DATE, TOTAL NUMBER)");
-        Exec("INSERT INTO CLIENTE VALUES (1, 'Ana', 100.5, 1, 45000.5, 10), (2, 'bruno', NULL, 2, NULL, NULL), "
-             "(3, 'Carla', 0, 1, 45001, 3)");
+        Exec(
+            "CREATE TABLE CLIENTE (CODIGO NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), LIMITE NUMBER(12,2), "
+            "SITUACAO NUMBER(2), CADASTRO DATE, TOTAL NUMBER)");
+        Exec(
+            "INSERT INTO CLIENTE VALUES (1, 'Ana', 100.5, 1, 45000.5, 10), (2, 'bruno', NULL, 2, NULL, NULL), "
+            "(3, 'Carla', 0, 1, 45001, 3)");
     }
 
     void SetSql(Query& q, std::initializer_list<std::string> lines)
     {
         q.SQL.Clear();
-        for (const std::string& line : lines)
-            q.SQL.Add(line);
+        for (const std::string& line : lines) q.SQL.Add(line);
     }
 };
 
@@ -101,11 +102,10 @@ TEST_F(QueryTest, FieldTypesFollowTheDeclaredTypes)
         int size;
     };
     const Expected expected[] = {
-        {"CODIGO", FieldType::Integer, 0},   {"NOME", FieldType::String, 40},
-        {"LIMITE", FieldType::Float, 0},     {"SITUACAO", FieldType::SmallInt, 0},
-        {"CADASTRO", FieldType::DateTime, 0}, {"TOTAL", FieldType::Float, 0},
-        {"DOBRO", FieldType::Float, 0},      {"SELECIONADO", FieldType::Float, 0},
-        {"ROTULO", FieldType::String, 6},    {"NADA", FieldType::String, 1},
+        {"CODIGO", FieldType::Integer, 0},    {"NOME", FieldType::String, 40},      {"LIMITE", FieldType::Float, 0},
+        {"SITUACAO", FieldType::SmallInt, 0}, {"CADASTRO", FieldType::DateTime, 0}, {"TOTAL", FieldType::Float, 0},
+        {"DOBRO", FieldType::Float, 0},       {"SELECIONADO", FieldType::Float, 0}, {"ROTULO", FieldType::String, 6},
+        {"NADA", FieldType::String, 1},
     };
     ASSERT_EQ(q.FieldCount(), std::size(expected));
     for (const Expected& e : expected) {
@@ -129,7 +129,7 @@ TEST_F(QueryTest, DatabaseTypeMappingComesFirst)
 {
     db.TypeMap = [](const DeclaredType& t) {
         return t.name == "NUMBER" && t.scale <= 0 && t.precision >= 0 && t.precision <= 2 ? FieldType::ShortInt
-                                                                                           : FieldType::Unknown;
+                                                                                          : FieldType::Unknown;
     };
     Query q(&db);
     SetSql(q, {"SELECT SITUACAO, CODIGO, SYSDATE AGORA FROM CLIENTE"});
@@ -159,7 +159,9 @@ TEST_F(QueryTest, AReopenedQuerySeesWhatChangedItsColumns)
     EXPECT_EQ(q.FieldByName("SITUACAO").Size(), 3);
     q.Close();
 
-    db.TypeMap = [](const DeclaredType& t) { return t.name == "NUMBER" && t.precision == 12 ? FieldType::Currency : FieldType::Unknown; };
+    db.TypeMap = [](const DeclaredType& t) {
+        return t.name == "NUMBER" && t.precision == 12 ? FieldType::Currency : FieldType::Unknown;
+    };
     q.Open();
     EXPECT_EQ(q.FieldByName("LIMITE").DataType(), FieldType::Currency);
     EXPECT_EQ(q.FieldByName("SITUACAO").DataType(), FieldType::String);  // the declared type comes first
@@ -203,8 +205,7 @@ TEST_F(QueryTest, NavigatesLikeTheHostsDatasets)
     EXPECT_FALSE(q.Eof());
     EXPECT_EQ(q.RecNo(), 1);
     std::vector<int> seen;
-    for (q.First(); !q.Eof(); q.Next())
-        seen.push_back(q.FieldByName("CODIGO").AsInteger());
+    for (q.First(); !q.Eof(); q.Next()) seen.push_back(q.FieldByName("CODIGO").AsInteger());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(q.RecNo(), 3);  // Eof stays on the last record
     q.Prior();

@@ -16,7 +16,10 @@ class TransactionTest : public ::testing::Test, public test::DatabaseFixture {
 protected:
     void SetUp() override { Exec("CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME TEXT)"); }
     sqlite3* Handle() const { return db.Handle(); }
-    std::string Ids() { return Scalar("SELECT IFNULL(GROUP_CONCAT(ID, ' '), '-') FROM (SELECT ID FROM T ORDER BY ID)"); }
+    std::string Ids()
+    {
+        return Scalar("SELECT IFNULL(GROUP_CONCAT(ID, ' '), '-') FROM (SELECT ID FROM T ORDER BY ID)");
+    }
     void Insert(int id) const { Exec("INSERT INTO T (ID) VALUES (" + std::to_string(id) + ")"); }
 };
 
@@ -26,8 +29,7 @@ TEST_F(TransactionTest, ATransactionLeftByAnExceptionIsRolledBackAndACommittedOn
         Transaction transaction(Handle());
         Insert(1);
         throw std::runtime_error("failure half-way");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(Ids(), "-");
 

@@ -32,8 +32,7 @@ TEST(Variant, TextFormsFollowTheHostsFormat)
         {Variant::DateTime(text::EncodeDateTime({2024, 3, 5, 14, 7, 9})), "05/03/2024 14:07:09"},
         {Variant::String("Olá"), "Olá"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(c.value.AsString(), c.text) << VarTypeName(c.value.Type());
+    for (const TextCase& c : cases) EXPECT_EQ(c.value.AsString(), c.text) << VarTypeName(c.value.Type());
     EXPECT_EQ(Variant::Double(2.75).AsString('.'), "2.75");
 }
 

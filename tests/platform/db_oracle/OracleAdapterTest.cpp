@@ -88,11 +88,13 @@ const TranslationCase kTranslations[] = {
     {"SELECT CASE WHEN a = 1 THEN 'x' || b ELSE c END || 'y' FROM t",
      "SELECT vorda_concat(CASE WHEN a = 1 THEN vorda_concat('x', b) ELSE c END, 'y') FROM t"},
     {"SELECT 1 FROM t WHERE a.x = b.y || :z AND c = 1", "SELECT 1 FROM t WHERE a.x = vorda_concat(b.y, :z) AND c = 1"},
-    {"SELECT SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE FROM VORDA_FIS.MODALIDADE_FRETE_NFE",
+    {"SELECT SUBSTR(CODIGO_MODALIDADE_FRETE||' - '||DESCRICAO,1,120) DESC_MODALIDADE FROM "
+     "VORDA_FIS.MODALIDADE_FRETE_NFE",
      "SELECT SUBSTR(vorda_concat(CODIGO_MODALIDADE_FRETE,' - ',DESCRICAO),1,120) DESC_MODALIDADE FROM "
      "\"VORDA_FIS.MODALIDADE_FRETE_NFE\" MODALIDADE_FRETE_NFE"},
     // division as Oracle's NUMBER divides
-    {"SELECT a / b * c / d, COUNT(*), P.* FROM t P", "SELECT vorda_div(vorda_div(a, b) * c, d), COUNT(*), P.* FROM t P"},
+    {"SELECT a / b * c / d, COUNT(*), P.* FROM t P",
+     "SELECT vorda_div(vorda_div(a, b) * c, d), COUNT(*), P.* FROM t P"},
     {"SELECT SYSDATE - 1/24 X, -x / 2 FROM DUAL", "SELECT vorda_sysdate() - vorda_div(1,24) X, vorda_div(-x, 2)"},
     {"SELECT (a + b) / 2 || ' kg' FROM t", "SELECT vorda_concat(vorda_div((a + b), 2), ' kg') FROM t"},
     // MINUS, date literals, TRIM ... FROM
@@ -195,7 +197,8 @@ TEST(OracleAdapter, RefusesWhatItCannotTranslateNamingTheConstruct)
             ADD_FAILURE() << "translated: " << c.oracle;
         } catch (const DbError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find("Oracle construct not supported by the host database: "), std::string::npos) << message;
+            EXPECT_NE(message.find("Oracle construct not supported by the host database: "), std::string::npos)
+                << message;
             EXPECT_NE(message.find(c.construct), std::string::npos) << c.oracle << " -> " << message;
         }
     }
@@ -208,23 +211,23 @@ TEST(OracleAdapter, RefusesUnterminatedText)
     EXPECT_THROW(TranslateOracle("SELECT 1 /* FROM DUAL"), DbError);
     // Unbalanced text reaches SQLite, which names the syntax error; the adapter must not fail.
     for (const char* broken : {"SELECT f(a || b", "SELECT CASE WHEN a THEN b || c", "SELECT CAST(x AS", "SELECT (a / b",
-                               "BEGIN X.Y(1; END;", "SELECT TRIM(LEADING 'x' FROM",
-                               "SELECT TRIM(LEADING 'x' FROM)", "SELECT CAST(AS INT)", "SELECT CAST(x AS VARCHAR2(10)",
-                               "SELECT a FROM t ORDER BY", "SELECT VORDA.", "BEGIN", "SET ROLE", "DELETE", "UPDATE"})
+                               "BEGIN X.Y(1; END;", "SELECT TRIM(LEADING 'x' FROM", "SELECT TRIM(LEADING 'x' FROM)",
+                               "SELECT CAST(AS INT)", "SELECT CAST(x AS VARCHAR2(10)", "SELECT a FROM t ORDER BY",
+                               "SELECT VORDA.", "BEGIN", "SET ROLE", "DELETE", "UPDATE"})
         try {
             TranslateOracle(broken);
-        } catch (const DbError&) {
-        }
+        } catch (const DbError&) {}
 }
 
 // Any run of tokens either translates or raises DbError: the rewrites look ahead and splice
 // tokens, and a statement cut short anywhere must not make them read past its end.
 TEST(OracleAdapter, SurvivesArbitraryTokenRuns)
 {
-    const char* vocabulary[] = {"SELECT", "FROM", "DUAL", "WHERE", "ORDER", "BY", "DESC", "(", ")", ",", "||", "/",
-                                "*", "-", "+", "CASE", "WHEN", "THEN", "END", "VORDA", ".", "PKG", "NEXTVAL", "CAST",
-                                "AS", "VARCHAR2", "TRIM", "LEADING", "DELETE", "UPDATE", "SET", "=", "''", "'x'",
-                                ":p", "1", "SYSDATE", "USER", "BEGIN", ";", "DATE", "x", "NULLS", "JOIN", "ON"};
+    const char* vocabulary[] = {"SELECT",  "FROM",   "DUAL",   "WHERE", "ORDER",   "BY",   "DESC",  "(",        ")",
+                                ",",       "||",     "/",      "*",     "-",       "+",    "CASE",  "WHEN",     "THEN",
+                                "END",     "VORDA",  ".",      "PKG",   "NEXTVAL", "CAST", "AS",    "VARCHAR2", "TRIM",
+                                "LEADING", "DELETE", "UPDATE", "SET",   "=",       "''",   "'x'",   ":p",       "1",
+                                "SYSDATE", "USER",   "BEGIN",  ";",     "DATE",    "x",    "NULLS", "JOIN",     "ON"};
     std::mt19937 random(12345);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(vocabulary) - 1), length(1, 14);
     for (int n = 0; n < 5000; ++n) {
@@ -232,8 +235,7 @@ TEST(OracleAdapter, SurvivesArbitraryTokenRuns)
         for (std::size_t k = length(random); k > 0; --k) sql += std::string(vocabulary[pick(random)]) + " ";
         try {
             TranslateOracle(sql);
-        } catch (const DbError&) {
-        }
+        } catch (const DbError&) {}
     }
 }
 

@@ -19,7 +19,8 @@ class OracleStatements : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Stub("vorda_user", 0, [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_text(c, "ALICE", -1, SQLITE_STATIC); });
+        Stub("vorda_user", 0,
+             [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_text(c, "ALICE", -1, SQLITE_STATIC); });
         Stub("vorda_nextval", 1, [](sqlite3_context* c, int, sqlite3_value** v) {
             auto& host = *static_cast<std::map<std::string, int>*>(sqlite3_user_data(c));
             sqlite3_result_int(c, ++host[reinterpret_cast<const char*>(sqlite3_value_text(v[0]))]);
@@ -33,16 +34,16 @@ protected:
             auto& host = *static_cast<std::map<std::string, int>*>(sqlite3_user_data(c));
             sqlite3_result_int(c, host["company"]);
         });
-        Stub("\"VORDA.PERMISSAO_EMPRESA\"", 1, [](sqlite3_context* c, int, sqlite3_value** v) {
-            sqlite3_result_int(c, sqlite3_value_int(v[0]) != 3);
-        });
-        db.Run("CREATE TABLE \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA INTEGER, RAZAO_SOCIAL TEXT);"
-               "INSERT INTO \"VORDA_FIS.EMPRESA\" VALUES (12, 'BETA'), (1, 'ALFA'), (3, 'GAMA');"
-               "CREATE TABLE \"VORDA.VORDA_SESSION\" (name TEXT, n_value INTEGER, c_value TEXT);"
-               "INSERT INTO \"VORDA.VORDA_SESSION\" VALUES ('*BDE*LANGUAGE', 2, '2'), ('*BDE*SERVER NAME', 1, 'X'),"
-               " ('*bde*lower', 3, 'y'), ('OTHER', 4, 'z');"
-               "CREATE TABLE \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO INTEGER, ORDEM_CARREGAMENTO INTEGER);"
-               "INSERT INTO \"VORDA_VEN.PEDIDO\" VALUES (1, 1), (2, NULL), (3, 3);");
+        Stub("\"VORDA.PERMISSAO_EMPRESA\"", 1,
+             [](sqlite3_context* c, int, sqlite3_value** v) { sqlite3_result_int(c, sqlite3_value_int(v[0]) != 3); });
+        db.Run(
+            "CREATE TABLE \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA INTEGER, RAZAO_SOCIAL TEXT);"
+            "INSERT INTO \"VORDA_FIS.EMPRESA\" VALUES (12, 'BETA'), (1, 'ALFA'), (3, 'GAMA');"
+            "CREATE TABLE \"VORDA.VORDA_SESSION\" (name TEXT, n_value INTEGER, c_value TEXT);"
+            "INSERT INTO \"VORDA.VORDA_SESSION\" VALUES ('*BDE*LANGUAGE', 2, '2'), ('*BDE*SERVER NAME', 1, 'X'),"
+            " ('*bde*lower', 3, 'y'), ('OTHER', 4, 'z');"
+            "CREATE TABLE \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO INTEGER, ORDEM_CARREGAMENTO INTEGER);"
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" VALUES (1, 1), (2, NULL), (3, 3);");
     }
 
     template <typename F>
@@ -50,10 +51,10 @@ protected:
     {
         std::string name = quotedOrPlainName;
         if (name.front() == '"') name = name.substr(1, name.size() - 2);
-        ASSERT_EQ(sqlite3_create_function(db.Handle(), name.c_str(), args, SQLITE_UTF8, &state,
-                                          static_cast<void (*)(sqlite3_context*, int, sqlite3_value**)>(f), nullptr,
-                                          nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_create_function(db.Handle(), name.c_str(), args, SQLITE_UTF8, &state,
+                                    static_cast<void (*)(sqlite3_context*, int, sqlite3_value**)>(f), nullptr, nullptr),
+            SQLITE_OK);
     }
 
     testing::OracleTestDb db;

@@ -20,8 +20,7 @@ public:
     OracleTestDb()
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open(":memory:", &db) != SQLITE_OK)
-            throw std::runtime_error("cannot open an in-memory database");
+        if (sqlite3_open(":memory:", &db) != SQLITE_OK) throw std::runtime_error("cannot open an in-memory database");
         db_.reset(db);
         RegisterOracleFunctions(db);
     }
@@ -37,8 +36,7 @@ public:
             sqlite3_stmt* raw = nullptr;
             if (sqlite3_prepare_v2(db_.get(), tail, -1, &raw, &tail) != SQLITE_OK)
                 throw std::runtime_error(sqlite3_errmsg(db_.get()));
-            if (!raw)
-                break;
+            if (!raw) break;
             std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, sqlite3_finalize);
             rows.clear();
             int rc;
@@ -47,8 +45,7 @@ public:
                 for (int i = 0; i < sqlite3_column_count(raw); ++i) row.push_back(Render(raw, i));
                 rows.push_back(std::move(row));
             }
-            if (rc != SQLITE_DONE)
-                throw std::runtime_error(sqlite3_errmsg(db_.get()));
+            if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_.get()));
         }
         return rows;
     }
@@ -76,14 +73,17 @@ private:
     static std::string Render(sqlite3_stmt* stmt, int column)
     {
         switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_NULL: return "NULL";
-        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, column));
-        case SQLITE_FLOAT: {
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.15g", sqlite3_column_double(stmt, column));
-            return buf;
-        }
-        default: return "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))) + "'";
+            case SQLITE_NULL:
+                return "NULL";
+            case SQLITE_INTEGER:
+                return std::to_string(sqlite3_column_int64(stmt, column));
+            case SQLITE_FLOAT: {
+                char buf[40];
+                std::snprintf(buf, sizeof buf, "%.15g", sqlite3_column_double(stmt, column));
+                return buf;
+            }
+            default:
+                return "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))) + "'";
         }
     }
 

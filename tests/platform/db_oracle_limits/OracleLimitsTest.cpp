@@ -29,8 +29,8 @@ std::set<std::pair<std::string, int>> FunctionsOf(OracleTestDb& db)
 // Awkward arguments: NULL, the empty text and blob, huge, tiny and negative numbers, infinity,
 // a date, masks and patterns.
 const std::vector<std::string> kAwkwardArguments = {
-    "NULL", "''", "X''", "'abc'", "0", "-1", "1e18", "-1e300", "1e999", "0.5", "vorda_sysdate()",
-    "'9G999D99'", "'dd/mm/yyyy'", "'%_'",
+    "NULL",   "''",    "X''", "'abc'",           "0",          "-1",           "1e18",
+    "-1e300", "1e999", "0.5", "vorda_sysdate()", "'9G999D99'", "'dd/mm/yyyy'", "'%_'",
 };
 
 void CallEveryCombination(OracleTestDb& db, const std::string& name, int arguments, std::vector<std::string>& args)
@@ -64,8 +64,7 @@ TEST(OracleFunctionLimits, EveryFunctionAnswersEveryAwkwardArgument)
     OracleTestDb db;
     std::size_t tried = 0;
     for (const auto& [name, narg] : FunctionsOf(db)) {
-        if (builtIn.count({name, narg}))
-            continue;
+        if (builtIn.count({name, narg})) continue;
         // Functions of any number of arguments are tried with one to three.
         for (int arguments = narg < 0 ? 1 : narg; arguments <= (narg < 0 ? 3 : narg); ++arguments) {
             std::vector<std::string> args;
@@ -80,12 +79,8 @@ TEST(OracleFunctionLimits, EmptyPadsAndSearchesEndWithOraclesAnswer)
 {
     OracleTestDb db;
     const std::pair<const char*, const char*> cases[] = {
-        {"RPAD('ab', 5, X'')", "NULL"},
-        {"LPAD('ab', 5, X'')", "NULL"},
-        {"RPAD('ab', 5, '')", "NULL"},
-        {"LPAD('ab', 4, 'xy')", "'xyab'"},
-        {"REPLACE('abc', X'', 'z')", "'abc'"},
-        {"REPLACE('abc', 'b', X'')", "'ac'"},
+        {"RPAD('ab', 5, X'')", "NULL"},    {"LPAD('ab', 5, X'')", "NULL"},        {"RPAD('ab', 5, '')", "NULL"},
+        {"LPAD('ab', 4, 'xy')", "'xyab'"}, {"REPLACE('abc', X'', 'z')", "'abc'"}, {"REPLACE('abc', 'b', X'')", "'ac'"},
     };
     for (const auto& [expression, expected] : cases) EXPECT_EQ(db.Eval(expression), expected) << expression;
 }

@@ -23,7 +23,8 @@ protected:
     LocalHttpServer server;
     HttpClient client;
 
-    HttpRequest Request(Method method, const std::string& path) {
+    HttpRequest Request(Method method, const std::string& path)
+    {
         HttpRequest r;
         r.method = method;
         r.url = server.Url(path);
@@ -31,7 +32,8 @@ protected:
     }
 };
 
-TEST_F(HttpClientTest, EachMethodSendsItsBodyAndReadsStatusHeadersAndBody) {
+TEST_F(HttpClientTest, EachMethodSendsItsBodyAndReadsStatusHeadersAndBody)
+{
     const auto echo = [](const httplib::Request& req, httplib::Response& res) {
         res.status = 201;
         res.set_header("X-Method", req.method);
@@ -68,7 +70,8 @@ TEST_F(HttpClientTest, EachMethodSendsItsBodyAndReadsStatusHeadersAndBody) {
     }
 }
 
-TEST_F(HttpClientTest, ErrorStatusIsAResponseNotAnException) {
+TEST_F(HttpClientTest, ErrorStatusIsAResponseNotAnException)
+{
     server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("not here", "text/plain");
@@ -79,7 +82,8 @@ TEST_F(HttpClientTest, ErrorStatusIsAResponseNotAnException) {
     EXPECT_EQ(response.body, "not here");
 }
 
-TEST_F(HttpClientTest, BasicAuthenticationReachesTheServer) {
+TEST_F(HttpClientTest, BasicAuthenticationReachesTheServer)
+{
     server.Server().Get("/private", [](const httplib::Request& req, httplib::Response& res) {
         // "usuário:s3nh@:x" in base64
         const bool ok = req.get_header_value("Authorization") == "Basic dXN1w6FyaW86czNuaEA6eA==";
@@ -94,7 +98,8 @@ TEST_F(HttpClientTest, BasicAuthenticationReachesTheServer) {
     EXPECT_EQ(client.Send(request).status, 401);
 }
 
-TEST_F(HttpClientTest, ReadTimeOutEndsASilentServerWithATimeoutError) {
+TEST_F(HttpClientTest, ReadTimeOutEndsASilentServerWithATimeoutError)
+{
     server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.set_content("late", "text/plain");
@@ -113,8 +118,10 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASilentServerWithATimeoutError) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 }
 
-TEST_F(HttpClientTest, ReadTimeOutAlsoEndsASilentServerOnAKeptConnection) {
-    server.Server().Get("/fast", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+TEST_F(HttpClientTest, ReadTimeOutAlsoEndsASilentServerOnAKeptConnection)
+{
+    server.Server().Get("/fast",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.set_content("late", "text/plain");
@@ -133,7 +140,8 @@ TEST_F(HttpClientTest, ReadTimeOutAlsoEndsASilentServerOnAKeptConnection) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 }
 
-TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange) {
+TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange)
+{
     server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.set_content("late", "text/plain");
@@ -149,7 +157,8 @@ TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange) {
     }
 }
 
-TEST_F(HttpClientTest, RefusedConnectionNamesTheUrlAndMasksEverySecret) {
+TEST_F(HttpClientTest, RefusedConnectionNamesTheUrlAndMasksEverySecret)
+{
     HttpRequest request;
     const int port = vorda::test::UnusedLoopbackPort();
     request.url = "http://joao:Segredo1@127.0.0.1:" + std::to_string(port) + "/api?token=Tok%2Fen&id=7";
@@ -169,15 +178,16 @@ TEST_F(HttpClientTest, RefusedConnectionNamesTheUrlAndMasksEverySecret) {
     }
 }
 
-TEST_F(HttpClientTest, RedirectsAreFollowedUnlessTurnedOff) {
+TEST_F(HttpClientTest, RedirectsAreFollowedUnlessTurnedOff)
+{
     server.Server().Get("/old", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("/new", 302);
         res.set_header("X-Hop", "old");
     });
-    server.Server().Get("/new", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("arrived", "text/plain");
-    });
-    server.Server().Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
+    server.Server().Get(
+        "/new", [](const httplib::Request&, httplib::Response& res) { res.set_content("arrived", "text/plain"); });
+    server.Server().Get("/loop",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
     server.Start();
 
     const auto followed = client.Send(Request(Method::Get, "/old"));
@@ -200,7 +210,8 @@ TEST_F(HttpClientTest, RedirectsAreFollowedUnlessTurnedOff) {
     }
 }
 
-TEST_F(HttpClientTest, ValuesPlacedIntoPathAndQueryArriveUnchanged) {
+TEST_F(HttpClientTest, ValuesPlacedIntoPathAndQueryArriveUnchanged)
+{
     std::string target, gotQuery, gotOther;
     server.Server().Get(".*", [&](const httplib::Request& req, httplib::Response&) {
         target = req.target;
@@ -210,10 +221,8 @@ TEST_F(HttpClientTest, ValuesPlacedIntoPathAndQueryArriveUnchanged) {
     server.Start();
     const std::string segment = "São Paulo/SP?x=1#a";
     const std::string query = "a&b=c+d %25 ç#";
-    const auto url = UrlBuilder(server.Url("/cidades/{cidade}/ceps?uf=SP"))
-                         .Replace("{cidade}", segment)
-                         .Query("nome", query)
-                         .Str();
+    const auto url =
+        UrlBuilder(server.Url("/cidades/{cidade}/ceps?uf=SP")).Replace("{cidade}", segment).Query("nome", query).Str();
     HttpRequest request;
     request.url = url;
     EXPECT_EQ(client.Send(request).status, 200);
@@ -224,21 +233,24 @@ TEST_F(HttpClientTest, ValuesPlacedIntoPathAndQueryArriveUnchanged) {
     EXPECT_EQ(gotOther, "SP");
 }
 
-TEST(UrlBuilder, EncodesEveryPlacedValueAndKeepsTheBase) {
+TEST(UrlBuilder, EncodesEveryPlacedValueAndKeepsTheBase)
+{
     EXPECT_EQ(UrlBuilder("https://h/api/").Path("a b/c").Path("ç").Str(), "https://h/api/a%20b%2Fc/%C3%A7");
     EXPECT_EQ(UrlBuilder("https://h/api?k=1").Path("x").Query("q", "&=").Str(), "https://h/api/x?k=1&q=%26%3D");
     EXPECT_EQ(UrlBuilder("https://h/{id}/{id}").Replace("{id}", "1/2").Str(), "https://h/1%2F2/1%2F2");
     EXPECT_EQ(FormBody({{"grant_type", "password"}, {"password", "a b&c"}}), "grant_type=password&password=a+b%26c");
 }
 
-TEST(MaskUrl, HidesUserPasswordAndSecretParameters) {
+TEST(MaskUrl, HidesUserPasswordAndSecretParameters)
+{
     EXPECT_EQ(MaskUrl("https://u:p@h/x?Token=abc&id=1&senha=s#f"), "https://u:****@h/x?Token=****&id=1&senha=****#f");
     SecretMask mask;
     mask.Add("a b");
     EXPECT_EQ(MaskUrl("https://h/x?q=a%20b&r=a+b", mask), "https://h/x?q=****&r=****");
 }
 
-NetErrorKind FailureOf(HttpClient& client, const HttpRequest& request) {
+NetErrorKind FailureOf(HttpClient& client, const HttpRequest& request)
+{
     try {
         client.Send(request);
     } catch (const NetError& e) {
@@ -249,14 +261,16 @@ NetErrorKind FailureOf(HttpClient& client, const HttpRequest& request) {
 
 // Verification of the server's certificate and host name is always on: a self-signed
 // certificate fails unless it is named as a trust anchor, and then only for its own host name.
-TEST(HttpClientTls, CertificateAndHostNameAreVerified) {
+TEST(HttpClientTls, CertificateAndHostNameAreVerified)
+{
     const auto dir = std::filesystem::temp_directory_path() / ("vorda_tls_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto cert = (dir / "cert.pem").string();
     const auto key = (dir / "key.pem").string();
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                                "-subj /CN=localhost -addext subjectAltName=DNS:localhost -keyout " + key + " -out " +
-                                cert + " >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=localhost -addext subjectAltName=DNS:localhost -keyout " +
+        key + " -out " + cert + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     httplib::SSLServer tls(cert.c_str(), key.c_str());

@@ -20,7 +20,8 @@ namespace {
 // An https service that redirects, and a plain http one that counts what reaches it.
 class Redirects : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         plain.Server().Post("/clear", [this](const httplib::Request& req, httplib::Response&) {
             ++plainHits;
             plainBody = req.body;
@@ -42,7 +43,8 @@ protected:
         secure.Start();
     }
 
-    HttpRequest To(Method method, const std::string& path) {
+    HttpRequest To(Method method, const std::string& path)
+    {
         HttpRequest request;
         request.method = method;
         request.url = secure.Url(path);
@@ -60,12 +62,14 @@ protected:
     int status = 307;
 };
 
-TEST_F(Redirects, AnHttpsRequestIsNeverSentOnToPlainHttp) {
+TEST_F(Redirects, AnHttpsRequestIsNeverSentOnToPlainHttp)
+{
     struct Case {
         Method method;
         int status;
     };
-    for (const Case c : {Case{Method::Get, 302}, Case{Method::Post, 301}, Case{Method::Post, 307}, Case{Method::Post, 308}}) {
+    for (const Case c :
+         {Case{Method::Get, 302}, Case{Method::Post, 301}, Case{Method::Post, 307}, Case{Method::Post, 308}}) {
         SCOPED_TRACE(std::string(MethodName(c.method)) + " " + std::to_string(c.status));
         status = c.status;
         auto request = To(c.method, "/moved");
@@ -82,7 +86,8 @@ TEST_F(Redirects, AnHttpsRequestIsNeverSentOnToPlainHttp) {
     EXPECT_EQ(plainBody, "");
 }
 
-TEST_F(Redirects, AnHttpsRedirectToHttpsIsFollowedWithItsBody) {
+TEST_F(Redirects, AnHttpsRedirectToHttpsIsFollowedWithItsBody)
+{
     auto request = To(Method::Post, "/hop");
     request.body = "corpo";
     const auto response = client->Send(request);
@@ -92,7 +97,8 @@ TEST_F(Redirects, AnHttpsRedirectToHttpsIsFollowedWithItsBody) {
 
 class Replies : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         server.Server().Get("/sized", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(5000, 'a'), "text/plain");
         });
@@ -117,7 +123,8 @@ protected:
     LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
-TEST_F(Replies, ABodyOverTheLimitFailsWithItsSizeNamed) {
+TEST_F(Replies, ABodyOverTheLimitFailsWithItsSizeNamed)
+{
     for (const char* path : {"/sized", "/chunked"}) {
         SCOPED_TRACE(path);
         HttpRequest request;
@@ -134,7 +141,8 @@ TEST_F(Replies, ABodyOverTheLimitFailsWithItsSizeNamed) {
     }
 }
 
-TEST_F(Replies, AHeaderValueWithANulIsRefusedNotCut) {
+TEST_F(Replies, AHeaderValueWithANulIsRefusedNotCut)
+{
     HttpRequest request;
     request.url = server.Url("/headers");
     request.headers.Add("X-Valor", std::string("antes\0depois", 12));

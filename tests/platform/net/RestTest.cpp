@@ -12,7 +12,8 @@ namespace {
 // A provider's API: it answers with what it received, so each test reads the request back.
 class RestClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto echo = [](const httplib::Request& req, httplib::Response& res) {
             Json reply;
             reply["method"] = req.method;
@@ -30,7 +31,8 @@ protected:
         client.SetBaseUrl(server.Url("/api/"));
     }
 
-    Json Echo(const RestRequest& request) {
+    Json Echo(const RestRequest& request)
+    {
         const auto response = client.Execute(request);
         EXPECT_EQ(response.status, 200);
         return ParseJsonObjectReply(response.content);
@@ -40,7 +42,8 @@ protected:
     RestClient client;
 };
 
-TEST_F(RestClientTest, BasicAndBearerAuthenticatorsStayOnTheClientAcrossResets) {
+TEST_F(RestClientTest, BasicAndBearerAuthenticatorsStayOnTheClientAcrossResets)
+{
     client.SetAuthenticator(std::make_shared<BasicAuthenticator>("integra", "s3nha"));
     EXPECT_EQ(Echo(RestRequest(Method::Get, "x"))["authorization"], "Basic aW50ZWdyYTpzM25oYQ==");
 
@@ -50,7 +53,8 @@ TEST_F(RestClientTest, BasicAndBearerAuthenticatorsStayOnTheClientAcrossResets) 
     EXPECT_EQ(Echo(RestRequest(Method::Get, "x"))["authorization"], "Bearer tok-123");
 }
 
-TEST_F(RestClientTest, JsonBodyKeepsItsMemberOrder) {
+TEST_F(RestClientTest, JsonBodyKeepsItsMemberOrder)
+{
     Json body;
     body["operationCode"] = "7";
     body["userCode"] = "usuário";
@@ -61,7 +65,8 @@ TEST_F(RestClientTest, JsonBodyKeepsItsMemberOrder) {
     EXPECT_EQ(echo["method"], "POST");
 }
 
-TEST_F(RestClientTest, FormParametersMakeAnEncodedBodyInTheirOrder) {
+TEST_F(RestClientTest, FormParametersMakeAnEncodedBodyInTheirOrder)
+{
     RestRequest request(Method::Post);
     request.AddParameter("password", "p&ss w=rd", ParameterKind::Form, true)
         .AddParameter("username", "joão", ParameterKind::Form)
@@ -72,13 +77,15 @@ TEST_F(RestClientTest, FormParametersMakeAnEncodedBodyInTheirOrder) {
     EXPECT_EQ(echo["target"], "/api/");
 }
 
-TEST_F(RestClientTest, SegmentsAndQueryValuesAreEncodedWherePlaced) {
+TEST_F(RestClientTest, SegmentsAndQueryValuesAreEncodedWherePlaced)
+{
     RestRequest request(Method::Delete, "/pedidos/{id}/itens/{id}");
     request.AddParameter("id", "12/3 4", ParameterKind::UrlSegment).AddParameter("filtro", "a&b=c");
     EXPECT_EQ(Echo(request)["target"], "/api/pedidos/12%2F3%204/itens/12%2F3%204?filtro=a%26b%3Dc");
 }
 
-TEST(RestClient, ServerErrorsRaiseWithStatusAndBodyButNoSecret) {
+TEST(RestClient, ServerErrorsRaiseWithStatusAndBodyButNoSecret)
+{
     LocalHttpServer failing;
     failing.Server().Get(".*", [](const httplib::Request& req, httplib::Response& res) {
         res.status = req.path == "/missing" ? 404 : 503;
@@ -107,7 +114,8 @@ TEST(RestClient, ServerErrorsRaiseWithStatusAndBodyButNoSecret) {
     EXPECT_EQ(client.Execute(RestRequest(Method::Get, "x")).status, 503);
 }
 
-TEST(JsonReply, OnlyJsonCountsAndAnObjectIsRequiredWhereAsked) {
+TEST(JsonReply, OnlyJsonCountsAndAnObjectIsRequiredWhereAsked)
+{
     EXPECT_FALSE(ParseJsonReply("<html>erro</html>"));
     EXPECT_FALSE(ParseJsonReply(""));
     EXPECT_FALSE(ParseJsonReply(R"({"a":1)"));
@@ -120,7 +128,8 @@ TEST(JsonReply, OnlyJsonCountsAndAnObjectIsRequiredWhereAsked) {
     EXPECT_EQ(object["a"]["s"], "[{");
 }
 
-TEST(JsonReply, NestingBeyondAnyServiceReplyIsNotJson) {
+TEST(JsonReply, NestingBeyondAnyServiceReplyIsNotJson)
+{
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_FALSE(ParseJsonReply(deep));
     const std::string fine = std::string(50, '[') + std::string(50, ']');

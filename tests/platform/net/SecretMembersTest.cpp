@@ -13,13 +13,16 @@ struct Case {
     const char* masked;
 };
 
-TEST(SecretMembers, CredentialMembersAreMaskedInJsonAndFormBodiesAndNothingElse) {
+TEST(SecretMembers, CredentialMembersAreMaskedInJsonAndFormBodiesAndNothingElse)
+{
     const Case cases[] = {
         // A provider's JSON sign-in and token replies; spacing and the other members stay.
-        {R"({"operationCode":"op","userCode":"ana","uuid":"s3nh@"})", R"({"operationCode":"op","userCode":"ana","uuid":"****"})"},
+        {R"({"operationCode":"op","userCode":"ana","uuid":"s3nh@"})",
+         R"({"operationCode":"op","userCode":"ana","uuid":"****"})"},
         {R"({ "access_token" : "eyJ.abc\"def", "token_type": "bearer", "expires_in": 3600 })",
          R"({ "access_token" : "****", "token_type": "bearer", "expires_in": 3600 })"},
-        {R"({"Token":12345,"data":{"Senha":"x","nome":"São"}})", R"({"Token":"****","data":{"Senha":"****","nome":"São"}})"},
+        {R"({"Token":12345,"data":{"Senha":"x","nome":"São"}})",
+         R"({"Token":"****","data":{"Senha":"****","nome":"São"}})"},
         // A member whose value is an object is walked into, not masked whole.
         {R"({"token":{"value":"t"},"password":null})", R"({"token":{"value":"t"},"password":"****"})"},
         // JSON inside a longer text (a log line).

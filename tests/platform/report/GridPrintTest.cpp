@@ -75,7 +75,8 @@ end
 class TF_Grade : public ui::Form {
 public:
     using ui::Form::Form;
-    static void Publish(ui::Publisher& p) {
+    static void Publish(ui::Publisher& p)
+    {
         p.Resource("Grade.form", kForm);
         p.Field("Tabela", &TF_Grade::Tabela);
         p.Field("cxGridView", &TF_Grade::cxGridView);
@@ -88,7 +89,8 @@ public:
 
 class GridPrintFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("VORDA_PRINT_DIR", dir.path().c_str(), 1);
         form.reset(ui::Create<TF_Grade>(nullptr));
         form->Tabela->CreateDataSet();
@@ -106,17 +108,20 @@ protected:
     ui::Owned<TF_Grade> form;
 };
 
-TEST_F(GridPrintFixture, ThePreviewShowsTheVisibleColumnsAndRowsOnLandscapePagesAndPrintsThem) {
+TEST_F(GridPrintFixture, ThePreviewShowsTheVisibleColumnsAndRowsOnLandscapePagesAndPrintsThem)
+{
     int pages = 0;
-    user.Do("preview", [&](ui::Form& preview) {
-            EXPECT_EQ(preview.GetWindowState(), ui::WindowState::Maximized);
-            auto& viewer = preview.Find<ReportViewer>("Viewer");
-            pages = viewer.PageCount();
-            const Document& document = viewer.GetDocument();
-            EXPECT_GT(document.width, document.height) << "landscape";
-        })
+    user.Do("preview",
+            [&](ui::Form& preview) {
+                EXPECT_EQ(preview.GetWindowState(), ui::WindowState::Maximized);
+                auto& viewer = preview.Find<ReportViewer>("Viewer");
+                pages = viewer.PageCount();
+                const Document& document = viewer.GetDocument();
+                EXPECT_GT(document.width, document.height) << "landscape";
+            })
         .Click("B_Proxima")
-        .Do("second page", [](ui::Form& preview) { EXPECT_EQ(preview.Find<ReportViewer>("Viewer").AbsolutePageNo(), 2); })
+        .Do("second page",
+            [](ui::Form& preview) { EXPECT_EQ(preview.Find<ReportViewer>("Viewer").AbsolutePageNo(), 2); })
         .Click("B_Imprime")
         .Click("B_Sair");
     form->PrintGrid->Preview();
@@ -128,8 +133,8 @@ TEST_F(GridPrintFixture, ThePreviewShowsTheVisibleColumnsAndRowsOnLandscapePages
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(test::PdfPages(printed[0]), pages);
     const std::string first = test::PdfText(printed[0], 1);
-    for (const char* expected : {"Clientes da grade", "Código", "Cidade", "Nome do cliente", "Cliente número 1\n", "Anápolis",
-                                 "Página 1 de"})
+    for (const char* expected :
+         {"Clientes da grade", "Código", "Cidade", "Nome do cliente", "Cliente número 1\n", "Anápolis", "Página 1 de"})
         EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
     const std::string all = test::PdfText(printed[0]);
     EXPECT_EQ(all.find("Uso interno"), std::string::npos) << "a hidden column is not printed";
@@ -144,7 +149,8 @@ TEST_F(GridPrintFixture, ThePreviewShowsTheVisibleColumnsAndRowsOnLandscapePages
     }
 }
 
-TEST_F(GridPrintFixture, APrintFollowsTheGridsFilterAndGroups) {
+TEST_F(GridPrintFixture, APrintFollowsTheGridsFilterAndGroups)
+{
     auto* cidade = form->cxGridView->ColumnByField("CIDADE");
     cidade->SetFilterValues({db::Variant::String("Goiânia"), db::Variant::String("Anápolis")});
     cidade->SetGroupIndex(0);
@@ -159,7 +165,8 @@ TEST_F(GridPrintFixture, APrintFollowsTheGridsFilterAndGroups) {
     EXPECT_NE(all.find("Cliente número 1\n"), std::string::npos);
 }
 
-TEST_F(GridPrintFixture, ALinkWithoutAGridRefusesToPrint) {
+TEST_F(GridPrintFixture, ALinkWithoutAGridRefusesToPrint)
+{
     form->PrintGrid->CurrentLink()->SetGrid(nullptr);
     EXPECT_THROW(form->PrintGrid->Print(), std::runtime_error);
     ui::Free(form->PrintGrid->CurrentLink());

@@ -127,7 +127,8 @@ end
 class TF_Relatorio : public ui::Form {
 public:
     using ui::Form::Form;
-    static void Publish(ui::Publisher& p) {
+    static void Publish(ui::Publisher& p)
+    {
         p.Resource("Relatorio.form", kForm);
         p.Field("Tabela", &TF_Relatorio::Tabela);
         p.Field("Relatorio", &TF_Relatorio::Relatorio);
@@ -142,7 +143,8 @@ public:
     std::string filtro = "todos";
 };
 
-std::string Count(const std::vector<std::string>& lines, const std::string& text) {
+std::string Count(const std::vector<std::string>& lines, const std::string& text)
+{
     int n = 0;
     for (const auto& line : lines) n += line.find(text) != std::string::npos;
     return std::to_string(n);
@@ -150,22 +152,26 @@ std::string Count(const std::vector<std::string>& lines, const std::string& text
 
 class ReportFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("VORDA_PRINT_DIR", dir.path().c_str(), 1);
         text::SetLocalClock([] { return text::EncodeDateTime({2024, 3, 15, 10, 30, 0, 0}); });
         form.reset(ui::Create<TF_Relatorio>(nullptr));
         form->Tabela->CreateDataSet();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         text::SetLocalClock({});
         unsetenv("VORDA_PRINT_DIR");
     }
-    void Fill(int rows, const std::string& observacao = "curta") {
+    void Fill(int rows, const std::string& observacao = "curta")
+    {
         for (int i = 1; i <= rows; ++i)
             form->Tabela->AppendRecord({db::Variant::Integer(i), db::Variant::String("Cliente " + std::to_string(i)),
                                         db::Variant::String(observacao)});
     }
-    std::vector<std::filesystem::path> Printed() const {
+    std::vector<std::filesystem::path> Printed() const
+    {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path());
         return files;
@@ -177,7 +183,8 @@ protected:
     ui::Owned<TF_Relatorio> form;
 };
 
-TEST_F(ReportFixture, PaginatesTheDetailWithHeadersOnEveryPageAndTheTitleAndSummaryOnce) {
+TEST_F(ReportFixture, PaginatesTheDetailWithHeadersOnEveryPageAndTheTitleAndSummaryOnce)
+{
     Fill(120);
     form->Tabela->Locate("CODIGO", db::Variant::Integer(7));
     const Document document = LayOut(*form->Relatorio);
@@ -208,7 +215,8 @@ TEST_F(ReportFixture, PaginatesTheDetailWithHeadersOnEveryPageAndTheTitleAndSumm
     }
 }
 
-TEST_F(ReportFixture, AMemoGrowsWithItsTextPushesTheBandAndIsCutBetweenLinesAcrossPages) {
+TEST_F(ReportFixture, AMemoGrowsWithItsTextPushesTheBandAndIsCutBetweenLinesAcrossPages)
+{
     std::string longa;
     for (int i = 1; i <= 400; ++i) longa += "palavra" + std::to_string(i) + " ";
     Fill(1, "curta");
@@ -229,14 +237,16 @@ TEST_F(ReportFixture, AMemoGrowsWithItsTextPushesTheBandAndIsCutBetweenLinesAcro
     EXPECT_EQ(Count(document.AllTexts(), "Fim da relação"), "1");
 }
 
-TEST_F(ReportFixture, AnEmptyDatasetPrintsTheFrameOfOnePage) {
+TEST_F(ReportFixture, AnEmptyDatasetPrintsTheFrameOfOnePage)
+{
     const Document document = LayOut(*form->Relatorio);
     ASSERT_EQ(document.PageCount(), 1);
     EXPECT_EQ(Count(document.AllTexts(), "Página 1 de 1"), "1");
     EXPECT_EQ(Count(document.AllTexts(), "Cliente"), "0");
 }
 
-TEST_F(ReportFixture, ThePdfHoldsTheTextsAndThePagesOfTheLayout) {
+TEST_F(ReportFixture, ThePdfHoldsTheTextsAndThePagesOfTheLayout)
+{
     Fill(90);
     const Document document = LayOut(*form->Relatorio);
     const auto file = dir / "relacao.pdf";
@@ -252,7 +262,8 @@ TEST_F(ReportFixture, ThePdfHoldsTheTextsAndThePagesOfTheLayout) {
     EXPECT_EQ(Printed().size(), 1u);
 }
 
-TEST_F(ReportFixture, PrintSendsThePagesToTheDeviceAfterBeforePrint) {
+TEST_F(ReportFixture, PrintSendsThePagesToTheDeviceAfterBeforePrint)
+{
     Fill(3);
     form->filtro = "só os três";
     form->Relatorio->SetDeviceType("Printer");
@@ -272,45 +283,49 @@ TEST_F(ReportFixture, PrintSendsThePagesToTheDeviceAfterBeforePrint) {
     EXPECT_THROW(form->Relatorio->SetDeviceType("Fax"), std::invalid_argument);
 }
 
-TEST_F(ReportFixture, ThePreviewPagesZoomsScrollsAndPrints) {
+TEST_F(ReportFixture, ThePreviewPagesZoomsScrollsAndPrints)
+{
     Fill(120);
     form->Relatorio->SetDeviceType("Screen");
     int pages = 0;
-    user.Do("first page", [&](ui::Form& preview) {
-            auto& viewer = preview.Find<ReportViewer>("Viewer");
-            pages = viewer.PageCount();
-            EXPECT_EQ(viewer.AbsolutePageNo(), 1);
-            EXPECT_EQ(preview.Find<ui::Label>("L_Status").Caption(), "Página 1 de " + std::to_string(pages));
-            EXPECT_EQ(viewer.GetZoomSetting(), ZoomSetting::PageWidth);
-        })
+    user.Do("first page",
+            [&](ui::Form& preview) {
+                auto& viewer = preview.Find<ReportViewer>("Viewer");
+                pages = viewer.PageCount();
+                EXPECT_EQ(viewer.AbsolutePageNo(), 1);
+                EXPECT_EQ(preview.Find<ui::Label>("L_Status").Caption(), "Página 1 de " + std::to_string(pages));
+                EXPECT_EQ(viewer.GetZoomSetting(), ZoomSetting::PageWidth);
+            })
         .Click("B_Ultima")
-        .Do("last page", [&](ui::Form& preview) {
-            EXPECT_EQ(preview.Find<ReportViewer>("Viewer").AbsolutePageNo(), pages);
-            EXPECT_EQ(preview.Find<ui::Label>("L_Status").Caption(),
-                      "Página " + std::to_string(pages) + " de " + std::to_string(pages));
-        })
+        .Do("last page",
+            [&](ui::Form& preview) {
+                EXPECT_EQ(preview.Find<ReportViewer>("Viewer").AbsolutePageNo(), pages);
+                EXPECT_EQ(preview.Find<ui::Label>("L_Status").Caption(),
+                          "Página " + std::to_string(pages) + " de " + std::to_string(pages));
+            })
         .Click("B_Primeira")
         .Choose("CB_Zoom", "50%")
-        .Do("half size, page down to the next page", [&](ui::Form& preview) {
-            auto& viewer = preview.Find<ReportViewer>("Viewer");
-            EXPECT_DOUBLE_EQ(viewer.Zoom(), 0.5);
-            EXPECT_TRUE(viewer.AtBottom()) << "half an A4 fits the view";
-            viewer.PageDown();
-            EXPECT_EQ(viewer.AbsolutePageNo(), 2);
-            viewer.SetZoomPercentage(200);
-            viewer.PageDown();
-            EXPECT_EQ(viewer.AbsolutePageNo(), 2);
-            EXPECT_EQ(viewer.ScrollTop(), 10 * ReportViewer::kScrollStep);
-            viewer.ScrollToBottom();
-            viewer.PageDown();
-            EXPECT_EQ(viewer.AbsolutePageNo(), 3);
-            EXPECT_TRUE(viewer.AtTop());
-            viewer.PageUp();
-            EXPECT_EQ(viewer.AbsolutePageNo(), 2);
-            EXPECT_TRUE(viewer.AtBottom());
-            viewer.GotoPage(999);
-            EXPECT_EQ(viewer.AbsolutePageNo(), pages);
-        })
+        .Do("half size, page down to the next page",
+            [&](ui::Form& preview) {
+                auto& viewer = preview.Find<ReportViewer>("Viewer");
+                EXPECT_DOUBLE_EQ(viewer.Zoom(), 0.5);
+                EXPECT_TRUE(viewer.AtBottom()) << "half an A4 fits the view";
+                viewer.PageDown();
+                EXPECT_EQ(viewer.AbsolutePageNo(), 2);
+                viewer.SetZoomPercentage(200);
+                viewer.PageDown();
+                EXPECT_EQ(viewer.AbsolutePageNo(), 2);
+                EXPECT_EQ(viewer.ScrollTop(), 10 * ReportViewer::kScrollStep);
+                viewer.ScrollToBottom();
+                viewer.PageDown();
+                EXPECT_EQ(viewer.AbsolutePageNo(), 3);
+                EXPECT_TRUE(viewer.AtTop());
+                viewer.PageUp();
+                EXPECT_EQ(viewer.AbsolutePageNo(), 2);
+                EXPECT_TRUE(viewer.AtBottom());
+                viewer.GotoPage(999);
+                EXPECT_EQ(viewer.AbsolutePageNo(), pages);
+            })
         .Click("B_Imprime")
         .Key("Viewer", ui::VK_ESCAPE);
     form->Relatorio->Print();

@@ -37,7 +37,8 @@ inline ReadWorkbook ReadWith(const std::string& script, const std::filesystem::p
         std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(scriptFile.c_str(), "w"), std::fclose);
         std::fputs(script.c_str(), out.get());
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> in(popen(("/usr/bin/python3 '" + scriptFile.string() + "' '" + file.string() + "'").c_str(), "r"), pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> in(
+        popen(("/usr/bin/python3 '" + scriptFile.string() + "' '" + file.string() + "'").c_str(), "r"), pclose);
     std::string output;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) output.append(buffer, n);
@@ -50,7 +51,8 @@ inline ReadWorkbook ReadWith(const std::string& script, const std::filesystem::p
         if (parts.size() == 2 && parts[0] == "S") book.sheets.push_back(parts[1]);
         if (parts.size() == 3 && parts[0] == "W") book.widths[std::stoi(parts[1])] = std::stod(parts[2]);
         if (parts.size() >= 5 && parts[0] == "C")
-            book.cells[{std::stoi(parts[1]), std::stoi(parts[2])}] = {parts[3], parts.size() > 5 ? parts[5] : "", parts[4]};
+            book.cells[{std::stoi(parts[1]), std::stoi(parts[2])}] = {parts[3], parts.size() > 5 ? parts[5] : "",
+                                                                      parts[4]};
     }
     return book;
 }

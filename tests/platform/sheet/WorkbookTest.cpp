@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "ReadBack.h"
 #include "platform/db/MemTable.h"
 #include "platform/sheet/Workbook.h"
 #include "support/TestHost.h"
-#include "ReadBack.h"
 
 using namespace vorda;
 
@@ -68,11 +68,11 @@ TEST_P(SheetOfADataSetIn, TypedCellsUnderTheLabelsAndNumericLookingTextStaysText
         const char* tipo;
         const char* valor;
     };
-    for (const Celula& e : {Celula{2, 1, "text", "00123"}, Celula{2, 2, "text", "04252011000110"},
-                            Celula{2, 3, "text", "01310100"}, Celula{2, 4, "number", "1234.5"},
-                            Celula{2, 5, "number", "7"}, Celula{2, 6, "date", "2024-01-01T00:00:00"},
-                            Celula{3, 1, "text", "ABC"}, Celula{3, 3, "text", "9"}, Celula{3, 4, "number", "-0.25"},
-                            Celula{3, 6, "date", "2024-01-01T12:00:00"}}) {
+    for (const Celula& e :
+         {Celula{2, 1, "text", "00123"}, Celula{2, 2, "text", "04252011000110"}, Celula{2, 3, "text", "01310100"},
+          Celula{2, 4, "number", "1234.5"}, Celula{2, 5, "number", "7"}, Celula{2, 6, "date", "2024-01-01T00:00:00"},
+          Celula{3, 1, "text", "ABC"}, Celula{3, 3, "text", "9"}, Celula{3, 4, "number", "-0.25"},
+          Celula{3, 6, "date", "2024-01-01T12:00:00"}}) {
         SCOPED_TRACE(testing::Message() << "row " << e.linha << " column " << e.coluna);
         EXPECT_EQ(lido.At(e.linha, e.coluna).kind, e.tipo);
         EXPECT_EQ(lido.At(e.linha, e.coluna).value, e.valor);

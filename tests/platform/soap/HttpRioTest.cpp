@@ -25,23 +25,27 @@ public:
     static constexpr std::string_view kGuid = "{11111111-2222-3333-4444-666666666666}";
 };
 
-void RegisterInterfaces() {
+void RegisterInterfaces()
+{
     static UnitInitCounter counter;
     counter.Initialize([] {
         auto& r = InvRegistry();
         r.RegisterInterface(InterfaceOf<IPessoas>(), kService, "utf-8");
         r.RegisterDefaultSOAPAction(typeid(IPessoas), "http://tempuri.org/IPessoas/%operationName%");
         r.RegisterInvokeOptions(typeid(IPessoas), ioDocument);
-        r.RegisterMethodInfo(typeid(IPessoas), "BuscarPessoa", "", R"([ReturnName="BuscarPessoaResult"])", xoOptional | xoNillable);
-        r.RegisterParamInfo(typeid(IPessoas), "BuscarPessoa", "apelidos", "",
-                            R"([Namespace="http://schemas.microsoft.com/2003/10/Serialization/Arrays", ArrayItemName="string"])",
-                            xoNillable);
+        r.RegisterMethodInfo(typeid(IPessoas), "BuscarPessoa", "", R"([ReturnName="BuscarPessoaResult"])",
+                             xoOptional | xoNillable);
+        r.RegisterParamInfo(
+            typeid(IPessoas), "BuscarPessoa", "apelidos", "",
+            R"([Namespace="http://schemas.microsoft.com/2003/10/Serialization/Arrays", ArrayItemName="string"])",
+            xoNillable);
         r.RegisterInterface(InterfaceOf<IEco>(), "urn:Eco-IEco", "utf-8");
         r.RegisterDefaultSOAPAction(typeid(IEco), "urn:Eco-IEco#%operationName%");
     });
 }
 
-std::string Envelope(const std::string& body) {
+std::string Envelope(const std::string& body)
+{
     return R"(<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>)" +
            body + "</s:Body></s:Envelope>";
 }
@@ -49,7 +53,8 @@ std::string Envelope(const std::string& body) {
 // The service: it keeps the last request and answers with the reply set by the test.
 class HttpRioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterTestContracts();
         RegisterInterfaces();
         server.Server().Post("/svc", [this](const httplib::Request& req, httplib::Response& res) {
@@ -60,17 +65,19 @@ protected:
             res.set_content(reply, "text/xml; charset=utf-8");
         });
         server.Server().Get("/svc.wsdl", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">)"
-                            R"(<service name="Outro"><port name="P"><soap:address location="http://127.0.0.1:1/errado"/></port></service>)"
-                            R"(<service name="Servico"><port name="Porta"><soap:address location=")" +
-                                server.Url("/svc") + R"("/></port></service></definitions>)",
-                            "text/xml");
+            res.set_content(
+                R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">)"
+                R"(<service name="Outro"><port name="P"><soap:address location="http://127.0.0.1:1/errado"/></port></service>)"
+                R"(<service name="Servico"><port name="Porta"><soap:address location=")" +
+                    server.Url("/svc") + R"("/></port></service></definitions>)",
+                "text/xml");
         });
         server.Start();
         rio.SetURL(server.Url("/svc"));
     }
 
-    pugi::xml_node Operation() {
+    pugi::xml_node Operation()
+    {
         EXPECT_TRUE(parsed.load_string(request.c_str())) << request;
         return parsed.document_element().first_child().first_child();
     }
@@ -83,14 +90,15 @@ protected:
     LocalHttpServer server;  // last: stopped before the state its handlers use goes
 };
 
-TEST_F(HttpRioTest, DocumentLiteralCallSendsQualifiedPartsAndReadsTheResult) {
+TEST_F(HttpRioTest, DocumentLiteralCallSendsQualifiedPartsAndReadsTheResult)
+{
     reply = Envelope(
         R"(<BuscarPessoaResponse xmlns="http://tempuri.org/"><BuscarPessoaResult xmlns:a="http://schemas.example.org/2004/07/Pessoas")"
         R"( xmlns:i="http://www.w3.org/2001/XMLSchema-instance"><a:Nome>Ana</a:Nome><a:Residencia i:nil="true"/>)"
         R"(<a:Outros><a:Endereco><a:Cidade>Goiás</a:Cidade></a:Endereco></a:Outros></BuscarPessoaResult></BuscarPessoaResponse>)");
     const std::vector<std::string> apelidos{"a", "b"};
-    const auto pessoa = rio.Invoke<std::unique_ptr<Pessoa2>>(typeid(IPessoas), "BuscarPessoa",
-                                                             {{"codigo", 7}, {"filtro", "a&b<c"}, {"apelidos", apelidos}});
+    const auto pessoa = rio.Invoke<std::unique_ptr<Pessoa2>>(
+        typeid(IPessoas), "BuscarPessoa", {{"codigo", 7}, {"filtro", "a&b<c"}, {"apelidos", apelidos}});
 
     EXPECT_EQ(soapAction, "\"http://tempuri.org/IPessoas/BuscarPessoa\"");
     EXPECT_EQ(contentType, "text/xml; charset=\"utf-8\"");
@@ -113,15 +121,18 @@ TEST_F(HttpRioTest, DocumentLiteralCallSendsQualifiedPartsAndReadsTheResult) {
     EXPECT_FALSE(pessoa->Ativo.Specified());
 }
 
-TEST_F(HttpRioTest, RpcEncodedCallTypesEveryPartAndReadsAReturnByReference) {
+TEST_F(HttpRioTest, RpcEncodedCallTypesEveryPartAndReadsAReturnByReference)
+{
     reply = Envelope(
         R"(<NS1:EcoarResponse xmlns:NS1="urn:Eco-IEco" xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/">)"
         R"(<return href="#1"/></NS1:EcoarResponse><SOAP-ENC:Array id="1"><item>x</item><item>y</item></SOAP-ENC:Array>)");
-    const auto echoed = rio.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {{"texto", "olá"}, {"vezes", std::int16_t{2}}});
+    const auto echoed =
+        rio.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {{"texto", "olá"}, {"vezes", std::int16_t{2}}});
 
     EXPECT_EQ(soapAction, "\"urn:Eco-IEco#Ecoar\"");
     const auto operation = Operation();
-    EXPECT_STREQ(operation.parent().attribute("SOAP-ENV:encodingStyle").value(), "http://schemas.xmlsoap.org/soap/encoding/");
+    EXPECT_STREQ(operation.parent().attribute("SOAP-ENV:encodingStyle").value(),
+                 "http://schemas.xmlsoap.org/soap/encoding/");
     EXPECT_STREQ(operation.name(), "NS1:Ecoar");
     EXPECT_STREQ(operation.first_child().name(), "texto");
     EXPECT_STREQ(operation.child("texto").attribute("xsi:type").value(), "xsd:string");
@@ -129,7 +140,8 @@ TEST_F(HttpRioTest, RpcEncodedCallTypesEveryPartAndReadsAReturnByReference) {
     EXPECT_EQ(echoed, (std::vector<std::string>{"x", "y"}));
 }
 
-TEST_F(HttpRioTest, AFaultRaisesSoapFaultWithItsParts) {
+TEST_F(HttpRioTest, AFaultRaisesSoapFaultWithItsParts)
+{
     status = 500;
     reply = Envelope(R"(<s:Fault><faultcode>s:Client</faultcode><faultstring xml:lang="pt">CEP inválido</faultstring>)"
                      R"(<detail><erro codigo="12">formato</erro></detail></s:Fault>)");
@@ -145,7 +157,8 @@ TEST_F(HttpRioTest, AFaultRaisesSoapFaultWithItsParts) {
     EXPECT_THROW(rio.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {}), SoapFault);
 }
 
-TEST_F(HttpRioTest, FailedStatusesAndMalformedRepliesRaiseSoapError) {
+TEST_F(HttpRioTest, FailedStatusesAndMalformedRepliesRaiseSoapError)
+{
     const std::pair<int, std::string> cases[] = {
         {500, "<html>Internal Server Error</html>"},
         {404, Envelope("<x/>")},
@@ -173,7 +186,8 @@ TEST_F(HttpRioTest, FailedStatusesAndMalformedRepliesRaiseSoapError) {
     }
 }
 
-TEST_F(HttpRioTest, TheHookSeesTheRequestBeforeItIsSent) {
+TEST_F(HttpRioTest, TheHookSeesTheRequestBeforeItIsSent)
+{
     reply = Envelope("<EcoarResponse><return/></EcoarResponse>");
     std::string seen, seenOperation;
     rio.OnBeforeExecute = [&](std::string_view operation, std::string& text) {
@@ -187,7 +201,8 @@ TEST_F(HttpRioTest, TheHookSeesTheRequestBeforeItIsSent) {
     EXPECT_EQ(request, seen + "<!-- revisto -->");
 }
 
-TEST_F(HttpRioTest, TheWsdlNamesTheEndpointOfServiceAndPort) {
+TEST_F(HttpRioTest, TheWsdlNamesTheEndpointOfServiceAndPort)
+{
     reply = Envelope("<EcoarResponse><return><item>ok</item></return></EcoarResponse>");
     HttpRio viaWsdl;
     viaWsdl.SetWSDLLocation(server.Url("/svc.wsdl"));
@@ -199,14 +214,16 @@ TEST_F(HttpRioTest, TheWsdlNamesTheEndpointOfServiceAndPort) {
     EXPECT_THROW(viaWsdl.Endpoint(), SoapError);
 }
 
-TEST_F(HttpRioTest, AWsdlReadOverHttpsMustNameAnHttpsEndpoint) {
+TEST_F(HttpRioTest, AWsdlReadOverHttpsMustNameAnHttpsEndpoint)
+{
     vorda::test::LocalHttpsServer secure;
     std::string location;
     secure.Server().Get("/svc.wsdl", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">)"
-                        R"(<service name="Servico"><port name="Porta"><soap:address location=")" + location +
-                            R"("/></port></service></definitions>)",
-                        "text/xml");
+        res.set_content(
+            R"(<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap/">)"
+            R"(<service name="Servico"><port name="Porta"><soap:address location=")" +
+                location + R"("/></port></service></definitions>)",
+            "text/xml");
     });
     secure.Start();
     {
@@ -230,7 +247,8 @@ TEST_F(HttpRioTest, AWsdlReadOverHttpsMustNameAnHttpsEndpoint) {
     secure.Stop();
 }
 
-TEST_F(HttpRioTest, TransportFailuresAndUnregisteredInterfacesRaise) {
+TEST_F(HttpRioTest, TransportFailuresAndUnregisteredInterfacesRaise)
+{
     HttpRio nowhere;
     nowhere.SetURL("http://127.0.0.1:" + std::to_string(vorda::test::UnusedLoopbackPort()) + "/svc");
     EXPECT_THROW(nowhere.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {}), net::NetError);

@@ -31,28 +31,33 @@ class CaixaGrande2 : public Caixa2 {
     Opt<ObjectArray<Marca2>> Mais;
 };
 
-const ClassInfo& Marca2::StaticClass() {
+const ClassInfo& Marca2::StaticClass()
+{
     static const auto info = Describe<Marca2>({VORDA_SOAP_PROP(Marca2, Nome)});
     return info;
 }
-const ClassInfo& Caixa2::StaticClass() {
+const ClassInfo& Caixa2::StaticClass()
+{
     static const auto info = Describe<Caixa2>({VORDA_SOAP_PROP(Caixa2, Primeira), VORDA_SOAP_PROP(Caixa2, Itens),
                                                VORDA_SOAP_PROP(Caixa2, Segunda), VORDA_SOAP_PROP(Caixa2, Rotulo)});
     return info;
 }
-const ClassInfo& CaixaGrande2::StaticClass() {
+const ClassInfo& CaixaGrande2::StaticClass()
+{
     static const auto info =
         Describe<CaixaGrande2, Caixa2>({VORDA_SOAP_PROP(CaixaGrande2, Extra), VORDA_SOAP_PROP(CaixaGrande2, Mais)});
     return info;
 }
 
-ObjectArray<Marca2> Items(std::initializer_list<const char*> names) {
+ObjectArray<Marca2> Items(std::initializer_list<const char*> names)
+{
     ObjectArray<Marca2> items;
     for (const char* n : names) items.push_back(n ? std::make_unique<Marca>(n) : nullptr);
     return items;
 }
 
-TEST(ContractOwnership, ArraysAreFreedItemByItemBeforeTheObjectMembersInPropertyOrder) {
+TEST(ContractOwnership, ArraysAreFreedItemByItemBeforeTheObjectMembersInPropertyOrder)
+{
     freed.clear();
     {
         Caixa2 caixa;
@@ -63,7 +68,8 @@ TEST(ContractOwnership, ArraysAreFreedItemByItemBeforeTheObjectMembersInProperty
     EXPECT_EQ(freed, (std::vector<std::string>{"i1", "i2", "i3", "primeira", "segunda"}));
 }
 
-TEST(ContractOwnership, ADerivedLevelIsFreedBeforeItsBaseAndATreeDepthFirst) {
+TEST(ContractOwnership, ADerivedLevelIsFreedBeforeItsBaseAndATreeDepthFirst)
+{
     freed.clear();
     {
         auto caixa = std::make_unique<CaixaGrande2>();
@@ -76,7 +82,8 @@ TEST(ContractOwnership, ADerivedLevelIsFreedBeforeItsBaseAndATreeDepthFirst) {
     EXPECT_EQ(freed, (std::vector<std::string>{"m1", "m2", "extra", "i1", "primeira"}));
 }
 
-TEST(ContractOwnership, EmptyMembersFreeNothingAndASecondSetHandsBackTheFirstObject) {
+TEST(ContractOwnership, EmptyMembersFreeNothingAndASecondSetHandsBackTheFirstObject)
+{
     freed.clear();
     {
         Caixa2 caixa;

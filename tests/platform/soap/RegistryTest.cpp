@@ -11,7 +11,8 @@ class Banco2 : public vorda::soap::TRemotable {
     VORDA_SOAP_CLASS(Banco2)
     vorda::soap::Opt<std::string> Codigo;
 };
-const vorda::soap::ClassInfo& Banco2::StaticClass() {
+const vorda::soap::ClassInfo& Banco2::StaticClass()
+{
     static const auto info = vorda::soap::Describe<Banco2>({VORDA_SOAP_PROP(Banco2, Codigo)});
     return info;
 }
@@ -21,7 +22,8 @@ class Banco2 : public vorda::soap::TRemotable {
     VORDA_SOAP_CLASS(Banco2)
     vorda::soap::Opt<std::string> Codigo;
 };
-const vorda::soap::ClassInfo& Banco2::StaticClass() {
+const vorda::soap::ClassInfo& Banco2::StaticClass()
+{
     static const auto info = vorda::soap::Describe<Banco2>({VORDA_SOAP_PROP(Banco2, Codigo)});
     return info;
 }
@@ -33,9 +35,13 @@ namespace {
 
 constexpr std::string_view kBancoNs = "http://schemas.example.org/2004/07/Pessoas.Banco";
 
-XmlName Identity(std::type_index type) { return RemClassRegistry().IdentityOf(type).value_or(XmlName{"?", "?"}); }
+XmlName Identity(std::type_index type)
+{
+    return RemClassRegistry().IdentityOf(type).value_or(XmlName{"?", "?"});
+}
 
-TEST(RemotableRegistry, ASecondRegistrationOfOneClassSideNameChangesNothing) {
+TEST(RemotableRegistry, ASecondRegistrationOfOneClassSideNameChangesNothing)
+{
     RegisterTestContracts();
     auto& types = RemClassRegistry();
     const auto count = types.Count();
@@ -52,7 +58,8 @@ TEST(RemotableRegistry, ASecondRegistrationOfOneClassSideNameChangesNothing) {
     EXPECT_EQ(types.Count(), count);
 }
 
-TEST(RemotableRegistry, TwoUnitsTypesWithOneXmlNameStayApart) {
+TEST(RemotableRegistry, TwoUnitsTypesWithOneXmlNameStayApart)
+{
     auto& types = RemClassRegistry();
     const auto count = types.Count();
     types.RegisterXSClass<unit_a::Banco2>(kBancoNs, "Banco2", "Banco");
@@ -68,8 +75,9 @@ TEST(RemotableRegistry, TwoUnitsTypesWithOneXmlNameStayApart) {
 
     // A reply naming that identity is read into the class its reader asks for.
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(R"(<m xmlns:i="http://www.w3.org/2001/XMLSchema-instance" xmlns:b="http://schemas.example.org/2004/07/Pessoas.Banco">)"
-                                R"(<v i:type="b:Banco"><Codigo>001</Codigo></v></m>)"));
+    ASSERT_TRUE(doc.load_string(
+        R"(<m xmlns:i="http://www.w3.org/2001/XMLSchema-instance" xmlns:b="http://schemas.example.org/2004/07/Pessoas.Banco">)"
+        R"(<v i:type="b:Banco"><Codigo>001</Codigo></v></m>)"));
     XmlReader reader(types, doc.document_element());
     std::unique_ptr<unit_b::Banco2> fromB;
     Codec<std::unique_ptr<unit_b::Banco2>>::Read(reader, doc.document_element().first_child(), fromB, ItemSpec{});
@@ -80,7 +88,8 @@ TEST(RemotableRegistry, TwoUnitsTypesWithOneXmlNameStayApart) {
     EXPECT_EQ(typeid(*fromA), typeid(unit_a::Banco2));
 }
 
-TEST(RemotableRegistry, AnIdentityAnswersTheComplexTypeRegisteredBeforeItsElementClass) {
+TEST(RemotableRegistry, AnIdentityAnswersTheComplexTypeRegisteredBeforeItsElementClass)
+{
     RegisterTestContracts();
     const auto& types = RemClassRegistry();
     EXPECT_EQ(types.TypeByXml({std::string(kPessoasNs), "Endereco"}), std::type_index(typeid(Endereco2)));
@@ -96,15 +105,18 @@ public:
 };
 class INuncaRegistrada {};
 
-TEST(InvokableRegistry, KeepsTheFirstInterfaceAndFindsOperationsWithoutRegardToCase) {
+TEST(InvokableRegistry, KeepsTheFirstInterfaceAndFindsOperationsWithoutRegardToCase)
+{
     auto& registry = InvRegistry();
     registry.RegisterInterface(InterfaceOf<ITeste>(), "http://tempuri.org/", "utf-8");
     registry.RegisterInterface(InterfaceOf<ITeste>(), "urn:outro", "iso-8859-1");
     registry.RegisterDefaultSOAPAction(typeid(ITeste), "http://tempuri.org/ITeste/%operationName%");
     registry.RegisterInvokeOptions(typeid(ITeste), ioDocument);
-    registry.RegisterMethodInfo(typeid(ITeste), "BuscarMDFes", "", R"([ReturnName="BuscarMDFesResult"])", xoOptional | xoNillable);
+    registry.RegisterMethodInfo(typeid(ITeste), "BuscarMDFes", "", R"([ReturnName="BuscarMDFesResult"])",
+                                xoOptional | xoNillable);
     registry.RegisterParamInfo(typeid(ITeste), "buscarmdfes", "protocolo", "", R"([Namespace="urn:a"])", xoNillable);
-    registry.RegisterParamInfo(typeid(ITeste), "BuscarMDFes", "PROTOCOLO", "", R"([Namespace="urn:b", ArrayItemName="int"])", xoOptional);
+    registry.RegisterParamInfo(typeid(ITeste), "BuscarMDFes", "PROTOCOLO", "",
+                               R"([Namespace="urn:b", ArrayItemName="int"])", xoOptional);
     registry.RegisterMethodInfo(typeid(INuncaRegistrada), "X", "", "", 0);
     registry.RegisterDefaultSOAPAction(typeid(INuncaRegistrada), "x");
 
@@ -126,7 +138,8 @@ TEST(InvokableRegistry, KeepsTheFirstInterfaceAndFindsOperationsWithoutRegardToC
     EXPECT_FALSE(registry.CallInfoFor(typeid(INuncaRegistrada), "X"));
 }
 
-TEST(OptionsText, EntriesAreReadInOrder) {
+TEST(OptionsText, EntriesAreReadInOrder)
+{
     const auto options = ParseOptions(R"([Namespace="urn:x:y", ArrayItemName="MDFe"])");
     ASSERT_EQ(options.size(), 2U);
     EXPECT_EQ(FindOption(options, "arrayitemname"), "MDFe");
@@ -148,12 +161,14 @@ class Conta2 : public TRemotable {
     Opt<std::vector<std::string>> Titulares;
 };
 VORDA_SOAP_CLASS_DEFINED(Conta2)
-const ClassInfo& Conta2::StaticClass() {
+const ClassInfo& Conta2::StaticClass()
+{
     static const auto info = Describe<Conta2>({VORDA_SOAP_PROP(Conta2, Titulares)});
     return info;
 }
 
-TEST(RemotableRegistry, ModulesThatShareAClassEachKeepTheirOwnRecord) {
+TEST(RemotableRegistry, ModulesThatShareAClassEachKeepTheirOwnRecord)
+{
     RemotableRegistry types;
     auto primeiro = types.ForUnit("Primeiro");
     auto segundo = types.ForUnit("Segundo");

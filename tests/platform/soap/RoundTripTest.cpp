@@ -12,7 +12,8 @@ namespace {
 // Writes a contract into <message> as the element <valor>, in one of the two styles.
 class Message {
 public:
-    Message(MessageStyle style, const std::unique_ptr<Pessoa2>& value) {
+    Message(MessageStyle style, const std::unique_ptr<Pessoa2>& value)
+    {
         auto root = document.append_child("message");
         XmlWriter writer(style, RemClassRegistry(), root);
         element = writer.AddElement(root, style == MessageStyle::RpcEncoded ? "" : kPessoasNs, "valor");
@@ -23,7 +24,8 @@ public:
     }
 
     // Reads the text back as a fresh message would be read.
-    std::unique_ptr<Pessoa2> ReadBack() const {
+    std::unique_ptr<Pessoa2> ReadBack() const
+    {
         pugi::xml_document parsed;
         EXPECT_TRUE(parsed.load_string(text.c_str()));
         XmlReader reader(RemClassRegistry(), parsed.document_element());
@@ -33,13 +35,15 @@ public:
     }
 
     // The prefix under which the message declares a namespace.
-    std::string PrefixOf(std::string_view ns) const {
+    std::string PrefixOf(std::string_view ns) const
+    {
         for (const auto& a : document.document_element().attributes())
             if (a.value() == ns) return std::string(a.name()).substr(6) + ":";
         return "?:";
     }
 
-    std::vector<std::string> ChildNames(pugi::xml_node parent) const {
+    std::vector<std::string> ChildNames(pugi::xml_node parent) const
+    {
         std::vector<std::string> names;
         for (auto child : parent.children()) names.emplace_back(child.name());
         return names;
@@ -50,14 +54,16 @@ public:
     std::string text;
 };
 
-std::unique_ptr<Endereco2> MakeEndereco(std::string cidade, std::string rua) {
+std::unique_ptr<Endereco2> MakeEndereco(std::string cidade, std::string rua)
+{
     auto e = std::make_unique<Endereco>();  // an element-class object travels as its complex type
     e->Cidade = std::move(cidade);
     e->Rua.Set(std::move(rua));
     return e;
 }
 
-std::unique_ptr<Pessoa2> FullPerson() {
+std::unique_ptr<Pessoa2> FullPerson()
+{
     auto p = std::make_unique<Pessoa2>();
     p->Nome.Set("José da Silva & <Filhos>");
     p->Ativo.Set(true);
@@ -85,7 +91,8 @@ protected:
     void SetUp() override { RegisterTestContracts(); }
 };
 
-TEST_P(SoapRoundTrip, AnObjectWrittenAndReadBackEqualsItself) {
+TEST_P(SoapRoundTrip, AnObjectWrittenAndReadBackEqualsItself)
+{
     const auto original = FullPerson();
     const Message message(GetParam(), original);
     const auto copy = message.ReadBack();
@@ -100,7 +107,8 @@ TEST_P(SoapRoundTrip, AnObjectWrittenAndReadBackEqualsItself) {
     EXPECT_FALSE(Equal(*original, *copy));
 }
 
-TEST_P(SoapRoundTrip, ElementsFollowPropertyOrderAndOnlySpecifiedOnesAreWritten) {
+TEST_P(SoapRoundTrip, ElementsFollowPropertyOrderAndOnlySpecifiedOnesAreWritten)
+{
     auto person = std::make_unique<Pessoa2>();
     const Message empty(GetParam(), person);
     EXPECT_TRUE(empty.ChildNames(empty.element).empty()) << empty.text;
@@ -130,7 +138,8 @@ TEST_P(SoapRoundTrip, ElementsFollowPropertyOrderAndOnlySpecifiedOnesAreWritten)
     EXPECT_TRUE(Equal(*person, *readSet));
 }
 
-TEST_P(SoapRoundTrip, ArraysUseTheirItemNames) {
+TEST_P(SoapRoundTrip, ArraysUseTheirItemNames)
+{
     const auto person = FullPerson();
     const Message message(GetParam(), person);
     const bool encoded = GetParam() == MessageStyle::RpcEncoded;
@@ -139,7 +148,8 @@ TEST_P(SoapRoundTrip, ArraysUseTheirItemNames) {
     EXPECT_EQ(message.ChildNames(outros), (std::vector<std::string>{p + "Endereco", p + "Endereco", p + "Endereco"}));
     const auto apelidos = message.element.child((p + "Apelidos").c_str());
     const std::string arrays = encoded ? "" : message.PrefixOf(kArraysNs);
-    EXPECT_EQ(message.ChildNames(apelidos), (std::vector<std::string>{arrays + "string", arrays + "string", arrays + "string"}))
+    EXPECT_EQ(message.ChildNames(apelidos),
+              (std::vector<std::string>{arrays + "string", arrays + "string", arrays + "string"}))
         << message.text;
     if (encoded) {
         EXPECT_STREQ(outros.attribute("xsi:type").value(), "SOAP-ENC:Array");
@@ -150,7 +160,8 @@ TEST_P(SoapRoundTrip, ArraysUseTheirItemNames) {
               (std::vector<std::string>{p + "int", p + "int", p + "int"}));
 }
 
-TEST_P(SoapRoundTrip, ADerivedContractWritesItsBaseElementsFirstAndIsReadAsItself) {
+TEST_P(SoapRoundTrip, ADerivedContractWritesItsBaseElementsFirstAndIsReadAsItself)
+{
     auto client = std::make_unique<Cliente2>();
     client->Codigo.Set("C-1");
     client->Nome.Set("Maria");
@@ -170,12 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Styles, SoapRoundTrip,
                          ::testing::Values(MessageStyle::RpcEncoded, MessageStyle::DocumentLiteral),
                          [](const auto& style) {
                              return style.param == MessageStyle::RpcEncoded ? std::string("RpcEncoded")
-                                                                           : std::string("DocumentLiteral");
+                                                                            : std::string("DocumentLiteral");
                          });
 
 // A reply is outside input: values that are not of their type, references that lead nowhere
 // or in a circle, and nesting without end are refused with SoapError.
-TEST(SoapReading, BadRepliesAreRefusedWithAClearError) {
+TEST(SoapReading, BadRepliesAreRefusedWithAClearError)
+{
     RegisterTestContracts();
     const auto read = [](const std::string& xml) {
         pugi::xml_document doc;
@@ -185,11 +197,12 @@ TEST(SoapReading, BadRepliesAreRefusedWithAClearError) {
         Codec<std::unique_ptr<Pessoa2>>::Read(reader, doc.document_element().first_child(), value, ItemSpec{});
         return value;
     };
-    for (const std::string bad : {"<m><v><Idade>256</Idade></v></m>", "<m><v><Documento>12a</Documento></v></m>",
-                                  "<m><v><Ativo>sim</Ativo></v></m>", "<m><v><Estado>Extinta</Estado></v></m>",
-                                  "<m><v><Limite>1e5</Limite></v></m>", "<m><v><Nascimento>2023-02-29T00:00:00</Nascimento></v></m>",
-                                  "<m><v><Foto>***</Foto></v></m>", "<m><v><Residencia href='#x'/></v></m>",
-                                  "<m><v><Residencia href='#a'/></v><r id='a' href='#b'/><r id='b' href='#a'/></m>"}) {
+    for (const std::string bad :
+         {"<m><v><Idade>256</Idade></v></m>", "<m><v><Documento>12a</Documento></v></m>",
+          "<m><v><Ativo>sim</Ativo></v></m>", "<m><v><Estado>Extinta</Estado></v></m>",
+          "<m><v><Limite>1e5</Limite></v></m>", "<m><v><Nascimento>2023-02-29T00:00:00</Nascimento></v></m>",
+          "<m><v><Foto>***</Foto></v></m>", "<m><v><Residencia href='#x'/></v></m>",
+          "<m><v><Residencia href='#a'/></v><r id='a' href='#b'/><r id='b' href='#a'/></m>"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(read(bad), SoapError);
     }
@@ -205,8 +218,9 @@ TEST(SoapReading, BadRepliesAreRefusedWithAClearError) {
     EXPECT_THROW(Codec<std::unique_ptr<No2>>::Read(reader, doc.document_element().first_child(), node, ItemSpec{}),
                  SoapError);
 
-    const auto shared = read("<m><v><Residencia href='#1'/><Outros><i href='#1'/></Outros></v>"
-                             "<e id='1'><Cidade>Catalão</Cidade></e></m>");
+    const auto shared = read(
+        "<m><v><Residencia href='#1'/><Outros><i href='#1'/></Outros></v>"
+        "<e id='1'><Cidade>Catalão</Cidade></e></m>");
     EXPECT_EQ(shared->Residencia.Get()->Cidade, "Catalão");
     EXPECT_EQ(shared->Outros.Get().at(0)->Cidade, "Catalão");
 }

@@ -5,12 +5,14 @@
 
 namespace vorda::soap::testing {
 
-const EnumInfo& EnumInfoOf(Situacao) {
+const EnumInfo& EnumInfoOf(Situacao)
+{
     static const EnumInfo info{{"Ativa", "Inativa", "Bloqueada"}};
     return info;
 }
 
-const ClassInfo& Endereco2::StaticClass() {
+const ClassInfo& Endereco2::StaticClass()
+{
     static const auto info = Describe<Endereco2>({
         VORDA_SOAP_PROP(Endereco2, Cidade),
         VORDA_SOAP_PROP(Endereco2, Rua, xoNillable),
@@ -19,7 +21,8 @@ const ClassInfo& Endereco2::StaticClass() {
     return info;
 }
 
-const ClassInfo& Pessoa2::StaticClass() {
+const ClassInfo& Pessoa2::StaticClass()
+{
     static const auto info = Describe<Pessoa2>({
         VORDA_SOAP_PROP(Pessoa2, Nome, xoNillable),
         VORDA_SOAP_PROP(Pessoa2, Ativo),
@@ -39,7 +42,8 @@ const ClassInfo& Pessoa2::StaticClass() {
     return info;
 }
 
-const ClassInfo& Cliente2::StaticClass() {
+const ClassInfo& Cliente2::StaticClass()
+{
     static const auto info = Describe<Cliente2, Pessoa2>({
         VORDA_SOAP_PROP(Cliente2, Codigo),
         VORDA_SOAP_PROP(Cliente2, Entrega),
@@ -47,7 +51,8 @@ const ClassInfo& Cliente2::StaticClass() {
     return info;
 }
 
-const ClassInfo& No2::StaticClass() {
+const ClassInfo& No2::StaticClass()
+{
     static const auto info = Describe<No2>({
         VORDA_SOAP_PROP(No2, Nome),
         VORDA_SOAP_PROP(No2, Filho),
@@ -56,7 +61,8 @@ const ClassInfo& No2::StaticClass() {
     return info;
 }
 
-void RegisterTestContracts() {
+void RegisterTestContracts()
+{
     static UnitInitCounter counter;
     counter.Initialize([] {
         auto& types = RemClassRegistry();

@@ -13,13 +13,16 @@ class Valores2 : public TRemotable {
     Opt<db::Variant> Valor;
     Opt<std::vector<db::Variant>> Lista;
 };
-const ClassInfo& Valores2::StaticClass() {
-    static const auto info = Describe<Valores2>({VORDA_SOAP_PROP(Valores2, Valor, xoNillable), VORDA_SOAP_PROP(Valores2, Lista)});
+const ClassInfo& Valores2::StaticClass()
+{
+    static const auto info =
+        Describe<Valores2>({VORDA_SOAP_PROP(Valores2, Valor, xoNillable), VORDA_SOAP_PROP(Valores2, Lista)});
     return info;
 }
 
 // An anyType value keeps its type on the wire, in both styles.
-TEST(SoapVariant, EachValueTravelsWithItsTypeAndReadsBackAsItself) {
+TEST(SoapVariant, EachValueTravelsWithItsTypeAndReadsBackAsItself)
+{
     RemClassRegistry().RegisterXSClass<Valores2>("urn:valores", "Valores2", "Valores");
     for (const auto style : {MessageStyle::RpcEncoded, MessageStyle::DocumentLiteral}) {
         auto values = std::make_unique<Valores2>();

@@ -9,10 +9,16 @@
 namespace vorda::soap {
 namespace {
 
-TEST(XsDecimal, ReadsEveryLexicalFormExactlyAndWritesItsShortestForm) {
+TEST(XsDecimal, ReadsEveryLexicalFormExactlyAndWritesItsShortestForm)
+{
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "0"},           {"-0.00", "0"},    {"+.5", "0.5"},       {"007.250", "7.25"},
-        {" 12 ", "12"},       {"-1.", "-1"},     {"123456789012345678901234567890.000000001", "123456789012345678901234567890.000000001"},
+        {"0", "0"},
+        {"-0.00", "0"},
+        {"+.5", "0.5"},
+        {"007.250", "7.25"},
+        {" 12 ", "12"},
+        {"-1.", "-1"},
+        {"123456789012345678901234567890.000000001", "123456789012345678901234567890.000000001"},
     };
     for (const auto& [text, canonical] : cases) {
         SCOPED_TRACE(text);
@@ -29,7 +35,8 @@ TEST(XsDecimal, ReadsEveryLexicalFormExactlyAndWritesItsShortestForm) {
     EXPECT_THROW(TXSDecimal::FromDouble(INFINITY), SoapError);
 }
 
-TEST(XsDateTime, ReadsAndWritesTheXmlSchemaForms) {
+TEST(XsDateTime, ReadsAndWritesTheXmlSchemaForms)
+{
     const std::pair<const char*, const char*> cases[] = {
         {"2024-03-05T14:07:09", "2024-03-05T14:07:09"},
         {"2024-03-05T14:07:09Z", "2024-03-05T14:07:09Z"},
@@ -42,9 +49,10 @@ TEST(XsDateTime, ReadsAndWritesTheXmlSchemaForms) {
         SCOPED_TRACE(text);
         EXPECT_EQ(TXSDateTime::FromXS(text).ToXS(), written);
     }
-    for (const char* bad : {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01", "2024-01-01T25:00:00",
-                            "2024-01-01T10:60:00", "2024-01-01T10:00:00+15:00", "2024-01-01T10:00:00.", "24-01-01T10:00:00",
-                            "2024-01-01T10:00:00 Z", "2024-01-01T10:00:00Zx", "0000-01-01T00:00:00"}) {
+    for (const char* bad :
+         {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01", "2024-01-01T25:00:00", "2024-01-01T10:60:00",
+          "2024-01-01T10:00:00+15:00", "2024-01-01T10:00:00.", "24-01-01T10:00:00", "2024-01-01T10:00:00 Z",
+          "2024-01-01T10:00:00Zx", "0000-01-01T00:00:00"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(TXSDateTime::FromXS(bad), SoapError);
     }
@@ -55,9 +63,15 @@ TEST(XsDateTime, ReadsAndWritesTheXmlSchemaForms) {
               "1999-12-31T23:59:59.5");
 }
 
-TEST(XsBase64, EncodesEveryLengthAndRefusesForeignText) {
+TEST(XsBase64, EncodesEveryLengthAndRefusesForeignText)
+{
     const std::pair<std::vector<int>, const char*> cases[] = {
-        {{}, ""}, {{0}, "AA=="}, {{0, 1}, "AAE="}, {{0, 1, 2}, "AAEC"}, {{0, 1, 2, 3}, "AAECAw=="}, {{0, 1, 2, 3, 255}, "AAECA/8="},
+        {{}, ""},
+        {{0}, "AA=="},
+        {{0, 1}, "AAE="},
+        {{0, 1, 2}, "AAEC"},
+        {{0, 1, 2, 3}, "AAECAw=="},
+        {{0, 1, 2, 3, 255}, "AAECA/8="},
     };
     for (const auto& [values, text] : cases) {
         SCOPED_TRACE(text);
@@ -73,7 +87,8 @@ TEST(XsBase64, EncodesEveryLengthAndRefusesForeignText) {
     }
 }
 
-TEST(XsSimpleTypes, NumbersAndBooleansInTheirRanges) {
+TEST(XsSimpleTypes, NumbersAndBooleansInTheirRanges)
+{
     EXPECT_EQ(IntegerFromXS<std::int32_t>(" +42 "), 42);
     EXPECT_EQ(IntegerFromXS<std::int64_t>("-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(IntegerFromXS<std::uint8_t>("255"), 255);

@@ -21,20 +21,19 @@ TEST_P(Mask, FormatsWithThePortugueseSettings)
 
 INSTANTIATE_TEST_SUITE_P(
     Text, Mask,
-    ::testing::Values(
-        Masked{"#,##0.00", 1234567.891, "1.234.567,89"}, Masked{"#,##0.00", 0, "0,00"},
-        Masked{"#,##0.00", 999.999, "1.000,00"}, Masked{"#,##0.00", -1234.5, "-1.234,50"},
-        Masked{"#,##0.00", 123456789012.34, "123.456.789.012,34"}, Masked{"#,##0.00", 12, "12,00"},
-        Masked{"#,##0", 999.5, "1.000"}, Masked{"0.00", 0.125, "0,13"},  // half away from zero
-        Masked{"0.00", 1.005, "1,01"}, Masked{"0.00", 2.675, "2,68"}, Masked{"0.00", -0.125, "-0,13"},
-        Masked{"0.00", -5, "-5,00"}, Masked{"0.00", -0.001, "0,00"},  // no sign on a zero
-        Masked{"0.00", 1e-20, "0,00"}, Masked{"0", 1234567, "1234567"}, Masked{"0", 0.5, "1"},
-        Masked{"000", 7, "007"}, Masked{"0.##", 5, "5"}, Masked{"0.##", 5.1, "5,1"},
-        Masked{"0.0#", 5.126, "5,13"}, Masked{"#.00", 0.5, ",50"}, Masked{"#", 0, ""},
-        Masked{"00-00", 1234, "12-34"}, Masked{"R$ #,##0.00", 1234.5, "R$ 1.234,50"},
-        Masked{"#,##0.00 \"kg\"", 1.5, "1,50 kg"}, Masked{"#,##0.00;(#,##0.00)", -12.3, "(12,30)"},
-        Masked{"#,##0.00;(#,##0.00)", 12.3, "12,30"}, Masked{"0.00;;'zero'", 0, "zero"},
-        Masked{"0.00;;'zero'", 0.004, "zero"}, Masked{"0.00;", -1, "-1,00"}));
+    ::testing::Values(Masked{"#,##0.00", 1234567.891, "1.234.567,89"}, Masked{"#,##0.00", 0, "0,00"},
+                      Masked{"#,##0.00", 999.999, "1.000,00"}, Masked{"#,##0.00", -1234.5, "-1.234,50"},
+                      Masked{"#,##0.00", 123456789012.34, "123.456.789.012,34"}, Masked{"#,##0.00", 12, "12,00"},
+                      Masked{"#,##0", 999.5, "1.000"}, Masked{"0.00", 0.125, "0,13"},  // half away from zero
+                      Masked{"0.00", 1.005, "1,01"}, Masked{"0.00", 2.675, "2,68"}, Masked{"0.00", -0.125, "-0,13"},
+                      Masked{"0.00", -5, "-5,00"}, Masked{"0.00", -0.001, "0,00"},  // no sign on a zero
+                      Masked{"0.00", 1e-20, "0,00"}, Masked{"0", 1234567, "1234567"}, Masked{"0", 0.5, "1"},
+                      Masked{"000", 7, "007"}, Masked{"0.##", 5, "5"}, Masked{"0.##", 5.1, "5,1"},
+                      Masked{"0.0#", 5.126, "5,13"}, Masked{"#.00", 0.5, ",50"}, Masked{"#", 0, ""},
+                      Masked{"00-00", 1234, "12-34"}, Masked{"R$ #,##0.00", 1234.5, "R$ 1.234,50"},
+                      Masked{"#,##0.00 \"kg\"", 1.5, "1,50 kg"}, Masked{"#,##0.00;(#,##0.00)", -12.3, "(12,30)"},
+                      Masked{"#,##0.00;(#,##0.00)", 12.3, "12,30"}, Masked{"0.00;;'zero'", 0, "zero"},
+                      Masked{"0.00;;'zero'", 0.004, "zero"}, Masked{"0.00;", -1, "-1,00"}));
 
 TEST(NumberFormat, MasksFollowTheCurrentSeparators)
 {
@@ -58,12 +57,10 @@ TEST_P(DefaultText, ShowsFifteenSignificantDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, DefaultText,
-                         ::testing::Values(Plain{0, "0"}, Plain{12.5, "12,5"}, Plain{-3, "-3"},
-                                           Plain{0.1 + 0.2, "0,3"}, Plain{1234.56, "1234,56"},
-                                           Plain{123456789012345, "123456789012345"},
-                                           Plain{1234567890123456, "1,23456789012346E15"},
-                                           Plain{1e20, "1E20"}, Plain{0.0001, "0,0001"}, Plain{0.00001, "1E-5"},
-                                           Plain{1.5e-7, "1,5E-7"}));
+                         ::testing::Values(Plain{0, "0"}, Plain{12.5, "12,5"}, Plain{-3, "-3"}, Plain{0.1 + 0.2, "0,3"},
+                                           Plain{1234.56, "1234,56"}, Plain{123456789012345, "123456789012345"},
+                                           Plain{1234567890123456, "1,23456789012346E15"}, Plain{1e20, "1E20"},
+                                           Plain{0.0001, "0,0001"}, Plain{0.00001, "1E-5"}, Plain{1.5e-7, "1,5E-7"}));
 
 struct Reading {
     const char* text;
@@ -77,15 +74,15 @@ TEST_P(ReadFloat, ReadsTheHostsNotation)
     EXPECT_EQ(TryStrToFloat(GetParam().text, FormatSettings{}), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, ReadFloat,
-    ::testing::Values(Reading{"12,5", 12.5}, Reading{" 12,5 ", 12.5}, Reading{"-0,25", -0.25},
-                      Reading{"+3", 3.0}, Reading{",5", 0.5}, Reading{"12,", 12.0},
-                      Reading{"-1,5E3", -1500.0}, Reading{"2e-2", 0.02}, Reading{"", std::nullopt},
-                      Reading{"   ", std::nullopt}, Reading{",", std::nullopt}, Reading{"abc", std::nullopt},
-                      Reading{"12,,5", std::nullopt}, Reading{"1,2,3", std::nullopt},
-                      Reading{"1.234,56", std::nullopt}, Reading{"12.5", std::nullopt},
-                      Reading{"1e", std::nullopt}, Reading{"1 2", std::nullopt}, Reading{"1e999", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Text, ReadFloat,
+                         ::testing::Values(Reading{"12,5", 12.5}, Reading{" 12,5 ", 12.5}, Reading{"-0,25", -0.25},
+                                           Reading{"+3", 3.0}, Reading{",5", 0.5}, Reading{"12,", 12.0},
+                                           Reading{"-1,5E3", -1500.0}, Reading{"2e-2", 0.02}, Reading{"", std::nullopt},
+                                           Reading{"   ", std::nullopt}, Reading{",", std::nullopt},
+                                           Reading{"abc", std::nullopt}, Reading{"12,,5", std::nullopt},
+                                           Reading{"1,2,3", std::nullopt}, Reading{"1.234,56", std::nullopt},
+                                           Reading{"12.5", std::nullopt}, Reading{"1e", std::nullopt},
+                                           Reading{"1 2", std::nullopt}, Reading{"1e999", std::nullopt}));
 
 struct IntReading {
     const char* text;

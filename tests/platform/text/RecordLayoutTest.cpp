@@ -11,7 +11,10 @@
 namespace vorda::text {
 namespace {
 
-std::string Upper(std::string_view v) { return AsciiUpper(v); }
+std::string Upper(std::string_view v)
+{
+    return AsciiUpper(v);
+}
 
 TEST(FitField, PadsOnItsSideCutsAndNeverLetsALineBreakThrough)
 {
@@ -24,9 +27,9 @@ TEST(FitField, PadsOnItsSideCutsAndNeverLetsALineBreakThrough)
              Caso{"abc", {"F", 5, U' ', Align::Left, {}, {}, false}, "abc  "},
              Caso{"abc", {"F", 5, U'0', Align::Right, {}, {}, false}, "00abc"},
              Caso{"abcdef", {"F", 4, U'0', Align::Right, {}, {}, false}, "abcd"},  // the first characters stay
-             Caso{"ação", {"F", 5, U'.', Align::Left, {}, {}, false}, "ação."},     // characters, not bytes
+             Caso{"ação", {"F", 5, U'.', Align::Left, {}, {}, false}, "ação."},    // characters, not bytes
              Caso{"a\r\nb", {"F", 5, U' ', Align::Left, {}, {}, false}, "a  b "},
-             Caso{"a\tb", {"F", 0, U' ', Align::Left, {}, {}, false}, "a b"},       // width 0: as it stands
+             Caso{"a\tb", {"F", 0, U' ', Align::Left, {}, {}, false}, "a b"},  // width 0: as it stands
              Caso{"abc", {"F", 4, U' ', Align::Left, Upper, {}, false}, "ABC "},
          }) {
         EXPECT_EQ(FitField(caso.valor, caso.campo), caso.esperado) << caso.valor;

@@ -11,10 +11,8 @@ namespace {
 
 // A fixed-width layout with a gap between its fields and a rest-of-line field at its end.
 const RecordLayout kFixed{
-    {"TIPO", 3, U' ', Align::Left, {}, {}, true},
-    {{}, 1, U' ', Align::Left, {}, {}, false},
-    {"PLACA", 8, U' ', Align::Left, {}, {}, true},
-    {"VALOR", 6, U' ', Align::Left, {}, {}, true},
+    {"TIPO", 3, U' ', Align::Left, {}, {}, true},   {{}, 1, U' ', Align::Left, {}, {}, false},
+    {"PLACA", 8, U' ', Align::Left, {}, {}, true},  {"VALOR", 6, U' ', Align::Left, {}, {}, true},
     {"RESTO", 0, U' ', Align::Left, {}, {}, false},
 };
 
@@ -99,8 +97,7 @@ TEST(RecordReader, ReadsWindows1252LinesAndRefusesBytesThatAreNotText)
         std::ofstream(dir / "r.txt", std::ios::binary) << bytes;
         return dir / "r.txt";
     };
-    EXPECT_EQ(ReadRecordLines(write("A\xE7\xE3o\r\n\tB\r\nC")),
-              (std::vector<std::string>{"Ação", "\tB", "C"}));
+    EXPECT_EQ(ReadRecordLines(write("A\xE7\xE3o\r\n\tB\r\nC")), (std::vector<std::string>{"Ação", "\tB", "C"}));
     EXPECT_EQ(ReadRecordLines(write("A\nB\n")), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(ReadRecordLines(write("")).empty());
 

@@ -10,17 +10,16 @@ namespace {
 TEST(Utf8, CountsCharactersNotBytes)
 {
     EXPECT_EQ(Length(""), 0u);
-    EXPECT_EQ(Length("Ação"), 4u);           // 6 bytes
-    EXPECT_EQ(Length("\xE2\x82\xAC"), 1u);    // euro sign, 3 bytes
+    EXPECT_EQ(Length("Ação"), 4u);          // 6 bytes
+    EXPECT_EQ(Length("\xE2\x82\xAC"), 1u);  // euro sign, 3 bytes
     EXPECT_EQ(Length("a\xF0\x9F\x98\x80"), 2u);
-    EXPECT_EQ(Length("a\xFF\xC3"), 3u);       // damaged bytes count one each
+    EXPECT_EQ(Length("a\xFF\xC3"), 3u);  // damaged bytes count one each
 }
 
 TEST(Utf8, IteratesByCodePoint)
 {
     std::vector<char32_t> seen;
-    for (char32_t c : CodePoints("aç\xE2\x82\xAC\xF0\x9F\x98\x80\xFF"))
-        seen.push_back(c);
+    for (char32_t c : CodePoints("aç\xE2\x82\xAC\xF0\x9F\x98\x80\xFF")) seen.push_back(c);
     EXPECT_EQ(seen, (std::vector<char32_t>{U'a', U'ç', U'€', U'\U0001F600', 0xFF}));
 }
 
@@ -49,9 +48,8 @@ TEST_P(Substring, CutsAtCharacterBoundaries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, Substring,
-                         ::testing::Values(Cut{"Ação", 0, 2, "Aç"}, Cut{"Ação", 1, 2, "çã"},
-                                           Cut{"Ação", 3, 5, "o"}, Cut{"Ação", 4, 1, ""},
-                                           Cut{"Ação", 9, 1, ""}, Cut{"€€€", 1, 1, "€"},
+                         ::testing::Values(Cut{"Ação", 0, 2, "Aç"}, Cut{"Ação", 1, 2, "çã"}, Cut{"Ação", 3, 5, "o"},
+                                           Cut{"Ação", 4, 1, ""}, Cut{"Ação", 9, 1, ""}, Cut{"€€€", 1, 1, "€"},
                                            Cut{"abc", 0, 0, ""}));
 
 TEST(Utf8, PadsToAWidthInCharacters)

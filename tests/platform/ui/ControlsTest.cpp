@@ -16,7 +16,8 @@ namespace {
 // A component that reports its own end.
 class Tracked : public Component {
 public:
-    Tracked(Component* owner, std::vector<std::string>& log, std::string name) : Component(owner), log_(log) {
+    Tracked(Component* owner, std::vector<std::string>& log, std::string name) : Component(owner), log_(log)
+    {
         SetName(std::move(name));
     }
     ~Tracked() override { log_.push_back(Name()); }
@@ -25,7 +26,8 @@ private:
     std::vector<std::string>& log_;
 };
 
-TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences) {
+TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences)
+{
     std::vector<std::string> freed;
     Owned<Form> form(new Form(nullptr));
     new Tracked(form.get(), freed, "a");
@@ -46,13 +48,15 @@ TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences) {
 class Watcher : public Component {
 public:
     using Component::Component;
-    void Notification(Component* component, Operation operation) override {
+    void Notification(Component* component, Operation operation) override
+    {
         if (operation == Operation::Remove) seenWhole.push_back(dynamic_cast<Tracked*>(component) != nullptr);
     }
     std::vector<bool> seenWhole;
 };
 
-TEST(Ownership, RemovalNoticesArriveWhileTheFreedComponentIsWhole) {
+TEST(Ownership, RemovalNoticesArriveWhileTheFreedComponentIsWhole)
+{
     // The watcher asked for a notice, owns the component, or both; Free or the owner's end frees it.
     struct Case {
         const char* name;
@@ -67,8 +71,10 @@ TEST(Ownership, RemovalNoticesArriveWhileTheFreedComponentIsWhole) {
         Owned<Component> owner(new Component(nullptr));
         auto* tracked = new Tracked(c.watcherOwns ? watcher.get() : owner.get(), freed, "t");
         if (!c.watcherOwns) watcher->FreeNotification(tracked);
-        if (c.freedByOwner) owner.reset();
-        else Free(tracked);
+        if (c.freedByOwner)
+            owner.reset();
+        else
+            Free(tracked);
         EXPECT_EQ(freed, std::vector<std::string>{"t"});
         EXPECT_EQ(watcher->seenWhole, std::vector<bool>{true});
     }
@@ -77,14 +83,16 @@ TEST(Ownership, RemovalNoticesArriveWhileTheFreedComponentIsWhole) {
 struct Probe : Form {
     using Form::Form;
     Form** global = nullptr;
-    void BeforeDestruction() override {
+    void BeforeDestruction() override
+    {
         seen = *global == nullptr;
         Form::BeforeDestruction();
     }
     static inline bool seen = false;
 };
 
-TEST(Ownership, FreeAndNilClearsTheGlobalBeforeTheObjectGoes) {
+TEST(Ownership, FreeAndNilClearsTheGlobalBeforeTheObjectGoes)
+{
     Form* global = nullptr;
     auto* probe = Create<Probe>(nullptr);
     global = probe;
@@ -96,7 +104,8 @@ TEST(Ownership, FreeAndNilClearsTheGlobalBeforeTheObjectGoes) {
 
 class Shown : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form.reset(new Form(nullptr));
         form->SetName("F");
         for (auto* e : {&a, &b, &c}) {
@@ -113,7 +122,8 @@ protected:
     Edit *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
-TEST_F(Shown, AnExitHandlerThatTakesTheFocusBackKeepsIt) {
+TEST_F(Shown, AnExitHandlerThatTakesTheFocusBackKeepsIt)
+{
     std::string log;
     a->OnExit = [&](Component*) {
         log += "exitA;";
@@ -130,7 +140,8 @@ TEST_F(Shown, AnExitHandlerThatTakesTheFocusBackKeepsIt) {
     EXPECT_EQ(log, "exitA;exitA;enterB;");
 }
 
-TEST_F(Shown, SelectNextSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
+TEST_F(Shown, SelectNextSkipsHiddenDisabledAndNonTabStopControlsAndWraps)
+{
     b->SetEnabled(false);
     form->Show();
     form->SelectNext(a, true, true);
@@ -142,7 +153,8 @@ TEST_F(Shown, SelectNextSkipsHiddenDisabledAndNonTabStopControlsAndWraps) {
     EXPECT_THROW(b->SetFocus(), EInvalidOperation);
 }
 
-TEST_F(Shown, ModelessCloseWithFreeReleasesTheFormAfterTheAction) {
+TEST_F(Shown, ModelessCloseWithFreeReleasesTheFormAfterTheAction)
+{
     form->OnClose = [](Component*, CloseAction& action) { action = CloseAction::Free; };
     form->Show();
     Form* raw = form.release();
@@ -151,7 +163,8 @@ TEST_F(Shown, ModelessCloseWithFreeReleasesTheFormAfterTheAction) {
     EXPECT_FALSE(TheScreen().Exists(raw));
 }
 
-TEST_F(Shown, CloseQueryCanKeepAModalFormOpen) {
+TEST_F(Shown, CloseQueryCanKeepAModalFormOpen)
+{
     int asked = 0;
     form->OnCloseQuery = [&](Component*, bool& canClose) { canClose = ++asked > 1; };
     user.CloseForm().CloseForm();
@@ -159,7 +172,8 @@ TEST_F(Shown, CloseQueryCanKeepAModalFormOpen) {
     EXPECT_EQ(asked, 2);
 }
 
-TEST_F(Shown, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
+TEST_F(Shown, KeyPreviewSeesKeysFirstAndCanSwallowThem)
+{
     std::string seen;
     form->SetKeyPreview(true);
     form->OnKeyDown = [&](Component* sender, Word& key, ShiftState) {
@@ -173,7 +187,8 @@ TEST_F(Shown, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
     EXPECT_EQ(seen, "form:form:115;");
 }
 
-TEST(Controls, ComboChoiceRunsTheUsersEventsAndCodeRunsNone) {
+TEST(Controls, ComboChoiceRunsTheUsersEventsAndCodeRunsNone)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<Form> form(new Form(nullptr));
@@ -195,7 +210,8 @@ TEST(Controls, ComboChoiceRunsTheUsersEventsAndCodeRunsNone) {
     EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
-TEST(Controls, CheckAndRadioButtonsRunOnClickOnEveryChange) {
+TEST(Controls, CheckAndRadioButtonsRunOnClickOnEveryChange)
+{
     Owned<Form> form(new Form(nullptr));
     auto* check = new CheckBox(form.get());
     int clicks = 0;
@@ -217,7 +233,8 @@ TEST(Controls, CheckAndRadioButtonsRunOnClickOnEveryChange) {
     EXPECT_TRUE(radios[2]->Checked());
 }
 
-TEST(Controls, PagesWithHiddenTabsCanBeShownByCodeButNotChosenByTheUser) {
+TEST(Controls, PagesWithHiddenTabsCanBeShownByCodeButNotChosenByTheUser)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<Form> form(new Form(nullptr));
@@ -245,7 +262,8 @@ TEST(Controls, PagesWithHiddenTabsCanBeShownByCodeButNotChosenByTheUser) {
     EXPECT_EQ(log, "show1;change;");
 }
 
-TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly) {
+TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<Form> form(new Form(nullptr));
@@ -265,7 +283,8 @@ TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly) {
     EXPECT_EQ(edit->Text(), "AÇÃO");
 }
 
-TEST(Controls, MaskedDateEditFillsPlacesAndGivesTheHostDate) {
+TEST(Controls, MaskedDateEditFillsPlacesAndGivesTheHostDate)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<Form> form(new Form(nullptr));
@@ -286,7 +305,8 @@ TEST(Controls, MaskedDateEditFillsPlacesAndGivesTheHostDate) {
     EXPECT_TRUE(date->IsEmpty());
 }
 
-TEST(Controls, MenuShortcutsClickOnlyEnabledItems) {
+TEST(Controls, MenuShortcutsClickOnlyEnabledItems)
+{
     Owned<PopupMenu> menu(new PopupMenu(nullptr));
     auto* item = new MenuItem(menu.get());
     menu->Add(item);

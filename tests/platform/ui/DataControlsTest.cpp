@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/app/Application.h"
 #include "platform/ui/DBControls.h"
@@ -84,7 +84,8 @@ end
 class TF_Orders : public Form {
 public:
     using Form::Form;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         p.Resource("U_Orders.form", kOrders);
         p.Handler("cxGridDBTVCustomDrawCell", &TF_Orders::cxGridDBTVCustomDrawCell);
         p.Handler("b_SelecionarTodosClick", &TF_Orders::b_SelecionarTodosClick);
@@ -94,11 +95,13 @@ public:
         p.Field("T_Empresa", &TF_Orders::T_Empresa);
         p.Field("cxGridDBTV", &TF_Orders::View);
     }
-    void cxGridDBTVCustomDrawCell(GridTableView*, GridCellDraw& info) {
+    void cxGridDBTVCustomDrawCell(GridTableView*, GridCellDraw& info)
+    {
         if (!info.selected) info.fontColor = info.Value("SITUACAO").AsString() == "C" ? colors::Red : colors::Black;
     }
     // Marks every row the grid shows, in display order, as the order lists' routines do.
-    void b_SelecionarTodosClick(Component*) {
+    void b_SelecionarTodosClick(Component*)
+    {
         View->FullExpand();
         for (int row = 0; row < View->DisplayRowCount(); ++row) {
             if (View->Row(row).group) continue;
@@ -121,10 +124,12 @@ public:
 
 class Orders : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form.reset(Create<TF_Orders>(nullptr));
         form->T_Pedidos->Open();
-        for (auto [pedido, situacao, regiao] : {std::tuple{10, "A", "Norte"}, {11, "C", "Sul"}, {12, "A", "Sul"}, {13, "C", "Norte"}})
+        for (auto [pedido, situacao, regiao] :
+             {std::tuple{10, "A", "Norte"}, {11, "C", "Sul"}, {12, "A", "Sul"}, {13, "C", "Norte"}})
             form->T_Pedidos->AppendRecord({Variant::String("0"), Variant::Integer(pedido), Variant::String(situacao),
                                            Variant::String(regiao), Variant::Null()});
         form->T_Pedidos->First();
@@ -134,7 +139,8 @@ protected:
         form->T_Empresa->First();
         form->Show();
     }
-    std::string Marks() {
+    std::string Marks()
+    {
         std::string out;
         db::DataSet& t = *form->T_Pedidos;
         const auto keep = t.GetBookmark();
@@ -147,7 +153,8 @@ protected:
     Owned<TF_Orders> form;
 };
 
-TEST_F(Orders, TheCheckColumnPostsAtOnceAndReadOnlyColumnsRefuseEdits) {
+TEST_F(Orders, TheCheckColumnPostsAtOnceAndReadOnlyColumnsRefuseEdits)
+{
     user.ToggleCheck("cxGridDBTV", 1, "colSel").EditCell("cxGrid", 2, "Região Venda", "Oeste").RunPending();
     EXPECT_EQ(Marks(), "0100");
     EXPECT_EQ(form->T_Pedidos->State(), db::DataSetState::Browse);
@@ -158,7 +165,8 @@ TEST_F(Orders, TheCheckColumnPostsAtOnceAndReadOnlyColumnsRefuseEdits) {
 }
 
 // The handlers that keep other controls in step with a switch run whenever the row changes its state.
-TEST_F(Orders, ADataAwareCheckBoxRunsItsClickWhenTheRowChangesItsState) {
+TEST_F(Orders, ADataAwareCheckBoxRunsItsClickWhenTheRowChangesItsState)
+{
     db::DataSet& t = *form->T_Pedidos;
     for (const char* marca : {"1", "1", "0", "1"}) {
         t.Edit();
@@ -167,8 +175,7 @@ TEST_F(Orders, ADataAwareCheckBoxRunsItsClickWhenTheRowChangesItsState) {
         t.Next();
     }
     form->clicks.clear();
-    for (t.First(); !t.Eof(); t.Next()) {
-    }
+    for (t.First(); !t.Eof(); t.Next()) {}
     EXPECT_EQ(form->clicks, "ox") << "from the last row (1) through 1, 1, 0, 1: only the changes of state click";
     t.First();
     form->clicks.clear();
@@ -177,16 +184,19 @@ TEST_F(Orders, ADataAwareCheckBoxRunsItsClickWhenTheRowChangesItsState) {
     EXPECT_EQ(t.FieldByName("SELECIONADO").AsString(), "0");
 }
 
-TEST_F(Orders, ACustomDrawHandlerColoursRowsByTheirValues) {
+TEST_F(Orders, ACustomDrawHandlerColoursRowsByTheirValues)
+{
     auto& pedido = *form->View->ColumnByName("colPedido");
     form->View->FocusRow(0);
     std::vector<Color> colours;
-    for (int row = 1; row < form->View->DisplayRowCount(); ++row) colours.push_back(form->View->DrawCell(row, pedido).fontColor);
+    for (int row = 1; row < form->View->DisplayRowCount(); ++row)
+        colours.push_back(form->View->DrawCell(row, pedido).fontColor);
     EXPECT_EQ(colours, (std::vector<Color>{colors::Red, colors::Black, colors::Red}));
     EXPECT_TRUE(form->View->DrawCell(0, pedido).selected);
 }
 
-TEST_F(Orders, WalkingTheDisplayOrderTouchesOnlyRowsTheFilterShows) {
+TEST_F(Orders, WalkingTheDisplayOrderTouchesOnlyRowsTheFilterShows)
+{
     auto& pedido = *form->View->ColumnByName("colPedido");
     EXPECT_EQ(form->View->FooterText(pedido), "Total:4");
     user.FilterColumn("cxGrid", "colRegiao", {"Sul"}).Click("b_SelecionarTodos").RunPending();
@@ -197,10 +207,12 @@ TEST_F(Orders, WalkingTheDisplayOrderTouchesOnlyRowsTheFilterShows) {
 }
 
 // A column's filter offers the values the other columns' filters leave, whatever its own holds.
-TEST_F(Orders, AFilterOffersEachValueOnceAmongTheRowsTheOtherFiltersLeave) {
+TEST_F(Orders, AFilterOffersEachValueOnceAmongTheRowsTheOtherFiltersLeave)
+{
     auto texts = [this](std::string_view column) {
         std::vector<std::string> out;
-        for (const auto& choice : form->View->FilterChoices(*form->View->ColumnByName(column))) out.push_back(choice.text);
+        for (const auto& choice : form->View->FilterChoices(*form->View->ColumnByName(column)))
+            out.push_back(choice.text);
         return out;
     };
     EXPECT_EQ(texts("colRegiao"), (std::vector<std::string>{"Norte", "Sul"}));
@@ -213,7 +225,8 @@ TEST_F(Orders, AFilterOffersEachValueOnceAmongTheRowsTheOtherFiltersLeave) {
     EXPECT_EQ(texts("colPedido"), (std::vector<std::string>{"11"}));
 }
 
-TEST_F(Orders, GroupsStartCollapsedAndExpandForTheWalk) {
+TEST_F(Orders, GroupsStartCollapsedAndExpandForTheWalk)
+{
     form->View->ColumnByName("colSituacao")->SetGroupIndex(0);
     ASSERT_EQ(form->View->DisplayRowCount(), 2);
     EXPECT_EQ(form->View->Row(0).groupText, "Situação : A");
@@ -224,7 +237,8 @@ TEST_F(Orders, GroupsStartCollapsedAndExpandForTheWalk) {
     EXPECT_EQ(form->View->DisplayRowCount(), 6);
 }
 
-TEST_F(Orders, HeaderClicksSortAscendingThenDescending) {
+TEST_F(Orders, HeaderClicksSortAscendingThenDescending)
+{
     auto& regiao = *form->View->ColumnByName("colRegiao");
     auto& pedido = *form->View->ColumnByName("colPedido");
     user.ClickTitle("cxGrid", "Região Venda").RunPending();
@@ -236,7 +250,8 @@ TEST_F(Orders, HeaderClicksSortAscendingThenDescending) {
     EXPECT_EQ(form->View->CellText(0, regiao), "Sul");
 }
 
-TEST_F(Orders, ADataAwareEditWritesItsFieldWhenLeftAndEscDropsTheTyping) {
+TEST_F(Orders, ADataAwareEditWritesItsFieldWhenLeftAndEscDropsTheTyping)
+{
     form->T_Pedidos->First();
     user.Type("DBEdit1", "X").Key("DBEdit1", VK_ESCAPE).RunPending();
     EXPECT_EQ(form->Find<DBEdit>("DBEdit1").Text(), "Norte");
@@ -248,7 +263,8 @@ TEST_F(Orders, ADataAwareEditWritesItsFieldWhenLeftAndEscDropsTheTyping) {
     EXPECT_EQ(form->Find<DBEdit>("DBEdit1").Text(), "Sul");
 }
 
-TEST_F(Orders, ALookUpBoxChoosesByTextAndMovesItsList) {
+TEST_F(Orders, ALookUpBoxChoosesByTextAndMovesItsList)
+{
     auto& combo = form->Find<DBLookupComboBox>("cmbEmpresa");
     combo.SetKeyValue(Variant::Integer(1));
     EXPECT_EQ(combo.Text(), "01 - Matriz");
@@ -259,7 +275,8 @@ TEST_F(Orders, ALookUpBoxChoosesByTextAndMovesItsList) {
     EXPECT_THROW(user.RunPending(), ScriptFailure);
 }
 
-TEST(DBGridTest, ColumnsFollowTheDatasetAndTabWrapsTheSelectedColumn) {
+TEST(DBGridTest, ColumnsFollowTheDatasetAndTabWrapsTheSelectedColumn)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<Form> form(new Form(nullptr));
@@ -281,8 +298,12 @@ TEST(DBGridTest, ColumnsFollowTheDatasetAndTabWrapsTheSelectedColumn) {
     ASSERT_EQ(grid->ColumnCount(), 3);
     EXPECT_FALSE(grid->ColumnByField("ROWID")->Visible());
     form->Show();
-    user.SelectRow("DBGrid1", 0).Key("DBGrid1", VK_TAB).Key("DBGrid1", VK_TAB).Key("DBGrid1", VK_TAB)
-        .ClickTitle("DBGrid1", "NOME").RunPending();
+    user.SelectRow("DBGrid1", 0)
+        .Key("DBGrid1", VK_TAB)
+        .Key("DBGrid1", VK_TAB)
+        .Key("DBGrid1", VK_TAB)
+        .ClickTitle("DBGrid1", "NOME")
+        .RunPending();
     EXPECT_EQ(grid->SelectedIndex(), 0);
     EXPECT_EQ(clicked, "NOME");
     EXPECT_EQ(grid->CellText(1, 2), "Dois");
@@ -292,20 +313,26 @@ TEST(DBGridTest, ColumnsFollowTheDatasetAndTabWrapsTheSelectedColumn) {
 struct TDataModule_Test : DataModule {
     using DataModule::DataModule;
     static inline std::string text;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         p.Resource("DM.form", text);
         p.Field("Q", &TDataModule_Test::Q);
     }
     db::Query* Q = nullptr;
 };
 
-TEST(DataModuleTest, DatabasesAndQueriesOfAResourceFindTheLibrarysSession) {
+TEST(DataModuleTest, DatabasesAndQueriesOfAResourceFindTheLibrarysSession)
+{
     // One file per process, so that two runs of the suite at once do not share it.
-    const auto file = std::filesystem::temp_directory_path() / ("vorda_ui_datamodule_" + std::to_string(::getpid()) + ".db");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("vorda_ui_datamodule_" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
-    TDataModule_Test::text = "object DM: TDataModule_Test\n object Database1: Database\n  DatabaseName = 'Data_Base'\n"
-                             "  Params = ('SERVER NAME=" + file.string() + "')\n end\n"
-                             " object Q: Query\n  DatabaseName = 'Data_Base'\n  SQL = ('select 1 as A, ''x'' as B')\n end\nend\n";
+    TDataModule_Test::text =
+        "object DM: TDataModule_Test\n object Database1: Database\n  DatabaseName = 'Data_Base'\n"
+        "  Params = ('SERVER NAME=" +
+        file.string() +
+        "')\n end\n"
+        " object Q: Query\n  DatabaseName = 'Data_Base'\n  SQL = ('select 1 as A, ''x'' as B')\n end\nend\n";
     app::Application application;
     auto* module = application.CreateOwned<TDataModule_Test>();
     application.DbSession().DatabaseByName("Data_Base").Open();

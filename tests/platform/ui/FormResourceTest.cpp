@@ -48,7 +48,8 @@ end
 class TF_Base : public Form {
 public:
     using Form::Form;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         p.Resource("C_Base.form", kBase);
         p.Handler("FormShow", &TF_Base::FormShow);
         p.Handler("B_SairClick", &TF_Base::B_SairClick);
@@ -87,21 +88,24 @@ end
 class TF_Derived : public TF_Base {
 public:
     using TF_Base::TF_Base;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         TF_Base::Publish(p);
         p.Resource("U_Derived.form", kDerived);
         p.Handler("FormShow", &TF_Derived::FormShow);
         p.Handler("Edit2Change", &TF_Derived::Edit2Change);
     }
     // Replaces the base's handler of the same name and calls it explicitly.
-    void FormShow(Component* sender) {
+    void FormShow(Component* sender)
+    {
         log += "derived-show;";
         TF_Base::FormShow(sender);
     }
     void Edit2Change(Component*) { log += "change;"; }
 };
 
-TEST(FormResource, BuildsTheTreeAndBindsHandlersAndFieldsByName) {
+TEST(FormResource, BuildsTheTreeAndBindsHandlersAndFieldsByName)
+{
     Owned<TF_Base> form(Create<TF_Base>(nullptr));
     EXPECT_EQ(form->Name(), "F_Base");
     EXPECT_EQ(form->ClassName(), "TF_Base");
@@ -131,10 +135,13 @@ TEST(FormResource, BuildsTheTreeAndBindsHandlersAndFieldsByName) {
     EXPECT_EQ(form->log, "sair;");
     // The non-visual menu belongs to the form without a parent; the tree lists every component.
     const std::string listing = DescribeTree(*form);
-    EXPECT_NE(listing.find("B_Sair: SpeedButton in Panel_ToolBar Visible=True Enabled=True Caption='&Sair'"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("B_Sair: SpeedButton in Panel_ToolBar Visible=True Enabled=True Caption='&Sair'"),
+              std::string::npos)
+        << listing;
 }
 
-TEST(FormResource, ASecondInstanceUnderTheSameOwnerGetsAnUnusedName) {
+TEST(FormResource, ASecondInstanceUnderTheSameOwnerGetsAnUnusedName)
+{
     Owned<Component> owner(new Component(nullptr));
     auto* first = Create<TF_Base>(owner.get());
     auto* second = Create<TF_Base>(owner.get());
@@ -142,7 +149,8 @@ TEST(FormResource, ASecondInstanceUnderTheSameOwnerGetsAnUnusedName) {
     EXPECT_EQ(second->Name(), "F_Base_1");
 }
 
-TEST(FormResource, DescendantInheritsChangesAndOverridesTheAncestorsResource) {
+TEST(FormResource, DescendantInheritsChangesAndOverridesTheAncestorsResource)
+{
     Owned<TF_Derived> form(Create<TF_Derived>(nullptr));
     EXPECT_EQ(form->ClassName(), "TF_Derived");
     EXPECT_EQ(form->Name(), "F_Derived");
@@ -161,23 +169,28 @@ TEST(FormResource, DescendantInheritsChangesAndOverridesTheAncestorsResource) {
 
 // Resources that must be refused, each with the text its failure has to carry.
 std::string_view g_caseText;
-void PublishCase(Publisher& p) {
+void PublishCase(Publisher& p)
+{
     p.Resource("Case.form", g_caseText);
     p.Handler("Good", &TF_Base::B_SairClick);
     p.Field("Edit1", &TF_Base::Edit1);
 }
 
-TEST(FormResource, FaultsFailLoudlyWithTheResourceAndLine) {
+TEST(FormResource, FaultsFailLoudlyWithTheResourceAndLine)
+{
     struct Case {
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {"object F: T\n object Edit1: Edit\n  OnChange = Goood\n end\nend", "Case.form:3: unknown handler 'Goood' bound to Edit1.OnChange"},
+        {"object F: T\n object Edit1: Edit\n  OnChange = Goood\n end\nend",
+         "Case.form:3: unknown handler 'Goood' bound to Edit1.OnChange"},
         {"object F: T\n object Edit1: Edit\n  OnKeyPress = Good\n end\nend", "has the signature"},
-        {"object F: T\n object Edit1: Edit\n  Colour = clRed\n end\nend", "Case.form:3: class Edit has no property 'Colour'"},
+        {"object F: T\n object Edit1: Edit\n  Colour = clRed\n end\nend",
+         "Case.form:3: class Edit has no property 'Colour'"},
         {"object F: T\n object Edit1: Edti\n end\nend", "Case.form:2: unknown class 'Edti'"},
-        {"object F: T\n object Edit1: Edit\n  Align = alMiddle\n end\nend", "Case.form:3: Edit1.Align: unknown value 'alMiddle'"},
+        {"object F: T\n object Edit1: Edit\n  Align = alMiddle\n end\nend",
+         "Case.form:3: Edit1.Align: unknown value 'alMiddle'"},
         {"object F: T\n object Edit1: Edit\n  PopupMenu = Missing\n end\nend", "refers to 'Missing'"},
         {"object F: T\n object Edit2: Edit\n end\nend", "publishes the field 'Edit1'"},
         {"object F: T\n object Edit1: Label\n end\nend", "published field 'Edit1' expects"},
@@ -203,7 +216,8 @@ TEST(FormResource, FaultsFailLoudlyWithTheResourceAndLine) {
     }
 }
 
-TEST(FormResource, ValuesOfEveryKindParse) {
+TEST(FormResource, ValuesOfEveryKindParse)
+{
     const auto tree = ParseResource("V.form", R"(
 object F: T
   A = 'it''s'#13#10'x'   // a comment

@@ -48,7 +48,8 @@ end
 class TF_Dialog : public Form {
 public:
     using Form::Form;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         p.Resource("U_Dialog.form", kDialog);
         p.Handler("FormKeyPress", &TF_Dialog::FormKeyPress);
         p.Handler("Edit1Change", &TF_Dialog::Edit1Change);
@@ -62,18 +63,21 @@ public:
         p.Field("Memo1", &TF_Dialog::Memo1);
     }
     // Enter moves to the next control, except in a memo (which takes the line break).
-    void FormKeyPress(Component*, char32_t& key) {
+    void FormKeyPress(Component*, char32_t& key)
+    {
         if (key != U'\r' || dynamic_cast<Memo*>(ActiveControl())) return;
         key = 0;
         SelectNext(ActiveControl(), true, true);
     }
     void Edit1Change(Component*) { ++changes; }
-    void Edit1KeyPress(Component*, char32_t& key) {
+    void Edit1KeyPress(Component*, char32_t& key)
+    {
         if (key == U'x') key = 0;  // a handler may swallow a key
     }
     void Edit1Exit(Component*) { log += "exit1;"; }
     void Edit2Enter(Component*) { log += "enter2;"; }
-    void B_OKClick(Component*) {
+    void B_OKClick(Component*)
+    {
         if (MessageDlg("Confirma " + Edit1->Text() + "?", mtConfirmation, mbYesNo) == mrYes) SetModalResult(mrOk);
     }
     void Localizar1Click(Component*) { log += "search;"; }
@@ -92,7 +96,8 @@ protected:
     Owned<TF_Dialog> form{Create<TF_Dialog>(nullptr)};
 };
 
-TEST_F(ScriptedUserTest, ShowModalTypesClicksAndAnswersABox) {
+TEST_F(ScriptedUserTest, ShowModalTypesClicksAndAnswersABox)
+{
     user.Type("Edit1", "abxc").Click("B_OK").Click("B_OK");
     user.ExpectBox("Confirma abc?", mrNo).ExpectBox("Confirma abc?", mrYes);
     EXPECT_EQ(form->ShowModal(), mrOk);
@@ -107,20 +112,23 @@ TEST_F(ScriptedUserTest, ShowModalTypesClicksAndAnswersABox) {
     user.Verify();
 }
 
-TEST_F(ScriptedUserTest, AnUnexpectedMessageBoxFailsWithItsText) {
+TEST_F(ScriptedUserTest, AnUnexpectedMessageBoxFailsWithItsText)
+{
     user.Type("Edit1", "q").Click("B_OK");
     try {
         form->ShowModal();
         FAIL() << "the box was answered";
     } catch (const ScriptFailure& e) {
-        EXPECT_NE(std::string(e.what()).find("unexpected message box mtConfirmation \"Confirma q?\""), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("unexpected message box mtConfirmation \"Confirma q?\""),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_FALSE(form->Visible());
     EXPECT_THROW(user.Verify(), ScriptFailure);
 }
 
-TEST_F(ScriptedUserTest, AModalFormWithNoActionLeftFailsInsteadOfWaiting) {
+TEST_F(ScriptedUserTest, AModalFormWithNoActionLeftFailsInsteadOfWaiting)
+{
     user.Type("Edit1", "a");
     try {
         form->ShowModal();
@@ -131,7 +139,8 @@ TEST_F(ScriptedUserTest, AModalFormWithNoActionLeftFailsInsteadOfWaiting) {
     EXPECT_TRUE(TheScreen().ModalForms().empty());
 }
 
-TEST_F(ScriptedUserTest, EnterMovesFocusThroughKeyPreviewAndEscClicksTheCancelButton) {
+TEST_F(ScriptedUserTest, EnterMovesFocusThroughKeyPreviewAndEscClicksTheCancelButton)
+{
     user.Focus("Edit1")
         .Key("", VK_RETURN)
         .Do("focus moved", [](Form& f) { EXPECT_EQ(f.ActiveControl()->Name(), "Edit2"); })
@@ -141,13 +150,14 @@ TEST_F(ScriptedUserTest, EnterMovesFocusThroughKeyPreviewAndEscClicksTheCancelBu
         .Key("", VK_F3)
         .Key("", VK_ESCAPE);
     EXPECT_EQ(form->ShowModal(), mrCancel);
-    EXPECT_EQ(form->Edit1->Text(), "");      // Enter inserted nothing
+    EXPECT_EQ(form->Edit1->Text(), "");        // Enter inserted nothing
     EXPECT_EQ(form->Memo1->Text(), "a\r\nb");  // the memo took it as a new line
     EXPECT_EQ(form->log, "exit1;enter2;search;");
     user.Verify();
 }
 
-TEST_F(ScriptedUserTest, ActionsOnUnreachableControlsFail) {
+TEST_F(ScriptedUserTest, ActionsOnUnreachableControlsFail)
+{
     form->Edit2->SetEnabled(false);
     user.Type("Edit2", "a");
     EXPECT_THROW(form->ShowModal(), ScriptFailure);
@@ -161,7 +171,8 @@ TEST_F(ScriptedUserTest, ActionsOnUnreachableControlsFail) {
     }
 }
 
-TEST_F(ScriptedUserTest, TextTypedIntoAPasswordEditIsNeverLogged) {
+TEST_F(ScriptedUserTest, TextTypedIntoAPasswordEditIsNeverLogged)
+{
     form->Edit2->SetPasswordChar(U'*');
     user.Type("Edit1", "visible").Type("Edit2", "s3cr3t").Type("Nothing", "s3cr3t");
     EXPECT_THROW(form->ShowModal(), ScriptFailure);  // no component 'Nothing'
@@ -183,7 +194,8 @@ TEST_F(ScriptedUserTest, TextTypedIntoAPasswordEditIsNeverLogged) {
     }
 }
 
-TEST_F(ScriptedUserTest, FileDialogsAreAnsweredAndRecorded) {
+TEST_F(ScriptedUserTest, FileDialogsAreAnsweredAndRecorded)
+{
     SaveDialog dialog(nullptr);
     dialog.SetDefaultExt("xls");
     dialog.SetTitle("Exportar");
@@ -197,7 +209,8 @@ TEST_F(ScriptedUserTest, FileDialogsAreAnsweredAndRecorded) {
     EXPECT_THROW(dialog.Execute(), ScriptFailure);
 }
 
-TEST_F(ScriptedUserTest, MessageBoxFlagsGiveButtonsKindAndAnswer) {
+TEST_F(ScriptedUserTest, MessageBoxFlagsGiveButtonsKindAndAnswer)
+{
     user.ExpectBox("Apagar?", mrNo);
     EXPECT_EQ(MessageBox("Apagar?", "Título", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
     const auto& box = user.Boxes().back().request;

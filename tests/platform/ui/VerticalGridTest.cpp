@@ -51,14 +51,16 @@ end
 class TF_Editor : public Form {
 public:
     using Form::Form;
-    static void Publish(Publisher& p) {
+    static void Publish(Publisher& p)
+    {
         p.Resource("U_Editor.form", kEditor);
         p.Handler("VG_TRAVAEditValueChanged", &TF_Editor::VG_TRAVAEditValueChanged);
         p.Field("VG_LIMITE", &TF_Editor::VG_LIMITE);
         p.Field("MainTable", &TF_Editor::MainTable);
     }
     // A sub-level is editable only while its switch is on.
-    void VG_TRAVAEditValueChanged(Component*) {
+    void VG_TRAVAEditValueChanged(Component*)
+    {
         const bool on = MainTable->FieldByName("TRAVA_DATA").AsString() == "1";
         VG_LIMITE->SetEditing(on);
         VG_LIMITE->SetContentStyle(on ? "cxStyle2" : "cxStyle3");
@@ -67,7 +69,8 @@ public:
     db::DataSet* MainTable = nullptr;
 };
 
-TEST(VerticalGridTest, SwitchesUnlockTheirSubRowsAndEveryEditorWritesItsField) {
+TEST(VerticalGridTest, SwitchesUnlockTheirSubRowsAndEveryEditorWritesItsField)
+{
     ScriptedUser user;
     ScopedUser scope(user);
     Owned<TF_Editor> form(Create<TF_Editor>(nullptr));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Abort.h"
+#include "platform/sheet/ReadBack.h"
 #include "platform/sheet/Workbook.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/Remessa.h"
-#include "platform/sheet/ReadBack.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -32,8 +32,13 @@ class GravarArquivo : public ::testing::Test, public test::Remessa {
 protected:
     static TPedidoRoteirizador Pedido(const char* cliente, const char* numero, const char* peso)
     {
-        return {CompletaEsquerda(cliente, 15), CompletaEsquerda(numero, 15), CompletaDireita("", 1), peso,
-                "000000002,000000", "F", "E"};
+        return {CompletaEsquerda(cliente, 15),
+                CompletaEsquerda(numero, 15),
+                CompletaDireita("", 1),
+                peso,
+                "000000002,000000",
+                "F",
+                "E"};
     }
     static TClienteRastreador Cliente(const char* cnpj, const char* nome, double latitude)
     {
@@ -105,9 +110,10 @@ TEST_F(GravarArquivo, AnEmptyExportFolderIsRefusedAndAbandonsTheStep)
     ListaRemessa pedidos;
     pedidos.Add("1001", Pedido("123", "1001", "000001234,500000"));
     std::string nome;
-    user.ExpectBox("OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros "
-                   "Venda aba \"Roteirização\". Por favor verifique.",
-                   ui::mrOk);
+    user.ExpectBox(
+        "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros "
+        "Venda aba \"Roteirização\". Por favor verifique.",
+        ui::mrOk);
     EXPECT_THROW(gravarArquivoRoteirizador(pedidos, kPedidosTexto, nome, "   "), app::EAbort);
     EXPECT_EQ(nome, "");
     user.Verify();

@@ -3,11 +3,11 @@
 #include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "roteirizacao/Remessa.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -28,17 +28,15 @@ struct CasoCampo {
 TEST(CompletarCampo, PadsCutsAndTrimsByMode)
 {
     for (const CasoCampo& caso : {
-             CasoCampo{"-5.00", 'N', 7, true, "00-5.00"},      // zeros before the sign
-             CasoCampo{"120.00", 'N', 5, true, "120.0"},       // a longer value loses its right end
-             CasoCampo{"ABCDEFG", 'A', 4, true, "ABCD"},
-             CasoCampo{"ABCDEFG", 'A', 4, false, "ABCDEFG"},   // uncut
-             CasoCampo{"", 'A', 3, true, "   "},
-             CasoCampo{"", 'N', 3, true, "000"},
-             CasoCampo{"   ", 'N', 3, true, "000"},            // blanks trim to nothing, then zeros
-             CasoCampo{" \t12\r\n", 'N', 4, true, "0012"},     // blanks and control characters trimmed
+             CasoCampo{"-5.00", 'N', 7, true, "00-5.00"},  // zeros before the sign
+             CasoCampo{"120.00", 'N', 5, true, "120.0"},   // a longer value loses its right end
+             CasoCampo{"ABCDEFG", 'A', 4, true, "ABCD"}, CasoCampo{"ABCDEFG", 'A', 4, false, "ABCDEFG"},  // uncut
+             CasoCampo{"", 'A', 3, true, "   "}, CasoCampo{"", 'N', 3, true, "000"},
+             CasoCampo{"   ", 'N', 3, true, "000"},         // blanks trim to nothing, then zeros
+             CasoCampo{" \t12\r\n", 'N', 4, true, "0012"},  // blanks and control characters trimmed
              CasoCampo{"  ab ", 'A', 4, true, "ab  "},
-             CasoCampo{"  ab ", 'X', 4, true, "ab"},           // another mode pads nothing
-             CasoCampo{"São", 'A', 5, true, "São  "},          // widths count characters
+             CasoCampo{"  ab ", 'X', 4, true, "ab"},   // another mode pads nothing
+             CasoCampo{"São", 'A', 5, true, "São  "},  // widths count characters
          }) {
         EXPECT_EQ(CompletarCampo(caso.texto, caso.modo, caso.largura, caso.cortar), caso.esperado)
             << caso.texto << " " << caso.modo << caso.largura;
@@ -104,16 +102,21 @@ TEST_F(PathFind, OrderLinesCarryOnePartPerItemAndTheSignAfterTheZeros)
     ASSERT_EQ(linhas.size(), 4u);
     const std::string& tresItens = linhas[0];
     ASSERT_EQ(tresItens.size(), 322u);  // 118 + 3 x 68
-    EXPECT_EQ(tresItens.substr(0, 118), B("", 19) + B("123", 15) + "O" + "2026" + "12" + "15" +
-                                            "000000000001001" + "   " + "00000010" +
-                                            B("CONCEICAO REPRESENTACOES", 40) + "000070.00");
+    EXPECT_EQ(tresItens.substr(0, 118), B("", 19) + B("123", 15) + "O" + "2026" + "12" + "15" + "000000000001001" +
+                                            "   " + "00000010" + B("CONCEICAO REPRESENTACOES", 40) + "000070.00");
     // Items by product code: 10 units; 12.5 kg at 5 kg each (2.5 boxes, rounded); -5 units.
-    EXPECT_EQ(tresItens.substr(118, 68),
-              B("P001", 15) + "0000000000" "5.000" + "000000000000000" + std::string(16, '0') + "0010.00");
-    EXPECT_EQ(tresItens.substr(186, 68),
-              B("P002", 15) + "000000000" "12.500" + "000000000000000" + std::string(16, '0') + "0003.00");
-    EXPECT_EQ(tresItens.substr(254, 68),
-              B("P003", 15) + "000000000" "-1.000" + "000000000000000" + std::string(16, '0') + "00-5.00");
+    EXPECT_EQ(tresItens.substr(118, 68), B("P001", 15) +
+                                             "0000000000"
+                                             "5.000" +
+                                             "000000000000000" + std::string(16, '0') + "0010.00");
+    EXPECT_EQ(tresItens.substr(186, 68), B("P002", 15) +
+                                             "000000000"
+                                             "12.500" +
+                                             "000000000000000" + std::string(16, '0') + "0003.00");
+    EXPECT_EQ(tresItens.substr(254, 68), B("P003", 15) +
+                                             "000000000"
+                                             "-1.000" +
+                                             "000000000000000" + std::string(16, '0') + "00-5.00");
     // Order 1002: no delivery date (the issue date stands), no representative, a shipped item.
     EXPECT_EQ(linhas[1].size(), 186u);
     EXPECT_EQ(linhas[1].substr(19, 39), B("200", 15) + "O" + "2026" + "12" + "09" + "000000000001002");
@@ -157,10 +160,10 @@ TEST_F(PathFind, VehicleFileWritesTheCapacitiesWithoutTheDecimalComma)
     ExportarVeiculosPathFind(pasta.string(), 1, *consulta);
     const auto linhas = Linhas(pasta / "REMESSA_VEICULO-14-12-2026.txt");
     ASSERT_EQ(linhas.size(), 2u);  // the inactive vehicle is not sent
-    EXPECT_EQ(linhas[0], B("ABC1D23", 20) + "000000000000005" + "000" + "001200000" + "0000" + "000" + "0000000" +
-                             "0000003550");
-    EXPECT_EQ(linhas[1], B("KLM4E56", 20) + "000000000000008" + "000" + "000080000" + std::string(14, '0') +
-                             "0000000000");
+    EXPECT_EQ(linhas[0],
+              B("ABC1D23", 20) + "000000000000005" + "000" + "001200000" + "0000" + "000" + "0000000" + "0000003550");
+    EXPECT_EQ(linhas[1],
+              B("KLM4E56", 20) + "000000000000008" + "000" + "000080000" + std::string(14, '0') + "0000000000");
     user.Verify();
 }
 
@@ -180,15 +183,17 @@ TEST_F(PathFind, EachKindTakesTheFirstFreeNameOfItsOwn)
     EXPECT_EQ(arquivo, (pasta / "REMESSA_PEDIDO-14-12-2026.txt").string());
     EXPECT_EQ(Linhas(pasta / "REMESSA_CLIENTE-14-12-2026.txt"), std::vector<std::string>{"antigo<no CR LF>"});
     EXPECT_EQ(Linhas(pasta / "REMESSA_CLIENTE-14-12-2026_1.txt"), std::vector<std::string>{"antigo 1<no CR LF>"});
-    EXPECT_EQ(Arquivos(), (std::vector<std::string>{"REMESSA_CLIENTE-14-12-2026.txt", "REMESSA_CLIENTE-14-12-2026_1.txt",
-                                                    "REMESSA_CLIENTE-14-12-2026_2.txt", "REMESSA_PEDIDO-14-12-2026.txt"}));
+    EXPECT_EQ(Arquivos(),
+              (std::vector<std::string>{"REMESSA_CLIENTE-14-12-2026.txt", "REMESSA_CLIENTE-14-12-2026_1.txt",
+                                        "REMESSA_CLIENTE-14-12-2026_2.txt", "REMESSA_PEDIDO-14-12-2026.txt"}));
     user.Verify();
 }
 
 TEST_F(PathFind, ValuesWithLineBreaksStayInsideTheirRecord)
 {
-    lib.host.Exec("UPDATE \"VORDA_FIN.CLIENTE\" SET RAZAO_SOCIAL = 'Padaria' || char(13, 10) || 'Nova', "
-                  "ENDERECO = 'Rua' || char(10) || 'A' WHERE CODIGO_CLIENTE = 123");
+    lib.host.Exec(
+        "UPDATE \"VORDA_FIN.CLIENTE\" SET RAZAO_SOCIAL = 'Padaria' || char(13, 10) || 'Nova', "
+        "ENDERECO = 'Rua' || char(10) || 'A' WHERE CODIGO_CLIENTE = 123");
     auto consulta = Consulta(consultas::RemessaCliente());
     std::string arquivo;
     ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
@@ -227,8 +232,9 @@ TEST_F(PathFind, AFailureMidwayLeavesNoFileAndReachesTheCaller)
 {
     auto pedidos = Consulta(consultas::RemessaPedido());
     db::Query itens;
-    consultas::Define(itens, "SELECT COLUNA_QUE_NAO_EXISTE FROM VORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = "
-                             ":SEQUENCIAL_PEDIDO AND :CODIGO_EMPRESA = 1");
+    consultas::Define(itens,
+                      "SELECT COLUNA_QUE_NAO_EXISTE FROM VORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+                      ":SEQUENCIAL_PEDIDO AND :CODIGO_EMPRESA = 1");
     std::string arquivo;
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: ",
                              ui::mrOk);
@@ -270,8 +276,10 @@ TEST_F(PathFind, InitialCustomerLoadPicksTheOrdersOfThePeriodByTheCompanysDate)
              Caso{"E", 1, 31, true, {"200"}},
          }) {
         SCOPED_TRACE(std::string(caso.filtro) + " " + std::to_string(caso.de) + "-" + std::to_string(caso.ate));
-        lib.host.Exec("DELETE FROM \"VORDA_VEN.PARAMETROS\"; INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, "
-                      "ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, '" + std::string(caso.filtro) + "')");
+        lib.host.Exec(
+            "DELETE FROM \"VORDA_VEN.PARAMETROS\"; INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, "
+            "ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, '" +
+            std::string(caso.filtro) + "')");
         lib.host.Exec(std::string("UPDATE \"VORDA_VEN.PEDIDO\" SET SITUACAO = '") + (caso.cancelaPadaria ? "C" : "F") +
                       "' WHERE SEQUENCIAL_PEDIDO IN (1001, 1006)");
         std::filesystem::remove_all(pasta);

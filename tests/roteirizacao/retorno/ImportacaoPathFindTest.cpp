@@ -48,21 +48,26 @@ TEST_F(ImportacaoPathFind, CleanFileBecomesLoadsWithTheirOrdersInLoadingOrderAnd
     EXPECT_EQ(id, 1);
     user.Verify();
 
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
-                    "KM_TOTAL_VIAGEM_ROTEIRIZACAO || ':' || VALOR_PEDAGIO || ':' || TIPO_TRANSPORTE || ':' || FRETE || ':' || "
-                    "CODIGO_MODALIDADE_FRETE || ':' || LIBERADO || ':' || LOCAL_EXPEDICAO || ':' || USUARIO_VISTO || ':' || "
-                    "COALESCE(POLYLINE_ROTEIRIZADOR, '-'), ' ') FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO >= 100"),
-              "100:5:153.4:153.4:0:PR:E:0:1:L:TESTE:encoded~path 101:5:12:12:0:PR:E:0:1:L:TESTE:-");
+    EXPECT_EQ(
+        Valor(
+            "SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
+            "KM_TOTAL_VIAGEM_ROTEIRIZACAO || ':' || VALOR_PEDAGIO || ':' || TIPO_TRANSPORTE || ':' || FRETE || ':' || "
+            "CODIGO_MODALIDADE_FRETE || ':' || LIBERADO || ':' || LOCAL_EXPEDICAO || ':' || USUARIO_VISTO || ':' || "
+            "COALESCE(POLYLINE_ROTEIRIZADOR, '-'), ' ') FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO >= 100"),
+        "100:5:153.4:153.4:0:PR:E:0:1:L:TESTE:encoded~path 101:5:12:12:0:PR:E:0:1:L:TESTE:-");
     // The host derives loading and delivery orders from the file's loading order.
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || "
-                    "'/' || ORDEM_ENTREGA || ':' || USUARIO_INCLUSAO_ROMANEIO, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" "
-                    "WHERE SEQUENCIAL_PEDIDO <= 3004 ORDER BY 1)"),
-              "3001>100:2/2:TESTE 3002>100:1/3:TESTE 3003>100:3/1:TESTE 3004>101:1/1:TESTE");
+    EXPECT_EQ(
+        Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || "
+              "'/' || ORDEM_ENTREGA || ':' || USUARIO_INCLUSAO_ROMANEIO, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" "
+              "WHERE SEQUENCIAL_PEDIDO <= 3004 ORDER BY 1)"),
+        "3001>100:2/2:TESTE 3002>100:1/3:TESTE 3003>100:3/1:TESTE 3004>101:1/1:TESTE");
     EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || PLACA || ':' || ORDEM_CARREGAMENTO, ' ') FROM "
                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" WHERE ID_RETORNO_ROTEIRIZADOR = 1"),
               "3001:ABC-1234:2 3002:ABC-1234:1 3003:ABC-1234:3 3004:ABC 1234:1");
-    EXPECT_EQ(Valor("SELECT NOME_ARQUIVO || ':' || SITUACAO || ':' || CODIGO_EMPRESA FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""),
-              "RETORNO.txt:F:1");
+    EXPECT_EQ(
+        Valor(
+            "SELECT NOME_ARQUIVO || ':' || SITUACAO || ':' || CODIGO_EMPRESA FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""),
+        "RETORNO.txt:F:1");
     std::string conteudo;
     for (const auto& l : linhas) conteudo += l + "\r\n";
     EXPECT_EQ(Valor("SELECT ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), conteudo);
@@ -108,8 +113,9 @@ TEST_F(ImportacaoPathFind, RouteWithoutRegisteredVehicleAndWithoutOrdersIsKept)
 {
     user.ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
     EXPECT_EQ(Importa({Cabecalho("ZZZ-0000", "0", "10", "")}), 1);
-    EXPECT_EQ(Valor("SELECT COALESCE(CODIGO_VEICULO, 'null') FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 100"),
-              "null");
+    EXPECT_EQ(
+        Valor("SELECT COALESCE(CODIGO_VEICULO, 'null') FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 100"),
+        "null");
 }
 
 struct Malformado {
@@ -133,23 +139,28 @@ const std::string kErro = roteirizacao::kFalhaImportacao;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArquivoMalformado,
-    ::testing::Values(
-        Malformado{"Empty", "", "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"},
-        Malformado{"Header89", Linhas({kCabecalho.substr(0, 89), kDetalhe}),
-                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"},
-        Malformado{"Header91", Linhas({kCabecalho + " ", kDetalhe}),
-                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90"},
-        Malformado{"HeaderWordGlued", Linhas({"HEADERX" + kCabecalho.substr(7), kDetalhe}),
-                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER"},
-        Malformado{"ShortDetailLine", Linhas({kCabecalho, kDetalhe, kDetalhe.substr(0, 65)}),
-                   "linha 3, campo LATITUDE: a linha termina antes do campo"},
-        Malformado{"OrderNotANumber", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "30O1")}),
-                   "linha 2, campo SEQUENCIAL_PEDIDO: \"30O1\" não é um número"},
-        Malformado{"DistanceNotANumber", Linhas({kCabecalho, kDetalhe, Cabecalho("ABC-1234", "1", "1,5", "")}),
-                   "linha 3, campo DISTANCIA: \"1,5\" não é um número"},
-        Malformado{"NotWindows1252Text", Linhas({kCabecalho, kDetalhe}) + std::string("\x81\x00zz", 4),
-                   "linha 3: o arquivo não é um texto Windows-1252"},
-        Malformado{"MissingFile", "<missing>", "RETORNO.txt"}),
+    ::testing::Values(Malformado{"Empty", "",
+                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                                 "com tamanho diferente de 90"},
+                      Malformado{"Header89", Linhas({kCabecalho.substr(0, 89), kDetalhe}),
+                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                                 "com tamanho diferente de 90"},
+                      Malformado{"Header91", Linhas({kCabecalho + " ", kDetalhe}),
+                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                                 "com tamanho diferente de 90"},
+                      Malformado{"HeaderWordGlued", Linhas({"HEADERX" + kCabecalho.substr(7), kDetalhe}),
+                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é um arquivo de "
+                                 "retorno. Cabeçalho não inicia como HEADER"},
+                      Malformado{"ShortDetailLine", Linhas({kCabecalho, kDetalhe, kDetalhe.substr(0, 65)}),
+                                 "linha 3, campo LATITUDE: a linha termina antes do campo"},
+                      Malformado{"OrderNotANumber", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "30O1")}),
+                                 "linha 2, campo SEQUENCIAL_PEDIDO: \"30O1\" não é um número"},
+                      Malformado{"DistanceNotANumber",
+                                 Linhas({kCabecalho, kDetalhe, Cabecalho("ABC-1234", "1", "1,5", "")}),
+                                 "linha 3, campo DISTANCIA: \"1,5\" não é um número"},
+                      Malformado{"NotWindows1252Text", Linhas({kCabecalho, kDetalhe}) + std::string("\x81\x00zz", 4),
+                                 "linha 3: o arquivo não é um texto Windows-1252"},
+                      Malformado{"MissingFile", "<missing>", "RETORNO.txt"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_P(ArquivoMalformado, IsRefusedNamingTheLineAndKeepsNothing)
@@ -161,8 +172,7 @@ TEST_P(ArquivoMalformado, IsRefusedNamingTheLineAndKeepsNothing)
         user.ExpectBox(caso.mensagem, ui::mrOk);
     else
         user.ExpectBoxContaining(caso.mensagem, ui::mrOk);
-    const std::string arquivo =
-        caso.bytes == "<missing>" ? (lib.dir / "RETORNO.txt").string() : Bytes(caso.bytes);
+    const std::string arquivo = caso.bytes == "<missing>" ? (lib.dir / "RETORNO.txt").string() : Bytes(caso.bytes);
     EXPECT_EQ(form->processaRetorno(arquivo, 1), -1);
     user.Verify();
     if (!cabecalho) {
@@ -207,14 +217,16 @@ TEST_P(FalhaInjetada, RollsTheWholeRunBack)
     EXPECT_EQ(resultado, -1);
     ASSERT_FALSE(user.Boxes().empty());
     EXPECT_TRUE(user.Boxes().back().request.text.starts_with(kErro)) << user.Boxes().back().request.text;
-    EXPECT_NE(user.Boxes().back().request.text.find("falha injetada"), std::string::npos) << user.Boxes().back().request.text;
+    EXPECT_NE(user.Boxes().back().request.text.find("falha injetada"), std::string::npos)
+        << user.Boxes().back().request.text;
     EXPECT_EQ(Estado(), antes);
 }
 
 TEST_F(ImportacaoPathFind, FailureOfTheRefusalDeletionRollsBack)
 {
-    lib.host.Exec("CREATE TEMP TRIGGER falha BEFORE DELETE ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" "
-                  "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END");
+    lib.host.Exec(
+        "CREATE TEMP TRIGGER falha BEFORE DELETE ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" "
+        "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END");
     const std::string antes = Estado();
     user.ExpectBoxContaining("falha injetada", ui::mrOk);
     EXPECT_EQ(Importa({Cabecalho("ABC-1234", "1", "10", ""), Detalhe("ABC-1234", "1", "101", "3005")}), -1);
@@ -230,11 +242,15 @@ TEST_F(ImportacaoPathFind, TollOfARoutePostsOneExpenseWithItsTollItem)
     EXPECT_EQ(Importa({Cabecalho("ABC-1234", "2", "153.4", "27.90"), Detalhe("ABC-1234", "1", "101", "3001"),
                        Cabecalho("ABC-1234", "1", "20", "0"), Detalhe("ABC-1234", "1", "101", "3004")}),
               1);
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_CONTROLE || ':' || CODIGO_EQUIPAMENTO || ':' || CODIGO_PROPRIETARIO || "
-                    "':' || DATA_VIAGEM || ':' || DATA_FINAL_VIAGEM || ':' || QUANTIDADE_ENTREGA || ':' || KM_INICIAL || ':' || "
-                    "KM_FINAL || ':' || SEQUENCIAL_ROMANEIO || ':' || ID_CATEGORIA_VIAGEM, ' ') FROM \"VORDA_FRO.LANCAMENTO_DESPESA\""),
-              "1:5:1:46370:46370:2:0:153.4:100:4");
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_CONTROLE || ':' || SEQUENCIAL_TIPO_DESPESA || ':' || DATA_OCORRENCIA || ':' || "
+    EXPECT_EQ(
+        Valor("SELECT group_concat(SEQUENCIAL_CONTROLE || ':' || CODIGO_EQUIPAMENTO || ':' || CODIGO_PROPRIETARIO || "
+              "':' || DATA_VIAGEM || ':' || DATA_FINAL_VIAGEM || ':' || QUANTIDADE_ENTREGA || ':' || KM_INICIAL || ':' "
+              "|| "
+              "KM_FINAL || ':' || SEQUENCIAL_ROMANEIO || ':' || ID_CATEGORIA_VIAGEM, ' ') FROM "
+              "\"VORDA_FRO.LANCAMENTO_DESPESA\""),
+        "1:5:1:46370:46370:2:0:153.4:100:4");
+    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_CONTROLE || ':' || SEQUENCIAL_TIPO_DESPESA || ':' || "
+                    "DATA_OCORRENCIA || ':' || "
                     "VALOR_DESPESA || ':' || ID_GRUPO_DESPESA || ':' || ORIGEM || ':' || CODIGO_FORNECEDOR || ':' || "
                     "SITUACAO_APROVACAO || ':' || USUARIO_CRIACAO, ' ') FROM \"VORDA_FRO.ITEM_LANCAMENTO_DESPESA\""),
               "1:9:46370:27.9:3:A:900:P:TESTE");
@@ -248,7 +264,8 @@ TEST_F(ImportacaoPathFind, SecondPostingForTheSameLoadUpdatesItsExpenseAndItem)
     form->lancarDespesaViagem("ABC-1234", inconsistencias, kHojeRetorno, kHojeRetorno, 10, 1, 50, 0, 1, 5, 200);
     form->lancarDespesaViagem("ABC-1234", inconsistencias, kHojeRetorno + 1, kHojeRetorno, 12, 2, 60, 0, 1, 5, 200);
     EXPECT_EQ(inconsistencias, 0);
-    EXPECT_EQ(Valor("SELECT COUNT(*) || ':' || MAX(KM_FINAL) || ':' || MAX(QUANTIDADE_ENTREGA) FROM \"VORDA_FRO.LANCAMENTO_DESPESA\""),
+    EXPECT_EQ(Valor("SELECT COUNT(*) || ':' || MAX(KM_FINAL) || ':' || MAX(QUANTIDADE_ENTREGA) FROM "
+                    "\"VORDA_FRO.LANCAMENTO_DESPESA\""),
               "1:60:2");
     EXPECT_EQ(Valor("SELECT COUNT(*) || ':' || MAX(VALOR_DESPESA) || ':' || MAX(SITUACAO_APROVACAO) FROM "
                     "\"VORDA_FRO.ITEM_LANCAMENTO_DESPESA\""),
@@ -257,9 +274,9 @@ TEST_F(ImportacaoPathFind, SecondPostingForTheSameLoadUpdatesItsExpenseAndItem)
 
 struct ProblemaDespesa {
     const char* nome;
-    const char* preparo;   // SQL run before the import
+    const char* preparo;  // SQL run before the import
     const char* placa;
-    const char* recusa;    // the listed refusal of the route (order 0)
+    const char* recusa;  // the listed refusal of the route (order 0)
 };
 
 class DespesaRecusada : public ImportacaoPathFind, public ::testing::WithParamInterface<ProblemaDespesa> {};
@@ -306,10 +323,13 @@ TEST_F(ImportacaoPathFind, RouteIdsAreWrittenOnTheOrders)
                        DetalheRota("R1", "id-77", "ABC-1234", "2", "102", "3002")},
                       true),
               1);
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ROTA_MONITORAMENTO_ID || ':' || "
-                    "ROTA_MONITORAMENTO_CODIGO || ':' || ROTA_MONITORAMENTO_POI, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" "
-                    "WHERE SEQUENCIAL_PEDIDO IN (3001, 3002) ORDER BY 1)"),
-              "3001:100:id-77:R1:POI-3001 3002:100:id-77:R1:POI-3002");
+    EXPECT_EQ(
+        Valor(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ROTA_MONITORAMENTO_ID || "
+            "':' || "
+            "ROTA_MONITORAMENTO_CODIGO || ':' || ROTA_MONITORAMENTO_POI, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" "
+            "WHERE SEQUENCIAL_PEDIDO IN (3001, 3002) ORDER BY 1)"),
+        "3001:100:id-77:R1:POI-3001 3002:100:id-77:R1:POI-3002");
 }
 
 TEST_F(ImportacaoPathFind, ADifferentRouteIdInTheMiddleRefusesTheRunWithTheList)

@@ -27,12 +27,16 @@ TEST_F(ImportacaoRoadnet, EachRunOfARouteKeyIsALoadWithTheFilesLoadingOrder)
                       "ABC-1234;7;1;2026-12-14;3003;8\r\n"
                       "ABC-1234;3.25;1;2026-12-14;3004;0\r\n"),
               1);
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || KM_FINAL || ':' || VALOR_PEDAGIO || ':' || CODIGO_VEICULO, ' ') "
+    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || KM_FINAL || ':' || VALOR_PEDAGIO || ':' || "
+                    "CODIGO_VEICULO, ' ') "
                     "FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO >= 100"),
               "100:12.5:0:5 101:7:0:5 102:3.25:0:5");
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || '/' || "
-                    "ORDEM_ENTREGA, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3004 ORDER BY 1)"),
-              "3001>100:1/2 3002>100:2/1 3003>101:1/1 3004>102:1/1");
+    EXPECT_EQ(
+        Valor(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || '>' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO || '/' "
+            "|| "
+            "ORDEM_ENTREGA, ' ') FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3004 ORDER BY 1)"),
+        "3001>100:1/2 3002>100:2/1 3003>101:1/1 3004>102:1/1");
     EXPECT_EQ(Valor("SELECT group_concat(PLACA, '|') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
               "ABC1234|ABC 1234|ABC-1234|ABC-1234");
 }
@@ -43,8 +47,10 @@ TEST_F(ImportacaoRoadnet, RefusedOrdersAreListedAndNothingIsKept)
     user.ExpectBox(roteirizacao::kPedidosNaoImportados, ui::mrOk);
     EXPECT_EQ(Importa("ABC1234;1;1;2026-12-14;3005;1\r\nZZZ9999;1;1;2026-12-14;3001;2\r\n"), 0);
     std::vector<std::string> recusas;
-    for (const auto& i : form->Inconsistencias()) recusas.push_back(std::to_string(static_cast<int>(i.pedido)) + " " + i.descricao);
-    EXPECT_EQ(recusas, (std::vector<std::string>{"3005 O pedido está cancelado ou reprovado.", "0 Veículo não cadastrado."}));
+    for (const auto& i : form->Inconsistencias())
+        recusas.push_back(std::to_string(static_cast<int>(i.pedido)) + " " + i.descricao);
+    EXPECT_EQ(recusas,
+              (std::vector<std::string>{"3005 O pedido está cancelado ou reprovado.", "0 Veículo não cadastrado."}));
     EXPECT_EQ(Estado(), antes);
 }
 
@@ -63,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinhaRuim{"BlankLine", "ABC1234;1;1;2026-12-14;3001;1\r\n\r\n", "linha 2, campo DISTANCIA"},
                       LinhaRuim{"LoadingOrderWithComma", "ABC1234;1;1,5;2026-12-14;3001;1\r\n",
                                 "linha 1, campo ORDEM_CARREGAMENTO: \"1,5\" não é um número"},
-                      LinhaRuim{"NoSuchDate", "ABC1234;1;1;2024-02-30;3001;1\r\n", "linha 1, campo DATA: \"2024-02-30\" não é uma data"},
+                      LinhaRuim{"NoSuchDate", "ABC1234;1;1;2024-02-30;3001;1\r\n",
+                                "linha 1, campo DATA: \"2024-02-30\" não é uma data"},
                       LinhaRuim{"DateNotYearMonthDay", "ABC1234;1;1;14/12/2026;3001;1\r\n", "linha 1, campo DATA"},
                       LinhaRuim{"RouteKeyNotANumber", "ABC1234;1;1;2026-12-14;3001;R1\r\n", "linha 1, campo ROTA"},
                       LinhaRuim{"NotWindows1252Text", "ABC1234;1;1;2026-12-14;3001;1\r\n\x81\r\n",

@@ -41,15 +41,19 @@ TEST_F(ImportacaoVisilog, RoutesBecomeLoadsWithTheLastDeliveryLoadedFirst)
         {"PED_DOC":3001,"PED_ROTA_SEQ":1,"PED_ROTA":"R-9"},{"PED_DOC":"3002","PED_ROTA_SEQ":2,"PED_ROTA":"R-9"},
         {"PED_DOC":3003,"PED_ROTA_SEQ":3,"PED_ROTA":"R-9","OUTRO":true}]}])"),
               1);
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
-                    "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3003 ORDER BY 1)"),
-              "3001:100:3 3002:100:2 3003:100:1");
+    EXPECT_EQ(
+        Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+              "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3003 ORDER BY 1)"),
+        "3001:100:3 3002:100:2 3003:100:1");
     EXPECT_EQ(Valor("SELECT TIPO_TRANSPORTE || ':' || COALESCE(FRETE, '-') || ':' || CODIGO_MODALIDADE_FRETE || ':' || "
-                    "CODIGO_VEICULO || ':' || PLACA_VEICULO || ':' || KM_FINAL FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 100"),
+                    "CODIGO_VEICULO || ':' || PLACA_VEICULO || ':' || KM_FINAL FROM \"VORDA_VEN.ROMANEIO\" WHERE "
+                    "SEQUENCIAL_ROMANEIO = 100"),
               "TE:-:3:5:ABC1234:0");
-    EXPECT_EQ(Valor("SELECT group_concat(CODIGO_ROTA_VISILOG || ':' || PLACA, ' ') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
+    EXPECT_EQ(Valor("SELECT group_concat(CODIGO_ROTA_VISILOG || ':' || PLACA, ' ') FROM "
+                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
               "R-9:ABC1234 R-9:ABC1234 R-9:ABC1234");
-    EXPECT_EQ(Valor("SELECT NOME_ARQUIVO || ':' || COALESCE(ARQUIVO, '-') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), "WSVisilog.txt:-");
+    EXPECT_EQ(Valor("SELECT NOME_ARQUIVO || ':' || COALESCE(ARQUIVO, '-') FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""),
+              "WSVisilog.txt:-");
 }
 
 TEST_F(ImportacaoVisilog, KeepsWhatPassedAndStoresTheRefusals)
@@ -69,13 +73,16 @@ TEST_F(ImportacaoVisilog, KeepsWhatPassedAndStoresTheRefusals)
                                                    "3006 ABC-1234 O pedido não é da empresa selecionada."}));
     // Kept: 3001 in load 101 (two orders listed, 3005 refused, so loaded second of two), 3002 in
     // the load without vehicle; the load of R-3 and the empty R-5 are gone again.
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
-                    "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_ROMANEIO >= 100 ORDER BY 1)"),
-              "3001:101:2 3002:103:1");
-    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || CODIGO_VEICULO, ' ') FROM \"VORDA_VEN.ROMANEIO\" "
-                    "WHERE SEQUENCIAL_ROMANEIO >= 100"),
-              "101:5 103:0");
-    EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE SEQUENCIAL_PEDIDO = 3005"), "1");
+    EXPECT_EQ(
+        Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO || ':' || ORDEM_CARREGAMENTO, ' ') "
+              "FROM (SELECT * FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_ROMANEIO >= 100 ORDER BY 1)"),
+        "3001:101:2 3002:103:1");
+    EXPECT_EQ(
+        Valor("SELECT group_concat(SEQUENCIAL_ROMANEIO || ':' || CODIGO_VEICULO, ' ') FROM \"VORDA_VEN.ROMANEIO\" "
+              "WHERE SEQUENCIAL_ROMANEIO >= 100"),
+        "101:5 103:0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE SEQUENCIAL_PEDIDO = 3005"),
+              "1");
 }
 
 struct RespostaRuim {
@@ -88,23 +95,26 @@ class RespostaVisilogRuim : public ImportacaoVisilog, public ::testing::WithPara
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RespostaVisilogRuim,
-    ::testing::Values(RespostaRuim{"NotJson", "<html>erro</html>", "a resposta não é JSON"},
-                      RespostaRuim{"Empty", "", "a resposta não é JSON"},
-                      RespostaRuim{"RootNotArray", R"({"ROT_PLACA":"X"})", "a resposta não é uma lista de rotas"},
-                      RespostaRuim{"RouteWithoutPlate", R"([{"ROT_CODROTA":"R"}])", "rota 1 sem ROT_PLACA"},
-                      RespostaRuim{"OrdersNotAList", R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":{}}])",
-                                   "rota 1: ROT_LISTPED não é uma lista"},
-                      RespostaRuim{"OrderWithoutSequence", R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":[{"PED_DOC":3001,"PED_ROTA":"R"}]}])",
-                                   "rota 1, pedido 1 sem PED_ROTA_SEQ"},
-                      RespostaRuim{"OrderNotANumber",
-                                   R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":[{"PED_DOC":"30O1","PED_ROTA_SEQ":1,"PED_ROTA":"R"}]}])",
-                                   "rota 1, pedido 1: PED_DOC \"30O1\" não é um número"}),
+    ::testing::Values(
+        RespostaRuim{"NotJson", "<html>erro</html>", "a resposta não é JSON"},
+        RespostaRuim{"Empty", "", "a resposta não é JSON"},
+        RespostaRuim{"RootNotArray", R"({"ROT_PLACA":"X"})", "a resposta não é uma lista de rotas"},
+        RespostaRuim{"RouteWithoutPlate", R"([{"ROT_CODROTA":"R"}])", "rota 1 sem ROT_PLACA"},
+        RespostaRuim{"OrdersNotAList", R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":{}}])",
+                     "rota 1: ROT_LISTPED não é uma lista"},
+        RespostaRuim{"OrderWithoutSequence",
+                     R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":[{"PED_DOC":3001,"PED_ROTA":"R"}]}])",
+                     "rota 1, pedido 1 sem PED_ROTA_SEQ"},
+        RespostaRuim{"OrderNotANumber",
+                     R"([{"ROT_PLACA":"ABC-1234","ROT_LISTPED":[{"PED_DOC":"30O1","PED_ROTA_SEQ":1,"PED_ROTA":"R"}]}])",
+                     "rota 1, pedido 1: PED_DOC \"30O1\" não é um número"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_P(RespostaVisilogRuim, IsAnErrorAndKeepsNothing)
 {
     const std::string antes = Estado();
-    user.ExpectBox(std::string(roteirizacao::kFalhaImportacao) + "Retorno da Visilog inválido: " + GetParam().motivo, ui::mrOk);
+    user.ExpectBox(std::string(roteirizacao::kFalhaImportacao) + "Retorno da Visilog inválido: " + GetParam().motivo,
+                   ui::mrOk);
     EXPECT_EQ(form->processaRetorno(GetParam().json), -1);
     user.Verify();
     EXPECT_EQ(Estado(), antes);
@@ -118,12 +128,13 @@ protected:
     {
         setenv("VORDA_VISILOG_NAMESPACE", "http://visilog.example/rotas/", 1);
         roteirizacao::U_RoterizacaoVisilogWSInitialization();
-        server.Server().Post(roteirizacao::kVisilogPath.data(), [this](const httplib::Request& req, httplib::Response& res) {
-            request = req.body;
-            soapAction = req.get_header_value("SOAPAction");
-            res.status = status;
-            res.set_content(reply, "text/xml");
-        });
+        server.Server().Post(roteirizacao::kVisilogPath.data(),
+                             [this](const httplib::Request& req, httplib::Response& res) {
+                                 request = req.body;
+                                 soapAction = req.get_header_value("SOAPAction");
+                                 res.status = status;
+                                 res.set_content(reply, "text/xml");
+                             });
         server.Start();
         setenv("VORDA_VISILOG_SERVER", server.Url("").c_str(), 1);
     }
@@ -152,16 +163,18 @@ TEST_F(ServicoVisilog, GetRotasPerSendsTheSixTextsDocumentStyleAndAnswersTheResu
     EXPECT_EQ(servico->getRotasPer(R"([{"AUT_CONTA":212}])", "", "", "", "01/12/2026", "14/12/2026"),
               R"(T:[{"ROT_PLACA":"ABC1234"}])");
     EXPECT_EQ(soapAction, "\"http://visilog.example/rotas/getRotasPer\"");
-    for (const char* parte : {":getRotasPer>", "xmlns:NS1=\"http://visilog.example/rotas/\"", ":SeacAut>[{\"AUT_CONTA\":212}]</",
-                              ":Lote/>", ":dateI>01/12/2026</", ":dateF>14/12/2026</"})
+    for (const char* parte :
+         {":getRotasPer>", "xmlns:NS1=\"http://visilog.example/rotas/\"", ":SeacAut>[{\"AUT_CONTA\":212}]</", ":Lote/>",
+          ":dateI>01/12/2026</", ":dateF>14/12/2026</"})
         EXPECT_NE(request.find(parte), std::string::npos) << parte << " in " << request;
 }
 
 TEST_F(ServicoVisilog, AFaultOrAnUnreachableServiceIsAnError)
 {
     status = 500;
-    reply = R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault>)"
-            R"(<faultcode>soap:Server</faultcode><faultstring>Conta inválida</faultstring></soap:Fault></soap:Body></soap:Envelope>)";
+    reply =
+        R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault>)"
+        R"(<faultcode>soap:Server</faultcode><faultstring>Conta inválida</faultstring></soap:Fault></soap:Body></soap:Envelope>)";
     auto servico = roteirizacao::GetVisiLog_Rotas_PRO_WSSoap();
     EXPECT_THROW(servico->getRotasPer("[]", "", "", "", "a", "b"), std::exception);
     auto longe = roteirizacao::GetVisiLog_Rotas_PRO_WSSoap(false, "http://127.0.0.1:1/x.asmx");

@@ -19,8 +19,7 @@ std::string Linha(std::initializer_list<std::pair<std::size_t, std::string>> pie
 
 TEST(LayoutsRetornoPathFind, ReadTheFieldsAtTheirPositions)
 {
-    const std::string header =
-        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "12"}, {76, "153.4"}, {84, "27.90"}}, 90);
+    const std::string header = Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "12"}, {76, "153.4"}, {84, "27.90"}}, 90);
     ASSERT_EQ(CabecalhoRetornoPathFind().Width(), kTamanhoCabecalhoPathFind);
     const auto h = RecordReader::Fixed(CabecalhoRetornoPathFind()).Read(header, 1);
     EXPECT_EQ(h.Text("TIPO"), "HEADER");
@@ -29,8 +28,8 @@ TEST(LayoutsRetornoPathFind, ReadTheFieldsAtTheirPositions)
     EXPECT_DOUBLE_EQ(h.Number("DISTANCIA"), 153.4);
     EXPECT_DOUBLE_EQ(h.Number("PEDAGIO"), 27.9);
 
-    const std::string pedido = Linha(
-        {{8, "ABC-1234"}, {17, "  3"}, {20, "501"}, {44, "900017"}, {62, "-16.6869"}, {73, "-49.2648"}}, 82);
+    const std::string pedido =
+        Linha({{8, "ABC-1234"}, {17, "  3"}, {20, "501"}, {44, "900017"}, {62, "-16.6869"}, {73, "-49.2648"}}, 82);
     const auto p = RecordReader::Fixed(PedidoRetornoPathFind()).Read(pedido, 2);
     EXPECT_EQ(p.Text("PLACA"), "ABC-1234");
     EXPECT_DOUBLE_EQ(p.Number("ORDEM_CARREGAMENTO"), 3);

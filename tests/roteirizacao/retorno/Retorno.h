@@ -69,16 +69,21 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 100 WHERE SEQUENCE_NAME = 'VORDA_
     // nothing was kept.
     std::string Estado() const
     {
-        static const char* const kTabelas[] = {
-            "VORDA_VEN.ROMANEIO", "VORDA_VEN.RETORNO_ROTEIRIZADOR", "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
-            "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS", "VORDA_VEN.PEDIDO", "VORDA_FIN.CLIENTE",
-            "VORDA_FIN.LOCAL_ENTREGA", "VORDA_FRO.LANCAMENTO_DESPESA", "VORDA_FRO.ITEM_LANCAMENTO_DESPESA"};
+        static const char* const kTabelas[] = {"VORDA_VEN.ROMANEIO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS",
+                                               "VORDA_VEN.PEDIDO",
+                                               "VORDA_FIN.CLIENTE",
+                                               "VORDA_FIN.LOCAL_ENTREGA",
+                                               "VORDA_FRO.LANCAMENTO_DESPESA",
+                                               "VORDA_FRO.ITEM_LANCAMENTO_DESPESA"};
         std::string estado;
         for (const char* tabela : kTabelas) {
             estado += std::string(tabela) + ":\n";
             sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(lib.host.db(), ("SELECT * FROM \"" + std::string(tabela) + "\" ORDER BY 1").c_str(), -1, &s,
-                               nullptr);
+            sqlite3_prepare_v2(lib.host.db(), ("SELECT * FROM \"" + std::string(tabela) + "\" ORDER BY 1").c_str(), -1,
+                               &s, nullptr);
             while (sqlite3_step(s) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(s); ++c) {
                     const auto* v = sqlite3_column_text(s, c);
@@ -114,7 +119,8 @@ inline std::string Cabecalho(const std::string& placa, const std::string& entreg
 }
 
 inline std::string Detalhe(const std::string& placa, const std::string& ordem, const std::string& cliente,
-                           const std::string& pedido, const std::string& lat = "-16.1", const std::string& lon = "-49.1")
+                           const std::string& pedido, const std::string& lat = "-16.1",
+                           const std::string& lon = "-49.1")
 {
     return LinhaPathFind({{8, placa}, {17, ordem}, {20, cliente}, {44, pedido}, {62, lat}, {73, lon}}, 82);
 }
@@ -122,8 +128,15 @@ inline std::string Detalhe(const std::string& placa, const std::string& ordem, c
 inline std::string DetalheRota(const std::string& rotaCodigo, const std::string& rotaId, const std::string& placa,
                                const std::string& ordem, const std::string& cliente, const std::string& pedido)
 {
-    return LinhaPathFind({{1, rotaCodigo}, {10, rotaId}, {35, placa}, {44, ordem}, {47, cliente}, {71, pedido},
-                          {87, "POI-" + pedido}, {105, "-15.1"}, {116, "-47.2"}},
+    return LinhaPathFind({{1, rotaCodigo},
+                          {10, rotaId},
+                          {35, placa},
+                          {44, ordem},
+                          {47, cliente},
+                          {71, pedido},
+                          {87, "POI-" + pedido},
+                          {105, "-15.1"},
+                          {116, "-47.2"}},
                          125);
 }
 

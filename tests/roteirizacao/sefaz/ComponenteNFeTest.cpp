@@ -42,13 +42,13 @@ void Certificados(const TempDir& dir)
     Roda("openssl req -x509" + ec + " -days 1 -subj /CN=AC-Teste -keyout " + d + "ca.key -out " + d + "ca.pem");
     std::ofstream(d + "san.ext") << "subjectAltName=DNS:localhost\n";
     Roda("openssl req" + ec + " -subj /CN=localhost -keyout " + d + "srv.key -out " + d + "srv.csr");
-    Roda("openssl x509 -req -in " + d + "srv.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -days 1 -extfile " +
-         d + "san.ext -out " + d + "srv.pem");
+    Roda("openssl x509 -req -in " + d + "srv.csr -CA " + d + "ca.pem -CAkey " + d +
+         "ca.key -CAcreateserial -days 1 -extfile " + d + "san.ext -out " + d + "srv.pem");
     Roda("openssl req" + ec + " -subj '/CN=" + kTitular + "' -keyout " + d + "cli.key -out " + d + "cli.csr");
-    Roda("openssl x509 -req -in " + d + "cli.csr -CA " + d + "ca.pem -CAkey " + d + "ca.key -CAcreateserial -days 1 -out " + d +
-         "cli.pem");
-    Roda("openssl pkcs12 -export -inkey " + d + "cli.key -in " + d + "cli.pem -out " + d + "empresa.pfx -passout pass:" +
-         kSenhaCertificado);
+    Roda("openssl x509 -req -in " + d + "cli.csr -CA " + d + "ca.pem -CAkey " + d +
+         "ca.key -CAcreateserial -days 1 -out " + d + "cli.pem");
+    Roda("openssl pkcs12 -export -inkey " + d + "cli.key -in " + d + "cli.pem -out " + d +
+         "empresa.pfx -passout pass:" + kSenhaCertificado);
 }
 
 std::string Titular(const SSL* ssl)
@@ -73,11 +73,12 @@ public:
             tipo = req.get_header_value("Content-Type");
             titular = Titular(req.ssl);
             ++pedidos;
-            res.set_content("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
-                            "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
-                            "CadConsultaCadastro4\">" + resposta.substr(resposta.find("<retConsCad")) +
-                                "</nfeResultMsg></soap:Body></soap:Envelope>",
-                            "application/soap+xml");
+            res.set_content(
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+                "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
+                "CadConsultaCadastro4\">" +
+                    resposta.substr(resposta.find("<retConsCad")) + "</nfeResultMsg></soap:Body></soap:Envelope>",
+                "application/soap+xml");
         });
         porta_ = servidor_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { servidor_.listen_after_bind(); });
@@ -107,8 +108,10 @@ protected:
     {
         Certificados(certificados);
         registro = std::make_unique<Registro>(certificados);
-        Configuracao("[NFe]\nAmbiente=2\nCaFile=" + (certificados / "ca.pem").string() + "\n[Producao]\nGO=https://nada.invalid/\n"
-                     "[Homologacao]\ngo=" + registro->Url() + "\n");
+        Configuracao("[NFe]\nAmbiente=2\nCaFile=" + (certificados / "ca.pem").string() +
+                     "\n[Producao]\nGO=https://nada.invalid/\n"
+                     "[Homologacao]\ngo=" +
+                     registro->Url() + "\n");
         setenv("VORDA_NFE_CONFIG", (certificados / "nfeConfig.ini").c_str(), 1);
         lib.host.Exec("UPDATE \"VORDA_FIS.EMPRESA\" SET CGC = '11.222.333/0001-81'");
         Certificado(kSenhaCertificado);
@@ -120,8 +123,10 @@ protected:
     void Certificado(const std::string& senha) const
     {
         lib.host.Exec("DELETE FROM \"VORDA_NFE.PARAMETROS\"");
-        lib.host.Exec("INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) "
-                      "VALUES (1, 'N', '" + (certificados / "empresa.pfx").string() + "', '" + senha + "')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO, SENHA_CERTIFICADO) "
+            "VALUES (1, 'N', '" +
+            (certificados / "empresa.pfx").string() + "', '" + senha + "')");
     }
     std::string Guardadas() const { return lib.host.Text("SELECT COUNT(*) FROM \"VORDA.CACHE_CADASTRO\""); }
 
@@ -138,8 +143,9 @@ TEST_F(ComponenteNFe, TheQueryIsASoapRequestSignedInWithTheCompanysCertificate)
     EXPECT_EQ(sefaz->ConsultaCNPJ("12.345.678/0001-95", "GO", 1), TF_SEFAZ::kAtivo) << sefaz->XMLCadastro.MotivoRetorno;
     std::lock_guard trava(registro->mutex);
     EXPECT_EQ(registro->titular, kTitular) << "the company's A1 certificate was presented";
-    EXPECT_EQ(registro->tipo, "application/soap+xml; charset=utf-8; "
-                              "action=\"http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4/consultaCadastro\"");
+    EXPECT_EQ(registro->tipo,
+              "application/soap+xml; charset=utf-8; "
+              "action=\"http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4/consultaCadastro\"");
     EXPECT_EQ(registro->corpo,
               "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/"
               "soap-envelope\"><soap12:Body><nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"

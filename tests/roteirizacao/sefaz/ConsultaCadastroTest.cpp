@@ -9,8 +9,8 @@
 #include "platform/db/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
-#include "roteirizacao/U_SEFAZ.h"
 #include "roteirizacao/CadastroSefaz.h"
+#include "roteirizacao/U_SEFAZ.h"
 
 namespace vorda::test {
 namespace {
@@ -30,8 +30,9 @@ protected:
         lib.host.Exec("UPDATE \"VORDA_FIS.EMPRESA\" SET CGC = '22.333.444/0001-90' WHERE CODIGO_EMPRESA = 2");
         Parametros(1, "127.0.0.1", "M");
         lib.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        lib.host.Exec("INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, INSCRICAO_ESTADUAL) "
-                      "VALUES (101, 'Bom Preço', '12.345.678/0001-95', 'J', '10.876.543-2')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, INSCRICAO_ESTADUAL) "
+            "VALUES (101, 'Bom Preço', '12.345.678/0001-95', 'J', '10.876.543-2')");
         sefaz.reset(ui::Create<TF_SEFAZ>(&frame_roteirizacao::Application()));
     }
     ~ConsultaCadastro() override { db::SetServerClock(nullptr); }
@@ -39,19 +40,17 @@ protected:
     void Parametros(int empresa, const std::string& host, const std::string& mensageiro, int porta = 0) const
     {
         lib.host.Exec("DELETE FROM \"VORDA_NFE.PARAMETROS\" WHERE CODIGO_EMPRESA = " + std::to_string(empresa));
-        lib.host.Exec("INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
-                      "EDOC_SENHA, MENSAGEIRO) VALUES (" + std::to_string(empresa) + ", '" + host + "', " +
-                      std::to_string(porta ? porta : manager.servidor.Port()) + ", 'grupo a&b', 'edoc', '" + kSenhaEdoc +
-                      "', '" + mensageiro + "')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, "
+            "EDOC_SENHA, MENSAGEIRO) VALUES (" +
+            std::to_string(empresa) + ", '" + host + "', " + std::to_string(porta ? porta : manager.servidor.Port()) +
+            ", 'grupo a&b', 'edoc', '" + kSenhaEdoc + "', '" + mensageiro + "')");
     }
     int Consulta(const std::string& documento = kDocumento, double empresa = 1)
     {
         return sefaz->ConsultaCNPJ(documento, "GO", empresa);
     }
-    std::string Guardadas() const
-    {
-        return lib.host.Text("SELECT COUNT(*) FROM \"VORDA.CACHE_CADASTRO\"");
-    }
+    std::string Guardadas() const { return lib.host.Text("SELECT COUNT(*) FROM \"VORDA.CACHE_CADASTRO\""); }
 
     double agora = kAgora;
     Biblioteca lib;
@@ -135,8 +134,9 @@ TEST_F(ConsultaCadastro, SeveralRegistrationsStopAtTheCustomersOwnStateRegistrat
                            "<ender><xLgr>RUA 9</xLgr><nro>1</nro><xBairro>CENTRO</xBairro><cMun>5208707</cMun>"
                            "<xMun>-</xMun><CEP>74000000</CEP></ender>") +
                      Bloco("333333333", "1", "FILIAL TRES"));
-    lib.host.Exec("INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
-                  "(1, 'Goiânia', 'GO', 5208707), (2, 'Outra', 'SP', 5208707)");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_FIN.CIDADE\" (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+        "(1, 'Goiânia', 'GO', 5208707), (2, 'Outra', 'SP', 5208707)");
     EXPECT_EQ(Consulta(), TF_SEFAZ::kInativo);
     const auto& c = sefaz->XMLCadastro;
     EXPECT_EQ(c.Nome, "FILIAL DOIS");
@@ -165,7 +165,8 @@ TEST_F(ConsultaCadastro, AnAnswerIsKeptForADayPerDocumentAndState)
     agora = kAgora + 25.0 / 24;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kAtivo) << "a day later the registry is asked again";
     EXPECT_EQ(manager.Pedidos().size(), 3u);
-    EXPECT_EQ(lib.host.Text("SELECT GROUP_CONCAT(UF, ',') FROM (SELECT UF FROM \"VORDA.CACHE_CADASTRO\" ORDER BY UF)"), "GO,SP");
+    EXPECT_EQ(lib.host.Text("SELECT GROUP_CONCAT(UF, ',') FROM (SELECT UF FROM \"VORDA.CACHE_CADASTRO\" ORDER BY UF)"),
+              "GO,SP");
 
     // Two days later the writing of one answer clears the old ones.
     agora = kAgora + 4;
@@ -177,7 +178,8 @@ TEST_F(ConsultaCadastro, AnAnswerIsKeptForADayPerDocumentAndState)
     manager.respostas["55555555000155"] = Resposta("111", std::string(4000, 'x'), Bloco("1", "1", "GRANDE"));
     EXPECT_EQ(Consulta("55555555000155"), TF_SEFAZ::kAtivo);
     EXPECT_EQ(lib.host.Text("SELECT COUNT(*) FROM \"VORDA.CACHE_CADASTRO\" WHERE CNPJ = '55555555000155'"), "0");
-    lib.host.Exec("INSERT INTO \"VORDA.CACHE_CADASTRO\" (CNPJ, UF, XML) VALUES ('77777777000177', 'GO', '<retConsCad/>')");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA.CACHE_CADASTRO\" (CNPJ, UF, XML) VALUES ('77777777000177', 'GO', '<retConsCad/>')");
     manager.respostas["77777777000177"] = Ativo();
     EXPECT_EQ(Consulta("77777777000177"), TF_SEFAZ::kAtivo);
     EXPECT_EQ(manager.Pedidos().back().parametros.at("CNPJConsCad"), "77777777000177");
@@ -194,7 +196,8 @@ TEST_F(ConsultaCadastro, FailuresLeaveTheCustomerUncheckedNothingIsKeptAndNoPass
     // The manager is down.
     Parametros(1, "127.0.0.1", "M", UnusedLoopbackPort());
     EXPECT_EQ(Consulta(), TF_SEFAZ::kNaoConsultado);
-    EXPECT_NE(sefaz->XMLCadastro.MotivoRetorno.find("127.0.0.1"), std::string::npos) << sefaz->XMLCadastro.MotivoRetorno;
+    EXPECT_NE(sefaz->XMLCadastro.MotivoRetorno.find("127.0.0.1"), std::string::npos)
+        << sefaz->XMLCadastro.MotivoRetorno;
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno.find(kSenhaEdoc), std::string::npos);
     EXPECT_EQ(Guardadas(), "0");
 

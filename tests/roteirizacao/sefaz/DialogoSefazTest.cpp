@@ -30,15 +30,19 @@ protected:
         frame_roteirizacao::WS_CEPInitialization();
         cep.Server().Post("/WS/Pelomar.dll/soap/ISDMCep", [](const httplib::Request& req, httplib::Response& res) {
             const bool conhecido = req.body.find("74110060") != std::string::npos;
-            res.set_content(RespostaCep("ConsultaCep", conhecido ? std::vector<Endereco>{{"5208707", "74110060", "RUA SETE",
-                                                                                           "GO", "GOIANIA", "SETOR OESTE"}}
-                                                                 : std::vector<Endereco>{}),
-                            "text/xml");
+            res.set_content(
+                RespostaCep("ConsultaCep", conhecido ? std::vector<Endereco>{{"5208707", "74110060", "RUA SETE", "GO",
+                                                                              "GOIANIA", "SETOR OESTE"}}
+                                                     : std::vector<Endereco>{}),
+                "text/xml");
         });
         cep.Start();
         ::setenv("VORDA_CEP_SERVER", cep.Url().c_str(), 1);
-        lib.host.Exec("INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, MENSAGEIRO) VALUES "
-                      "(1, '127.0.0.1', " + std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
+        lib.host.Exec(
+            "INSERT INTO \"VORDA_NFE.PARAMETROS\" (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, MENSAGEIRO) "
+            "VALUES "
+            "(1, '127.0.0.1', " +
+            std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
         sefaz.reset(ui::Create<TF_SEFAZ>(&frame_roteirizacao::Application()));
     }
     ~DialogoSefaz() override { ::unsetenv("VORDA_CEP_SERVER"); }
@@ -88,7 +92,8 @@ TEST_F(DialogoSefaz, NoRegistrationAsksForANewLookUpAndAnUnknownPostalCodeLeaves
     user.Choose("cmbUF", "SP").ExpectBox(kNovaConsulta, ui::mrYes).Click("cxButton1");
     user.Do("still open, another state and an answer whose postal code the service does not know", [this](ui::Form& f) {
         EXPECT_TRUE(f.Visible());
-        manager.respostas[kDocumento] = Resposta("111", "Uma", Bloco("1", "0", "OUTRA", "<ender><CEP>01000000</CEP></ender>"));
+        manager.respostas[kDocumento] =
+            Resposta("111", "Uma", Bloco("1", "0", "OUTRA", "<ender><CEP>01000000</CEP></ender>"));
     });
     user.Choose("cmbUF", "GO").Click("cxButton1").Do("the postal code not found", [](ui::Form& f) {
         auto& d = dynamic_cast<TF_SEFAZ&>(f);

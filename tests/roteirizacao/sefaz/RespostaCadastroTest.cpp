@@ -15,7 +15,8 @@ using roteirizacao::LimpaExcecao;
 
 TEST(RespostaCadastro, TheFirstStatusAndReasonAndEachBlockInOrder)
 {
-    const auto varias = LeRespostaCadastro(Resposta("112", "Várias", Bloco("1", "0", "UM") + Bloco("2", "1", "DOIS", "")));
+    const auto varias =
+        LeRespostaCadastro(Resposta("112", "Várias", Bloco("1", "0", "UM") + Bloco("2", "1", "DOIS", "")));
     ASSERT_TRUE(varias.legivel);
     EXPECT_EQ(varias.cStat, "112");
     EXPECT_EQ(varias.xMotivo, "Várias");
@@ -32,9 +33,11 @@ TEST(RespostaCadastro, TheFirstStatusAndReasonAndEachBlockInOrder)
 TEST(RespostaCadastro, PrefixedNamesInsideAnEnvelopeAndEntitiesAreRead)
 {
     const auto lida = LeRespostaCadastro(
-        "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><n:retConsCad xmlns:n=\"urn:x\">"
+        "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><n:retConsCad "
+        "xmlns:n=\"urn:x\">"
         "<n:infCons><n:cStat>111</n:cStat><n:xMotivo>Uma</n:xMotivo><n:infCad><n:cSit>1</n:cSit>"
-        "<n:xNome>PADARIA S&amp;A DO JO&Atilde;O &#193;GUA &ccedil;</n:xNome><n:ender><n:xLgr>RUA&nbsp;7 N&ordm; 1</n:xLgr>"
+        "<n:xNome>PADARIA S&amp;A DO JO&Atilde;O &#193;GUA &ccedil;</n:xNome><n:ender><n:xLgr>RUA&nbsp;7 N&ordm; "
+        "1</n:xLgr>"
         "</n:ender></n:infCad></n:infCons></n:retConsCad></soap:Body></soap:Envelope>");
     ASSERT_TRUE(lida.legivel);
     EXPECT_EQ(lida.cStat, "111");
@@ -50,7 +53,8 @@ TEST(RespostaCadastro, AnExceptionReportIsOnlyItsCleanedText)
     EXPECT_FALSE(lida.legivel);
     EXPECT_EQ(lida.motivoExcecao, "<x>Certificado vencido</x>");
     EXPECT_EQ(LimpaExcecao("exception: Exception EXCEPTION espdmannfeexception|a;b"), ":   ab");
-    EXPECT_FALSE(LeRespostaCadastro("uma exception em minúsculas").excecao) << "the report is told by its words as written";
+    EXPECT_FALSE(LeRespostaCadastro("uma exception em minúsculas").excecao)
+        << "the report is told by its words as written";
 }
 
 TEST(RespostaCadastro, TextThatIsNotXmlIsUnreadable)
