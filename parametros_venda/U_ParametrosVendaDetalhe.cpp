@@ -52,6 +52,8 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Handler("B_NovoClick", &TF_ParametrosVendaDetalhe::B_NovoClick);
     p.Handler("B_GravaClick", &TF_ParametrosVendaDetalhe::B_GravaClick);
     p.Handler("DBLookupComboBox1CloseUp", &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
+    PublicaCamposPesquisa(p, CamposDePesquisa());
+    PublicaCamposHora(p, CamposDeHora());
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -69,6 +71,18 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Field("Q_ContaContabil", &TF_ParametrosVendaDetalhe::Q_ContaContabil);
     p.Field("Q_ContaContabilAnt", &TF_ParametrosVendaDetalhe::Q_ContaContabilAnt);
     p.Field("Q_ClientesSafeTrace", &TF_ParametrosVendaDetalhe::Q_ClientesSafeTrace);
+}
+
+const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
+{
+    static const std::vector<CampoPesquisa> membros;
+    return membros;
+}
+
+const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
+{
+    static const std::vector<CampoHora> membros;
+    return membros;
 }
 
 bool TF_ParametrosVendaDetalhe::Inserindo() const

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frame_parametros/C_DetailGridXE.h"
+#include "parametros_venda/CamposHora.h"
+#include "parametros_venda/CamposPesquisa.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/PageControl.h"
@@ -71,6 +73,10 @@ public:
     // The show routine's steps and the save button's checks, in order.
     static const std::vector<PassoDeExibicao>& PassosDeExibicao();
     static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
+    // The editor's look-up and hour fields, published under the names its form binds; each tab
+    // adds its members here (the frame itself has none beyond the company combo).
+    static const std::vector<CampoPesquisa>& CamposDePesquisa();
+    static const std::vector<CampoHora>& CamposDeHora();
     // What a page does when it becomes the active top tab.
     static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
     AoEntrarNaPagina();
