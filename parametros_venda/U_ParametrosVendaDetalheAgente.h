@@ -17,8 +17,8 @@ public:
 
     // The database accounts that hold the application's role, offered by the user search.
     static constexpr const char* kUsuariosDoPapel =
-        "SELECT U.USERNAME \"UserName\", U.USER_ID \"User_Id\" FROM SYS.DBA_USERS U "
-        "WHERE EXISTS (SELECT 1 FROM SYS.DBA_ROLE_PRIVS R "
+        "SELECT U.USERNAME \"UserName\", U.USER_ID \"User_Id\" FROM DBA_USERS U "
+        "WHERE EXISTS (SELECT 1 FROM DBA_ROLE_PRIVS R "
         "WHERE R.GRANTEE = U.USERNAME AND R.GRANTED_ROLE = 'VORDA_USER')";
 
     void b_usuarioClick(ui::Component* Sender);
