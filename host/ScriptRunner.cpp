@@ -7,6 +7,7 @@
 
 #include "host/HostSession.h"
 #include "host/Loader.h"
+#include "host/ResultTable.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
@@ -96,12 +97,38 @@ std::string GridSummary(ui::GridControl& grid)
     return line;
 }
 
+// The rows in the order the grid shows them, under the captions of its visible columns; a group
+// row shows its "Caption : value" in the first column.
+ResultTable GridRows(ui::GridTableView& view)
+{
+    ResultTable table;
+    const std::vector<ui::GridColumn*> columns = view.VisibleColumns();
+    for (const ui::GridColumn* column : columns) table.columns.push_back(column->Caption());
+    for (int r = 0; r < view.DisplayRowCount(); ++r) {
+        std::vector<std::string> cells(columns.size());
+        if (view.Row(r).group) {
+            if (!cells.empty()) cells.front() = view.Row(r).groupText;
+        } else {
+            for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = view.CellText(r, *columns[c]);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
 void PrintGrid(ui::ScriptedUser& user, const ScriptAction& action)
 {
     user.Do("print " + action.target, [&user, target = action.target, line = action.line](ui::Form& form) {
         auto* grid = dynamic_cast<ui::GridControl*>(&ui::ResolvePath(form, target));
         if (!grid) throw ScriptError("line " + std::to_string(line) + ": " + target + " is not a grid");
-        if (user.OnLog) user.OnLog(GridSummary(*grid));
+        if (!user.OnLog) return;
+        user.OnLog(GridSummary(*grid));
+        ui::GridTableView* view = grid->ActiveView();
+        if (!view || view->VisibleColumns().empty()) return;
+        std::ostringstream rows;
+        GridRows(*view).Print(rows);
+        std::istringstream lines(rows.str());
+        for (std::string text; std::getline(lines, text);) user.OnLog("  " + text);
     });
 }
 
