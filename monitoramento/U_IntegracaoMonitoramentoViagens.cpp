@@ -111,6 +111,8 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Field("Q_ValidaRotaIdRomaneio", &T::Q_ValidaRotaIdRomaneio);
     p.Field("Q_ValidaRotaMonitoramentoPOI", &T::Q_ValidaRotaMonitoramentoPOI);
     p.Field("Q_Romaneio", &T::Q_Romaneio);
+    p.Field("Q_BuscaAjudanteRomaneio", &T::Q_BuscaAjudanteRomaneio);
+    p.Field("Q_InserirViagemTrafegus", &T::Q_InserirViagemTrafegus);
     p.Field("Q_Pedido", &T::Q_Pedido);
     p.Field("Q_ValidaClienteRavex", &T::Q_ValidaClienteRavex);
     p.Field("Q_ItemPedido", &T::Q_ItemPedido);
@@ -118,6 +120,10 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Field("Q_PedidoIntegracao", &T::Q_PedidoIntegracao);
     p.Field("Q_TipoVeiculo", &T::Q_TipoVeiculo);
     p.Field("Q_Veiculo", &T::Q_Veiculo);
+    p.Field("Q_ViagemFaturada", &T::Q_ViagemFaturada);
+    p.Field("Q_Entregas", &T::Q_Entregas);
+    p.Field("Q_NotasFiscais", &T::Q_NotasFiscais);
+    p.Field("Q_ItensNotasFiscais", &T::Q_ItensNotasFiscais);
     p.Field("DS_Romaneio", &T::DS_Romaneio);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("FormShow", &T::FormShow);
@@ -163,10 +169,16 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double)
 {
     sql::Reabre(*Q_Romaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                               {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
-    if (Layout() == "P") {
+    const std::string layout = Layout();
+    if (layout == "P") {
         dbCodTransportador->SetDataField("codigo_motorista");
         dbTransportador->SetDataField("nome");
     }
+    if (layout != "T") return;
+    sql::Reabre(*Q_BuscaAjudanteRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                           {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    sql::Reabre(*Q_InserirViagemTrafegus, {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(vSequencialRomaneio)},
+                                           {"CODIGO_EMPRESA", db::Variant::Integer(vCodigoEmpresa)}});
 }
 
 void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
@@ -181,6 +193,10 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
             {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Integer(cliente.AsInteger())}});
         vCodigoCliente = Q_ValidaClienteRavex->FieldByName("codigo_cliente").AsFloat();
         vSequencialTipoCliente = Q_ValidaClienteRavex->FieldByName("sequencial_tipo_cliente").AsFloat();
+    } else if (vProcesso == "MonitoramentoRavex") {
+        for (ui::QueryComponent* consulta : {Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais})
+            sql::Reabre(*consulta, {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
+                                    {"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)}});
     }
 }
 
