@@ -94,8 +94,9 @@ void TF_Erro::ListaInconsistenciasContabeis()
             ui::FreeAndNil(lista);
             // The host's reset, then the listed rows (this session's only) go: they never outlive
             // the dialog, whatever the user did in the list.
-            Executa("BEGIN  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;END;");
-            Executa("DELETE VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+            Executa(
+                "BEGIN  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+                "VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
         });
 }
 

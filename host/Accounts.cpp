@@ -149,6 +149,8 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account)
     insert.Bind(6, std::int64_t{account.rights.noInsert}).Bind(7, std::int64_t{account.rights.noUpdate});
     insert.Bind(8, std::int64_t{account.rights.noDelete}).Bind(9, std::int64_t{account.allCompanies});
     insert.Run();
+    db::Statement dictionary(db, "INSERT INTO \"DBA_USERS\" (USERNAME, USER_ID) VALUES (?1, ?2)");
+    dictionary.Bind(1, text::AsciiUpper(account.user)).Bind(2, id).Run();
     db::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
     for (auto company : account.companies) {
         grant.Reset();
@@ -171,6 +173,14 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
         .Bind(3, hash.hash)
         .Bind(4, std::int64_t{hash.iterations})
         .Run();
+}
+
+void GrantRole(sqlite3* db, std::string_view role, std::string_view user)
+{
+    HostScope scope(db);
+    if (!FindAccount(db, user)) throw HostError("account " + text::AsciiUpper(user) + " does not exist");
+    db::Statement grant(db, "INSERT OR IGNORE INTO \"DBA_ROLE_PRIVS\" (GRANTEE, GRANTED_ROLE) VALUES (?1, ?2)");
+    grant.Bind(1, text::AsciiUpper(user)).Bind(2, text::AsciiUpper(role)).Run();
 }
 
 void Logon(sqlite3* db, std::string_view user, std::string_view password)

@@ -27,6 +27,8 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account);
 
 // Adds or replaces a password-protected role ("VORDA.HOST_ROLE").
 void CreateRole(sqlite3* db, std::string_view role, std::string_view password, int iterations = kPasswordIterations);
+// Records in the database's dictionary that the account holds the role.
+void GrantRole(sqlite3* db, std::string_view role, std::string_view user);
 
 // The logon of a connection opened from its own parameters (vorda_logon): proves the password
 // against the account, or against a password issued by IssueSessionPassword, and makes the

@@ -69,6 +69,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
     CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
     CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
+    for (const char* user : {kDemoUser, kDemoReadOnlyUser}) GrantRole(db, kDemoRole, user);
     SetHostSetting(db, kHostUserSetting, kDemoUser);
     savepoint.Release();
     return credentials;

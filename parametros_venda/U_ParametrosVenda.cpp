@@ -186,16 +186,19 @@ void TF_ParametrosVenda::MainTableAfterOpen(db::DataSet& DataSet)
 }
 
 // The additional-data text of the editor reaches the row inside the save's transaction, so that
-// a refused or failed save leaves it as it was. The row itself is written by the record editor's
-// apply that follows the post in the same transaction; its cache is kept until that commits, so a
-// failed save can be retried with the user's values.
+// a refused or failed save leaves it as it was: the block has no COMMIT, which would make it and
+// everything run before it permanent before the row is written. The row itself is written by the
+// record editor's apply that follows the post in the same transaction; its cache is kept until
+// that commits, so a failed save can be retried with the user's values.
 void TF_ParametrosVenda::MainTableAfterPost(db::DataSet& DataSet)
 {
     if (F_ParametrosVendaDetalhe && F_ParametrosVendaDetalhe->mmDados) {
         db::Query danfe(MainTable->GetDatabase());
-        danfe.SQL.Add("UPDATE VORDA_VEN.PARAMETROS");
-        danfe.SQL.Add("   SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE");
-        danfe.SQL.Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        for (const char* linha : {"begin   ", "  UPDATE VORDA_VEN.PARAMETROS                          ",
+                                  "  SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE ",
+                                  "  WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA        ;     ",
+                                  "end ;                                                  "})
+            danfe.SQL.Add(linha);
         const text::Strings linhas = F_ParametrosVendaDetalhe->mmDados->Lines();
         std::string texto;
         for (std::size_t i = 0; i < linhas.Count(); ++i) texto += linhas[i] + "\r\n";

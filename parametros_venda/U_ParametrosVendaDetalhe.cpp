@@ -3,6 +3,10 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
+#include "parametros_venda/U_ParametrosVendaDetalheAgente.h"
+#include "parametros_venda/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "parametros_venda/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -52,6 +56,11 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Handler("B_NovoClick", &TF_ParametrosVendaDetalhe::B_NovoClick);
     p.Handler("B_GravaClick", &TF_ParametrosVendaDetalhe::B_GravaClick);
     p.Handler("DBLookupComboBox1CloseUp", &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
+    p.Handler("Q_Permissao_AgenteAfterInsert", &TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert);
+    p.Handler("Q_Permissao_AgenteBeforePost", &TF_ParametrosVendaDetalhe::Q_Permissao_AgenteBeforePost);
+    p.Handler("Q_Certificado_InspecaoAfterInsert", &TF_ParametrosVendaDetalhe::Q_Certificado_InspecaoAfterInsert);
+    PublicaCamposPesquisa(p, CamposDePesquisa());
+    PublicaCamposHora(p, CamposDeHora());
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -66,9 +75,24 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Field("Q_PermiteCamara", &TF_ParametrosVendaDetalhe::Q_PermiteCamara);
     p.Field("Q_PermissaoUsuario", &TF_ParametrosVendaDetalhe::Q_PermissaoUsuario);
     p.Field("Q_Permissao_Agente", &TF_ParametrosVendaDetalhe::Q_Permissao_Agente);
+    p.Field("DS_Permissao_Agente", &TF_ParametrosVendaDetalhe::DS_Permissao_Agente);
+    p.Field("Q_Certificado_Inspecao", &TF_ParametrosVendaDetalhe::Q_Certificado_Inspecao);
+    p.Field("DS_Certificado_Inspecao", &TF_ParametrosVendaDetalhe::DS_Certificado_Inspecao);
     p.Field("Q_ContaContabil", &TF_ParametrosVendaDetalhe::Q_ContaContabil);
     p.Field("Q_ContaContabilAnt", &TF_ParametrosVendaDetalhe::Q_ContaContabilAnt);
     p.Field("Q_ClientesSafeTrace", &TF_ParametrosVendaDetalhe::Q_ClientesSafeTrace);
+}
+
+const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
+{
+    static const std::vector<CampoPesquisa> membros;
+    return membros;
+}
+
+const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
+{
+    static const std::vector<CampoHora> membros;
+    return membros;
 }
 
 bool TF_ParametrosVendaDetalhe::Inserindo() const
@@ -206,11 +230,56 @@ void TF_ParametrosVendaDetalhe::DetalhesGravados()
 void TF_ParametrosVendaDetalhe::FormCreate(ui::Component* Sender)
 {
     TCF_DetailGridXE::FormCreate(Sender);
+    F_ParametrosVendaDetalheAgente = ui::Create<TF_ParametrosVendaDetalheAgente>(this);
+    F_ParametrosVendaDetalheCertificadoInspecao = ui::Create<TF_ParametrosVendaDetalheCertificadoInspecao>(this);
+    F_ParametrosVendaDetalheHistoricoDadosAdicionais =
+        ui::Create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
+    F_ParametrosVendaDetalheFornecedorUF = ui::Create<TF_ParametrosVendaDetalheFornecedorUF>(this);
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy(ui::Component*)
 {
+    ui::FreeAndNil(F_ParametrosVendaDetalheFornecedorUF);
+    ui::FreeAndNil(F_ParametrosVendaDetalheHistoricoDadosAdicionais);
+    ui::FreeAndNil(F_ParametrosVendaDetalheCertificadoInspecao);
+    ui::FreeAndNil(F_ParametrosVendaDetalheAgente);
     if (F_ParametrosVendaDetalhe == this) F_ParametrosVendaDetalhe = nullptr;
+}
+
+// ---- Agent-type permissions and certificate remarks
+
+namespace {
+
+// The eight agent types, each with the description column that the list shows for it.
+constexpr std::pair<const char*, const char*> kTiposDeAgente[] = {
+    {"gerente", "descricao_gerente"},   {"supervisor", "descricao_supervisor"},
+    {"vendedor", "descricao_vendedor"}, {"representante", "descricao_representante"},
+    {"revenda", "descricao_revenda"},   {"suplente", "descricao_suplente"},
+    {"promotor", "descricao_promotor"}, {"demonstrador", "descricao_demonstrador"},
+};
+
+}  // namespace
+
+void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert(db::DataSet& DataSet)
+{
+    DataSet.FieldByName("id_permissao_tipo_agente")
+        .SetAsFloat(frame_parametros::ProximoSequencial("vorda_ven.sq_permissao_tipo_agente"));
+    DataSet.FieldByName("id_parametro").SetAsFloat(MainTable->FieldByName("codigo_empresa").AsFloat());
+    for (const auto& [tipo, descricao] : kTiposDeAgente) DataSet.FieldByName(tipo).SetAsInteger(0);
+}
+
+// The list shows the same words as its statement until it is read again.
+void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteBeforePost(db::DataSet& DataSet)
+{
+    for (const auto& [tipo, descricao] : kTiposDeAgente)
+        DataSet.FieldByName(descricao).SetAsString(DataSet.FieldByName(tipo).AsFloat() != 0 ? "Sim" : "Não");
+}
+
+void TF_ParametrosVendaDetalhe::Q_Certificado_InspecaoAfterInsert(db::DataSet& DataSet)
+{
+    DataSet.FieldByName("ID_PARAMETROS_OBS_CERTIFICADO")
+        .SetAsFloat(frame_parametros::ProximoSequencial("VORDA_VEN.SQ_PARAMETROS_OBS_CERTIFICADO"));
+    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
 }
 
 void TF_ParametrosVendaDetalhe::FormClose(ui::Component* Sender, ui::CloseAction& Action)

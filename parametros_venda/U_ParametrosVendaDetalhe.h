@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frame_parametros/C_DetailGridXE.h"
+#include "parametros_venda/CamposHora.h"
+#include "parametros_venda/CamposPesquisa.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/PageControl.h"
@@ -11,6 +13,10 @@
 namespace vorda::parametros_venda {
 
 class TF_ParametrosVendaDetalhe;
+class TF_ParametrosVendaDetalheAgente;
+class TF_ParametrosVendaDetalheCertificadoInspecao;
+class TF_ParametrosVendaDetalheHistoricoDadosAdicionais;
+class TF_ParametrosVendaDetalheFornecedorUF;
 
 // A step of the show routine or a check of the save button, run in order. A save check that
 // refuses shows its message and returns false: the click ends without saving.
@@ -46,9 +52,19 @@ public:
     ui::QueryComponent* Q_PermiteCamara = nullptr;
     ui::QueryComponent* Q_PermissaoUsuario = nullptr;
     ui::QueryComponent* Q_Permissao_Agente = nullptr;
+    ui::DataSourceComponent* DS_Permissao_Agente = nullptr;
+    ui::QueryComponent* Q_Certificado_Inspecao = nullptr;
+    ui::DataSourceComponent* DS_Certificado_Inspecao = nullptr;
     ui::QueryComponent* Q_ContaContabil = nullptr;
     ui::QueryComponent* Q_ContaContabilAnt = nullptr;
     ui::QueryComponent* Q_ClientesSafeTrace = nullptr;
+
+    // The editor's dialogs, created with it and owned by it: the agent-type permission record,
+    // the certificate remark record, the additional-data history and the suppliers per state.
+    TF_ParametrosVendaDetalheAgente* F_ParametrosVendaDetalheAgente = nullptr;
+    TF_ParametrosVendaDetalheCertificadoInspecao* F_ParametrosVendaDetalheCertificadoInspecao = nullptr;
+    TF_ParametrosVendaDetalheHistoricoDadosAdicionais* F_ParametrosVendaDetalheHistoricoDadosAdicionais = nullptr;
+    TF_ParametrosVendaDetalheFornecedorUF* F_ParametrosVendaDetalheFornecedorUF = nullptr;
 
     // 1 when the company works with a unified chart of accounts.
     int plano_contas_unificado = 0;
@@ -67,10 +83,19 @@ public:
     void B_NovoClick(ui::Component* Sender);
     void B_GravaClick(ui::Component* Sender);
     void DBLookupComboBox1CloseUp(ui::Component* Sender);
+    // A new permission gets its number and the row's company, with every agent type withheld; a
+    // new remark its number and the row's company.
+    void Q_Permissao_AgenteAfterInsert(db::DataSet& DataSet);
+    void Q_Permissao_AgenteBeforePost(db::DataSet& DataSet);
+    void Q_Certificado_InspecaoAfterInsert(db::DataSet& DataSet);
 
     // The show routine's steps and the save button's checks, in order.
     static const std::vector<PassoDeExibicao>& PassosDeExibicao();
     static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
+    // The editor's look-up and hour fields, published under the names its form binds; each tab
+    // adds its members here (the frame itself has none beyond the company combo).
+    static const std::vector<CampoPesquisa>& CamposDePesquisa();
+    static const std::vector<CampoHora>& CamposDeHora();
     // What a page does when it becomes the active top tab.
     static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
     AoEntrarNaPagina();

@@ -484,11 +484,11 @@ void IntegracaoSafeTrace(Gravacao& g)
     }
     g.Limpa({"HOST_SAFE_TRACE", "URL_SAFE_TRACE", "USUARIO_SAFE_TRACE", "SENHA_SAFE_TRACE", "DESTINATARIO_SAFE_TRACE",
              "ID_AUTO_TEXTO_SAFE_TRACE"});
-    Comando clientes(g,
-                     {"  UPDATE VORDA_FIN.CLIENTE ", "     SET ATIVO_SAFE_TRACE = 0 ", "   WHERE ATIVO_SAFE_TRACE = 1 ",
-                      "     AND NOT EXISTS (SELECT 1 ", "                     FROM VORDA_VEN.PARAMETROS ",
-                      "                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
-                      "                      AND INTEGRA_SAFE_TRACE = 1)"});
+    Comando clientes(
+        g, {"BEGIN", "  UPDATE VORDA_FIN.CLIENTE ", "     SET ATIVO_SAFE_TRACE = 0 ", "   WHERE ATIVO_SAFE_TRACE = 1 ",
+            "     AND NOT EXISTS (SELECT 1 ", "                     FROM VORDA_VEN.PARAMETROS ",
+            "                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
+            "                      AND INTEGRA_SAFE_TRACE = 1); ", "END;"});
     clientes.Numero("CODIGO_EMPRESA", g.Empresa()).Executa();
 }
 

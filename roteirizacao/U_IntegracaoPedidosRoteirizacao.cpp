@@ -33,8 +33,10 @@
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
+#include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
+#include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
@@ -280,6 +282,20 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Field("btnDetalhesRota", &T::btnDetalhesRota);
     p.Field("btnExcluirRota", &T::btnExcluirRota);
     p.Field("btnVisualizarArq", &T::btnVisualizarArq);
+    p.Field("pgCargaInicial", &T::pgCargaInicial);
+    p.Field("tbProdutos", &T::tbProdutos);
+    p.Field("tbVeiculos", &T::tbVeiculos);
+    p.Field("tbCargaClientes", &T::tbCargaClientes);
+    p.Field("btnCargaProdutos", &T::btnCargaProdutos);
+    p.Field("btnCargaVeiculos", &T::btnCargaVeiculos);
+    p.Field("SpeedButton2", &T::SpeedButton2);
+    p.Field("cxGridDBTableView1", &T::cxGridDBTableView1);
+    p.Field("cxGridDBTableView1ID_INTEGRACAO_RAVEX", &T::cxGridDBTableView1ID_INTEGRACAO_RAVEX);
+    p.Field("cxGridDBTableView2", &T::cxGridDBTableView2);
+    p.Field("cxGridDBTableView3", &T::cxGridDBTableView3);
+    p.Field("qryProdutos", &T::qryProdutos);
+    p.Field("qryVeiculos", &T::qryVeiculos);
+    p.Field("Q_CargaIinicialCliente", &T::Q_CargaIinicialCliente);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("FormShow", &T::FormShow);
     p.Handler("B_LocalizarClick", &T::B_LocalizarClick);
@@ -316,6 +332,17 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("btnDetalhesRotaClick", &T::btnDetalhesRotaClick);
     p.Handler("btnExcluirRotaClick", &T::btnExcluirRotaClick);
     p.Handler("btnVisualizarArqClick", &T::btnVisualizarArqClick);
+    p.Handler("pgPrincipalChange", &T::pgPrincipalChange);
+    p.Handler("pgCargaInicialChange", &T::pgCargaInicialChange);
+    p.Handler("btnSelecionarTodosProdutosClick", &T::btnSelecionarTodosProdutosClick);
+    p.Handler("btnDesmarcarTodosProdutosClick", &T::btnDesmarcarTodosProdutosClick);
+    p.Handler("btnInverterSelecaoProdutosClick", &T::btnInverterSelecaoProdutosClick);
+    p.Handler("btnSelecionarTodosVeiculosClick", &T::btnSelecionarTodosVeiculosClick);
+    p.Handler("btnDesmarcarTodosVeiculosClick", &T::btnDesmarcarTodosVeiculosClick);
+    p.Handler("btnInverterSelecaoVeiculosClick", &T::btnInverterSelecaoVeiculosClick);
+    p.Handler("btnCargaProdutosClick", &T::btnCargaProdutosClick);
+    p.Handler("btnCargaVeiculosClick", &T::btnCargaVeiculosClick);
+    p.Handler("SpeedButton2Click", &T::SpeedButton2Click);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -333,7 +360,9 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     Q_Pedidos->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Pendentes));
     Q_PedidosInconsistente->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Inconsistentes));
     Q_PedidosEnviados->SQL.SetText(InstrucaoListaPedidos(ListaPedidos::Enviados));
+    Q_CargaIinicialCliente->SQL.SetText(consultas::CargaInicialCliente());
     pgPedidos->SetActivePage(tabPedidoPendente);
+    pgCargaInicial->SetActivePage(tbProdutos);
     ui::Create(this, &F_RoteirizadosDetalhes);
 }
 
@@ -350,7 +379,15 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
     cxDtFinalCargaDados->SetDate(SemHora(DataServidor()));
     const int layout = Layout();
     if (const std::string titulo = TituloDoLayout(layout); !titulo.empty()) SetCaption(titulo);
-    if (layout == 4) B_Gerar->SetCaption("Enviar");
+    if (layout == 4) {
+        B_Gerar->SetCaption("Enviar");
+        // Ravex takes only vehicles as an initial load.
+        tbProdutos->SetTabVisible(false);
+        tbCargaClientes->SetTabVisible(false);
+        pgCargaInicial->SetActivePage(tbVeiculos);
+        cxGridDBTableView1ID_INTEGRACAO_RAVEX->SetVisible(true);
+        btnCargaVeiculos->SetCaption("Enviar");
+    }
     if (layout == 5) tbCargaInicial->SetTabVisible(true);
     pgPrincipal->SetActivePage(tabPedidos);
     pgPedidos->SetActivePage(tabPedidoPendente);
@@ -469,8 +506,10 @@ void TF_IntegracaoPedidosRoteirizacao::AbreLista(ui::QueryComponent& lista)
 
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
 {
-    // The initial load's customer list and the imported routes are searched by their own pages.
-    if (pgPrincipal->ActivePage() == tbCargaInicial) return;
+    if (pgPrincipal->ActivePage() == tbCargaInicial) {
+        abrirCargaClientes();
+        return;
+    }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
     if (pagina == tabPedidoPendente)
         AbreLista(*Q_Pedidos);
@@ -645,6 +684,20 @@ int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
     return cmbEmpresa->KeyValue().AsInteger();
 }
 
+std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
+{
+    std::string pasta = PastaExportacao();
+    if (text::Trim(pasta).empty()) RecusaCarga(kSemPasta);
+    return pasta;
+}
+
+void TF_IntegracaoPedidosRoteirizacao::RecusaCarga(const char* mensagem)
+{
+    ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+    pnlProgressBar->SetVisible(false);
+    app::Abort();
+}
+
 void TF_IntegracaoPedidosRoteirizacao::gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio)
 {
     const char* pergunta =
@@ -731,12 +784,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviaVisilog(db::DataSet& lista,
 void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lista,
                                                          const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet)
 {
-    const std::string pasta = PastaExportacao();
-    if (text::Trim(pasta).empty()) {
-        ui::MessageDlg(kSemPasta, ui::mtError, ui::mbOK);
-        pnlProgressBar->SetVisible(false);
-        app::Abort();
-    }
+    const std::string pasta = ExigePastaExportacao();
     ListaRemessa pedidos;
     for (const auto linha : linhas) {
         lista.GotoBookmark(linha);
@@ -871,6 +919,268 @@ void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemes
              {"SITUACAO_INTEGRACAO", db::Variant::String(cliente.situacaoIntegracao)},
              {"NOME_ARQUIVO", db::Variant::String(arquivo)}});
     }
+}
+
+// ---- Initial loads
+
+namespace {
+
+constexpr const char* kSemProduto =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.";
+constexpr const char* kSemVeiculo =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.";
+
+// What each marking shows while it runs, by action (0 clear, 1 select, 2 invert).
+constexpr const char* kLegendasMarcacao[] = {"Desmarcando registros...", "Selecionando registros...",
+                                             "Invertendo seleção de registros..."};
+
+// The fields that find a list row from the grid's row.
+std::vector<std::string> CamposChave(TF_IntegracaoPedidosRoteirizacao::ListaCarga tipo)
+{
+    if (tipo == TF_IntegracaoPedidosRoteirizacao::ListaCarga::Produtos) return {"CODIGO_GRUPO", "CODIGO_FAMILIA"};
+    return {"CODIGO"};
+}
+
+std::string Juntos(const std::vector<std::string>& campos)
+{
+    std::string juntos;
+    for (const auto& campo : campos) juntos += (juntos.empty() ? "" : ";") + campo;
+    return juntos;
+}
+
+bool Marcada(const db::DataSet& lista)
+{
+    const db::Field& selecionado = lista.FieldByName("SELECIONADO");
+    return !selecionado.IsNull() && selecionado.AsInteger() == 1;
+}
+
+// A load in progress: the progress panel shows from the start and is hidden at the end, and the
+// list stands again on the row it stood on, as far as the list still has that row (a Ravex send
+// reads the list again), however the load ends.
+class CargaEmCurso {
+public:
+    CargaEmCurso(TF_IntegracaoPedidosRoteirizacao& form, db::DataSet* lista, std::vector<std::string> campos)
+        : form_(form), lista_(lista), campos_(Juntos(campos))
+    {
+        if (lista_ && lista_->Active() && !lista_->IsEmpty())
+            for (const auto& campo : campos) linha_.push_back(lista_->FieldByName(campo).Value());
+        form_.cxProgressBar->SetPosition(0);
+        form_.cxLblProgressBar->SetCaption("");
+        form_.pnlProgressBar->SetVisible(true);
+        Application().ProcessMessages();
+    }
+    ~CargaEmCurso()
+    {
+        form_.pnlProgressBar->SetVisible(false);
+        try {
+            if (!linha_.empty() && lista_->Active()) lista_->Locate(campos_, linha_);
+        } catch (const std::exception&) {
+            // A list that cannot be searched any more has no row to go back to.
+        }
+    }
+    CargaEmCurso(const CargaEmCurso&) = delete;
+    CargaEmCurso& operator=(const CargaEmCurso&) = delete;
+
+private:
+    TF_IntegracaoPedidosRoteirizacao& form_;
+    db::DataSet* lista_;
+    std::string campos_;
+    std::vector<db::Variant> linha_;
+};
+
+bool ConfirmaCarga(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta)
+{
+    return ui::MessageBox(pergunta, form.Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+}
+
+}  // namespace
+
+void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange(ui::Component* Sender)
+{
+    if (pgPrincipal->ActivePage() != tbCargaInicial) return;
+    if (Layout() == 5) {
+        // Roadnet takes products and customers, no vehicles.
+        tbCargaClientes->SetTabVisible(true);
+        tbProdutos->SetTabVisible(true);
+        tbVeiculos->SetTabVisible(false);
+        if (pgCargaInicial->ActivePage() == tbVeiculos) pgCargaInicial->SetActivePage(tbProdutos);
+    }
+    pgCargaInicialChange(Sender);
+}
+
+// Each list opens the first time its sheet shows and is not read again, so that its marks stay.
+void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
+{
+    ui::TabSheet* pagina = pgCargaInicial->ActivePage();
+    if (pagina == tbProdutos && !qryProdutos->Active()) qryProdutos->Open();
+    if (pagina == tbVeiculos && !qryVeiculos->Active()) qryVeiculos->Open();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade, int acao, ListaCarga tipo,
+                                                       ui::QueryComponent& lista)
+{
+    try {
+        cxProgressBar->SetPosition(0);
+        cxLblProgressBar->SetCaption(kLegendasMarcacao[std::clamp(acao, 0, 2)]);
+        pnlProgressBar->SetVisible(true);
+        SetActiveControl(nullptr);
+        if (lista.Active()) {
+            // The keys of the shown rows first: editing may reorder the view, the keys stay.
+            const std::vector<std::string> campos = CamposChave(tipo);
+            std::vector<std::vector<db::Variant>> linhas;
+            grade.FullExpand();
+            for (int linha = 0; linha < grade.DisplayRowCount(); ++linha) {
+                if (grade.Row(linha).group) continue;
+                std::vector<db::Variant> chave;
+                for (const auto& campo : campos) chave.push_back(grade.CellValue(linha, *grade.ColumnByField(campo)));
+                linhas.push_back(std::move(chave));
+            }
+            cxProgressBar->SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
+            const std::string chaves = Juntos(campos);
+            lista.DisableControls();
+            struct Reativa {
+                db::DataSet& lista;
+                ~Reativa() { lista.EnableControls(); }
+            } reativa{lista};
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                if (lista.Locate(chaves, linhas[i])) {
+                    const bool marcada = Marcada(lista);
+                    lista.Edit();
+                    lista.FieldByName("SELECIONADO").SetAsInteger(acao == 2 ? (marcada ? 0 : 1) : acao);
+                    lista.Post();
+                    cxProgressBar->SetPosition(static_cast<int>(i));
+                }
+                Application().ProcessMessages();
+            }
+        }
+        cxLblProgressBar->SetCaption("");
+        pnlProgressBar->SetVisible(false);
+    } catch (const std::exception& erro) {
+        cxLblProgressBar->SetCaption("");
+        pnlProgressBar->SetVisible(false);
+        ui::MessageDlg(std::string("Ocorreu o seguinte erro: ") + erro.what(), ui::mtError, ui::mbOK);
+    }
+}
+
+void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView2, 1, ListaCarga::Produtos, *qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView2, 0, ListaCarga::Produtos, *qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView2, 2, ListaCarga::Produtos, *qryProdutos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView1, 1, ListaCarga::Veiculos, *qryVeiculos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView1, 0, ListaCarga::Veiculos, *qryVeiculos);
+}
+void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
+{
+    marcarRegistros(*cxGridDBTableView1, 2, ListaCarga::Veiculos, *qryVeiculos);
+}
+
+int TF_IntegracaoPedidosRoteirizacao::selecionarProdutos(ui::QueryComponent& lista)
+{
+    LimpaClausulaIn(3);
+    LimpaClausulaIn(4);
+    if (!lista.Active() || lista.IsEmpty()) return 0;
+    int marcados = 0;
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        if (!Marcada(lista)) continue;
+        InsereClausulaIn(3, db::Variant::Integer(lista.FieldByName("CODIGO_FAMILIA").AsInteger()));
+        InsereClausulaIn(4, db::Variant::Integer(lista.FieldByName("CODIGO_GRUPO").AsInteger()));
+        ++marcados;
+    }
+    lista.Last();
+    return marcados;
+}
+
+int TF_IntegracaoPedidosRoteirizacao::selecionarVeiculos()
+{
+    LimpaClausulaIn(2);
+    if (!qryVeiculos->Active() || qryVeiculos->IsEmpty()) return 0;
+    int marcados = 0;
+    for (qryVeiculos->First(); !qryVeiculos->Eof(); qryVeiculos->Next()) {
+        if (!Marcada(*qryVeiculos)) continue;
+        InsereClausulaIn(2, db::Variant::Integer(qryVeiculos->FieldByName("CODIGO").AsInteger()));
+        ++marcados;
+    }
+    qryVeiculos->Last();
+    return marcados;
+}
+
+// The products of the marked families and groups, in the file of the company's layout. The file
+// is written into the export folder, which the load needs as the remittance does.
+void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
+{
+    if (!ConfirmaCarga(*this, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
+    const CargaEmCurso carga(*this, qryProdutos, CamposChave(ListaCarga::Produtos));
+    const std::string pasta = ExigePastaExportacao();
+    if (selecionarProdutos(*qryProdutos) <= 0) RecusaCarga(kSemProduto);
+    db::Query produtos;
+    consultas::Define(produtos, consultas::CargaInicialProduto());
+    if (Layout() == 5)
+        ExportarProdutosRoadnet(pasta, EmpresaSelecionada(), true, produtos);
+    else
+        ExportarProdutosPathFind(pasta, EmpresaSelecionada(), true, produtos);
+}
+
+// The marked vehicles: in the vehicle file, or for Ravex 2.0 one by one through the
+// trip-monitoring window, which needs no folder.
+void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
+{
+    if (!ConfirmaCarga(*this, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
+    const bool ravex = Layout() == 4;
+    const CargaEmCurso carga(*this, qryVeiculos, CamposChave(ListaCarga::Veiculos));
+    const std::string pasta = ravex ? std::string() : ExigePastaExportacao();
+    if (selecionarVeiculos() <= 0) RecusaCarga(kSemVeiculo);
+    if (ravex) {
+        enviarVeiculosRavex(*qryVeiculos);
+        return;
+    }
+    db::Query veiculos;
+    consultas::Define(veiculos, consultas::RemessaVeiculo());
+    ExportarVeiculosPathFind(pasta, EmpresaSelecionada(), veiculos);
+}
+
+// The customers of the list as it was last searched, in the customer file of the company's
+// layout; a list never searched takes the period the page shows. The list is searched again
+// afterwards.
+void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
+{
+    const CargaEmCurso carga(*this, nullptr, {});
+    const std::string pasta = ExigePastaExportacao();
+    if (Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL").IsNull()) {
+        Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL")
+            .SetAsDateTime(SemHora(cxDtInicialCargaDados->Date()));
+        Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_FINAL")
+            .SetAsDateTime(SemHora(cxDtFinalCargaDados->Date()));
+    }
+    std::string arquivo;
+    if (Layout() == 5)
+        ExportarClientesRoadnet(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
+    else
+        ExportarClientesPathFind(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
+    abrirCargaClientes();
+}
+
+void TF_IntegracaoPedidosRoteirizacao::abrirCargaClientes()
+{
+    Q_CargaIinicialCliente->Close();
+    Q_CargaIinicialCliente->ParamByName("CODIGO_EMPRESA")
+        .SetAsFloat(Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat());
+    Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL")
+        .SetAsDateTime(SemHora(cxDtInicialCargaDados->Date()));
+    Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(cxDtFinalCargaDados->Date()));
+    Q_CargaIinicialCliente->Open();
 }
 
 // ---- Route returns

@@ -69,6 +69,22 @@ public:
     ui::SpeedButton* btnDetalhesRota = nullptr;
     ui::SpeedButton* btnExcluirRota = nullptr;
     ui::SpeedButton* btnVisualizarArq = nullptr;
+    // The initial loads: the product groups and the vehicles to mark, the customers of a billing
+    // period, each sheet with its "Gerar Carga".
+    ui::PageControl* pgCargaInicial = nullptr;
+    ui::TabSheet* tbProdutos = nullptr;
+    ui::TabSheet* tbVeiculos = nullptr;
+    ui::TabSheet* tbCargaClientes = nullptr;
+    ui::SpeedButton* btnCargaProdutos = nullptr;
+    ui::SpeedButton* btnCargaVeiculos = nullptr;
+    ui::SpeedButton* SpeedButton2 = nullptr;
+    ui::GridTableView* cxGridDBTableView1 = nullptr;
+    ui::GridColumn* cxGridDBTableView1ID_INTEGRACAO_RAVEX = nullptr;
+    ui::GridTableView* cxGridDBTableView2 = nullptr;
+    ui::GridTableView* cxGridDBTableView3 = nullptr;
+    ui::QueryComponent* qryProdutos = nullptr;
+    ui::QueryComponent* qryVeiculos = nullptr;
+    ui::QueryComponent* Q_CargaIinicialCliente = nullptr;
 
     // The routing layout of the selected company's parameters (0 without a row).
     int Layout() const;
@@ -112,6 +128,30 @@ public:
     void btnDetalhesRotaClick(ui::Component* Sender);
     void btnExcluirRotaClick(ui::Component* Sender);
     void btnVisualizarArqClick(ui::Component* Sender);
+    // The initial loads of the route-planning system's master data.
+    void pgPrincipalChange(ui::Component* Sender);
+    void pgCargaInicialChange(ui::Component* Sender);
+    void btnSelecionarTodosProdutosClick(ui::Component* Sender);
+    void btnDesmarcarTodosProdutosClick(ui::Component* Sender);
+    void btnInverterSelecaoProdutosClick(ui::Component* Sender);
+    void btnSelecionarTodosVeiculosClick(ui::Component* Sender);
+    void btnDesmarcarTodosVeiculosClick(ui::Component* Sender);
+    void btnInverterSelecaoVeiculosClick(ui::Component* Sender);
+    void btnCargaProdutosClick(ui::Component* Sender);
+    void btnCargaVeiculosClick(ui::Component* Sender);
+    void SpeedButton2Click(ui::Component* Sender);
+    // The lists whose rows the marking buttons mark, by the key of their rows.
+    enum class ListaCarga { Produtos = 1, Veiculos = 2 };
+    // The shown rows of `grade` in display order get SELECIONADO from `acao`: 0 clear, 1 select,
+    // 2 invert (1 becomes 0, anything else 1). A failure is shown and ends the marking.
+    void marcarRegistros(ui::GridTableView& grade, int acao, ListaCarga tipo, ui::QueryComponent& lista);
+    // The marked rows' families under key 3 and groups under key 4 of VORDA.CLAUSULA_IN (both
+    // cleared first); returns their number and leaves the list on its last row.
+    int selecionarProdutos(ui::QueryComponent& lista);
+    // The same for the marked vehicles of qryVeiculos, under key 2.
+    int selecionarVeiculos();
+    // Reopens the customer list for the selected company and the period of the page.
+    void abrirCargaClientes();
     // The Visilog routes of the form's period, as the route service answers them (JSON text).
     std::string buscarRotasVisilog();
 
@@ -152,6 +192,10 @@ private:
     void importaArquivo(bool roadnet);
     void importaVisilog();
     int EmpresaSelecionada() const;
+    // The export folder of the company's parameters; without one the user is told and the step ends.
+    std::string ExigePastaExportacao();
+    // Tells the user why the step cannot go on, hides the progress and ends the step.
+    [[noreturn]] void RecusaCarga(const char* mensagem);
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

@@ -65,8 +65,9 @@ INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO
   (1, 'Venda', 1, 0), (2, 'Venda com consulta SEFAZ', 1, 1), (3, 'Categoria desativada', 0, 0);
 
 INSERT INTO "VORDA_VEN.LINHA" (SEQUENCIAL_LINHA, DESCRICAO) VALUES (1, 'Frios'), (2, 'Congelados'), (3, 'Secos');
-INSERT INTO "VORDA_MAT.FAMILIA" (CODIGO_FAMILIA, DESCRICAO) VALUES (1, 'Carnes'), (2, 'Laticínios');
-INSERT INTO "VORDA_MAT.GRUPO" (CODIGO_GRUPO, DESCRICAO) VALUES (1, 'Bovinos'), (2, 'Suínos'), (3, 'Queijos');
+INSERT INTO "VORDA_MAT.FAMILIA" (CODIGO_FAMILIA, NOME) VALUES (1, 'Carnes'), (2, 'Laticínios');
+INSERT INTO "VORDA_MAT.GRUPO" (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, ATIVO) VALUES
+  (1, 1, 'Bovinos', 1), (1, 2, 'Suínos', 1), (2, 3, 'Queijos', 1), (2, 4, 'Iogurtes (descontinuado)', 0);
 INSERT INTO "VORDA_MAT.MATERIAL" (CODIGO_MATERIAL, DESCRICAO, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES
   (1001, 'Picanha bovina', 1, 1), (1002, 'Lombo suíno', 1, 2), (1003, 'Queijo muçarela', 2, 3),
   (1004, 'Costela bovina', 1, 1), (1005, 'Linguiça toscana', 1, 2), (1006, 'Queijo prato', 2, 3);

@@ -6,9 +6,21 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
 
 namespace vorda::db {
+
+namespace {
+
+std::atomic<BeforeClose> beforeClose{nullptr};
+
+}  // namespace
+
+void SetBeforeClose(BeforeClose routine)
+{
+    beforeClose = routine;
+}
 
 void ThrowSqliteError(sqlite3* db, int rc)
 {
@@ -80,7 +92,10 @@ Connection::~Connection()
 
 void Connection::Close()
 {
-    if (db_ && owned_) sqlite3_close_v2(db_);
+    if (db_ && owned_) {
+        if (const BeforeClose routine = beforeClose) routine(db_);
+        sqlite3_close_v2(db_);
+    }
     db_ = nullptr;
     owned_ = false;
 }

@@ -106,6 +106,12 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A routine that every Connection runs on a handle it owns just before closing it, so that code
+// which keeps prepared statements of its own for a connection (the host's) finalizes them first;
+// none by default, one at a time.
+using BeforeClose = void (*)(sqlite3* db);
+void SetBeforeClose(BeforeClose routine);
+
 // Runs SQLite text as it stands: one statement or a script of several, none returning rows
 // to anybody. Throws DbError with the server's message.
 void Execute(sqlite3* db, std::string_view sql);

@@ -67,7 +67,9 @@ bool FirstWordIs(const Tokens& t, std::string_view word)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Anonymous blocks made of procedure calls: one SELECT of the host procedure per call.
+// Anonymous blocks of procedure calls, INSERT, UPDATE and DELETE statements and COMMITs: one
+// statement of the host per call or statement, run in order by the caller. What needs PL/SQL
+// itself (variables, control flow, cursors, exception handlers) is refused.
 
 struct BlockConstruct {
     std::string_view word;
@@ -79,7 +81,6 @@ constexpr BlockConstruct kBlockConstructs[] = {
     {"LOOP", "LOOP inside a PL/SQL block"},
     {"FOR", "FOR loop inside a PL/SQL block"},
     {"WHILE", "WHILE loop inside a PL/SQL block"},
-    {"COMMIT", "COMMIT inside a PL/SQL block"},
     {"ROLLBACK", "ROLLBACK inside a PL/SQL block"},
     {"SAVEPOINT", "SAVEPOINT inside a PL/SQL block"},
     {"OPEN", "cursor inside a PL/SQL block"},
@@ -87,9 +88,6 @@ constexpr BlockConstruct kBlockConstructs[] = {
     {"CLOSE", "cursor inside a PL/SQL block"},
     {"CURSOR", "cursor inside a PL/SQL block"},
     {"SELECT", "SELECT INTO inside a PL/SQL block"},
-    {"INSERT", "INSERT inside a PL/SQL block"},
-    {"UPDATE", "UPDATE inside a PL/SQL block"},
-    {"DELETE", "DELETE inside a PL/SQL block"},
     {"MERGE", "MERGE inside a PL/SQL block"},
     {"BEGIN", "nested PL/SQL block"},
     {"DECLARE", "DECLARE inside a PL/SQL block"},
@@ -101,7 +99,8 @@ constexpr BlockConstruct kBlockConstructs[] = {
     {"EXECUTE", "EXECUTE IMMEDIATE inside a PL/SQL block"},
 };
 
-void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
+// Variables and their attributes (SQL%ROWCOUNT, t.c%TYPE) exist only in PL/SQL.
+void RejectPlSqlVariables(const Tokens& t, std::size_t from, std::size_t to)
 {
     for (std::size_t i = from; i < to; ++i) {
         if (t[i].Is(":=")) Unsupported("assignment (:=) inside a PL/SQL block");
@@ -109,8 +108,41 @@ void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
             Unsupported((i > from ? text::AsciiUpper(t[i - 1].text) : std::string()) + "%" +
                         text::AsciiUpper(t[i + 1].text) + " inside a PL/SQL block");
     }
+}
+
+void RejectBlockStatement(const Tokens& t, std::size_t from, std::size_t to)
+{
+    RejectPlSqlVariables(t, from, to);
     for (const BlockConstruct& c : kBlockConstructs)
         if (t[from].IsWord(c.word)) Unsupported(c.construct);
+}
+
+bool IsDml(const Token& first)
+{
+    return first.IsWord("INSERT") || first.IsWord("UPDATE") || first.IsWord("DELETE");
+}
+
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+// An INSERT, UPDATE or DELETE of the block, rewritten as the same statement on its own would be.
+// RETURNING ... INTO fills PL/SQL variables, which the host has not.
+std::string TranslateDml(const Tokens& t, std::size_t from, std::size_t to)
+{
+    RejectPlSqlVariables(t, from, to);
+    for (std::size_t i = from; i < to; ++i)
+        if (t[i].IsWord("RETURNING")) Unsupported("RETURNING inside a PL/SQL block");
+    std::string sql = TranslateExpression(t, from, to);
+    if (IsBlank(t[from].lead)) sql.erase(0, t[from].lead.size());
+    return sql;
+}
+
+bool IsCommit(const Tokens& t, std::size_t from, std::size_t to)
+{
+    return t[from].IsWord("COMMIT") && (to == from + 1 || (to == from + 2 && t[from + 1].IsWord("WORK")));
 }
 
 std::string TranslateCall(const Tokens& t, std::size_t from, std::size_t to)
@@ -129,6 +161,16 @@ std::string TranslateCall(const Tokens& t, std::size_t from, std::size_t to)
     return "SELECT " + QuoteName(DottedName(t, from, nameEnd)) + "(" + args + ")";
 }
 
+void AddBlockStatement(Translation& block, const Tokens& t, std::size_t from, std::size_t to)
+{
+    if (IsCommit(t, from, to))
+        block.commits.push_back(block.statements.size());
+    else if (IsDml(t[from]))
+        block.statements.push_back(TranslateDml(t, from, to));
+    else
+        block.statements.push_back(TranslateCall(t, from, to));
+}
+
 std::size_t FirstEnd(const Tokens& t)
 {
     std::size_t i = 0;
@@ -143,6 +185,7 @@ Translation TranslateBlock(Tokens& t)
     if (last < 2 || !t[last - 1].IsWord("END")) Unsupported("PL/SQL block without END");
     const std::size_t bodyEnd = last - 1;
     Translation result;
+    result.block = true;
     std::size_t start = 1;
     for (std::size_t i = 1; i <= bodyEnd; ++i) {
         if (t[i].Is("(")) {
@@ -151,8 +194,7 @@ Translation TranslateBlock(Tokens& t)
         }
         if (!t[i].Is(";") && i != bodyEnd) continue;
         if (i == bodyEnd && start < i) Unsupported("PL/SQL statement without ';' before END");
-        if (start < i && !(i == start + 1 && t[start].IsWord("NULL")))
-            result.statements.push_back(TranslateCall(t, start, i));
+        if (start < i && !(i == start + 1 && t[start].IsWord("NULL"))) AddBlockStatement(result, t, start, i);
         start = i + 1;
     }
     return result;
@@ -178,7 +220,9 @@ Translation TranslateSetRole(Tokens& t)
     }
     if (t[end].Is(";")) ++end;
     if (t[end].kind != TokenKind::End) Unsupported("SET ROLE with more than one role");
-    return {{"SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ")"}, false};
+    Translation result;
+    result.statements.push_back("SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ")");
+    return result;
 }
 
 Translation TranslateStatement(Tokens& t)
@@ -186,8 +230,10 @@ Translation TranslateStatement(Tokens& t)
     if (FirstWordIs(t, "MERGE")) Unsupported("MERGE statement");
     if (FirstWordIs(t, "DECLARE")) Unsupported("PL/SQL block with DECLARE");
     ApplyRewrites(t);
-    const bool rows = FirstWordIs(t, "SELECT") || FirstWordIs(t, "WITH");
-    return {{Join(t)}, rows};
+    Translation result;
+    result.statements.push_back(Join(t));
+    result.returnsRows = FirstWordIs(t, "SELECT") || FirstWordIs(t, "WITH");
+    return result;
 }
 
 struct StatementForm {

@@ -10,10 +10,15 @@ namespace vorda::db {
 // on tokens (strings, comments and quoted names are left alone) and knows a fixed list of idioms;
 // anything it cannot translate raises DbError naming the construct.
 struct Translation {
-    // Usually one statement; an anonymous block of procedure calls gives one per call, each a
-    // SELECT of the host procedure registered as a function.
+    // Usually one statement; an anonymous block gives one per statement, in order: a procedure
+    // call becomes a SELECT of the host procedure registered as a function, an INSERT, UPDATE or
+    // DELETE is translated as it would be on its own.
     std::vector<std::string> statements;
     bool returnsRows = false;  // a SELECT (or WITH) that the caller opens as a result set
+    bool block = false;        // an anonymous block (BEGIN ... END;)
+    // The block's COMMITs, each as the number of its statements that run before it, in order: the
+    // connection's transaction commits at each.
+    std::vector<std::size_t> commits;
 };
 
 // The deepest nesting of parentheses and CASE ... END that a statement may have. The rewrites look

@@ -38,6 +38,17 @@ bool IsTransactionControl(std::string_view sql)
     return false;
 }
 
+// A block's COMMIT, as on the server: the work of the connection's transaction so far becomes
+// permanent, whoever began it, and the work after it runs in a new transaction that the owner
+// ends as it would have ended the first. Without a transaction, the block's statements before
+// the COMMIT have committed by themselves.
+void CommitConnection(sqlite3* db)
+{
+    if (sqlite3_get_autocommit(db)) return;
+    Execute(db, "COMMIT");
+    Execute(db, "BEGIN IMMEDIATE");
+}
+
 void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
 {
     int rc = SQLITE_OK;
@@ -224,7 +235,8 @@ void Query::Prepare()
     if (!statements_.empty() && preparedOn_ == db) return;
     Unprepare();
     const Translation& translation = TranslateOracle(SQL.Text());
-    if (translation.statements.empty()) throw DbError("Query " + Name + " has no statement");
+    if (translation.statements.empty() && translation.commits.empty())
+        throw DbError("Query " + Name + " has no statement");
     std::vector<PreparedStatement> prepared;
     for (const std::string& text : translation.statements) {
         PreparedStatement p{Statement(db, text)};
@@ -239,6 +251,7 @@ void Query::Prepare()
     }
     statements_ = std::move(prepared);
     returnsRows_ = translation.returnsRows;
+    commits_ = translation.commits;
     // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the
     // work of its triggers included, as the server does. A statement that begins or ends a
     // transaction cannot run inside a savepoint.
@@ -270,11 +283,23 @@ void Query::BindParams(PreparedStatement& prepared)
 void Query::ExecSQL()
 {
     Prepare();
-    sqlite3* db = preparedOn_;
     rowsAffected_ = 0;
+    std::size_t next = 0;
+    for (const std::size_t commit : commits_) {
+        RunStatements(next, commit);
+        CommitConnection(preparedOn_);
+        next = commit;
+    }
+    RunStatements(next, statements_.size());
+}
+
+void Query::RunStatements(std::size_t from, std::size_t to)
+{
+    sqlite3* db = preparedOn_;
     std::optional<Savepoint> savepoint;
-    if (runsInSavepoint_) savepoint.emplace(db);
-    for (PreparedStatement& p : statements_) {
+    if (runsInSavepoint_ && to - from > 1) savepoint.emplace(db);
+    for (std::size_t i = from; i < to; ++i) {
+        PreparedStatement& p = statements_[i];
         BindParams(p);
         while (p.statement.Step()) {}
         if (sqlite3_column_count(p.statement.Get()) == 0 && !sqlite3_stmt_readonly(p.statement.Get()))
@@ -287,6 +312,8 @@ void Query::ExecSQL()
 void Query::OpenCursor()
 {
     Prepare();
+    if (statements_.empty() || !commits_.empty())
+        throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
     PreparedStatement& last = statements_.back();
     if (sqlite3_column_count(last.statement.Get()) == 0)
         throw DbError("Query " + Name + " returns no rows: its statement is run with ExecSQL");
@@ -441,6 +468,8 @@ struct Query::WriteStatements {
     struct Bound {
         Statement statement;
         std::vector<std::pair<std::size_t, bool>> params;
+        // A statement of its own must find its row; a block's statements are the block's business.
+        bool mustFindRow = true;
     };
     std::optional<std::vector<Bound>> objectStatements[3];
     // Generated: the table and its fields, found once; one statement per shape.
@@ -486,9 +515,12 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
     if (sql.Empty()) throw DbError("Query " + Name + " has no statement to " + KindName(change.kind) + " a record");
     auto& prepared = statements.objectStatements[static_cast<int>(change.kind)];
     if (!prepared) {
+        const Translation& translation = TranslateOracle(sql.Text());
+        if (!translation.commits.empty())
+            throw DbError("Query " + Name + ": a COMMIT cannot run while the cached changes are written");
         std::vector<WriteStatements::Bound> made;
-        for (const std::string& text : TranslateOracle(sql.Text()).statements) {
-            WriteStatements::Bound bound{Statement(statements.db, text), {}};
+        for (const std::string& text : translation.statements) {
+            WriteStatements::Bound bound{Statement(statements.db, text), {}, !translation.block};
             sqlite3_stmt* stmt = bound.statement.Get();
             for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
                 const char* raw = sqlite3_bind_parameter_name(stmt, i);
@@ -512,7 +544,7 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
         }
         bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);
-        if (dml && change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) == 0)
+        if (bound.mustFindRow && dml && change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) == 0)
             throw DbError("Record not found or changed by another user");
     }
 }

@@ -85,6 +85,8 @@ private:
     Database& ResolveDatabase();
     void SqlChanged();
     void BindParams(PreparedStatement& prepared);
+    // Runs statements [from, to) in order, all or nothing, adding their changes to RowsAffected.
+    void RunStatements(std::size_t from, std::size_t to);
     // The rows from the current one (none when `row` is false) to the last.
     void FetchRows(Statement& statement, bool row);
     const std::vector<ColumnDef>& DescribeColumns(PreparedStatement& prepared) const;
@@ -110,8 +112,10 @@ private:
     std::vector<PreparedStatement> statements_;
     sqlite3* preparedOn_ = nullptr;
     bool returnsRows_ = false;
-    // Several statements (a block of procedure calls) run in a savepoint, to be all or nothing.
+    // Several statements (a block) run in a savepoint, to be all or nothing.
     bool runsInSavepoint_ = false;
+    // Before which statement each COMMIT of a block commits the connection's transaction.
+    std::vector<std::size_t> commits_;
     int rowsAffected_ = 0;
     std::map<std::string, std::pair<FieldType, int>> declaredTypes_;
 };

@@ -55,7 +55,7 @@ void Transaction::Commit()
 
 // Every guard's savepoint has the same name: ROLLBACK TO and RELEASE address the innermost one
 // of that name, which is the guard's own, as guards end in the reverse order of their start.
-Savepoint::Savepoint(sqlite3* db) : db_(db)
+Savepoint::Savepoint(sqlite3* db) : db_(db), beganTransaction_(!InTransaction(db))
 {
     Execute(db, "SAVEPOINT vorda_savepoint");
 }
@@ -66,6 +66,9 @@ Savepoint::~Savepoint()
     // A destructor cannot raise: the failure that brought us here is the one reported.
     sqlite3_exec(db_, "ROLLBACK TO vorda_savepoint", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "RELEASE vorda_savepoint", nullptr, nullptr, nullptr);
+    // A COMMIT run inside (a block's) ends every savepoint, as on the server, and the transaction
+    // that follows it is undone with the work it was begun for.
+    if (beganTransaction_ && InTransaction(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Savepoint::Release()

@@ -45,6 +45,7 @@ public:
 
 private:
     sqlite3* db_;
+    bool beganTransaction_;  // there was none open: the savepoint is the transaction
     bool open_ = true;
 };
 

@@ -233,9 +233,35 @@ std::string SecretMask::Apply(std::string_view text) const
     return result;
 }
 
+// The credentials of the authorization schemes that carry one ("Bearer x", "Basic x"), wherever a
+// text quotes a header: the scheme word stays, its credential (token68 characters) is masked.
+std::string MaskAuthorizationCredentials(std::string text)
+{
+    auto credencial = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("-._~+/=").find(c) != std::string_view::npos;
+    };
+    for (const std::string_view scheme : {"bearer ", "basic "}) {
+        std::size_t from = 0;
+        while (true) {
+            auto it =
+                std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), scheme.begin(), scheme.end(),
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+            if (it == text.end()) break;
+            std::size_t start = static_cast<std::size_t>(it - text.begin()) + scheme.size();
+            while (start < text.size() && text[start] == ' ') ++start;
+            std::size_t end = start;
+            while (end < text.size() && credencial(text[end])) ++end;
+            if (end > start) text.replace(start, end - start, SecretMask::kMask);
+            from = start + (end > start ? SecretMask::kMask.size() : 0);
+        }
+    }
+    return text;
+}
+
 std::string MaskSecretMembers(std::string_view body)
 {
-    return LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body);
+    return MaskAuthorizationCredentials(LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body));
 }
 
 std::string MaskUrl(std::string_view url, const SecretMask& mask)

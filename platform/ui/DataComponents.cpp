@@ -119,7 +119,13 @@ const ClassInfo& QueryComponent::StaticInfo()
             .Custom(
                 "KeyFields",
                 [](QueryComponent& q, const PropertyValue& v) { q.KeyFields = PropertyTraits<std::string>::Parse(v); },
-                [](const QueryComponent& q) { return PropertyTraits<std::string>::Show(q.KeyFields); });
+                [](const QueryComponent& q) { return PropertyTraits<std::string>::Show(q.KeyFields); })
+            .Custom(
+                "UpdateNonBaseFields",
+                [](QueryComponent& q, const PropertyValue& v) {
+                    q.UpdateNonBaseFields = PropertyTraits<bool>::Parse(v);
+                },
+                [](const QueryComponent& q) { return PropertyTraits<bool>::Show(q.UpdateNonBaseFields); });
         PropertyInfo update;
         update.name = "UpdateObject";
         update.isReference = true;

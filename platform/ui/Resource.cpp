@@ -1,5 +1,6 @@
 #include "platform/ui/Resource.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -405,9 +406,26 @@ private:
         return root_.FindComponent(name);
     }
 
-    // FORM.NAME: a component of another form that exists when this one is created.
-    static Component* LookupInForm(const std::string& formName, const std::string& name)
+    // A form's name as its resource gave it, or as a second instance under the same owner got it
+    // (NAME_1, NAME_2, ...).
+    static bool NamedAs(const Form& form, std::string_view formName)
     {
+        const std::string& name = form.Name();
+        if (text::EqualsIgnoringAsciiCase(name, formName)) return true;
+        if (name.size() <= formName.size() + 1 || name[formName.size()] != '_') return false;
+        if (!text::EqualsIgnoringAsciiCase(std::string_view(name).substr(0, formName.size()), formName)) return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(formName.size()) + 1, name.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    }
+
+    // FORM.NAME: a component of another form that exists when this one is created. A form that
+    // owns this one, directly or not, is taken before any other of that name (one released but
+    // not yet freed, say), so that a dialog binds to the instance that created it.
+    Component* LookupInForm(const std::string& formName, const std::string& name) const
+    {
+        for (Component* owner = root_.Owner(); owner; owner = owner->Owner())
+            if (auto* form = dynamic_cast<Form*>(owner); form && NamedAs(*form, formName))
+                return form->FindComponent(name);
         Form* form = TheScreen().FindForm(formName);
         return form ? form->FindComponent(name) : nullptr;
     }

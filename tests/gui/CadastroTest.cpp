@@ -92,6 +92,7 @@ inherited F_EditorJanela: TF_EditorJanela
       Left = 80
       Top = 10
       Width = 80
+      DataSource = F_ListaJanela.dsMainTable
       DataField = 'ID'
       TabOrder = 0
     end
@@ -105,6 +106,7 @@ inherited F_EditorJanela: TF_EditorJanela
       Left = 80
       Top = 40
       Width = 240
+      DataSource = F_ListaJanela.dsMainTable
       DataField = 'NOME'
       TabOrder = 1
     end
@@ -118,6 +120,7 @@ inherited F_EditorJanela: TF_EditorJanela
       Left = 80
       Top = 70
       Width = 100
+      DataSource = F_ListaJanela.dsMainTable
       DataField = 'VALOR'
       TabOrder = 2
     end
@@ -126,6 +129,7 @@ inherited F_EditorJanela: TF_EditorJanela
       Top = 104
       Width = 380
       Height = 90
+      DataSource = F_ListaJanela.dsMainTable
       TabOrder = 3
       object catDados: VerticalGridRow
         Caption = 'Dados'
@@ -155,11 +159,6 @@ public:
         p.Field("edNome", &TF_EditorJanela::edNome);
         p.Field("edValor", &TF_EditorJanela::edValor);
         p.Field("vgDados", &TF_EditorJanela::vgDados);
-    }
-    void Liga(db::DataSource& registro)
-    {
-        for (ui::DBEdit* e : {edId, edNome, edValor}) e->SetDataSource(&registro);
-        vgDados->SetDataSource(&registro);
     }
     ui::DBEdit *edId = nullptr, *edNome = nullptr, *edValor = nullptr;
     ui::DBVerticalGrid* vgDados = nullptr;
@@ -194,7 +193,6 @@ private:
     void ComEditor(const std::function<void(TF_EditorJanela&)>& acao)
     {
         ui::Owned<TF_EditorJanela> editor(frame_parametros::Application().CreateOwned<TF_EditorJanela>());
-        editor->Liga(*dsMainTable);
         acao(*editor);
     }
 };

@@ -23,6 +23,7 @@ TestHost::TestHost(Content content, const std::string& file)
         host::ApplyHostSchema(db_.get());
         host::CreateAccount(db_.get(), {kTestUser, kTestPassword, {}, true, {}, kTestIterations});
         host::CreateRole(db_.get(), host::kDemoRole, kTestRolePassword, kTestIterations);
+        host::GrantRole(db_.get(), host::kDemoRole, kTestUser);
         host::SetHostSetting(db_.get(), host::kHostUserSetting, kTestUser);
         user_ = kTestUser;
     }

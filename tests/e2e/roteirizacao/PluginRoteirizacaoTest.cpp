@@ -6,8 +6,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -378,6 +382,56 @@ TEST_F(VordaHostRun, TheSendExampleChecksAtSefazThenSendsAndMarksEveryPendingOrd
     EXPECT_NE(marca.find("\nE\n"), std::string::npos) << marca;
 }
 
+// The route return's example, played from the source folder (its file dialog names a file under
+// examples/): two routes imported, the demo's earlier route shown in detail and undone.
+TEST_F(VordaHostRun, TheReturnExampleImportsTheRoutesThenUndoesTheEarlierOne)
+{
+    int codigo = -1;
+    const std::string saida = Saida(
+        "cd '" + SourceDir().string() + "' && " + Comando("run '" + Demo() + "' examples/roteirizacao-retorno.vscript"),
+        codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    for (const char* linha : {"\"Arquivo importado com sucesso!\"", "grid cxGridRota: 2 rows\n",
+                              "form shown modally: F_RoteirizadosDetalhes \"Pedidos Detalhes\"\n",
+                              "\"Processo desfazer rota concluído.\"", "grid cxGridRota: 1 rows\n"})
+        EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
+    const std::string rotas = Sql("SELECT COUNT(*) N FROM VORDA_VEN.RETORNO_ROTEIRIZADOR");
+    EXPECT_NE(rotas.find("\n1\n"), std::string::npos) << rotas;
+}
+
+// The initial loads' example: company 1's product, vehicle and customer files in its export folder.
+TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFiles)
+{
+    const auto pasta = dir / "carga";
+    Sql("UPDATE VORDA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta.string() +
+        "' WHERE CODIGO_EMPRESA = 1");
+    int codigo = -1;
+    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-carga-inicial.vscript").string(), codigo);
+    EXPECT_EQ(codigo, 0) << saida;
+    for (const char* linha : {"grid cxGridProdutos: 3 rows\n", "grid cxGridVeiculos: 3 rows\n",
+                              "\"Deseja gerar a carga inicial dos produtos selecionados?\"",
+                              "\"Deseja gerar a carga inicial dos veículos selecionados?\""})
+        EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
+    // The kinds' files with their number of records: the six active products of the active groups,
+    // the three active vehicles, a record per customer the search listed.
+    std::map<std::string, std::size_t> registros;
+    if (std::filesystem::exists(pasta))
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+            std::ifstream arquivo(e.path(), std::ios::binary);
+            const std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+            const std::string nome = e.path().filename().string();
+            registros[nome.substr(0, nome.find('-'))] =
+                static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+        }
+    const std::string clientes = "grid cxGridClientes: ";
+    const auto listados = saida.find(clientes);
+    ASSERT_NE(listados, std::string::npos) << saida;
+    const std::size_t linhasClientes = std::stoul(saida.substr(listados + clientes.size()));
+    EXPECT_GT(linhasClientes, 0u);
+    EXPECT_EQ(registros, (std::map<std::string, std::size_t>{
+                             {"REMESSA_CLIENTE", linhasClientes}, {"REMESSA_PRODUTO", 6}, {"REMESSA_VEICULO", 3}}));
+}
+
 // The parameters plug-in's example: the list of the demo user's companies, the first one's exchange
 // limit changed in its editor and saved.
 TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
@@ -387,6 +441,7 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha :
          {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 5 rows\n",
+          "  Empresa | Razão Social\n", "  1       | Vorda Alimentos Ltda\n", "  (5 rows)\n",
           "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
     for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"})

@@ -59,15 +59,19 @@ inherited F_EditorTeste: TF_EditorTeste
     OnClick = Sair1Click
   end
   object edId: DBEdit
+    DataSource = F_ListaTeste.dsMainTable
     DataField = 'ID'
   end
   object edNome: DBEdit
+    DataSource = F_ListaTeste.dsMainTable
     DataField = 'NOME'
   end
   object edValor: DBEdit
+    DataSource = F_ListaTeste.dsMainTable
     DataField = 'VALOR'
   end
   object cbAtivo: DBCheckBox
+    DataSource = F_ListaTeste.dsMainTable
     DataField = 'ATIVO'
     ValueChecked = '1'
     ValueUnchecked = '0'
@@ -85,6 +89,7 @@ inherited F_EditorTeste: TF_EditorTeste
     DataSet = qryDetalhe
   end
   object vgDados: DBVerticalGrid
+    DataSource = F_ListaTeste.dsMainTable
     object rowNome: VerticalGridRow
       Caption = 'Nome'
       FieldName = 'NOME'
@@ -132,7 +137,6 @@ void TF_ListaTeste::Publish(ui::Publisher& p)
 TF_EditorTeste& TF_ListaTeste::CriaEditor()
 {
     editor = frame_parametros::Application().CreateOwned<TF_EditorTeste>();
-    editor->Liga(*dsMainTable);
     return *editor;
 }
 
@@ -199,15 +203,6 @@ void TF_EditorTeste::Publish(ui::Publisher& p)
     p.Field("vgDados", &TF_EditorTeste::vgDados);
     p.Field("rowNome", &TF_EditorTeste::rowNome);
     p.Field("tvDetalhe", &TF_EditorTeste::tvDetalhe);
-}
-
-void TF_EditorTeste::Liga(db::DataSource& registro)
-{
-    edId->SetDataSource(&registro);
-    edNome->SetDataSource(&registro);
-    edValor->SetDataSource(&registro);
-    cbAtivo->SetDataSource(&registro);
-    vgDados->SetDataSource(&registro);
 }
 
 void TF_EditorTeste::FormShow(ui::Component* Sender)

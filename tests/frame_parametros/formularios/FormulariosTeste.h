@@ -47,13 +47,13 @@ private:
     void LiberaEditor();
 };
 
+// Its data-aware controls edit the list's record: the form resource binds them to the list's
+// data source, so the list must exist when an editor is created.
 class TF_EditorTeste : public frame_parametros::TCF_DetailGridXE {
 public:
     explicit TF_EditorTeste(ui::Component* owner) : TCF_DetailGridXE(owner) {}
     static void Publish(ui::Publisher& p);
 
-    // Binds the data-aware controls to the list's record.
-    void Liga(db::DataSource& registro);
     void FormShow(ui::Component* Sender);
 
     ui::DBEdit* edId = nullptr;

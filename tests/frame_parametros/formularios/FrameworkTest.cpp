@@ -242,7 +242,6 @@ TEST_F(FrameworkXE, TheReadOnlyModeIsUndoneByTheNextNewRecord)
     Abre(kSemAlteracao.nome);
     VaiPara(1);
     TF_EditorTeste* editor = lib.app.CreateOwned<TF_EditorTeste>();
-    editor->Liga(*lista->dsMainTable);
     user.CloseForm();
     editor->AlteraRegistro(*lista->MainTable);
     ASSERT_FALSE(editor->B_Grava->Enabled());
@@ -279,7 +278,6 @@ TEST_F(FrameworkXE, EachWithheldRightBlocksItsAction)
 
         // Called past the list, the editor refuses as well.
         TF_EditorTeste* editor = lib.app.CreateOwned<TF_EditorTeste>();
-        editor->Liga(*lista->dsMainTable);
         if (!caso.novo) {
             user.ExpectBox("Usuário sem permissão para incluir registros.", ui::mrOk);
             EXPECT_THROW(editor->NovoRegistro(*lista->MainTable), app::EAbort);
@@ -326,7 +324,6 @@ TEST_F(FrameworkXE, ConsultaRegistroShowsTheRecordWithoutSaving)
     Abre();
     VaiPara(1);
     TF_EditorTeste* editor = lib.app.CreateOwned<TF_EditorTeste>();
-    editor->Liga(*lista->dsMainTable);
     user.Do("cannot save", [editor](ui::Form&) {
         EXPECT_FALSE(editor->B_Grava->Enabled());
         EXPECT_FALSE(editor->B_Novo->Enabled());

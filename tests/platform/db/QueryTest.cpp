@@ -1,6 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,130 @@ TEST_F(QueryTest, BlocksOfCallsRunEveryCallOrNone)
     SetSql(q, {"BEGIN", "  FOR R IN (SELECT 1 FROM DUAL) LOOP NULL; END LOOP;", "END;"});
     EXPECT_THROW(q.ExecSQL(), DbError);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LOG_CHAMADA"), "1");
+}
+
+// What the connection sees right after a block, and what is permanent once the transaction the
+// block ran in (if any) is rolled back. Before the block, that transaction renames customer 3.
+struct DmlBlockCase {
+    const char* name;
+    bool inTransaction;
+    std::vector<std::string> block;
+    bool fails;
+    const char* seen;
+    const char* permanent;
+};
+
+constexpr const char* kInitial = "1:Ana:1 2:bruno:2 3:Carla:1";
+
+const DmlBlockCase kDmlBlocks[] = {
+    {"binds reused by several statements",
+     false,
+     {"BEGIN", "  UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C;", "  DELETE CLIENTE WHERE CODIGO = :C + 1;",
+      "  INSERT INTO CLIENTE (CODIGO, NOME, SITUACAO) VALUES (:C + 3, 'Davi', :S);", "END;"},
+     false,
+     "1:Ana:7 3:Carla:1 4:Davi:7",
+     "1:Ana:7 3:Carla:1 4:Davi:7"},
+    {"a failing second statement undoes the first",
+     false,
+     {"BEGIN UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C; INSERT INTO CLIENTE (CODIGO) VALUES (:C); END;"},
+     true,
+     kInitial,
+     kInitial},
+    {"inside a transaction, only the block is undone",
+     true,
+     {"BEGIN UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C; INSERT INTO CLIENTE (CODIGO) VALUES (:C); END;"},
+     true,
+     "1:Ana:1 2:bruno:2 3:antes:1",
+     kInitial},
+    {"without COMMIT the owner's rollback undoes the block",
+     true,
+     {"BEGIN UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C; END;"},
+     false,
+     "1:Ana:7 2:bruno:2 3:antes:1",
+     kInitial},
+    {"COMMIT makes the whole transaction permanent",
+     true,
+     {"begin   ", "  UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C ;", "commit;", "end ;"},
+     false,
+     "1:Ana:7 2:bruno:2 3:antes:1",
+     "1:Ana:7 2:bruno:2 3:antes:1"},
+    {"a failure after COMMIT undoes only what follows it",
+     true,
+     {"BEGIN UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C; COMMIT;", "DELETE CLIENTE WHERE CODIGO = 2;",
+      "INSERT INTO CLIENTE (CODIGO) VALUES (:C); END;"},
+     true,
+     "1:Ana:7 2:bruno:2 3:antes:1",
+     "1:Ana:7 2:bruno:2 3:antes:1"},
+    {"without a transaction too",
+     false,
+     {"BEGIN UPDATE CLIENTE SET SITUACAO = :S WHERE CODIGO = :C; COMMIT WORK;",
+      "UPDATE CLIENTE SET NOME = 'x' WHERE CODIGO = 2; INSERT INTO CLIENTE (CODIGO) VALUES (:C); END;"},
+     true,
+     "1:Ana:7 2:bruno:2 3:Carla:1",
+     "1:Ana:7 2:bruno:2 3:Carla:1"},
+};
+
+TEST_F(QueryTest, BlocksOfStatementsRunInOrderAllOrNothingUpToEachCommit)
+{
+    const std::string state =
+        "SELECT group_concat(CODIGO || ':' || COALESCE(NOME, '') || ':' || COALESCE(SITUACAO, ''), ' ') FROM "
+        "(SELECT * FROM CLIENTE ORDER BY CODIGO)";
+    for (const DmlBlockCase& c : kDmlBlocks) {
+        SCOPED_TRACE(c.name);
+        Exec(
+            "DELETE FROM CLIENTE; INSERT INTO CLIENTE (CODIGO, NOME, SITUACAO) VALUES (1, 'Ana', 1), (2, 'bruno', 2), "
+            "(3, 'Carla', 1)");
+        if (c.inTransaction) {
+            db.StartTransaction();
+            Exec("UPDATE CLIENTE SET NOME = 'antes' WHERE CODIGO = 3");
+        }
+        Query q(&db);
+        q.SQL.Clear();
+        for (const std::string& line : c.block) q.SQL.Add(line);
+        q.ParamByName("S").SetAsInteger(7);
+        q.ParamByName("C").SetAsInteger(1);
+        if (c.fails)
+            EXPECT_THROW(q.ExecSQL(), DbError);
+        else
+            EXPECT_NO_THROW(q.ExecSQL());
+        EXPECT_EQ(Scalar(state), c.seen);
+        EXPECT_EQ(db.InTransaction(), c.inTransaction);
+        if (c.inTransaction) db.Rollback();
+        EXPECT_EQ(Scalar(state), c.permanent);
+    }
+}
+
+TEST_F(QueryTest, WorkAfterABlocksCommitBelongsToTheOwnersTransaction)
+{
+    Query block(&db);
+    SetSql(block, {"BEGIN UPDATE CLIENTE SET NOME = 'um' WHERE CODIGO = 1; COMMIT; END;"});
+    Query later(&db);
+    SetSql(later, {"UPDATE CLIENTE SET NOME = 'dois' WHERE CODIGO = 2"});
+    {
+        Transaction owner(db.Handle());
+        block.ExecSQL();
+        EXPECT_EQ(block.RowsAffected(), 1);
+        later.ExecSQL();
+    }  // left without Commit: rolled back
+    EXPECT_EQ(Scalar("SELECT NOME FROM CLIENTE WHERE CODIGO = 1"), "um");
+    EXPECT_EQ(Scalar("SELECT NOME FROM CLIENTE WHERE CODIGO = 2"), "bruno");
+    {
+        Transaction owner(db.Handle());
+        block.ExecSQL();
+        later.ExecSQL();
+        owner.Commit();
+    }
+    EXPECT_EQ(Scalar("SELECT NOME FROM CLIENTE WHERE CODIGO = 2"), "dois");
+    // A COMMIT ends every savepoint, as on the server: a guard around the block cannot be
+    // released, and the transaction it began does not stay open.
+    {
+        Savepoint guard(db.Handle());
+        block.ExecSQL();
+        EXPECT_THROW(guard.Release(), DbError);
+    }
+    EXPECT_FALSE(db.InTransaction());
+    // A block is run, not opened.
+    EXPECT_THROW(block.Open(), DbError);
 }
 
 TEST_F(QueryTest, RefreshFetchesAgainInPlaceWithoutOpenEvents)

@@ -126,6 +126,7 @@ TEST(OracleAdapter, TranslatesEachIdiom)
 struct BlockCase {
     const char* oracle;
     std::vector<std::string> expected;
+    std::vector<std::size_t> commits{};
 };
 
 const BlockCase kBlocks[] = {
@@ -138,15 +139,33 @@ const BlockCase kBlocks[] = {
     {"begin vorda_ven.pkg_romaneio.ajusta_sequencia_pedidos(:r, SYSDATE, 'a' || :b, ''); null; end",
      {"SELECT \"VORDA_VEN.PKG_ROMANEIO.AJUSTA_SEQUENCIA_PEDIDOS\"(:r, vorda_sysdate(), vorda_concat('a', :b), NULL)"}},
     {"BEGIN A.B(1); VORDA.X(f(2, 3)); END;", {"SELECT \"A.B\"(1)", "SELECT \"VORDA.X\"(f(2, 3))"}},
+    // Statements of their own, rewritten as they would be outside the block; COMMITs in between.
+    {"begin   \n  UPDATE VORDA_VEN.PARAMETROS  \n  SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE \n"
+     "  WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA        ;     \ncommit;     \nend ;      ",
+     {"UPDATE \"VORDA_VEN.PARAMETROS\" AS PARAMETROS  \n  SET DADOS_ADICIONAIS_DANFE = :DADOS_ADICIONAIS_DANFE \n"
+      "  WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+     {1}},
+    {"BEGIN  VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+     "VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;",
+     {"SELECT \"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA\"()",
+      "DELETE FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO\" AS INCONSISTENCIA_CONTABILIZACAO"}},
+    {"BEGIN COMMIT; INSERT INTO T (A, B) VALUES (:a, SYSDATE); A.B(:a); COMMIT WORK; update t x set x.b = '' "
+     "where x.a = :a; COMMIT; END;",
+     {"INSERT INTO T (A, B) VALUES (:a, vorda_sysdate())", "SELECT \"A.B\"(:a)",
+      "update t AS x set b = NULL where x.a = :a"},
+     {0, 2, 3}},
 };
 
-TEST(OracleAdapter, TurnsBlocksOfCallsIntoOneSelectPerCall)
+TEST(OracleAdapter, TurnsBlocksIntoOneStatementPerCallOrStatement)
 {
     for (const BlockCase& c : kBlocks) {
         const Translation& t = TranslateOracle(c.oracle);
         EXPECT_EQ(t.statements, c.expected) << c.oracle;
+        EXPECT_EQ(t.commits, c.commits) << c.oracle;
+        EXPECT_TRUE(t.block) << c.oracle;
         EXPECT_FALSE(t.returnsRows) << c.oracle;
     }
+    EXPECT_FALSE(TranslateOracle("UPDATE T SET A = 1").block);
 }
 
 TEST(OracleAdapter, SetRoleAsksTheHostToCheckThePassword)
@@ -175,9 +194,13 @@ const RefusalCase kRefusals[] = {
     {"MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1", "MERGE"},
     {"SELECT a FROM t@remote", "database link"},
     {"DECLARE x NUMBER; BEGIN NULL; END;", "DECLARE"},
-    {" BEGIN VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO(:CLIENTE, :DATA_BASE);  COMMIT; end;",
-     "COMMIT inside a PL/SQL block"},
-    {"BEGIN update vorda_Ven.romaneio rom set rom.cross_docking = 1; END;", "UPDATE inside a PL/SQL block"},
+    {"BEGIN X.Y; ROLLBACK; END;", "ROLLBACK inside a PL/SQL block"},
+    {"BEGIN SELECT A INTO v FROM T; END;", "SELECT INTO inside a PL/SQL block"},
+    {"BEGIN MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1; END;", "MERGE inside a PL/SQL block"},
+    {"BEGIN UPDATE T SET A = 1 RETURNING B INTO :b; END;", "RETURNING inside a PL/SQL block"},
+    {"BEGIN UPDATE T SET A = 1; IF SQL%ROWCOUNT = 0 THEN INSERT INTO T VALUES (1); END IF; END;", "SQL%ROWCOUNT"},
+    {"BEGIN DELETE T; EXCEPTION WHEN OTHERS THEN NULL; END;", "exception handler"},
+    {"BEGIN COMMIT 1; END;", "COMMIT that is not a procedure call"},
     {"BEGIN IF :a = 1 THEN X.Y; END IF; END;", "IF inside a PL/SQL block"},
     {"begin for reg in(SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 2) loop X.Y(reg.NUMERO); end loop; end;",
      "FOR loop inside a PL/SQL block"},
