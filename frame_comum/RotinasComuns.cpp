@@ -56,20 +56,29 @@ db::Variant EmpresaAtual(db::Database& banco)
     return db::Variant::Integer(PrimeiroValor(consulta, "EMPRESA").AsInteger());
 }
 
+std::string ComandoProximoSequencial(std::string_view Sequencia)
+{
+    return "SELECT " + std::string(text::Trim(Sequencia)) + ".NEXTVAL SEQUENCIAL FROM DUAL";
+}
+
+std::string SequenciaInexistente(std::string_view Sequencia)
+{
+    return "Sequence " + std::string(text::Trim(Sequencia)) + " não existe!";
+}
+
 double ProximoSequencial(db::Database& banco, std::string_view Sequencia)
 {
-    const std::string nome(text::Trim(Sequencia));
     try {
-        ConsultaTemporaria consulta(banco, {"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+        ConsultaTemporaria consulta(banco, {ComandoProximoSequencial(Sequencia)});
         return PrimeiroValor(consulta, "SEQUENCIAL").AsFloat();
     } catch (const std::exception&) {
-        throw std::runtime_error("Sequence " + nome + " não existe!");
+        throw std::runtime_error(SequenciaInexistente(Sequencia));
     }
 }
 
 double DataServidor(db::Database& banco)
 {
-    ConsultaTemporaria consulta(banco, {"SELECT SYSDATE \"Data\" FROM DUAL"});
+    ConsultaTemporaria consulta(banco, {kComandoDataServidor});
     return PrimeiroValor(consulta, "Data").AsDateTime();
 }
 

@@ -26,8 +26,13 @@ db::Variant ConfigValor(db::Database& banco, std::string_view Coluna);
 db::Variant EmpresaAtual(db::Database& banco);
 // The next value of a sequence; any failure becomes "Sequence NAME não existe!" (the trimmed name).
 double ProximoSequencial(db::Database& banco, std::string_view Sequencia);
+// The statement that draws it (its one column is SEQUENCIAL), and the failure's text.
+std::string ComandoProximoSequencial(std::string_view Sequencia);
+std::string SequenciaInexistente(std::string_view Sequencia);
 // The server's clock, as a host date-time value.
 double DataServidor(db::Database& banco);
+// The statement that reads it (its one column is "Data").
+inline constexpr const char* kComandoDataServidor = "SELECT SYSDATE \"Data\" FROM DUAL";
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what was
 // put in; an empty Procura changes nothing.
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto);

@@ -59,6 +59,18 @@ const char* LinhaDaColuna(db::VarType tipo)
     return coluna->linha;
 }
 
+constexpr const char* kLimpaClausulaIn = "DELETE VORDA.CLAUSULA_IN WHERE CHAVE = :Chave";
+
+// The insertion is three lines: the middle one names the value's column.
+constexpr const char* kInsereClausulaIn = "INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ";
+constexpr const char* kValoresClausulaIn = "VALUES ( :CHAVE , :DADOS )";
+
+void ValoresClausulaIn(db::Query& consulta, int Chave, const db::Variant& Valor)
+{
+    consulta.ParamByName("CHAVE").SetAsInteger(Chave);
+    consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+}
+
 }  // namespace
 
 std::string NomeEmpresa(double Empresa)
@@ -114,18 +126,72 @@ double DataServidor()
 
 void LimpaClausulaIn(int Chave)
 {
-    ConsultaTemporaria consulta{"DELETE VORDA.CLAUSULA_IN WHERE CHAVE = :Chave"};
+    ConsultaTemporaria consulta{kLimpaClausulaIn};
     consulta.ParamByName("Chave").SetAsInteger(Chave);
     consulta.ExecSQL();
 }
 
 void InsereClausulaIn(int Chave, const db::Variant& Valor)
 {
-    ConsultaTemporaria consulta{"INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ", LinhaDaColuna(Valor.Type()),
-                                "VALUES ( :CHAVE , :DADOS )"};
-    consulta.ParamByName("CHAVE").SetAsInteger(Chave);
-    consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+    ConsultaTemporaria consulta{kInsereClausulaIn, LinhaDaColuna(Valor.Type()), kValoresClausulaIn};
+    ValoresClausulaIn(consulta, Chave, Valor);
     consulta.ExecSQL();
+}
+
+RotinasPreparadas::RotinasPreparadas() = default;
+RotinasPreparadas::~RotinasPreparadas() = default;
+
+db::Query& RotinasPreparadas::Instrucao(std::initializer_list<std::string> linhas)
+{
+    std::string chave;
+    for (const auto& linha : linhas) (chave += linha) += '\n';
+    auto& consulta = instrucoes_[chave];
+    if (!consulta) {
+        consulta = std::make_unique<ConsultaTemporaria>(linhas);
+    } else {
+        consulta->Close();
+    }
+    return *consulta;
+}
+
+std::string RotinasPreparadas::UsuarioAtual()
+{
+    if (usuario_.empty()) usuario_ = frame_roteirizacao::UsuarioAtual();
+    return usuario_;
+}
+
+double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
+{
+    try {
+        return PrimeiroValor(Instrucao(frame_comum::ComandoProximoSequencial(Sequencia)), "SEQUENCIAL").AsFloat();
+    } catch (const std::exception&) {
+        throw std::runtime_error(frame_comum::SequenciaInexistente(Sequencia));
+    }
+}
+
+double RotinasPreparadas::DataServidor()
+{
+    return PrimeiroValor(Instrucao(frame_comum::kComandoDataServidor), "Data").AsDateTime();
+}
+
+void RotinasPreparadas::LimpaClausulaIn(int Chave)
+{
+    db::Query& consulta = Instrucao(kLimpaClausulaIn);
+    consulta.ParamByName("Chave").SetAsInteger(Chave);
+    consulta.ExecSQL();
+}
+
+void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
+{
+    db::Query& consulta = Instrucao({kInsereClausulaIn, LinhaDaColuna(Valor.Type()), kValoresClausulaIn});
+    ValoresClausulaIn(consulta, Chave, Valor);
+    consulta.ExecSQL();
+}
+
+void RotinasPreparadas::Libera()
+{
+    instrucoes_.clear();
+    usuario_.clear();
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

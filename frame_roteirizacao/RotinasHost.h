@@ -1,6 +1,9 @@
 #pragma once
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/db/Variant.h"
 #include "platform/ui/Grids.h"
@@ -9,6 +12,10 @@
 // selection table that hands a choice from one step to the next. Each routine runs its own
 // temporary query on "Data_Base", in the host's session and transaction: none of them opens a
 // transaction or commits.
+namespace vorda::db {
+class Query;
+}
+
 namespace vorda::frame_roteirizacao {
 
 // The upper-cased name of the company; "<Todas>" for 0 or less (without a query); empty when
@@ -35,6 +42,36 @@ double DataServidor();
 // exact type picks; a type without a column raises "Tipo de dado inválido!" and writes nothing.
 void LimpaClausulaIn(int Chave);
 void InsereClausulaIn(int Chave, const db::Variant& Valor);
+
+// The routines above that a long run (a route import) calls once per row, with the same
+// statements, each prepared on its first use and run again with new values; the user is read
+// once. Like the free routines they run in the host's session and transaction. The statements
+// are freed by Libera or with the object, so that none outlives the run.
+class RotinasPreparadas {
+public:
+    RotinasPreparadas();
+    ~RotinasPreparadas();
+    RotinasPreparadas(const RotinasPreparadas&) = delete;
+    RotinasPreparadas& operator=(const RotinasPreparadas&) = delete;
+
+    // The query of a statement (its lines) on "Data_Base", closed, prepared once; its parameters
+    // keep the last values until set again. A statement is not asked for again while its rows
+    // are still read.
+    db::Query& Instrucao(std::initializer_list<std::string> linhas);
+    db::Query& Instrucao(const std::string& sql) { return Instrucao({sql}); }
+
+    std::string UsuarioAtual();
+    double ProximoSequencial(std::string_view Sequencia);
+    double DataServidor();
+    void LimpaClausulaIn(int Chave);
+    void InsereClausulaIn(int Chave, const db::Variant& Valor);
+
+    void Libera();
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<db::Query>> instrucoes_;
+    std::string usuario_;
+};
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what
 // was put in; an empty Procura changes nothing.

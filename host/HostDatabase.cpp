@@ -8,6 +8,7 @@
 #include "host/HostError.h"
 #include "host/HostExtension.h"
 #include "host/HostSchema.h"
+#include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
@@ -16,6 +17,7 @@ namespace vorda::host {
 
 void CloseConnection::operator()(sqlite3* db) const
 {
+    ReleaseSessionStatements(db);
     sqlite3_close_v2(db);
 }
 

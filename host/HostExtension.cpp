@@ -9,6 +9,7 @@
 #include "host/HostFunctions.h"
 #include "host/HostSettings.h"
 #include "host/SessionState.h"
+#include "platform/db/Connection.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/OracleFunctions.h"
 
@@ -47,6 +48,8 @@ void RegisterHostExtension()
     using EntryPoint = void (*)();
     if (sqlite3_auto_extension(reinterpret_cast<EntryPoint>(&AutoExtensionEntry)) != SQLITE_OK)
         throw HostError("cannot install the host extension");
+    // A connection keeps the host's statements of its session until it is closed.
+    db::SetBeforeClose(&ReleaseSessionStatements);
 }
 
 }  // namespace vorda::host

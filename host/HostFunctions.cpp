@@ -284,6 +284,19 @@ Result TelefoneEntidade(Call& call)
     return query.Text(0);
 }
 
+// The fleet's name of a vehicle: its description and, after " - ", its plate.
+Result DescricaoEquipamento(Call& call)
+{
+    if (call.IsNull(0)) return {};
+    db::Statement query(call.db,
+                        "SELECT DESCRICAO, NUMERO_PLACA FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE CODIGO_EQUIPAMENTO = ?1");
+    query.Bind(1, call.Number(0));
+    if (!query.Step()) return {};
+    std::string descricao = query.IsNull(0) ? std::string() : query.Text(0);
+    if (!query.IsNull(1)) descricao += (descricao.empty() ? "" : " - ") + query.Text(1);
+    return descricao;
+}
+
 // Packages PKG_NOTIFICACAO and PKG_CLIENTE_ACUMULO_DEBITO: the host's timed jobs. They write the
 // job view in the caller's transaction and commit nothing, so a save that fails later takes its
 // jobs back with it.
@@ -363,6 +376,7 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, kPlain, GravaInconsistencia},
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, kPlain, ZeraInconsistencia},
     {"VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE", 2, kPlain, TelefoneEntidade},
+    {"VORDA_FRO.DESCRICAO_EQUIPAMENTO", 1, kPlain, DescricaoEquipamento},
     {"VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", 4, kDirect, CriarJob},
     {"VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", 1, kDirect, DropJob},
     {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO", 4, kDirect, CriarJob},

@@ -17,7 +17,8 @@ struct SessionState;
 //   "VORDA.SET_NLS_PARAMETERS"(), "VORDA.PERMISSAO_EMPRESA"(code), "VORDA.SO_NUMERO"(text),
 //   "VORDA.CONVERTE_NUMERO_EM_HORAS"(fraction of a day), "VORDA.PKG_ERRO.MENSAGEM_ERRO"(message),
 //   "VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"(), "...ZERA_INCONSISTENCIA"(),
-//   "VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"(entity, kind), and the load package of
+//   "VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"(entity, kind),
+//   "VORDA_FRO.DESCRICAO_EQUIPAMENTO"(vehicle), and the load package of
 //   host/PkgRomaneio.h.
 void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& session);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/HostError.h"
+#include "host/SessionState.h"
 #include "platform/db/Connection.h"
 
 namespace vorda::host {
@@ -21,11 +22,12 @@ double Argument(sqlite3_value* value)
 
 void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
 {
-    db::Statement cross(db,
-                        "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
-    cross.Bind(1, romaneio);
-    const bool crossDocking = cross.Step() && cross.Int(0) == 1;
-    db::Statement pedidos(
+    // Called once for every load of an import: its statements are the session's, prepared once.
+    SessionStatement cross(
+        db, "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
+    cross->Bind(1, romaneio);
+    const bool crossDocking = cross->Step() && cross->Int(0) == 1;
+    SessionStatement pedidos(
         db,
         "SELECT P.SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO\" P "
         "LEFT JOIN \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R ON R.ID_RETORNO_ROTEIRIZADOR_PEDIDO = "
@@ -33,18 +35,18 @@ void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
         "WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
         "WHERE P.SEQUENCIAL_ROMANEIO = ?1 "
         "ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO");
-    pedidos.Bind(1, romaneio);
+    pedidos->Bind(1, romaneio);
     std::vector<double> ordem;
-    while (pedidos.Step()) ordem.push_back(pedidos.Real(0));
-    db::Statement ajusta(db,
-                         "UPDATE \"VORDA_VEN.PEDIDO\" SET ORDEM_CARREGAMENTO = ?1, ORDEM_ENTREGA = ?2 "
-                         "WHERE SEQUENCIAL_PEDIDO = ?3");
+    while (pedidos->Step()) ordem.push_back(pedidos->Real(0));
+    SessionStatement ajusta(db,
+                            "UPDATE \"VORDA_VEN.PEDIDO\" SET ORDEM_CARREGAMENTO = ?1, ORDEM_ENTREGA = ?2 "
+                            "WHERE SEQUENCIAL_PEDIDO = ?3");
     const auto total = static_cast<std::int64_t>(ordem.size());
     for (std::int64_t i = 0; i < total; ++i) {
         const std::int64_t carregamento = i + 1;
-        ajusta.Bind(1, carregamento).Bind(2, crossDocking ? carregamento : total - i).Bind(3, ordem[i]);
-        ajusta.Run();
-        ajusta.Reset();
+        ajusta->Bind(1, carregamento).Bind(2, crossDocking ? carregamento : total - i).Bind(3, ordem[i]);
+        ajusta->Run();
+        ajusta->Reset();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "host/ScriptRunner.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -7,11 +9,13 @@
 
 #include "host/HostSession.h"
 #include "host/Loader.h"
+#include "host/ResultTable.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/ScriptedUser.h"
+#include "platform/ui/StdControls.h"
 
 namespace vorda::host {
 namespace {
@@ -96,12 +100,53 @@ std::string GridSummary(ui::GridControl& grid)
     return line;
 }
 
-void PrintGrid(ui::ScriptedUser& user, const ScriptAction& action)
+// The rows in the order the grid shows them, under the captions of its visible columns, each line
+// on a line of its own after the summary; a group row shows its "Caption : value" in the first column.
+std::string GridRows(ui::GridControl& grid)
+{
+    ui::GridTableView* view = grid.ActiveView();
+    if (!view || view->VisibleColumns().empty()) return {};
+    ResultTable table;
+    const std::vector<ui::GridColumn*> columns = view->VisibleColumns();
+    for (const ui::GridColumn* column : columns) table.columns.push_back(column->Caption());
+    for (int r = 0; r < view->DisplayRowCount(); ++r) {
+        std::vector<std::string> cells(columns.size());
+        if (view->Row(r).group) {
+            cells.front() = view->Row(r).groupText;
+        } else {
+            for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = view->CellText(r, *columns[c]);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    std::ostringstream printed;
+    table.Print(printed);
+    std::istringstream lines(printed.str());
+    std::string text;
+    for (std::string line; std::getline(lines, line);) text += "\n  " + line;
+    return text;
+}
+
+// What a memo shows: its lines, each after the memo's name.
+std::string MemoLines(ui::Memo& memo)
+{
+    std::string text = "memo " + memo.Name() + ": " + std::to_string(memo.Lines().Count()) + " lines";
+    const auto lines = memo.Lines();
+    for (std::size_t i = 0; i < lines.Count(); ++i) text += "\n  " + lines[i];
+    return text;
+}
+
+void PrintControl(ui::ScriptedUser& user, const ScriptAction& action)
 {
     user.Do("print " + action.target, [&user, target = action.target, line = action.line](ui::Form& form) {
-        auto* grid = dynamic_cast<ui::GridControl*>(&ui::ResolvePath(form, target));
-        if (!grid) throw ScriptError("line " + std::to_string(line) + ": " + target + " is not a grid");
-        if (user.OnLog) user.OnLog(GridSummary(*grid));
+        ui::Component& control = ui::ResolvePath(form, target);
+        std::string text;
+        if (auto* grid = dynamic_cast<ui::GridControl*>(&control))
+            text = GridSummary(*grid) + GridRows(*grid);
+        else if (auto* memo = dynamic_cast<ui::Memo*>(&control))
+            text = MemoLines(*memo);
+        else
+            throw ScriptError("line " + std::to_string(line) + ": " + target + " is not a grid or a memo");
+        if (user.OnLog) user.OnLog(text);
     });
 }
 
@@ -183,7 +228,7 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
             user.SelectTab(action.target, action.text);
             break;
         case Kind::Print:
-            PrintGrid(user, action);
+            PrintControl(user, action);
             break;
         case Kind::Show:
             Refuse(action, "show is played by the script, not queued");
@@ -272,6 +317,20 @@ bool PlayParameters(HostSession& session, const std::string& file, const std::ve
     return plugin.LibExit() && succeeded;
 }
 
+// The company the host works for, when VORDA_HOST_COMPANY names one: the routing form starts on
+// it, as it starts on the host's company in the host's session.
+void WorkForHostCompany(HostSession& session)
+{
+    const char* setting = std::getenv("VORDA_HOST_COMPANY");
+    if (!setting || !*setting) return;
+    std::int64_t company = 0;
+    const std::string_view text(setting);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), company);
+    if (error != std::errc{} || end != text.data() + text.size() || company <= 0)
+        throw ScriptError("VORDA_HOST_COMPANY is not a company code: " + std::string(text));
+    SessionOf(session.Handle()).company = company;
+}
+
 }  // namespace
 
 int RunCommand(std::span<const std::string> args, CommandOutput& output)
@@ -285,6 +344,7 @@ int RunCommand(std::span<const std::string> args, CommandOutput& output)
         !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
     if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
+    WorkForHostCompany(session);
 
     ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
     user.SetBoxRule(DefaultAnswer);

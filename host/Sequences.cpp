@@ -46,13 +46,13 @@ std::int64_t NextValue(sqlite3* db, std::string_view name)
 {
     HostScope scope(db);
     const std::string key = SequenceKey(name);
-    db::Statement update(db,
-                         "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
-                         "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
-    update.Bind(1, key);
-    if (!update.Step()) throw HostError(kNoSequence);
-    const std::int64_t value = update.Int(0);
-    update.Run();
+    SessionStatement update(db,
+                            "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
+                            "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
+    update->Bind(1, key);
+    if (!update->Step()) throw HostError(kNoSequence);
+    const std::int64_t value = update->Int(0);
+    update->Run();
     SessionOf(db).currentValues[key] = value;
     return value;
 }

@@ -77,4 +77,28 @@ bool HasSession(sqlite3* db)
     return Find(db) != nullptr;
 }
 
+namespace {
+
+db::Statement& Prepared(sqlite3* db, std::string_view sql)
+{
+    auto& statements = SessionOf(db).statements;
+    auto found = statements.find(std::string(sql));
+    if (found == statements.end()) found = statements.emplace(std::string(sql), db::Statement(db, sql)).first;
+    return found->second;
+}
+
+}  // namespace
+
+SessionStatement::SessionStatement(sqlite3* db, std::string_view sql) : statement_(Prepared(db, sql)) {}
+
+SessionStatement::~SessionStatement()
+{
+    statement_.Reset();
+}
+
+void ReleaseSessionStatements(sqlite3* db)
+{
+    if (auto state = Find(db)) state->statements.clear();
+}
+
 }  // namespace vorda::host

@@ -5,6 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/db/Connection.h"
 
 struct sqlite3;
 
@@ -31,6 +35,9 @@ struct SessionState {
     std::int64_t company = 0;  // PKG_VORDA.SET_EMPRESA / Get_Empresa
     std::set<std::string> roles;
     std::map<std::string, std::int64_t> currentValues;  // sequence name -> its CURRVAL
+    // The statements that the host's routines run again and again (a sequence's next value, a
+    // procedure's steps), each prepared once, by its text; freed before the connection closes.
+    std::unordered_map<std::string, db::Statement> statements;
 };
 
 // Creates the state of a new connection and keeps it findable while the connection is open.
@@ -40,5 +47,25 @@ std::shared_ptr<SessionState> CreateSession(sqlite3* db);
 // The session of a connection that the host extension initialised; throws HostError otherwise.
 SessionState& SessionOf(sqlite3* db);
 bool HasSession(sqlite3* db);
+
+// A statement of the session's own, prepared on its first use (inside the caller's host scope)
+// and kept; reset, its rows given up, when the handle goes out of scope. Bound values are those
+// of its last run until bound again. A statement is not asked for while it is still running.
+class SessionStatement {
+public:
+    SessionStatement(sqlite3* db, std::string_view sql);
+    ~SessionStatement();
+    SessionStatement(const SessionStatement&) = delete;
+    SessionStatement& operator=(const SessionStatement&) = delete;
+    db::Statement* operator->() { return &statement_; }
+    db::Statement& operator*() { return statement_; }
+
+private:
+    db::Statement& statement_;
+};
+
+// Finalizes the session's statements: before its connection closes (every Connection and the
+// host's own closer call it).
+void ReleaseSessionStatements(sqlite3* db);
 
 }  // namespace vorda::host

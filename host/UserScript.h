@@ -20,7 +20,8 @@ namespace vorda::host {
 //   key KEY                      press a key on the focused control of the acting form: Enter,
 //                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
 //   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab)
-//   print GRID                   print the rows the grid shows and its footer's totals
+//   print GRID | print MEMO      print the rows the grid shows and its footer's totals, or the
+//                                lines of the memo (a rich edit too)
 //   plugin roteirizacao|parametros  the plug-in the script drives (default roteirizacao); only
 //                                before the first show line
 //

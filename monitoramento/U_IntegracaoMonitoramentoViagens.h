@@ -60,6 +60,8 @@ public:
     ui::QueryComponent* Q_ValidaRotaIdRomaneio = nullptr;
     ui::QueryComponent* Q_ValidaRotaMonitoramentoPOI = nullptr;
     ui::QueryComponent* Q_Romaneio = nullptr;
+    ui::QueryComponent* Q_BuscaAjudanteRomaneio = nullptr;
+    ui::QueryComponent* Q_InserirViagemTrafegus = nullptr;
     ui::QueryComponent* Q_Pedido = nullptr;
     ui::QueryComponent* Q_ValidaClienteRavex = nullptr;
     ui::QueryComponent* Q_ItemPedido = nullptr;
@@ -67,6 +69,10 @@ public:
     ui::QueryComponent* Q_PedidoIntegracao = nullptr;
     ui::QueryComponent* Q_TipoVeiculo = nullptr;
     ui::QueryComponent* Q_Veiculo = nullptr;
+    ui::QueryComponent* Q_ViagemFaturada = nullptr;
+    ui::QueryComponent* Q_Entregas = nullptr;
+    ui::QueryComponent* Q_NotasFiscais = nullptr;
+    ui::QueryComponent* Q_ItensNotasFiscais = nullptr;
     ui::DataSourceComponent* DS_Romaneio = nullptr;
 
     // The window's report fields and the ids in work, as the operations fill them.

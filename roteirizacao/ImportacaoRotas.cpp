@@ -14,23 +14,6 @@ namespace {
 
 constexpr const char* kVeiculoNaoCadastrado = "Veículo não cadastrado.";
 
-// A statement of the library with its values bound by name; runs it (ExecSQL) or opens it.
-struct Instrucao {
-    db::Query consulta;
-    explicit Instrucao(const std::string& sql) { consultas::Define(consulta, sql); }
-    Instrucao& Com(const char* nome, const db::Variant& valor)
-    {
-        consulta.ParamByName(nome).SetValue(valor);
-        return *this;
-    }
-    void Executa() { consulta.ExecSQL(); }
-    db::Query& Abre()
-    {
-        consulta.Open();
-        return consulta;
-    }
-};
-
 db::Variant Numero(double v)
 {
     return db::Variant::Double(v);
@@ -40,10 +23,9 @@ db::Variant Texto(const std::string& v)
     return db::Variant::String(v);
 }
 
-bool ExisteLinha(const std::string& sql, double pedido, double empresa)
+void Atribui(db::Query& consulta, std::initializer_list<std::pair<const char*, db::Variant>> valores)
 {
-    Instrucao i(sql);
-    return !i.Com("SEQUENCIAL_PEDIDO", Numero(pedido)).Com("CODIGO_EMPRESA", Numero(empresa)).Abre().IsEmpty();
+    for (const auto& [nome, valor] : valores) consulta.ParamByName(nome).SetValue(valor);
 }
 
 }  // namespace
@@ -57,6 +39,21 @@ void TF_ImportacaoRotas::Publish(ui::Publisher& p)
     p.Field("btnExportarExcel", &T::btnExportarExcel);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("btnExportarExcelClick", &T::btnExportarExcelClick);
+}
+
+void TF_ImportacaoRotas::executa(const std::string& sql, Valores valores)
+{
+    db::Query& consulta = rotinas.Instrucao(sql);
+    Atribui(consulta, valores);
+    consulta.ExecSQL();
+}
+
+db::Query& TF_ImportacaoRotas::abre(const std::string& sql, Valores valores)
+{
+    db::Query& consulta = rotinas.Instrucao(sql);
+    Atribui(consulta, valores);
+    consulta.Open();
+    return consulta;
 }
 
 void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
@@ -99,7 +96,7 @@ void TF_ImportacaoRotas::listaInconsistencia(double id, double romaneio, double 
     qryInconsistencias->FieldByName("SEQUENCIAL_PEDIDO").SetAsFloat(pedido);
     qryInconsistencias->FieldByName("DESCRICAO_INCONSISTENCIA").SetAsString(text::Left(descricao, 250));
     qryInconsistencias->FieldByName("CODIGO_EMPRESA").SetAsFloat(codigo_empresa);
-    qryInconsistencias->FieldByName("DATA_IMPORTACAO").SetAsDateTime(DataServidor());
+    qryInconsistencias->FieldByName("DATA_IMPORTACAO").SetAsDateTime(rotinas.DataServidor());
     qryInconsistencias->FieldByName("PLACA").SetAsString(placa);
     qryInconsistencias->Post();
 }
@@ -107,22 +104,27 @@ void TF_ImportacaoRotas::listaInconsistencia(double id, double romaneio, double 
 void TF_ImportacaoRotas::registraInconsistencia(double romaneio, double pedido, const std::string& descricao,
                                                 double codigo_empresa, const std::string& placa)
 {
-    const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
+    const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
     listaInconsistencia(id, romaneio, pedido, descricao, codigo_empresa, placa);
-    InsereClausulaIn(kChaveInconsistencias, Numero(id));
+    rotinas.InsereClausulaIn(kChaveInconsistencias, Numero(id));
 }
 
 int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa)
 {
-    Instrucao veiculo(std::string("SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E "
-                                  "LEFT JOIN VORDA_FIS.BEM B ON E.ID_BEM = B.ID_BEM "
-                                  "LEFT JOIN VORDA_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO "
-                                  "WHERE E.ATIVO_INATIVO = 'A' AND ") +
-                      ComparacaoPlaca());
-    db::Query& linhas = veiculo.Com("placa", Texto(placa)).Abre();
+    db::Query& linhas = abre(std::string("SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E "
+                                         "LEFT JOIN VORDA_FIS.BEM B ON E.ID_BEM = B.ID_BEM "
+                                         "LEFT JOIN VORDA_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO "
+                                         "WHERE E.ATIVO_INATIVO = 'A' AND ") +
+                                 ComparacaoPlaca(),
+                             {{"placa", Texto(placa)}});
     if (!linhas.IsEmpty()) return linhas.FieldByName("CODIGO_EQUIPAMENTO").AsInteger();
     registraInconsistencia(romaneio, 0, kVeiculoNaoCadastrado, codigo_empresa, placa);
     return 0;
+}
+
+bool TF_ImportacaoRotas::existeLinha(const std::string& sql, double pedido, double empresa)
+{
+    return !abre(sql, {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}}).IsEmpty();
 }
 
 bool TF_ImportacaoRotas::recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
@@ -136,7 +138,7 @@ bool TF_ImportacaoRotas::recusa(double romaneio, double pedido, double codigo_em
 bool TF_ImportacaoRotas::pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigo_empresa,
                                                     const std::string& placa)
 {
-    if (ExisteLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
+    if (existeLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
                     "AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA",
                     pedido, codigo_empresa))
         return false;
@@ -146,12 +148,11 @@ bool TF_ImportacaoRotas::pedidoNaoEhEmpresaCorrente(double romaneio, double pedi
 bool TF_ImportacaoRotas::pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa,
                                            const std::string& placa)
 {
-    Instrucao vinculo(
+    db::Query& linhas = abre(
         "SELECT R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.ROMANEIO R "
         "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    db::Query& linhas =
-        vinculo.Com("SEQUENCIAL_PEDIDO", Numero(pedido)).Com("CODIGO_EMPRESA", Numero(codigo_empresa)).Abre();
+        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(codigo_empresa)}});
     if (linhas.IsEmpty()) return false;
     const std::string carga = linhas.FieldByName("SEQUENCIAL_ROMANEIO").AsString();
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido já está vinculado ao romaneio " + carga + ".");
@@ -160,7 +161,7 @@ bool TF_ImportacaoRotas::pedidoTemRomaneio(double romaneio, double pedido, doubl
 bool TF_ImportacaoRotas::pedidoCancelado(double romaneio, double pedido, double codigo_empresa,
                                          const std::string& placa)
 {
-    if (!ExisteLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
+    if (!existeLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
                      "AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA AND P.SITUACAO IN ('C','R')",
                      pedido, codigo_empresa))
         return false;
@@ -169,38 +170,35 @@ bool TF_ImportacaoRotas::pedidoCancelado(double romaneio, double pedido, double 
 
 void TF_ImportacaoRotas::limpaInconsistenciaPedido(double, double pedido)
 {
-    Instrucao("DELETE FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO")
-        .Com("SEQUENCIAL_PEDIDO", Numero(pedido))
-        .Executa();
+    executa("DELETE FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO",
+            {{"SEQUENCIAL_PEDIDO", Numero(pedido)}});
 }
 
 void TF_ImportacaoRotas::AjustaOrdemPedidos()
 {
-    Instrucao cargas("SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 2");
-    db::Query& linhas = cargas.Abre();
-    Instrucao ajusta("begin vorda_ven.pkg_romaneio.ajusta_sequencia_pedidos(:romaneio); end;");
+    db::Query& linhas = abre("SELECT NUMERO FROM VORDA.CLAUSULA_IN WHERE CHAVE = 2", {});
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        ajusta.Com("romaneio", Numero(linhas.FieldByName("NUMERO").AsFloat())).Executa();
+        executa("begin vorda_ven.pkg_romaneio.ajusta_sequencia_pedidos(:romaneio); end;",
+                {{"romaneio", Numero(linhas.FieldByName("NUMERO").AsFloat())}});
 }
 
 double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArquivo)
 {
-    const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR");
-    Instrucao(
+    const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR");
+    executa(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
         "NOME_ARQUIVO, SITUACAO) VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :DATA_IMPORTACAO, "
-        ":NOME_ARQUIVO, 'F')")
-        .Com("ID_RETORNO_ROTEIRIZADOR", Numero(id))
-        .Com("CODIGO_EMPRESA", db::Variant::Integer(empresa))
-        .Com("DATA_IMPORTACAO", db::Variant::DateTime(DataServidor()))
-        .Com("NOME_ARQUIVO", Texto(nomeArquivo))
-        .Executa();
+        ":NOME_ARQUIVO, 'F')",
+        {{"ID_RETORNO_ROTEIRIZADOR", Numero(id)},
+         {"CODIGO_EMPRESA", db::Variant::Integer(empresa)},
+         {"DATA_IMPORTACAO", db::Variant::DateTime(rotinas.DataServidor())},
+         {"NOME_ARQUIVO", Texto(nomeArquivo)}});
     return id;
 }
 
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 {
-    Instrucao(
+    executa(
         "INSERT INTO VORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, "
         "POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, "
         "NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
@@ -210,45 +208,43 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
         "0, 0, 0, 0, 0, 0, 0, 0, 0, "
         "0, 0, 0, 0, 1, :TIPO_TRANSPORTE, 'L', :FRETE, :CODIGO_MODALIDADE_FRETE, SYSDATE, SYSDATE, :KM_FINAL, "
         ":KM_TOTAL, :VALOR_PEDAGIO, :USUARIO_VISTO, :CODIGO_VEICULO, :PLACA_VEICULO, :SEQUENCIAL_TRANSPORTADORA, "
-        ":ID_RETORNO)")
-        .Com("SEQUENCIAL_ROMANEIO", Numero(r.sequencial))
-        .Com("CODIGO_EMPRESA", db::Variant::Integer(r.empresa))
-        .Com("TIPO_TRANSPORTE", Texto(r.tipoTransporte))
-        .Com("FRETE", r.frete)
-        .Com("CODIGO_MODALIDADE_FRETE", Texto(r.modalidadeFrete))
-        .Com("KM_FINAL", r.kmFinal)
-        .Com("KM_TOTAL", r.kmTotal)
-        .Com("VALOR_PEDAGIO", r.valorPedagio)
-        .Com("USUARIO_VISTO", Texto(UsuarioAtual()))
-        .Com("CODIGO_VEICULO", r.veiculo)
-        .Com("PLACA_VEICULO", r.placa)
-        .Com("SEQUENCIAL_TRANSPORTADORA", r.transportadora)
-        .Com("ID_RETORNO", Numero(r.retorno))
-        .Executa();
+        ":ID_RETORNO)",
+        {{"SEQUENCIAL_ROMANEIO", Numero(r.sequencial)},
+         {"CODIGO_EMPRESA", db::Variant::Integer(r.empresa)},
+         {"TIPO_TRANSPORTE", Texto(r.tipoTransporte)},
+         {"FRETE", r.frete},
+         {"CODIGO_MODALIDADE_FRETE", Texto(r.modalidadeFrete)},
+         {"KM_FINAL", r.kmFinal},
+         {"KM_TOTAL", r.kmTotal},
+         {"VALOR_PEDAGIO", r.valorPedagio},
+         {"USUARIO_VISTO", Texto(rotinas.UsuarioAtual())},
+         {"CODIGO_VEICULO", r.veiculo},
+         {"PLACA_VEICULO", r.placa},
+         {"SEQUENCIAL_TRANSPORTADORA", r.transportadora},
+         {"ID_RETORNO", Numero(r.retorno)}});
 }
 
 void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem,
                                              double pedido, const db::Variant& rotaVisilog)
 {
-    Instrucao(
+    executa(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
         "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
         "CODIGO_ROTA_VISILOG) VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, "
-        ":ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)")
-        .Com("ID", Numero(ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO")))
-        .Com("ID_RETORNO_ROTEIRIZADOR", Numero(retorno))
-        .Com("CODIGO_EMPRESA", db::Variant::Integer(empresa))
-        .Com("PLACA", Texto(placa))
-        .Com("ORDEM_CARREGAMENTO", Numero(ordem))
-        .Com("SEQUENCIAL_PEDIDO", Numero(pedido))
-        .Com("CODIGO_ROTA_VISILOG", rotaVisilog)
-        .Executa();
+        ":ORDEM_CARREGAMENTO, :SEQUENCIAL_PEDIDO, :CODIGO_ROTA_VISILOG)",
+        {{"ID", Numero(rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
+         {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)},
+         {"CODIGO_EMPRESA", db::Variant::Integer(empresa)},
+         {"PLACA", Texto(placa)},
+         {"ORDEM_CARREGAMENTO", Numero(ordem)},
+         {"SEQUENCIAL_PEDIDO", Numero(pedido)},
+         {"CODIGO_ROTA_VISILOG", rotaVisilog}});
 }
 
-std::string TF_ImportacaoRotas::fretePadrao(int empresa) const
+std::string TF_ImportacaoRotas::fretePadrao(int empresa)
 {
-    Instrucao parametros("SELECT FRETE_PADRAO FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    db::Query& linha = parametros.Com("CODIGO_EMPRESA", db::Variant::Integer(empresa)).Abre();
+    db::Query& linha = abre("SELECT FRETE_PADRAO FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                            {{"CODIGO_EMPRESA", db::Variant::Integer(empresa)}});
     if (linha.IsEmpty() || linha.FieldByName("FRETE_PADRAO").IsNull()) return {};
     return linha.FieldByName("FRETE_PADRAO").AsString();
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_roteirizacao/C_Form5.h"
+#include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Variant.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/ExtControls.h"
@@ -11,7 +14,9 @@
 // What the three route imports (PathFind, Roadnet, Visilog) share: the list of refused orders,
 // the order checks, the vehicle of a plate, and the rows an import writes (the return, its loads
 // and the orders accepted into them). Each import is a form of its own that derives from this one
-// and reads its own input; the form shows only the list of refusals.
+// and reads its own input; the form shows only the list of refusals. A run sends the same few
+// statements for every route and order: each is prepared once per run and run again with new
+// values.
 namespace vorda::roteirizacao {
 
 // The columns of a load that differ between the imports; the rest are the same for all.
@@ -60,6 +65,23 @@ public:
     std::vector<Inconsistencia> Inconsistencias() const;
 
 protected:
+    // A statement's parameters by name, with their values.
+    using Valores = std::initializer_list<std::pair<const char*, db::Variant>>;
+    // Runs a statement of the run / opens it (a query of the run, valid until it is asked for again).
+    void executa(const std::string& sql, Valores valores);
+    db::Query& abre(const std::string& sql, Valores valores);
+
+    // The statements of the current run; freed when it ends (CorridaPreparada).
+    frame_roteirizacao::RotinasPreparadas rotinas;
+    // Frees the run's statements when the run ends, however it ends.
+    struct CorridaPreparada {
+        explicit CorridaPreparada(TF_ImportacaoRotas& f) : form(f) { form.rotinas.Libera(); }
+        ~CorridaPreparada() { form.rotinas.Libera(); }
+        CorridaPreparada(const CorridaPreparada&) = delete;
+        CorridaPreparada& operator=(const CorridaPreparada&) = delete;
+        TF_ImportacaoRotas& form;
+    };
+
     // How a plate of the file is compared with the registered ones (a piece of SQL about
     // E.NUMERO_PLACA and :placa, fixed by each import).
     virtual const char* ComparacaoPlaca() const = 0;
@@ -76,7 +98,7 @@ protected:
     void inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem, double pedido,
                              const db::Variant& rotaVisilog = db::Variant::Null());
     // The company's default freight modality as text (empty when it has none).
-    std::string fretePadrao(int empresa) const;
+    std::string fretePadrao(int empresa);
     void mensagemErro(const std::exception& erro) const;
 
     // Appends a row to the list in memory and puts its id under key 1.
@@ -84,6 +106,7 @@ protected:
                              double codigo_empresa, const std::string& placa);
 
 private:
+    bool existeLinha(const std::string& sql, double pedido, double empresa);
     bool recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
                 const std::string& descricao);
 };

@@ -39,23 +39,9 @@ db::Variant Texto(std::string_view v)
     return db::Variant::String(v);
 }
 
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
-{
-    db::Query q;
-    consultas::Define(q, sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
-
 // The first row of a query, or none.
 struct Linha {
-    db::Query q;
-    Linha(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
-    {
-        consultas::Define(q, sql);
-        for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-        q.Open();
-    }
+    const db::Query& q;
     bool Existe() const { return !q.IsEmpty(); }
     db::Variant Valor(const char* campo) const { return Existe() ? q.FieldByName(campo).Value() : db::Variant::Null(); }
     double NumeroOu(const char* campo, double nulo) const
@@ -119,12 +105,13 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
     const text::RecordReader polyline = text::RecordReader::Fixed(PolylineRetornoPathFind());
     const text::RecordReader detalhe =
         text::RecordReader::Fixed(comRotas ? PedidoRetornoPathFindRotas() : PedidoRetornoPathFind());
+    const CorridaPreparada corrida(*this);
     try {
         // Everything the run writes, the stored file and the re-sequencing of the loads included,
         // is kept or undone together.
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-        LimpaClausulaIn(kChaveInconsistencias);
-        LimpaClausulaIn(kChaveRomaneios);
+        rotinas.LimpaClausulaIn(kChaveInconsistencias);
+        rotinas.LimpaClausulaIn(kChaveRomaneios);
         abreInconsistencias();
         const std::string conteudo = text::ReadCp1252File(caminho);
         const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
@@ -133,11 +120,12 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
         if (frete.empty()) frete = "0";
         const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
         const bool atualizaCoordenadas =
-            Linha(
-                "select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = :codigo_empresa",
-                {{"codigo_empresa", db::Variant::Integer(empresa)}})
+            Linha{abre("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = "
+                       ":codigo_empresa",
+                       {{"codigo_empresa", db::Variant::Integer(empresa)}})}
                 .NumeroOu("ATUALIZAR_COORDENADAS_CLIENTE", 0) == 1;
-        const double hoje = std::floor(DataServidor());
+        const double hoje = std::floor(rotinas.DataServidor());
+        const std::string usuario = rotinas.UsuarioAtual();
 
         int inconsistencias = 0;
         double romaneio = 0;
@@ -150,8 +138,8 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             const bool ehCabecalho = EhCabecalho(linha);
             const bool ehPolyline = linha.find("POLY") != std::string::npos;
             if (ehCabecalho) {
-                LimpaClausulaIn(kChavePedidosRota);
-                romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+                rotinas.LimpaClausulaIn(kChavePedidosRota);
+                romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
                 const text::Record h = cabecalho.Read(linha, numero);
                 placaRota = h.Text("PLACA");
                 const double entregas = h.Number("ENTREGAS");
@@ -169,13 +157,13 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 carga.valorPedagio = Numero(pedagio);
                 carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
                 insereRomaneio(carga);
-                InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
+                rotinas.InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
                 if (idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0)
                     lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0,
                                         empresa, codigoVeiculo(romaneio, empresa, placaRota), romaneio);
             }
             if (ehPolyline) {
-                Executa(
+                executa(
                     "UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
                     "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
                     {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
@@ -195,38 +183,37 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 continue;
             }
             inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), d.Number("ORDEM_CARREGAMENTO"), pedido);
-            const double localEntrega = Linha(
-                                            "SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
-                                            "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                                            {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})
+            const double localEntrega = Linha{abre("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
+                                                   "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                                                   {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})}
                                             .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
-            InsereClausulaIn(kChavePedidosRota, Numero(pedido));
+            rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
             if (comRotas)
-                Executa(
+                executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                     "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, "
                     "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
                     "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                     {"USUARIO", Texto(UsuarioAtual())},
-                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"USUARIO", Texto(usuario)},
+                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"ROTA_ID", Texto(rotaDaCorrida)},
                      {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
                      {"POI", Texto(d.Text("POI"))},
                      {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
             else
-                Executa(
+                executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                     "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
                     "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                     {"USUARIO", Texto(UsuarioAtual())},
-                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"USUARIO", Texto(usuario)},
+                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
             if (!atualizaCoordenadas) continue;
             const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
             if (localEntrega > 0) {
-                Executa(
+                executa(
                     "UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
                     "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
                     {{"LATITUDE", latitude},
@@ -234,11 +221,11 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                      {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
             } else if (!d.Text("CODIGO_CLIENTE").empty()) {
                 const double cliente = d.Number("CODIGO_CLIENTE");
-                if (Linha("select codigo_cliente, latitude, longitude from vorda_fin.cliente where codigo_cliente = "
-                          ":codigo_cliente",
-                          {{"codigo_cliente", Numero(cliente)}})
+                if (Linha{abre("select codigo_cliente, latitude, longitude from vorda_fin.cliente where "
+                               "codigo_cliente = :codigo_cliente",
+                               {{"codigo_cliente", Numero(cliente)}})}
                         .Existe())
-                    Executa(
+                    executa(
                         "UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
                         "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
                         {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
@@ -254,7 +241,7 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        Executa(
+        executa(
             "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
             "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
             {{"ARQUIVO", Texto(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)}});
@@ -298,19 +285,19 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
         return;
     }
 
-    const Linha parametros(
-        "SELECT p.id_categoria_viagem FROM vorda_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa",
-        {{"codigo_empresa", db::Variant::Integer(empresa)}});
-    double categoria = parametros.NumeroOu("ID_CATEGORIA_VIAGEM", -1);
+    double categoria =
+        Linha{abre("SELECT p.id_categoria_viagem FROM vorda_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa",
+                   {{"codigo_empresa", db::Variant::Integer(empresa)}})}
+            .NumeroOu("ID_CATEGORIA_VIAGEM", -1);
     if (categoria < 0) {
         recusaDespesa(romaneio, "Não foi configurado a Categoria de Viagem no Parametros de Vendas.", empresa, placa,
                       inconsistencias);
         categoria = 0;
     }
-    const Linha tipoDespesa(
-        "SELECT TD.SEQUENCIAL_TIPO_DESPESA, TD.ID_GRUPO_DESPESA, TD.NECESSITA_APROVACAO "
-        "FROM VORDA_FRO.TIPO_DESPESA TD WHERE TD.SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
-        {{"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}});
+    const Linha tipoDespesa{
+        abre("SELECT TD.SEQUENCIAL_TIPO_DESPESA, TD.ID_GRUPO_DESPESA, TD.NECESSITA_APROVACAO "
+             "FROM VORDA_FRO.TIPO_DESPESA TD WHERE TD.SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
+             {{"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}})};
     const double grupo = tipoDespesa.NumeroOu("ID_GRUPO_DESPESA", 0);
     const bool aprovacao = tipoDespesa.NumeroOu("NECESSITA_APROVACAO", 0) == 1;
 
@@ -321,7 +308,7 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
     };
     verifica();
     if (!Q_VerificaLancamento->IsEmpty()) {
-        Executa(
+        executa(
             "UPDATE VORDA_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, KM_INICIAL = "
             ":KM_INICIAL, "
             "KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA "
@@ -334,7 +321,7 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
              {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
     } else {
         try {
-            Executa(
+            executa(
                 "INSERT INTO VORDA_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, "
                 "CODIGO_PROPRIETARIO, "
                 "DATA_VIAGEM, DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, SEQUENCIAL_ROMANEIO, "
@@ -356,47 +343,41 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
         verifica();
     }
 
-    const Linha fornecedor(
-        "SELECT f.codigo_fornecedor FROM vorda_fis.empresa emp "
-        "JOIN vorda_ven.entidade et ON et.cpf_cnpj = emp.cgc "
-        "JOIN vorda_mat.fornecedor f ON f.id_entidade = et.id_entidade "
-        "WHERE emp.codigo_empresa = :codigo_empresa",
-        {{"codigo_empresa", db::Variant::Integer(empresa)}});
+    const Linha fornecedor{
+        abre("SELECT f.codigo_fornecedor FROM vorda_fis.empresa emp "
+             "JOIN vorda_ven.entidade et ON et.cpf_cnpj = emp.cgc "
+             "JOIN vorda_mat.fornecedor f ON f.id_entidade = et.id_entidade "
+             "WHERE emp.codigo_empresa = :codigo_empresa",
+             {{"codigo_empresa", db::Variant::Integer(empresa)}})};
     if (!fornecedor.Existe())
         recusaDespesa(romaneio, "Não Existe nenhuma Fornecedor vinculados a Empresa.", empresa, placa, inconsistencias);
     const double codigoFornecedor = fornecedor.NumeroOu("CODIGO_FORNECEDOR", 0);
     if (Q_VerificaLancamento->IsEmpty()) return;  // the failed insert is listed already
     const double controle = Q_VerificaLancamento->FieldByName("SEQUENCIAL_CONTROLE").AsFloat();
     try {
-        db::Query item;
-        consultas::Define(
-            item,
+        const Valores valores = {{"DATA_OCORRENCIA", db::Variant::DateTime(std::floor(rotinas.DataServidor()))},
+                                 {"VALOR_DESPESA", Numero(valorPedagio)},
+                                 {"ID_GRUPO_DESPESA", Numero(grupo)},
+                                 {"CODIGO_FORNECEDOR", Numero(codigoFornecedor)},
+                                 {"SITUACAO_APROVACAO", Texto(aprovacao ? "P" : "A")},
+                                 {"SEQUENCIAL_CONTROLE", Numero(controle)},
+                                 {"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}};
+        db::Query& item = rotinas.Instrucao(
             "UPDATE VORDA_FRO.ITEM_LANCAMENTO_DESPESA SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
             "VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', "
             "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO "
             "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA");
-        const std::initializer_list<std::pair<const char*, db::Variant>> valores = {
-            {"DATA_OCORRENCIA", db::Variant::DateTime(std::floor(DataServidor()))},
-            {"VALOR_DESPESA", Numero(valorPedagio)},
-            {"ID_GRUPO_DESPESA", Numero(grupo)},
-            {"CODIGO_FORNECEDOR", Numero(codigoFornecedor)},
-            {"SITUACAO_APROVACAO", Texto(aprovacao ? "P" : "A")},
-            {"SEQUENCIAL_CONTROLE", Numero(controle)},
-            {"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}};
         for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
         item.ExecSQL();
-        if (item.RowsAffected() == 0) {
-            consultas::Define(
-                item,
+        if (item.RowsAffected() == 0)
+            executa(
                 "INSERT INTO VORDA_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
                 "SEQUENCIAL_TIPO_DESPESA, DATA_OCORRENCIA, VALOR_DESPESA, ID_GRUPO_DESPESA, ORIGEM, "
                 "CODIGO_FORNECEDOR, SITUACAO_APROVACAO, DATA_CRIACAO, USUARIO_CRIACAO) VALUES "
                 "(VORDA_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE, :SEQUENCIAL_TIPO_DESPESA, "
                 ":DATA_OCORRENCIA, :VALOR_DESPESA, :ID_GRUPO_DESPESA, 'A', :CODIGO_FORNECEDOR, "
-                ":SITUACAO_APROVACAO, SYSDATE, USER)");
-            for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
-            item.ExecSQL();
-        }
+                ":SITUACAO_APROVACAO, SYSDATE, USER)",
+                valores);
     } catch (const std::exception& erro) {
         recusaDespesa(romaneio, erro.what(), empresa, placa, inconsistencias);
     }

@@ -20,18 +20,6 @@ using namespace frame_roteirizacao;
 
 TF_ImportacaoRoadnetRotas* F_ImportacaoRoadnetRotas = nullptr;
 
-namespace {
-
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
-{
-    db::Query q;
-    consultas::Define(q, sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
-
-}  // namespace
-
 TF_ImportacaoRoadnetRotas::~TF_ImportacaoRoadnetRotas()
 {
     if (F_ImportacaoRoadnetRotas == this) F_ImportacaoRoadnetRotas = nullptr;
@@ -53,15 +41,17 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
     // The file is read whole first: one that cannot be read changes nothing and is reported by
     // the caller's error dialog.
     const std::string conteudo = text::ReadCp1252File(caminho);
+    const CorridaPreparada corrida(*this);
     try {
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-        LimpaClausulaIn(kChaveInconsistencias);
-        LimpaClausulaIn(kChaveRomaneios);
+        rotinas.LimpaClausulaIn(kChaveInconsistencias);
+        rotinas.LimpaClausulaIn(kChaveRomaneios);
         abreInconsistencias();
         const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
         std::string frete = fretePadrao(codigo_empresa);
         if (frete.empty()) frete = "0";
         const double retorno = insereRetorno(codigo_empresa, std::filesystem::path(caminho).filename().string());
+        const std::string usuario = rotinas.UsuarioAtual();
         int inconsistencias = 0;
         double romaneio = 0;
         int veiculo = 0;
@@ -72,8 +62,8 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
             const std::string& placa = linha.placa;
             const double distancia = linha.distancia, ordem = linha.ordem, pedido = linha.pedido, rota = linha.rota;
             if (!rotaAnterior || *rotaAnterior != rota) {
-                LimpaClausulaIn(kChavePedidosRota);
-                romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+                rotinas.LimpaClausulaIn(kChavePedidosRota);
+                romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
                 veiculo = codigoVeiculo(romaneio, codigo_empresa, placa);
                 RomaneioImportado carga;
                 carga.sequencial = romaneio;
@@ -86,7 +76,7 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
                 carga.valorPedagio = db::Variant::Double(0);
                 carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
                 insereRomaneio(carga);
-                InsereClausulaIn(kChaveRomaneios, db::Variant::Double(romaneio));
+                rotinas.InsereClausulaIn(kChaveRomaneios, db::Variant::Double(romaneio));
             }
             rotaAnterior = rota;
             if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, codigo_empresa, placa) ||
@@ -96,15 +86,15 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
                 continue;
             }
             inserePedidoRetorno(retorno, codigo_empresa, placa, ordem, pedido);
-            InsereClausulaIn(kChavePedidosRota, db::Variant::Double(pedido));
-            Executa(
+            rotinas.InsereClausulaIn(kChavePedidosRota, db::Variant::Double(pedido));
+            executa(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM, "
                 "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
                 "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                 {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(romaneio)},
                  {"ORDEM", db::Variant::Double(ordem)},
-                 {"USUARIO", db::Variant::String(UsuarioAtual())},
-                 {"DATA", db::Variant::DateTime(DataServidor())},
+                 {"USUARIO", db::Variant::String(usuario)},
+                 {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                  {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)}});
         }
         if (inconsistencias > 0) {
@@ -112,7 +102,7 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        Executa(
+        executa(
             "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
             "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
             {{"ARQUIVO", db::Variant::String(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", db::Variant::Double(retorno)}});

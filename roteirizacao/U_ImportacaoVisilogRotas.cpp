@@ -22,34 +22,12 @@ db::Variant V(double v)
     return db::Variant::Double(v);
 }
 
-void Executa(const std::string& sql, std::initializer_list<std::pair<const char*, db::Variant>> valores)
-{
-    db::Query q;
-    consultas::Define(q, sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
-    q.ExecSQL();
-}
-
 int EmpresaSelecionada()
 {
     if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Empresa->Active() &&
         !F_IntegracaoPedidosRoteirizacao->Q_Empresa->IsEmpty())
         return F_IntegracaoPedidosRoteirizacao->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
     return EmpresaAtual().AsInteger();
-}
-
-db::Variant TransportadoraDoVeiculo(int veiculo)
-{
-    db::Query q;
-    consultas::Define(q,
-                      "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
-                      "join vorda_ven.entidade e on e.id_entidade = t.id_entidade "
-                      "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
-                      "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
-                      "where eq.codigo_equipamento = :codigo_equipamento");
-    q.ParamByName("codigo_equipamento").SetAsInteger(veiculo);
-    q.Open();
-    return q.IsEmpty() ? db::Variant::Null() : q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
 }
 
 }  // namespace
@@ -70,11 +48,23 @@ const char* TF_ImportacaoVisilogRotas::ComparacaoPlaca() const
     return "REPLACE( REPLACE(E.NUMERO_PLACA,'-', ''), ' ', '') =  REPLACE( REPLACE(:placa,'-', ''), ' ' , '')";
 }
 
+db::Variant TF_ImportacaoVisilogRotas::transportadoraDoVeiculo(int veiculo)
+{
+    db::Query& q = abre(
+        "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
+        "join vorda_ven.entidade e on e.id_entidade = t.id_entidade "
+        "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
+        "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
+        "where eq.codigo_equipamento = :codigo_equipamento",
+        {{"codigo_equipamento", db::Variant::Integer(veiculo)}});
+    return q.IsEmpty() ? db::Variant::Null() : q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
+}
+
 void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double pedido, const std::string& descricao,
                                                        double codigo_empresa, const std::string& placa)
 {
-    const double id = ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
-    Executa(
+    const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
+    executa(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
         "SEQUENCIAL_PEDIDO, "
         "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES (:ID, :ROMANEIO, :PEDIDO, "
@@ -85,24 +75,26 @@ void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double p
          {"PEDIDO", V(pedido)},
          {"DESCRICAO", db::Variant::String(descricao)},
          {"EMPRESA", V(codigo_empresa)},
-         {"DATA", db::Variant::DateTime(DataServidor())},
+         {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
          {"PLACA", db::Variant::String(placa)}});
-    InsereClausulaIn(kChaveInconsistencias, V(id));
+    rotinas.InsereClausulaIn(kChaveInconsistencias, V(id));
 }
 
 double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon)
 {
     abreInconsistencias();
+    const CorridaPreparada corrida(*this);
     try {
         const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-        LimpaClausulaIn(kChaveInconsistencias);
+        rotinas.LimpaClausulaIn(kChaveInconsistencias);
         const int empresa = EmpresaSelecionada();
         const std::string frete = fretePadrao(empresa);
         const double retorno = insereRetorno(empresa, "WSVisilog.txt");
+        const std::string usuario = rotinas.UsuarioAtual();
         int inconsistencias = 0;
         for (const RotaVisilog& rota : rotas) {
-            const double romaneio = ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+            const double romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
             if (rota.placa.empty()) {
                 registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa,
                                        "");
@@ -121,7 +113,7 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon
             carga.kmFinal = V(0);
             carga.veiculo = db::Variant::Integer(veiculo);
             carga.placa = db::Variant::String(rota.placa);
-            carga.transportadora = veiculo > 0 ? TransportadoraDoVeiculo(veiculo) : db::Variant::Null();
+            carga.transportadora = veiculo > 0 ? transportadoraDoVeiculo(veiculo) : db::Variant::Null();
             insereRomaneio(carga);
             int vinculados = 0;
             const double total = static_cast<double>(rota.pedidos.size());
@@ -135,19 +127,19 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon
                 }
                 inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento,
                                     db::Variant::String(pedido.rota));
-                Executa(
+                executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                     "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, ORDEM_CARREGAMENTO = :ORDEM "
                     "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
-                     {"USUARIO", db::Variant::String(UsuarioAtual())},
-                     {"DATA", db::Variant::DateTime(DataServidor())},
+                     {"USUARIO", db::Variant::String(usuario)},
+                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"ORDEM", V(ordem)},
                      {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
                 ++vinculados;
             }
             if (vinculados == 0)
-                Executa("DELETE FROM VORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                executa("DELETE FROM VORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
                         {{"SEQUENCIAL_ROMANEIO", V(romaneio)}});
         }
         transacao.Commit();

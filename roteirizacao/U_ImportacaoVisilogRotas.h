@@ -25,6 +25,10 @@ protected:
     const char* ComparacaoPlaca() const override;
     void registraInconsistencia(double romaneio, double pedido, const std::string& descricao, double codigo_empresa,
                                 const std::string& placa) override;
+
+private:
+    // The carrier of the vehicle's owner; Null when none.
+    db::Variant transportadoraDoVeiculo(int veiculo);
 };
 
 extern TF_ImportacaoVisilogRotas* F_ImportacaoVisilogRotas;

@@ -26,7 +26,8 @@ CREATE TABLE IF NOT EXISTS "VORDA_FRO.EQUIPAMENTO" (
   CODIGO_TIPO          NUMBER(10),
   NUMERO_PATRIMONIO    VARCHAR2(20),
   TARA_KG              NUMBER(15,2),
-  TIPO_RODADO          VARCHAR2(2)
+  TIPO_RODADO          VARCHAR2(2),
+  ID_INTEGRACAO_TRAFEGUS  VARCHAR2(60)
 );
 
 -- The owner of a vehicle (a carrier when its CNPJ is one's) and its Ravex carrier id.

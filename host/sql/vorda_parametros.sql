@@ -574,7 +574,11 @@ CREATE TABLE IF NOT EXISTS "VORDA_RH.FUNCIONARIO" (
   USERNAME            VARCHAR2(30),
   VISUALIZAR_REGIOES  NUMBER(1) DEFAULT 0,
   -- 1: may release orders whose customer could not be checked at SEFAZ.
-  LIBERA_PEDIDO_SEM_SINTEGRA  NUMBER(1) DEFAULT 0
+  LIBERA_PEDIDO_SEM_SINTEGRA  NUMBER(1) DEFAULT 0,
+  -- As a driver or helper of a load: the employee's code there, its entity and its trip-monitoring id.
+  CODIGO_FUNCIONARIO     NUMBER(10),
+  ID_ENTIDADE            NUMBER(10),
+  ID_MOTORISTA_TRAFEGUS  VARCHAR2(60)
 );
 
 -- The scale settings of each workstation and company.
@@ -799,6 +803,7 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.TIPO_ATENDIMENTO" (
 CREATE TABLE IF NOT EXISTS "VORDA_VEN.TRANSPORTADORA" (
   SEQUENCIAL_TRANSPORTADORA  NUMBER(10) PRIMARY KEY,
   RAZAO_SOCIAL               VARCHAR2(100),
+  CGC                        VARCHAR2(18),
   ID_ENTIDADE                    NUMBER(10),
   GERAR_CONHECIMENTO_TRANSPORTE  NUMBER(1) DEFAULT 0
 );

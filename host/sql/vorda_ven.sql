@@ -83,6 +83,8 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.PEDIDO" (
   ORDEM_CARREGAMENTO           NUMBER(5),
   ORDEM_ENTREGA                NUMBER(5),
   ID_INTEGRACAO_RAVEX          VARCHAR2(60),
+  -- The order's delivery in the trip monitoring's invoiced trip.
+  ID_ENTREGA_MONITORAMENTO     VARCHAR2(60),
   HORA_INICIAL                 NUMBER(10,4),
   HORA_FINAL                   NUMBER(10,4),
   OBSERVACAO_PEDIDO            VARCHAR2(2000),

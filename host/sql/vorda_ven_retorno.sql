@@ -37,11 +37,19 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.ROMANEIO" (
   USUARIO_VISTO                 VARCHAR2(30),
   PLACA_VEICULO                 VARCHAR2(10),
   SEQUENCIAL_TRANSPORTADORA     NUMBER(10),
+  -- The crew: the driver and up to two helpers (employees by CODIGO_FUNCIONARIO).
+  CODIGO_MOTORISTA              NUMBER(10),
+  CODIGO_ENTREGADOR             NUMBER(10),
+  CODIGO_ENTREGADOR2            NUMBER(10),
+  -- 'C' cancelled; 1: the load carries goods transshipped from another load.
+  SITUACAO                      VARCHAR2(1),
+  TRANSBORDO_CARGA              NUMBER(1) DEFAULT 0,
   ID_RETORNO_ROTEIRIZADOR       NUMBER(10),
   POLYLINE_ROTEIRIZADOR         CLOB,
   -- Trip monitoring: the provider's state of the load (null counts as 0), its trip and route ids.
   STATUS_MONITORAMENTO          NUMBER(2),
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),
+  ID_VIAGEM_TRAFEGUS            VARCHAR2(60),
   ID_INTEGRACAO_APISUL          VARCHAR2(30),
   ID_INTEGRACAO_RAVEX           VARCHAR2(60)
 );

@@ -6,9 +6,21 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
 
 namespace vorda::db {
+
+namespace {
+
+std::atomic<BeforeClose> beforeClose{nullptr};
+
+}  // namespace
+
+void SetBeforeClose(BeforeClose routine)
+{
+    beforeClose = routine;
+}
 
 void ThrowSqliteError(sqlite3* db, int rc)
 {
@@ -42,6 +54,16 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
     return connection;
 }
 
+ConnectionLock::ConnectionLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db))
+{
+    sqlite3_mutex_enter(mutex_);
+}
+
+ConnectionLock::~ConnectionLock()
+{
+    sqlite3_mutex_leave(mutex_);
+}
+
 Connection Connection::Attach(sqlite3* handle)
 {
     if (!handle) throw DbError("Invalid database handle");
@@ -70,7 +92,10 @@ Connection::~Connection()
 
 void Connection::Close()
 {
-    if (db_ && owned_) sqlite3_close_v2(db_);
+    if (db_ && owned_) {
+        if (const BeforeClose routine = beforeClose) routine(db_);
+        sqlite3_close_v2(db_);
+    }
     db_ = nullptr;
     owned_ = false;
 }

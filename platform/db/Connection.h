@@ -8,6 +8,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_mutex;
 
 namespace vorda::db {
 
@@ -50,6 +51,20 @@ private:
     bool owned_ = false;
 };
 
+// Holds the connection's own lock across a run of calls (a fetch of many rows, a batch of
+// writes): each call inside takes the lock again without waiting for it, and no other thread's
+// call on the same connection comes in between.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db);
+    ~ConnectionLock();
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
+};
+
 // A prepared SQLite statement, finalized by the destructor. Parameters are bound by their
 // 1-based position; columns are read by their 0-based position.
 class Statement {
@@ -90,6 +105,12 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// A routine that every Connection runs on a handle it owns just before closing it, so that code
+// which keeps prepared statements of its own for a connection (the host's) finalizes them first;
+// none by default, one at a time.
+using BeforeClose = void (*)(sqlite3* db);
+void SetBeforeClose(BeforeClose routine);
 
 // Runs SQLite text as it stands: one statement or a script of several, none returning rows
 // to anybody. Throws DbError with the server's message.

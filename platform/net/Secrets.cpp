@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <mutex>
 
 #include "platform/net/Url.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::net {
 namespace {
@@ -19,10 +19,8 @@ constexpr std::array kSecretParameterNames = {
 
 bool IsSecretParameter(std::string_view name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kSecretParameterNames.begin(), kSecretParameterNames.end(), lower) != kSecretParameterNames.end();
+    return std::any_of(kSecretParameterNames.begin(), kSecretParameterNames.end(),
+                       [&](std::string_view secret) { return text::EqualsIgnoringAsciiCase(name, secret); });
 }
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
@@ -80,10 +78,8 @@ constexpr std::array kSecretMemberNames = {
 
 bool IsSecretMember(std::string_view name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kSecretMemberNames.begin(), kSecretMemberNames.end(), lower) != kSecretMemberNames.end();
+    return std::any_of(kSecretMemberNames.begin(), kSecretMemberNames.end(),
+                       [&](std::string_view secret) { return text::EqualsIgnoringAsciiCase(name, secret); });
 }
 
 bool IsJsonBlank(char c)
@@ -237,9 +233,35 @@ std::string SecretMask::Apply(std::string_view text) const
     return result;
 }
 
+// The credentials of the authorization schemes that carry one ("Bearer x", "Basic x"), wherever a
+// text quotes a header: the scheme word stays, its credential (token68 characters) is masked.
+std::string MaskAuthorizationCredentials(std::string text)
+{
+    auto credencial = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("-._~+/=").find(c) != std::string_view::npos;
+    };
+    for (const std::string_view scheme : {"bearer ", "basic "}) {
+        std::size_t from = 0;
+        while (true) {
+            auto it =
+                std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), scheme.begin(), scheme.end(),
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+            if (it == text.end()) break;
+            std::size_t start = static_cast<std::size_t>(it - text.begin()) + scheme.size();
+            while (start < text.size() && text[start] == ' ') ++start;
+            std::size_t end = start;
+            while (end < text.size() && credencial(text[end])) ++end;
+            if (end > start) text.replace(start, end - start, SecretMask::kMask);
+            from = start + (end > start ? SecretMask::kMask.size() : 0);
+        }
+    }
+    return text;
+}
+
 std::string MaskSecretMembers(std::string_view body)
 {
-    return LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body);
+    return MaskAuthorizationCredentials(LooksFormEncoded(body) ? MaskFormMembers(body) : MaskJsonMembers(body));
 }
 
 std::string MaskUrl(std::string_view url, const SecretMask& mask)

@@ -27,8 +27,9 @@ void RegisterProcessSecret(std::string_view secret);
 
 // A request or reply body fit for a log or a message: the value of every member that carries a
 // credential (password, senha, uuid, access_token, token; names without regard to case) replaced
-// by the mask, in JSON text (also JSON inside a longer text) and in a form-encoded body; the rest
-// of the text is left as it stands.
+// by the mask, in JSON text (also JSON inside a longer text) and in a form-encoded body, and the
+// credential after a "Bearer" or "Basic" scheme word wherever the text quotes an authorization;
+// the rest of the text is left as it stands.
 std::string MaskSecretMembers(std::string_view body);
 
 // A URL fit for a message: the password of its user information and the values of query

@@ -3,6 +3,12 @@
 // modally and is gone afterwards, also after a failure.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +141,102 @@ TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\""), "0");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1"),
               "Integração Pendente (Servidor)");
+}
+
+// ---- vorda-host run: the demo's company 1, moved to the Ravex layout (the host's session starts
+// on it), sends its orders through the window over a fake Ravex that echoes the canary password
+// and token back; what the run prints never shows them.
+
+std::string Saida(const std::string& comando, int& codigo)
+{
+    FILE* processo = popen((comando + " 2>&1").c_str(), "r");
+    if (!processo) throw std::runtime_error("cannot run " + comando);
+    std::string texto;
+    char bloco[512];
+    while (std::fgets(bloco, sizeof bloco, processo)) texto += bloco;
+    const int estado = pclose(processo);
+    codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return texto;
+}
+
+class VordaHostRunRavex : public ::testing::Test {
+protected:
+    VordaHostRunRavex()
+    {
+        setenv("VORDA_DEMO_PASSWORD", "senha-demo-do-teste", 1);
+        setenv("VORDA_ROLE_PASSWORD", "PAPEL0DO0TESTE0COM029LETRAS0", 1);
+        setenv("VORDA_HOST_COMPANY", "1", 1);
+        Executa("init-demo '" + Demo() + "'");
+        Executa("sql '" + Demo() + "' \"UPDATE vorda_mat.integracao_api SET url = '" + ravex.servidor.Url() +
+                "', senha = '" + kSenhaCanario + "' WHERE id_integracao_api = 1\"");
+        Executa("sql '" + Demo() +
+                "' \"UPDATE vorda_ven.parametros SET layout_exportacao_dados = 4, layout_integracao = 'X', "
+                "id_api_ravex = 1, id_empresa_ravex = 1 WHERE codigo_empresa = 1\"");
+        std::ofstream(Script()) << "show modal\n"
+                                   "type edtDataFinal 31122099\n"
+                                   "press B_Localizar\n"
+                                   "press b_SelecionarTodos\n"
+                                   "press B_Gerar\n"
+                                   "print F_IntegracaoMonitoramentoViagens.memoRetorno\n"
+                                   "close F_IntegracaoMonitoramentoViagens\n"
+                                   "close F_IntegracaoPedidosRoteirizacao\n";
+    }
+    std::string Demo() const { return (dir / "demo.db").string(); }
+    std::string Script() const { return (dir / "ravex.vscript").string(); }
+    static std::string Executa(const std::string& argumentos, int* codigo = nullptr)
+    {
+        int estado = 0;
+        const std::string saida =
+            Saida("'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos, estado);
+        if (codigo)
+            *codigo = estado;
+        else
+            EXPECT_EQ(estado, 0) << saida;
+        return saida;
+    }
+
+    ~VordaHostRunRavex() override { unsetenv("VORDA_HOST_COMPANY"); }
+
+    TempDir dir;
+    RavexFalso ravex;
+};
+
+TEST_F(VordaHostRunRavex, NoCanaryPasswordOrTokenReachesWhatTheRunPrints)
+{
+    // Every reply below carries the secrets back: a refused sign-in, then a refused call after a
+    // sign-in whose token the fake hands out.
+    const std::string eco = std::string(R"({"success":false,"access_token":")") + kTokenCanario +
+                            R"(","message":"Bearer )" + kTokenCanario + " recusado; password=" + kSenhaCanario +
+                            R"("})";
+    struct Caso {
+        const char* recurso;
+        int status;
+        const char* linha;
+    };
+    const Caso casos[] = {{"Authenticate", 401, "  Erro ao executar "},
+                          {"enviarPontoReferencia", 400, "  Atenção! Falha no Envio do Ponto de Referência - "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recurso);
+        ravex.Responde(c.recurso, c.status, eco);
+        int codigo = -1;
+        const std::string saida = Executa("run '" + Demo() + "' '" + Script() + "'", &codigo);
+        EXPECT_EQ(codigo, 0) << saida;
+        EXPECT_NE(saida.find("form shown modally: F_IntegracaoMonitoramentoViagens"), std::string::npos) << saida;
+        EXPECT_NE(saida.find(c.linha), std::string::npos) << "the echo is printed, masked: " << saida;
+        EXPECT_EQ(saida.find(kSenhaCanario), std::string::npos) << saida;
+        EXPECT_EQ(saida.find(kTokenCanario), std::string::npos) << saida;
+        const std::string log = Executa("sql '" + Demo() +
+                                        "' \"SELECT json_envio || json_retorno || mensagem_retorno || identificador "
+                                        "FROM vorda_mat.integracao_log\"");
+        EXPECT_NE(log.find("Atualização Token"), std::string::npos) << log;
+        EXPECT_EQ(log.find(kSenhaCanario), std::string::npos) << log;
+        EXPECT_EQ(log.find(kTokenCanario), std::string::npos) << log;
+        ravex.Responde(c.recurso, 200, RecursosRavex().front().sucesso);
+        Executa("sql '" + Demo() + "' \"DELETE FROM vorda_mat.integracao_log\"");
+    }
+    // The token of the second run reached the host, where it is kept.
+    EXPECT_NE(Executa("sql '" + Demo() + "' \"SELECT token FROM vorda_mat.integracao_api\"").find(kTokenCanario),
+              std::string::npos);
 }
 
 }  // namespace

@@ -257,6 +257,34 @@ TEST_F(Janela, ARefusedTokenRequestStoresNothingStampsNothingAndNeverShowsItsSec
     }
 }
 
+TEST_F(Janela, APathFindSignInSendsItsJsonLoginAsksAgainAfterAFailureAndMasksThePassword)
+{
+    w.lib.host.Exec(
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_INTEGRACAO = 'P', ID_API_CARGA_PATHFIND = 1;"
+        "UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET DOMINIO = ' op-7 '");
+    j.Hide();
+    j.Show();
+    ASSERT_EQ(j.vIdApi, 1);
+    ravex.Responde("Authenticate", 500, std::string(R"({"message":"uuid )") + kSenhaCanario + R"( rejected"})");
+    EXPECT_FALSE(Autentica());
+    EXPECT_EQ(ravex.Chamadas().at(0).corpo,
+              std::string(R"({"operationCode":"op-7","userCode":"vorda","uuid":")") + kSenhaCanario + R"("})");
+    EXPECT_EQ(j.vStatusCode, 500);
+
+    // Nothing was stored: the next sign-in asks again, and PathFind's token is the member "token".
+    ravex.Esquece();
+    ravex.Responde("Authenticate", 200, std::string(R"({"token":")") + kTokenCanario + R"("})");
+    EXPECT_TRUE(Autentica());
+    EXPECT_EQ(ravex.Recursos(), Linhas{"Authenticate"});
+    EXPECT_EQ(Token(), kTokenCanario);
+    EXPECT_EQ(w.lib.host.Text("SELECT GROUP_CONCAT(JSON_ENVIO, '#') FROM \"VORDA_MAT.INTEGRACAO_LOG\""),
+              R"({"operationCode":"op-7","userCode":"vorda","uuid":"****"}#)"
+              R"({"operationCode":"op-7","userCode":"vorda","uuid":"****"})");
+    const std::string visto = w.TodoOLog() + j.memoRetorno->Text() + j.vJsonEnvio;
+    EXPECT_EQ(visto.find(kSenhaCanario), std::string::npos) << visto;
+    EXPECT_EQ(visto.find(kTokenCanario), std::string::npos) << visto;
+}
+
 TEST_F(Janela, AFlaggedFailureAbortsTheNextSignInOfTheSameWindow)
 {
     w.lib.host.Exec(

@@ -34,6 +34,9 @@ TEST(SecretMembers, CredentialMembersAreMaskedInJsonAndFormBodiesAndNothingElse)
         {"", ""},
         {"not json at all", "not json at all"},
         {R"({"token":"unterminated)", R"({"token":"****")"},
+        // A quoted authorization keeps its scheme and loses its credential.
+        {"Authorization: Bearer eyJ.a-b_c= (recusado)", "Authorization: Bearer **** (recusado)"},
+        {R"({"message":"basic dm9yZGE6eA== negado"})", R"({"message":"basic **** negado"})"},
     };
     for (const auto& c : cases) EXPECT_EQ(MaskSecretMembers(c.body), c.masked) << c.body;
 }
