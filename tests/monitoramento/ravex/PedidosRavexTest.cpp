@@ -249,6 +249,18 @@ TEST_F(PedidosRavex, ATimeOutIsAFailureOfTheCall)
     EXPECT_TRUE(Marca(5001).empty());
 }
 
+// The city look-up does not report a failed request itself: the handler does, with the status.
+TEST_F(PedidosRavex, AServerErrorAtTheCityLookUpGoesToTheHandler)
+{
+    ravex.Responde("obterCidade", 500, R"({"message":"indisponível"})");
+    Envia();
+    EXPECT_EQ(ravex.Recursos().back(), "obterCidade");
+    EXPECT_EQ(w.Linhas().back().cor, ui::colors::Black);
+    EXPECT_EQ(w.Textos().back().rfind("HTTP status 500", 0), 0u) << w.Textos().back();
+    EXPECT_EQ(w.Logs().back(), "obterCidade|INCLUSÃO|0|Integração Pendente (Servidor)|1");
+    EXPECT_TRUE(Marca(5001).empty());
+}
+
 TEST_F(PedidosRavex, TwoOrdersWhoseSecondFailsLeaveTheFirstMarked)
 {
     w.lib.host.Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO = 5002");
