@@ -9,6 +9,7 @@
 
 #include "host/HostSession.h"
 #include "host/Loader.h"
+#include "host/ResultTable.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
@@ -99,6 +100,32 @@ std::string GridSummary(ui::GridControl& grid)
     return line;
 }
 
+// The rows in the order the grid shows them, under the captions of its visible columns, each line
+// on a line of its own after the summary; a group row shows its "Caption : value" in the first column.
+std::string GridRows(ui::GridControl& grid)
+{
+    ui::GridTableView* view = grid.ActiveView();
+    if (!view || view->VisibleColumns().empty()) return {};
+    ResultTable table;
+    const std::vector<ui::GridColumn*> columns = view->VisibleColumns();
+    for (const ui::GridColumn* column : columns) table.columns.push_back(column->Caption());
+    for (int r = 0; r < view->DisplayRowCount(); ++r) {
+        std::vector<std::string> cells(columns.size());
+        if (view->Row(r).group) {
+            cells.front() = view->Row(r).groupText;
+        } else {
+            for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = view->CellText(r, *columns[c]);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    std::ostringstream printed;
+    table.Print(printed);
+    std::istringstream lines(printed.str());
+    std::string text;
+    for (std::string line; std::getline(lines, line);) text += "\n  " + line;
+    return text;
+}
+
 // What a memo shows: its lines, each after the memo's name.
 std::string MemoLines(ui::Memo& memo)
 {
@@ -114,7 +141,7 @@ void PrintControl(ui::ScriptedUser& user, const ScriptAction& action)
         ui::Component& control = ui::ResolvePath(form, target);
         std::string text;
         if (auto* grid = dynamic_cast<ui::GridControl*>(&control))
-            text = GridSummary(*grid);
+            text = GridSummary(*grid) + GridRows(*grid);
         else if (auto* memo = dynamic_cast<ui::Memo*>(&control))
             text = MemoLines(*memo);
         else

@@ -188,6 +188,7 @@ std::map<std::string, ChamadaRavex> MontaChamadas()
     cidade.pendente = "Localiza ObterCidade Pendente";
     cidade.falha = "Atenção! Falha no ObterCidade - ";
     cidade.progressoAposVerificacao = true;
+    cidade.falhaSegueAoChamador = true;
     cidade.naoEncontrado = [](J& j) { j.exibirLog("Cidade não encontrada", ui::colors::Highlight); };
     c["ObterCidade"] = cidade;
 
@@ -465,6 +466,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaRavex(const ChamadaRavex& chamada, 
         else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
             resposta.texto = e.what();
         vStatusCode = resposta.status;
+        if (chamada.falhaSegueAoChamador && !dynamic_cast<const NaoSucesso*>(&e)) throw;
         vRecurso = chamada.relatorio;
         vJsonEnvio = envio;
         vIdentificador = chamada.pendente;

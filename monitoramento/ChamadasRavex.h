@@ -37,6 +37,9 @@ struct ChamadaRavex {
     std::string falha;     // red line of a failure, before the reply
     std::string cauda = ", verifique no console de integração";
     bool abortaNaFalha = true;
+    // A failed request (no connection, a server error) is not reported by the call: it goes on to
+    // the handler, with the reply's status in vStatusCode for the handler's log row.
+    bool falhaSegueAoChamador = false;
     // A reply that is not a success but means "not there": its handler runs and the call returns
     // True, nothing stored or logged.
     std::function<void(Janela&)> naoEncontrado;

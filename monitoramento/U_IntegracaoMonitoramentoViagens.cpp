@@ -64,6 +64,136 @@ std::string Texto(const db::DataSet& dados, const char* campo)
     return f.IsNull() ? std::string() : f.AsString();
 }
 
+// What the checks of an action look at: the layout, the load's monitoring status (as text) and
+// the action, with the company's parameters.
+struct SituacaoDaCarga {
+    std::string layout;
+    std::string status;
+    std::string acao;
+    const db::DataSet& parametros;
+
+    bool Sem(const char* coluna) const { return Vazio(parametros.FieldByName(coluna)); }
+    bool Em(const char* estado, const char* comAcao) const { return status == estado && acao == comAcao; }
+};
+
+// The layouts a check applies to: the letters given, or every layout but those.
+struct Layouts {
+    std::string_view letras;
+    bool exceto = false;
+
+    bool Inclui(const std::string& layout) const
+    {
+        const bool listada = layout.size() == 1 && letras.find(layout[0]) != std::string_view::npos;
+        return listada != exceto;
+    }
+};
+
+// One refusal of the checks that precede a provider action. Within a group the first rule that
+// applies is the group's refusal; every group is checked. An empty resource keeps the one
+// reported before, an empty identifier is the load's number, and a rule without a message only
+// fills the report fields (the layout is not refused).
+struct RegraDeParametrizacao {
+    int grupo;
+    Layouts layouts;
+    bool (*recusa)(const SituacaoDaCarga&);
+    std::string_view recurso;
+    std::string_view identificador;
+    std::string_view mensagem;
+};
+
+constexpr const char* kSemPgr =
+    "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+    "Parâmetros Comerciais, aba Sistema Monitoramento";
+
+constexpr RegraDeParametrizacao kRegrasDeParametrizacao[] = {
+    {1,
+     {"P"},
+     [](const SituacaoDaCarga& s) { return s.Sem("id_api_carga_pathfind"); },
+     "Parametrização",
+     "API não encontrada",
+     kSemApi},
+    {1,
+     {"P"},
+     [](const SituacaoDaCarga& s) { return s.status != "3" && s.acao == "Cancela"; },
+     "Validação Romaneio ",
+     "Viagem não liberada",
+     "Atenção viagem não liberada!"},
+    {2,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Sem("id_api_carga_trafegus"); },
+     "Parametrização",
+     "API não encontrada",
+     kSemApi},
+    {2,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Sem("codigo_pgr_padrao"); },
+     "Parametrização",
+     "Código PGR Padrão não encontrada",
+     kSemPgr},
+    {2,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Em("1", "Envia"); },
+     "Validação Romaneio Trafegus",
+     "",
+     "Atenção Viagem Agendada, utilize a opção resolve!"},
+    {2,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Em("3", "Cancela"); },
+     "Validação Romaneio Trafegus",
+     "",
+     "Atenção, Viagem Cancelada"},
+    {3,
+     {"X"},
+     [](const SituacaoDaCarga& s) { return s.Sem("id_api_ravex"); },
+     "Parametrização",
+     "API não encontrada",
+     kSemApi},
+    {4,
+     {"P"},
+     [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
+     "Validação Romaneio Pathfind",
+     "",
+     "Atenção, viagem não enviada, utilize o botão Envia"},
+    {4,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
+     "Validação Romaneio Trafegus",
+     "",
+     "Atenção, viagem não enviada, utilize o botão Envia"},
+    {4,
+     {"PTX", true},
+     [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
+     "",
+     "",
+     "Atenção, viagem não enviada, utilize o botão Envia"},
+    {4,
+     {"P"},
+     [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); },
+     "Validação Romaneio Pathfind",
+     "",
+     "Viagem Liberada"},
+    {4,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); },
+     "Validação Romaneio Trafegus",
+     "",
+     "Atenção Viagem Cancelada"},
+    {4, {"PTX", true}, [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); }, "", "", ""},
+    {4,
+     {"P"},
+     [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); },
+     "Validação Romaneio Pathfind",
+     "",
+     "Viagem em Liberação, utilize a opção Resolve"},
+    {4,
+     {"T"},
+     [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); },
+     "Validação Romaneio Trafegus",
+     "",
+     "Atenção Viagem Enviada!"},
+    {4, {"PTX", true}, [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); }, "", "", ""},
+};
+
 // A whole number of seconds, so that two instants written to the second compare as written.
 long long EmSegundos(double dataHora)
 {
@@ -305,66 +435,38 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
     };
     sql::Reabre(*Q_ValidaStatusRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                           {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
-    const std::string status =
-        Q_ValidaStatusRomaneio->IsEmpty() ? "0" : Texto(*Q_ValidaStatusRomaneio, "status_monitoramento");
-    if (AIntegracao == "P") {
-        if (Vazio(Q_Parametros->FieldByName("id_api_carga_pathfind")))
-            falha("Parametrização", "API não encontrada", kSemApi);
-        else if (status != "3" && actionButton == "Cancela")
-            falha("Validação Romaneio ", "Viagem não liberada", "Atenção viagem não liberada!");
-    } else if (AIntegracao == "T") {
-        if (Vazio(Q_Parametros->FieldByName("id_api_carga_trafegus")))
-            falha("Parametrização", "API não encontrada", kSemApi);
-        else if (Vazio(Q_Parametros->FieldByName("codigo_pgr_padrao")))
-            falha("Parametrização", "Código PGR Padrão não encontrada",
-                  "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
-                  "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
-        else if (status == "1" && actionButton == "Envia")
-            falha("Validação Romaneio Trafegus", romaneio, "Atenção Viagem Agendada, utilize a opção resolve!");
-        else if (status == "3" && actionButton == "Cancela")
-            falha("Validação Romaneio Trafegus", romaneio, "Atenção, Viagem Cancelada");
-    } else if (AIntegracao == "X") {
-        if (Vazio(Q_Parametros->FieldByName("id_api_ravex"))) falha("Parametrização", "API não encontrada", kSemApi);
-    }
-    if (AIntegracao != "X") {
-        const std::string recurso = AIntegracao == "P"   ? "Validação Romaneio Pathfind"
-                                    : AIntegracao == "T" ? "Validação Romaneio Trafegus"
-                                                         : vRecurso;
-        auto porLayout = [&](const char* pathfind, const char* trafegus) {
-            if (AIntegracao == "P")
-                falha(recurso, romaneio, pathfind);
-            else if (AIntegracao == "T")
-                falha(recurso, romaneio, trafegus);
-            else {
-                vStatusCode = 999;
-                vRecurso = recurso;
-                vIdentificador = romaneio;
-            }
-        };
-        if (status == "0" && actionButton == "Resolve")
-            falha(recurso, romaneio, "Atenção, viagem não enviada, utilize o botão Envia");
-        else if (status == "3" && (actionButton == "Envia" || actionButton == "Resolve"))
-            porLayout("Viagem Liberada", "Atenção Viagem Cancelada");
-        else if (status == "2" && actionButton == "Envia")
-            porLayout("Viagem em Liberação, utilize a opção Resolve", "Atenção Viagem Enviada!");
-    }
-    if (AIntegracao == "P" && resultado) {
-        sql::Reabre(*Q_ValidaRotaIdRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
-                                              {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
-        if (!Q_ValidaRotaIdRomaneio->IsEmpty()) {
-            falha("Validação Romaneio", "Pedido sem id de monitoramento",
-                  "Atenção, pedido " + Texto(*Q_ValidaRotaIdRomaneio, "sequencial_pedido") +
-                      " não possui id de monitoramento informado ");
-        } else {
-            sql::Reabre(*Q_ValidaRotaMonitoramentoPOI,
-                        {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
-                         {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
-            // No order of the load has a point of interest: the message names the load instead.
-            if (Q_ValidaRotaMonitoramentoPOI->IsEmpty())
-                falha("Validação Romaneio", "Pedido sem poi de monitoramento",
-                      "Atenção, pedido " + romaneio + " não possui poi de monitoramento informado ");
+    const SituacaoDaCarga situacao{
+        AIntegracao, Q_ValidaStatusRomaneio->IsEmpty() ? "0" : Texto(*Q_ValidaStatusRomaneio, "status_monitoramento"),
+        actionButton, *Q_Parametros};
+    int grupoRecusado = -1;
+    for (const auto& regra : kRegrasDeParametrizacao) {
+        if (regra.grupo == grupoRecusado || !regra.layouts.Inclui(AIntegracao) || !regra.recusa(situacao)) continue;
+        grupoRecusado = regra.grupo;
+        const std::string recurso = regra.recurso.empty() ? vRecurso : std::string(regra.recurso);
+        const std::string identificador = regra.identificador.empty() ? romaneio : std::string(regra.identificador);
+        if (!regra.mensagem.empty()) {
+            falha(recurso, identificador, std::string(regra.mensagem));
+            continue;
         }
+        // This layout is not refused here; only the report fields name the state.
+        vStatusCode = 999;
+        vRecurso = recurso;
+        vIdentificador = identificador;
     }
+    if (AIntegracao != "P") return resultado;
+    sql::Reabre(*Q_ValidaRotaIdRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                          {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    if (!Q_ValidaRotaIdRomaneio->IsEmpty())
+        falha("Validação Romaneio", "Pedido sem id de monitoramento",
+              "Atenção, pedido " + Texto(*Q_ValidaRotaIdRomaneio, "sequencial_pedido") +
+                  " não possui id de monitoramento informado ");
+    if (!resultado) return false;
+    sql::Reabre(*Q_ValidaRotaMonitoramentoPOI, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                                {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    // No order of the load has a point of interest, so none can be named: the message names the load.
+    if (Q_ValidaRotaMonitoramentoPOI->IsEmpty())
+        falha("Validação Romaneio", "Pedido sem poi de monitoramento",
+              "Atenção, pedido " + romaneio + " não possui poi de monitoramento informado ");
     return resultado;
 }
 

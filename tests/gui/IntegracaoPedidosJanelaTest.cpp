@@ -5,7 +5,9 @@
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "host/HostSession.h"
@@ -92,6 +94,49 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
         "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
+}
+
+// The initial loads in a window: the "Carga Inicial" tab chosen, every product group marked with
+// its button, "Gerar Carga" pressed and both boxes answered, the product file in the export folder.
+TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
+{
+    const auto pasta = dir / "carga";
+    db::Execute(session.Handle(), "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" +
+                                      pasta.string() + "' WHERE CODIGO_EMPRESA = 1");
+    auto caixa = [](const char* texto) {
+        return [texto] { return BoxShown()() && MessageBox()->text() == QString::fromUtf8(texto); };
+    };
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kRota), [&] {
+        auto* abas = Window(kRota)->findChild<QTabBar*>("pgPrincipal_tabs");
+        ASSERT_NE(abas, nullptr);
+        ASSERT_EQ(abas->count(), 2);
+        abas->setCurrentIndex(1);
+    });
+    driver.When(
+        "the product groups", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridProdutos")), "Grupo").empty(); },
+        [&] {
+            EXPECT_EQ(ColumnTexts(Table(Widget(kRota, "cxGridProdutos")), "Grupo"),
+                      (std::vector<std::string>{"Bovinos", "Suínos", "Queijos"}));
+            Click(Button(kRota, "btnSelecionarTodosProdutos"));
+            Screenshot(kRota, std::string(kRota) + "-CargaInicial");
+            Click(Button(kRota, "btnCargaProdutos"));
+        });
+    driver.When("the question", caixa("Deseja gerar a carga inicial dos produtos selecionados?"),
+                [] { Answer("mrYes"); });
+    driver.When("the success", caixa("Arquivo gerado com sucesso!"), [&] {
+        Answer("mrOk");
+        Window(kRota)->close();
+    });
+    driver.When(
+        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
+    std::vector<std::string> arquivos;
+    if (std::filesystem::exists(pasta))
+        for (const auto& e : std::filesystem::directory_iterator(pasta))
+            arquivos.push_back(e.path().filename().string().substr(0, 16));
+    EXPECT_EQ(arquivos, std::vector<std::string>{"REMESSA_PRODUTO-"});
 }
 
 }  // namespace

@@ -209,6 +209,23 @@ TEST_F(CadastroParametros, ExcluiAsksFirstAndDoesNotReloadTheList)
     EXPECT_EQ(Recargas(), 1) << "only the show loaded the list";
 }
 
+// An editor that fails while it opens still hands the user back a list read again.
+TEST_F(CadastroParametros, NovoAndAlteraReloadTheListAlsoAfterAnError)
+{
+    host.Exec(R"(DROP TABLE "VORDA_PCP.PARAMETRO_BALANCA")");
+    for (const char* botao : {"btnNovo", "btnAltera"}) {
+        usuario.ExpectBoxContaining("PARAMETRO_BALANCA", ui::mrOk).Click(botao);
+        usuario.Do("is back on the list", [](ui::Form& f) {
+            EXPECT_EQ(f.Name(), "F_ParametrosVenda");
+            EXPECT_EQ(Empresas(), (std::vector<int>{1, 3}));
+        });
+    }
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Recargas(), 3) << "shown, then reloaded after each failed action";
+}
+
 TEST_F(CadastroParametros, ADoubleClickEditsTheRowWithTheCompanyFixed)
 {
     usuario.DblClickRow("cxGridParametros", 0);

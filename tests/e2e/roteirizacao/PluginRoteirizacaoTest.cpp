@@ -441,6 +441,7 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha :
          {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 5 rows\n",
+          "  Empresa | Razão Social\n", "  1       | Vorda Alimentos Ltda\n", "  (5 rows)\n",
           "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
     for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"})

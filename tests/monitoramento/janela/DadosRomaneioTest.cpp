@@ -168,5 +168,81 @@ TEST_F(DadosRomaneio, RavexMonitoringOpensTheInvoicedTripItsDeliveriesAndInvoice
     EXPECT_FALSE(j.Q_ViagemFaturada->Active());
 }
 
+// The checks before a per-load action, by layout, load status and action: the refusal's red
+// line and report fields, or none.
+TEST_F(DadosRomaneio, TheChecksRefuseEachActionAsTheLayoutAndTheLoadsStatusSay)
+{
+    struct Caso {
+        const char* layout;
+        int status;
+        const char* acao;
+        const char* ajuste;  // SQL applied before the check
+        const char* linha;   // the red line, or none when the check passes
+        const char* recurso;
+        const char* identificador;
+    };
+    const char* semApi =
+        "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros "
+        "Comerciais, aba Sistema Monitoramento";
+    const Caso casos[] = {
+        {"P", 2, "Envia", "", "Viagem em Liberação, utilize a opção Resolve", "Validação Romaneio Pathfind", "70"},
+        {"T", 2, "Envia", "", "Atenção Viagem Enviada!", "Validação Romaneio Trafegus", "70"},
+        {"P", 1, "Cancela", "", "Atenção viagem não liberada!", "Validação Romaneio ", "Viagem não liberada"},
+        {"P", 3, "Resolve", "", "Viagem Liberada", "Validação Romaneio Pathfind", "70"},
+        {"T", 1, "Envia", "", "Atenção Viagem Agendada, utilize a opção resolve!", "Validação Romaneio Trafegus", "70"},
+        {"T", 3, "Cancela", "", "Atenção, Viagem Cancelada", "Validação Romaneio Trafegus", "70"},
+        {"T", 0, "Resolve", "", "Atenção, viagem não enviada, utilize o botão Envia", "Validação Romaneio Trafegus",
+         "70"},
+        {"A", 0, "Resolve", "", "Atenção, viagem não enviada, utilize o botão Envia", "", "70"},
+        {"A", 3, "Envia", "", nullptr, "", "70"},  // only the report fields
+        {"P", 1, "Envia", "", nullptr, "", ""},
+        {"X", 2, "Envia", "", nullptr, "", ""},
+        {"T", 0, "Envia", "", nullptr, "", ""},
+        {"P", 1, "Envia", "UPDATE \"VORDA_VEN.PARAMETROS\" SET ID_API_CARGA_PATHFIND = NULL", semApi, "Parametrização",
+         "API não encontrada"},
+        {"X", 0, "Envia", "UPDATE \"VORDA_VEN.PARAMETROS\" SET ID_API_RAVEX = NULL", semApi, "Parametrização",
+         "API não encontrada"},
+        {"T", 0, "Envia", "UPDATE \"VORDA_VEN.PARAMETROS\" SET CODIGO_PGR_PADRAO = NULL",
+         "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+         "Parâmetros Comerciais, aba Sistema Monitoramento",
+         "Parametrização", "Código PGR Padrão não encontrada"},
+        {"P", 1, "Envia", "UPDATE \"VORDA_VEN.PEDIDO\" SET ROTA_MONITORAMENTO_ID = NULL WHERE SEQUENCIAL_PEDIDO = 7002",
+         "Atenção, pedido 7002 não possui id de monitoramento informado ", "Validação Romaneio",
+         "Pedido sem id de monitoramento"},
+        {"P", 1, "Envia", "UPDATE \"VORDA_VEN.PEDIDO\" SET ROTA_MONITORAMENTO_POI = NULL",
+         "Atenção, pedido 70 não possui poi de monitoramento informado ", "Validação Romaneio",
+         "Pedido sem poi de monitoramento"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.status) + " " + c.acao + " " + c.ajuste);
+        w.lib.host.Exec(
+            "UPDATE \"VORDA_VEN.PARAMETROS\" SET ID_API_CARGA_PATHFIND = 1, ID_API_RAVEX = 1, CODIGO_PGR_PADRAO = "
+            "'PGR-9';"
+            "UPDATE \"VORDA_VEN.PEDIDO\" SET ROTA_MONITORAMENTO_ID = 'RT', ROTA_MONITORAMENTO_POI = 'POI';"
+            "UPDATE \"VORDA_VEN.ROMANEIO\" SET STATUS_MONITORAMENTO = " +
+            std::to_string(c.status));
+        if (*c.ajuste) w.lib.host.Exec(c.ajuste);
+        MostraCarga(c.layout);
+        j.memoRetorno->SetText("");
+        j.vRecurso.clear();
+        j.vIdentificador.clear();
+        j.vStatusCode = 0;
+        j.vErro = false;
+        j.actionButton = c.acao;
+        EXPECT_EQ(j.ValidaParametrizacao(j.vIdApi, c.layout), c.linha == nullptr);
+        const auto linhas = w.Linhas();
+        if (c.linha) {
+            ASSERT_EQ(linhas.size(), 1u);
+            EXPECT_EQ(linhas[0], (LinhaDoLog{c.linha, ui::colors::Red, true}));
+            EXPECT_TRUE(j.vErro);
+        } else {
+            EXPECT_TRUE(linhas.empty());
+        }
+        EXPECT_EQ(j.vRecurso, c.recurso);
+        EXPECT_EQ(j.vIdentificador, c.identificador);
+        EXPECT_EQ(j.vStatusCode, *c.identificador ? 999 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace vorda::test

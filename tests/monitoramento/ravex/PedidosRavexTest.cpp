@@ -239,12 +239,25 @@ TEST(PedidosRavexRecusas, ABrokenReplyIsAFailureOfTheCallWhateverItsForm)
 
 TEST_F(PedidosRavex, ATimeOutIsAFailureOfTheCall)
 {
-    ravex.Responde("enviarPedido", 200, R"({"success":true,"data":"PED-1"})", 3000);
-    w.janela->tempoLimite = std::chrono::milliseconds(300);
+    // The limit holds for the sign-in too: room enough for it on a loaded machine.
+    ravex.Responde("enviarPedido", 200, R"({"success":true,"data":"PED-1"})", 8000);
+    w.janela->tempoLimite = std::chrono::milliseconds(2000);
     Envia();
     EXPECT_EQ(ravex.Recursos().back(), "enviarPedido");
     EXPECT_EQ(w.janela->vStatusCode, 0);
     EXPECT_EQ(w.Textos().back().rfind("Atenção! Falha no Envio do Pedido - ", 0), 0u);
+    EXPECT_TRUE(Marca(5001).empty());
+}
+
+// The city look-up does not report a failed request itself: the handler does, with the status.
+TEST_F(PedidosRavex, AServerErrorAtTheCityLookUpGoesToTheHandler)
+{
+    ravex.Responde("obterCidade", 500, R"({"message":"indisponível"})");
+    Envia();
+    EXPECT_EQ(ravex.Recursos().back(), "obterCidade");
+    EXPECT_EQ(w.Linhas().back().cor, ui::colors::Black);
+    EXPECT_EQ(w.Textos().back().rfind("HTTP status 500", 0), 0u) << w.Textos().back();
+    EXPECT_EQ(w.Logs().back(), "obterCidade|INCLUSÃO|0|Integração Pendente (Servidor)|1");
     EXPECT_TRUE(Marca(5001).empty());
 }
 

@@ -103,6 +103,56 @@ TEST_F(VeiculosRavex, AFailedVehicleDoesNotStopTheNextOfTheRun)
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE CODIGO_EQUIPAMENTO = 9"), "VE-1");
 }
 
+// A failure at each vehicle call: the call's red line, then the handler's text by the status, its
+// log row, and nothing stored past the call.
+TEST_F(VeiculosRavex, AFailureAtEachCallEndsTheVehicleWithTheHandlersTextAndRow)
+{
+    struct Caso {
+        const char* recurso;
+        int status;
+        const char* falha;  // the call's red line, before the reply
+        const char* texto;  // the handler's red line
+        const char* log;
+        const char* tipo;     // the type's Ravex id afterwards
+        const char* veiculo;  // the vehicle's
+    };
+    const Caso casos[] = {
+        {"enviarTipoVeiculo", 400, "Atenção! Falha no Envio do Tipo Veículo - ",
+         "Falha de Comunicação, verifique a URL no Cadastro de API",
+         "enviarTipoVeiculo|Envio de Tipo Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1", "-", "-"},
+        {"localizarTransportadora", 500, "Atenção! Falha na Consulta da Transportadora - ", "",
+         "localizarTransportadora|Consulta de Transportadora Pendente INCLUSÃO|0|Integração Pendente (Servidor)|1",
+         "TV-1", "-"},
+        {"enviarVeiculo", 403, "Atenção! Falha no Envio do Veículo - ",
+         "Falha de Comunicação, verifique as regras de Acesso a Internet",
+         "enviarVeiculo|Envio de Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1", "TV-1", "-"},
+        {"enviarVeiculo", 401, "Atenção! Falha no Envio do Veículo - ",
+         "Acesso não Autorizado, verifique as Credenciais no Cadastro de API",
+         "enviarVeiculo|Envio de Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1", "TV-1", "-"},
+    };
+    const std::string resposta = R"({"success":false,"message":"recusado"})";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.recurso) + " " + std::to_string(c.status));
+        w.lib.host.Exec(
+            "UPDATE \"VORDA_FRO.TIPO_FROTA\" SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 1;"
+            "UPDATE \"VORDA_FRO.EQUIPAMENTO\" SET ID_INTEGRACAO_RAVEX = NULL; DELETE FROM "
+            "\"VORDA_MAT.INTEGRACAO_LOG\"");
+        w.janela->memoRetorno->SetText("");
+        ravex.RespondeUmaVez(c.recurso, c.status, resposta);
+        Envia(8);
+        const auto linhas = w.Linhas();
+        const std::string falha = std::string(c.falha) + resposta + ", verifique no console de integração";
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), LinhaDoLog{falha, ui::colors::Red, true}), linhas.end());
+        EXPECT_EQ(w.janela->vJsonRetorno, c.texto);
+        EXPECT_EQ(w.Logs().back(), c.log);
+        EXPECT_EQ(Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.TIPO_FROTA\" WHERE CODIGO_TIPO = 1"),
+                  c.tipo);
+        EXPECT_EQ(Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE "
+                        "CODIGO_EQUIPAMENTO = 8"),
+                  c.veiculo);
+    }
+}
+
 class CancelamentoRavex : public ::testing::Test {
 protected:
     CancelamentoRavex()
@@ -136,6 +186,25 @@ TEST_F(CancelamentoRavex, TheRouteAndThenItsOrdersAreCancelledLoggedOrderFirst)
     EXPECT_EQ(logs[2], "cancelarRota|R-CANC INCLUSÃO||Integração Concluida|0");
     const auto textos = w.Textos();
     EXPECT_EQ(std::count(textos.begin(), textos.end(), "Roteirização Cancelada com sucesso..."), 1);
+}
+
+// The route stays cancelled at Ravex when its orders are refused; only the handler's row is written.
+TEST_F(CancelamentoRavex, ARefusalOfTheOrdersEndsTheCancellationAfterTheRoute)
+{
+    w.janela->vSequencialRomaneio = 40;
+    ravex.Responde("cancelarPedido", 400, R"({"success":false})");
+    Cancela();
+    EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "cancelarRota", "cancelarPedido"}));
+    const auto textos = w.Textos();
+    ASSERT_GE(textos.size(), 2u);
+    EXPECT_EQ(
+        textos[textos.size() - 2],
+        "Atenção! Falha no Cancelamento da Roteirização - {\"success\":false}, verifique no console de integração");
+    EXPECT_EQ(textos.back(), "Operation aborted");
+    const Linhas logs = w.Logs();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[1],
+              "cancelarPedido|Cancelamento da Roteirização Pendente INCLUSÃO|40|Integração Pendente (Cliente)|1");
 }
 
 TEST_F(CancelamentoRavex, AServerErrorAtTheRouteAsksNothingOfTheOrders)
