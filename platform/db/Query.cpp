@@ -174,8 +174,56 @@ Query::Query(Session& session, std::string databaseName) : session_(&session), d
 
 Query::~Query()
 {
+    ParkStatements();
     statements_.clear();
     if (database_) database_->RemoveQuery(this);
+}
+
+struct Query::Parked : ParkedStatements {
+    std::vector<PreparedStatement> statements;
+    std::map<std::string, std::pair<FieldType, int>> declaredTypes;
+};
+
+void Query::ParkStatements()
+{
+    if (statements_.empty() || !database_ || preparedOn_ != database_->Handle()) return;
+    auto parked = std::make_unique<Parked>();
+    for (PreparedStatement& p : statements_) {
+        sqlite3_reset(p.statement.Get());
+        sqlite3_clear_bindings(p.statement.Get());
+    }
+    parked->statements = std::move(statements_);
+    parked->declaredTypes = declaredTypes_;
+    database_->Park(SQL.Text(), std::move(parked));
+}
+
+// The statements another query of the same text let go of on this connection, with their
+// descriptions unless they were described with other declared types.
+bool Query::TakeParkedStatements(sqlite3* db)
+{
+    std::unique_ptr<ParkedStatements> taken = database_->TakeParked(SQL.Text());
+    if (!taken) return false;
+    auto& parked = static_cast<Parked&>(*taken);
+    if (parked.statements.empty() || sqlite3_db_handle(parked.statements.front().statement.Get()) != db) return false;
+    statements_ = std::move(parked.statements);
+    for (PreparedStatement& p : statements_) {
+        BindByName(p);
+        if (parked.declaredTypes != declaredTypes_) p.describedAtPreparation = -1;
+    }
+    return true;
+}
+
+void Query::BindByName(PreparedStatement& prepared)
+{
+    prepared.binds.clear();
+    sqlite3_stmt* stmt = prepared.statement.Get();
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        if (!name) throw DbError("The statement has an unnamed parameter: " + std::string(sqlite3_sql(stmt)));
+        const Param& param = Params.ParamByName(name + 1);
+        prepared.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
+    }
 }
 
 void Query::SetDatabase(Database* database)
@@ -237,19 +285,15 @@ void Query::Prepare()
     const Translation& translation = TranslateOracle(SQL.Text());
     if (translation.statements.empty() && translation.commits.empty())
         throw DbError("Query " + Name + " has no statement");
-    std::vector<PreparedStatement> prepared;
-    for (const std::string& text : translation.statements) {
-        PreparedStatement p{Statement(db, text)};
-        const int count = sqlite3_bind_parameter_count(p.statement.Get());
-        for (int i = 1; i <= count; ++i) {
-            const char* name = sqlite3_bind_parameter_name(p.statement.Get(), i);
-            if (!name) throw DbError("The statement has an unnamed parameter: " + text);
-            const Param& param = Params.ParamByName(name + 1);
-            p.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
+    if (!TakeParkedStatements(db)) {
+        std::vector<PreparedStatement> prepared;
+        for (const std::string& text : translation.statements) {
+            PreparedStatement p{Statement(db, text)};
+            BindByName(p);
+            prepared.push_back(std::move(p));
         }
-        prepared.push_back(std::move(p));
+        statements_ = std::move(prepared);
     }
-    statements_ = std::move(prepared);
     returnsRows_ = translation.returnsRows;
     commits_ = translation.commits;
     // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vorda::db {
 namespace {
 
@@ -178,6 +180,36 @@ TEST_F(QueryTest, AReopenedQuerySeesWhatChangedItsColumns)
     EXPECT_EQ(q.FieldByName("REGIAO").DataType(), FieldType::String);
     EXPECT_EQ(q.FieldByName("REGIAO").Size(), 5);
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+}
+
+// A query of a text that an earlier query let go of takes over its prepared statement: it still
+// binds its own values, types its columns by its own declared types and sees the current schema.
+TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
+{
+    const auto open = [&](bool declared) {
+        auto q = std::make_unique<Query>(&db);
+        SetSql(*q, {"SELECT * FROM CLIENTE WHERE CODIGO = :C"});
+        if (declared) q->DeclareFieldType("SITUACAO", FieldType::String, 3);
+        q->ParamByName("C").SetAsInteger(declared ? 2 : 1);
+        q->Open();
+        return q;
+    };
+    EXPECT_EQ(open(true)->FieldByName("SITUACAO").DataType(), FieldType::String);
+    auto plain = open(false);
+    EXPECT_EQ(plain->FieldByName("SITUACAO").DataType(), FieldType::SmallInt);
+    EXPECT_EQ(plain->FieldByName("NOME").AsString(), "Ana");
+    plain.reset();
+
+    Exec("ALTER TABLE CLIENTE ADD COLUMN REGIAO VARCHAR2(5)");
+    auto again = open(true);
+    EXPECT_EQ(again->FieldCount(), 7u);
+    EXPECT_EQ(again->FieldByName("SITUACAO").DataType(), FieldType::String);
+    EXPECT_EQ(again->FieldByName("NOME").AsString(), "bruno");
+    again.reset();
+    // A closed connection keeps nothing of them.
+    db.Close();
+    db.Open();
+    EXPECT_EQ(open(false)->FieldByName("REGIAO").Size(), 5);
 }
 
 TEST_F(QueryTest, UnquotedNamesComeBackInCapitalsQuotedOnesAsWritten)
