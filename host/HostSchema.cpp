@@ -107,24 +107,26 @@ void DropConversionTriggers(sqlite3* db)
 
 constexpr std::string_view kSessionTableSuffix = "#SESSOES";
 
-// The index, the view and its two triggers that make the table NAME#SESSOES the session-private
-// table NAME; made where they do not exist yet.
-std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns)
+// The index, the view and its three triggers that make the table NAME#SESSOES the session-private
+// table NAME, which a session reads and writes as it would a temporary table of its own; made where
+// they do not exist yet.
+std::string SessionViewSql(const std::string& table, const std::vector<std::string>& columns, bool indexed)
 {
     const std::string name = table.substr(0, table.size() - kSessionTableSuffix.size());
     const std::string quotedTable = db::QuoteIdentifier(table);
     const std::string view = db::QuoteIdentifier(name);
-    std::string list, values, same;
+    std::string list, values, same, set;
     for (const auto& column : columns) {
         const std::string quoted = db::QuoteIdentifier(column);
         list += (list.empty() ? "" : ", ") + quoted;
         values += ", NEW." + quoted;
         same += " AND " + quoted + " IS OLD." + quoted;
+        set += (set.empty() ? "" : ", ") + quoted + " = NEW." + quoted;
     }
-    return "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(name + "#SESSAO") + " ON " + quotedTable +
-           " (SESSAO);\n"
-           "CREATE VIEW IF NOT EXISTS " +
-           view + " AS SELECT " + list + " FROM " + quotedTable +
+    const std::string index = indexed ? ""
+                                      : "CREATE INDEX IF NOT EXISTS " + db::QuoteIdentifier(name + "#SESSAO") + " ON " +
+                                            quotedTable + " (SESSAO);\n";
+    return index + "CREATE VIEW IF NOT EXISTS " + view + " AS SELECT " + list + " FROM " + quotedTable +
            " WHERE SESSAO = vorda_session_id();\n"
            "CREATE TRIGGER IF NOT EXISTS " +
            db::QuoteIdentifier(name + "$INSERT") + " INSTEAD OF INSERT ON " + view +
@@ -132,8 +134,22 @@ std::string SessionViewSql(const std::string& table, const std::vector<std::stri
            values +
            "); END;\n"
            "CREATE TRIGGER IF NOT EXISTS " +
+           db::QuoteIdentifier(name + "$UPDATE") + " INSTEAD OF UPDATE ON " + view + " FOR EACH ROW BEGIN UPDATE " +
+           quotedTable + " SET " + set + " WHERE SESSAO = vorda_session_id()" + same +
+           "; END;\n"
+           "CREATE TRIGGER IF NOT EXISTS " +
            db::QuoteIdentifier(name + "$DELETE") + " INSTEAD OF DELETE ON " + view +
            " FOR EACH ROW BEGIN DELETE FROM " + quotedTable + " WHERE SESSAO = vorda_session_id()" + same + "; END;";
+}
+
+// Whether an index of the table already leads with the session (a table's own, wider index).
+bool IndexedBySession(sqlite3* db, const std::string& table)
+{
+    db::Statement query(db,
+                        "SELECT 1 FROM pragma_index_list(?1) AS list, pragma_index_info(list.name) AS info "
+                        "WHERE info.seqno = 0 AND info.name = 'SESSAO'");
+    query.Bind(1, table);
+    return query.Step();
 }
 
 std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string& table)
@@ -153,7 +169,7 @@ void CreateSessionViews(sqlite3* db)
     db::Savepoint savepoint(db);
     for (const auto& table : Tables(db))
         if (table.ends_with(kSessionTableSuffix)) {
-            db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table)));
+            db::Execute(db, SessionViewSql(table, ColumnsBesideTheSession(db, table), IndexedBySession(db, table)));
             RegisterSessionView(table);
         }
     savepoint.Release();

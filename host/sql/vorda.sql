@@ -14,8 +14,9 @@ CREATE TABLE IF NOT EXISTS "VORDA.VORDA_SESSION" (
 -- Selections handed from one step to the next, grouped by key. The selection is the session's
 -- own, as the server keeps a session-private table: each row carries the id of the session that
 -- wrote it (vorda_session_id(), hidden from readers), and the table of the name that statements
--- use is a view that shows, takes, changes and deletes only the rows of the session that asks.
--- So two users sending orders at the same time never read each other's keys.
+-- use is a view that shows, takes, changes and deletes only the rows of the session that asks
+-- (the host makes the view and its triggers for every NAME#SESSOES table). So two users sending
+-- orders at the same time never read each other's keys.
 CREATE TABLE IF NOT EXISTS "VORDA.CLAUSULA_IN#SESSOES" (
   SESSAO    NUMBER(19) NOT NULL,
   CHAVE     NUMBER(10) NOT NULL,
@@ -24,29 +25,6 @@ CREATE TABLE IF NOT EXISTS "VORDA.CLAUSULA_IN#SESSOES" (
   CARACTER  VARCHAR2(4000)
 );
 CREATE INDEX IF NOT EXISTS "VORDA.CLAUSULA_IN#CHAVE" ON "VORDA.CLAUSULA_IN#SESSOES" (SESSAO, CHAVE, NUMERO);
-CREATE VIEW IF NOT EXISTS "VORDA.CLAUSULA_IN" AS
-  SELECT CHAVE, NUMERO, DATA, CARACTER FROM "VORDA.CLAUSULA_IN#SESSOES" WHERE SESSAO = vorda_session_id();
-CREATE TRIGGER IF NOT EXISTS "VORDA.CLAUSULA_IN$INSERT"
-  INSTEAD OF INSERT ON "VORDA.CLAUSULA_IN" FOR EACH ROW
-BEGIN
-  INSERT INTO "VORDA.CLAUSULA_IN#SESSOES" (SESSAO, CHAVE, NUMERO, DATA, CARACTER)
-  VALUES (vorda_session_id(), NEW.CHAVE, NEW.NUMERO, NEW.DATA, NEW.CARACTER);
-END;
-CREATE TRIGGER IF NOT EXISTS "VORDA.CLAUSULA_IN$UPDATE"
-  INSTEAD OF UPDATE ON "VORDA.CLAUSULA_IN" FOR EACH ROW
-BEGIN
-  UPDATE "VORDA.CLAUSULA_IN#SESSOES"
-     SET CHAVE = NEW.CHAVE, NUMERO = NEW.NUMERO, DATA = NEW.DATA, CARACTER = NEW.CARACTER
-   WHERE SESSAO = vorda_session_id() AND CHAVE IS OLD.CHAVE AND NUMERO IS OLD.NUMERO AND DATA IS OLD.DATA
-     AND CARACTER IS OLD.CARACTER;
-END;
-CREATE TRIGGER IF NOT EXISTS "VORDA.CLAUSULA_IN$DELETE"
-  INSTEAD OF DELETE ON "VORDA.CLAUSULA_IN" FOR EACH ROW
-BEGIN
-  DELETE FROM "VORDA.CLAUSULA_IN#SESSOES"
-   WHERE SESSAO = vorda_session_id() AND CHAVE IS OLD.CHAVE AND NUMERO IS OLD.NUMERO AND DATA IS OLD.DATA
-     AND CARACTER IS OLD.CARACTER;
-END;
 
 -- The installation's configuration: one row, one column per setting.
 CREATE TABLE IF NOT EXISTS "VORDA.CONFIG_VORDA" (

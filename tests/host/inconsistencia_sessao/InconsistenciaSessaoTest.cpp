@@ -69,6 +69,16 @@ TEST_F(InconsistenciaPorSessao, EachSessionRecordsListsAndClearsOnlyItsOwnRows)
     EXPECT_EQ(primeiro.Text("SELECT COUNT(*) FROM \"VORDA_FIS.INCONSISTENCIA_CONTABILIZACAO#SESSOES\""), "2");
 }
 
+TEST_F(InconsistenciaPorSessao, AnUpdateChangesOnlyTheSessionsOwnRows)
+{
+    Pendente(um, "NF 1");
+    Pendente(*segundo, "NF 1");
+    um.Run("UPDATE VORDA_FIS.INCONSISTENCIA_PENDENTE SET DESCRICAO_ERRO = 'Revisada' WHERE CHAVE = 'NF 1'");
+    EXPECT_EQ(um.Value("SELECT DESCRICAO_ERRO FROM VORDA_FIS.INCONSISTENCIA_PENDENTE").AsString(), "Revisada");
+    EXPECT_EQ(segundo->Value("SELECT DESCRICAO_ERRO FROM VORDA_FIS.INCONSISTENCIA_PENDENTE").AsString(),
+              "Conta não informada");
+}
+
 TEST_F(InconsistenciaPorSessao, TheListReadsWithItsColumnTypesAndConvertsTextAsATableWould)
 {
     Pendente(um, "NF 1");
