@@ -1,6 +1,8 @@
 #include "frame_parametros/C_Global_FormXE.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "frame_parametros/Formularios.h"
 #include "frame_parametros/U_Global_Library.h"
@@ -41,13 +43,40 @@ void TCF_Global_FormXE::SetFlagField(db::DataSet& DataSet, std::initializer_list
     }
 }
 
+namespace {
+
+// Field names are found without regard to ASCII case.
+struct NomeSemCaixa {
+    std::size_t operator()(std::string_view nome) const
+    {
+        std::size_t hash = 14695981039346656037ull;
+        for (const char c : nome) {
+            const auto byte = static_cast<unsigned char>(c);
+            hash = (hash ^ (byte >= 'a' && byte <= 'z' ? byte - 32u : byte)) * 1099511628211ull;
+        }
+        return hash;
+    }
+    bool operator()(std::string_view a, std::string_view b) const { return text::EqualsIgnoringAsciiCase(a, b); }
+};
+
+}  // namespace
+
+// A wide row flags hundreds of its fields at once: one pass over the fields, each looked up
+// among the names, spares a search of the fields for every name.
 void TCF_Global_FormXE::SetFlagField(db::DataSet& DataSet, std::span<const std::string> Field, db::ProviderFlag Flags)
 {
-    for (const std::string& nome : Field) {
-        db::Field& campo = DataSet.FieldByName(nome);
+    const std::unordered_set<std::string_view, NomeSemCaixa, NomeSemCaixa> nomes(Field.begin(), Field.end());
+    std::size_t marcados = 0;
+    for (std::size_t i = 0; i < DataSet.FieldCount(); ++i) {
+        db::Field& campo = DataSet.Fields(i);
+        if (!nomes.contains(campo.FieldName())) continue;
         campo.Flags = Flags;
         campo.Required = false;
+        ++marcados;
     }
+    // A name the dataset lacks fails as FieldByName fails.
+    if (marcados < nomes.size())
+        for (const std::string& nome : Field) DataSet.FieldByName(nome);
 }
 
 void TCF_Global_FormXE::SetFlagKey(db::DataSet& DataSet, std::initializer_list<std::string_view> Keys)

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "host/HostError.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::host {
 
@@ -31,23 +31,11 @@ bool InHostScope(sqlite3* db)
     return found != scopes.end() && found->second > 0;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-           });
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 constexpr std::string_view kSessionRowsSuffix = "#SESSOES";
 
 bool IsSessionRowsTable(std::string_view name)
 {
-    return EndsWithNoCase(name, kSessionRowsSuffix);
+    return text::EndsWithIgnoringAsciiCase(name, kSessionRowsSuffix);
 }
 
 // The views NAME over the tables NAME#SESSOES, by their names in capitals; known once the host
@@ -63,34 +51,27 @@ SessionViews& KnownSessionViews()
     return views;
 }
 
-std::string UpperCopy(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
 bool IsSessionView(std::string_view name)
 {
     auto& views = KnownSessionViews();
     std::lock_guard lock(views.mutex);
-    return views.names.contains(UpperCopy(name));
+    return views.names.contains(text::AsciiUpper(name));
 }
 
 // The host's view of the table, or one of the host's triggers on that view or on the table
 // (named after them, "NAME$..." and "NAME#SESSOES$...": a session can make no trigger so named).
 bool IsHostsSessionPath(std::string_view table, std::string_view trigger)
 {
-    const std::string view = UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size()));
-    const std::string path = UpperCopy(trigger);
-    return path == view || path.starts_with(view + "$") || path.starts_with(UpperCopy(table) + "$");
+    const std::string view = text::AsciiUpper(table.substr(0, table.size() - kSessionRowsSuffix.size()));
+    const std::string path = text::AsciiUpper(trigger);
+    return path == view || path.starts_with(view + "$") || path.starts_with(text::AsciiUpper(table) + "$");
 }
 
 // A trigger's name that only the host's own triggers of the session-private tables bear.
 bool IsSessionTriggerName(std::string_view name)
 {
     const std::size_t dollar = name.rfind('$');
-    return UpperCopy(name).find(kSessionRowsSuffix) != std::string_view::npos ||
+    return text::AsciiUpper(name).find(kSessionRowsSuffix) != std::string_view::npos ||
            (dollar != std::string_view::npos && IsSessionView(name.substr(0, dollar)));
 }
 
@@ -131,9 +112,8 @@ constexpr std::array<std::string_view, 2> kRefusedFunctions = {"fts3_tokenizer",
 bool Listed(const auto& list, const char* name)
 {
     if (!name) return false;
-    return std::any_of(list.begin(), list.end(), [&](std::string_view entry) {
-        return entry.size() == std::string_view(name).size() && StartsWithNoCase(name, entry);
-    });
+    return std::any_of(list.begin(), list.end(),
+                       [&](std::string_view entry) { return text::EqualsIgnoringAsciiCase(name, entry); });
 }
 
 std::string_view Text(const char* text)
@@ -219,7 +199,7 @@ HostScope::~HostScope()
 
 bool IsHostInternalTable(std::string_view name)
 {
-    return StartsWithNoCase(name, "VORDA.HOST_");
+    return text::StartsWithIgnoringAsciiCase(name, "VORDA.HOST_");
 }
 
 void RegisterSessionView(std::string_view table)
@@ -227,7 +207,7 @@ void RegisterSessionView(std::string_view table)
     if (!IsSessionRowsTable(table)) return;
     auto& views = KnownSessionViews();
     std::lock_guard lock(views.mutex);
-    views.names.insert(UpperCopy(table.substr(0, table.size() - kSessionRowsSuffix.size())));
+    views.names.insert(text::AsciiUpper(table.substr(0, table.size() - kSessionRowsSuffix.size())));
 }
 
 void InstallHostAuthorizer(sqlite3* db)

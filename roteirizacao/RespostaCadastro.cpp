@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "platform/text/Utf8.h"
 
@@ -96,13 +95,6 @@ BlocoCadastro LeBloco(pugi::xml_node bloco)
     return b;
 }
 
-bool IgualSemCaixa(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 std::string LimpaExcecao(std::string_view resposta)
@@ -111,7 +103,7 @@ std::string LimpaExcecao(std::string_view resposta)
     std::string limpo;
     for (std::size_t i = 0; i < resposta.size();) {
         const auto palavra = std::find_if(std::begin(kPalavras), std::end(kPalavras), [&](std::string_view p) {
-            return IgualSemCaixa(resposta.substr(i, p.size()), p);
+            return vorda::text::StartsWithIgnoringAsciiCase(resposta.substr(i), p);
         });
         if (palavra != std::end(kPalavras)) {
             i += palavra->size();

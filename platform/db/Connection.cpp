@@ -54,6 +54,16 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
     return connection;
 }
 
+ConnectionLock::ConnectionLock(sqlite3* db) : mutex_(sqlite3_db_mutex(db))
+{
+    sqlite3_mutex_enter(mutex_);
+}
+
+ConnectionLock::~ConnectionLock()
+{
+    sqlite3_mutex_leave(mutex_);
+}
+
 Connection Connection::Attach(sqlite3* handle)
 {
     if (!handle) throw DbError("Invalid database handle");

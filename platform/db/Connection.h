@@ -8,6 +8,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_mutex;
 
 namespace vorda::db {
 
@@ -48,6 +49,20 @@ private:
     Connection(sqlite3* db, bool owned) : db_(db), owned_(owned) {}
     sqlite3* db_ = nullptr;
     bool owned_ = false;
+};
+
+// Holds the connection's own lock across a run of calls (a fetch of many rows, a batch of
+// writes): each call inside takes the lock again without waiting for it, and no other thread's
+// call on the same connection comes in between.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db);
+    ~ConnectionLock();
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* mutex_;
 };
 
 // A prepared SQLite statement, finalized by the destructor. Parameters are bound by their

@@ -10,15 +10,6 @@
 namespace vorda::db {
 namespace {
 
-// Field names are short: a plain loop beats a call to memcmp.
-bool SameBytes(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
@@ -88,18 +79,12 @@ Field& DataSet::Fields(std::size_t index) const
     return *fields_[index];
 }
 
-Field* DataSet::FindField(std::string_view name) const
+Field* DataSet::FindFieldAndRemember(std::string_view name) const
 {
     if (name.empty()) return nullptr;
-    // A cheap hash of the length and the letters at both ends picks the slot; the entry holds
-    // the name itself, so two names sharing a slot only cost a search.
-    const auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])); };
-    const std::uint64_t key = name.size() | at(0) << 8 | at(name.size() / 2) << 16 | at(name.size() - 1) << 24 |
-                              at(name.size() - 2 < name.size() ? name.size() - 2 : 0) << 32;
-    NameCacheEntry& entry = nameCache_[(key * 0x9E3779B97F4A7C15ull) >> 58];
-    if (SameBytes(entry.name, name) && entry.index < fields_.size()) return fields_[entry.index].get();
     Field* field = FindFieldUncached(name);
     if (field) {
+        NameCacheEntry& entry = nameCache_[NameSlot(name)];
         entry.name.assign(name);
         entry.index = field->index_;
     }
@@ -147,7 +132,7 @@ bool DataSet::RedefineSameColumns(const std::vector<ColumnDef>& columns)
 {
     if (columns.size() != dataColumns_) return false;
     for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!SameBytes(fields_[c]->FieldName(), columns[c].name)) return false;
+        if (!SameName(fields_[c]->FieldName(), columns[c].name)) return false;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         Field& field = *fields_[c];
         field.type_ = columns[c].type;
@@ -265,9 +250,9 @@ const std::vector<Variant>* DataSet::OriginalOf(std::size_t record) const
 
 // --- open and close -----------------------------------------------------------------------
 
-void DataSet::CheckActive() const
+void DataSet::ThrowInactive()
 {
-    if (!Active()) throw DbError("Cannot perform this operation on a closed dataset");
+    throw DbError("Cannot perform this operation on a closed dataset");
 }
 
 void DataSet::ResetStorage()
@@ -654,7 +639,10 @@ void DataSet::SetCachedUpdates(bool cached)
 
 bool DataSet::UpdatesPending() const
 {
-    return !PendingChanges().empty();
+    return std::any_of(changeLog_.begin(), changeLog_.end(), [&](std::size_t record) {
+        const RecordInfo& info = records_[record];
+        return !info.discarded && info.status != UpdateStatus::Unmodified;
+    });
 }
 
 UpdateStatus DataSet::GetUpdateStatus() const
@@ -664,9 +652,12 @@ UpdateStatus DataSet::GetUpdateStatus() const
     return cursor_ < 0 ? UpdateStatus::Unmodified : records_[CurrentRecord()].status;
 }
 
-std::vector<RecordChange> DataSet::PendingChanges() const
+// The changes in the order they were made, in `changes` (kept, to spare the allocation of a
+// large apply).
+void DataSet::GatherPendingChanges(std::vector<RecordChange>& changes) const
 {
-    std::vector<RecordChange> changes;
+    changes.clear();
+    changes.reserve(changeLog_.size());
     for (std::size_t record : changeLog_) {
         const RecordInfo& info = records_[record];
         if (info.discarded) continue;
@@ -687,7 +678,6 @@ std::vector<RecordChange> DataSet::PendingChanges() const
                 break;
         }
     }
-    return changes;
 }
 
 void DataSet::ApplyChanges(const std::vector<RecordChange>& /*changes*/) {}
@@ -696,8 +686,9 @@ void DataSet::ApplyUpdates()
 {
     CheckActive();
     CheckBrowseMode();
-    const std::vector<RecordChange> changes = PendingChanges();
-    if (!changes.empty()) ApplyChanges(changes);
+    GatherPendingChanges(pendingChanges_);
+    if (!pendingChanges_.empty()) ApplyChanges(pendingChanges_);
+    pendingChanges_.clear();
 }
 
 void DataSet::CommitUpdates()
@@ -914,9 +905,8 @@ void DataSet::SetState(DataSetState state)
     for (DataSource* source : std::vector<DataSource*>(sources_)) source->StateChanged(activeChanged);
 }
 
-void DataSet::NotifyDataChanged(Field* field)
+void DataSet::NotifySourcesOfData(Field* field)
 {
-    if (sources_.empty()) return;
     if (disableCount_ > 0) {
         changedWhileDisabled_ = true;
         return;

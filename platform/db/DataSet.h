@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,7 +74,16 @@ public:
         if (Field* field = FindField(name)) return *field;
         ThrowFieldNotFound(name);
     }
-    Field* FindField(std::string_view name) const;
+    // Readers look the same few names up on every row: a name found once is found again in its
+    // slot of the cache without a search.
+    Field* FindField(std::string_view name) const
+    {
+        if (!name.empty()) {
+            const NameCacheEntry& entry = nameCache_[NameSlot(name)];
+            if (SameName(entry.name, name) && entry.index < fields_.size()) return fields_[entry.index].get();
+        }
+        return FindFieldAndRemember(name);
+    }
     // A field kept only in the client (a user's mark on a row): editable, never written back,
     // null on every row fetched. Kept across Close and Open.
     Field& AddClientField(std::string name, FieldType type, int size = 0);
@@ -162,8 +172,10 @@ protected:
     // type, and the client and calculated fields); then rows are added with AddRow.
     void DefineColumns(const std::vector<ColumnDef>& columns);
     std::size_t DataColumnCount() const { return dataColumns_; }
-    // Room for one fetched record; the caller fills the first DataColumnCount() values.
+    // Room for one fetched record; the caller fills the first DataColumnCount() values, their
+    // text made in RowTexts().
     Variant* AddRow();
+    TextArena& RowTexts() { return cells_.Texts(); }
     // Fills a field's type after the rows are in (expression columns typed by their values).
     void SetFieldType(Field& field, FieldType type, int size);
     void ConvertColumn(std::size_t column, FieldType type);
@@ -178,7 +190,10 @@ protected:
     // Writes changes to the server, all or nothing; the base has no server and keeps them.
     virtual void ApplyChanges(const std::vector<RecordChange>& changes);
     virtual bool HasServer() const { return false; }
-    void CheckActive() const;
+    void CheckActive() const
+    {
+        if (!Active()) ThrowInactive();
+    }
 
 private:
     friend class Field;
@@ -186,17 +201,23 @@ private:
 
     // The values of the records, row after row, in chunks: a growing result never moves the
     // rows already fetched, and a reopened dataset fills the chunks of its last result again
-    // instead of asking the system for fresh memory.
+    // instead of asking the system for fresh memory. The text of fetched values lives in the
+    // store's arena, dropped with the rows.
     class CellStore {
     public:
         void Clear()
         {
             for (std::size_t row = 0; row < rows_; ++row) {
                 Variant* values = Row(row);
-                for (std::size_t i = 0; i < stride_; ++i) values[i] = Variant();
+                for (std::size_t i = 0; i < stride_; ++i) {
+                    values[i].~Variant();
+                    new (&values[i]) Variant();
+                }
             }
             rows_ = 0;
+            texts_.Clear();
         }
+        TextArena& Texts() { return texts_; }
         Variant* AddRow(std::size_t stride)
         {
             if (rows_ == 0 && stride != stride_) {
@@ -216,6 +237,7 @@ private:
     private:
         static constexpr std::size_t kChunkBytes = 256 * 1024;
         std::size_t Mask() const { return (std::size_t{1} << shift_) - 1; }
+        TextArena texts_;
         std::vector<std::unique_ptr<Variant[]>> chunks_;
         std::size_t stride_ = 0;
         std::size_t rows_ = 0;
@@ -228,9 +250,29 @@ private:
     };
     const std::vector<Variant>* OriginalOf(std::size_t record) const;
 
+    // A cheap hash of the length and a few letters picks the slot; the entry holds the name
+    // itself, so two names sharing a slot only cost a search.
+    static std::size_t NameSlot(std::string_view name)
+    {
+        const auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])); };
+        const std::size_t last = name.size() - 1;
+        const std::uint64_t key =
+            name.size() | at(0) << 8 | at(name.size() / 2) << 16 | at(last) << 24 | at(last > 0 ? last - 1 : 0) << 32;
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    // Field names are short: a plain loop beats a call to memcmp.
+    static bool SameName(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    Field* FindFieldAndRemember(std::string_view name) const;
     Field* FindFieldUncached(std::string_view name) const;
     bool RedefineSameColumns(const std::vector<ColumnDef>& columns);
     [[noreturn]] static void ThrowFieldNotFound(std::string_view name);
+    [[noreturn]] static void ThrowInactive();
     void ForgetFieldNames() const;
     // Points the fields at the current record: the one being edited, the one under the cursor
     // or none.
@@ -258,18 +300,21 @@ private:
     std::vector<std::size_t> KeyFieldIndexes(std::string_view names) const;
     bool Matches(const Variant* row, const std::vector<std::size_t>& fields, const std::vector<Variant>& values,
                  LocateOption options) const;
-    std::vector<RecordChange> PendingChanges() const;
+    void GatherPendingChanges(std::vector<RecordChange>& changes) const;
     void ResetStorage();
 
-    void NotifyDataChanged(Field* field);
+    void NotifyDataChanged(Field* field)
+    {
+        if (!sources_.empty()) NotifySourcesOfData(field);
+    }
+    void NotifySourcesOfData(Field* field);
     void NotifyUpdateData();
     void AddSource(DataSource* source);
     void RemoveSource(DataSource* source);
 
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
-    // The field found for each name as the caller spelt it: readers look the same few names
-    // up on every row.
+    // The field found for each name as the caller spelt it (see FindField).
     struct NameCacheEntry {
         std::string name;
         std::size_t index = 0;
@@ -282,6 +327,7 @@ private:
     std::vector<std::size_t> order_;  // natural order of the records, insertions in place
     std::vector<std::size_t> view_;   // the records shown: not deleted, filtered, sorted
     std::vector<std::size_t> changeLog_;
+    std::vector<RecordChange> pendingChanges_;                         // room for the changes of one ApplyUpdates
     std::unordered_map<std::size_t, std::vector<Variant>> originals_;  // fetched values of changed records
     int cursor_ = -1;
     bool bof_ = true;

@@ -76,7 +76,26 @@ void Database::CloseDatasets()
 
 void Database::ReleaseStatements()
 {
+    parked_.clear();
     for (Query* query : queries_) query->Unprepare();
+}
+
+void Database::Park(std::string text, std::unique_ptr<ParkedStatements> statements)
+{
+    if (parked_.size() >= kParkedLimit) parked_.pop_front();
+    parked_.emplace_back(std::move(text), std::move(statements));
+}
+
+std::unique_ptr<ParkedStatements> Database::TakeParked(std::string_view text)
+{
+    // The newest first: a form's queries are destroyed and created again in the same order.
+    for (auto it = parked_.rbegin(); it != parked_.rend(); ++it)
+        if (it->first == text) {
+            std::unique_ptr<ParkedStatements> statements = std::move(it->second);
+            parked_.erase(std::next(it).base());
+            return statements;
+        }
+    return nullptr;
 }
 
 void Database::AttachHandle(sqlite3* handle)

@@ -3,7 +3,9 @@
 #include "platform/db/FieldType.h"
 #include "platform/text/Strings.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,13 @@ namespace vorda::db {
 
 class Database;
 class Query;
+
+// What a query lets go of when it is destroyed: its prepared statements, kept by the database for
+// the next query of the same text on the same connection.
+class ParkedStatements {
+public:
+    virtual ~ParkedStatements() = default;
+};
 
 // The databases of one library, found by name without regard to case, as the queries of that
 // library name them ("Data_Base"). Each library keeps its own session.
@@ -84,12 +93,18 @@ private:
     void AddQuery(Query* query);
     void RemoveQuery(Query* query);
     void ReleaseStatements();
+    // A form created anew prepares and describes its statements once per connection, not once per
+    // creation: up to kParkedLimit texts are kept, the oldest dropped first.
+    void Park(std::string text, std::unique_ptr<ParkedStatements> statements);
+    std::unique_ptr<ParkedStatements> TakeParked(std::string_view text);
+    static constexpr std::size_t kParkedLimit = 64;
     void Logon(const std::string& user, const std::string& password);
 
     std::string name_;
     Session* session_ = nullptr;
     Connection connection_;
     std::vector<Query*> queries_;
+    std::deque<std::pair<std::string, std::unique_ptr<ParkedStatements>>> parked_;
 };
 
 }  // namespace vorda::db

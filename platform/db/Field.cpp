@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 
 #include <limits>
+#include <utility>
 
 namespace vorda::db {
 namespace {
@@ -57,6 +58,15 @@ Variant ConvertToFieldType(const Variant& value, FieldType type)
     return value;
 }
 
+Variant ConvertToFieldType(Variant&& value, FieldType type)
+{
+    if (value.IsNull()) return std::move(value);
+    const bool keptText =
+        value.IsText() && !value.Text().empty() &&
+        (type == FieldType::String || type == FieldType::Memo || type == FieldType::Blob || type == FieldType::Unknown);
+    return keptText ? std::move(value) : ConvertToFieldType(std::as_const(value), type);
+}
+
 Field::Field(DataSet& owner, std::string name, FieldType type, int size, FieldKind kind, std::size_t index)
     : owner_(&owner),
       activeRow_(&owner.activeRow_),
@@ -81,6 +91,12 @@ void Field::SetValue(const Variant& value)
     modified_ = true;
 }
 
+void Field::SetValue(Variant&& value)
+{
+    owner_->SetFieldValue(*this, Convert(std::move(value)));
+    modified_ = true;
+}
+
 void Field::SetAsString(std::string_view value)
 {
     SetValue(Variant::String(value));
@@ -93,8 +109,13 @@ Variant Field::OldValue() const
 
 Variant Field::Convert(const Variant& value) const
 {
+    return Convert(Variant(value));
+}
+
+Variant Field::Convert(Variant&& value) const
+{
     try {
-        return ConvertToFieldType(value, type_);
+        return ConvertToFieldType(std::move(value), type_);
     } catch (const DbError& e) {
         throw DbError(std::string(e.what()) + " for field '" + name_ + "'");
     }

@@ -90,6 +90,7 @@ public:
     // Writing needs the dataset in edit or insert mode; the value is converted to the field's
     // type (an empty text becomes null).
     void SetValue(const Variant& value);
+    void SetValue(Variant&& value);
     void SetAsString(std::string_view value);
     void SetAsInteger(std::int32_t value) { SetValue(Variant::Integer(value)); }
     void SetAsLargeInt(std::int64_t value) { SetValue(Variant::Int64(value)); }
@@ -107,6 +108,7 @@ public:
 
     // The value converted to this field's type and tag.
     Variant Convert(const Variant& value) const;
+    Variant Convert(Variant&& value) const;
 
 private:
     friend class DataSet;
@@ -126,5 +128,7 @@ private:
 
 // The value of a SQLite column read as a field of the given type would hold it.
 Variant ConvertToFieldType(const Variant& value, FieldType type);
+// The same, taking the value over when it is kept as it stands.
+Variant ConvertToFieldType(Variant&& value, FieldType type);
 
 }  // namespace vorda::db

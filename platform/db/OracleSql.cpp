@@ -119,11 +119,7 @@ std::pair<TokenKind, std::size_t> ScanToken(std::string_view sql, std::size_t po
 
 bool Token::IsWord(std::string_view word) const
 {
-    if (kind != TokenKind::Word || text.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(word[i])))
-            return false;
-    return true;
+    return kind == TokenKind::Word && text::EqualsIgnoringAsciiCase(text, word);
 }
 
 Tokens Tokenize(std::string_view sql)

@@ -79,7 +79,7 @@ Variant IntegerCell(std::int64_t v, FieldType type)
 
 // One column of the current result row as a value of the field's type. The protected value of
 // the column is read once: the sqlite3_value calls do not take the connection's mutex again.
-Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
+Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type, TextArena& texts)
 {
     sqlite3_value* value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
@@ -125,12 +125,12 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type)
         }
         case SQLITE_BLOB: {
             const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
-            return Variant::AnsiString(
+            return texts.AnsiString(
                 std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
         }
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return Variant::String(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+            return texts.String(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
         }
     }
 }
@@ -174,8 +174,56 @@ Query::Query(Session& session, std::string databaseName) : session_(&session), d
 
 Query::~Query()
 {
+    ParkStatements();
     statements_.clear();
     if (database_) database_->RemoveQuery(this);
+}
+
+struct Query::Parked : ParkedStatements {
+    std::vector<PreparedStatement> statements;
+    std::map<std::string, std::pair<FieldType, int>> declaredTypes;
+};
+
+void Query::ParkStatements()
+{
+    if (statements_.empty() || !database_ || preparedOn_ != database_->Handle()) return;
+    auto parked = std::make_unique<Parked>();
+    for (PreparedStatement& p : statements_) {
+        sqlite3_reset(p.statement.Get());
+        sqlite3_clear_bindings(p.statement.Get());
+    }
+    parked->statements = std::move(statements_);
+    parked->declaredTypes = declaredTypes_;
+    database_->Park(SQL.Text(), std::move(parked));
+}
+
+// The statements another query of the same text let go of on this connection, with their
+// descriptions unless they were described with other declared types.
+bool Query::TakeParkedStatements(sqlite3* db)
+{
+    std::unique_ptr<ParkedStatements> taken = database_->TakeParked(SQL.Text());
+    if (!taken) return false;
+    auto& parked = static_cast<Parked&>(*taken);
+    if (parked.statements.empty() || sqlite3_db_handle(parked.statements.front().statement.Get()) != db) return false;
+    statements_ = std::move(parked.statements);
+    for (PreparedStatement& p : statements_) {
+        BindByName(p);
+        if (parked.declaredTypes != declaredTypes_) p.describedAtPreparation = -1;
+    }
+    return true;
+}
+
+void Query::BindByName(PreparedStatement& prepared)
+{
+    prepared.binds.clear();
+    sqlite3_stmt* stmt = prepared.statement.Get();
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(stmt, i);
+        if (!name) throw DbError("The statement has an unnamed parameter: " + std::string(sqlite3_sql(stmt)));
+        const Param& param = Params.ParamByName(name + 1);
+        prepared.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
+    }
 }
 
 void Query::SetDatabase(Database* database)
@@ -237,19 +285,15 @@ void Query::Prepare()
     const Translation& translation = TranslateOracle(SQL.Text());
     if (translation.statements.empty() && translation.commits.empty())
         throw DbError("Query " + Name + " has no statement");
-    std::vector<PreparedStatement> prepared;
-    for (const std::string& text : translation.statements) {
-        PreparedStatement p{Statement(db, text)};
-        const int count = sqlite3_bind_parameter_count(p.statement.Get());
-        for (int i = 1; i <= count; ++i) {
-            const char* name = sqlite3_bind_parameter_name(p.statement.Get(), i);
-            if (!name) throw DbError("The statement has an unnamed parameter: " + text);
-            const Param& param = Params.ParamByName(name + 1);
-            p.binds.push_back(static_cast<std::size_t>(&param - &Params[0]));
+    if (!TakeParkedStatements(db)) {
+        std::vector<PreparedStatement> prepared;
+        for (const std::string& text : translation.statements) {
+            PreparedStatement p{Statement(db, text)};
+            BindByName(p);
+            prepared.push_back(std::move(p));
         }
-        prepared.push_back(std::move(p));
+        statements_ = std::move(prepared);
     }
-    statements_ = std::move(prepared);
     returnsRows_ = translation.returnsRows;
     commits_ = translation.commits;
     // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the
@@ -421,12 +465,14 @@ void Query::FetchRows(Statement& statement, bool row)
     const int count = static_cast<int>(DataColumnCount());
     std::vector<FieldType> types;
     for (int c = 0; c < count; ++c) types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
+    TextArena& texts = RowTexts();
+    const ConnectionLock lock(sqlite3_db_handle(stmt));
     for (; row; row = statement.Step()) {
         Variant* values = AddRow();
         // The new row's values are nulls: each is replaced by the column's value built in place.
         for (int c = 0; c < count; ++c) {
             values[c].~Variant();
-            new (&values[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)]));
+            new (&values[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)], texts));
         }
     }
 }
@@ -476,6 +522,9 @@ struct Query::WriteStatements {
     std::vector<const Field*> writable;
     std::optional<std::vector<const Field*>> keys;
     std::unordered_map<std::string, Statement> byShape;
+    // The shape of the change before, and its statement: a run of changes mostly has one.
+    std::string lastShape;
+    Statement* lastStatement = nullptr;
     // Room for one change's shape, fields and values, kept to spare the allocations.
     std::string shape;
     std::vector<const Field*> fields;
@@ -487,7 +536,10 @@ void Query::ApplyChanges(const std::vector<RecordChange>& changes)
     sqlite3* db = Db();
     Savepoint savepoint(db);
     WriteStatements statements(db);
-    for (const RecordChange& change : changes) ApplyChange(change, statements);
+    {
+        const ConnectionLock lock(db);
+        for (const RecordChange& change : changes) ApplyChange(change, statements);
+    }
     savepoint.Release();
 }
 
@@ -641,12 +693,17 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
         keys = &*statements.keys;
         for (const Field* key : *keys) values.push_back(&change.original[key->Index()]);
     }
-    auto found = statements.byShape.find(shape);
-    if (found == statements.byShape.end())
-        found = statements.byShape
+    if (!statements.lastStatement || shape != statements.lastShape) {
+        auto found = statements.byShape.find(shape);
+        if (found == statements.byShape.end())
+            found =
+                statements.byShape
                     .emplace(shape, Statement(statements.db, GeneratedSql(change.kind, statements.table, fields, keys)))
                     .first;
-    Statement& statement = found->second;
+        statements.lastShape = shape;
+        statements.lastStatement = &found->second;
+    }
+    Statement& statement = *statements.lastStatement;
     statement.Reset();
     for (std::size_t i = 0; i < values.size(); ++i) BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
     statement.Run();

@@ -81,6 +81,12 @@ private:
         bool typesMapped = false;          // whether the database's TypeMap typed them
     };
 
+    // The statements and the declared types they were described with, parked on the database.
+    struct Parked;
+    void ParkStatements();
+    bool TakeParkedStatements(sqlite3* db);
+    void BindByName(PreparedStatement& prepared);
+
     sqlite3* Db();
     Database& ResolveDatabase();
     void SqlChanged();

@@ -176,6 +176,43 @@ void Variant::FreeText(TextBlock* text)
     ::operator delete(text);
 }
 
+TextArena::~TextArena() = default;
+
+void TextArena::Clear()
+{
+    block_ = 0;
+    used_ = 0;
+    oversized_.clear();
+}
+
+void* TextArena::Allocate(std::size_t bytes)
+{
+    bytes = (bytes + alignof(Variant::TextBlock) - 1) & ~(alignof(Variant::TextBlock) - 1);
+    if (bytes > kBlockBytes / 4) {
+        oversized_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+        return oversized_.back().get();
+    }
+    if (block_ == blocks_.size() || used_ + bytes > kBlockBytes) {
+        if (block_ < blocks_.size()) ++block_;  // the block being filled is full
+        if (block_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
+        used_ = 0;
+    }
+    void* memory = blocks_[block_].get() + used_;
+    used_ += bytes;
+    return memory;
+}
+
+Variant TextArena::Make(VarType type, std::string_view text)
+{
+    void* memory = Allocate(sizeof(Variant::TextBlock) + text.size() + 1);
+    auto* block = new (memory) Variant::TextBlock{text.size()};
+    if (!text.empty()) std::memcpy(block->Chars(), text.data(), text.size());
+    block->Chars()[text.size()] = '\0';
+    Variant value(type, Variant::Value{.text = block});
+    value.borrowed_ = true;
+    return value;
+}
+
 Variant::Variant(const Variant& other) : type_(other.type_), value_(other.value_)
 {
     if (IsText()) value_.text = CopyText(other.Text());
@@ -330,15 +367,7 @@ int Variant::Compare(const Variant& other, bool caseInsensitive) const
         const int c = Text().compare(other.Text());
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
-    const std::string_view a = Text();
-    const std::string_view b = other.Text();
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const char x = lower(a[i]), y = lower(b[i]);
-        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    return text::CompareIgnoringAsciiCase(Text(), other.Text());
 }
 
 const char* VarTypeName(VarType type)

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorda::db {
 
@@ -24,19 +27,26 @@ enum class VarType : std::uint8_t {
     OleStr,
 };
 
+class TextArena;
+
 // A value of the host with its type tag. Text is held as UTF-8 whatever its tag. A value is
-// 16 bytes (datasets keep one per field of every row); text lives in one block of its own.
+// 16 bytes (datasets keep one per field of every row); text lives in one block of its own, or
+// in a TextArena that the value does not own (see there).
 class Variant {
 public:
     Variant() = default;
     Variant(const Variant& other);
-    Variant(Variant&& other) noexcept : type_(other.type_), value_(other.value_) { other.type_ = VarType::Null; }
+    Variant(Variant&& other) noexcept : type_(other.type_), borrowed_(other.borrowed_), value_(other.value_)
+    {
+        other.type_ = VarType::Null;
+    }
     Variant& operator=(const Variant& other);
     Variant& operator=(Variant&& other) noexcept
     {
         if (this != &other) {
             ReleaseText();
             type_ = other.type_;
+            borrowed_ = other.borrowed_;
             value_ = other.value_;
             other.type_ = VarType::Null;
         }
@@ -93,6 +103,7 @@ public:
     int Compare(const Variant& other, bool caseInsensitive = false) const;
 
 private:
+    friend class TextArena;
     struct TextBlock {
         std::size_t size;
         const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
@@ -112,14 +123,45 @@ private:
     static TextBlock* CopyText(std::string_view text);
     void ReleaseText()
     {
-        if (IsText()) FreeText(value_.text);
+        if (IsText() && !borrowed_) FreeText(value_.text);
         type_ = VarType::Null;
+        borrowed_ = false;
     }
     static void FreeText(TextBlock* text);
     static char DefaultDecimalSeparator();
 
     VarType type_ = VarType::Null;
+    bool borrowed_ = false;  // the text lives in a TextArena
     Value value_{.whole = 0};
+};
+
+// Room for the text of many values that go together (the rows of one result): a value made here
+// points at its text instead of owning a block of its own, so that filling and dropping a large
+// result costs no allocation per text. Its values must be gone, or overwritten, before the
+// arena is cleared or destroyed; a copy of one owns its text like any other value.
+class TextArena {
+public:
+    TextArena() = default;
+    TextArena(const TextArena&) = delete;
+    TextArena& operator=(const TextArena&) = delete;
+    TextArena(TextArena&&) noexcept = default;
+    TextArena& operator=(TextArena&&) noexcept = default;
+    ~TextArena();
+
+    Variant String(std::string_view text) { return Make(VarType::UnicodeString, text); }
+    Variant AnsiString(std::string_view text) { return Make(VarType::AnsiString, text); }
+    // Forgets every text, keeping the memory for the next fill.
+    void Clear();
+
+private:
+    Variant Make(VarType type, std::string_view text);
+    void* Allocate(std::size_t bytes);
+
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;     // of kBlockBytes, reused
+    std::vector<std::unique_ptr<std::byte[]>> oversized_;  // one text each, freed on Clear
+    std::size_t block_ = 0;                                // the block being filled
+    std::size_t used_ = 0;                                 // bytes taken in it
 };
 
 const char* VarTypeName(VarType type);

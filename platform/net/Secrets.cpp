@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <mutex>
 
 #include "platform/net/Url.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::net {
 namespace {
@@ -19,10 +19,8 @@ constexpr std::array kSecretParameterNames = {
 
 bool IsSecretParameter(std::string_view name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kSecretParameterNames.begin(), kSecretParameterNames.end(), lower) != kSecretParameterNames.end();
+    return std::any_of(kSecretParameterNames.begin(), kSecretParameterNames.end(),
+                       [&](std::string_view secret) { return text::EqualsIgnoringAsciiCase(name, secret); });
 }
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
@@ -80,10 +78,8 @@ constexpr std::array kSecretMemberNames = {
 
 bool IsSecretMember(std::string_view name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kSecretMemberNames.begin(), kSecretMemberNames.end(), lower) != kSecretMemberNames.end();
+    return std::any_of(kSecretMemberNames.begin(), kSecretMemberNames.end(),
+                       [&](std::string_view secret) { return text::EqualsIgnoringAsciiCase(name, secret); });
 }
 
 bool IsJsonBlank(char c)

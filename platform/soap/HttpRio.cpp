@@ -3,8 +3,8 @@
 #include "platform/net/Secrets.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/XmlCodec.h"
+#include "platform/text/Utf8.h"
 
-#include <cctype>
 #include <string_view>
 
 namespace vorda::soap {
@@ -17,11 +17,7 @@ bool Succeeded(int status)
 
 bool IsHttps(std::string_view url)
 {
-    constexpr std::string_view kScheme = "https://";
-    if (url.size() < kScheme.size()) return false;
-    for (std::size_t i = 0; i < kScheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-    return true;
+    return text::StartsWithIgnoringAsciiCase(url, "https://");
 }
 
 // A WSDL read over https names where the calls go: a plain http endpoint would send them, with

@@ -88,7 +88,11 @@ std::string AsciiLower(std::string_view text);
 // The one comparison of names without regard to case (identifiers, field, parameter, header and
 // component names): ASCII letters only, every other byte as it stands.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-// Whether the text begins with the prefix, compared the same way.
+// Whether the text begins or ends with the piece, compared the same way.
 bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
+// Order of two texts compared the same way, byte by byte after the ASCII capitals are lowered:
+// negative, zero or positive.
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace vorda::text

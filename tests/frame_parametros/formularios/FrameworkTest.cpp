@@ -416,6 +416,15 @@ TEST(FlagsDosCampos, SetFlagKeyAndSetFlagFieldGiveTheUpdateFlags)
     EXPECT_FALSE(tabela.FieldByName("NOME").Required);
     EXPECT_FALSE(tabela.FieldByName("EMPRESA").Required);
     EXPECT_THROW(TCF_Global_FormXE::SetFlagField(tabela, {"NAO_EXISTE"}, ProviderFlag::None), db::DbError);
+
+    // A list of names, as a wide row's description columns come: any case, each field once.
+    const std::vector<std::string> lista{"descricao", "Sequencia"};
+    TCF_Global_FormXE::SetFlagField(tabela, lista, ProviderFlag::InWhere);
+    EXPECT_EQ(tabela.FieldByName("DESCRICAO").Flags, ProviderFlag::InWhere);
+    EXPECT_EQ(tabela.FieldByName("SEQUENCIA").Flags, ProviderFlag::InWhere);
+    EXPECT_EQ(tabela.FieldByName("NOME").Flags, ProviderFlag::None);
+    const std::vector<std::string> comFalta{"NOME", "NAO_EXISTE"};
+    EXPECT_THROW(TCF_Global_FormXE::SetFlagField(tabela, comFalta, ProviderFlag::None), db::DbError);
 }
 
 }  // namespace

@@ -239,8 +239,9 @@ TEST(PedidosRavexRecusas, ABrokenReplyIsAFailureOfTheCallWhateverItsForm)
 
 TEST_F(PedidosRavex, ATimeOutIsAFailureOfTheCall)
 {
-    ravex.Responde("enviarPedido", 200, R"({"success":true,"data":"PED-1"})", 3000);
-    w.janela->tempoLimite = std::chrono::milliseconds(300);
+    // The limit holds for the sign-in too: room enough for it on a loaded machine.
+    ravex.Responde("enviarPedido", 200, R"({"success":true,"data":"PED-1"})", 8000);
+    w.janela->tempoLimite = std::chrono::milliseconds(2000);
     Envia();
     EXPECT_EQ(ravex.Recursos().back(), "enviarPedido");
     EXPECT_EQ(w.janela->vStatusCode, 0);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vorda::db {
 namespace {
 
@@ -178,6 +180,36 @@ TEST_F(QueryTest, AReopenedQuerySeesWhatChangedItsColumns)
     EXPECT_EQ(q.FieldByName("REGIAO").DataType(), FieldType::String);
     EXPECT_EQ(q.FieldByName("REGIAO").Size(), 5);
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+}
+
+// A query of a text that an earlier query let go of takes over its prepared statement: it still
+// binds its own values, types its columns by its own declared types and sees the current schema.
+TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
+{
+    const auto open = [&](bool declared) {
+        auto q = std::make_unique<Query>(&db);
+        SetSql(*q, {"SELECT * FROM CLIENTE WHERE CODIGO = :C"});
+        if (declared) q->DeclareFieldType("SITUACAO", FieldType::String, 3);
+        q->ParamByName("C").SetAsInteger(declared ? 2 : 1);
+        q->Open();
+        return q;
+    };
+    EXPECT_EQ(open(true)->FieldByName("SITUACAO").DataType(), FieldType::String);
+    auto plain = open(false);
+    EXPECT_EQ(plain->FieldByName("SITUACAO").DataType(), FieldType::SmallInt);
+    EXPECT_EQ(plain->FieldByName("NOME").AsString(), "Ana");
+    plain.reset();
+
+    Exec("ALTER TABLE CLIENTE ADD COLUMN REGIAO VARCHAR2(5)");
+    auto again = open(true);
+    EXPECT_EQ(again->FieldCount(), 7u);
+    EXPECT_EQ(again->FieldByName("SITUACAO").DataType(), FieldType::String);
+    EXPECT_EQ(again->FieldByName("NOME").AsString(), "bruno");
+    again.reset();
+    // A closed connection keeps nothing of them.
+    db.Close();
+    db.Open();
+    EXPECT_EQ(open(false)->FieldByName("REGIAO").Size(), 5);
 }
 
 TEST_F(QueryTest, UnquotedNamesComeBackInCapitalsQuotedOnesAsWritten)
@@ -416,6 +448,53 @@ TEST_F(QueryTest, RefreshFetchesAgainInPlaceWithoutOpenEvents)
     q.FieldByName("CODIGO").SetAsInteger(7);
     q.Post();
     EXPECT_THROW(q.Refresh(), DbError);  // would lose the cached change
+}
+
+// The text of the fetched rows is kept together and dropped with them: an edited or restored
+// row holds its own text, a copy a caller took stays whole once the query is closed, and a
+// reopened query fills the same room again.
+TEST_F(QueryTest, FetchedTextStaysWholeThroughEditsCancelsAndReopens)
+{
+    Exec("CREATE TABLE NOTA (ID NUMBER(9) PRIMARY KEY, TEXTO VARCHAR2(4000))");
+    Exec(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 5000) "
+        "INSERT INTO NOTA SELECT I, substr(replace(hex(zeroblob(60)), '00', 'ab'), 1, I % 97 + 1) || I FROM N");
+    const std::string longText(40000, 'x');
+    Exec("INSERT INTO NOTA VALUES (0, '" + longText + "')");
+    const auto stored = [&](int id) {
+        std::string abab;
+        while (abab.size() < 120) abab += "ab";
+        return id == 0 ? longText : abab.substr(0, static_cast<std::size_t>(id % 97 + 1)) + std::to_string(id);
+    };
+    Query q(&db);
+    SetSql(q, {"SELECT ID, TEXTO FROM NOTA ORDER BY ID"});
+    q.SetCachedUpdates(true);
+    const auto expectRows = [&](int edited, const std::string& text) {
+        int rows = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++rows) {
+            const int id = q.FieldByName("ID").AsInteger();
+            ASSERT_EQ(q.FieldByName("TEXTO").AsString(), id == edited ? text : stored(id)) << "row " << id;
+        }
+        EXPECT_EQ(rows, 5001);
+    };
+
+    q.Open();
+    const Variant copied = q.FieldByName("TEXTO").Value();
+    q.Next();
+    q.Edit();
+    q.FieldByName("TEXTO").SetAsString("editado");
+    q.Post();
+    q.CancelUpdates();
+    q.SetRecNo(3);
+    q.Edit();
+    q.FieldByName("TEXTO").SetAsString("mantido");
+    q.Post();
+    expectRows(2, "mantido");
+    q.Close();
+    EXPECT_EQ(copied.Text(), longText);
+
+    q.Open();
+    expectRows(-1, "");
 }
 
 TEST_F(QueryTest, LikeIsCaseSensitive)

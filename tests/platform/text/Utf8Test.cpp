@@ -95,6 +95,31 @@ TEST(Utf8, ComparesNamesIgnoringTheCaseOfAsciiLettersOnly)
     EXPECT_FALSE(StartsWithIgnoringAsciiCase("OL", "OLD_"));
     EXPECT_FALSE(StartsWithIgnoringAsciiCase("ção", "ÇÃ"));
     EXPECT_FALSE(StartsWithIgnoringAsciiCase("NEW", "OLD"));
+    EXPECT_TRUE(EndsWithIgnoringAsciiCase("pedido#sessoes", "#SESSOES"));
+    EXPECT_FALSE(EndsWithIgnoringAsciiCase("SESSOES", "#SESSOES"));
+    EXPECT_FALSE(EndsWithIgnoringAsciiCase("PEDIDO#SESSÕES", "#SESSOES"));
+}
+
+// The order without regard to case: the letters lowered, then byte by byte, a prefix first.
+TEST(Utf8, OrdersTextIgnoringTheCaseOfAsciiLetters)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"Padaria", "PADARIA", 0},
+        {"abc", "ABD", -1},
+        {"ab", "AB_", -1},
+        {"_", "A", -1},  // '_' > 'A' but < 'a'
+        {"é", "z", 1},
+        {"", "", 0},
+        {"b", "", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareIgnoringAsciiCase(c.a, c.b), c.order) << c.a << " / " << c.b;
+        EXPECT_EQ(CompareIgnoringAsciiCase(c.b, c.a), -c.order) << c.b << " / " << c.a;
+    }
 }
 
 }  // namespace
