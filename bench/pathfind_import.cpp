@@ -1,12 +1,18 @@
 // The PathFind route import of a return file of N routes of 10 orders each, from a generated host
-// database: the import form's run (its reader, order checks, loads, accepted orders, order links
-// and resequencing, in one transaction) against raw prepared inserts of the same rows (the return,
-// the loads, the accepted orders and the order links) in one transaction on the raw SQLite API, in
-// the same run, each on a fresh database. Prints both times, their ratio and the time per order,
-// for 1,000 and 10,000 routes (or the counts given as arguments), to show how the run grows.
+// database: the import form's run (its reader, order checks, loads, accepted orders, order links,
+// stored file and resequencing, in one transaction) against raw prepared statements on the raw
+// SQLite API, in one transaction, that write the same rows, each side on a fresh database in the
+// same run. The raw side is timed twice: writing the rows the run keeps (the return with its file,
+// the loads, the accepted orders, the orders' links and loading orders), and writing also what the
+// run writes on its way (the ids drawn from the host's sequences, the selection rows of the loads
+// and of each route's orders). The kept rows of both sides are compared. Prints the times, the
+// ratios, the time per order and whether the import stays within 2x of the raw writing of every
+// row it writes, for 1,000 and 10,000 routes (or the counts given as arguments), to show how the
+// run grows.
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
+#include "host/HostAuthorizer.h"
 #include "host/HostDatabase.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
@@ -21,6 +27,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,46 +101,106 @@ struct Prepared {
     Prepared& operator=(const Prepared&) = delete;
     void Run()
     {
-        if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error("raw insert failed");
+        if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error("raw statement failed");
         sqlite3_reset(stmt);
+    }
+    sqlite3_int64 Value()
+    {
+        if (sqlite3_step(stmt) != SQLITE_ROW) throw std::runtime_error("raw statement gave no row");
+        const sqlite3_int64 value = sqlite3_column_int64(stmt, 0);
+        Run();
+        return value;
     }
     sqlite3_stmt* stmt = nullptr;
 };
 
-// The same rows as the import writes, written by raw prepared statements in one transaction.
-void RawInserts(sqlite3* db, int rotas)
+// The ids the import draws from the host's sequences, drawn the same way.
+class Sequencia {
+public:
+    Sequencia(sqlite3* db, const char* nome)
+        : scope_(db),
+          next_(db,
+                "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
+                "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY")
+    {
+        sqlite3_bind_text(next_.stmt, 1, nome, -1, SQLITE_STATIC);
+    }
+    int Proximo() { return static_cast<int>(next_.Value()); }
+
+private:
+    vorda::host::HostScope scope_;  // the sequences are the host's own table
+    Prepared next_;
+};
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// The same rows as the import writes, written by raw prepared statements in one transaction (the
+// session has not logged on: the import writes no user);
+// `tudo` adds what the import writes on its way: the ids drawn from the sequences, the selection
+// rows of the loads and, per route, of its orders.
+void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
 {
     Exec(db, "BEGIN");
-    Exec(db,
-         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
-         "NOME_ARQUIVO, SITUACAO) VALUES (1, 1, 46371.5, 'RETORNO.txt', 'F')");
+    std::optional<Sequencia> sqRetorno, sqRomaneio, sqPedido;
+    if (tudo) {
+        sqRetorno.emplace(db, "VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR");
+        sqRomaneio.emplace(db, "VORDA_VEN.SQ_ROMANEIO");
+        sqPedido.emplace(db, "VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO");
+    }
+    Prepared retornoRow(
+        db,
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
+        "DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (?1, 1, 46371.5, 'RETORNO.txt', 'F', ?2)");
+    sqlite3_bind_int(retornoRow.stmt, 1, tudo ? sqRetorno->Proximo() : 1);
+    sqlite3_bind_text(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);
+    retornoRow.Run();
     Prepared carga(
         db,
         "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, LIBERADO, TIPO_TRANSPORTE, "
         "LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, "
         "KM_TOTAL_VIAGEM_ROTEIRIZACAO, VALOR_PEDAGIO, USUARIO_VISTO, CODIGO_VEICULO, ID_RETORNO_ROTEIRIZADOR) "
-        "VALUES (?1, 1, 1, 'PR', 'L', 'E', '1', 46371.5, 46371.5, 123.4, 123.4, 0, 'TESTE', ?2, 1)");
+        "VALUES (?1, 1, 1, 'PR', 'L', 'E', '1', 46371.5, 46371.5, 123.4, 123.4, 0, NULL, ?2, 1)");
     Prepared aceito(db,
                     "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
                     "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) "
-                    "VALUES (?1, 1, 1, ?2, ?3, ?1)");
+                    "VALUES (?1, 1, 1, ?2, ?3, ?4)");
     Prepared vinculo(db,
-                     "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = ?1, USUARIO_INCLUSAO_ROMANEIO = 'TESTE', "
+                     "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = ?1, USUARIO_INCLUSAO_ROMANEIO = NULL, "
                      "DATA_INCLUSAO_ROMANEIO = 46371.5, ORDEM_CARREGAMENTO = ?2, ORDEM_ENTREGA = ?3 "
                      "WHERE SEQUENCIAL_PEDIDO = ?4");
+    Prepared selecao(db, "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (?1, ?2)");
+    Prepared limpaRota(db, "DELETE FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 3");
     int pedido = 0;
     for (int r = 0; r < rotas; ++r) {
         const std::string placa = Placa(r);
-        sqlite3_bind_int(carga.stmt, 1, r + 1);
+        const int romaneio = tudo ? sqRomaneio->Proximo() : r + 1;
+        if (tudo) limpaRota.Run();
+        sqlite3_bind_int(carga.stmt, 1, romaneio);
         sqlite3_bind_int(carga.stmt, 2, 1 + r % 50);
         carga.Run();
+        if (tudo) {
+            sqlite3_bind_int(selecao.stmt, 1, 2);
+            sqlite3_bind_int(selecao.stmt, 2, romaneio);
+            selecao.Run();
+        }
         for (int o = 1; o <= kPedidosPorRota; ++o) {
             ++pedido;
-            sqlite3_bind_int(aceito.stmt, 1, pedido);
+            sqlite3_bind_int(aceito.stmt, 1, tudo ? sqPedido->Proximo() : pedido);
             sqlite3_bind_text(aceito.stmt, 2, placa.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(aceito.stmt, 3, o);
+            sqlite3_bind_int(aceito.stmt, 4, pedido);
             aceito.Run();
-            sqlite3_bind_int(vinculo.stmt, 1, r + 1);
+            if (tudo) {
+                sqlite3_bind_int(selecao.stmt, 1, 3);
+                sqlite3_bind_int(selecao.stmt, 2, pedido);
+                selecao.Run();
+            }
+            sqlite3_bind_int(vinculo.stmt, 1, romaneio);
             sqlite3_bind_int(vinculo.stmt, 2, o);
             sqlite3_bind_int(vinculo.stmt, 3, kPedidosPorRota + 1 - o);
             sqlite3_bind_int(vinculo.stmt, 4, pedido);
@@ -140,6 +208,46 @@ void RawInserts(sqlite3* db, int rotas)
         }
     }
     Exec(db, "COMMIT");
+}
+
+// The kept rows of a run as text, to compare the two sides.
+std::string KeptRows(sqlite3* db)
+{
+    static const char* const kConsultas[] = {
+        "SELECT ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, length(ARQUIVO), "
+        "ARQUIVO = CAST(ARQUIVO AS TEXT) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
+        "SELECT * FROM \"VORDA_VEN.ROMANEIO\" ORDER BY 1",
+        "SELECT * FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY 1",
+        "SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1"};
+    std::string linhas;
+    for (const char* sql : kConsultas) {
+        Prepared consulta(db, sql);
+        while (sqlite3_step(consulta.stmt) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(consulta.stmt); ++c) {
+                const auto* v = sqlite3_column_text(consulta.stmt, c);
+                linhas += v ? reinterpret_cast<const char*>(v) : "~";
+                linhas += '|';
+            }
+            linhas += '\n';
+        }
+    }
+    return linhas;
+}
+
+struct Raw {
+    double segundos = 0;
+    std::string linhas;
+};
+
+Raw TimeRaw(int rotas, const std::string& arquivo, bool tudo)
+{
+    host::Connection db = host::CreateHostDatabase(":memory:");
+    Generate(db.get(), rotas);
+    const auto start = Clock::now();
+    RawInserts(db.get(), rotas, arquivo, tudo);
+    Raw raw{Seconds(start), {}};
+    raw.linhas = KeptRows(db.get());
+    return raw;
 }
 
 void Run(int rotas)
@@ -157,6 +265,7 @@ void Run(int rotas)
 
     double importacao = 0;
     double resultado = 0;
+    std::string importadas;
     {
         host::Connection db = host::CreateHostDatabase(":memory:");
         Generate(db.get(), rotas);
@@ -169,19 +278,19 @@ void Run(int rotas)
         importacao = Seconds(start);
         form.reset();
         frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
+        importadas = KeptRows(db.get());
     }
-    double raw = 0;
-    {
-        host::Connection db = host::CreateHostDatabase(":memory:");
-        Generate(db.get(), rotas);
-        const auto start = Clock::now();
-        RawInserts(db.get(), rotas);
-        raw = Seconds(start);
-    }
+    const std::string arquivo = FileText(file);
+    const Raw guardadas = TimeRaw(rotas, arquivo, false);
+    const Raw todas = TimeRaw(rotas, arquivo, true);
     const int pedidos = rotas * kPedidosPorRota;
-    std::printf("%6d routes (%7d orders): import %.3f s, raw inserts %.3f s, ratio %.2fx, %.1f us per order%s\n", rotas,
-                pedidos, importacao, raw, importacao / raw, importacao / pedidos * 1e6,
-                resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)");
+    const double razao = importacao / todas.segundos;
+    std::printf(
+        "%6d routes (%7d orders): import %.3f s (%.1f us per order); raw inserts of the kept rows %.3f s (ratio "
+        "%.2fx), of every row the import writes %.3f s (ratio %.2fx): goal <= 2x %s%s%s\n",
+        rotas, pedidos, importacao, importacao / pedidos * 1e6, guardadas.segundos, importacao / guardadas.segundos,
+        todas.segundos, razao, razao <= 2 ? "met" : "NOT MET", resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)",
+        importadas == guardadas.linhas && importadas == todas.linhas ? "" : "  (THE SIDES WROTE DIFFERENT ROWS)");
     db::SetServerClock({});
     std::filesystem::remove_all(folder);
 }

@@ -156,8 +156,8 @@ db::Query& RotinasPreparadas::Instrucao(std::initializer_list<std::string> linha
 
 std::string RotinasPreparadas::UsuarioAtual()
 {
-    if (usuario_.empty()) usuario_ = frame_roteirizacao::UsuarioAtual();
-    return usuario_;
+    if (!usuario_) usuario_ = frame_roteirizacao::UsuarioAtual();
+    return *usuario_;
 }
 
 double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
@@ -191,7 +191,7 @@ void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
 void RotinasPreparadas::Libera()
 {
     instrucoes_.clear();
-    usuario_.clear();
+    usuario_.reset();
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,7 +71,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::unique_ptr<db::Query>> instrucoes_;
-    std::string usuario_;
+    std::optional<std::string> usuario_;
 };
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what

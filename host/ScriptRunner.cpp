@@ -1,7 +1,6 @@
 #include "host/ScriptRunner.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "host/Loader.h"
 #include "host/ResultTable.h"
 #include "host/SessionState.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
@@ -322,10 +322,10 @@ bool PlayParameters(HostSession& session, const std::string& file, const std::ve
 // it, as it starts on the host's company in the host's session.
 void WorkForHostCompany(HostSession& session)
 {
-    const char* setting = std::getenv("VORDA_HOST_COMPANY");
-    if (!setting || !*setting) return;
+    const std::optional<std::string> setting = app::SettingIfSet("VORDA_HOST_COMPANY");
+    if (!setting) return;
     std::int64_t company = 0;
-    const std::string_view text(setting);
+    const std::string_view text(*setting);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), company);
     if (error != std::errc{} || end != text.data() + text.size() || company <= 0)
         throw ScriptError("VORDA_HOST_COMPANY is not a company code: " + std::string(text));

@@ -109,15 +109,30 @@ void TF_ImportacaoRotas::registraInconsistencia(double romaneio, double pedido, 
     rotinas.InsereClausulaIn(kChaveInconsistencias, Numero(id));
 }
 
+void TF_ImportacaoRotas::iniciaCorrida(bool emCorrida)
+{
+    rotinas.Libera();
+    veiculosDaCorrida_.clear();
+    emCorrida_ = emCorrida;
+}
+
 int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa)
 {
-    db::Query& linhas = abre(std::string("SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E "
-                                         "LEFT JOIN VORDA_FIS.BEM B ON E.ID_BEM = B.ID_BEM "
-                                         "LEFT JOIN VORDA_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO "
-                                         "WHERE E.ATIVO_INATIVO = 'A' AND ") +
-                                 ComparacaoPlaca(),
-                             {{"placa", Texto(placa)}});
-    if (!linhas.IsEmpty()) return linhas.FieldByName("CODIGO_EQUIPAMENTO").AsInteger();
+    const auto conhecido = veiculosDaCorrida_.find(placa);
+    int veiculo = 0;
+    if (conhecido != veiculosDaCorrida_.end()) {
+        veiculo = conhecido->second;
+    } else {
+        db::Query& linhas = abre(std::string("SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E "
+                                             "LEFT JOIN VORDA_FIS.BEM B ON E.ID_BEM = B.ID_BEM "
+                                             "LEFT JOIN VORDA_FRO.MODELO M ON E.CODIGO_MODELO = M.CODIGO_MODELO "
+                                             "WHERE E.ATIVO_INATIVO = 'A' AND ") +
+                                     ComparacaoPlaca(),
+                                 {{"placa", Texto(placa)}});
+        if (!linhas.IsEmpty()) veiculo = linhas.FieldByName("CODIGO_EQUIPAMENTO").AsInteger();
+        if (emCorrida_) veiculosDaCorrida_.emplace(placa, veiculo);
+    }
+    if (veiculo > 0) return veiculo;
     registraInconsistencia(romaneio, 0, kVeiculoNaoCadastrado, codigo_empresa, placa);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,10 +74,11 @@ protected:
 
     // The statements of the current run; freed when it ends (CorridaPreparada).
     frame_roteirizacao::RotinasPreparadas rotinas;
-    // Frees the run's statements when the run ends, however it ends.
+    // Marks a run: its statements are freed and its vehicles forgotten when it ends, however it
+    // ends.
     struct CorridaPreparada {
-        explicit CorridaPreparada(TF_ImportacaoRotas& f) : form(f) { form.rotinas.Libera(); }
-        ~CorridaPreparada() { form.rotinas.Libera(); }
+        explicit CorridaPreparada(TF_ImportacaoRotas& f) : form(f) { form.iniciaCorrida(true); }
+        ~CorridaPreparada() { form.iniciaCorrida(false); }
         CorridaPreparada(const CorridaPreparada&) = delete;
         CorridaPreparada& operator=(const CorridaPreparada&) = delete;
         TF_ImportacaoRotas& form;
@@ -106,6 +108,12 @@ protected:
                              double codigo_empresa, const std::string& placa);
 
 private:
+    void iniciaCorrida(bool emCorrida);
+    // The vehicles of the plates looked up in the current run (0: none); the vehicles do not
+    // change while a run lasts, so each plate is asked for once.
+    std::unordered_map<std::string, int> veiculosDaCorrida_;
+    bool emCorrida_ = false;
+
     bool existeLinha(const std::string& sql, double pedido, double empresa);
     bool recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
                 const std::string& descricao);

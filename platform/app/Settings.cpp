@@ -18,6 +18,9 @@ constexpr Setting kSettings[] = {
     {"VORDA_PDV_PASSWORD", "", kSecret,
      "password of the offline point-of-sale account `VORDA$PDV` (the parameters library's thread connection)"},
     {"VORDA_HOST_USER", "", kPlain, "account of the host's own session (default: the database's `HOST_USER` row)"},
+    {"VORDA_HOST_COMPANY", "", kPlain,
+     "company the host works for in `run`: the routing form starts on it (default: none; the parameters plug-in gets "
+     "1)"},
     {"VORDA_PLUGIN_DIR", "", kPlain,
      "where the host looks for the plug-ins (default: beside `vorda-host`, then one folder up)"},
     {"VORDA_CEP_SERVER", "", kPlain, "address of the postal-code service"},
