@@ -14,9 +14,22 @@ std::string Hex(unsigned value)
     return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
 }
 
+void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out << " | ";
+        out << cells[i];
+        // The last column is not padded, so that lines carry no trailing blanks.
+        if (i + 1 < cells.size()) out << std::string(widths[i] - text::Length(cells[i]), ' ');
+    }
+    out << '\n';
+}
+
+}  // namespace
+
 // The value as it may reach a terminal: a control character (C0, DEL, C1) would move the cursor,
 // change colours or hide text, so it is shown escaped, and a backslash doubled to tell them apart.
-std::string Shown(const std::string& value)
+std::string TerminalSafe(const std::string& value)
 {
     std::string shown;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -41,24 +54,11 @@ std::string Shown(const std::string& value)
     return shown;
 }
 
-void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const std::vector<std::size_t>& widths)
-{
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out << " | ";
-        out << cells[i];
-        // The last column is not padded, so that lines carry no trailing blanks.
-        if (i + 1 < cells.size()) out << std::string(widths[i] - text::Length(cells[i]), ' ');
-    }
-    out << '\n';
-}
-
-}  // namespace
-
 void ResultTable::Print(std::ostream& out) const
 {
     auto shownAll = [](const std::vector<std::string>& cells) {
         std::vector<std::string> shown;
-        for (const auto& cell : cells) shown.push_back(Shown(cell));
+        for (const auto& cell : cells) shown.push_back(TerminalSafe(cell));
         return shown;
     };
     const std::vector<std::string> header = shownAll(columns);

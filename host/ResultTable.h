@@ -15,4 +15,8 @@ struct ResultTable {
     void Print(std::ostream& out) const;
 };
 
+// The value as it may reach a terminal: a control character (C0, DEL, C1) would move the cursor,
+// change colours or hide text, so it is shown escaped, and a backslash doubled to tell them apart.
+std::string TerminalSafe(const std::string& value);
+
 }  // namespace vorda::host

@@ -126,12 +126,13 @@ std::string GridRows(ui::GridControl& grid)
     return text;
 }
 
-// What a memo shows: its lines, each after the memo's name.
+// What a memo shows: its lines, each after the memo's name, as they may reach a terminal (a
+// provider's reply lands in a memo).
 std::string MemoLines(ui::Memo& memo)
 {
     std::string text = "memo " + memo.Name() + ": " + std::to_string(memo.Lines().Count()) + " lines";
     const auto lines = memo.Lines();
-    for (std::size_t i = 0; i < lines.Count(); ++i) text += "\n  " + lines[i];
+    for (std::size_t i = 0; i < lines.Count(); ++i) text += "\n  " + TerminalSafe(lines[i]);
     return text;
 }
 

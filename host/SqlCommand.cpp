@@ -163,17 +163,23 @@ std::string FirstWord(std::string_view statement)
     return line.words.empty() ? std::string() : line.words.front();
 }
 
+[[noreturn]] void RefuseControl(const std::string& word)
+{
+    throw HostError(word +
+                    " is refused: every statement runs in a transaction of its own, committed "
+                    "when it succeeds and rolled back when it fails");
+}
+
 // The statements that would end or nest the statement's own transaction.
 void RefuseTransactionControl(const std::string& statement, const db::Translation& translation)
 {
+    // A block's COMMIT is gone from its translated statements, and would commit part-way.
+    if (!translation.commits.empty()) RefuseControl("COMMIT");
     std::vector<std::string> words{FirstWord(statement)};
     for (const std::string& translated : translation.statements) words.push_back(FirstWord(translated));
     for (const std::string& word : words)
         for (const char* control : {"COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "END"})
-            if (word == control)
-                throw HostError(word +
-                                " is refused: every statement runs in a transaction of its own, committed "
-                                "when it succeeds and rolled back when it fails");
+            if (word == control) RefuseControl(word);
 }
 
 // The engine decides: a SELECT, VALUES, a PRAGMA that reports, an INSERT ... RETURNING.

@@ -58,7 +58,8 @@ void InvokableRegistry::RegisterInterface(const InterfaceRef& intf, std::string_
                        {},
                        false,
                        0,
-                       {}};
+                       {},
+                       RegisteringUnit()};
     interfaces_.push_back(std::move(info));
 }
 
@@ -147,6 +148,12 @@ std::vector<std::string> InvokableRegistry::InterfaceNames() const
     std::vector<std::string> names;
     for (const auto& info : interfaces_) names.push_back(info.name);
     return names;
+}
+
+void InvokableRegistry::Withdraw(UnitMark unit)
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(interfaces_, [unit](const InterfaceInfo& info) { return info.unit == unit; });
 }
 
 InvokableRegistry& InvRegistry()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/soap/OptionsText.h"
+#include "platform/soap/UnitInitCounter.h"
 
 namespace vorda::soap {
 
@@ -61,6 +62,7 @@ struct InterfaceInfo {
     bool hasDefaultSoapAction = false;
     unsigned invokeOptions = 0;
     std::vector<MethodInfo> methods;
+    UnitMark unit = 0;  // the unit whose initialisation registered it
 
     bool Has(InvokeOption option) const { return (invokeOptions & static_cast<unsigned>(option)) != 0; }
 };
@@ -98,6 +100,8 @@ public:
     // own is called by its name with the runtime's defaults.
     std::optional<CallInfo> CallInfoFor(std::type_index intf, std::string_view operation) const;
     std::vector<std::string> InterfaceNames() const;
+    // Removes the interfaces the unit registered (its finalisation).
+    void Withdraw(UnitMark unit);
 
 private:
     InterfaceInfo* FindLocked(std::type_index intf);

@@ -21,13 +21,34 @@ void RemotableRegistry::Register(std::string_view unit, std::type_index type, Cl
     const auto [first, last] = byType_.equal_range(type);
     for (auto it = first; it != last; ++it)
         if (records_[it->second].unit == unit && records_[it->second].name == name) return;  // the first stays
-    TypeRecord record{
-        std::string(unit), type, create, std::string(ns), std::string(name), std::string(externalName), scalar,
-        multiRef,          {}};
-    const auto index = records_.size();
-    byXml_.try_emplace(XmlKey(record.ns, record.XmlTypeName()), index);
-    byType_.emplace(type, index);
+    TypeRecord record{std::string(unit),
+                      type,
+                      create,
+                      std::string(ns),
+                      std::string(name),
+                      std::string(externalName),
+                      scalar,
+                      multiRef,
+                      {},
+                      RegisteringUnit()};
     records_.push_back(std::move(record));
+    Index(records_.size() - 1);
+}
+
+void RemotableRegistry::Index(std::size_t index)
+{
+    const TypeRecord& record = records_[index];
+    byXml_.try_emplace(XmlKey(record.ns, record.XmlTypeName()), index);
+    byType_.emplace(record.type, index);
+}
+
+void RemotableRegistry::Withdraw(UnitMark unit)
+{
+    const std::lock_guard lock(mutex_);
+    if (std::erase_if(records_, [unit](const TypeRecord& record) { return record.owner == unit; }) == 0) return;
+    byType_.clear();
+    byXml_.clear();
+    for (std::size_t index = 0; index < records_.size(); ++index) Index(index);
 }
 
 void RemotableRegistry::RegisterExternalPropName(std::string_view unit, std::type_index type, std::string_view property,

@@ -10,6 +10,7 @@
 
 #include "platform/soap/OptionsText.h"
 #include "platform/soap/Remotable.h"
+#include "platform/soap/UnitInitCounter.h"
 
 namespace vorda::soap {
 
@@ -34,6 +35,7 @@ struct TypeRecord {
     bool scalar = false;
     ObjectMultiRef multiRef = ocDefault;
     std::vector<std::pair<std::string, OptionList>> propertyOptions;  // property name, options
+    UnitMark owner = 0;                                               // the unit initialisation that made it
 
     const std::string& XmlTypeName() const { return externalName.empty() ? name : externalName; }
 };
@@ -105,6 +107,8 @@ public:
 
     std::size_t Count() const;
     std::vector<TypeRecord> Records() const;
+    // Removes the records the unit's initialisation made (its finalisation).
+    void Withdraw(UnitMark unit);
 
     // Owned at once by the unique_ptr of the base: registering hundreds of classes then builds no
     // unique_ptr of each class.
@@ -118,6 +122,7 @@ private:
     std::optional<std::size_t> FirstIndexOf(std::type_index type) const;
     std::optional<std::size_t> FirstIndexOf(std::string_view unit, std::type_index type) const;
     const TypeRecord* FirstOf(std::type_index type) const;
+    void Index(std::size_t index);
 
     mutable std::mutex mutex_;
     std::vector<TypeRecord> records_;

@@ -206,7 +206,8 @@ TEST_F(HostCommand, ControlCharactersInValuesAreShownEscaped)
 
 TEST_F(HostCommand, TransactionControlIsRefusedAndChangesNothing)
 {
-    for (const char* statement : {"COMMIT", "rollback", "  Rollback work", "SAVEPOINT s", "RELEASE s", "END"}) {
+    for (const char* statement : {"COMMIT", "rollback", "  Rollback work", "SAVEPOINT s", "RELEASE s", "END",
+                                  "BEGIN DELETE FROM vorda.vorda_session WHERE name = 'x'; COMMIT; END;"}) {
         const auto outcome = Sql(statement);
         EXPECT_EQ(outcome.code, 1) << statement;
         EXPECT_NE(outcome.err.find("is refused: every statement runs in a transaction of its own"), std::string::npos)

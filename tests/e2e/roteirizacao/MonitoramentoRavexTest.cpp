@@ -207,7 +207,7 @@ TEST_F(VordaHostRunRavex, NoCanaryPasswordOrTokenReachesWhatTheRunPrints)
     // sign-in whose token the fake hands out.
     const std::string eco = std::string(R"({"success":false,"access_token":")") + kTokenCanario +
                             R"(","message":"Bearer )" + kTokenCanario + " recusado; password=" + kSenhaCanario +
-                            R"("})";
+                            " \x1b[2J\"}";  // a raw escape sequence in the reply's text
     struct Caso {
         const char* recurso;
         int status;
@@ -225,6 +225,9 @@ TEST_F(VordaHostRunRavex, NoCanaryPasswordOrTokenReachesWhatTheRunPrints)
         EXPECT_NE(saida.find(c.linha), std::string::npos) << "the echo is printed, masked: " << saida;
         EXPECT_EQ(saida.find(kSenhaCanario), std::string::npos) << saida;
         EXPECT_EQ(saida.find(kTokenCanario), std::string::npos) << saida;
+        // The reply's control characters reach the terminal escaped.
+        EXPECT_EQ(saida.find('\x1b'), std::string::npos) << saida;
+        EXPECT_NE(saida.find("\\x1b[2J"), std::string::npos) << saida;
         const std::string log = Executa("sql '" + Demo() +
                                         "' \"SELECT json_envio || json_retorno || mensagem_retorno || identificador "
                                         "FROM vorda_mat.integracao_log\"");
