@@ -1,5 +1,6 @@
 // The sqlite3 shell works on a host database once it loads the host's extension.
 #include <gtest/gtest.h>
+#include "support/Command.h"
 
 #include <array>
 #include <cstdio>
@@ -14,12 +15,7 @@ namespace {
 
 std::string Output(const std::string& command)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return "popen failed";
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-    return out;
+    return test::RunShellCommand(command).output;
 }
 
 TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions)

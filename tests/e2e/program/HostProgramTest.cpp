@@ -1,5 +1,6 @@
 // The vorda-host program itself: what it loads to start, and its window command.
 #include <gtest/gtest.h>
+#include "support/Command.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +32,8 @@ struct Run {
 Run RunProgram(const std::string& arguments, const std::string& environment = "")
 {
     const std::string command = environment + " '" + Program().string() + "' " + arguments + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) output.append(buffer, n);
-    const int status = pclose(pipe.release());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    test::CommandResult result = test::RunShellCommand(command);
+    return {result.code, std::move(result.output)};
 }
 
 TEST(HostProgram, StartsWithoutTheWindowLibraries)

@@ -2,6 +2,7 @@
 // exports, against a fake Ravex: the trip-monitoring window opens for the action, shows its log
 // modally and is gone afterwards, also after a failure.
 #include <gtest/gtest.h>
+#include "support/Command.h"
 
 #include <sys/wait.h>
 
@@ -149,14 +150,9 @@ TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
 
 std::string Saida(const std::string& comando, int& codigo)
 {
-    FILE* processo = popen((comando + " 2>&1").c_str(), "r");
-    if (!processo) throw std::runtime_error("cannot run " + comando);
-    std::string texto;
-    char bloco[512];
-    while (std::fgets(bloco, sizeof bloco, processo)) texto += bloco;
-    const int estado = pclose(processo);
-    codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return texto;
+    CommandResult resultado = RunShellCommand(comando + " 2>&1");
+    codigo = resultado.code;
+    return std::move(resultado.output);
 }
 
 class VordaHostRunRavex : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The routing plug-in end to end: loaded with dlopen from the build, driven through its three
 // exports the way the host drives it, over a real host database file.
 #include <gtest/gtest.h>
+#include "support/Command.h"
 
 #include <sqlite3.h>
 
@@ -31,14 +32,9 @@ const double kServidor = 46000.5;  // 9 Dec 2025, noon
 
 std::string Saida(const std::string& comando, int& codigo)
 {
-    FILE* processo = popen((comando + " 2>&1").c_str(), "r");
-    if (!processo) throw std::runtime_error("cannot run " + comando);
-    std::string texto;
-    char bloco[512];
-    while (std::fgets(bloco, sizeof bloco, processo)) texto += bloco;
-    const int estado = pclose(processo);
-    codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return texto;
+    CommandResult resultado = RunShellCommand(comando + " 2>&1");
+    codigo = resultado.code;
+    return std::move(resultado.output);
 }
 
 ui::DatabaseComponent& Banco(const PluginHost& h)

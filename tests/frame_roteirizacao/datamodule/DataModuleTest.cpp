@@ -1,4 +1,5 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
+#include "support/Command.h"
 
 #include <gtest/gtest.h>
 
@@ -114,12 +115,8 @@ TEST(Localizador, ReadsTheTranslationFileBesideTheHostProgram)
         << "[Portugu\xEAs (Brasil)]\r\nscxGridNoDataInfoText=<Nenhum dado>\r\n";
     const std::string comando = std::string(kFilho) + "=1 '" + copia.string() +
                                 "' --gtest_filter=Localizador.ReadsTheTranslationFileBesideTheHostProgram 2>&1";
-    FILE* saida = popen(comando.c_str(), "r");
-    ASSERT_NE(saida, nullptr);
-    std::string texto;
-    char bloco[512];
-    while (std::fgets(bloco, sizeof bloco, saida)) texto += bloco;
-    EXPECT_EQ(pclose(saida), 0) << texto;
+    const test::CommandResult filho = test::RunShellCommand(comando);
+    EXPECT_EQ(filho.code, 0) << filho.output;
 }
 
 }  // namespace

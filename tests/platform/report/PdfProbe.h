@@ -5,17 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "support/Command.h"
 
 namespace vorda::test {
 
 inline std::string RunCommand(const std::string& command)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-    return out;
+    return RunShellCommand(command).output;
 }
 
 inline std::string Quoted(const std::filesystem::path& file)

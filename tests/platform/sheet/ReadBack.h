@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/Command.h"
 
 namespace vorda::test {
 
@@ -37,11 +38,8 @@ inline ReadWorkbook ReadWith(const std::string& script, const std::filesystem::p
         std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(scriptFile.c_str(), "w"), std::fclose);
         std::fputs(script.c_str(), out.get());
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> in(
-        popen(("/usr/bin/python3 '" + scriptFile.string() + "' '" + file.string() + "'").c_str(), "r"), pclose);
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) output.append(buffer, n);
+    const std::string output =
+        test::RunShellCommand("/usr/bin/python3 '" + scriptFile.string() + "' '" + file.string() + "'").output;
     ReadWorkbook book;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
