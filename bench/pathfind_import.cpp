@@ -114,22 +114,35 @@ struct Prepared {
     sqlite3_stmt* stmt = nullptr;
 };
 
-// The ids the import draws from the host's sequences, drawn the same way.
+// The ids the import draws from the host's sequences, drawn the same way: the number read, then
+// the sequence advanced from it (one connection in one transaction: no other draw comes between).
 class Sequencia {
 public:
     Sequencia(sqlite3* db, const char* nome)
         : scope_(db),
-          next_(db,
-                "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
-                "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY")
+          read_(db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1"),
+          advance_(db,
+                   "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 WHERE SEQUENCE_NAME = ?1 AND NEXT_NUMBER = ?3")
     {
-        sqlite3_bind_text(next_.stmt, 1, nome, -1, SQLITE_STATIC);
+        sqlite3_bind_text(read_.stmt, 1, nome, -1, SQLITE_STATIC);
+        sqlite3_bind_text(advance_.stmt, 1, nome, -1, SQLITE_STATIC);
     }
-    int Proximo() { return static_cast<int>(next_.Value()); }
+    int Proximo()
+    {
+        if (sqlite3_step(read_.stmt) != SQLITE_ROW) throw std::runtime_error("raw sequence gave no row");
+        const sqlite3_int64 valor = sqlite3_column_int64(read_.stmt, 0);
+        const sqlite3_int64 passo = sqlite3_column_int64(read_.stmt, 1);
+        sqlite3_reset(read_.stmt);
+        sqlite3_bind_int64(advance_.stmt, 2, valor + passo);
+        sqlite3_bind_int64(advance_.stmt, 3, valor);
+        advance_.Run();
+        return static_cast<int>(valor);
+    }
 
 private:
     vorda::host::HostScope scope_;  // the sequences are the host's own table
-    Prepared next_;
+    Prepared read_;
+    Prepared advance_;
 };
 
 std::string FileText(const std::filesystem::path& file)

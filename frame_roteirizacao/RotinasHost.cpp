@@ -23,9 +23,9 @@ namespace {
 // A query of its own on the library's database, freed when the routine ends.
 class ConsultaTemporaria : public db::Query {
 public:
-    explicit ConsultaTemporaria(std::initializer_list<std::string> linhas) : db::Query(SessaoPadrao(), "Data_Base")
+    explicit ConsultaTemporaria(std::initializer_list<std::string_view> linhas) : db::Query(SessaoPadrao(), "Data_Base")
     {
-        for (const auto& linha : linhas) SQL.Add(linha);
+        for (const auto linha : linhas) SQL.Add(std::string(linha));
     }
 };
 
@@ -141,17 +141,15 @@ void InsereClausulaIn(int Chave, const db::Variant& Valor)
 RotinasPreparadas::RotinasPreparadas() = default;
 RotinasPreparadas::~RotinasPreparadas() = default;
 
-db::Query& RotinasPreparadas::Instrucao(std::initializer_list<std::string> linhas)
+db::Query& RotinasPreparadas::Instrucao(std::initializer_list<std::string_view> linhas)
 {
-    std::string chave;
-    for (const auto& linha : linhas) (chave += linha) += '\n';
-    auto& consulta = instrucoes_[chave];
-    if (!consulta) {
-        consulta = std::make_unique<ConsultaTemporaria>(linhas);
-    } else {
-        consulta->Close();
+    chave_.clear();
+    for (const auto linha : linhas) (chave_ += linha) += '\n';
+    if (const auto feita = instrucoes_.find(std::string_view(chave_)); feita != instrucoes_.end()) {
+        feita->second->Close();
+        return *feita->second;
     }
-    return *consulta;
+    return *instrucoes_.emplace(chave_, std::make_unique<ConsultaTemporaria>(linhas)).first->second;
 }
 
 std::string RotinasPreparadas::UsuarioAtual()

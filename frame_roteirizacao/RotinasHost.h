@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -58,8 +59,8 @@ public:
     // The query of a statement (its lines) on "Data_Base", closed, prepared once; its parameters
     // keep the last values until set again. A statement is not asked for again while its rows
     // are still read.
-    db::Query& Instrucao(std::initializer_list<std::string> linhas);
-    db::Query& Instrucao(const std::string& sql) { return Instrucao({sql}); }
+    db::Query& Instrucao(std::initializer_list<std::string_view> linhas);
+    db::Query& Instrucao(std::string_view sql) { return Instrucao({sql}); }
 
     std::string UsuarioAtual();
     double ProximoSequencial(std::string_view Sequencia);
@@ -70,7 +71,14 @@ public:
     void Libera();
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<db::Query>> instrucoes_;
+    // Keyed by the lines joined; looked up by a view of the reused key buffer, so that asking
+    // for a statement again allocates nothing.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view chave) const { return std::hash<std::string_view>{}(chave); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<db::Query>, Hash, std::equal_to<>> instrucoes_;
+    std::string chave_;
     std::optional<std::string> usuario_;
 };
 

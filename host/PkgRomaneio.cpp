@@ -22,32 +22,27 @@ double Argument(sqlite3_value* value)
 
 void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
 {
-    // Called once for every load of an import: its statements are the session's, prepared once.
-    SessionStatement cross(
-        db, "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
-    cross->Bind(1, romaneio);
-    const bool crossDocking = cross->Step() && cross->Int(0) == 1;
-    SessionStatement pedidos(
+    // The load's orders are numbered by their loading order of the latest return that placed
+    // them (orders without one last, by number); they are delivered in the reverse order,
+    // except on a cross-docking load, which delivers in the loading order. One statement per
+    // load, prepared once for the session: an import calls this for every load it created.
+    SessionStatement ajusta(
         db,
-        "SELECT P.SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO\" P "
+        "UPDATE \"VORDA_VEN.PEDIDO\" AS P SET ORDEM_CARREGAMENTO = O.N, "
+        "ORDEM_ENTREGA = CASE WHEN O.CROSS_DOCKING = 1 THEN O.N ELSE O.T - O.N + 1 END "
+        "FROM (SELECT P2.SEQUENCIAL_PEDIDO AS S, "
+        "ROW_NUMBER() OVER (ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P2.SEQUENCIAL_PEDIDO) AS N, "
+        "COUNT(*) OVER () AS T, "
+        "(SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1) AS "
+        "CROSS_DOCKING "
+        "FROM \"VORDA_VEN.PEDIDO\" P2 "
         "LEFT JOIN \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R ON R.ID_RETORNO_ROTEIRIZADOR_PEDIDO = "
         "(SELECT MAX(X.ID_RETORNO_ROTEIRIZADOR_PEDIDO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
-        "WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
-        "WHERE P.SEQUENCIAL_ROMANEIO = ?1 "
-        "ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO");
-    pedidos->Bind(1, romaneio);
-    std::vector<double> ordem;
-    while (pedidos->Step()) ordem.push_back(pedidos->Real(0));
-    SessionStatement ajusta(db,
-                            "UPDATE \"VORDA_VEN.PEDIDO\" SET ORDEM_CARREGAMENTO = ?1, ORDEM_ENTREGA = ?2 "
-                            "WHERE SEQUENCIAL_PEDIDO = ?3");
-    const auto total = static_cast<std::int64_t>(ordem.size());
-    for (std::int64_t i = 0; i < total; ++i) {
-        const std::int64_t carregamento = i + 1;
-        ajusta->Bind(1, carregamento).Bind(2, crossDocking ? carregamento : total - i).Bind(3, ordem[i]);
-        ajusta->Run();
-        ajusta->Reset();
-    }
+        "WHERE X.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO) "
+        "WHERE P2.SEQUENCIAL_ROMANEIO = ?1) AS O "
+        "WHERE P.SEQUENCIAL_PEDIDO = O.S");
+    ajusta->Bind(1, romaneio);
+    ajusta->Run();
 }
 
 // The loads of a return: those its import created and those that now hold its orders.

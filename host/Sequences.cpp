@@ -1,5 +1,7 @@
 #include "host/Sequences.h"
 
+#include <sqlite3.h>
+
 #include <string>
 
 #include "host/HostAuthorizer.h"
@@ -46,13 +48,24 @@ std::int64_t NextValue(sqlite3* db, std::string_view name)
 {
     HostScope scope(db);
     const std::string key = SequenceKey(name);
-    SessionStatement update(db,
-                            "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = NEXT_NUMBER + INCREMENT_BY "
-                            "WHERE SEQUENCE_NAME = ?1 RETURNING NEXT_NUMBER - INCREMENT_BY");
-    update->Bind(1, key);
-    if (!update->Step()) throw HostError(kNoSequence);
-    const std::int64_t value = update->Int(0);
-    update->Run();
+    // Read, then advance only from the number read: another connection that drew in between
+    // leaves the update without a row, and the draw starts again from its number. (An UPDATE
+    // with RETURNING would do it in one statement, but builds a temporary table at every draw.)
+    SessionStatement read(db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    SessionStatement advance(db,
+                             "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 "
+                             "WHERE SEQUENCE_NAME = ?1 AND NEXT_NUMBER = ?3");
+    std::int64_t value = 0;
+    do {
+        read->Bind(1, key);
+        if (!read->Step()) throw HostError(kNoSequence);
+        value = read->Int(0);
+        const std::int64_t increment = read->Int(1);
+        read->Reset();
+        advance->Bind(1, key).Bind(2, value + increment).Bind(3, value);
+        advance->Run();
+        advance->Reset();
+    } while (sqlite3_changes(db) == 0);
     SessionOf(db).currentValues[key] = value;
     return value;
 }

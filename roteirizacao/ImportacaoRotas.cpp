@@ -41,14 +41,14 @@ void TF_ImportacaoRotas::Publish(ui::Publisher& p)
     p.Handler("btnExportarExcelClick", &T::btnExportarExcelClick);
 }
 
-void TF_ImportacaoRotas::executa(const std::string& sql, Valores valores)
+void TF_ImportacaoRotas::executa(std::string_view sql, Valores valores)
 {
     db::Query& consulta = rotinas.Instrucao(sql);
     Atribui(consulta, valores);
     consulta.ExecSQL();
 }
 
-db::Query& TF_ImportacaoRotas::abre(const std::string& sql, Valores valores)
+db::Query& TF_ImportacaoRotas::abre(std::string_view sql, Valores valores)
 {
     db::Query& consulta = rotinas.Instrucao(sql);
     Atribui(consulta, valores);
@@ -137,7 +137,7 @@ int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, co
     return 0;
 }
 
-bool TF_ImportacaoRotas::existeLinha(const std::string& sql, double pedido, double empresa)
+bool TF_ImportacaoRotas::existeLinha(std::string_view sql, double pedido, double empresa)
 {
     return !abre(sql, {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}}).IsEmpty();
 }

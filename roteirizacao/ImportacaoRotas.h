@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -69,8 +70,8 @@ protected:
     // A statement's parameters by name, with their values.
     using Valores = std::initializer_list<std::pair<const char*, db::Variant>>;
     // Runs a statement of the run / opens it (a query of the run, valid until it is asked for again).
-    void executa(const std::string& sql, Valores valores);
-    db::Query& abre(const std::string& sql, Valores valores);
+    void executa(std::string_view sql, Valores valores);
+    db::Query& abre(std::string_view sql, Valores valores);
 
     // The statements of the current run; freed when it ends (CorridaPreparada).
     frame_roteirizacao::RotinasPreparadas rotinas;
@@ -114,7 +115,7 @@ private:
     std::unordered_map<std::string, int> veiculosDaCorrida_;
     bool emCorrida_ = false;
 
-    bool existeLinha(const std::string& sql, double pedido, double empresa);
+    bool existeLinha(std::string_view sql, double pedido, double empresa);
     bool recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
                 const std::string& descricao);
 };

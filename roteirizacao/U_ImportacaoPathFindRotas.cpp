@@ -183,20 +183,15 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 continue;
             }
             inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), d.Number("ORDEM_CARREGAMENTO"), pedido);
-            const double localEntrega = Linha{abre("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
-                                                   "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                                                   {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})}
-                                            .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
             rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
             if (comRotas)
                 executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, "
                     "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
                     "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
                      {"USUARIO", Texto(usuario)},
-                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"ROTA_ID", Texto(rotaDaCorrida)},
                      {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
                      {"POI", Texto(d.Text("POI"))},
@@ -204,13 +199,18 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             else
                 executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
                     "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
                      {"USUARIO", Texto(usuario)},
-                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+            // The order's delivery place matters only to the coordinates; the update above
+            // leaves it as it was.
             if (!atualizaCoordenadas) continue;
+            const double localEntrega = Linha{abre("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
+                                                   "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                                                   {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})}
+                                            .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
             const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
             if (localEntrega > 0) {
                 executa(

@@ -89,12 +89,11 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
             rotinas.InsereClausulaIn(kChavePedidosRota, db::Variant::Double(pedido));
             executa(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM, "
-                "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA "
+                "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
                 "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                 {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(romaneio)},
                  {"ORDEM", db::Variant::Double(ordem)},
                  {"USUARIO", db::Variant::String(usuario)},
-                 {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                  {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)}});
         }
         if (inconsistencias > 0) {

@@ -129,11 +129,11 @@ double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon
                                     db::Variant::String(pedido.rota));
                 executa(
                     "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA, ORDEM_CARREGAMENTO = :ORDEM "
+                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, ORDEM_CARREGAMENTO = "
+                    ":ORDEM "
                     "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
                     {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
                      {"USUARIO", db::Variant::String(usuario)},
-                     {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
                      {"ORDEM", V(ordem)},
                      {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
                 ++vinculados;

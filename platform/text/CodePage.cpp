@@ -1,5 +1,7 @@
 #include "platform/text/CodePage.h"
 
+#include <algorithm>
+
 #include "platform/text/Utf8.h"
 
 #include <iconv.h>
@@ -94,6 +96,9 @@ std::string Utf8ToCp1252(std::string_view utf8)
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
+    // ASCII is the same in both encodings.
+    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(cp1252);
     thread_local IconvHandle slot;
     return Convert(Converter("UTF-8", "WINDOWS-1252", slot), cp1252, 3, [](std::string_view rest, std::string& put) {
         const auto byte = static_cast<unsigned char>(rest.front());

@@ -25,6 +25,21 @@ bool IsText(char32_t c)
     return c == U'\t' || (c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F));
 }
 
+// Every character of the line is text (ASCII bytes are checked as they are; the rest decoded).
+bool AllText(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0x80) {
+            for (const char32_t c : CodePoints(line.substr(i)))
+                if (!IsText(c)) return false;
+            return true;
+        }
+        if (!IsText(byte)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 RecordError::RecordError(std::size_t line, std::string field, const std::string& reason)
@@ -136,8 +151,7 @@ std::vector<std::string> SplitRecordLines(std::string_view text)
         if (end == std::string::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        for (const char32_t c : CodePoints(line))
-            if (!IsText(c)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
+        if (!AllText(line)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
         lines.emplace_back(line);
         pos = end + 1;
     }

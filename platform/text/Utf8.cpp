@@ -64,6 +64,21 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos)
     return value;
 }
 
+namespace {
+
+// Most texts are ASCII: a byte below 0x80 is its own character, without the decoder's call.
+char32_t NextAsciiOrCodePoint(std::string_view text, std::size_t& pos)
+{
+    const auto first = static_cast<unsigned char>(text[pos]);
+    if (first < 0x80) {
+        ++pos;
+        return first;
+    }
+    return NextCodePoint(text, pos);
+}
+
+}  // namespace
+
 void AppendCodePoint(std::string& out, char32_t c)
 {
     auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
@@ -94,7 +109,7 @@ std::string FromCodePoint(char32_t codePoint)
 void CodePoints::Iterator::Load()
 {
     next_ = pos_;
-    current_ = pos_ < text_.size() ? NextCodePoint(text_, next_) : 0;
+    current_ = pos_ < text_.size() ? NextAsciiOrCodePoint(text_, next_) : 0;
 }
 
 CodePoints::Iterator& CodePoints::Iterator::operator++()
@@ -114,14 +129,14 @@ CodePoints::Iterator CodePoints::Iterator::operator++(int)
 std::size_t Length(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++count) NextAsciiOrCodePoint(text, pos);
     return count;
 }
 
 std::size_t ByteOffset(std::string_view text, std::size_t index)
 {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < index && pos < text.size(); ++i) NextCodePoint(text, pos);
+    for (std::size_t i = 0; i < index && pos < text.size(); ++i) NextAsciiOrCodePoint(text, pos);
     return pos;
 }
 

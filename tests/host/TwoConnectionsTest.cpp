@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "OracleSession.h"
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
+#include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
@@ -95,6 +99,26 @@ TEST_F(TwoConnections, AConnectionOpenedByAnyoneGetsTheHostFunctionsAndASessionO
     // The converting triggers run on the second connection too.
     two.Run("INSERT INTO VORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PESO_LIQUIDO) VALUES (88, 'X', '3,5')");
     EXPECT_EQ(one.Value("SELECT PESO_LIQUIDO FROM VORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 88").AsFloat(), 3.5);
+}
+
+TEST_F(TwoConnections, DrawsRacingOnOneSequenceNeverGiveTheSameNumberTwice)
+{
+    // Each connection draws on its own thread, outside any transaction: every draw reads the
+    // sequence and advances it, and a draw that loses the race to the other starts again.
+    constexpr int kDraws = 1500;
+    auto second = host::OpenHostDatabase(file);
+    std::vector<std::int64_t> drawn[2];
+    auto draw = [&](sqlite3* db, std::vector<std::int64_t>& into) {
+        for (int i = 0; i < kDraws; ++i) into.push_back(host::NextValue(db, "VORDA_VEN.SQ_ROMANEIO"));
+    };
+    std::thread other(draw, second.get(), std::ref(drawn[1]));
+    draw(first.db(), drawn[0]);
+    other.join();
+
+    std::set<std::int64_t> distinct(drawn[0].begin(), drawn[0].end());
+    distinct.insert(drawn[1].begin(), drawn[1].end());
+    EXPECT_EQ(distinct.size(), 2u * kDraws) << "two draws gave the same number";
+    EXPECT_EQ(*distinct.rbegin() - *distinct.begin() + 1, 2 * kDraws) << "a number was skipped";
 }
 
 TEST_F(TwoConnections, ANewConnectionTakesTheServersDecimalCharacter)
