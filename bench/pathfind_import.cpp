@@ -5,10 +5,10 @@
 // same run. The raw side is timed twice: writing the rows the run keeps (the return with its file,
 // the loads, the accepted orders, the orders' links and loading orders), and writing also what the
 // run writes on its way (the ids drawn from the host's sequences, the selection rows of the loads
-// and of each route's orders). The kept rows of both sides are compared. Prints the times, the
-// ratios, the time per order and whether the import stays within 2x of the raw writing of every
-// row it writes, for 1,000 and 10,000 routes (or the counts given as arguments), to show how the
-// run grows.
+// and of each route's orders). Each side is timed three times and its best time kept. The kept
+// rows of both sides are compared. Prints the times, the ratios, the time per order and whether
+// the import stays within 2x of the raw writing of every row it writes, for 1,000 and 10,000
+// routes (or the counts given as arguments), to show how the run grows.
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
@@ -247,20 +247,48 @@ std::string KeptRows(sqlite3* db)
     return linhas;
 }
 
-struct Raw {
+struct Timed {
     double segundos = 0;
-    std::string linhas;
+    std::string linhas;  // the kept rows
+    double resultado = 1;
 };
 
-Raw TimeRaw(int rotas, const std::string& arquivo, bool tudo)
+Timed TimeRaw(int rotas, const std::string& arquivo, bool tudo)
 {
     host::Connection db = host::CreateHostDatabase(":memory:");
     Generate(db.get(), rotas);
     const auto start = Clock::now();
     RawInserts(db.get(), rotas, arquivo, tudo);
-    Raw raw{Seconds(start), {}};
+    Timed raw{Seconds(start), {}};
     raw.linhas = KeptRows(db.get());
     return raw;
+}
+
+Timed TimeImport(int rotas, const std::filesystem::path& file)
+{
+    host::Connection db = host::CreateHostDatabase(":memory:");
+    Generate(db.get(), rotas);
+    frame_roteirizacao::Application().CreateForm(frame_roteirizacao::DataModule_Library);
+    frame_roteirizacao::DataModule_Library->Database1->AttachHandle(db.get());
+    ui::Owned<roteirizacao::TF_ImportacaoPathFindRotas> form(
+        ui::Create<roteirizacao::TF_ImportacaoPathFindRotas>(&frame_roteirizacao::Application()));
+    const auto start = Clock::now();
+    Timed importacao;
+    importacao.resultado = form->processaRetorno(file.string(), 1);
+    importacao.segundos = Seconds(start);
+    form.reset();
+    frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
+    importacao.linhas = KeptRows(db.get());
+    return importacao;
+}
+
+// Each side is timed a few times, in turns, each on a fresh database, and its best time kept: the
+// first run of a process also pays for growing the process's memory, which the later ones reuse.
+constexpr int kRodadas = 3;
+
+void Keep(Timed& best, Timed run)
+{
+    if (best.linhas.empty() || run.segundos < best.segundos) best = std::move(run);
 }
 
 void Run(int rotas)
@@ -276,34 +304,24 @@ void Run(int rotas)
     user.AnswerEveryBox(ui::mrOk);
     ui::ScopedUser scoped{user};
 
-    double importacao = 0;
-    double resultado = 0;
-    std::string importadas;
-    {
-        host::Connection db = host::CreateHostDatabase(":memory:");
-        Generate(db.get(), rotas);
-        frame_roteirizacao::Application().CreateForm(frame_roteirizacao::DataModule_Library);
-        frame_roteirizacao::DataModule_Library->Database1->AttachHandle(db.get());
-        ui::Owned<roteirizacao::TF_ImportacaoPathFindRotas> form(
-            ui::Create<roteirizacao::TF_ImportacaoPathFindRotas>(&frame_roteirizacao::Application()));
-        const auto start = Clock::now();
-        resultado = form->processaRetorno(file.string(), 1);
-        importacao = Seconds(start);
-        form.reset();
-        frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
-        importadas = KeptRows(db.get());
-    }
     const std::string arquivo = FileText(file);
-    const Raw guardadas = TimeRaw(rotas, arquivo, false);
-    const Raw todas = TimeRaw(rotas, arquivo, true);
+    Timed importacao, guardadas, todas;
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        Keep(importacao, TimeImport(rotas, file));
+        Keep(guardadas, TimeRaw(rotas, arquivo, false));
+        Keep(todas, TimeRaw(rotas, arquivo, true));
+    }
     const int pedidos = rotas * kPedidosPorRota;
-    const double razao = importacao / todas.segundos;
+    const double razao = importacao.segundos / todas.segundos;
     std::printf(
         "%6d routes (%7d orders): import %.3f s (%.1f us per order); raw inserts of the kept rows %.3f s (ratio "
         "%.2fx), of every row the import writes %.3f s (ratio %.2fx): goal <= 2x %s%s%s\n",
-        rotas, pedidos, importacao, importacao / pedidos * 1e6, guardadas.segundos, importacao / guardadas.segundos,
-        todas.segundos, razao, razao <= 2 ? "met" : "NOT MET", resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)",
-        importadas == guardadas.linhas && importadas == todas.linhas ? "" : "  (THE SIDES WROTE DIFFERENT ROWS)");
+        rotas, pedidos, importacao.segundos, importacao.segundos / pedidos * 1e6, guardadas.segundos,
+        importacao.segundos / guardadas.segundos, todas.segundos, razao, razao <= 2 ? "met" : "NOT MET",
+        importacao.resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)",
+        importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas
+            ? ""
+            : "  (THE SIDES WROTE DIFFERENT ROWS)");
     db::SetServerClock({});
     std::filesystem::remove_all(folder);
 }

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/HostError.h"
@@ -22,27 +24,38 @@ double Argument(sqlite3_value* value)
 
 void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
 {
-    // The load's orders are numbered by their loading order of the latest return that placed
-    // them (orders without one last, by number); they are delivered in the reverse order,
-    // except on a cross-docking load, which delivers in the loading order. One statement per
-    // load, prepared once for the session: an import calls this for every load it created.
-    SessionStatement ajusta(
+    SessionStatement cross(
+        db, "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
+    cross->Bind(1, romaneio);
+    const bool crossDocking = cross->Step() && cross->Int(0) == 1;
+    cross->Reset();
+    SessionStatement pedidos(
         db,
-        "UPDATE \"VORDA_VEN.PEDIDO\" AS P SET ORDEM_CARREGAMENTO = O.N, "
-        "ORDEM_ENTREGA = CASE WHEN O.CROSS_DOCKING = 1 THEN O.N ELSE O.T - O.N + 1 END "
-        "FROM (SELECT P2.SEQUENCIAL_PEDIDO AS S, "
-        "ROW_NUMBER() OVER (ORDER BY R.ORDEM_CARREGAMENTO IS NULL, R.ORDEM_CARREGAMENTO, P2.SEQUENCIAL_PEDIDO) AS N, "
-        "COUNT(*) OVER () AS T, "
-        "(SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1) AS "
-        "CROSS_DOCKING "
-        "FROM \"VORDA_VEN.PEDIDO\" P2 "
-        "LEFT JOIN \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R ON R.ID_RETORNO_ROTEIRIZADOR_PEDIDO = "
-        "(SELECT MAX(X.ID_RETORNO_ROTEIRIZADOR_PEDIDO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
-        "WHERE X.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO) "
-        "WHERE P2.SEQUENCIAL_ROMANEIO = ?1) AS O "
-        "WHERE P.SEQUENCIAL_PEDIDO = O.S");
-    ajusta->Bind(1, romaneio);
-    ajusta->Run();
+        "SELECT P.SEQUENCIAL_PEDIDO, (SELECT X.ORDEM_CARREGAMENTO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
+        "WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO ORDER BY X.ID_RETORNO_ROTEIRIZADOR_PEDIDO DESC LIMIT 1) "
+        "FROM \"VORDA_VEN.PEDIDO\" P WHERE P.SEQUENCIAL_ROMANEIO = ?1");
+    pedidos->Bind(1, romaneio);
+    struct Pedido {
+        bool semOrdem;
+        double ordem;
+        double pedido;
+    };
+    std::vector<Pedido> ordem;
+    while (pedidos->Step())
+        ordem.push_back({pedidos->IsNull(1), pedidos->IsNull(1) ? 0 : pedidos->Real(1), pedidos->Real(0)});
+    std::sort(ordem.begin(), ordem.end(), [](const Pedido& a, const Pedido& b) {
+        return std::tie(a.semOrdem, a.ordem, a.pedido) < std::tie(b.semOrdem, b.ordem, b.pedido);
+    });
+    SessionStatement ajusta(db,
+                            "UPDATE \"VORDA_VEN.PEDIDO\" SET ORDEM_CARREGAMENTO = ?1, ORDEM_ENTREGA = ?2 "
+                            "WHERE SEQUENCIAL_PEDIDO = ?3");
+    const auto total = static_cast<std::int64_t>(ordem.size());
+    for (std::int64_t i = 0; i < total; ++i) {
+        const std::int64_t carregamento = i + 1;
+        ajusta->Bind(1, carregamento).Bind(2, crossDocking ? carregamento : total - i).Bind(3, ordem[i].pedido);
+        ajusta->Run();
+        ajusta->Reset();
+    }
 }
 
 // The loads of a return: those its import created and those that now hold its orders.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -143,6 +144,15 @@ std::string FloatToText(double value, char decimalSeparator, int precision)
 {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    // A whole number within the precision prints as its digits alone, as "%g" prints it.
+    constexpr double kLimites[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (precision > 0 && precision < static_cast<int>(std::size(kLimites)) && value == std::trunc(value) &&
+        std::fabs(value) < kLimites[precision]) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+        return std::string(digits, end);
+    }
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*g", precision, value);
     std::string s = buf;

@@ -124,8 +124,8 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
                     "CODIGO_MODALIDADE_FRETE FROM "
                     "\"VORDA_VEN.ROMANEIO\""),
               "R-1:8:30.5005:1");
-    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM "
-                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\""),
+    EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM (SELECT * FROM "
+                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO)"),
               "1002@1 1001@2");
 }
 

@@ -26,6 +26,8 @@ TEST(Variant, TextFormsFollowTheHostsFormat)
         {Variant::Double(1e15), "1E15"},
         {Variant::Double(123456789012345.0), "123456789012345"},
         {Variant::Double(-0.0), "0"},
+        {Variant::Double(7), "7"},
+        {Variant::Double(-999999999999999.0), "-999999999999999"},
         {Variant::Single(0.1f), "0,1"},
         {Variant::Currency(10.25), "10,25"},
         {Variant::DateTime(text::EncodeDateTime({2024, 3, 5})), "05/03/2024"},
