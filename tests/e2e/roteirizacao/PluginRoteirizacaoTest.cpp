@@ -411,6 +411,34 @@ TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFile
                              {"REMESSA_CLIENTE", linhasClientes}, {"REMESSA_PRODUTO", 6}, {"REMESSA_VEICULO", 3}}));
 }
 
+// A message box may carry outside text: here the export folder's name, read from the database, in
+// the error of a product load that cannot create it. Its control characters reach the terminal
+// escaped, as a memo's or a table's do; its accented letters stay, and its lone carriage return
+// prints as the line break it is.
+TEST_F(VordaHostRun, AMessageBoxsTextReachesTheTerminalEscaped)
+{
+    std::ofstream(dir / "arquivo") << "not a folder";
+    Sql("UPDATE VORDA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + (dir / "arquivo").string() +
+        "/sub\x1b[2J' WHERE CODIGO_EMPRESA = 1");
+    const auto script = dir / "produtos.vscript";
+    std::ofstream(script) << "show modal\n"
+                             "choose cmbEmpresa \" 01 - Vorda Alimentos Ltda\"\n"
+                             "tab pgPrincipal tbCargaInicial\n"
+                             "press btnSelecionarTodosProdutos\n"
+                             "answer Yes\n"
+                             "press btnCargaProdutos\n"
+                             "close F_IntegracaoPedidosRoteirizacao\n";
+    const auto [codigo, saida] = Roda(script.string());
+    EXPECT_EQ(codigo, 0) << saida;
+    EXPECT_NE(saida.find("message box: mtError \"Não foi possível gerar o arquivo de remessa para produtos! \n"
+                         "Ocorreu o seguinte erro: "),
+              std::string::npos)
+        << saida;
+    EXPECT_NE(saida.find("/sub\\x1b[2J"), std::string::npos) << saida;
+    EXPECT_EQ(saida.find('\x1b'), std::string::npos) << saida;
+    EXPECT_EQ(saida.find('\r'), std::string::npos) << saida;
+}
+
 // The parameters plug-in's example: the list of the demo user's companies, the first one's exchange
 // limit changed in its editor and saved.
 TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
