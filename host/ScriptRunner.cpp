@@ -136,6 +136,22 @@ std::string MemoLines(ui::Memo& memo)
     return text;
 }
 
+// A text of several lines as it may reach a terminal: each line escaped, the line breaks kept as
+// they stand, and a carriage return alone (a memo's line break) shown as one, since on a terminal
+// it would let the next line overwrite this one.
+std::string TerminalSafeLines(std::string_view text)
+{
+    std::string shown;
+    while (true) {
+        const auto end = text.find_first_of("\r\n");
+        shown += TerminalSafe(std::string(text.substr(0, end)));
+        if (end == std::string_view::npos) return shown;
+        const bool crlf = text.compare(end, 2, "\r\n") == 0;
+        shown += crlf ? "\r\n" : "\n";
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+}
+
 void PrintControl(ui::ScriptedUser& user, const ScriptAction& action)
 {
     user.Do("print " + action.target, [&user, target = action.target, line = action.line](ui::Form& form) {
@@ -197,6 +213,14 @@ void ScriptUser::FormShown(ui::Form& form)
 {
     print_(std::string("form shown ") + (form.InModalLoop() ? "modally" : "modelessly") + ": " + form.Name() + " \"" +
            form.Caption() + "\"");
+}
+
+ui::ModalResult ScriptUser::AnswerMessageBox(const ui::MessageBoxRequest& request)
+{
+    ui::MessageBoxRequest shown = request;
+    shown.text = TerminalSafeLines(request.text);
+    shown.caption = TerminalSafeLines(request.caption);
+    return ScriptedUser::AnswerMessageBox(shown);
 }
 
 void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)

@@ -19,6 +19,9 @@ class ScriptUser : public ui::ScriptedUser {
 public:
     explicit ScriptUser(std::function<void(const std::string&)> print);
     void FormShown(ui::Form& form) override;
+    // A box's text and caption may carry a provider's reply or a database error: they are
+    // answered and printed as they may reach a terminal, each line escaped as a memo's lines are.
+    ui::ModalResult AnswerMessageBox(const ui::MessageBoxRequest& request) override;
 
 private:
     std::function<void(const std::string&)> print_;

@@ -171,8 +171,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         Campo(*Q_ParametrosIntegracao, "recurso") + "pDataInicial=" + DataIso(*inicio) + "&pDataFinal=" + DataIso(*fim);
 
     Resposta resposta;
+    bool respondeu = false;
     try {
         resposta = Executa(net::Method::Get, endereco, "{}");
+        respondeu = true;
         if (!Sucesso(resposta)) {
             vStatusCode = resposta.status;
             GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, getCamposJsonString(resposta.texto, "id"), "{}",
@@ -203,7 +205,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         return true;
     } catch (const std::exception& e) {
         if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e)) resposta = {http->Status(), http->Body()};
-        vStatusCode = resposta.status;
+        // Once the route list has come, the status is already that of the last reply: a route's
+        // items that failed left theirs (a time-out none), which the failure's log row must show
+        // rather than the list's 200.
+        if (!respondeu) vStatusCode = resposta.status;
         vRecurso = "obterRotas";
         vJsonEnvio = "{}";
         vIdentificador = "Atualização de Rotas Pendente";

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include "support/Command.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -148,13 +146,6 @@ TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
 // on it), sends its orders through the window over a fake Ravex that echoes the canary password
 // and token back; what the run prints never shows them.
 
-std::string Saida(const std::string& comando, int& codigo)
-{
-    CommandResult resultado = RunShellCommand(comando + " 2>&1");
-    codigo = resultado.code;
-    return std::move(resultado.output);
-}
-
 class VordaHostRunRavex : public ::testing::Test {
 protected:
     VordaHostRunRavex()
@@ -181,9 +172,8 @@ protected:
     std::string Script() const { return (dir / "ravex.vscript").string(); }
     static std::string Executa(const std::string& argumentos, int* codigo = nullptr)
     {
-        int estado = 0;
-        const std::string saida =
-            Saida("'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos, estado);
+        const auto [estado, saida] =
+            RunShellCommand("'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos + " 2>&1");
         if (codigo)
             *codigo = estado;
         else

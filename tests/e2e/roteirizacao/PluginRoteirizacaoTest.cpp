@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -29,13 +27,6 @@ namespace {
 constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kAvisoRelogio = "Data/hora do servidor é muito diferente do computador local.";
 const double kServidor = 46000.5;  // 9 Dec 2025, noon
-
-std::string Saida(const std::string& comando, int& codigo)
-{
-    CommandResult resultado = RunShellCommand(comando + " 2>&1");
-    codigo = resultado.code;
-    return std::move(resultado.output);
-}
 
 ui::DatabaseComponent& Banco(const PluginHost& h)
 {
@@ -67,17 +58,16 @@ TEST(Exports, EachLibraryShowsOnlyItsEntryPointsAndNeedsNoQt)
     };
     for (const auto& biblioteca : bibliotecas) {
         const std::string arquivo = (BuildDir() / biblioteca.file).string();
-        int codigo = 0;
-        const std::string listagem = Saida("nm -D --defined-only '" + arquivo + "'", codigo);
-        ASSERT_EQ(codigo, 0) << listagem;
+        const auto [codigoNm, listagem] = RunShellCommand("nm -D --defined-only '" + arquivo + "' 2>&1");
+        ASSERT_EQ(codigoNm, 0) << listagem;
         std::set<std::string> nomes;
         std::istringstream linhas(listagem);
         for (std::string linha; std::getline(linhas, linha);)
             if (const auto espaco = linha.rfind(' '); espaco != std::string::npos)
                 nomes.insert(linha.substr(espaco + 1));
         EXPECT_EQ(nomes, biblioteca.exports) << listagem;
-        const std::string dependencias = Saida("readelf -d '" + arquivo + "'", codigo);
-        ASSERT_EQ(codigo, 0) << dependencias;
+        const auto [codigoReadelf, dependencias] = RunShellCommand("readelf -d '" + arquivo + "' 2>&1");
+        ASSERT_EQ(codigoReadelf, 0) << dependencias;
         EXPECT_NE(dependencias.find("libvorda_platform.so"), std::string::npos) << dependencias;
         EXPECT_EQ(dependencias.find("libQt"), std::string::npos) << dependencias;
         EXPECT_EQ(dependencias.find("vorda_qt_renderer"), std::string::npos) << dependencias;
@@ -306,25 +296,24 @@ protected:
     {
         setenv("VORDA_DEMO_PASSWORD", kSenhaDemo, 1);
         setenv("VORDA_ROLE_PASSWORD", kSenhaPapel, 1);
-        int codigo = 0;
-        const std::string saida = Saida(Comando("init-demo '" + Demo() + "'"), codigo);
+        const auto [codigo, saida] = RunShellCommand(Comando("init-demo '" + Demo() + "'"));
         ASSERT_EQ(codigo, 0) << saida;
     }
 
     std::string Demo() const { return (dir / "demo.db").string(); }
+    // vorda-host with the arguments, its errors written with its output.
     static std::string Comando(const std::string& argumentos)
     {
-        return "'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos;
+        return "'" + (BuildDir() / "host" / "vorda-host").string() + "' " + argumentos + " 2>&1";
     }
-    std::string Roda(const std::string& script, int& codigo) const
+    CommandResult Roda(const std::string& script) const
     {
-        return Saida(Comando("run '" + Demo() + "' '" + script + "'"), codigo);
+        return RunShellCommand(Comando("run '" + Demo() + "' '" + script + "'"));
     }
 
     std::string Sql(const std::string& comando) const
     {
-        int codigo = 0;
-        return Saida(Comando("sql '" + Demo() + "' \"" + comando + "\""), codigo);
+        return RunShellCommand(Comando("sql '" + Demo() + "' \"" + comando + "\"")).output;
     }
 
     static constexpr const char* kSenhaDemo = "senha-demo-do-teste";
@@ -334,8 +323,7 @@ protected:
 
 TEST_F(VordaHostRun, PlaysTheExampleOnTheDemoDatabase)
 {
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-abre.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "roteirizacao-abre.vscript").string());
 
     EXPECT_EQ(codigo, 0) << saida;
     EXPECT_NE(saida.find("form shown modally: F_IntegracaoPedidosRoteirizacao \"Integração Roteirização\""),
@@ -344,15 +332,14 @@ TEST_F(VordaHostRun, PlaysTheExampleOnTheDemoDatabase)
     EXPECT_EQ(saida.find(kSenhaDemo), std::string::npos) << saida;
     EXPECT_EQ(saida.find("PASSWORD"), std::string::npos) << saida;
     const std::string sobra =
-        Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+        RunShellCommand(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\"")).output;
     EXPECT_NE(sobra.find('0'), std::string::npos) << sobra;
 }
 
 // The main job: the demo's company 1 searched, its three lists printed with their totals.
 TEST_F(VordaHostRun, TheSearchExamplePrintsEachListsRowsAndTotals)
 {
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-localizar.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "roteirizacao-localizar.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha : {"grid cxGridPendentes: 8 rows; Pedido 8, Peso 602,40, Volumes 255\n",
                               "grid cxGridInconsistentes: 2 rows; Pedido 2, Peso 90,00, Volumes 9\n",
@@ -364,8 +351,7 @@ TEST_F(VordaHostRun, TheSearchExamplePrintsEachListsRowsAndTotals)
 // reachable: not consulted, still sent), then every pending order written and marked.
 TEST_F(VordaHostRun, TheSendExampleChecksAtSefazThenSendsAndMarksEveryPendingOrder)
 {
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-gerar.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "roteirizacao-gerar.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha :
          {"form shown modally: F_ConsultaClienteSefazMultiSelecao \"Consulta Cliente Sefaz\"\n",
@@ -382,10 +368,8 @@ TEST_F(VordaHostRun, TheSendExampleChecksAtSefazThenSendsAndMarksEveryPendingOrd
 // examples/): two routes imported, the demo's earlier route shown in detail and undone.
 TEST_F(VordaHostRun, TheReturnExampleImportsTheRoutesThenUndoesTheEarlierOne)
 {
-    int codigo = -1;
-    const std::string saida = Saida(
-        "cd '" + SourceDir().string() + "' && " + Comando("run '" + Demo() + "' examples/roteirizacao-retorno.vscript"),
-        codigo);
+    const auto [codigo, saida] = RunShellCommand("cd '" + SourceDir().string() + "' && " +
+                                                 Comando("run '" + Demo() + "' examples/roteirizacao-retorno.vscript"));
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha : {"\"Arquivo importado com sucesso!\"", "grid cxGridRota: 2 rows\n",
                               "form shown modally: F_RoteirizadosDetalhes \"Pedidos Detalhes\"\n",
@@ -401,8 +385,7 @@ TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFile
     const auto pasta = dir / "carga";
     Sql("UPDATE VORDA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta.string() +
         "' WHERE CODIGO_EMPRESA = 1");
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "roteirizacao-carga-inicial.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "roteirizacao-carga-inicial.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha : {"grid cxGridProdutos: 3 rows\n", "grid cxGridVeiculos: 3 rows\n",
                               "\"Deseja gerar a carga inicial dos produtos selecionados?\"",
@@ -428,12 +411,39 @@ TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFile
                              {"REMESSA_CLIENTE", linhasClientes}, {"REMESSA_PRODUTO", 6}, {"REMESSA_VEICULO", 3}}));
 }
 
+// A message box may carry outside text: here the export folder's name, read from the database, in
+// the error of a product load that cannot create it. Its control characters reach the terminal
+// escaped, as a memo's or a table's do; its accented letters stay, and its lone carriage return
+// prints as the line break it is.
+TEST_F(VordaHostRun, AMessageBoxsTextReachesTheTerminalEscaped)
+{
+    std::ofstream(dir / "arquivo") << "not a folder";
+    Sql("UPDATE VORDA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + (dir / "arquivo").string() +
+        "/sub\x1b[2J' WHERE CODIGO_EMPRESA = 1");
+    const auto script = dir / "produtos.vscript";
+    std::ofstream(script) << "show modal\n"
+                             "choose cmbEmpresa \" 01 - Vorda Alimentos Ltda\"\n"
+                             "tab pgPrincipal tbCargaInicial\n"
+                             "press btnSelecionarTodosProdutos\n"
+                             "answer Yes\n"
+                             "press btnCargaProdutos\n"
+                             "close F_IntegracaoPedidosRoteirizacao\n";
+    const auto [codigo, saida] = Roda(script.string());
+    EXPECT_EQ(codigo, 0) << saida;
+    EXPECT_NE(saida.find("message box: mtError \"Não foi possível gerar o arquivo de remessa para produtos! \n"
+                         "Ocorreu o seguinte erro: "),
+              std::string::npos)
+        << saida;
+    EXPECT_NE(saida.find("/sub\\x1b[2J"), std::string::npos) << saida;
+    EXPECT_EQ(saida.find('\x1b'), std::string::npos) << saida;
+    EXPECT_EQ(saida.find('\r'), std::string::npos) << saida;
+}
+
 // The parameters plug-in's example: the list of the demo user's companies, the first one's exchange
 // limit changed in its editor and saved.
 TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
 {
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha :
          {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 5 rows\n",
@@ -454,8 +464,7 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
 TEST_F(VordaHostRun, TheParametersPluginWithoutTheRolePasswordFailsAndWritesNothing)
 {
     unsetenv("VORDA_ROLE_PASSWORD");
-    int codigo = -1;
-    const std::string saida = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string(), codigo);
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string());
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("(VORDA_ROLE_PASSWORD).\" caption \"vorda-host\""), std::string::npos) << saida;
     EXPECT_EQ(saida.find("form shown"), std::string::npos) << saida;
@@ -468,16 +477,14 @@ TEST_F(VordaHostRun, AScriptThatCannotPlayFailsNamingWhy)
 {
     const auto script = dir / "errado.vscript";
     std::ofstream(script) << "show modal\npress B_QueNaoExiste\n";
-    int codigo = 0;
-    const std::string saida = Roda(script.string(), codigo);
+    const auto [codigo, saida] = Roda(script.string());
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("B_QueNaoExiste"), std::string::npos) << saida;
 }
 
 TEST_F(VordaHostRun, AFolderIsNoScript)
 {
-    int codigo = 0;
-    const std::string saida = Roda(dir.path().string(), codigo);
+    const auto [codigo, saida] = Roda(dir.path().string());
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("cannot read the script"), std::string::npos) << saida;
 }
@@ -486,14 +493,12 @@ TEST_F(VordaHostRun, APlugInThatCannotLoadLeavesNoHandOverRows)
 {
     const auto script = dir / "abre.vscript";
     std::ofstream(script) << "show modal\n";
-    int codigo = 0;
-    const std::string saida = Saida(
-        "VORDA_PLUGIN_DIR='" + dir.path().string() + "' " + Comando("run '" + Demo() + "' '" + script.string() + "'"),
-        codigo);
+    const auto [codigo, saida] = RunShellCommand("VORDA_PLUGIN_DIR='" + dir.path().string() + "' " +
+                                                 Comando("run '" + Demo() + "' '" + script.string() + "'"));
     EXPECT_EQ(codigo, 1) << saida;
     EXPECT_NE(saida.find("PluginRoteirizacao.so"), std::string::npos) << saida;
     const std::string sobra =
-        Saida(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\""), codigo);
+        RunShellCommand(Comando("sql '" + Demo() + "' \"SELECT COUNT(*) N FROM vorda.vorda_session\"")).output;
     EXPECT_EQ(sobra, "N\n-\n0\n(1 row)\n");
 }
 
@@ -502,8 +507,7 @@ TEST_F(VordaHostRun, AModelessFormIsDrivenAfterTheExportReturns)
     const auto script = dir / "relogio.vscript";
     // A modeless show followed by a close of the form through its close box.
     std::ofstream(script) << "# comment\nshow modeless\nclose F_IntegracaoPedidosRoteirizacao\n";
-    int codigo = -1;
-    const std::string saida = Roda(script.string(), codigo);
+    const auto [codigo, saida] = Roda(script.string());
     EXPECT_EQ(codigo, 0) << saida;
     EXPECT_NE(saida.find("form shown modelessly: F_IntegracaoPedidosRoteirizacao"), std::string::npos) << saida;
     EXPECT_NE(saida.find("action: close the form F_IntegracaoPedidosRoteirizacao"), std::string::npos) << saida;

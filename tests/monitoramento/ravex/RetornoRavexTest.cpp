@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,60 @@ TEST_F(RetornoRavex, ABrokenListWritesNothing)
     ravex.Responde("obterRotas", 500, "{}");
     Processa();
     EXPECT_EQ(w.janela->vStatusCode, 500);
+}
+
+// A server that does not answer within the limit, and a success status over a body that is not
+// JSON, at the route fetch and at the fetch of a route's items: the fetch fails and says so, moves
+// no period, writes no load, and its log row carries the status of the call that failed (none for
+// a time-out), not the route list's 200.
+TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        const char* recurso;  // the call that fails
+        const char* corpo;    // its reply (null: its success)
+        int atrasoMs;
+        const char* linha;  // the start of the red line of the failing call
+        int status;         // the status the window keeps
+        const char* situacao;
+    };
+    const char* falhaDosItens = "Atenção! Falha na Atualização de Ítens Rotas - ";
+    const Caso casos[] = {
+        {"route fetch times out", "obterRotas", nullptr, 8000, "Atenção! Falha na Atualização de Rotas", 0,
+         "ERRO DESCONHECIDO|1"},
+        {"items fetch times out", "obterItensRota", nullptr, 8000, falhaDosItens, 0, "ERRO DESCONHECIDO|1"},
+        {"items reply is not JSON", "obterItensRota", "<html>502 Bad Gateway</html>", 0, falhaDosItens, 200,
+         "Integração Concluida|0"},
+    };
+    // Room enough for the sign-in on a loaded machine, well short of the server's delay.
+    w.janela->tempoLimite = std::chrono::milliseconds(2000);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string rotas = Rotas({Rota("R-1", "ABC1D23")});
+        const std::string itens = Itens({{6001, 1}});
+        ravex.Responde("obterRotas", 200, rotas);
+        ravex.Responde("obterItensRota", 200, itens);
+        const bool daRota = std::string(c.recurso) == "obterRotas";
+        ravex.Responde(c.recurso, 200, c.corpo ? c.corpo : (daRota ? rotas : itens), c.atrasoMs);
+        w.lib.host.Exec("DELETE FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
+        w.janela->memoRetorno->SetText("");
+        Processa();
+        EXPECT_EQ(ravex.Recursos().back(), c.recurso);
+        const Linhas textos = w.Textos();
+        ASSERT_GE(textos.size(), 3u);
+        EXPECT_EQ(textos.back(), "Operation aborted");
+        EXPECT_EQ(textos.at(textos.size() - 2), "Atenção! Falha na Atualização de Rotas");
+        EXPECT_EQ(textos.at(textos.size() - (daRota ? 2 : 3)).rfind(c.linha, 0), 0u);
+        EXPECT_EQ(w.janela->vStatusCode, c.status);
+        const std::string log = w.Logs().back();
+        EXPECT_EQ(log.rfind(std::string(c.recurso) + "|Atualização de Rotas Pendente INCLUSÃO|", 0), 0u) << log;
+        EXPECT_EQ(log.substr(log.size() - std::string(c.situacao).size()), c.situacao) << log;
+        EXPECT_EQ(Romaneios(), "");
+        EXPECT_EQ(Retornos(), "");
+        EXPECT_EQ(Vinculos(), "");
+        EXPECT_EQ(PedidosNoRomaneio(), "");
+        EXPECT_EQ(Ponteiro(), "01/12/2025 08:00:00");
+    }
 }
 
 TEST_F(RetornoRavex, AnItemsFailureRollsTheRouteBack)
