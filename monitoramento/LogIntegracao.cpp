@@ -84,6 +84,16 @@ int ResolveIntegracao(int status)
     return status >= 200 && status <= 299 ? 0 : 1;
 }
 
+bool StatusDizAFalha(int status)
+{
+    return status != 0 && ResolveIntegracao(status) != 0;
+}
+
+int StatusDaFalha(int status)
+{
+    return StatusDizAFalha(status) ? status : 0;
+}
+
 std::string IdentificadorDoLog(std::string_view identificador, int operacao)
 {
     const std::string_view palavra =

@@ -15,6 +15,13 @@ namespace vorda::monitoramento {
 std::string_view SituacaoDoStatus(int status);
 // 0 when the call succeeded (2xx): the row needs no resolving.
 int ResolveIntegracao(int status);
+// Whether the status of a failed call tells why it failed. A success status (2xx) does not (the
+// reply was not JSON or not a success, or the database failed after it), nor does no status (0:
+// a time-out, a broken connection).
+bool StatusDizAFalha(int status);
+// The status a failure's row is written with: its own when it tells the failure, otherwise 0,
+// which the log reads as an unknown error still to resolve, never as concluded.
+int StatusDaFalha(int status);
 // The caller's identifier, a blank and the operation's word ("INCLUSÃO" ... "PATCH"), or the
 // word alone when the identifier is empty.
 std::string IdentificadorDoLog(std::string_view identificador, int operacao);

@@ -177,14 +177,18 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         respondeu = true;
         if (!Sucesso(resposta)) {
             vStatusCode = resposta.status;
-            GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, getCamposJsonString(resposta.texto, "id"), "{}",
-                                resposta.texto, "Rotas Pendente");
-            throw std::runtime_error("routes refused");
+            GravarLogIntegracao(ARecurso, 0, AIdAPI, StatusDaFalha(vStatusCode),
+                                getCamposJsonString(resposta.texto, "id"), "{}", resposta.texto, "Rotas Pendente");
+            if (!StatusDizAFalha(vStatusCode)) textoDaFalha_ = resposta.texto;
+            app::Abort();
         }
         vStatusCode = 200;
         // Every route is read before any is written: a broken list writes nothing.
         const auto rotas = LeRotas(resposta.texto);
-        if (!rotas) throw std::runtime_error("the reply's route list is broken");
+        if (!rotas) {
+            textoDaFalha_ = resposta.texto;
+            app::Abort();
+        }
         std::string identificador;
         if (rotas->empty()) {
             exibirLog("Nenhuma Roteirização Disponível...", ui::colors::Highlight);
@@ -204,7 +208,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
                             resposta.texto, identificador);
         return true;
     } catch (const std::exception& e) {
-        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e)) resposta = {http->Status(), http->Body()};
+        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
+            resposta = {http->Status(), http->Body()};
+        else if (!dynamic_cast<const app::EAbort*>(&e))
+            textoDaFalha_ = e.what();  // a time-out, a database error: only its own text tells it
         // Once the route list has come, the status is already that of the last reply: a route's
         // items that failed left theirs (a time-out none), which the failure's log row must show
         // rather than the list's 200.
@@ -280,6 +287,7 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     Resposta resposta;
     auto falhaDosItens = [&] {
         vStatusCode = resposta.status;
+        if (!StatusDizAFalha(vStatusCode)) textoDaFalha_ = resposta.texto;
         vRecurso = "obterRotas";
         vJsonEnvio = "{}";
         vIdentificador = "Atualização de Ítens Rotas Pendente";

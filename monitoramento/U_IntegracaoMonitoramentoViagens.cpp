@@ -365,6 +365,7 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
+    textoDaFalha_.clear();
     try {
         operacao();
     } catch (const std::exception& e) {
@@ -387,10 +388,12 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
                                         ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
                                         : std::string();
         // A failure's row moves no resource's pointer: the route period and the token's start stay
-        // where the last success put them, so that nothing is skipped or reused on a failure.
-        GravaLog({recurso, 0, static_cast<double>(vIdApi), vStatusCode, text::FloatToStr(vSequencialRomaneio),
-                  vJsonEnvio, vJsonRetorno, vIdentificador},
-                 false);
+        // where the last success put them, so that nothing is skipped or reused on a failure. It
+        // is never logged as concluded, even when the last reply's status was a success.
+        GravaLog(
+            {recurso, 0, static_cast<double>(vIdApi), StatusDaFalha(vStatusCode), text::FloatToStr(vSequencialRomaneio),
+             vJsonEnvio, textoDaFalha_.empty() ? vJsonRetorno : textoDaFalha_, vIdentificador},
+            false);
     }
 }
 

@@ -200,6 +200,10 @@ private:
     net::SecretMask segredos_;
     // While a route is processed its log rows wait here, so that they outlive the route's rollback.
     std::vector<LogAdiado>* logsAdiados_ = nullptr;
+    // The text of a failure that its status does not tell (a reply that is not JSON or not a
+    // success, a time-out, a database error): the handler's log row carries it, where the silent
+    // abort would leave only its own message.
+    std::string textoDaFalha_;
 };
 
 // The window in work; empty while none exists.

@@ -34,6 +34,23 @@ std::string Itens(const std::vector<std::pair<int, int>>& itens)
     return R"({"success":true,"id":"IT","data":[)" + lista + "]}";
 }
 
+// The log rows that the fetch wrote, without the sign-in's.
+Linhas SemOLogin(const Linhas& logs)
+{
+    Linhas daBusca;
+    for (const auto& l : logs)
+        if (l.rfind("Authenticate|", 0) != 0) daBusca.push_back(l);
+    return daBusca;
+}
+// The reply text of the last log row, which its message column repeats on this layout.
+std::string UltimoRetorno(const JanelaMonitoramento& w)
+{
+    const std::string ultimo = "FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1";
+    const std::string retorno = w.lib.host.Text("SELECT JSON_RETORNO " + ultimo);
+    EXPECT_EQ(w.lib.host.Text("SELECT MENSAGEM_RETORNO " + ultimo), retorno);
+    return retorno;
+}
+
 class RetornoRavex : public ::testing::Test {
 protected:
     RetornoRavex()
@@ -175,37 +192,53 @@ TEST_F(RetornoRavex, AnUnknownPlateIsRecordedAndEndsTheFetch)
         textos.end());
     EXPECT_EQ(textos.back(), "Operation aborted");
     EXPECT_EQ(w.janela->vIdentificador, "Atualização de Rotas Pendente");
-    // The handler's row names the resource looked up last: the first route's items.
-    EXPECT_EQ(w.Logs().back(), "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|2|Integração Concluida|0");
+    // The handler's row names the resource looked up last: the first route's items. The fetch
+    // failed, though every reply was a success: the row is not logged as concluded.
+    EXPECT_EQ(w.Logs().back(), "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|2|ERRO DESCONHECIDO|1");
 }
 
+// Under a 200 status, a list that is not a success (logged as refused) or that cannot be read:
+// nothing is written, and the failure is logged as an unknown error to resolve, with the reply.
 TEST_F(RetornoRavex, ABrokenListWritesNothing)
 {
-    const char* respostas[] = {
-        R"({"success":true,"data":{"id":"R-1"}})",
-        R"({"success":true,"data":[{"id":"R-1","distanciaAjustadaemMetros":10}]})",
-        R"({"success":false,"data":[]})",
-        "not json",
+    struct Caso {
+        const char* resposta;
+        bool recusada;
     };
-    for (const char* resposta : respostas) {
-        SCOPED_TRACE(resposta);
-        ravex.Responde("obterRotas", 200, resposta);
+    const Caso casos[] = {
+        {R"({"success":true,"data":{"id":"R-1"}})", false},
+        {R"({"success":true,"data":[{"id":"R-1","distanciaAjustadaemMetros":10}]})", false},
+        {R"({"success":false,"data":[]})", true},
+        {"not json", true},
+    };
+    const std::string falha = "obterRotas|Atualização de Rotas Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        ravex.Responde("obterRotas", 200, c.resposta);
+        w.lib.host.Exec("DELETE FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
         w.janela->memoRetorno->SetText("");
         Processa();
         EXPECT_EQ(Romaneios(), "");
         EXPECT_EQ(Retornos(), "");
         EXPECT_EQ(w.Textos().at(w.Textos().size() - 2), "Atenção! Falha na Atualização de Rotas");
         EXPECT_EQ(w.janela->vRecurso, "obterRotas");
+        EXPECT_EQ(w.janela->vStatusCode, 200);
+        EXPECT_EQ(SemOLogin(w.Logs()), c.recusada
+                                           ? (Linhas{"obterRotas|Rotas Pendente INCLUSÃO||ERRO DESCONHECIDO|1", falha})
+                                           : Linhas{falha});
+        EXPECT_EQ(UltimoRetorno(w), c.resposta);
     }
+    // A failing status keeps its own situation.
     ravex.Responde("obterRotas", 500, "{}");
     Processa();
     EXPECT_EQ(w.janela->vStatusCode, 500);
+    EXPECT_EQ(w.Logs().back(), "obterRotas|Atualização de Rotas Pendente INCLUSÃO|0|Integração Pendente (Servidor)|1");
 }
 
 // A server that does not answer within the limit, and a success status over a body that is not
 // JSON, at the route fetch and at the fetch of a route's items: the fetch fails and says so, moves
-// no period, writes no load, and its log row carries the status of the call that failed (none for
-// a time-out), not the route list's 200.
+// no period, writes no load, and its one log row carries the status of the call that failed (none
+// for a time-out), not the route list's 200, is never logged as concluded, and holds the error.
 TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
 {
     struct Caso {
@@ -213,17 +246,21 @@ TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
         const char* recurso;  // the call that fails
         const char* corpo;    // its reply (null: its success)
         int atrasoMs;
-        const char* linha;  // the start of the red line of the failing call
-        int status;         // the status the window keeps
-        const char* situacao;
+        const char* linha;    // the start of the red line of the failing call
+        int status;           // the status the window keeps
+        const char* log;      // the handler's row, the only one after the sign-in
+        const char* retorno;  // the start of the text that row holds
     };
     const char* falhaDosItens = "Atenção! Falha na Atualização de Ítens Rotas - ";
+    const char* semDados = "no data received for 2000 ms";
+    // The key is the load drawn last: none yet, then one per route that was fetched.
     const Caso casos[] = {
         {"route fetch times out", "obterRotas", nullptr, 8000, "Atenção! Falha na Atualização de Rotas", 0,
-         "ERRO DESCONHECIDO|1"},
-        {"items fetch times out", "obterItensRota", nullptr, 8000, falhaDosItens, 0, "ERRO DESCONHECIDO|1"},
+         "obterRotas|Atualização de Rotas Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1", semDados},
+        {"items fetch times out", "obterItensRota", nullptr, 8000, falhaDosItens, 0,
+         "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|1|ERRO DESCONHECIDO|1", semDados},
         {"items reply is not JSON", "obterItensRota", "<html>502 Bad Gateway</html>", 0, falhaDosItens, 200,
-         "Integração Concluida|0"},
+         "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|2|ERRO DESCONHECIDO|1", "<html>502 Bad Gateway</html>"},
     };
     // Room enough for the sign-in on a loaded machine, well short of the server's delay.
     w.janela->tempoLimite = std::chrono::milliseconds(2000);
@@ -245,9 +282,8 @@ TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
         EXPECT_EQ(textos.at(textos.size() - 2), "Atenção! Falha na Atualização de Rotas");
         EXPECT_EQ(textos.at(textos.size() - (daRota ? 2 : 3)).rfind(c.linha, 0), 0u);
         EXPECT_EQ(w.janela->vStatusCode, c.status);
-        const std::string log = w.Logs().back();
-        EXPECT_EQ(log.rfind(std::string(c.recurso) + "|Atualização de Rotas Pendente INCLUSÃO|", 0), 0u) << log;
-        EXPECT_EQ(log.substr(log.size() - std::string(c.situacao).size()), c.situacao) << log;
+        EXPECT_EQ(SemOLogin(w.Logs()), Linhas{c.log});
+        EXPECT_EQ(UltimoRetorno(w).rfind(c.retorno, 0), 0u) << UltimoRetorno(w);
         EXPECT_EQ(Romaneios(), "");
         EXPECT_EQ(Retornos(), "");
         EXPECT_EQ(Vinculos(), "");
@@ -279,15 +315,22 @@ TEST(RetornoRavexFalhas, ADatabaseFailureAtEachStatementLeavesOnlyWhatTheRuleAll
         int vezes;            // after how many rows of it
         const char* romaneios;
         const char* vinculos;
+        Linhas logs;  // after the sign-in
     };
+    // Every reply was a success: the failure is logged as an unknown error to resolve, never as
+    // concluded, and names the resource looked up last.
+    const std::string antesDosItens = "obterRotas|Atualização de Rotas Pendente INCLUSÃO|1|ERRO DESCONHECIDO|1";
+    const std::string nosItens = "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|1|ERRO DESCONHECIDO|1";
+    const std::string vinculado =
+        "obterItensRota|Atualização de Ítens Rotas Concluído INCLUSÃO|IT|Integração Concluida|0";
     const Caso casos[] = {
-        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"", 0, "0", ""},
-        {"INSERT ON \"VORDA_VEN.ROMANEIO\"", 0, "0", ""},
-        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"", 0, "0", ""},
-        {"UPDATE ON \"VORDA_VEN.PEDIDO\"", 0, "0", ""},
+        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"", 0, "0", "", {antesDosItens}},
+        {"INSERT ON \"VORDA_VEN.ROMANEIO\"", 0, "0", "", {antesDosItens}},
+        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"", 0, "0", "", {nosItens}},
+        {"UPDATE ON \"VORDA_VEN.PEDIDO\"", 0, "0", "", {nosItens}},
         // The second order fails: the first stays linked to its load.
-        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"", 1, "1", "6002"},
-        {"UPDATE ON \"VORDA_VEN.PEDIDO\"", 1, "1", "6002"},
+        {"INSERT ON \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"", 1, "1", "6002", {vinculado, nosItens}},
+        {"UPDATE ON \"VORDA_VEN.PEDIDO\"", 1, "1", "6002", {vinculado, nosItens}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.gatilho) + " after " + std::to_string(c.vezes));
@@ -325,6 +368,8 @@ TEST(RetornoRavexFalhas, ADatabaseFailureAtEachStatementLeavesOnlyWhatTheRuleAll
                 "SELECT PONTEIRO_INTEGRACAO FROM \"VORDA_MAT.INTEGRACAO_RECURSO\" WHERE NOME_RECURSO = 'obterRotas'"),
             "01/12/2025 08:00:00");
         EXPECT_FALSE(sqlite3_get_autocommit(janela.lib.host.db()) == 0) << "no transaction is left open";
+        EXPECT_EQ(SemOLogin(janela.Logs()), c.logs);
+        EXPECT_NE(UltimoRetorno(janela).find("falha injetada"), std::string::npos) << UltimoRetorno(janela);
     }
 }
 
