@@ -252,6 +252,9 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
         case Kind::Tab:
             user.SelectTab(action.target, action.text);
             break;
+        case Kind::Expand:
+            user.ExpandAll(action.target);
+            break;
         case Kind::Print:
             PrintControl(user, action);
             break;

@@ -19,8 +19,8 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Type, "type", true},      ActionSyntax{Kind::Choose, "choose", true},
     ActionSyntax{Kind::Answer, "answer", false}, ActionSyntax{Kind::File, "file", false},
     ActionSyntax{Kind::Close, "close", false},   ActionSyntax{Kind::Key, "key", false},
-    ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Print, "print", false},
-    ActionSyntax{Kind::Plugin, "plugin", false},
+    ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Expand, "expand", false},
+    ActionSyntax{Kind::Print, "print", false},   ActionSyntax{Kind::Plugin, "plugin", false},
 };
 
 bool IsBlank(char c)

@@ -36,7 +36,7 @@ namespace vorda::host {
 // the order they come up, so they are written before the action that brings them up. A script
 // without a show line behaves as one that starts with "show modal".
 struct ScriptAction {
-    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Print, Plugin };
+    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Expand, Print, Plugin };
     Kind kind;
     std::string target;  // the show mode, the component, button, path, form or key
     std::string text;    // the typed text or chosen item

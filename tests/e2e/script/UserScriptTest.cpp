@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"close F_IntegracaoPedidosRoteirizacao\r", Kind::Close, "F_IntegracaoPedidosRoteirizacao", ""},
         CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""},
         CasoLinha{"tab pgPedidos tabPedidoEnviado", Kind::Tab, "pgPedidos", "tabPedidoEnviado"},
+        CasoLinha{"expand F_RoteirizadosDetalhes.cxGridPedidosDetalhe", Kind::Expand,
+                  "F_RoteirizadosDetalhes.cxGridPedidosDetalhe", ""},
         CasoLinha{"print cxGridPendentes", Kind::Print, "cxGridPendentes", ""},
         CasoLinha{"plugin parametros", Kind::Plugin, "parametros", ""}));
 

@@ -26,6 +26,22 @@ int CountRows(Database& db, const std::string& table)
     return q.FieldByName("N").AsInteger();
 }
 
+// Makes the connections opened while it lives host sessions, as in the host's process. The host
+// extension stays installed for the whole process once registered, so without this the other
+// tests' plain databases would open as host sessions too (whose authorizer refuses them, for
+// instance, the switch of a new file to WAL).
+class HostSessionsWhileAlive {
+public:
+    HostSessionsWhileAlive() { host::RegisterHostExtension(); }
+    ~HostSessionsWhileAlive()
+    {
+        sqlite3_reset_auto_extension();
+        SetBeforeClose(nullptr);
+    }
+    HostSessionsWhileAlive(const HostSessionsWhileAlive&) = delete;
+    HostSessionsWhileAlive& operator=(const HostSessionsWhileAlive&) = delete;
+};
+
 TEST(Connection, TwoSessionsOnOneFileSeeEachOthersCommittedRows)
 {
     TempDatabaseFile file;
@@ -140,6 +156,7 @@ TEST(Connection, ConnectFromParametersRunsAfterConnectAndAFailureLeavesItClosed)
 
 TEST(Connection, ConnectFromParametersLogsOnAsTheUser)
 {
+    const HostSessionsWhileAlive hostSessions;  // every connection below is a host session
     TempDatabaseFile file;
     {
         host::Connection hostDb = host::CreateHostDatabase(file.Path());
@@ -149,7 +166,6 @@ TEST(Connection, ConnectFromParametersLogsOnAsTheUser)
         account.iterations = 1000;
         host::CreateAccount(hostDb.get(), account);
     }
-    host::RegisterHostExtension();  // every connection of the process is a host session
     Session session;
     Database db(session, "Data_Base");
     db.Params.SetText("SERVER NAME=" + file.Path() + "\r\nUSER NAME=vendas\r\nPASSWORD=Segredo1");
