@@ -24,6 +24,10 @@ double Argument(sqlite3_value* value)
 
 void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
 {
+    // The load's orders take the loading order of the latest route return that placed them
+    // (orders without one last, by number) and are delivered in reverse, except on a
+    // cross-docking load, which delivers in the loading order. Called for every load of an
+    // import: its statements are the session's, prepared once.
     SessionStatement cross(
         db, "SELECT COALESCE(CROSS_DOCKING, 0) FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
     cross->Bind(1, romaneio);
