@@ -5,6 +5,8 @@
 //   vorda::test::RavexFalso ravex;
 //   vorda::test::JanelaMonitoramento w(ravex);  // host file, company 5 on layout X, the window
 //   w.janela->btnEnviaPedidosClick(nullptr);  w.Linhas();  w.Logs();
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -88,6 +90,14 @@ public:
                 "ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO ORDER BY L.ID_INTEGRACAO_LOG LIMIT 1 OFFSET " +
                 std::to_string(i - 1)));
         return linhas;
+    }
+    // The reply text of the last log row, which its message column repeats on this layout.
+    std::string UltimoRetorno() const
+    {
+        const std::string ultimo = "FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1";
+        const std::string retorno = lib.host.Text("SELECT JSON_RETORNO " + ultimo);
+        EXPECT_EQ(lib.host.Text("SELECT MENSAGEM_RETORNO " + ultimo), retorno);
+        return retorno;
     }
     // Every text of the log table, for the secrets' search.
     std::string TodoOLog() const

@@ -237,6 +237,60 @@ TEST(PedidosRavexRecusas, ABrokenReplyIsAFailureOfTheCallWhateverItsForm)
     }
 }
 
+// A failure of each kind at a call that ends in the silent abort: the call's red line carries what
+// came back, the handler logs the abort's message in black, and its row holds the failure's own
+// status only when that status tells it, with the abort's message as its reply text.
+TEST(PedidosRavexFalhas, AnAbortingCallLeavesTheHandlersRowWhateverTheFailure)
+{
+    struct Caso {
+        const char* nome;
+        int status;
+        const char* corpo;
+        int atrasoMs;
+        bool falhaNoBanco;  // storing the point's id fails
+        const char* linha;  // what the red line carries after the call's failure text
+        const char* situacao;
+    };
+    const char* ok = R"({"success":true,"data":"PR-1"})";
+    const Caso casos[] = {
+        {"refused", 400, R"({"success":false})", 0, false, R"({"success":false})", "Integração Pendente (Cliente)|1"},
+        {"not JSON", 200, "<html>502 Bad Gateway</html>", 0, false, "<html>502 Bad Gateway</html>",
+         "ERRO DESCONHECIDO|1"},
+        {"time-out", 200, ok, 8000, false, "no data received for 2000 ms", "ERRO DESCONHECIDO|1"},
+        {"database error", 200, ok, 0, true, ok, "ERRO DESCONHECIDO|1"},
+    };
+    const std::string falha = "Atenção! Falha no Envio do Ponto de Referência - ";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RavexFalso fake;
+        JanelaMonitoramento janela{fake};
+        Pedidos(janela.lib.host);
+        janela.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+        if (c.falhaNoBanco)
+            janela.lib.host.Exec(
+                "CREATE TEMP TRIGGER FALHA BEFORE UPDATE OF ID_INTEGRACAO_RAVEX ON \"VORDA_FIN.CLIENTE\" BEGIN "
+                "SELECT RAISE(ABORT, 'falha injetada'); END");
+        // Room enough for the sign-in on a loaded machine, well short of the server's delay.
+        janela.janela->tempoLimite = std::chrono::milliseconds(2000);
+        fake.Responde("enviarPontoReferencia", c.status, c.corpo, c.atrasoMs);
+        janela.janela->btnEnviaPedidosClick(nullptr);
+        EXPECT_EQ(fake.Recursos().back(), "enviarPontoReferencia");
+        const auto linhas = janela.Linhas();
+        ASSERT_GE(linhas.size(), 2u);
+        const LinhaDoLog& vermelha = linhas[linhas.size() - 2];
+        EXPECT_EQ(vermelha.texto.rfind(falha + c.linha, 0), 0u) << vermelha.texto;
+        EXPECT_EQ(vermelha.cor, ui::colors::Red);
+        EXPECT_EQ(linhas.back(), (LinhaDoLog{"Operation aborted", ui::colors::Black, false}));
+        EXPECT_EQ(janela.Logs().back(),
+                  "enviarPontoReferencia|Envio de Ponto de Referência Pendente INCLUSÃO|0|" + std::string(c.situacao));
+        EXPECT_EQ(janela.UltimoRetorno(), "Operation aborted");
+        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FIN.CLIENTE\" WHERE "
+                                       "CODIGO_CLIENTE = 101"),
+                  "-");
+        EXPECT_TRUE(janela.lib.host.Text("SELECT 1 FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"").empty());
+    }
+}
+
 TEST_F(PedidosRavex, ATimeOutIsAFailureOfTheCall)
 {
     // The limit holds for the sign-in too: room enough for it on a loaded machine.
@@ -258,6 +312,7 @@ TEST_F(PedidosRavex, AServerErrorAtTheCityLookUpGoesToTheHandler)
     EXPECT_EQ(w.Linhas().back().cor, ui::colors::Black);
     EXPECT_EQ(w.Textos().back().rfind("HTTP status 500", 0), 0u) << w.Textos().back();
     EXPECT_EQ(w.Logs().back(), "obterCidade|INCLUSÃO|0|Integração Pendente (Servidor)|1");
+    EXPECT_EQ(w.UltimoRetorno(), w.Textos().back());
     EXPECT_TRUE(Marca(5001).empty());
 }
 

@@ -42,14 +42,6 @@ Linhas SemOLogin(const Linhas& logs)
         if (l.rfind("Authenticate|", 0) != 0) daBusca.push_back(l);
     return daBusca;
 }
-// The reply text of the last log row, which its message column repeats on this layout.
-std::string UltimoRetorno(const JanelaMonitoramento& w)
-{
-    const std::string ultimo = "FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1";
-    const std::string retorno = w.lib.host.Text("SELECT JSON_RETORNO " + ultimo);
-    EXPECT_EQ(w.lib.host.Text("SELECT MENSAGEM_RETORNO " + ultimo), retorno);
-    return retorno;
-}
 
 class RetornoRavex : public ::testing::Test {
 protected:
@@ -226,7 +218,7 @@ TEST_F(RetornoRavex, ABrokenListWritesNothing)
         EXPECT_EQ(SemOLogin(w.Logs()), c.recusada
                                            ? (Linhas{"obterRotas|Rotas Pendente INCLUSÃO||ERRO DESCONHECIDO|1", falha})
                                            : Linhas{falha});
-        EXPECT_EQ(UltimoRetorno(w), c.resposta);
+        EXPECT_EQ(w.UltimoRetorno(), c.resposta);
     }
     // A failing status keeps its own situation.
     ravex.Responde("obterRotas", 500, "{}");
@@ -283,7 +275,7 @@ TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
         EXPECT_EQ(textos.at(textos.size() - (daRota ? 2 : 3)).rfind(c.linha, 0), 0u);
         EXPECT_EQ(w.janela->vStatusCode, c.status);
         EXPECT_EQ(SemOLogin(w.Logs()), Linhas{c.log});
-        EXPECT_EQ(UltimoRetorno(w).rfind(c.retorno, 0), 0u) << UltimoRetorno(w);
+        EXPECT_EQ(w.UltimoRetorno().rfind(c.retorno, 0), 0u) << w.UltimoRetorno();
         EXPECT_EQ(Romaneios(), "");
         EXPECT_EQ(Retornos(), "");
         EXPECT_EQ(Vinculos(), "");
@@ -369,7 +361,7 @@ TEST(RetornoRavexFalhas, ADatabaseFailureAtEachStatementLeavesOnlyWhatTheRuleAll
             "01/12/2025 08:00:00");
         EXPECT_FALSE(sqlite3_get_autocommit(janela.lib.host.db()) == 0) << "no transaction is left open";
         EXPECT_EQ(SemOLogin(janela.Logs()), c.logs);
-        EXPECT_NE(UltimoRetorno(janela).find("falha injetada"), std::string::npos) << UltimoRetorno(janela);
+        EXPECT_NE(janela.UltimoRetorno().find("falha injetada"), std::string::npos) << janela.UltimoRetorno();
     }
 }
 

@@ -104,7 +104,8 @@ TEST_F(VeiculosRavex, AFailedVehicleDoesNotStopTheNextOfTheRun)
 }
 
 // A failure at each vehicle call: the call's red line, then the handler's text by the status, its
-// log row, and nothing stored past the call.
+// log row with that text as its reply (empty after the silent abort), and nothing stored past the
+// call.
 TEST_F(VeiculosRavex, AFailureAtEachCallEndsTheVehicleWithTheHandlersTextAndRow)
 {
     struct Caso {
@@ -113,8 +114,9 @@ TEST_F(VeiculosRavex, AFailureAtEachCallEndsTheVehicleWithTheHandlersTextAndRow)
         const char* falha;  // the call's red line, before the reply
         const char* texto;  // the handler's red line
         const char* log;
-        const char* tipo;     // the type's Ravex id afterwards
-        const char* veiculo;  // the vehicle's
+        const char* tipo;             // the type's Ravex id afterwards
+        const char* veiculo;          // the vehicle's
+        const char* corpo = nullptr;  // the reply, when not the refusal
     };
     const Caso casos[] = {
         {"enviarTipoVeiculo", 400, "Atenção! Falha no Envio do Tipo Veículo - ",
@@ -129,9 +131,14 @@ TEST_F(VeiculosRavex, AFailureAtEachCallEndsTheVehicleWithTheHandlersTextAndRow)
         {"enviarVeiculo", 401, "Atenção! Falha no Envio do Veículo - ",
          "Acesso não Autorizado, verifique as Credenciais no Cadastro de API",
          "enviarVeiculo|Envio de Veículo Pendente INCLUSÃO|0|Integração Pendente (Cliente)|1", "TV-1", "-"},
+        // A success status over a body that is not JSON tells nothing of the failure.
+        {"enviarVeiculo", 200, "Atenção! Falha no Envio do Veículo - ", "",
+         "enviarVeiculo|Envio de Veículo Pendente INCLUSÃO|0|ERRO DESCONHECIDO|1", "TV-1", "-",
+         "<html>502 Bad Gateway</html>"},
     };
-    const std::string resposta = R"({"success":false,"message":"recusado"})";
+    const std::string recusa = R"({"success":false,"message":"recusado"})";
     for (const auto& c : casos) {
+        const std::string resposta = c.corpo ? c.corpo : recusa;
         SCOPED_TRACE(std::string(c.recurso) + " " + std::to_string(c.status));
         w.lib.host.Exec(
             "UPDATE \"VORDA_FRO.TIPO_FROTA\" SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_TIPO = 1;"
@@ -145,6 +152,7 @@ TEST_F(VeiculosRavex, AFailureAtEachCallEndsTheVehicleWithTheHandlersTextAndRow)
         EXPECT_NE(std::find(linhas.begin(), linhas.end(), LinhaDoLog{falha, ui::colors::Red, true}), linhas.end());
         EXPECT_EQ(w.janela->vJsonRetorno, c.texto);
         EXPECT_EQ(w.Logs().back(), c.log);
+        EXPECT_EQ(w.UltimoRetorno(), c.texto);
         EXPECT_EQ(Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.TIPO_FROTA\" WHERE CODIGO_TIPO = 1"),
                   c.tipo);
         EXPECT_EQ(Valor("SELECT IFNULL(ID_INTEGRACAO_RAVEX, '-') FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE "
@@ -205,18 +213,35 @@ TEST_F(CancelamentoRavex, ARefusalOfTheOrdersEndsTheCancellationAfterTheRoute)
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[1],
               "cancelarPedido|Cancelamento da Roteirização Pendente INCLUSÃO|40|Integração Pendente (Cliente)|1");
+    EXPECT_EQ(w.UltimoRetorno(), "Operation aborted");
 }
 
-TEST_F(CancelamentoRavex, AServerErrorAtTheRouteAsksNothingOfTheOrders)
+// A failed route cancellation asks nothing of the orders; the handler's row holds the abort's
+// message, and the failure's status only when that status tells it.
+TEST_F(CancelamentoRavex, AFailureAtTheRouteAsksNothingOfTheOrders)
 {
+    struct Caso {
+        int status;
+        const char* corpo;
+        const char* situacao;
+    };
+    const Caso casos[] = {{500, R"({"success":false})", "Integração Pendente (Servidor)|1"},
+                          {200, "<html>502 Bad Gateway</html>", "ERRO DESCONHECIDO|1"}};
     w.janela->vSequencialRomaneio = 40;
-    ravex.Responde("cancelarRota", 500, R"({"success":false})");
-    Cancela();
-    EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "cancelarRota"}));
-    EXPECT_EQ(w.janela->vStatusCode, 500);
-    EXPECT_EQ(w.Textos().back(), "Operation aborted");
-    EXPECT_EQ(w.Logs().back(),
-              "cancelarRota|Cancelamento da Roteirização Pendente INCLUSÃO|40|Integração Pendente (Servidor)|1");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.corpo);
+        ravex.Esquece();
+        ravex.Responde("cancelarRota", c.status, c.corpo);
+        Cancela();
+        const Linhas recursos = ravex.Recursos();
+        EXPECT_EQ(recursos.back(), "cancelarRota");
+        EXPECT_EQ(std::find(recursos.begin(), recursos.end(), "cancelarPedido"), recursos.end());
+        EXPECT_EQ(w.janela->vStatusCode, c.status);
+        EXPECT_EQ(w.Textos().back(), "Operation aborted");
+        EXPECT_EQ(w.Logs().back(),
+                  "cancelarRota|Cancelamento da Roteirização Pendente INCLUSÃO|40|" + std::string(c.situacao));
+        EXPECT_EQ(w.UltimoRetorno(), "Operation aborted");
+    }
 }
 
 }  // namespace
