@@ -36,6 +36,13 @@ INSERT INTO "VORDA_VEN.ITEM_PEDIDO" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, 
 )");
 }
 
+// The orders above, with order 5001 marked to be sent.
+void PedidoMarcado(const TestHost& host)
+{
+    Pedidos(host);
+    host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+}
+
 class PedidosRavex : public ::testing::Test {
 protected:
     PedidosRavex()
@@ -188,8 +195,7 @@ TEST(PedidosRavexRecusas, ARefusalAtEachCallStopsWhereItSays)
         SCOPED_TRACE(c.recurso);
         RavexFalso fake;
         JanelaMonitoramento janela{fake};
-        Pedidos(janela.lib.host);
-        janela.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+        PedidoMarcado(janela.lib.host);
         fake.Responde(c.recurso, 400, recusa);
         janela.janela->btnEnviaPedidosClick(nullptr);
         EXPECT_EQ(fake.Recursos().back(), c.ultimoChamado);
@@ -220,8 +226,7 @@ TEST(PedidosRavexRecusas, ABrokenReplyIsAFailureOfTheCallWhateverItsForm)
         SCOPED_TRACE(c.corpo);
         RavexFalso fake;
         JanelaMonitoramento janela{fake};
-        Pedidos(janela.lib.host);
-        janela.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+        PedidoMarcado(janela.lib.host);
         fake.Responde("enviarPedido", c.status, c.corpo);
         janela.janela->btnEnviaPedidosClick(nullptr);
         EXPECT_EQ(fake.Recursos().back(), "enviarPedido");
@@ -264,8 +269,7 @@ TEST(PedidosRavexFalhas, AnAbortingCallLeavesTheHandlersRowWhateverTheFailure)
         SCOPED_TRACE(c.nome);
         RavexFalso fake;
         JanelaMonitoramento janela{fake};
-        Pedidos(janela.lib.host);
-        janela.lib.host.Exec("INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+        PedidoMarcado(janela.lib.host);
         if (c.falhaNoBanco)
             janela.lib.host.Exec(
                 "CREATE TEMP TRIGGER FALHA BEFORE UPDATE OF ID_INTEGRACAO_RAVEX ON \"VORDA_FIN.CLIENTE\" BEGIN "
