@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/db/Variant.h"
+#include "platform/text/TextHash.h"
 #include "platform/ui/Grids.h"
 
 // The small questions that the routing library's forms ask the host's database, and the
@@ -73,11 +73,7 @@ public:
 private:
     // Keyed by the lines joined; looked up by a view of the reused key buffer, so that asking
     // for a statement again allocates nothing.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view chave) const { return std::hash<std::string_view>{}(chave); }
-    };
-    std::unordered_map<std::string, std::unique_ptr<db::Query>, Hash, std::equal_to<>> instrucoes_;
+    text::TextMap<std::unique_ptr<db::Query>> instrucoes_;
     std::string chave_;
     std::optional<std::string> usuario_;
 };

@@ -82,7 +82,7 @@ namespace {
 db::Statement& Prepared(sqlite3* db, std::string_view sql)
 {
     auto& statements = SessionOf(db).statements;
-    auto found = statements.find(std::string(sql));
+    auto found = statements.find(sql);
     if (found == statements.end()) found = statements.emplace(std::string(sql), db::Statement(db, sql)).first;
     return found->second;
 }

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/db/Connection.h"
+#include "platform/text/TextHash.h"
 
 struct sqlite3;
 
@@ -37,7 +37,7 @@ struct SessionState {
     std::map<std::string, std::int64_t> currentValues;  // sequence name -> its CURRVAL
     // The statements that the host's routines run again and again (a sequence's next value, a
     // procedure's steps), each prepared once, by its text; freed before the connection closes.
-    std::unordered_map<std::string, db::Statement> statements;
+    text::TextMap<db::Statement> statements;
 };
 
 // Creates the state of a new connection and keeps it findable while the connection is open.

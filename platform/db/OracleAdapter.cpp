@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OracleRewrites.h"
 #include "platform/db/OracleSql.h"
+#include "platform/text/TextHash.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -275,11 +276,6 @@ Translation Translate(std::string_view sql)
 // The cache: statements are few and repeat, so each text is translated once per process. Past
 // the limit (statements built with literal values) translations are no longer kept in it.
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 // Both limits hold: many short statements, or a few very long ones (a text of 60 KB translates
 // to as much again), stop the cache's growth.
 constexpr std::size_t kCacheLimit = 20000;
@@ -287,7 +283,7 @@ constexpr std::size_t kCacheByteLimit = 32u << 20;
 
 struct Cache {
     std::shared_mutex mutex;
-    std::unordered_map<std::string, Translation, TextHash, std::equal_to<>> entries;
+    text::TextMap<Translation> entries;
     std::size_t bytes = 0;  // of the statement texts and their translations
 };
 
