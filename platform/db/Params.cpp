@@ -53,9 +53,9 @@ void Param::SetValue(const Variant& value)
 
 Param* ParamList::FindParam(std::string_view name)
 {
-    for (Param& p : params_)
-        if (p.Name().size() == name.size() && text::EqualsIgnoringAsciiCase(p.Name(), name)) return &p;
-    return nullptr;
+    const auto it = std::find_if(params_.begin(), params_.end(),
+                                 [&](const Param& p) { return text::EqualsIgnoringAsciiCase(p.Name(), name); });
+    return it == params_.end() ? nullptr : &*it;
 }
 
 const Param* ParamList::FindParam(std::string_view name) const

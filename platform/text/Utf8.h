@@ -85,9 +85,21 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // ASCII letters upper- and lower-cased, everything else as it stands.
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
+// The lower case of an ASCII capital; any other byte as it stands.
+constexpr char LowerAsciiLetter(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 // The one comparison of names without regard to case (identifiers, field, parameter, header and
-// component names): ASCII letters only, every other byte as it stands.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// component names): ASCII letters only, every other byte as it stands. Inline: most look-ups by
+// name try many names of another length, and those fail without a call.
+inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAsciiLetter(a[i]) != LowerAsciiLetter(b[i])) return false;
+    return true;
+}
 // Whether the text begins or ends with the piece, compared the same way.
 bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
