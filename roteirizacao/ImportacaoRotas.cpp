@@ -41,11 +41,12 @@ void TF_ImportacaoRotas::Publish(ui::Publisher& p)
     p.Handler("btnExportarExcelClick", &T::btnExportarExcelClick);
 }
 
-void TF_ImportacaoRotas::executa(std::string_view sql, Valores valores)
+db::Query& TF_ImportacaoRotas::executa(std::string_view sql, Valores valores)
 {
     db::Query& consulta = rotinas.Instrucao(sql);
     Atribui(consulta, valores);
     consulta.ExecSQL();
+    return consulta;
 }
 
 db::Query& TF_ImportacaoRotas::abre(std::string_view sql, Valores valores)

@@ -69,8 +69,9 @@ public:
 protected:
     // A statement's parameters by name, with their values.
     using Valores = std::initializer_list<std::pair<const char*, db::Variant>>;
-    // Runs a statement of the run / opens it (a query of the run, valid until it is asked for again).
-    void executa(std::string_view sql, Valores valores);
+    // Runs a statement of the run / opens it; either gives its query (a query of the run, valid
+    // until it is asked for again), whose rows or count of changed rows the caller may read.
+    db::Query& executa(std::string_view sql, Valores valores);
     db::Query& abre(std::string_view sql, Valores valores);
 
     // The statements of the current run; freed when it ends (CorridaPreparada).

@@ -362,13 +362,12 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
                                  {"SITUACAO_APROVACAO", Texto(aprovacao ? "P" : "A")},
                                  {"SEQUENCIAL_CONTROLE", Numero(controle)},
                                  {"SEQUENCIAL_TIPO_DESPESA", Numero(tipo)}};
-        db::Query& item = rotinas.Instrucao(
+        const db::Query& item = executa(
             "UPDATE VORDA_FRO.ITEM_LANCAMENTO_DESPESA SET DATA_OCORRENCIA = :DATA_OCORRENCIA, "
             "VALOR_DESPESA = :VALOR_DESPESA, ID_GRUPO_DESPESA = :ID_GRUPO_DESPESA, ORIGEM = 'A', "
             "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, SITUACAO_APROVACAO = :SITUACAO_APROVACAO "
-            "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA");
-        for (const auto& [nome, valor] : valores) item.ParamByName(nome).SetValue(valor);
-        item.ExecSQL();
+            "WHERE SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA",
+            valores);
         if (item.RowsAffected() == 0)
             executa(
                 "INSERT INTO VORDA_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
