@@ -1336,19 +1336,22 @@ void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
 {
     if (!qryRetorno->Active() || qryRetorno->IsEmpty()) return;
-    if (ui::MessageDlg("Deseja desfazer a rota importada pelo sistema?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    auto mensagem = [this](const char* texto, unsigned tipo) {
+        return Application().MessageBox(texto, Caption(), tipo);
+    };
+    if (mensagem("Deseja desfazer a rota importada pelo sistema?", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     const std::string id = qryRetorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString();
     auto resultado = [&] {
         AbreRotas();
         if (qryRetorno->Locate("id_retorno_roteirizador", db::Variant::String(id)))
-            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
-                           ui::mtInformation, ui::mbOK);
+            mensagem("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
+                     ui::MB_OK | ui::MB_ICONINFORMATION);
         else
-            ui::MessageDlg("Processo desfazer rota concluído.", ui::mtInformation, ui::mbOK);
+            mensagem("Processo desfazer rota concluído.", ui::MB_OK | ui::MB_ICONINFORMATION);
     };
     if (Layout() == 4) {
-        ui::MessageDlg("Processo desfazer rota Ravex não permitido.", ui::mtInformation, ui::mbOK);
+        mensagem("Processo desfazer rota Ravex não permitido.", ui::MB_OK | ui::MB_ICONINFORMATION);
         resultado();
         app::Abort();
     }
