@@ -202,7 +202,7 @@ private:
             if (progress_ && ((i + 1) % kProgressStep == 0 || i + 1 == orders_)) progress_(i + 1, orders_);
         }
         db::Statement sequence(db_,
-                               "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = MAX(NEXT_NUMBER, ?1) "
+                               "UPDATE main.\"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = MAX(NEXT_NUMBER, ?1) "
                                "WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'");
         sequence.Bind(1, nextSend).Run();
     }

@@ -190,7 +190,7 @@ public:
     {
         try {
             for (const auto& parameter : parameters_)
-                db::Statement(session_, "DELETE FROM \"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
+                db::Statement(session_, "DELETE FROM main.\"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
                     .Bind(1, "*BDE*" + parameter.name)
                     .Run();
         } catch (const std::exception&) {
@@ -304,7 +304,7 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
     std::int64_t position = 0;
     for (const auto& parameter : parameters) {
         db::Statement insert(session,
-                             "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+                             "INSERT INTO main.\"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
         insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
     }
 }
