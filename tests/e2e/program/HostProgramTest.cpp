@@ -11,8 +11,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,17 +181,21 @@ TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
         const char* environment;
         std::string errors;
     };
-    const std::string remedy = "set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
-                               "given) when it created " + demo + "\n";
+    const std::string remedy =
+        "set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
+        "given) when it created " +
+        demo + "\n";
     const Case cases[] = {
         {"VORDA_ROLE_PASSWORD=WRONG",
          "vorda-host run: ORA-01979: missing or invalid password for role 'VORDA_USER'\n"
          "vorda-host run: the role VORDA_USER refused the password taken from VORDA_ROLE_PASSWORD in the "
-         "environment: " + remedy},
+         "environment: " +
+             remedy},
         {"env -u VORDA_ROLE_PASSWORD",
          "vorda-host run: A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).\n"
          "vorda-host run: VORDA_ROLE_PASSWORD is not set in the environment, and the parameters plug-in needs it "
-         "for the role VORDA_USER: " + remedy},
+         "for the role VORDA_USER: " +
+             remedy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
@@ -211,12 +215,13 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
     TempDir copy;
     for (const char* folder : {"scripts", "examples"})
         fs::copy(fs::path(VORDA_SOURCE_DIR) / folder, copy / folder, fs::copy_options::recursive);
-    const std::string demo = "env -u VORDA_ROLE_PASSWORD -u VORDA_DEMO_PASSWORD -u VORDA_HOST_COMPANY VORDA_DEMO_HOST='" +
-                             fs::absolute(Program()).string() + "' bash '" + (copy / "scripts" / "demo.sh").string() +
-                             "' 2>&1";
+    const std::string demo =
+        "env -u VORDA_ROLE_PASSWORD -u VORDA_DEMO_PASSWORD -u VORDA_HOST_COMPANY VORDA_DEMO_HOST='" +
+        fs::absolute(Program()).string() + "' bash '" + (copy / "scripts" / "demo.sh").string() + "' 2>&1";
     const std::string folder = (copy / "demo-files" / "remessa" / "empresa1").string();
-    const std::regex ownFiles("Files written in " + folder +
-                              ":\ntotal \\d+\n(-.* REMESSA_(CLIENTE|PEDIDO|PRODUTO)-\\d\\d-\\d\\d-\\d{4}\\.txt\n){3}SEFAZ");
+    const std::regex ownFiles(
+        "Files written in " + folder +
+        ":\ntotal \\d+\n(-.* REMESSA_(CLIENTE|PEDIDO|PRODUTO)-\\d\\d-\\d\\d-\\d{4}\\.txt\n){3}SEFAZ");
 
     const auto first = test::RunShellCommand(demo);
     EXPECT_EQ(first.code, 0) << first.output;
