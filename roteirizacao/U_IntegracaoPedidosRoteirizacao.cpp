@@ -824,6 +824,22 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lis
     transacao.Confirma();
 }
 
+namespace {
+
+// What the trip-monitoring window needs of this form for one action: the company, the order in
+// work and the default freight of the parameter row.
+monitoramento::ContextoDaAcao ContextoMonitoramento(int empresa, double pedido, const db::DataSet& parametros)
+{
+    monitoramento::ContextoDaAcao contexto{empresa, pedido, std::nullopt};
+    if (parametros.Active() && !parametros.IsEmpty()) {
+        const db::Field& frete = parametros.FieldByName("FRETE_PADRAO");
+        contexto.fretePadrao = frete.IsNull() ? std::string() : frete.AsString();
+    }
+    return contexto;
+}
+
+}  // namespace
+
 // The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
 // trip-monitoring window; the list is searched again afterwards.
 void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
@@ -834,7 +850,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
         app::Abort();
     }
     const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), pedido,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), pedido, *Q_Parametros),
                                             [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
     B_LocalizarClick(B_Localizar);
 }
@@ -843,7 +859,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
 // window.
 void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 {
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros),
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
@@ -853,7 +869,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& v
 {
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros), [&veiculos](auto& janela) {
         for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
             const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
             if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
