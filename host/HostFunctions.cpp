@@ -189,7 +189,7 @@ Result PermissaoEmpresa(Call& call)
     if (!call.session.user || call.IsNull(0)) return Flag(false);
     if (call.session.allCompanies) return Flag(true);
     db::Statement query(call.db,
-                        "SELECT 1 FROM \"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
+                        "SELECT 1 FROM main.\"VORDA.HOST_ACCOUNT_EMPRESA\" WHERE USER_ID = ?1 AND CODIGO_EMPRESA = ?2");
     query.Bind(1, call.session.userId).Bind(2, call.Number(0));
     return Flag(query.Step());
 }
