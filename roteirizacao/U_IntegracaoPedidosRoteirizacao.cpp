@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
@@ -143,9 +144,6 @@ std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
 }
 
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
-constexpr const char* kSemPasta =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
-    "\"Roteirização\". Por favor verifique.";
 constexpr const char* kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
@@ -682,7 +680,8 @@ int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
 {
     std::string pasta = PastaExportacao();
-    if (text::Trim(pasta).empty()) RecusaCarga(kSemPasta);
+    if (const std::string problema = ProblemaDaPastaExportacao(pasta, true); !problema.empty())
+        RecusaCarga(problema.c_str());
     return pasta;
 }
 
@@ -819,6 +818,22 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lis
     transacao.Confirma();
 }
 
+namespace {
+
+// What the trip-monitoring window needs of this form for one action: the company, the order in
+// work and the default freight of the parameter row.
+monitoramento::ContextoDaAcao ContextoMonitoramento(int empresa, double pedido, const db::DataSet& parametros)
+{
+    monitoramento::ContextoDaAcao contexto{empresa, pedido, std::nullopt};
+    if (parametros.Active() && !parametros.IsEmpty()) {
+        const db::Field& frete = parametros.FieldByName("FRETE_PADRAO");
+        contexto.fretePadrao = frete.IsNull() ? std::string() : frete.AsString();
+    }
+    return contexto;
+}
+
+}  // namespace
+
 // The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
 // trip-monitoring window; the list is searched again afterwards.
 void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
@@ -829,7 +844,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
         app::Abort();
     }
     const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), pedido,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), pedido, *Q_Parametros),
                                             [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
     B_LocalizarClick(B_Localizar);
 }
@@ -838,7 +853,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
 // window.
 void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 {
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros),
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
@@ -848,7 +863,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& v
 {
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros), [&veiculos](auto& janela) {
         for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
             const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
             if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
