@@ -70,7 +70,7 @@ std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user)
 {
     db::Statement query(db,
                         "SELECT USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS, NO_INSERT, "
-                        "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM \"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
+                        "NO_UPDATE, NO_DELETE, TODAS_EMPRESAS FROM main.\"VORDA.HOST_ACCOUNT\" WHERE USER_NAME = ?1");
     query.Bind(1, text::AsciiUpper(user));
     if (!query.Step()) return std::nullopt;
     AccountRow row;
@@ -136,12 +136,12 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account)
     if (account.user.empty()) throw HostError("an account needs a name");
     if (FindAccount(db, account.user)) throw HostError("account " + text::AsciiUpper(account.user) + " already exists");
     db::Savepoint savepoint(db);
-    db::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM \"VORDA.HOST_ACCOUNT\"");
+    db::Statement next(db, "SELECT COALESCE(MAX(USER_ID), 0) + 1 FROM main.\"VORDA.HOST_ACCOUNT\"");
     next.Step();
     const std::int64_t id = next.Int(0);
     const auto hash = HashPassword(account.password, account.iterations);
     db::Statement insert(db,
-                         "INSERT INTO \"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                         "INSERT INTO main.\"VORDA.HOST_ACCOUNT\" (USER_ID, USER_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                          "PASSWORD_ITERATIONS, NO_INSERT, NO_UPDATE, NO_DELETE, TODAS_EMPRESAS) "
                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     insert.Bind(1, id).Bind(2, text::AsciiUpper(account.user)).Bind(3, hash.salt).Bind(4, hash.hash);
@@ -151,7 +151,7 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account)
     insert.Run();
     db::Statement dictionary(db, "INSERT INTO \"DBA_USERS\" (USERNAME, USER_ID) VALUES (?1, ?2)");
     dictionary.Bind(1, text::AsciiUpper(account.user)).Bind(2, id).Run();
-    db::Statement grant(db, "INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
+    db::Statement grant(db, "INSERT INTO main.\"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
     for (auto company : account.companies) {
         grant.Reset();
         grant.Bind(1, id).Bind(2, company).Run();
@@ -166,7 +166,7 @@ void CreateRole(sqlite3* db, std::string_view role, std::string_view password, i
     if (role.empty()) throw HostError("a role needs a name");
     const auto hash = HashPassword(password, iterations);
     db::Statement upsert(db,
-                         "INSERT OR REPLACE INTO \"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
+                         "INSERT OR REPLACE INTO main.\"VORDA.HOST_ROLE\" (ROLE_NAME, PASSWORD_SALT, PASSWORD_HASH, "
                          "PASSWORD_ITERATIONS) VALUES (?1, ?2, ?3, ?4)");
     upsert.Bind(1, text::AsciiUpper(role))
         .Bind(2, hash.salt)
@@ -220,7 +220,7 @@ void SetRole(sqlite3* db, std::string_view role, std::string_view password)
     HostScope scope(db);
     const std::string name = text::AsciiUpper(role);
     db::Statement query(db,
-                        "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM \"VORDA.HOST_ROLE\" "
+                        "SELECT PASSWORD_SALT, PASSWORD_HASH, PASSWORD_ITERATIONS FROM main.\"VORDA.HOST_ROLE\" "
                         "WHERE ROLE_NAME = ?1");
     query.Bind(1, name);
     if (!query.Step()) throw HostError("ORA-01924: role '" + name + "' not granted or does not exist");

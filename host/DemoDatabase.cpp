@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "host/Accounts.h"
 #include "host/DemoVolume.h"
@@ -34,6 +35,66 @@ void DrawApiPasswords(sqlite3* db)
     update.Run();
 }
 
+// The folder that the demo data's paths start with, replaced by the chosen files folder.
+constexpr std::string_view kDataFolder = "/tmp/vorda-demo";
+
+// The columns of the demo data that hold a path under kDataFolder; the first two are folders that
+// the plug-ins write into and read from.
+struct PathColumn {
+    const char* table;
+    const char* column;
+    bool folder;
+};
+constexpr PathColumn kPathColumns[] = {
+    {"VORDA_VEN.PARAMETROS", "CAMINHO_GRAVACAO_ARQUIVO_EXP", true},
+    {"VORDA_VEN.PARAMETROS", "CAMINHO_IMP_PED_ROTEIRIZADOR", true},
+    {"VORDA_NFE.PARAMETROS", "CAMINHO_CERTIFICADO", false},
+};
+
+void RelocateDemoPaths(sqlite3* db, const std::string& files)
+{
+    for (const PathColumn& path : kPathColumns) {
+        const std::string column = db::QuoteIdentifier(path.column);
+        db::Statement(db, "UPDATE " + db::QuoteIdentifier(path.table) + " SET " + column + " = ?1 || SUBSTR(" + column +
+                              ", ?2) WHERE SUBSTR(" + column + ", 1, ?3) = ?4")
+            .Bind(1, files)
+            .Bind(2, static_cast<std::int64_t>(kDataFolder.size() + 1))
+            .Bind(3, static_cast<std::int64_t>(kDataFolder.size() + 1))
+            .Bind(4, std::string(kDataFolder) + "/")
+            .Run();
+    }
+}
+
+// The export and return folders the demo's companies name, made so that a send finds them.
+void MakeDemoFolders(sqlite3* db, const std::string& files)
+{
+    std::vector<std::string> folders;
+    for (const PathColumn& path : kPathColumns) {
+        if (!path.folder) continue;
+        db::Statement select(db, "SELECT " + db::QuoteIdentifier(path.column) + " FROM " +
+                                     db::QuoteIdentifier(path.table) + " WHERE SUBSTR(" +
+                                     db::QuoteIdentifier(path.column) + ", 1, ?1) = ?2");
+        select.Bind(1, static_cast<std::int64_t>(files.size() + 1)).Bind(2, files + "/");
+        while (select.Step()) folders.push_back(select.Text(0));
+    }
+    for (const std::string& folder : folders) std::filesystem::create_directories(folder);
+}
+
+// The files folder must be new or empty: what a demo lists there is then its own.
+void RequireEmptyFolder(const std::filesystem::path& files)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(files))) return;
+    if (!std::filesystem::is_directory(files))
+        throw HostError(files.string() +
+                        " is a file, not a folder for the demo's files; remove it or choose "
+                        "another folder with --files DIR");
+    if (!std::filesystem::is_empty(files, error))
+        throw HostError(files.string() +
+                        " already holds files (of an earlier demo database?); remove it or "
+                        "choose another folder with --files DIR");
+}
+
 std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t length, std::string_view alphabet,
                             bool& drawn)
 {
@@ -64,9 +125,15 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
     db::Savepoint savepoint(db);
     ApplyHostSchema(db);
     for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) db::Execute(db, file->text);
-    AddDemoOrders(db, options.orders);
+    AddDemoOrders(db, options.orders, options.progress);
+    if (!options.files.empty()) RelocateDemoPaths(db, options.files);
     DrawApiPasswords(db);
-    CreateAccount(db, {kDemoUser, credentials.password, {}, false, {1, 2, 3, 4, 5}, options.iterations});
+    CreateAccount(db, {kDemoUser,
+                       credentials.password,
+                       {},
+                       false,
+                       {std::begin(kDemoUserCompanies), std::end(kDemoUserCompanies)},
+                       options.iterations});
     CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
     for (const char* user : {kDemoUser, kDemoReadOnlyUser}) GrantRole(db, kDemoRole, user);
@@ -75,7 +142,13 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
     return credentials;
 }
 
-DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options)
+std::string DefaultDemoFilesFolder(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    return (file.parent_path() / (file.stem().string() + "-files")).string();
+}
+
+DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& given)
 {
     namespace fs = std::filesystem;
     const fs::path target(path);
@@ -85,12 +158,23 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     // A link, even one that leads nowhere, is not replaced by the new file.
     if (fs::exists(fs::symlink_status(target)))
         throw HostError(path + " already exists; choose another name or remove it first");
+    const fs::path folder = fs::absolute(target).parent_path();
+    if (!fs::is_directory(folder)) throw HostError("no folder " + folder.string() + " to create " + path + " in");
+    DemoOptions options = given;
+    // The plug-ins may run from another folder: the paths they are given are whole.
+    fs::path files =
+        fs::absolute(options.files.empty() ? DefaultDemoFilesFolder(path) : options.files).lexically_normal();
+    if (!files.has_filename()) files = files.parent_path();
+    options.files = files.string();
+    RequireEmptyFolder(options.files);
     const fs::path building = target.string() + ".building";
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix);
     DemoCredentials credentials;
     try {
         auto db = OpenHostDatabase(building.string(), OpenMode::Create);
         credentials = FillDemoDatabase(db.get(), options);
+        credentials.files = options.files;
+        MakeDemoFolders(db.get(), options.files);
         db::Execute(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (...) {
         std::error_code ignored;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "host/DemoVolume.h"
 #include "host/Passwords.h"
 
 struct sqlite3;
@@ -12,6 +14,8 @@ namespace vorda::host {
 inline constexpr const char* kDemoUser = "DEMO";              // every right, every company
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
+// The companies DEMO may work with: not 6, so that the company lists show the permission at work.
+inline constexpr std::int64_t kDemoUserCompanies[] = {1, 2, 3, 4, 5};
 
 struct DemoOptions {
     // The accounts' password and the role's password; a random one is drawn when absent.
@@ -20,7 +24,16 @@ struct DemoOptions {
     int iterations = kPasswordIterations;
     // Generated orders added to the demo's own (init-demo --orders N).
     int orders = 0;
+    // The folder under which the companies' export and return folders are (init-demo --files DIR);
+    // empty: the folders the demo data names. CreateDemoDatabaseFile makes one beside its file.
+    std::string files{};
+    // Hears how far the generated orders are.
+    DemoProgress progress{};
 };
+
+// The folder of a demo database's files when none is chosen: beside FILE, named after it
+// ("demo.db" -> "demo-files").
+std::string DefaultDemoFilesFolder(const std::string& path);
 
 // The settings VORDA_DEMO_PASSWORD and VORDA_ROLE_PASSWORD of the environment.
 DemoOptions DemoOptionsFromEnvironment();
@@ -34,6 +47,7 @@ struct DemoCredentials {
     std::string role;
     std::string rolePassword;
     bool rolePasswordDrawn = false;
+    std::string files{};  // the folder of the companies' export and return folders
 };
 
 // Applies the schema and fills the demo data, accounts and role into an open host database,
@@ -41,7 +55,9 @@ struct DemoCredentials {
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 
 // Creates a demo database file. An existing file is refused, never overwritten; the file is
-// built under a temporary name beside it and appears only when complete.
+// built under a temporary name beside it and appears only when complete. The companies' export
+// and return folders are made under options.files (by default DefaultDemoFilesFolder), which must
+// be new or empty, so that what a demo writes there is its own.
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
 
 }  // namespace vorda::host

@@ -57,7 +57,7 @@ constexpr std::array<std::string_view, 6> kProductNames = {"PICANHA BOVINA", "LO
 
 class Generator {
 public:
-    explicit Generator(sqlite3* db, int orders) : db_(db), orders_(orders) {}
+    Generator(sqlite3* db, int orders, const DemoProgress& progress) : db_(db), orders_(orders), progress_(progress) {}
 
     void Run()
     {
@@ -198,15 +198,20 @@ private:
                 sent.Run();
                 sent.Reset();
             }
+            if (progress_ && ((i + 1) % kProgressStep == 0 || i + 1 == orders_)) progress_(i + 1, orders_);
         }
         db::Statement sequence(db_,
-                               "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = MAX(NEXT_NUMBER, ?1) "
+                               "UPDATE main.\"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = MAX(NEXT_NUMBER, ?1) "
                                "WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_PEDIDO_INTEGRACAO'");
         sequence.Bind(1, nextSend).Run();
     }
 
+    // Orders between two reports of progress.
+    static constexpr int kProgressStep = 10000;
+
     sqlite3* db_;
     int orders_;
+    const DemoProgress& progress_;
     int customers_ = 0;
     std::int64_t today_ = 0;
     std::mt19937 random_{20251209};
@@ -214,11 +219,11 @@ private:
 
 }  // namespace
 
-void AddDemoOrders(sqlite3* db, int orders)
+void AddDemoOrders(sqlite3* db, int orders, const DemoProgress& progress)
 {
     if (orders <= 0) return;
     db::Savepoint savepoint(db);
-    Generator(db, orders).Run();
+    Generator(db, orders, progress).Run();
     savepoint.Release();
 }
 

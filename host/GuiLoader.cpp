@@ -30,8 +30,9 @@ void* LoadRenderer()
 
 }  // namespace
 
-int GuiCommandThroughRenderer(std::span<const std::string> args, CommandOutput& output)
+int GuiCommandThroughRenderer(const CommandArguments& arguments, CommandOutput& output)
 {
+    const std::vector<std::string>& args = arguments.placed;
     static void* const renderer = LoadRenderer();
     auto* entry = reinterpret_cast<GuiEntry*>(dlsym(renderer, kGuiEntryName));
     if (!entry) throw std::runtime_error(std::string("the window renderer has no ") + kGuiEntryName);

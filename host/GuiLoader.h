@@ -15,10 +15,14 @@ inline constexpr const char* kGuiLibraryName = "libvorda_qt_renderer.so";
 
 // vorda-host gui FILE: loads the renderer from beside the program (or its gui/ folder) and runs
 // the window there; a renderer that cannot be loaded is a failure with the loader's message.
-int GuiCommandThroughRenderer(std::span<const std::string> args, CommandOutput& output);
+int GuiCommandThroughRenderer(const CommandArguments& args, CommandOutput& output);
 
+inline constexpr PlacedArgument kGuiPlaced[] = {{"FILE", ArgumentKind::Database}};
 inline constexpr HostCommand kGuiCommand{
-    "gui", "FILE", "open the host's window on FILE: load the plug-ins, call their exports, use their forms",
+    "gui",
+    kGuiPlaced,
+    {},
+    "open the host's window on FILE: load the plug-ins, call their exports, use their forms",
     GuiCommandThroughRenderer};
 
 }  // namespace vorda::host

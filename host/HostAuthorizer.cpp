@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <mutex>
 #include <set>
 #include <string>
@@ -138,9 +139,90 @@ int AuthorizeRowAccess(bool host, std::string_view table, std::string_view trigg
     return SQLITE_OK;
 }
 
+// A name in one of the host's schemas ("VORDA.X", "VORDA_VEN.X") or of its dictionary views
+// ("DBA_JOBS"): a temporary object so named would shadow the host's table for the connection's
+// own statements, the host's among them.
+bool IsHostObjectName(std::string_view name)
+{
+    if (text::StartsWithIgnoringAsciiCase(name, "DBA_")) return true;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || !text::StartsWithIgnoringAsciiCase(name, "VORDA")) return false;
+    const std::string_view schema = name.substr(0, dot);
+    return schema.size() == 5 || (schema[5] == '_' && schema.size() > 6 &&
+                                  std::all_of(schema.begin() + 6, schema.end(), [](char c) {
+                                      return std::isalpha(static_cast<unsigned char>(c)) != 0;
+                                  }));
+}
+
+// The hand-over table carries a one-time session password: no session's trigger may watch it.
+bool IsHandOverTable(std::string_view name)
+{
+    return text::EqualsIgnoringAsciiCase(name, "VORDA.VORDA_SESSION");
+}
+
+// A session's temporary trigger: first is its name, second its table.
+bool RefusedTempTrigger(std::string_view trigger, std::string_view table)
+{
+    return IsHostObjectName(trigger) || IsHostInternalTable(table) || IsHandOverTable(table) ||
+           IsSessionTriggerName(trigger) || IsSessionRowsTable(table) || IsSessionView(table);
+}
+
+// What a session may change of the schema: only objects of its own connection, gone when it
+// closes (a scratch table, a view over its query, a trigger on its own statements), never named
+// as a host table. The file's tables, views, triggers and indexes are the host's schema: no
+// business statement makes or drops one, and a session's trigger there would run inside another
+// user's work.
+int AuthorizeSchemaChange(int action, std::string_view first, std::string_view second)
+{
+    switch (action) {
+        case SQLITE_CREATE_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_DROP_TEMP_VIEW:
+            return IsHostObjectName(first) ? SQLITE_DENY : SQLITE_OK;
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_TRIGGER:
+            return RefusedTempTrigger(first, second) ? SQLITE_DENY : SQLITE_OK;
+        case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_INDEX:
+            return SQLITE_OK;
+        default:
+            return SQLITE_DENY;
+    }
+}
+
+bool IsSchemaChange(int action)
+{
+    switch (action) {
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_CREATE_TEMP_TABLE:
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_VIEW:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_ALTER_TABLE:
+        case SQLITE_CREATE_VTABLE:
+        case SQLITE_DROP_VTABLE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int Authorize(void* data, int action, const char* first, const char* second, const char*, const char* trigger)
 {
     const bool host = InHostScope(static_cast<sqlite3*>(data));
+    if (IsSchemaChange(action)) return host ? SQLITE_OK : AuthorizeSchemaChange(action, Text(first), Text(second));
     switch (action) {
         case SQLITE_READ:
         case SQLITE_UPDATE:
@@ -154,31 +236,6 @@ int Authorize(void* data, int action, const char* first, const char* second, con
             return !host && second && Listed(kRefusedPragmas, first) ? SQLITE_DENY : SQLITE_OK;
         case SQLITE_FUNCTION:
             return !host && Listed(kRefusedFunctions, second) ? SQLITE_DENY : SQLITE_OK;
-        // Triggers and indexes: first is their name, second their table.
-        case SQLITE_CREATE_TRIGGER:
-        case SQLITE_CREATE_TEMP_TRIGGER:
-        case SQLITE_DROP_TRIGGER:
-        case SQLITE_DROP_TEMP_TRIGGER:
-            return !host && (IsHostInternalTable(Text(first)) || IsHostInternalTable(Text(second)) ||
-                             IsSessionTriggerName(Text(first)) || IsSessionRowsTable(Text(second)) ||
-                             IsSessionView(Text(second)))
-                       ? SQLITE_DENY
-                       : SQLITE_OK;
-        // Views: first is the view's name.
-        case SQLITE_CREATE_VIEW:
-        case SQLITE_DROP_VIEW:
-            return !host && IsSessionView(Text(first)) ? SQLITE_DENY : SQLITE_OK;
-        case SQLITE_CREATE_INDEX:
-        case SQLITE_DROP_INDEX:
-            return !host && IsHostInternalTable(Text(second)) ? SQLITE_DENY : SQLITE_OK;
-        // Tables: first is the table's name (ALTER: second).
-        case SQLITE_DROP_TABLE:
-        case SQLITE_CREATE_TABLE:
-            return !host && (IsHostInternalTable(Text(first)) || IsSessionRowsTable(Text(first))) ? SQLITE_DENY
-                                                                                                  : SQLITE_OK;
-        case SQLITE_ALTER_TABLE:
-            return !host && (IsHostInternalTable(Text(second)) || IsSessionRowsTable(Text(second))) ? SQLITE_DENY
-                                                                                                    : SQLITE_OK;
         default:
             return SQLITE_OK;
     }

@@ -17,7 +17,13 @@ namespace vorda::host {
 //     host's view NAME and its triggers, nor replace that view or its triggers;
 //   - ATTACH or DETACH a file, set a pragma that changes the file's schema or format
 //     (writable_schema, schema_version, journal_mode, ...), read raw pages (sqlite_dbpage) or
-//     call fts3_tokenizer or load_extension.
+//     call fts3_tokenizer or load_extension;
+//   - change the file's schema at all: create, drop or alter a table, view, trigger or index of
+//     the file (no business statement does; a session's trigger there would run inside another
+//     user's send or import). A session's own temporary tables, views, triggers and indexes stay
+//     open to it, but none named as a host table ("VORDA.X", "VORDA_VEN.X", "DBA_X": it would
+//     shadow the table for the connection's statements) and no trigger on the hand-over table
+//     "VORDA.VORDA_SESSION" (its rows carry a one-time password).
 // Inside a scope, the internal tables are reached from the host's statements and from the
 // host's own triggers on them, never from a trigger that a session made.
 //

@@ -20,7 +20,7 @@ std::optional<std::string> HostSetting(sqlite3* db, std::string_view name)
     HostScope scope(db);
     try {
         if (!db::TableExists(db, "VORDA.HOST_SETTING")) return std::nullopt;
-        db::Statement query(db, "SELECT VALUE FROM \"VORDA.HOST_SETTING\" WHERE NAME = ?1");
+        db::Statement query(db, "SELECT VALUE FROM main.\"VORDA.HOST_SETTING\" WHERE NAME = ?1");
         query.Bind(1, name);
         return query.Step() ? query.OptionalText(0) : std::nullopt;
     } catch (const db::DbError&) {
@@ -32,7 +32,7 @@ std::optional<std::string> HostSetting(sqlite3* db, std::string_view name)
 void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value)
 {
     HostScope scope(db);
-    db::Statement upsert(db, "INSERT OR REPLACE INTO \"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
+    db::Statement upsert(db, "INSERT OR REPLACE INTO main.\"VORDA.HOST_SETTING\" (NAME, VALUE) VALUES (?1, ?2)");
     upsert.Bind(1, name).Bind(2, value).Run();
 }
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <bit>
+#include <utility>
 
 #include "platform/app/HostProtocol.h"
 #include "platform/app/Settings.h"
@@ -17,6 +18,21 @@ std::string& LastFailure()
     static std::string failure;
     return failure;
 }
+
+std::function<void(const std::string&)>& FailureListener()
+{
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+void HearExportFailure(const std::string& message)
+{
+    if (FailureListener()) FailureListener()(message);
+}
+
+namespace {
 
 // The error box in which the host shows a failure of a plug-in's export.
 void ShowExportFailure(const char* message)
@@ -140,6 +156,15 @@ const std::string& LastExportFailure()
     return LastFailure();
 }
 
+ExportFailureListener::ExportFailureListener(std::function<void(const std::string& message)> hear)
+    : previous_(std::exchange(FailureListener(), std::move(hear)))
+{}
+
+ExportFailureListener::~ExportFailureListener()
+{
+    FailureListener() = std::move(previous_);
+}
+
 }  // namespace vorda::host
 
 // The host's side of the plug-in protocol: a failing export hands its message here.
@@ -153,5 +178,10 @@ extern "C" __attribute__((visibility("default"))) void vorda_host_export_failed(
     } catch (...) {
         // The user could not be shown the failure (a script that did not expect it); the failure
         // stays recorded for the caller of the export.
+    }
+    try {
+        vorda::host::HearExportFailure(text);
+    } catch (...) {
+        // No exception may cross back into the plug-in; the failure stays recorded.
     }
 }

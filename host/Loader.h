@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -77,5 +78,20 @@ private:
 
 // The last failure that an export reported to the host (empty when the last call succeeded).
 const std::string& LastExportFailure();
+
+// Hands a failure that an export reported to the listener below, if one lives.
+void HearExportFailure(const std::string& message);
+
+// While it lives, hears every failure that an export reports, once its error box is answered.
+class ExportFailureListener {
+public:
+    explicit ExportFailureListener(std::function<void(const std::string& message)> hear);
+    ~ExportFailureListener();
+    ExportFailureListener(const ExportFailureListener&) = delete;
+    ExportFailureListener& operator=(const ExportFailureListener&) = delete;
+
+private:
+    std::function<void(const std::string&)> previous_;
+};
 
 }  // namespace vorda::host

@@ -6,7 +6,9 @@
 #include <optional>
 #include <sstream>
 
+#include "host/DemoDatabase.h"
 #include "host/HostSession.h"
+#include "host/HostSettings.h"
 #include "host/Loader.h"
 #include "host/ResultTable.h"
 #include "host/SessionState.h"
@@ -188,7 +190,7 @@ public:
     {
         try {
             for (const auto& parameter : parameters_)
-                db::Statement(session_, "DELETE FROM \"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
+                db::Statement(session_, "DELETE FROM main.\"VORDA.VORDA_SESSION\" WHERE NAME = ?1")
                     .Bind(1, "*BDE*" + parameter.name)
                     .Run();
         } catch (const std::exception&) {
@@ -302,7 +304,7 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
     std::int64_t position = 0;
     for (const auto& parameter : parameters) {
         db::Statement insert(session,
-                             "INSERT INTO \"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
+                             "INSERT INTO main.\"VORDA.VORDA_SESSION\" (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)");
         insert.Bind(1, "*BDE*" + parameter.name).Bind(2, ++position).Bind(3, parameter.value).Run();
     }
 }
@@ -361,12 +363,24 @@ void WorkForHostCompany(HostSession& session)
 
 }  // namespace
 
-int RunCommand(std::span<const std::string> args, CommandOutput& output)
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file)
 {
-    if (args.size() != 2) {
-        output.err << "usage: vorda-host run FILE SCRIPT\n";
-        return 2;
-    }
+    const std::string variable = kRolePasswordVariable;
+    if (failure.find("ORA-01979") == std::string::npos && failure.find(variable) == std::string::npos) return {};
+    const std::string remedy = "set " + variable +
+                               " to the role's password that init-demo printed (or was given) "
+                               "when it created " +
+                               file;
+    if (app::SettingIfSet(variable))
+        return "the role " + std::string(kDemoRole) + " refused the password taken from " + variable +
+               " in the environment: " + remedy;
+    return variable + " is not set in the environment, and the parameters plug-in needs it for the role " + kDemoRole +
+           ": " + remedy;
+}
+
+int RunCommand(const CommandArguments& arguments, CommandOutput& output)
+{
+    const std::vector<std::string>& args = arguments.placed;
     std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
     const bool parameters =
         !actions.empty() && actions.front().kind == Kind::Plugin && actions.front().target == "parametros";
@@ -374,9 +388,15 @@ int RunCommand(std::span<const std::string> args, CommandOutput& output)
     HostSession session(args[0]);
     WorkForHostCompany(session);
 
-    ScriptUser user([&output](const std::string& line) { output.out << line << '\n'; });
+    // Line by line, even into a pipe or a file: a run that is stopped keeps what it played.
+    ScriptUser user([&output](const std::string& line) { output.out << line << std::endl; });
     user.SetBoxRule(DefaultAnswer);
     ui::ScopedUser installed(user);
+    const ExportFailureListener toErrors([&output, &file = args[0]](const std::string& failure) {
+        output.err << "vorda-host run: " << TerminalSafeLines(failure) << std::endl;
+        if (const std::string advice = RolePasswordAdvice(failure, file); !advice.empty())
+            output.err << "vorda-host run: " << advice << std::endl;
+    });
     const bool succeeded =
         parameters ? PlayParameters(session, args[0], actions, user) : PlayRouting(session, args[0], actions, user);
     user.Verify();

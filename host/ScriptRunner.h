@@ -58,11 +58,16 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 // lines.
 std::string ConnectionText(std::span<const HandOverParameter> parameters);
 
+// What to do when an export's failure is the role's password refused or missing: which setting
+// to set and where the value tried came from; empty for any other failure.
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file);
+
 // vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the plug-in the
 // script names (the routing one by default: DBSync; the parameters one: DBSyncXE, then SetEmpresa
 // with the host's company), which then runs the script's actions as its user; every message box, dialog and form
 // the user is shown is printed. A box that the script gives no answer for gets its default
-// button. Gives 0 when the script played to its end with every export succeeding.
-int RunCommand(std::span<const std::string> args, CommandOutput& output);
+// button. Gives 0 when the script played to its end with every export succeeding. Each failure an
+// export reports is written to the error output as well, with RolePasswordAdvice when it applies.
+int RunCommand(const CommandArguments& args, CommandOutput& output);
 
 }  // namespace vorda::host

@@ -27,7 +27,7 @@ std::string SequenceKey(std::string_view name)
 
 bool SequenceExists(sqlite3* db, const std::string& key)
 {
-    db::Statement query(db, "SELECT 1 FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    db::Statement query(db, "SELECT 1 FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
     query.Bind(1, key);
     return query.Step();
 }
@@ -39,7 +39,7 @@ void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std:
     HostScope scope(db);
     if (increment == 0) throw HostError("a sequence cannot grow by 0");
     db::Statement insert(db,
-                         "INSERT INTO \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
+                         "INSERT INTO main.\"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY) "
                          "VALUES (?1, ?2, ?3)");
     insert.Bind(1, SequenceKey(name)).Bind(2, start).Bind(3, increment).Run();
 }
@@ -51,9 +51,9 @@ std::int64_t NextValue(sqlite3* db, std::string_view name)
     // Read, then advance only from the number read: another connection that drew in between
     // leaves the update without a row, and the draw starts again from its number. (An UPDATE
     // with RETURNING would do it in one statement, but builds a temporary table at every draw.)
-    SessionStatement read(db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM \"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    SessionStatement read(db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
     SessionStatement advance(db,
-                             "UPDATE \"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 "
+                             "UPDATE main.\"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 "
                              "WHERE SEQUENCE_NAME = ?1 AND NEXT_NUMBER = ?3");
     std::int64_t value = 0;
     do {

@@ -309,14 +309,13 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script)
     return statements;
 }
 
-int SqlCommand(std::span<const std::string> args, CommandOutput& output)
+int SqlCommand(const CommandArguments& args, CommandOutput& output)
 {
-    if (args.empty() || args.size() > 2) return WrongArguments("sql", output);
-    HostSession session(args[0]);
+    HostSession session(args.placed[0]);
     db::Database database("Data_Base");
     database.AttachHandle(session.Handle());
-    if (args.size() == 1) return RunScript(database, output.in, output.out);
-    output.out << RunStatement(database, args[1]);
+    if (args.placed.size() == 1) return RunScript(database, output.in, output.out);
+    output.out << RunStatement(database, args.placed[1]);
     return 0;
 }
 

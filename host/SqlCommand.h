@@ -26,6 +26,6 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script);
 // changed once that transaction is committed. Without a statement, runs the statements of the
 // standard input in turn in one session, each in a transaction of its own; the first failure
 // names its statement's line and stops.
-int SqlCommand(std::span<const std::string> args, CommandOutput& output);
+int SqlCommand(const CommandArguments& args, CommandOutput& output);
 
 }  // namespace vorda::host

@@ -141,18 +141,6 @@ bool PodeLiberar(const std::string& usuario, bool doUsuarioDaSessao)
     return !q.IsEmpty() && Inteiro(q, "LIBERA_PEDIDO_SEM_SINTEGRA") == 1;
 }
 
-// The pending list's controls detached while the check walks it, reattached whatever happens.
-class ControlesDesligados {
-public:
-    explicit ControlesDesligados(db::DataSet& d) : d_(d) { d_.DisableControls(); }
-    ~ControlesDesligados() { d_.EnableControls(); }
-    ControlesDesligados(const ControlesDesligados&) = delete;
-    ControlesDesligados& operator=(const ControlesDesligados&) = delete;
-
-private:
-    db::DataSet& d_;
-};
-
 db::DataSet& PedidosPendentes()
 {
     if (!F_IntegracaoPedidosRoteirizacao) throw std::logic_error("the route-planning form is not open");
@@ -229,7 +217,7 @@ bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()
 {
     db::DataSet& q = PedidosPendentes();
     if (!q.Active()) return false;
-    ControlesDesligados desligados(q);
+    db::DisabledControls desligados(q);
     for (q.First(); !q.Eof(); q.Next())
         if (PedeConsulta(q)) return true;
     return false;
@@ -255,7 +243,7 @@ void TF_ConsultaClienteSefazMultiSelecao::adicionarResultado(const std::string& 
 void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
 {
     db::DataSet& q = PedidosPendentes();
-    ControlesDesligados desligados(q);
+    db::DisabledControls desligados(q);
     if (!q.Active() || q.IsEmpty()) return;
     qtdeNaoConsultado = 0;
     barraProgressoConsulta->SetMax(q.RecordCount());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
@@ -90,14 +92,7 @@ double SemHora(double data)
 std::vector<db::DataSet::Bookmark> LinhasExibidas(ui::GridTableView& grade)
 {
     grade.FullExpand();
-    std::vector<db::DataSet::Bookmark> linhas;
-    db::DataSet& dados = *grade.DataSet();
-    for (int linha = 0; linha < grade.DisplayRowCount(); ++linha) {
-        if (grade.Row(linha).group) continue;
-        grade.FocusRow(linha);
-        linhas.push_back(dados.GetBookmark());
-    }
-    return linhas;
+    return grade.ShownBookmarks();
 }
 
 // Each shown row in display order gets SELECIONADO from `novo` (given its current value), posted
@@ -133,13 +128,11 @@ std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
 {
     db::DataSet& dados = *grade.DataSet();
     std::vector<db::DataSet::Bookmark> linhas;
-    std::set<std::string> tomados;
-    auto marcada = [&dados] {
-        const db::Field& selecionado = dados.FieldByName("SELECIONADO");
-        return !selecionado.IsNull() && selecionado.AsInteger() == 1;
-    };
+    std::unordered_set<std::string> tomados;
     auto toma = [&] {
-        if (marcada() && tomados.insert(dados.FieldByName("SEQUENCIAL_PEDIDO").AsString()).second)
+        const db::Field& selecionado = dados.FieldByName("SELECIONADO");
+        const bool marcada = !selecionado.IsNull() && selecionado.AsInteger() == 1;
+        if (marcada && tomados.insert(dados.FieldByName("SEQUENCIAL_PEDIDO").AsString()).second)
             linhas.push_back(dados.GetBookmark());
     };
     for (const auto linha : LinhasExibidas(grade)) {
@@ -151,9 +144,6 @@ std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
 }
 
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
-constexpr const char* kSemPasta =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
-    "\"Roteirização\". Por favor verifique.";
 constexpr const char* kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
@@ -634,6 +624,9 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
     pnlProgressBar->SetVisible(true);
     Application().ProcessMessages();
     try {
+        // The lists show again once, at the end, however the send ends.
+        const db::DisabledControls pendentes(*Q_Pedidos);
+        const db::DisabledControls enviados(*Q_PedidosEnviados);
         ui::TabSheet* pagina = pgPedidos->ActivePage();
         if (B_Gerar->Caption() == "Enviar") {
             enviarPedidosRavex();
@@ -687,7 +680,8 @@ int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
 {
     std::string pasta = PastaExportacao();
-    if (text::Trim(pasta).empty()) RecusaCarga(kSemPasta);
+    if (const std::string problema = ProblemaDaPastaExportacao(pasta, true); !problema.empty())
+        RecusaCarga(problema.c_str());
     return pasta;
 }
 
@@ -824,6 +818,22 @@ void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lis
     transacao.Confirma();
 }
 
+namespace {
+
+// What the trip-monitoring window needs of this form for one action: the company, the order in
+// work and the default freight of the parameter row.
+monitoramento::ContextoDaAcao ContextoMonitoramento(int empresa, double pedido, const db::DataSet& parametros)
+{
+    monitoramento::ContextoDaAcao contexto{empresa, pedido, std::nullopt};
+    if (parametros.Active() && !parametros.IsEmpty()) {
+        const db::Field& frete = parametros.FieldByName("FRETE_PADRAO");
+        contexto.fretePadrao = frete.IsNull() ? std::string() : frete.AsString();
+    }
+    return contexto;
+}
+
+}  // namespace
+
 // The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
 // trip-monitoring window; the list is searched again afterwards.
 void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
@@ -834,7 +844,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
         app::Abort();
     }
     const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), pedido,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), pedido, *Q_Parametros),
                                             [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
     B_LocalizarClick(B_Localizar);
 }
@@ -843,7 +853,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
 // window.
 void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 {
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros),
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
@@ -853,7 +863,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& v
 {
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros), [&veiculos](auto& janela) {
         for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
             const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
             if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
@@ -1016,8 +1026,7 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
     if (pagina == tbVeiculos && !qryVeiculos->Active()) qryVeiculos->Open();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade, int acao, ListaCarga tipo,
-                                                       ui::QueryComponent& lista)
+void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade, int acao, ui::QueryComponent& lista)
 {
     try {
         cxProgressBar->SetPosition(0);
@@ -1025,31 +1034,17 @@ void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade,
         pnlProgressBar->SetVisible(true);
         SetActiveControl(nullptr);
         if (lista.Active()) {
-            // The keys of the shown rows first: editing may reorder the view, the keys stay.
-            const std::vector<std::string> campos = CamposChave(tipo);
-            std::vector<std::vector<db::Variant>> linhas;
-            grade.FullExpand();
-            for (int linha = 0; linha < grade.DisplayRowCount(); ++linha) {
-                if (grade.Row(linha).group) continue;
-                std::vector<db::Variant> chave;
-                for (const auto& campo : campos) chave.push_back(grade.CellValue(linha, *grade.ColumnByField(campo)));
-                linhas.push_back(std::move(chave));
-            }
+            // The shown rows first: editing may reorder the view, the bookmarks stay.
+            const std::vector<db::DataSet::Bookmark> linhas = LinhasExibidas(grade);
             cxProgressBar->SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
-            const std::string chaves = Juntos(campos);
-            lista.DisableControls();
-            struct Reativa {
-                db::DataSet& lista;
-                ~Reativa() { lista.EnableControls(); }
-            } reativa{lista};
+            const db::DisabledControls desligados(lista);
             for (std::size_t i = 0; i < linhas.size(); ++i) {
-                if (lista.Locate(chaves, linhas[i])) {
-                    const bool marcada = Marcada(lista);
-                    lista.Edit();
-                    lista.FieldByName("SELECIONADO").SetAsInteger(acao == 2 ? (marcada ? 0 : 1) : acao);
-                    lista.Post();
-                    cxProgressBar->SetPosition(static_cast<int>(i));
-                }
+                lista.GotoBookmark(linhas[i]);
+                const bool marcada = Marcada(lista);
+                lista.Edit();
+                lista.FieldByName("SELECIONADO").SetAsInteger(acao == 2 ? (marcada ? 0 : 1) : acao);
+                lista.Post();
+                cxProgressBar->SetPosition(static_cast<int>(i));
                 Application().ProcessMessages();
             }
         }
@@ -1064,27 +1059,27 @@ void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade,
 
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 1, ListaCarga::Produtos, *qryProdutos);
+    marcarRegistros(*cxGridDBTableView2, 1, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 0, ListaCarga::Produtos, *qryProdutos);
+    marcarRegistros(*cxGridDBTableView2, 0, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 2, ListaCarga::Produtos, *qryProdutos);
+    marcarRegistros(*cxGridDBTableView2, 2, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 1, ListaCarga::Veiculos, *qryVeiculos);
+    marcarRegistros(*cxGridDBTableView1, 1, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 0, ListaCarga::Veiculos, *qryVeiculos);
+    marcarRegistros(*cxGridDBTableView1, 0, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 2, ListaCarga::Veiculos, *qryVeiculos);
+    marcarRegistros(*cxGridDBTableView1, 2, *qryVeiculos);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::selecionarProdutos(ui::QueryComponent& lista)
@@ -1336,19 +1331,22 @@ void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
 {
     if (!qryRetorno->Active() || qryRetorno->IsEmpty()) return;
-    if (ui::MessageDlg("Deseja desfazer a rota importada pelo sistema?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    auto mensagem = [this](const char* texto, unsigned tipo) {
+        return Application().MessageBox(texto, Caption(), tipo);
+    };
+    if (mensagem("Deseja desfazer a rota importada pelo sistema?", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     const std::string id = qryRetorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString();
     auto resultado = [&] {
         AbreRotas();
         if (qryRetorno->Locate("id_retorno_roteirizador", db::Variant::String(id)))
-            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
-                           ui::mtInformation, ui::mbOK);
+            mensagem("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
+                     ui::MB_OK | ui::MB_ICONINFORMATION);
         else
-            ui::MessageDlg("Processo desfazer rota concluído.", ui::mtInformation, ui::mbOK);
+            mensagem("Processo desfazer rota concluído.", ui::MB_OK | ui::MB_ICONINFORMATION);
     };
     if (Layout() == 4) {
-        ui::MessageDlg("Processo desfazer rota Ravex não permitido.", ui::mtInformation, ui::mbOK);
+        mensagem("Processo desfazer rota Ravex não permitido.", ui::MB_OK | ui::MB_ICONINFORMATION);
         resultado();
         app::Abort();
     }

@@ -144,7 +144,7 @@ public:
     enum class ListaCarga { Produtos = 1, Veiculos = 2 };
     // The shown rows of `grade` in display order get SELECIONADO from `acao`: 0 clear, 1 select,
     // 2 invert (1 becomes 0, anything else 1). A failure is shown and ends the marking.
-    void marcarRegistros(ui::GridTableView& grade, int acao, ListaCarga tipo, ui::QueryComponent& lista);
+    void marcarRegistros(ui::GridTableView& grade, int acao, ui::QueryComponent& lista);
     // The marked rows' families under key 3 and groups under key 4 of VORDA.CLAUSULA_IN (both
     // cleared first); returns their number and leaves the list on its last row.
     int selecionarProdutos(ui::QueryComponent& lista);

@@ -18,7 +18,7 @@ int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
         return 2;
     }
     if (!std::filesystem::exists(args[0])) {
-        output.err << "vorda-host gui: no host database " << args[0] << " (vorda-host init-demo creates one)\n";
+        output.err << "vorda-host gui: " << host::NoHostDatabase(args[0]) << "\n";
         return 1;
     }
     // Without a display Qt would abort the process: say what is missing instead.

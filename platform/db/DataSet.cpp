@@ -261,6 +261,7 @@ void DataSet::ResetStorage()
     records_.clear();
     order_.clear();
     view_.clear();
+    ViewChanged();
     changeLog_.clear();
     originals_.clear();
     buffer_.clear();
@@ -427,19 +428,29 @@ DataSet::Bookmark DataSet::GetBookmark() const
     return CurrentRecord() + 1;
 }
 
+int DataSet::PositionOf(Bookmark bookmark) const
+{
+    if (!positionsValid_) {
+        positions_.assign(records_.size(), -1);
+        for (std::size_t pos = 0; pos < view_.size(); ++pos) positions_[view_[pos]] = static_cast<int>(pos);
+        positionsValid_ = true;
+    }
+    return bookmark != 0 && bookmark <= positions_.size() ? positions_[bookmark - 1] : -1;
+}
+
 bool DataSet::BookmarkValid(Bookmark bookmark) const
 {
-    return bookmark != 0 && std::find(view_.begin(), view_.end(), bookmark - 1) != view_.end();
+    return PositionOf(bookmark) >= 0;
 }
 
 void DataSet::GotoBookmark(Bookmark bookmark)
 {
     CheckActive();
     CheckBrowseMode();
-    const auto it = bookmark ? std::find(view_.begin(), view_.end(), bookmark - 1) : view_.end();
-    if (it == view_.end()) throw DbError("Record not found");
+    const int position = PositionOf(bookmark);
+    if (position < 0) throw DbError("Record not found");
     Fire(BeforeScroll);
-    MoveTo(static_cast<int>(it - view_.begin()));
+    MoveTo(position);
     bof_ = eof_ = false;
     Fire(AfterScroll);
 }
@@ -553,6 +564,7 @@ void DataSet::PostToStorage()
         view_.insert(
             view_.begin() + std::min<std::ptrdiff_t>(insertPosition_, static_cast<std::ptrdiff_t>(view_.size())),
             record);
+        ViewChanged();
         cursor_ = std::min(insertPosition_, static_cast<int>(view_.size()) - 1);
         if (cachedUpdates_) {
             records_[record].status = UpdateStatus::Inserted;
@@ -608,6 +620,7 @@ void DataSet::Delete()
         info.status = UpdateStatus::Deleted;
     }
     view_.erase(view_.begin() + cursor_);
+    ViewChanged();
     cursor_ = view_.empty() ? -1 : std::min(cursor_, static_cast<int>(view_.size()) - 1);
     Resync();
     bof_ = eof_ = view_.empty();
@@ -766,9 +779,9 @@ void DataSet::RebuildView(Bookmark keep)
     for (std::size_t record : order_)
         if (Passes(record)) view_.push_back(record);
     Sort();
-    const auto it = keep ? std::find(view_.begin(), view_.end(), keep - 1) : view_.end();
-    if (it != view_.end())
-        cursor_ = static_cast<int>(it - view_.begin());
+    ViewChanged();
+    if (const int position = PositionOf(keep); position >= 0)
+        cursor_ = position;
     else
         cursor_ = view_.empty() ? -1 : std::clamp(previous, 0, static_cast<int>(view_.size()) - 1);
     Resync();

@@ -297,6 +297,10 @@ private:
     void CalculateFields(Variant* row);
     void CalculateAll();
     void MoveTo(int position);
+    // Where a record stands in the view, -1 when it is not shown: found in constant time by an
+    // index built again after the view changed, so a walk by bookmarks costs one pass.
+    int PositionOf(Bookmark bookmark) const;
+    void ViewChanged() { positionsValid_ = false; }
     std::vector<std::size_t> KeyFieldIndexes(std::string_view names) const;
     bool Matches(const Variant* row, const std::vector<std::size_t>& fields, const std::vector<Variant>& values,
                  LocateOption options) const;
@@ -324,8 +328,10 @@ private:
     std::size_t stride_ = 0;
     CellStore cells_;
     std::vector<RecordInfo> records_;
-    std::vector<std::size_t> order_;  // natural order of the records, insertions in place
-    std::vector<std::size_t> view_;   // the records shown: not deleted, filtered, sorted
+    std::vector<std::size_t> order_;      // natural order of the records, insertions in place
+    std::vector<std::size_t> view_;       // the records shown: not deleted, filtered, sorted
+    mutable std::vector<int> positions_;  // by record: its place in view_, -1 when not shown
+    mutable bool positionsValid_ = false;
     std::vector<std::size_t> changeLog_;
     std::vector<RecordChange> pendingChanges_;                         // room for the changes of one ApplyUpdates
     std::unordered_map<std::size_t, std::vector<Variant>> originals_;  // fetched values of changed records
@@ -344,6 +350,19 @@ private:
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
     std::vector<DataSource*> sources_;
+};
+
+// While it lives, no data source of the dataset hears of its moves and changes; the controls
+// catch up once at the end, however the work ends.
+class DisabledControls {
+public:
+    explicit DisabledControls(DataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
+    ~DisabledControls() { dataSet_.EnableControls(); }
+    DisabledControls(const DisabledControls&) = delete;
+    DisabledControls& operator=(const DisabledControls&) = delete;
+
+private:
+    DataSet& dataSet_;
 };
 
 }  // namespace vorda::db

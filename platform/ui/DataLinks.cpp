@@ -82,14 +82,13 @@ int RecordSnapshot::FieldIndex(db::DataSet* dataSet, std::string_view name)
 
 int RecordSnapshot::IndexOfBookmark(std::uint64_t bookmark) const
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].bookmark == bookmark) return static_cast<int>(i);
-    return -1;
+    return bookmark < indexOfBookmark_.size() ? indexOfBookmark_[bookmark] : -1;
 }
 
 void RecordSnapshot::Read(db::DataSet* dataSet)
 {
     rows_.clear();
+    indexOfBookmark_.clear();
     valid_ = true;
     if (!dataSet || !dataSet->Active()) return;
     const auto state = dataSet->State();
@@ -121,33 +120,41 @@ void RecordSnapshot::Read(db::DataSet* dataSet)
         row.bookmark = dataSet->GetBookmark();
         row.values.reserve(dataSet->FieldCount());
         for (std::size_t i = 0; i < dataSet->FieldCount(); ++i) row.values.push_back(dataSet->Fields(i).Value());
+        if (row.bookmark >= indexOfBookmark_.size()) indexOfBookmark_.resize(row.bookmark + 1, -1);
+        indexOfBookmark_[row.bookmark] = static_cast<int>(rows_.size());
         rows_.push_back(std::move(row));
     }
     if (keep && dataSet->BookmarkValid(keep)) dataSet->GotoBookmark(keep);
 }
 
-void RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
+std::vector<std::size_t> RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
 {
+    std::vector<std::size_t> changed;
     const int index = IndexOfBookmark(dataSet.GetBookmark());
-    if (index < 0) return;
+    if (index < 0) return changed;
     auto& values = rows_[static_cast<std::size_t>(index)].values;
     values.resize(dataSet.FieldCount());
-    for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) values[i] = dataSet.Fields(i).Value();
+    for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) {
+        db::Variant now = dataSet.Fields(i).Value();
+        if (!(now == values[i])) changed.push_back(i);
+        values[i] = std::move(now);
+    }
+    return changed;
 }
 
-void RecordSnapshot::DataChanged(db::DataSet* dataSet)
+RecordSnapshot::Change RecordSnapshot::DataChanged(db::DataSet* dataSet)
 {
-    if (reading_ || !valid_) return;
+    if (reading_ || !valid_) return {.reread = !valid_ && !reading_, .fields = {}};
     if (!dataSet || !dataSet->Active() || static_cast<std::size_t>(dataSet->RecordCount()) != rows_.size()) {
         valid_ = false;
-        return;
+        return {.reread = true, .fields = {}};
     }
     const int index = IndexOfBookmark(dataSet->GetBookmark());
     if (dataSet->RecNo() > 0 && index != dataSet->RecNo() - 1) {
         valid_ = false;  // reordered or refiltered
-        return;
+        return {.reread = true, .fields = {}};
     }
-    RefreshCurrent(*dataSet);
+    return {.reread = false, .fields = RefreshCurrent(*dataSet)};
 }
 
 }  // namespace vorda::ui

@@ -49,20 +49,29 @@ public:
         std::uint64_t bookmark = 0;
         std::vector<db::Variant> values;  // by field index
     };
+    // What a data change did: the rows are to be read again, or these fields of the current
+    // row took other values (none for a mere move).
+    struct Change {
+        bool reread = false;
+        std::vector<std::size_t> fields;
+    };
 
     void Invalidate() { valid_ = false; }
     const std::vector<Row>& Rows(db::DataSet* dataSet);
     // Index of a field by name in the rows' values, -1 when the dataset has none.
     int FieldIndex(db::DataSet* dataSet, std::string_view name);
     // Called on every data change of the dataset (not during our own walk).
-    void DataChanged(db::DataSet* dataSet);
+    Change DataChanged(db::DataSet* dataSet);
     bool Reading() const { return reading_; }
+    // The row of a bookmark, -1 when the snapshot has none: kept with the rows, so a walk that
+    // asks it for every row stays linear.
     int IndexOfBookmark(std::uint64_t bookmark) const;
 
 private:
     void Read(db::DataSet* dataSet);
-    void RefreshCurrent(db::DataSet& dataSet);
+    std::vector<std::size_t> RefreshCurrent(db::DataSet& dataSet);
     std::vector<Row> rows_;
+    std::vector<int> indexOfBookmark_;  // by bookmark
     bool valid_ = false;
     bool reading_ = false;
 };

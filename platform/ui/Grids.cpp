@@ -534,11 +534,16 @@ GridTableView::GridTableView(Component* owner) : Component(owner)
 {
     link_.onChange = [this](bool activeChanged) {
         if (Going(*this) || snapshot_.Reading()) return;
-        if (activeChanged)
+        if (activeChanged) {
             snapshot_.Invalidate();
+            Invalidate();
+            return;
+        }
+        const RecordSnapshot::Change change = snapshot_.DataChanged(DataSet());
+        if (change.reread || ShapesRows(change.fields))
+            Invalidate();
         else
-            snapshot_.DataChanged(DataSet());
-        Invalidate();
+            Redraw();
     };
 }
 
@@ -578,7 +583,24 @@ void GridTableView::SetDataSource(db::DataSource* source)
 void GridTableView::Invalidate()
 {
     built_ = false;
+    Redraw();
+}
+
+void GridTableView::Redraw()
+{
     if (grid_ && !Going(*this)) TheScreen().PropertyChanged(*grid_, "Data");
+}
+
+// A row's new values move it only when a filter, a group or a sort reads one of them.
+bool GridTableView::ShapesRows(const std::vector<std::size_t>& fields)
+{
+    if (fields.empty() || !built_) return !built_;
+    db::DataSet* ds = DataSet();
+    return std::any_of(columns_.begin(), columns_.end(), [&](const GridColumn* c) {
+        if (!c->HasFilter() && c->GroupIndex() < 0 && c->GetSortOrder() == SortOrder::None) return false;
+        const int index = snapshot_.FieldIndex(ds, c->FieldName());
+        return index >= 0 && std::find(fields.begin(), fields.end(), static_cast<std::size_t>(index)) != fields.end();
+    });
 }
 
 void GridTableView::Refresh()
@@ -675,9 +697,15 @@ void GridTableView::Build()
                                                                              : null;
     };
 
+    ++builds_;
     filtered_.clear();
+    std::vector<std::pair<const GridColumn*, int>> filters;
+    for (const GridColumn* c : columns_)
+        if (c->HasFilter()) filters.emplace_back(c, index(c));
     for (int r = 0; r < static_cast<int>(records.size()); ++r)
-        if (PassesFilters(r, nullptr)) filtered_.push_back(r);
+        if (std::all_of(filters.begin(), filters.end(),
+                        [&](const auto& f) { return f.first->Accepts(value(r, f.second)); }))
+            filtered_.push_back(r);
 
     std::vector<const GridColumn*> groups, sorts;
     for (const GridColumn* c : columns_) {
@@ -699,6 +727,7 @@ void GridTableView::Build()
         });
 
     rows_.clear();
+    displayOfRecord_.clear();
     std::vector<std::string> previous(groups.size());
     bool first = true;
     for (int r : filtered_) {
@@ -755,14 +784,14 @@ int GridTableView::FilteredRecordCount()
 void GridTableView::FullExpand()
 {
     // Every group that exists gets expanded: build once with all of them open to find them.
+    // The rows built with every group open are those of every group expanded: they stay built.
     expandAll_ = true;
     built_ = false;
     Build();
     for (const auto& row : rows_)
         if (row.group) expanded_[row.groupKey] = true;
     expandAll_ = false;
-    built_ = false;
-    Invalidate();
+    Redraw();
 }
 
 void GridTableView::FullCollapse()
@@ -778,6 +807,16 @@ void GridTableView::SetExpanded(int displayRow, bool expanded)
     if (!row.group) return;
     expanded_[row.groupKey] = expanded;
     Invalidate();
+}
+
+std::vector<std::uint64_t> GridTableView::ShownBookmarks()
+{
+    Build();
+    std::vector<std::uint64_t> bookmarks;
+    bookmarks.reserve(filtered_.size());
+    for (const DisplayRow& row : rows_)
+        if (!row.group) bookmarks.push_back(RecordRow(row.record).bookmark);
+    return bookmarks;
 }
 
 void GridTableView::FocusRow(int displayRow)
@@ -796,9 +835,15 @@ int GridTableView::FocusedRow()
     if (!ds || !ds->Active()) return -1;
     Build();
     const int record = snapshot_.IndexOfBookmark(ds->GetBookmark());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (!rows_[i].group && rows_[i].record == record) return static_cast<int>(i);
-    return -1;
+    if (record < 0) return -1;
+    if (displayOfRecord_.empty()) {
+        displayOfRecord_.assign(snapshot_.Rows(ds).size(), -1);
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (!rows_[i].group) displayOfRecord_[static_cast<std::size_t>(rows_[i].record)] = static_cast<int>(i);
+    }
+    return static_cast<std::size_t>(record) < displayOfRecord_.size()
+               ? displayOfRecord_[static_cast<std::size_t>(record)]
+               : -1;
 }
 
 db::Variant GridTableView::CellValue(int displayRow, const GridColumn& column)

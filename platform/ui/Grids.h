@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -296,6 +297,9 @@ public:
         std::string text;
     };
     std::vector<FilterChoice> FilterChoices(const GridColumn& column);
+    // The dataset's records that the data rows show, in display order (the view is built once
+    // for the walk that follows; the bookmarks stay valid while the walk edits).
+    std::vector<std::uint64_t> ShownBookmarks();
     // Moves the dataset to the record of a data row.
     void FocusRow(int displayRow);
     // The display row of the dataset's current record, -1 when it is not shown.
@@ -307,6 +311,9 @@ public:
     std::string FooterText(const GridColumn& column);
     // Rebuilds the rows from the dataset (its data changed behind the view's back).
     void Refresh();
+    // How many times the rows were built: once per change of the data, filters, order or groups,
+    // never per row a walk visits.
+    int Builds() const { return builds_; }
 
     // What the user's actions do (UserInput checks that the user could reach them).
     // Each runs the column's events as its comment above says.
@@ -332,6 +339,9 @@ private:
     void AddColumn(GridColumn* column);
     void RemoveColumn(GridColumn* column);
     void Invalidate();
+    // The rows stay; what they show changed.
+    void Redraw();
+    bool ShapesRows(const std::vector<std::size_t>& fields);
     void Build();
     const RecordSnapshot::Row& RecordRow(int record);
     db::Variant RecordValue(int record, std::string_view fieldName);
@@ -340,7 +350,9 @@ private:
     RecordSnapshot snapshot_;
     std::vector<GridColumn*> columns_;
     std::vector<DisplayRow> rows_;
-    std::vector<int> filtered_;  // records passing the filters, in display order
+    std::vector<int> filtered_;         // records passing the filters, in display order
+    std::vector<int> displayOfRecord_;  // by record: its display row, -1 when not shown (filled on demand)
+    int builds_ = 0;
     std::map<std::string, bool> expanded_;
     bool built_ = false;
     bool expandAll_ = false;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -160,20 +161,106 @@ TEST_F(HostCommand, HelpPrintsTheCommandsAndSucceeds)
     }
 }
 
-TEST_F(HostCommand, WrongUsageShowsTheCommands)
+// Every command has one grammar: --help anywhere prints its usage and does nothing else; each wrong
+// argument is named, with the command's usage line; a database that is not there is said in the
+// same words by every command, before anything opens it.
+TEST_F(HostCommand, EachArgumentIsCheckedAgainstTheCommandsGrammar)
 {
-    for (const auto& args : {std::vector<std::string>{},
-                             {"nope"},
-                             {"sql"},
-                             {"sql", "a", "b", "c"},
-                             {"init-demo", "x.db", "--orders"},
-                             {"init-demo", "x.db", "--orders", "mil"},
-                             {"init-demo", "x.db", "--orders", "-5"},
-                             {"init-demo", "x.db", "--pedidos", "5"}}) {
-        const auto outcome = RunCommand(args);
-        EXPECT_EQ(outcome.code, 2);
-        EXPECT_NE(outcome.err.find("vorda-host init-demo FILE"), std::string::npos) << outcome.err;
+    const std::string missing = (*dir_ / "missing.db").string();
+    const std::string noDatabase = "no host database " + missing + " (vorda-host init-demo creates one)";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;  // in the error output, or in the output for a code of 0
+    };
+    const Case cases[] = {
+        {{"init-demo", "--help"}, 0, "usage: vorda-host init-demo FILE [--orders N] [--files DIR]\n"},
+        {{"init-demo", "x.db", "-h"}, 0, "--orders N\n      add N generated orders"},
+        {{"sql", "--help"}, 0, "usage: vorda-host sql FILE [\"STATEMENT\"]\n"},
+        {{"run", *demo_, "--help"}, 0, "usage: vorda-host run FILE SCRIPT\n"},
+        {{"init-demo"}, 2, "vorda-host init-demo: missing FILE\nusage: vorda-host init-demo FILE"},
+        {{"init-demo", "-x.db"}, 2, "unknown option '-x.db' (a file whose name starts with '-' is written ./-x.db)"},
+        {{"init-demo", "x.db", "--orders"}, 2, "vorda-host init-demo: --orders needs its value N\n"},
+        {{"init-demo", "x.db", "--orders", "abc"}, 2, "--orders needs a whole number above 0, got 'abc'\n"},
+        {{"init-demo", "x.db", "--orders", "-5"}, 2, "--orders needs a whole number above 0, got '-5'\n"},
+        {{"init-demo", "x.db", "--orders", "0"}, 2, "--orders needs a whole number above 0, got '0'\n"},
+        {{"init-demo", "x.db", "--orders", "5x"}, 2, "--orders needs a whole number above 0, got '5x'\n"},
+        {{"init-demo", "x.db", "--orders", "1", "--orders", "2"}, 2, "--orders is given twice to init-demo"},
+        {{"init-demo", "x.db", "--pedidos", "5"}, 2, "unknown option '--pedidos'"},
+        {{"init-demo", "x.db", "y.db"}, 2, "one argument too many: 'y.db'"},
+        {{"init-demo", (*dir_ / "no" / "such" / "d.db").string()},
+         1,
+         "no folder " + (*dir_ / "no" / "such").string() + " to create "},
+        {{"sql"}, 2, "vorda-host sql: missing FILE\nusage: vorda-host sql FILE [\"STATEMENT\"]\n"},
+        {{"sql", "-"}, 2, "unknown option '-'"},
+        {{"sql", *demo_, "a", "b"}, 2, "one argument too many: 'b'"},
+        {{"sql", missing}, 1, "vorda-host sql: " + noDatabase + "\n"},
+        {{"sql", missing, "SELECT 1 FROM DUAL"}, 1, "vorda-host sql: " + noDatabase + "\n"},
+        {{"sql", dir_->path().string()}, 1, "no host database " + dir_->path().string()},
+        {{"run", *demo_}, 2, "vorda-host run: missing SCRIPT\nusage: vorda-host run FILE SCRIPT\n"},
+        {{"run", *demo_, "--script"}, 2, "unknown option '--script'"},
+        {{"run", missing, "x.vscript"}, 1, "vorda-host run: " + noDatabase + "\n"},
+        {{"run", *demo_, (*dir_ / "none.vscript").string()}, 1, "cannot read the script"},
+        {{"nope"}, 2, "vorda-host: unknown command 'nope'\nusage: vorda-host COMMAND ARGUMENTS\n"},
+        {{}, 2, "usage: vorda-host COMMAND ARGUMENTS\n"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += " '" + a + "'";
+        SCOPED_TRACE(line);
+        const auto outcome = RunCommand(c.args);
+        EXPECT_EQ(outcome.code, c.code);
+        const std::string& shown = c.code == 0 ? outcome.out : outcome.err;
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+        if (c.code == 0) {
+            EXPECT_EQ(outcome.err, "");
+        }
+        EXPECT_EQ(outcome.err.find(".building"), std::string::npos) << outcome.err;
     }
+    // Neither the help nor a refused line created a file or a folder.
+    for (const char* name : {"--help", "-h", "x.db", "-x.db", "x-files", "missing.db"}) {
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(*dir_ / name)) << name;
+    }
+}
+
+// The demo's companies write into folders of its own, made empty beside it, so that what a send
+// leaves there is its own; DEMO's companies are the ones the sentence names.
+TEST_F(HostCommand, InitDemoMakesTheCompaniesFoldersOfItsOwn)
+{
+    const std::string files = (*dir_ / "demo-files").string();
+    EXPECT_NE(initOutput_->find("Its companies' export and return folders: under " + files + "\n"), std::string::npos)
+        << *initOutput_;
+    EXPECT_NE(initOutput_->find("DEMO (every right; companies 1, 2, 3, 4 and 5; the host's user)"), std::string::npos)
+        << *initOutput_;
+    EXPECT_EQ(Sql("SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP P FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").out,
+              "P\n" + std::string(files.size() + 17, '-') + "\n" + files + "/remessa/empresa1\n(1 row)\n");
+    for (const char* folder : {"remessa/empresa1", "remessa/empresa5", "retorno/empresa1", "retorno/empresa3"})
+        EXPECT_TRUE(std::filesystem::is_directory(files + "/" + folder)) << folder;
+
+    // A folder that holds files already, or a file in its place, is refused before anything is made.
+    const std::string chosen = (*dir_ / "chosen").string();
+    std::filesystem::create_directories(chosen);
+    std::ofstream(chosen + "/old.txt") << "old";
+    std::ofstream((*dir_ / "plain").string()) << "plain";
+    for (const auto& [folder, message] :
+         {std::pair{chosen, "already holds files"}, {(*dir_ / "plain").string(), "is a file"}}) {
+        const auto refused = RunCommand({"init-demo", (*dir_ / "other.db").string(), "--files", folder});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_NE(refused.err.find(folder + " " + message), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(*dir_ / "other.db"));
+    }
+    // A chosen folder, named with a trailing separator, holds the paths without a doubled one.
+    const auto made =
+        RunCommand({"init-demo", (*dir_ / "other.db").string(), "--files", chosen + "/new/", "--orders", "30"});
+    ASSERT_EQ(made.code, 0) << made.err;
+    EXPECT_EQ(made.err, "init-demo: 30 of 30 generated orders written\n");
+    EXPECT_TRUE(std::filesystem::is_directory(chosen + "/new/remessa/empresa3"));
+    const auto paths =
+        RunCommand({"sql", (*dir_ / "other.db").string(),
+                    "SELECT COUNT(*) N FROM VORDA_VEN.PARAMETROS WHERE CAMINHO_GRAVACAO_ARQUIVO_EXP LIKE '" + chosen +
+                        "/new/remessa/empresa_'"});
+    EXPECT_EQ(paths.out, "N\n-\n5\n(1 row)\n");
 }
 
 TEST_F(HostCommand, EveryStatementThatReturnsRowsPrintsThem)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
@@ -245,6 +246,36 @@ TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(Arquivos(), Linhas{});
+}
+
+// The pending list does not redraw while the send runs, and shows again however the send ends:
+// the question refused, a refusal after it, an error of the marks or a whole send.
+TEST_F(GeracaoRemessa, ThePendingListIsSuspendedDuringTheSendAndShownAgainOnEveryWayOut)
+{
+    struct Saida {
+        const char* nome;
+        ui::ModalResult resposta;
+        bool semPasta;
+    };
+    for (const Saida& caso : {Saida{"question refused", ui::mrNo, false}, Saida{"no export folder", ui::mrYes, true},
+                              Saida{"whole send", ui::mrYes, false}}) {
+        SCOPED_TRACE(caso.nome);
+        h.host.Exec(std::string("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = ") +
+                    (caso.semPasta ? "NULL" : "'" + pasta.string() + "'"));
+        ui::Form& form = Abre();
+        auto& pedidos = form.Find<ui::QueryComponent>("Q_Pedidos");
+        std::vector<bool> suspensa;
+        h.user.SetBoxRule([&](const ui::MessageBoxRequest& pedido) {
+            suspensa.push_back(pedidos.ControlsDisabled());
+            return std::optional<ui::ModalResult>(pedido.text == kPergunta ? caso.resposta : ui::mrOk);
+        });
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
+        h.user.RunPending();
+        EXPECT_FALSE(pedidos.ControlsDisabled());
+        ASSERT_FALSE(suspensa.empty());
+        EXPECT_EQ(std::count(suspensa.begin(), suspensa.end(), true), static_cast<long>(suspensa.size()));
+        h.user.SetBoxRule(nullptr).CloseForm().RunPending();
+    }
 }
 
 TEST_F(GeracaoRemessa, TheRavexLayoutHandsTheMarkedOrdersToTheMonitoringWindowAndWritesNoFile)

@@ -7,6 +7,7 @@
 
 #include "host/HostAuthorizer.h"
 #include "host/HostDatabase.h"
+#include "host/Passwords.h"
 #include "platform/db/Connection.h"
 #include "support/TestHost.h"
 
@@ -60,6 +61,17 @@ const char* const kRefusedToASession[] = {
     "DROP VIEW \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"",
     "DROP TRIGGER \"VORDA_FIS.INCONSISTENCIA_PENDENTE$INSERT\"",
     "CREATE TRIGGER outra INSTEAD OF INSERT ON \"vorda_fis.inconsistencia_pendente\" BEGIN SELECT 1; END",
+    // The file's schema, and temporary objects that would shadow a host table or watch the hand-over.
+    "CREATE TABLE copia (x)",
+    "CREATE TRIGGER marca AFTER INSERT ON \"VORDA_VEN.PEDIDO_INTEGRACAO\" BEGIN SELECT 1; END",
+    "CREATE TEMP TRIGGER espia AFTER INSERT ON \"VORDA.VORDA_SESSION\" BEGIN SELECT 1; END",
+    "CREATE TEMP TRIGGER \"VORDA.HOST_ROLE\" AFTER INSERT ON \"VORDA_VEN.ROMANEIO\" BEGIN SELECT 1; END",
+    "CREATE TEMP VIEW \"VORDA.HOST_ROLE\" AS SELECT 1",
+    "CREATE TEMP TABLE \"Vorda_Ven.Pedido\" (x)",
+    "CREATE TEMP VIEW \"DBA_JOBS\" AS SELECT 1",
+    "CREATE INDEX idx_sessao ON \"VORDA.VORDA_SESSION\" (NAME)",
+    "DROP TABLE \"VORDA.CLAUSULA_IN\"",
+    "ALTER TABLE \"VORDA_VEN.ROMANEIO\" RENAME TO outro",
 };
 
 // What a session needs of the host stays open to it.
@@ -75,7 +87,9 @@ const char* const kAllowedToASession[] = {
     "PRAGMA foreign_keys = ON",
     "SELECT * FROM \"VORDA.EMPRESAS_PERMITIDAS\"",
     "INSERT INTO \"VORDA_FIS.INCONSISTENCIA_PENDENTE\" (CODIGO_EMPRESA, CHAVE) VALUES (1, 'NF 1')",
-    "CREATE VIEW minhas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"; SELECT * FROM minhas",
+    "CREATE TEMP VIEW minhas AS SELECT * FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE\"; SELECT * FROM minhas",
+    "CREATE TEMP TABLE rascunho (x); CREATE INDEX temp.rascunho_x ON rascunho (x); DROP TABLE rascunho",
+    "CREATE TEMP TRIGGER falha BEFORE INSERT ON \"VORDA_VEN.ROMANEIO\" BEGIN SELECT RAISE(ABORT, 'x'); END",
 };
 
 class HostAuthorizer : public ::testing::Test {
@@ -109,11 +123,11 @@ TEST_F(HostAuthorizer, WhatASessionNeedsOfTheHostStaysOpen)
 
 TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt)
 {
-    ASSERT_EQ(ErrorOf(host.db(), "CREATE TABLE roubo (valor TEXT)"), "");
+    ASSERT_EQ(ErrorOf(host.db(), "CREATE TEMP TABLE roubo (valor TEXT)"), "");
     // The hashes, and every session's rows of a session-private table.
     for (const char* source :
          {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"", "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
-        ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+        ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TEMP TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
                                                  "INSERT INTO roubo SELECT ") +
                                          source + "; END"),
                   "");
@@ -126,6 +140,25 @@ TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt)
         EXPECT_EQ(host.Text("SELECT COUNT(*) FROM roubo"), "0") << source;
         ASSERT_EQ(ErrorOf(host.db(), "DROP TRIGGER espia"), "");
     }
+}
+
+// Whatever the connection's temporary objects are (the owner may make them), the host's routines
+// read and write the file's own tables.
+TEST_F(HostAuthorizer, TheHostsRoutinesReadTheFilesTablesWhateverTheConnectionShadows)
+{
+    const host::PasswordHash known = host::HashPassword("x", 1000);
+    const std::string hash = "'" + known.salt + "' PASSWORD_SALT, '" + known.hash + "' PASSWORD_HASH, 1000 PASSWORD_ITERATIONS";
+    host.Exec("CREATE TEMP VIEW \"VORDA.HOST_ROLE\" AS SELECT 'VORDA_USER' ROLE_NAME, " + hash);
+    host.Exec("CREATE TEMP VIEW \"VORDA.HOST_ACCOUNT\" AS SELECT 1 USER_ID, 'DEMO' USER_NAME, " + hash +
+              ", 0 NO_INSERT, 0 NO_UPDATE, 0 NO_DELETE, 1 TODAS_EMPRESAS");
+    host.Exec("CREATE TEMP TABLE \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME, NEXT_NUMBER, INCREMENT_BY)");
+    host.Exec("INSERT INTO temp.\"VORDA.HOST_SEQUENCE\" VALUES ('VORDA_VEN.SQ_ROMANEIO', 1, 1)");
+    EXPECT_NE(ErrorOf(host.db(), "SELECT vorda_set_role('VORDA_USER', 'x')").find("ORA-01979"), std::string::npos);
+    EXPECT_NE(ErrorOf(host.db(), "SELECT vorda_logon('DEMO', 'x')"), "");
+    const std::string before = host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'");
+    ASSERT_EQ(ErrorOf(host.db(), "SELECT vorda_nextval('VORDA_VEN.SQ_ROMANEIO')"), "");
+    EXPECT_NE(host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'"), before);
+    EXPECT_EQ(host.Text("SELECT NEXT_NUMBER FROM temp.\"VORDA.HOST_SEQUENCE\""), "1");
 }
 
 TEST_F(HostAuthorizer, EvenTheHostCannotWriteTheSchemaTableInDefensiveMode)

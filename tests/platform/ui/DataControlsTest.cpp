@@ -225,6 +225,52 @@ TEST_F(Orders, AFilterOffersEachValueOnceAmongTheRowsTheOtherFiltersLeave)
     EXPECT_EQ(texts("colPedido"), (std::vector<std::string>{"11"}));
 }
 
+// A walk that focuses and marks every shown row costs one build of the view, however many rows
+// it visits; a change of a value that a filter or a group reads still rebuilds it.
+TEST_F(Orders, AWalkOverTheShownRowsBuildsTheViewOnce)
+{
+    db::DataSet& t = *form->T_Pedidos;
+    for (int pedido = 100; pedido < 600; ++pedido)
+        t.AppendRecord({Variant::String("0"), Variant::Integer(pedido), Variant::String(pedido % 3 ? "A" : "C"),
+                        Variant::String(pedido % 2 ? "Norte" : "Sul"), Variant::Null()});
+    struct Caso {
+        const char* nome;
+        bool filtro, grupo;
+        int exibidas;  // data rows shown
+    };
+    for (const Caso& caso :
+         {Caso{"column filter", true, false, 252}, Caso{"grouping", false, true, 504}, Caso{"both", true, true, 252}}) {
+        SCOPED_TRACE(caso.nome);
+        form->View->ClearFilters();
+        form->View->ColumnByName("colSituacao")->SetGroupIndex(caso.grupo ? 0 : -1);
+        if (caso.filtro) user.FilterColumn("cxGrid", "colRegiao", {"Sul"}).RunPending();
+        t.First();
+        const int antes = form->View->Builds();
+        user.Click("b_SelecionarTodos").RunPending();
+        EXPECT_EQ(form->View->Builds() - antes, 1);
+        EXPECT_EQ(form->View->FilteredRecordCount(), caso.exibidas);
+        EXPECT_EQ(static_cast<int>(form->View->ShownBookmarks().size()), caso.exibidas);
+        EXPECT_EQ(form->View->Builds() - antes, 1) << "reading the rows again builds nothing";
+
+        // The focused row leaves the filter's region, or its group, and the view follows.
+        ASSERT_GE(form->View->FocusedRow(), 0);
+        const std::string regiao = t.FieldByName("REGIAO").AsString(), situacao = t.FieldByName("SITUACAO").AsString();
+        t.Edit();
+        t.FieldByName("REGIAO").SetAsString("Norte");
+        t.FieldByName("SITUACAO").SetAsString("Z");
+        t.Post();
+        EXPECT_EQ(form->View->FilteredRecordCount(), caso.exibidas - (caso.filtro ? 1 : 0));
+        if (caso.grupo && !caso.filtro) {
+            EXPECT_EQ(form->View->Row(form->View->DisplayRowCount() - 1).groupText, "Situação : Z");
+        }
+        t.Edit();
+        t.FieldByName("SELECIONADO").SetAsString("0");
+        t.FieldByName("REGIAO").SetAsString(regiao);
+        t.FieldByName("SITUACAO").SetAsString(situacao);
+        t.Post();
+    }
+}
+
 TEST_F(Orders, GroupsStartCollapsedAndExpandForTheWalk)
 {
     form->View->ColumnByName("colSituacao")->SetGroupIndex(0);
