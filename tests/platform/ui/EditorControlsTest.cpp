@@ -187,10 +187,11 @@ TEST_F(Settings, SpinDateAndTimeEditsStoreWhatIsTypedAndBlanksAsNull)
         else
             user.Type(c.edit, c.typed);
         user.Focus("rgAmbiente").RunPending();
-        if (c.stored.IsNull())
+        if (c.stored.IsNull()) {
             EXPECT_TRUE(F(c.field).IsNull());
-        else
+        } else {
             EXPECT_NEAR(F(c.field).AsFloat(), c.stored.AsFloat(), 1e-9);
+        }
     }
     form->MainTable->Post();
     EXPECT_EQ(form->Find<DBTimeEdit>("edtHora").Text(), "00:00");
@@ -215,7 +216,9 @@ TEST_F(Settings, ATimeEditRefusesHoursAndMinutesOutOfRange)
         SCOPED_TRACE(text);
         const auto got = ParseTimeOfDay(text);
         ASSERT_EQ(got.has_value(), time.has_value());
-        if (time) EXPECT_NEAR(*got, *time, 1e-12);
+        if (time) {
+            EXPECT_NEAR(*got, *time, 1e-12);
+        }
     }
     EXPECT_EQ(FormatTimeOfDay(15 / 24.0 + 30 / 1440.0), "15:30");  // not 15:29 of an inexact fraction
 }
@@ -266,12 +269,13 @@ TEST_F(Settings, VerticalGridRowsOfEachKindTakeTheirTextAndShowTheirValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " \"" + c.typed + "\"");
         user.Type(c.row, c.typed).RunPending();
-        if (c.stored.IsNull())
+        if (c.stored.IsNull()) {
             EXPECT_TRUE(F(c.field).IsNull());
-        else if (c.stored.IsText())
+        } else if (c.stored.IsText()) {
             EXPECT_EQ(F(c.field).AsString(), c.stored.AsString());
-        else
+        } else {
             EXPECT_NEAR(F(c.field).AsFloat(), c.stored.AsFloat(), 1e-9);
+        }
         EXPECT_EQ(form->Find<VerticalGridRow>(c.row).DisplayText(), c.shown);
     }
     for (const char* refused : {"24:00", "ab"}) {
