@@ -49,8 +49,8 @@ QPushButton* AddButton(QMessageBox& box, ui::ModalResult result)
 {
     for (const auto& [mr, standard] : kButtons)
         if (mr == result) return box.addButton(standard);
-    // "All" has no standard button of its own.
-    return box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
+    // "All" has no standard button of its own, nor a text in Qt's translation.
+    return box.addButton(QStringLiteral("&Todos"), QMessageBox::AcceptRole);
 }
 
 bool Has(const ui::MessageBoxRequest& request, ui::ModalResult result)
