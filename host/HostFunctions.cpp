@@ -297,6 +297,55 @@ Result DescricaoEquipamento(Call& call)
     return descricao;
 }
 
+// Documents as the host prints them: the digits of a CPF (11) or a CNPJ (14) with their
+// punctuation; a text of another length comes back as its digits.
+
+std::string Digitos(Call& call)
+{
+    std::string digits;
+    for (char c : call.Text(0))
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+std::string Pontua(const std::string& digits, std::initializer_list<std::pair<std::size_t, char>> marks)
+{
+    std::string text;
+    std::size_t from = 0;
+    for (const auto& [at, mark] : marks) {
+        text += digits.substr(from, at - from);
+        text += mark;
+        from = at;
+    }
+    return text + digits.substr(from);
+}
+
+Result FormataCpf(Call& call)
+{
+    if (call.IsNull(0)) return {};
+    const std::string digits = Digitos(call);
+    if (digits.size() != 11) return digits;
+    return Pontua(digits, {{3, '.'}, {6, '.'}, {9, '-'}});
+}
+
+Result FormataCnpj(Call& call)
+{
+    if (call.IsNull(0)) return {};
+    const std::string digits = Digitos(call);
+    if (digits.size() != 14) return digits;
+    return Pontua(digits, {{2, '.'}, {5, '.'}, {8, '/'}, {12, '-'}});
+}
+
+// Package PKG_CONTA_CONTABIL: 1 when other accounts sum into the account (it is no leaf).
+Result PossuiFilhos(Call& call)
+{
+    if (call.IsNull(0)) return std::int64_t{0};
+    db::Statement query(call.db,
+                        "SELECT 1 FROM \"VORDA_FIS.CONTA_CONTABIL\" WHERE CODIGO_CONTA_CONTABIL_PAI = ?1 LIMIT 1");
+    query.Bind(1, call.Number(0));
+    return std::int64_t{query.Step() ? 1 : 0};
+}
+
 // Packages PKG_NOTIFICACAO and PKG_CLIENTE_ACUMULO_DEBITO: the host's timed jobs. They write the
 // job view in the caller's transaction and commit nothing, so a save that fails later takes its
 // jobs back with it.
@@ -350,6 +399,42 @@ Result JobWork(Call&)
     return {};
 }
 
+// Package PKG_CLIENTE_ACUMULO_DEBITO's recomputations and PKG_ALCADA_LIMITE_CREDITO's copy of
+// the credit rules: the stand-in has no customer figures to compute, so each call leaves a row
+// of what it was asked ("VORDA.HOST_CHAMADA"), its arguments as the server shows them.
+
+std::string ArgumentText(Call& call, int i)
+{
+    if (call.IsNull(i)) return {};
+    const int type = sqlite3_value_type(call.argv[i]);
+    return type == SQLITE_FLOAT || type == SQLITE_INTEGER ? CodeText(call.Number(i)) : call.Text(i);
+}
+
+Result RecordCall(Call& call, const char* procedure)
+{
+    std::string arguments;
+    for (int i = 0; i < call.argc; ++i) arguments += (i ? ";" : "") + ArgumentText(call, i);
+    HostScope scope(call.db);
+    db::Statement insert(call.db, "INSERT INTO \"VORDA.HOST_CHAMADA\" (ROTINA, ARGUMENTOS) VALUES (?1, ?2)");
+    insert.Bind(1, std::string(procedure)).Bind(2, arguments).Step();
+    return {};
+}
+
+Result CalculaAcumuloCliente(Call& call)
+{
+    return RecordCall(call, "VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE");
+}
+
+Result CalculaMaiorExposicao(Call& call)
+{
+    return RecordCall(call, "VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO");
+}
+
+Result CopiarRegrasAnaliseCredito(Call& call)
+{
+    return RecordCall(call, "VORDA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO");
+}
+
 constexpr int kPlain = SQLITE_UTF8;
 constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
 // Functions that change who the session is may not run from a trigger or a view.
@@ -377,6 +462,9 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, kPlain, ZeraInconsistencia},
     {"VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE", 2, kPlain, TelefoneEntidade},
     {"VORDA_FRO.DESCRICAO_EQUIPAMENTO", 1, kPlain, DescricaoEquipamento},
+    {"VORDA.FORMATA_CPF", 1, kPure, FormataCpf},
+    {"VORDA.FORMATA_CNPJ", 1, kPure, FormataCnpj},
+    {"VORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1, kPlain, PossuiFilhos},
     {"VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", 4, kDirect, CriarJob},
     {"VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", 1, kDirect, DropJob},
     {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO", 4, kDirect, CriarJob},
@@ -386,8 +474,9 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE", 0, kDirect, JobWork},
     {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE", 0, kDirect, JobWork},
     {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA", 0, kDirect, JobWork},
-    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE", 3, kDirect, JobWork},
-    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO", 2, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE", 3, kDirect, CalculaAcumuloCliente},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO", 2, kDirect, CalculaMaiorExposicao},
+    {"VORDA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO", 4, kDirect, CopiarRegrasAnaliseCredito},
 };
 
 }  // namespace
