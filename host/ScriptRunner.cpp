@@ -260,6 +260,9 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
         case Kind::Print:
             PrintControl(user, action);
             break;
+        case Kind::Document:
+            user.ExpectDocument(action.target == "fail" ? std::nullopt : std::optional<std::string>(action.target));
+            break;
         case Kind::Show:
             Refuse(action, "show is played by the script, not queued");
         case Kind::Plugin:
