@@ -40,6 +40,9 @@ constexpr Setting kSettings[] = {
      "`Cliente`); it changes that namespace only"},
     {"ClientName", "", kPlain,
      "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
+    {"VORDA_MAX_VALUE_BYTES", "100000000", kPlain,
+     "longest text or blob (and row) that a host database session may make, in bytes (default 100000000); a longer "
+     "one fails with \"string or blob too big\""},
 };
 
 const Setting& Find(std::string_view name)
