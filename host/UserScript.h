@@ -10,16 +10,20 @@ namespace vorda::host {
 // the plug-in's forms. One action a line; blank lines and lines starting with '#' are skipped:
 //
 //   show modal | show modeless   call the form export with the show flag 1 or 0
-//   press BUTTON                 click the button, speed button or menu item of that name
-//   type EDIT TEXT               type TEXT into the edit of that name
-//   choose COMBO ITEM            select the item of that text in the combo box of that name
+//   press BUTTON                 click the button, speed button or menu item of that name (or
+//                                the button of a cell GRID:ROW:COLUMN or of a vertical grid's row)
+//   type EDIT TEXT               type TEXT into the edit of that name, a vertical grid's row, or
+//                                a grid's cell GRID:ROW:COLUMN (row from 0)
+//   choose COMBO ITEM            select the item of that text in the combo box, look-up box or
+//                                radio group of that name, a vertical grid's row or a look-up cell
 //   answer BUTTON                answer a message box with that button: OK, Cancel, Yes, No,
 //                                Abort, Retry, Ignore, All, NoToAll, YesToAll, Close
-//   file PATH | file cancel      answer a file dialog with PATH, or cancel it
+//   file PATH | file cancel      answer a file dialog or folder chooser with PATH, or cancel it
 //   close FORM                   close the open form of that name (its close box)
 //   key KEY                      press a key on the focused control of the acting form: Enter,
 //                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
-//   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab)
+//   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab),
+//                                or pick the tab of text PAGE of the tab control PAGES
 //   print GRID | print MEMO      print the rows the grid shows and its footer's totals, or the
 //                                lines of the memo (a rich edit too)
 //   plugin roteirizacao|parametros  the plug-in the script drives (default roteirizacao); only

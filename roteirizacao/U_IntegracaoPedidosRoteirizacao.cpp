@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/ListasPedidos.h"
@@ -143,9 +144,6 @@ std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
 }
 
 constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
-constexpr const char* kSemPasta =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
-    "\"Roteirização\". Por favor verifique.";
 constexpr const char* kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 
@@ -682,7 +680,8 @@ int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
 {
     std::string pasta = PastaExportacao();
-    if (text::Trim(pasta).empty()) RecusaCarga(kSemPasta);
+    if (const std::string problema = ProblemaDaPastaExportacao(pasta, true); !problema.empty())
+        RecusaCarga(problema.c_str());
     return pasta;
 }
 
