@@ -18,6 +18,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/OracleFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
@@ -151,6 +152,8 @@ std::string_view TrimRight(std::string_view text)
 
 // ---- Running one statement
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlock(std::string_view statement)
 {
     Inside inside = Inside::Code;
@@ -251,6 +254,8 @@ std::string CellText(sqlite3_stmt* statement, int column, db::FieldType type)
             cell = db::Variant::String(
                 {reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
     }
+    // A day number past Oracle's years (SYSDATE + 1e15) is no date: Oracle's date arithmetic fails.
+    if (type == db::FieldType::DateTime && cell.IsNumeric()) db::oracle_format::CheckedDate(cell.AsFloat());
     try {
         return db::ConvertToFieldType(std::move(cell), type).AsString();
     } catch (const std::exception&) {
@@ -320,9 +325,23 @@ void RunStatement(db::Database& database, const std::string& statement, std::ost
     out << std::flush;
 }
 
+// A NUL would end the statement where the engine reads it, running only its first part: the
+// script is refused before anything of it runs, naming the line. A leading byte-order mark is
+// an editor's, not the first statement's.
+std::string_view CheckedScript(std::string_view script)
+{
+    if (const std::size_t nul = script.find('\0'); nul != std::string_view::npos) {
+        const auto line = 1 + std::count(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+        throw HostError("line " + std::to_string(line) + ": the statement holds a NUL character; nothing was run");
+    }
+    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
+    return script;
+}
+
 int RunScript(db::Database& database, std::istream& in, std::ostream& out)
 {
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string_view script = CheckedScript(input);
     for (const ScriptStatement& statement : SplitSqlScript(script)) {
         try {
             RunStatement(database, statement.text, out);

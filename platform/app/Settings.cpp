@@ -75,4 +75,12 @@ std::string SettingValue(std::string_view name)
     return value ? std::move(*value) : std::string(Find(name).defaultValue);
 }
 
+std::string RolePasswordFault(std::string_view value)
+{
+    for (char c : value)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return "A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou dígitos.";
+    return {};
+}
+
 }  // namespace vorda::app

@@ -24,7 +24,7 @@ std::string Written(const HardeningHost& h, const char* name, const std::string&
     return file.string();
 }
 
-CommandResult Run(const HardeningHost& h, const std::string& script)
+CommandResult PlayScript(const HardeningHost& h, const std::string& script)
 {
     return HardeningHost::Program("run '" + h.Demo() + "' '" + script + "'", "ulimit -t 20; ulimit -v 4000000;");
 }
@@ -44,7 +44,7 @@ TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)
 TEST(Input, ANulInAScriptLineIsRefusedNamingTheLine)
 {
     HardeningHost h;
-    const auto outcome = Run(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
+    const auto outcome = PlayScript(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
     EXPECT_EQ(outcome.code, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("line 2: the line holds a NUL character"), std::string::npos) << outcome.output;
 }
@@ -55,7 +55,7 @@ TEST(Input, ALeadingByteOrderMarkIsTheEditorsNotTheFirstLines)
     HardeningHost h;
     std::ifstream example(Example("roteirizacao-abre.vscript"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(example), std::istreambuf_iterator<char>()};
-    const auto run = Run(h, Written(h, "bom.vscript", "\xEF\xBB\xBF" + text));
+    const auto run = PlayScript(h, Written(h, "bom.vscript", "\xEF\xBB\xBF" + text));
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("form shown modally: F_IntegracaoPedidosRoteirizacao"), std::string::npos) << run.output;
     const auto sql = h.Sql("CONSULTA", "\xEF\xBB\xBFSELECT 1 X FROM DUAL;\n");
@@ -75,23 +75,26 @@ TEST(Input, OnlyARegularFileUpToTheLimitIsReadAsAScript)
         {huge, "is larger than 1048576 bytes, the most a script may have"},
     };
     for (const auto& [script, message] : cases) {
-        const auto outcome = Run(h, script);
+        const auto outcome = PlayScript(h, script);
         EXPECT_EQ(outcome.code, 1) << script << "\n" << outcome.output.substr(0, 300);
         EXPECT_NE(outcome.output.find(message), std::string::npos) << script << "\n" << outcome.output.substr(0, 300);
     }
-    const std::string limit = Written(h, "limit.vscript", std::string(1u << 20, '\n'));
-    EXPECT_EQ(Run(h, limit).code, 0) << "a script of exactly the limit plays";
+    std::ifstream example(Example("roteirizacao-abre.vscript"), std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(example), std::istreambuf_iterator<char>()};
+    text += "#" + std::string((1u << 20) - text.size() - 2, '#') + "\n";
+    const std::string limit = Written(h, "limit.vscript", text);
+    EXPECT_EQ(PlayScript(h, limit).code, 0) << "a script of exactly the limit plays";
 }
 
 // What the script says reaches the terminal escaped: in the action lines and in the failure.
 TEST(Input, ArgumentsThatWouldDriveTheTerminalAreEchoedEscaped)
 {
     HardeningHost h;
-    const auto outcome = Run(h, Written(h, "escape.vscript",
+    const auto outcome = PlayScript(h, Written(h, "escape.vscript",
                                         "show modal\ntype edtDataFinal \x1b[2J\x1b]0;x\x07\nclose \x1b[31mF\n"));
     EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find('\x07'), std::string::npos) << outcome.output;
-    EXPECT_NE(outcome.output.find("action: type edtDataFinal \\x1b[2J\\x1b]0;x\\x07"), std::string::npos)
+    EXPECT_NE(outcome.output.find("action: type \"\\x1b[2J\\x1b]0;x\\x07\" into edtDataFinal"), std::string::npos)
         << outcome.output;
     EXPECT_NE(outcome.output.find("\\x1b[31mF"), std::string::npos) << outcome.output;
 }
