@@ -66,10 +66,13 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaCamposPesquisa(p, CamposDePesquisa());
     PublicaCamposHora(p, CamposDeHora());
     PublicaGerais(p);
+    PublicaBloqueio(p);
     PublicaCredito(p);
+    PublicaAnaliseCredito(p);
     PublicaCertificado(p);
     PublicaDevolucao(p);
     PublicaIcms(p);
+    PublicaFaturamentoNotas(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -118,13 +121,14 @@ std::vector<M> Junta(std::initializer_list<std::vector<M>> paginas)
 const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
     static const std::vector<CampoPesquisa> membros =
-        Junta({CamposPesquisaGerais(), CamposPesquisaCredito(), CamposPesquisaIcms(), CamposPesquisaDevolucao()});
+        Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
+               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = Junta({CamposHoraCredito()});
+    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito()});
     return membros;
 }
 
@@ -141,7 +145,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
     static const std::vector<PassoDeExibicao> passos = {
         {1, &T::AbreObservacaoBloqueio},
         {3, &T::ReabrePermissaoUsuario},
-        {4, ChavesDoCredito},
+        {4,
+         [](T& e) {
+             ChavesDoCredito(e);
+             ChavesDoBloqueio(e);
+         }},
         {6, &T::VerificaTipoNF},
         {7, &T::PreparaEmpresa},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
@@ -150,6 +158,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
         {12, &T::AbreListasDaEmpresa},
         {13, &T::AbreParametros},
         {14, HabilitaUsuariosDaCobranca},
+        {15, OutrosControlesDoBloqueio},
         {16,
          [](T& e) {
              MostraBaixaDaDevolucao(e);
@@ -157,6 +166,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {17, &T::LePlanoDeContas},
         {19, MostraIcmsStAntecipado},
+        {22, MostraValidacaoEmRede},
         {25, BloqueiaCamposCancelamento},
         {26, MostraReceberSeparado},
         {27,
@@ -169,14 +179,21 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {30, HabilitaLembrete},
         {31, ReabrePermissoesDoRomaneio},
-        {33, [](T& e) { e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1); }},
+        {33,
+         [](T& e) {
+             PontualidadeDaLinha(e);
+             e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
+         }},
         {34, DivideAsPermissoes},
+        {36, HabilitaDestinoDaRecepcao},
         {37, &T::LePermiteCamara},
+        {38, RetornoAutomaticoDaLinha},
         {40,
          [](T& e) {
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {45, ChavesDoBloqueio},
         {46, &T::ValoresDoFundeinfra},
         {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
     };

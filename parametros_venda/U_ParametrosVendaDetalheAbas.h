@@ -22,6 +22,14 @@ void ReabrePermissoesDoRomaneio(TF_ParametrosVendaDetalhe& editor);
 void DivideAsPermissoes(TF_ParametrosVendaDetalhe& editor);
 
 // "Crédito e Cobrança"
+std::vector<CampoPesquisa> CamposPesquisaBloqueio();
+std::vector<CampoHora> CamposHoraBloqueio();
+void PublicaBloqueio(ui::Publisher& p);
+void ChavesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
+void OutrosControlesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
+void MostraValidacaoEmRede(TF_ParametrosVendaDetalhe& editor);
+void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& editor);
+void PublicaAnaliseCredito(ui::Publisher& p);
 std::vector<CampoPesquisa> CamposPesquisaCredito();
 std::vector<CampoHora> CamposHoraCredito();
 void PublicaCredito(ui::Publisher& p);
@@ -29,6 +37,12 @@ void PublicaCredito(ui::Publisher& p);
 void ChavesDoCredito(TF_ParametrosVendaDetalhe& editor);
 void HabilitaUsuariosDaCobranca(TF_ParametrosVendaDetalhe& editor);
 void HabilitaLembrete(TF_ParametrosVendaDetalhe& editor);
+
+// "Faturamento": the invoice species and series, the cancellation and the shipping file's mail
+std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas();
+void PublicaFaturamentoNotas(ui::Publisher& p);
+void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& editor);
+void RetornoAutomaticoDaLinha(TF_ParametrosVendaDetalhe& editor);
 
 // "ICMS"
 std::vector<CampoPesquisa> CamposPesquisaIcms();

@@ -2,6 +2,7 @@
 // companies and reprocessing dialogs, who may delete collection comments, and the due-date
 // reminder.
 #include <functional>
+#include <string_view>
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/RotinasHostXE.h"
@@ -91,7 +92,163 @@ bool AutoTextoDoLembrete(EditorDePesquisa& editor, const CampoPesquisa& m)
     return false;
 }
 
+// A switch of the blocking sheet and the controls it frees or locks: on, the first list is
+// enabled and the second disabled (they wait for their own switch); off, the third is disabled.
+struct Chave {
+    const char* handler;
+    const char* caixa;
+    std::vector<const char*> ligados;
+    std::vector<const char*> travadosAoLigar;
+    std::vector<const char*> travadosAoDesligar;
+};
+
+const std::vector<Chave>& ChavesDoBloqueioTabela()
+{
+    static const std::vector<Chave> chaves = {
+        {"chkAtivarBloqueioInadimplenciaClick",
+         "chkAtivarBloqueioPorInadimplencia",
+         {"dbChkBloqueioEmRede", "DBEdit103", "DBEdit101", "edtHoraInadimplencia", "chkAlterarSituacaoInadimplencia",
+          "chkExecutaBloqueioDiasUteis", "edtRotinaInadimplencia"},
+         {"DBEdit3", "B_Situacao"},
+         {"dbChkBloqueioEmRede", "chkAlterarSituacaoInadimplencia", "chkExecutaBloqueioDiasUteis", "DBEdit103",
+          "DBEdit101", "edtHoraInadimplencia", "edtRotinaInadimplencia"}},
+        {"chkAlteraSituacaoInadimplenciaClick",
+         "chkAlterarSituacaoInadimplencia",
+         {"DBEdit3", "B_Situacao"},
+         {},
+         {"DBEdit3", "B_Situacao"}},
+        {"chkAtivarBloqueioInatividadeClick",
+         "chkAtivarBloqueioInatividade",
+         {"chkAlterarSituacaoInatividade", "edtHoraInatividade", "edtUltimaCompraRealizada", "edtQtdDiasDesbloqueado"},
+         {"DBEdit56", "btnSituacaoInativo"},
+         {"chkAlterarSituacaoInatividade", "edtHoraInatividade", "edtUltimaCompraRealizada", "edtQtdDiasDesbloqueado",
+          "DBEdit56", "btnSituacaoInativo"}},
+        {"chkAlterarSituacaoInatividadeClick",
+         "chkAlterarSituacaoInatividade",
+         {"DBEdit56", "btnSituacaoInativo"},
+         {},
+         {"DBEdit56", "btnSituacaoInativo"}},
+        {"chkDesbloqueioIndadimplenciaClick",
+         "chkDesbloqueioPorInadimplencia",
+         {"DBCheckBox10", "DBEdit7", "chkAlterarSituacaoDesbloqueio"},
+         {"DBEdit8", "SpeedButton2"},
+         {"DBCheckBox10", "DBEdit7", "chkAlterarSituacaoDesbloqueio", "DBEdit8", "SpeedButton2"}},
+        {"chkAlterarSituacaoDesbloqueioClick",
+         "chkAlterarSituacaoDesbloqueio",
+         {"DBEdit8", "SpeedButton2"},
+         {},
+         {"DBEdit8", "SpeedButton2"}},
+    };
+    return chaves;
+}
+
+void AplicaChave(T& e, const Chave& c)
+{
+    if (Marcado(e, c.caixa)) {
+        for (const char* nome : c.ligados) e.Controle<ui::Control>(nome).SetEnabled(true);
+        for (const char* nome : c.travadosAoLigar) e.Controle<ui::Control>(nome).SetEnabled(false);
+    } else {
+        for (const char* nome : c.travadosAoDesligar) e.Controle<ui::Control>(nome).SetEnabled(false);
+    }
+}
+
+constexpr const char* kRotinaDeInadimplencia = "VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA";
+
+// The delinquency job runs the host's default procedure unless another is named.
+void RotinaPadrao(T& e)
+{
+    auto& rotina = e.Controle<ui::DBEdit>("edtRotinaInadimplencia");
+    if (!rotina.Text().empty()) return;
+    rotina.SetText(kRotinaDeInadimplencia);
+    if (e.MainTable &&
+        (e.MainTable->State() == db::DataSetState::Edit || e.MainTable->State() == db::DataSetState::Insert))
+        rotina.UpdateRecord();
+}
+
+void Pontualidade(T& e)
+{
+    const bool liga = Marcado(e, "chkAtivarControlePontualidade");
+    auto& hora = e.Controle<ui::Control>("edtHoraPontualidade");
+    hora.SetEnabled(liga);
+    hora.SetColor(liga ? ui::colors::Window : ui::colors::BtnFace);
+}
+
+void ValidacaoDeTitulosEmRede(T& e, bool visivel)
+{
+    e.Controle<ui::Control>("DBChkValidarExistenciaTitulosVencidos").SetVisible(visivel);
+}
+
+CampoPesquisa Situacao(const char* edicao, const char* coluna, const char* botao, const char* descricao)
+{
+    CampoPesquisa m;
+    m.edicao = edicao;
+    m.coluna = coluna;
+    m.botao = botao;
+    m.pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente";
+    m.colunaBusca = 2;
+    m.busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""};
+    m.colunaDescricao = descricao;
+    return m;
+}
+
 }  // namespace
+
+std::vector<CampoPesquisa> CamposPesquisaBloqueio()
+{
+    return {
+        Situacao("DBEdit3", "CODIGO_SITUACAO", "B_Situacao", "descricao_situacao"),
+        Situacao("DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", "SpeedButton2", "descricao_situacao_desbloqueio"),
+        Situacao("DBEdit56", "CODIGO_SITUACAO_INATIVO", "btnSituacaoInativo", "descricao_situacao_inativo"),
+        Situacao("DBEdit83", "COD_SIT_CLI_PRECAD", "btn_sitcliprecad", "desc_sit_cli_precad"),
+    };
+}
+
+std::vector<CampoHora> CamposHoraBloqueio()
+{
+    return {
+        {"edtHoraPontualidade", "DESC_HR_EXECUCAO_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE", {}},
+        {"edtHoraInadimplencia", "DESC_HR_EXECUCAO_INADIMPLE", "HORA_BLOQUEIO_INADIMPLENCIA", {}},
+        {"edtHoraInatividade", "DESC_HR_EXECUCAO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE", {}},
+    };
+}
+
+void PublicaBloqueio(ui::Publisher& p)
+{
+    for (const Chave& c : ChavesDoBloqueioTabela())
+        p.DataHandler<T, ui::Component*>(c.handler, [&c](T& e, ui::Component*) {
+            if (std::string_view(c.caixa) == "chkAtivarBloqueioPorInadimplencia") RotinaPadrao(e);
+            AplicaChave(e, c);
+        });
+    p.DataHandler<T, ui::Component*>("chkAtivarControlePontualidadeClick",
+                                     [](T& e, ui::Component*) { Pontualidade(e); });
+    p.DataHandler<T, ui::Component*>(
+        "DBCheckBox10Click", [](T& e, ui::Component*) { ValidacaoDeTitulosEmRede(e, Marcado(e, "DBCheckBox10")); });
+    p.DataHandler<T, ui::Component*>("edtRotinaInadimplenciaEnter", [](T& e, ui::Component*) { RotinaPadrao(e); });
+}
+
+// The two blocking switches take the row's state again, after the handlers of the show.
+void ChavesDoBloqueio(TF_ParametrosVendaDetalhe& e)
+{
+    e.Controle<ui::DBCheckBox>("chkAtivarBloqueioPorInadimplencia")
+        .SetChecked(e.Chave("PROCESSA_BLOQUEIO_AUTOMATICO") == 1);
+    e.Controle<ui::DBCheckBox>("chkAtivarBloqueioInatividade")
+        .SetChecked(e.Chave("PROCESSA_BLOQUEIO_INATIVIDADE") == 1);
+}
+
+void OutrosControlesDoBloqueio(TF_ParametrosVendaDetalhe& e)
+{
+    e.Controle<ui::DBCheckBox>("DBCheckBox4").SetChecked(e.Chave("bloqueio_cliente_altera") == 1);
+}
+
+void MostraValidacaoEmRede(TF_ParametrosVendaDetalhe& e)
+{
+    ValidacaoDeTitulosEmRede(e, e.Chave("DESBLOQUEIO_REDE") == 1);
+}
+
+void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& e)
+{
+    Pontualidade(e);
+}
 
 std::vector<CampoPesquisa> CamposPesquisaCredito()
 {

@@ -20,6 +20,7 @@ INSERT INTO "VORDA_RH.FUNCIONARIO" (ID_FUNCIONARIO, NOME, USERNAME) VALUES (1, '
 INSERT INTO "VORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM" (ID_PERMISSAO_REMOV_PEDIDO_ROM, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, 'ANA');
 INSERT INTO "VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO" (ID_PERMISSAO_CANCELAR_ROMANEIO, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, 'ANA');
 INSERT INTO "VORDA_VEN.PARAMETROS_USUARIO_COBRANCA" (CODIGO_EMPRESA, USUARIO) VALUES (1, 'ANA');
+INSERT INTO "VORDA_VEN.PERMISSAO_ANALISE_CREDITO" (ID_PERMISSAO_CREDITO, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, 'ANA');
 INSERT INTO "VORDA_VEN.PARAMETROS_OBS_CERTIFICADO" (ID_PARAMETROS_OBS_CERTIFICADO, CODIGO_EMPRESA, OBSERVACAO_GERAL, OBSERVACAO_CORPO) VALUES (1, 1, 'Geral', 'Corpo');
 )";
 
@@ -32,17 +33,18 @@ protected:
             "SELECT (SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM\") || '/' || "
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO\") || '/' || "
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PARAMETROS_USUARIO_COBRANCA\") || '/' || "
-            "(SELECT GROUP_CONCAT(OBSERVACAO_GERAL) FROM \"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\")");
+            "(SELECT GROUP_CONCAT(OBSERVACAO_GERAL) FROM \"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\") || '/' || "
+            "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\")");
     }
 };
 
 TEST_F(SomenteLeitura, NoImmediateWriteChangesTheDatabase)
 {
     const std::string antes = Listas();
-    EXPECT_EQ(antes, "ANA/ANA/ANA/Geral");
-    for (const char* botao :
-         {"B_AddUserRemovePedido", "B_ExcluiUserRemovePedido", "B_AddUserCancelRomaneio", "B_ExcluiUserCancelRomaneio",
-          "btn_Add_Usuario", "btn_Del_Usuario", "b_AdicionaObs", "b_ModificaObs", "b_ExcluiObs"}) {
+    EXPECT_EQ(antes, "ANA/ANA/ANA/Geral/ANA");
+    for (const char* botao : {"B_AddUserRemovePedido", "B_ExcluiUserRemovePedido", "B_AddUserCancelRomaneio",
+                              "B_ExcluiUserCancelRomaneio", "btn_Add_Usuario", "btn_Del_Usuario", "b_AdicionaObs",
+                              "b_ModificaObs", "b_ExcluiObs", "btnAdicionaAnaliseCredito", "btnExcluiAnaliseCredito"}) {
         user.Do(std::string("reaches ") + botao, [botao](ui::Form& f) {
             auto& b = f.Find<ui::SpeedButton>(botao);
             ASSERT_TRUE(b.OnClick) << botao;
