@@ -28,6 +28,8 @@ namespace vorda::host {
 //                                lines of the memo (a rich edit too)
 //   plugin roteirizacao|parametros  the plug-in the script drives (default roteirizacao); only
 //                                before the first show line
+//   document PATH | document fail  answer the next document handed to the desktop's program:
+//                                it opens, and a copy of its bytes is kept at PATH; or it fails
 //
 // BUTTON, EDIT and COMBO name a component of the acting form (the innermost modal form, else the
 // form shown last); FORM.NAME names one of the form FORM, which must be the acting one. TEXT and
@@ -36,11 +38,11 @@ namespace vorda::host {
 //
 // Each show line calls the export with the lines up to the next show line waiting as the user's
 // next actions: a modal form acts on them inside the export, what is left acts on the modeless
-// forms after the export returns. Answers and files answer the message boxes and file dialogs in
-// the order they come up, so they are written before the action that brings them up. A script
+// forms after the export returns. Answers, files and documents answer the message boxes, file dialogs
+// and opened documents in the order they come up, so they are written before the action that brings them up. A script
 // without a show line behaves as one that starts with "show modal".
 struct ScriptAction {
-    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Expand, Print, Plugin };
+    enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Expand, Print, Plugin, Document };
     Kind kind;
     std::string target;  // the show mode, the component, button, path, form or key
     std::string text;    // the typed text or chosen item

@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedUser.h"
 
+#include <filesystem>
+
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
@@ -164,11 +166,24 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
     return answer;
 }
 
+ScriptedUser& ScriptedUser::ExpectDocument(std::optional<std::string> copy)
+{
+    expectedDocuments_.push_back(std::move(copy));
+    return *this;
+}
+
 bool ScriptedUser::OpenDocument(const std::string& path)
 {
     documents_.push_back(path);
-    Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
-    return documentsOpen_;
+    if (expectedDocuments_.empty()) {
+        Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
+        return documentsOpen_;
+    }
+    const std::optional<std::string> copy = expectedDocuments_.front();
+    expectedDocuments_.pop_front();
+    Write("open document: \"" + path + "\" -> " + (copy ? "copy kept at \"" + *copy + "\"" : std::string("fails")));
+    if (copy) std::filesystem::copy_file(path, *copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.has_value();
 }
 
 // ---- Actions
@@ -430,6 +445,7 @@ void ScriptedUser::Verify() const
     if (!expectedBoxes_.empty())
         throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");
     if (!expectedDialogs_.empty()) throw ScriptFailure("an expected file dialog was never shown");
+    if (!expectedDocuments_.empty()) throw ScriptFailure("an expected document was never opened");
     if (!actions_.empty())
         throw ScriptFailure("the script's action \"" + Describe(actions_.front(), nullptr) + "\" never ran (" +
                             std::to_string(actions_.size()) + " left)");

@@ -52,6 +52,10 @@ public:
         documentsOpen_ = open;
         return *this;
     }
+    // The answer to the next document handed to the desktop's program: the program opens it and
+    // keeps a copy of its bytes at `copy`, or (nothing) it fails to open. Unexpected documents
+    // follow SetDocumentsOpen.
+    ScriptedUser& ExpectDocument(std::optional<std::string> copy);
 
     // ---- Actions, run one per turn of a modal loop (or by RunPending).
     ScriptedUser& Click(std::string path);
@@ -138,6 +142,7 @@ private:
     std::deque<ExpectedBox> expectedBoxes_;
     BoxRule rule_;
     std::deque<std::optional<std::string>> expectedDialogs_;
+    std::deque<std::optional<std::string>> expectedDocuments_;
     std::deque<Action> actions_;
     std::vector<BoxRecord> boxes_;
     std::vector<DialogRecord> dialogs_;
