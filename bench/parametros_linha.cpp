@@ -15,6 +15,7 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/ScriptedUser.h"
 
 #include <sqlite3.h>
@@ -200,6 +201,16 @@ int main()
           "SELECT PERMITE_ENDERECAR_CAMARA FROM VORDA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :P_ESTACAO AND "
           "CODIGO_EMPRESA = :CODIGO_EMPRESA"})
         doEditor.emplace_back(sql);
+    // The company's detail lists and permission lists that the show opens, as the form gives them.
+    {
+        auto* modelo = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista);
+        for (const char* nome :
+             {"Q_PermissaoUsuario", "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente",
+              "Q_Certificado_Inspecao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca",
+              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+            doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
+        ui::Free(modelo);
+    }
     Raw rawEditor(session.Handle(), doEditor);
     Print("editor create and show on the row (its own queries as raw), per show", ByTurns(kPairs, rawReads(rawEditor), [&] {
               return CpuTime([&] {
