@@ -55,8 +55,8 @@ void RelocateDemoPaths(sqlite3* db, const std::string& files)
 {
     for (const PathColumn& path : kPathColumns) {
         const std::string column = db::QuoteIdentifier(path.column);
-        db::Statement(db, "UPDATE " + db::QuoteIdentifier(path.table) + " SET " + column + " = ?1 || SUBSTR(" +
-                              column + ", ?2) WHERE SUBSTR(" + column + ", 1, ?3) = ?4")
+        db::Statement(db, "UPDATE " + db::QuoteIdentifier(path.table) + " SET " + column + " = ?1 || SUBSTR(" + column +
+                              ", ?2) WHERE SUBSTR(" + column + ", 1, ?3) = ?4")
             .Bind(1, files)
             .Bind(2, static_cast<std::int64_t>(kDataFolder.size() + 1))
             .Bind(3, static_cast<std::int64_t>(kDataFolder.size() + 1))
@@ -86,11 +86,13 @@ void RequireEmptyFolder(const std::filesystem::path& files)
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(files))) return;
     if (!std::filesystem::is_directory(files))
-        throw HostError(files.string() + " is a file, not a folder for the demo's files; remove it or choose "
-                                         "another folder with --files DIR");
+        throw HostError(files.string() +
+                        " is a file, not a folder for the demo's files; remove it or choose "
+                        "another folder with --files DIR");
     if (!std::filesystem::is_empty(files, error))
-        throw HostError(files.string() + " already holds files (of an earlier demo database?); remove it or "
-                                         "choose another folder with --files DIR");
+        throw HostError(files.string() +
+                        " already holds files (of an earlier demo database?); remove it or "
+                        "choose another folder with --files DIR");
 }
 
 std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t length, std::string_view alphabet,
@@ -126,8 +128,12 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
     AddDemoOrders(db, options.orders, options.progress);
     if (!options.files.empty()) RelocateDemoPaths(db, options.files);
     DrawApiPasswords(db);
-    CreateAccount(db, {kDemoUser, credentials.password, {}, false,
-                       {std::begin(kDemoUserCompanies), std::end(kDemoUserCompanies)}, options.iterations});
+    CreateAccount(db, {kDemoUser,
+                       credentials.password,
+                       {},
+                       false,
+                       {std::begin(kDemoUserCompanies), std::end(kDemoUserCompanies)},
+                       options.iterations});
     CreateAccount(db, {kDemoReadOnlyUser, credentials.password, {true, true, true}, false, {1}, options.iterations});
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
     for (const char* user : {kDemoUser, kDemoReadOnlyUser}) GrantRole(db, kDemoRole, user);
@@ -156,7 +162,8 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     if (!fs::is_directory(folder)) throw HostError("no folder " + folder.string() + " to create " + path + " in");
     DemoOptions options = given;
     // The plug-ins may run from another folder: the paths they are given are whole.
-    fs::path files = fs::absolute(options.files.empty() ? DefaultDemoFilesFolder(path) : options.files).lexically_normal();
+    fs::path files =
+        fs::absolute(options.files.empty() ? DefaultDemoFilesFolder(path) : options.files).lexically_normal();
     if (!files.has_filename()) files = files.parent_path();
     options.files = files.string();
     RequireEmptyFolder(options.files);

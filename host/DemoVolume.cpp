@@ -57,8 +57,7 @@ constexpr std::array<std::string_view, 6> kProductNames = {"PICANHA BOVINA", "LO
 
 class Generator {
 public:
-    Generator(sqlite3* db, int orders, const DemoProgress& progress) : db_(db), orders_(orders), progress_(progress)
-    {}
+    Generator(sqlite3* db, int orders, const DemoProgress& progress) : db_(db), orders_(orders), progress_(progress) {}
 
     void Run()
     {

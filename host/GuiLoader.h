@@ -19,7 +19,10 @@ int GuiCommandThroughRenderer(const CommandArguments& args, CommandOutput& outpu
 
 inline constexpr PlacedArgument kGuiPlaced[] = {{"FILE", ArgumentKind::Database}};
 inline constexpr HostCommand kGuiCommand{
-    "gui", kGuiPlaced, {}, "open the host's window on FILE: load the plug-ins, call their exports, use their forms",
+    "gui",
+    kGuiPlaced,
+    {},
+    "open the host's window on FILE: load the plug-ins, call their exports, use their forms",
     GuiCommandThroughRenderer};
 
 }  // namespace vorda::host

@@ -36,11 +36,16 @@ constexpr HostCommand kCommands[] = {
     {"init-demo", kInitDemoPlaced, kInitDemoOptions,
      "create a demo host database in FILE (which must not exist), with the folders its companies write into",
      InitDemoCommand},
-    {"sql", kSqlPlaced, {},
+    {"sql",
+     kSqlPlaced,
+     {},
      "run one Oracle statement in the host's session and print its rows; without one, run the statements of the "
      "standard input",
      SqlCommand},
-    {"run", kRunPlaced, {}, "hand the host's session on FILE to the routing plug-in and play the user SCRIPT",
+    {"run",
+     kRunPlaced,
+     {},
+     "hand the host's session on FILE to the routing plug-in and play the user SCRIPT",
      RunCommand},
 };
 
@@ -242,8 +247,7 @@ int InitDemoCommand(const CommandArguments& args, CommandOutput& output)
     output.out << "Demo database created: " << file << '\n'
                << "Its companies' export and return folders: under " << credentials.files << '\n'
                << "Accounts: " << kDemoUser << " (every right; companies " << CompanyList(kDemoUserCompanies)
-               << "; the host's user) and " << kDemoReadOnlyUser
-               << " (no insert, update or delete; company 1 only)\n";
+               << "; the host's user) and " << kDemoReadOnlyUser << " (no insert, update or delete; company 1 only)\n";
     TellPassword(output.out, "both accounts", credentials.password, credentials.passwordDrawn, kDemoPasswordVariable);
     TellPassword(output.out, std::string("the role ") + kDemoRole, credentials.rolePassword,
                  credentials.rolePasswordDrawn, kRolePasswordVariable);

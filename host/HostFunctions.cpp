@@ -297,6 +297,55 @@ Result DescricaoEquipamento(Call& call)
     return descricao;
 }
 
+// Documents as the host prints them: the digits of a CPF (11) or a CNPJ (14) with their
+// punctuation; a text of another length comes back as its digits.
+
+std::string Digitos(Call& call)
+{
+    std::string digits;
+    for (char c : call.Text(0))
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+std::string Pontua(const std::string& digits, std::initializer_list<std::pair<std::size_t, char>> marks)
+{
+    std::string text;
+    std::size_t from = 0;
+    for (const auto& [at, mark] : marks) {
+        text += digits.substr(from, at - from);
+        text += mark;
+        from = at;
+    }
+    return text + digits.substr(from);
+}
+
+Result FormataCpf(Call& call)
+{
+    if (call.IsNull(0)) return {};
+    const std::string digits = Digitos(call);
+    if (digits.size() != 11) return digits;
+    return Pontua(digits, {{3, '.'}, {6, '.'}, {9, '-'}});
+}
+
+Result FormataCnpj(Call& call)
+{
+    if (call.IsNull(0)) return {};
+    const std::string digits = Digitos(call);
+    if (digits.size() != 14) return digits;
+    return Pontua(digits, {{2, '.'}, {5, '.'}, {8, '/'}, {12, '-'}});
+}
+
+// Package PKG_CONTA_CONTABIL: 1 when other accounts sum into the account (it is no leaf).
+Result PossuiFilhos(Call& call)
+{
+    if (call.IsNull(0)) return std::int64_t{0};
+    db::Statement query(call.db,
+                        "SELECT 1 FROM \"VORDA_FIS.CONTA_CONTABIL\" WHERE CODIGO_CONTA_CONTABIL_PAI = ?1 LIMIT 1");
+    query.Bind(1, call.Number(0));
+    return std::int64_t{query.Step() ? 1 : 0};
+}
+
 // Packages PKG_NOTIFICACAO and PKG_CLIENTE_ACUMULO_DEBITO: the host's timed jobs. They write the
 // job view in the caller's transaction and commit nothing, so a save that fails later takes its
 // jobs back with it.
@@ -377,6 +426,9 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, kPlain, ZeraInconsistencia},
     {"VORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE", 2, kPlain, TelefoneEntidade},
     {"VORDA_FRO.DESCRICAO_EQUIPAMENTO", 1, kPlain, DescricaoEquipamento},
+    {"VORDA.FORMATA_CPF", 1, kPure, FormataCpf},
+    {"VORDA.FORMATA_CNPJ", 1, kPure, FormataCnpj},
+    {"VORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", 1, kPlain, PossuiFilhos},
     {"VORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", 4, kDirect, CriarJob},
     {"VORDA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", 1, kDirect, DropJob},
     {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO", 4, kDirect, CriarJob},

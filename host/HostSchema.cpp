@@ -9,6 +9,7 @@
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/base/EmbeddedFile.h"
+#include "platform/db/ColumnConversions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -19,38 +20,6 @@ namespace vorda::host {
 
 namespace {
 
-// Conversion function by the first word of a column's declared type.
-struct TypeConversion {
-    std::string_view type;
-    std::string_view function;
-};
-
-constexpr TypeConversion kConversions[] = {
-    {"NUMBER", "TO_NUMBER"},   {"INTEGER", "TO_NUMBER"}, {"INT", "TO_NUMBER"},
-    {"SMALLINT", "TO_NUMBER"}, {"DECIMAL", "TO_NUMBER"}, {"NUMERIC", "TO_NUMBER"},
-    {"FLOAT", "TO_NUMBER"},    {"DATE", "TO_DATE"},      {"TIMESTAMP", "TO_DATE"},
-};
-
-constexpr std::string_view kInsertSuffix = "$TO_TYPE_INSERT";
-constexpr std::string_view kUpdateSuffix = "$TO_TYPE_UPDATE";
-
-std::string_view ConversionOf(std::string_view declaredType)
-{
-    std::string word;
-    for (char c : declaredType) {
-        if (c == '(' || c == ' ') break;
-        word += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    for (const auto& conversion : kConversions)
-        if (conversion.type == word) return conversion.function;
-    return {};
-}
-
-struct ConvertedColumn {
-    std::string name;
-    std::string_view function;
-};
-
 std::vector<std::string> Tables(sqlite3* db)
 {
     std::vector<std::string> names;
@@ -59,19 +28,26 @@ std::vector<std::string> Tables(sqlite3* db)
     return names;
 }
 
+struct ConvertedColumn {
+    std::string name;
+    std::string_view function;
+};
+
 std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& table)
 {
     std::vector<ConvertedColumn> columns;
     db::Statement query(db, "SELECT name, type FROM pragma_table_info(?1)");
     query.Bind(1, table);
     while (query.Step()) {
-        auto function = ConversionOf(query.Text(1));
-        if (!function.empty()) columns.push_back({query.Text(0), function});
+        const db::StoredAs as = db::StoredAsOf(query.Text(1));
+        if (as != db::StoredAs::Value) columns.push_back({query.Text(0), as == db::StoredAs::Date ? "TO_DATE" : "TO_NUMBER"});
     }
     return columns;
 }
 
-std::string TriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate)
+// A temporary trigger of the connection that converts the text values of the table's NUMBER and
+// DATE columns after each insert or update of them.
+std::string TemporaryTriggerSql(const std::string& table, const std::vector<ConvertedColumn>& columns, bool onUpdate)
 {
     const std::string quotedTable = db::QuoteIdentifier(table);
     std::string columnList, condition, assignments;
@@ -88,21 +64,10 @@ std::string TriggerSql(const std::string& table, const std::vector<ConvertedColu
         assignments += name + " = CASE WHEN " + isText + " THEN " + std::string(column.function) + "(NEW." + name +
                        ") ELSE " + name + " END";
     }
-    const std::string trigger = db::QuoteIdentifier(table + std::string(onUpdate ? kUpdateSuffix : kInsertSuffix));
+    const std::string trigger = db::QuoteIdentifier(table + (onUpdate ? "$TO_TYPE_UPDATE" : "$TO_TYPE_INSERT"));
     const std::string event = onUpdate ? "UPDATE OF " + columnList : std::string("INSERT");
-    return "CREATE TRIGGER " + trigger + " AFTER " + event + " ON " + quotedTable + " FOR EACH ROW WHEN " + condition +
-           " BEGIN UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = NEW.rowid; END;";
-}
-
-void DropConversionTriggers(sqlite3* db)
-{
-    std::vector<std::string> triggers;
-    db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
-    while (query.Step()) {
-        auto name = query.Text(0);
-        if (name.ends_with(kInsertSuffix) || name.ends_with(kUpdateSuffix)) triggers.push_back(name);
-    }
-    for (const auto& name : triggers) db::Execute(db, "DROP TRIGGER " + db::QuoteIdentifier(name));
+    return "CREATE TEMP TRIGGER " + trigger + " AFTER " + event + " ON main." + quotedTable + " FOR EACH ROW WHEN " +
+           condition + " BEGIN UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = NEW.rowid; END;";
 }
 
 constexpr std::string_view kSessionTableSuffix = "#SESSOES";
@@ -175,16 +140,15 @@ void CreateSessionViews(sqlite3* db)
     savepoint.Release();
 }
 
-void CreateConversionTriggers(sqlite3* db)
+void CreateShellConversions(sqlite3* db)
 {
     HostScope scope(db);
     db::Savepoint savepoint(db);
-    DropConversionTriggers(db);
     for (const auto& table : Tables(db)) {
         const auto columns = ConvertedColumns(db, table);
         if (columns.empty()) continue;
-        db::Execute(db, TriggerSql(table, columns, false));
-        db::Execute(db, TriggerSql(table, columns, true));
+        db::Execute(db, TemporaryTriggerSql(table, columns, false));
+        db::Execute(db, TemporaryTriggerSql(table, columns, true));
     }
     savepoint.Release();
 }
@@ -201,7 +165,6 @@ void ApplyHostSchema(sqlite3* db)
         }
     }
     CreateSessionViews(db);
-    CreateConversionTriggers(db);
     savepoint.Release();
 }
 

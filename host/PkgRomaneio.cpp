@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -62,14 +63,23 @@ void AjustaSequenciaPedidos(sqlite3* db, double romaneio)
     }
 }
 
-// The loads of a return: those its import created and those that now hold its orders.
+std::string Inteiro(double valor)
+{
+    return std::to_string(static_cast<long long>(valor));
+}
+
+void Executa(sqlite3* db, std::string_view sql, double valor)
+{
+    db::Statement s(db, sql);
+    s.Bind(1, valor);
+    s.Run();
+}
+
+// The loads that a return's import created.
 std::vector<double> CargasDoRetorno(sqlite3* db, double retorno)
 {
     db::Statement cargas(db,
                          "SELECT SEQUENCIAL_ROMANEIO FROM \"VORDA_VEN.ROMANEIO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1 "
-                         "UNION SELECT P.SEQUENCIAL_ROMANEIO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" R "
-                         "JOIN \"VORDA_VEN.PEDIDO\" P ON P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO "
-                         "WHERE R.ID_RETORNO_ROTEIRIZADOR = ?1 AND P.SEQUENCIAL_ROMANEIO IS NOT NULL "
                          "ORDER BY 1");
     cargas.Bind(1, retorno);
     std::vector<double> lista;
@@ -77,53 +87,128 @@ std::vector<double> CargasDoRetorno(sqlite3* db, double retorno)
     return lista;
 }
 
-// Why the load cannot be undone any more; empty when it can.
-std::string Impedimento(sqlite3* db, double romaneio)
+// Why a load of the return cannot be undone; empty when it can. The undo takes back exactly
+// what the import made, so a load that has moved on (invoiced, shipped, being shipped, its
+// loading begun) or that was changed by hand (an order added from elsewhere) stays.
+std::string Impedimento(sqlite3* db, double romaneio, double retorno)
 {
     db::Statement carga(db,
-                        "SELECT COALESCE(FATURADO, 0), COALESCE(EXPEDIDO, 0), COALESCE(EM_EXPEDICAO, 0) "
+                        "SELECT COALESCE(FATURADO, 0), COALESCE(EXPEDIDO, 0), COALESCE(EM_EXPEDICAO, 0), "
+                        "(SELECT COUNT(*) FROM \"VORDA_VEN.ITEM_PEDIDO_LOTE\" L "
+                        "JOIN \"VORDA_VEN.ITEM_PEDIDO\" I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO "
+                        "JOIN \"VORDA_VEN.PEDIDO\" P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+                        "WHERE P.SEQUENCIAL_ROMANEIO = ?1), "
+                        "(SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM \"VORDA_VEN.PEDIDO\" P WHERE P.SEQUENCIAL_ROMANEIO = ?1 "
+                        "AND NOT EXISTS (SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
+                        "WHERE X.ID_RETORNO_ROTEIRIZADOR = ?2 AND X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)) "
                         "FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
-    carga.Bind(1, romaneio);
+    carga.Bind(1, romaneio).Bind(2, retorno);
     if (!carga.Step()) return {};
-    const std::string numero = std::to_string(static_cast<long long>(romaneio));
+    const std::string numero = Inteiro(romaneio);
     if (carga.Int(0) == 1) return "O romaneio " + numero + " já foi faturado.";
     if (carga.Int(1) == 1) return "O romaneio " + numero + " já foi expedido.";
     if (carga.Int(2) == 1) return "O romaneio " + numero + " está em expedição.";
+    if (carga.Int(3) > 0) return "O romaneio " + numero + " já teve o carregamento iniciado.";
+    if (!carga.IsNull(4))
+        return "O romaneio " + numero + " recebeu o pedido " + Inteiro(carga.Real(4)) + ", que não veio do retorno.";
     return {};
 }
 
-void Executa(sqlite3* db, const char* sql, double valor)
+// An order the import linked that is no longer in one of the return's loads (taken out of its
+// load, or moved to another): its load was changed by hand. The link does not record the load,
+// so the load is named when the return has only one.
+std::string PedidoRetirado(sqlite3* db, double retorno, const std::vector<double>& cargas)
 {
-    db::Statement s(db, sql);
-    s.Bind(1, valor);
-    s.Run();
+    db::Statement pedido(db,
+                         "SELECT MIN(X.SEQUENCIAL_PEDIDO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" X "
+                         "LEFT JOIN \"VORDA_VEN.PEDIDO\" P ON P.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO "
+                         "WHERE X.ID_RETORNO_ROTEIRIZADOR = ?1 AND (P.SEQUENCIAL_ROMANEIO IS NULL OR "
+                         "P.SEQUENCIAL_ROMANEIO NOT IN (SELECT SEQUENCIAL_ROMANEIO FROM \"VORDA_VEN.ROMANEIO\" "
+                         "WHERE ID_RETORNO_ROTEIRIZADOR = ?1))");
+    pedido.Bind(1, retorno);
+    if (!pedido.Step() || pedido.IsNull(0)) return {};
+    const std::string numero = Inteiro(pedido.Real(0));
+    if (cargas.size() == 1) return "O pedido " + numero + " foi retirado do romaneio " + Inteiro(cargas.front()) + ".";
+    return "O pedido " + numero + " foi retirado do romaneio em que o retorno o incluiu.";
+}
+
+// The order columns that the return's import wrote, by the import that made it: every import
+// links the order to its load; Visilog also writes the loading order; the file imports the
+// loading and delivery order (the re-sequencing of the run) and, in PathFind's layout with route
+// ids (the company's trip monitoring through PathFind), the order's monitoring route.
+std::string ColunasDoRetorno(sqlite3* db, double retorno)
+{
+    db::Statement origem(db,
+                         "SELECT R.NOME_ARQUIVO, COALESCE(P.LAYOUT_EXPORTACAO_DADOS, 0), "
+                         "COALESCE(P.UTILIZA_MONITORAMENTO_VIAGEM, 0), COALESCE(P.LAYOUT_INTEGRACAO, '') "
+                         "FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" R LEFT JOIN \"VORDA_VEN.PARAMETROS\" P "
+                         "ON P.CODIGO_EMPRESA = R.CODIGO_EMPRESA WHERE R.ID_RETORNO_ROTEIRIZADOR = ?1");
+    origem.Bind(1, retorno);
+    std::string colunas = "SEQUENCIAL_ROMANEIO = NULL, USUARIO_INCLUSAO_ROMANEIO = NULL, DATA_INCLUSAO_ROMANEIO = NULL";
+    if (!origem.Step()) return colunas;
+    const std::string nome = origem.Text(0);
+    if (nome == "Retorno Integração RAVEX") return colunas;
+    if (nome == "WSVisilog.txt") return colunas + ", ORDEM_CARREGAMENTO = NULL";
+    colunas += ", ORDEM_CARREGAMENTO = NULL, ORDEM_ENTREGA = NULL";
+    if (origem.Int(1) == 3 && origem.Int(2) == 1 && origem.Text(3) == "P")
+        colunas += ", ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_CODIGO = NULL, ROTA_MONITORAMENTO_POI = NULL";
+    return colunas;
+}
+
+void Recusa(sqlite3* db, double retorno, const std::string& motivo)
+{
+    db::Statement refusa(db,
+                         "UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" SET INCONSISTENCIAS = ?1 "
+                         "WHERE ID_RETORNO_ROTEIRIZADOR = ?2");
+    refusa.Bind(1, "A rota não pode ser desfeita. " + motivo).Bind(2, retorno);
+    refusa.Run();
+}
+
+// The refusals that the return's run recorded: those of its loads, and those of the load numbers
+// it drew for routes it kept no load of: numbers that name no load, recorded since the return
+// was made, drawn after the loads of the earlier returns and before those of the later ones (the
+// runs draw their numbers one after the other).
+void ApagaInconsistencias(sqlite3* db, double retorno)
+{
+    Executa(db,
+            "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE CODIGO_EMPRESA = (SELECT CODIGO_EMPRESA "
+            "FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1) AND ("
+            "SEQUENCIAL_ROMANEIO IN (SELECT SEQUENCIAL_ROMANEIO FROM \"VORDA_VEN.ROMANEIO\" "
+            "WHERE ID_RETORNO_ROTEIRIZADOR = ?1) OR ("
+            "NOT EXISTS (SELECT 1 FROM \"VORDA_VEN.ROMANEIO\" C WHERE C.SEQUENCIAL_ROMANEIO = "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\".SEQUENCIAL_ROMANEIO) "
+            "AND DATA_IMPORTACAO >= (SELECT DATA_IMPORTACAO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" "
+            "WHERE ID_RETORNO_ROTEIRIZADOR = ?1) "
+            "AND SEQUENCIAL_ROMANEIO > COALESCE((SELECT MAX(SEQUENCIAL_ROMANEIO) FROM \"VORDA_VEN.ROMANEIO\" "
+            "WHERE ID_RETORNO_ROTEIRIZADOR < ?1), -1) "
+            "AND SEQUENCIAL_ROMANEIO < COALESCE((SELECT MIN(SEQUENCIAL_ROMANEIO) FROM \"VORDA_VEN.ROMANEIO\" "
+            "WHERE ID_RETORNO_ROTEIRIZADOR > ?1), 9e18)))",
+            retorno);
 }
 
 void DesfazerRoteirizados(sqlite3* db, double retorno)
 {
     const std::vector<double> cargas = CargasDoRetorno(db, retorno);
     for (const double romaneio : cargas) {
-        if (const std::string motivo = Impedimento(db, romaneio); !motivo.empty()) {
-            db::Statement refusa(db,
-                                 "UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" SET INCONSISTENCIAS = ?1 "
-                                 "WHERE ID_RETORNO_ROTEIRIZADOR = ?2");
-            refusa.Bind(1, "A rota não pode ser desfeita. " + motivo).Bind(2, retorno);
-            refusa.Run();
+        if (const std::string motivo = Impedimento(db, romaneio, retorno); !motivo.empty()) {
+            Recusa(db, retorno, motivo);
             return;
         }
     }
+    if (const std::string motivo = PedidoRetirado(db, retorno, cargas); !motivo.empty()) {
+        Recusa(db, retorno, motivo);
+        return;
+    }
+    ApagaInconsistencias(db, retorno);
+    const std::string desvincula = "UPDATE \"VORDA_VEN.PEDIDO\" SET " + ColunasDoRetorno(db, retorno) +
+                                   " WHERE SEQUENCIAL_ROMANEIO = ?1";
     for (const double romaneio : cargas) {
         Executa(db,
                 "DELETE FROM \"VORDA_FRO.ITEM_LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_CONTROLE IN "
                 "(SELECT SEQUENCIAL_CONTROLE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1)",
                 romaneio);
         Executa(db, "DELETE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
-        Executa(db,
-                "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = NULL, USUARIO_INCLUSAO_ROMANEIO = NULL, "
-                "DATA_INCLUSAO_ROMANEIO = NULL, ORDEM_CARREGAMENTO = NULL, ORDEM_ENTREGA = NULL, "
-                "ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_CODIGO = NULL, ROTA_MONITORAMENTO_POI = NULL "
-                "WHERE SEQUENCIAL_ROMANEIO = ?1",
-                romaneio);
+        Executa(db, desvincula, romaneio);
         Executa(db, "DELETE FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
     }
     Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);

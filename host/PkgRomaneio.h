@@ -9,10 +9,12 @@ namespace vorda::host {
 //     in the loading order their latest route return gave them (ties and orders without one after,
 //     by order number) and gives each the matching delivery order: the same with cross-docking,
 //     the reverse without.
-//   "VORDA_VEN.PKG_ROMANEIO.DESFAZER_ROTEIRIZADOS"(return): undoes an imported route return: its
-//     loads (those it created and those holding its orders), their trip expenses, the orders'
-//     links, then the return's rows. A return whose loads were invoiced or shipped stays, with the
-//     reason written into its INCONSISTENCIAS. Runs in the caller's transaction.
+//   "VORDA_VEN.PKG_ROMANEIO.DESFAZER_ROTEIRIZADOS"(return): undoes an imported route return, exactly
+//     what its import made: the loads it created (ID_RETORNO_ROTEIRIZADOR) with their trip
+//     expenses, the links of its orders with the order columns its import wrote, its refusal
+//     rows, then the return's rows. A return whose loads were invoiced, shipped or are being
+//     shipped, whose loading has begun, or that gained or lost an order by hand stays, with the
+//     reason (naming the load) written into its INCONSISTENCIAS. Runs in the caller's transaction.
 void RegisterPkgRomaneio(sqlite3* db);
 
 }  // namespace vorda::host

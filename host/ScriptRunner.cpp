@@ -367,13 +367,15 @@ std::string RolePasswordAdvice(const std::string& failure, const std::string& fi
 {
     const std::string variable = kRolePasswordVariable;
     if (failure.find("ORA-01979") == std::string::npos && failure.find(variable) == std::string::npos) return {};
-    const std::string remedy = "set " + variable + " to the role's password that init-demo printed (or was given) "
-                                                   "when it created " + file;
+    const std::string remedy = "set " + variable +
+                               " to the role's password that init-demo printed (or was given) "
+                               "when it created " +
+                               file;
     if (app::SettingIfSet(variable))
         return "the role " + std::string(kDemoRole) + " refused the password taken from " + variable +
                " in the environment: " + remedy;
-    return variable + " is not set in the environment, and the parameters plug-in needs it for the role " +
-           kDemoRole + ": " + remedy;
+    return variable + " is not set in the environment, and the parameters plug-in needs it for the role " + kDemoRole +
+           ": " + remedy;
 }
 
 int RunCommand(const CommandArguments& arguments, CommandOutput& output)

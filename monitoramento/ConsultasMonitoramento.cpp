@@ -193,8 +193,10 @@ constexpr std::string_view kItensNotasFiscais =
     "AND I.ID_NOTA_FISCAL = :id_nota_fiscal "
     "ORDER BY N.SEQUENCIAL_NOTA_SAIDA, I.ID_ITEM_NOTA";
 
-// The order's client is the remittance client when it has one; its place is the delivery place
-// when the order names one.
+// The order's client is the remittance client when it has one; its address is the delivery
+// place's when the order names one. Its state and city, and their Ravex ids, are those of the
+// delivery place when that place has a state, otherwise the client's: the ids are looked up,
+// stored and read back on the same row.
 constexpr std::string_view kPedido =
     "SELECT P.SEQUENCIAL_PEDIDO, P.DATA_ENTREGA, P.DATA_EMISSAO, "
     "NVL(P.VALOR, (SELECT SUM(I.QUANTIDADE * I.VALOR_UNITARIO) FROM VORDA_VEN.ITEM_PEDIDO I "
@@ -206,12 +208,11 @@ constexpr std::string_view kPedido =
     "NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.BAIRRO ELSE C.BAIRRO END, ' ') BAIRRO, "
     "SUBSTR(VORDA.SO_NUMERO(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.CEP ELSE C.CEP END), 1, 10) CEP, "
     "NVL(NVL(L.LONGITUDE, C.LONGITUDE), 0) LONGITUDE, NVL(NVL(L.LATITUDE, C.LATITUDE), 0) LATITUDE, "
-    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.UF ELSE C.UF END UF, "
-    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.CIDADE ELSE C.CIDADE END CIDADE, "
+    "CASE WHEN L.UF IS NOT NULL THEN L.UF ELSE C.UF END UF, "
+    "CASE WHEN L.UF IS NOT NULL THEN L.CIDADE ELSE C.CIDADE END CIDADE, "
     "CASE WHEN L.UF IS NOT NULL THEN 'localEntrega' ELSE 'cliente' END \"identificaUF\", "
-    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.ID_CIDADE_RAVEX ELSE C.ID_CIDADE_RAVEX END "
-    "\"id_cidade_Ravex\", "
-    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN L.ID_UF_RAVEX ELSE C.ID_UF_RAVEX END ID_UF_RAVEX, "
+    "CASE WHEN L.UF IS NOT NULL THEN L.ID_CIDADE_RAVEX ELSE C.ID_CIDADE_RAVEX END \"id_cidade_Ravex\", "
+    "CASE WHEN L.UF IS NOT NULL THEN L.ID_UF_RAVEX ELSE C.ID_UF_RAVEX END ID_UF_RAVEX, "
     "P.SEQUENCIAL_LOCAL_ENTREGA, T.ID_INTEGRACAO_RAVEX \"grupoReferenciaId\", C.ID_INTEGRACAO_RAVEX "
     "\"pontoReferenciaId\", "
     "P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX "
@@ -315,23 +316,6 @@ const std::string_view kCarimbaRecurso =
     "UPDATE VORDA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :ponteiro_integracao "
     "WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso";
 
-const std::string_view kGravaTipoCliente =
-    "UPDATE VORDA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_TIPO_CLIENTE = :CHAVE";
-const std::string_view kGravaUfCliente = "UPDATE VORDA_FIN.CLIENTE SET ID_UF_RAVEX = :ID WHERE CODIGO_CLIENTE = :CHAVE";
-const std::string_view kGravaUfLocalEntrega =
-    "UPDATE VORDA_FIN.LOCAL_ENTREGA SET ID_UF_RAVEX = :ID WHERE SEQUENCIAL_LOCAL_ENTREGA = :CHAVE";
-const std::string_view kGravaCidadeCliente =
-    "UPDATE VORDA_FIN.CLIENTE SET ID_CIDADE_RAVEX = :ID WHERE CODIGO_CLIENTE = :CHAVE";
-const std::string_view kGravaCidadeLocalEntrega =
-    "UPDATE VORDA_FIN.LOCAL_ENTREGA SET ID_CIDADE_RAVEX = :ID WHERE SEQUENCIAL_LOCAL_ENTREGA = :CHAVE";
-const std::string_view kGravaCliente =
-    "UPDATE VORDA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = :ID WHERE CODIGO_CLIENTE = :CHAVE";
-const std::string_view kGravaProduto =
-    "UPDATE VORDA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_PRODUTO = :CHAVE";
-const std::string_view kGravaPedido =
-    "UPDATE VORDA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_PEDIDO = :CHAVE";
-const std::string_view kGravaItemPedido =
-    "UPDATE VORDA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_ITEM_PEDIDO = :CHAVE";
 const std::string_view kAtualizaPedidoIntegracao =
     "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_INTEGRACAO = 'E' WHERE ID_PEDIDO_INTEGRACAO = "
     ":id_pedido_integracao";
@@ -341,12 +325,6 @@ const std::string_view kInserePedidoIntegracao =
 const std::string_view kIdProduto =
     "SELECT ID_INTEGRACAO_RAVEX FROM VORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :sequencial_produto";
 
-const std::string_view kGravaTipoFrota =
-    "UPDATE VORDA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = :ID WHERE CODIGO_TIPO = :CHAVE";
-const std::string_view kGravaProprietario =
-    "UPDATE VORDA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = :ID WHERE CODIGO_PROPRIETARIO = :CHAVE";
-const std::string_view kGravaEquipamento =
-    "UPDATE VORDA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = :ID WHERE CODIGO_EQUIPAMENTO = :CHAVE";
 
 const std::string_view kVeiculoAtivoDaPlaca =
     "SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E LEFT JOIN VORDA_FIS.BEM B ON B.ID_BEM = E.ID_BEM "

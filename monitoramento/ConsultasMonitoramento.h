@@ -21,22 +21,9 @@ extern const std::string_view kGravaToken;
 extern const std::string_view kInsereLog;
 extern const std::string_view kCarimbaRecurso;
 
-extern const std::string_view kGravaTipoCliente;
-extern const std::string_view kGravaUfCliente;
-extern const std::string_view kGravaUfLocalEntrega;
-extern const std::string_view kGravaCidadeCliente;
-extern const std::string_view kGravaCidadeLocalEntrega;
-extern const std::string_view kGravaCliente;
-extern const std::string_view kGravaProduto;
-extern const std::string_view kGravaPedido;
-extern const std::string_view kGravaItemPedido;
 extern const std::string_view kAtualizaPedidoIntegracao;
 extern const std::string_view kInserePedidoIntegracao;
 extern const std::string_view kIdProduto;
-
-extern const std::string_view kGravaTipoFrota;
-extern const std::string_view kGravaProprietario;
-extern const std::string_view kGravaEquipamento;
 
 extern const std::string_view kVeiculoAtivoDaPlaca;
 extern const std::string_view kInsereInconsistencia;

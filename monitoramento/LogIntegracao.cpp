@@ -163,4 +163,29 @@ std::optional<double> NumeroDoMembro(const net::Json& membro)
     return valor;
 }
 
+std::string MotivoDaFalhaDeRede(const net::NetError& falha)
+{
+    using K = net::NetErrorKind;
+    struct Motivo {
+        K tipo;
+        const char* texto;
+    };
+    static constexpr Motivo kMotivos[] = {
+        {K::InvalidUrl, "endereço inválido"},
+        {K::Resolve, "nome do servidor não encontrado"},
+        {K::Connect, "conexão recusada pelo servidor"},
+        {K::Timeout, "tempo de espera esgotado"},
+        {K::Tls, "falha na conexão segura (TLS)"},
+        {K::ClientCertificate, "certificado do cliente ilegível"},
+        {K::TooManyRedirects, "redirecionamentos demais"},
+        {K::InsecureRedirect, "redirecionamento para endereço não seguro"},
+        {K::Transfer, "conexão interrompida"},
+        {K::HttpStatus, "status recusado"},
+    };
+    std::string texto = "falha de comunicação";
+    for (const auto& motivo : kMotivos)
+        if (motivo.tipo == falha.Kind()) texto = motivo.texto;
+    return texto + " (" + falha.Url() + ")";
+}
+
 }  // namespace vorda::monitoramento

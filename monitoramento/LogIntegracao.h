@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/net/Json.h"
+#include "platform/net/NetError.h"
 
 // What the integration log and the reply readers of the monitoring window compute without the
 // database: the situation of a status, the identifier of a row, the texts cut to their columns,
@@ -44,6 +45,10 @@ void VerificarStatusHTTP(int status);
 // quotes and unchanged, a number as written, true/false as words; empty text when nothing matches
 // or the text is not a JSON object.
 std::string getCamposJsonString(std::string_view json, std::string_view value);
+
+// Why a request got no reply, in the window's words, with the (masked) address it went to: the
+// name not resolved, the connection refused, the time-out, the secure connection...
+std::string MotivoDaFalhaDeRede(const net::NetError& falha);
 
 // A number of a reply member: a JSON number, or a text written with a decimal point.
 std::optional<double> NumeroDoMembro(const net::Json& membro);

@@ -4,7 +4,6 @@
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
-#include "monitoramento/ChamadasRavex.h"
 #include "monitoramento/ConsultasMonitoramento.h"
 #include "monitoramento/LeituraRavex.h"
 #include "monitoramento/LogIntegracao.h"
@@ -17,7 +16,6 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::monitoramento {
 
@@ -149,10 +147,9 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(doubl
 
 std::string TF_IntegracaoMonitoramentoViagens::FretePadrao() const
 {
-    const db::DataSet* parametros = Q_Parametros;
-    if (auto* rota = roteirizacao::F_IntegracaoPedidosRoteirizacao; rota && rota->Q_Parametros->Active())
-        parametros = rota->Q_Parametros;
-    const std::string frete = parametros->Active() && !parametros->IsEmpty() ? Campo(*parametros, "FRETE_PADRAO") : "";
+    const std::string frete = vFretePadrao                                         ? *vFretePadrao
+                              : Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Campo(*Q_Parametros, "FRETE_PADRAO")
+                                                                                   : std::string();
     return text::Trim(frete).empty() ? "0" : frete;
 }
 
@@ -308,45 +305,48 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     if (!lista) falhaDosItens();
     vStatusCode = 200;
     const std::string chave = getCamposJsonString(resposta.texto, "id");
-    for (const auto& item : *lista) {
+    // One item: its order checked and linked to the load whole, or refused with its log row.
+    auto vinculaItem = [&](const ItemRotaRavex& item) {
         const double pedido = item.pedido;
-        const double ordem = item.sequencia;
+        auto registra = [&](const std::string& identificador) {
+            GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto, identificador);
+        };
         if (ValidarPedidoEmpresa(vCodigoEmpresa, pedido) || ValidarPedidoVinculado(vCodigoEmpresa, pedido)) {
             itens.resultado = false;
-            GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto,
-                                "Atualização de Ítens Rotas Pendente");
-            continue;
+            registra("Atualização de Ítens Rotas Pendente");
+            return;
         }
         if (ValidarPedidoCancelado(vCodigoEmpresa, pedido, vSequencialRomaneio)) {
-            GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto,
-                                "O Pedido " + text::FloatToStr(pedido) +
-                                    " está cancelado e não será vinculado ao Romaneio " +
-                                    text::FloatToStr(vSequencialRomaneio));
-            continue;
+            registra("O Pedido " + text::FloatToStr(pedido) + " está cancelado e não será vinculado ao Romaneio " +
+                     text::FloatToStr(vSequencialRomaneio));
+            return;
         }
+        db::Savepoint doPedido(Sessao());
+        sql::Executa(consultas::kInsereRetornoPedido,
+                     {{"id_retorno_roteirizador_pedido",
+                       db::Variant::Double(Sequence("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
+                      {"id_retorno_roteirizador", db::Variant::Double(idRetornoRoterizador)},
+                      {"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                      {"placa", db::Variant::String(APlaca)},
+                      {"ordem_carregamento", db::Variant::Double(item.sequencia)},
+                      {"sequencial_pedido", db::Variant::Double(pedido)}});
+        sql::Executa(consultas::kVinculaPedido,
+                     {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
+                      {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
+                      {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
+                      {"sequencial_pedido", db::Variant::Double(pedido)}});
+        doPedido.Release();
+        ++itens.vinculados;
+        registra("Atualização de Ítens Rotas Concluído");
+    };
+    for (const auto& item : *lista) {
         try {
-            db::Savepoint doPedido(Sessao());
-            sql::Executa(consultas::kInsereRetornoPedido,
-                         {{"id_retorno_roteirizador_pedido",
-                           db::Variant::Double(Sequence("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO"))},
-                          {"id_retorno_roteirizador", db::Variant::Double(idRetornoRoterizador)},
-                          {"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
-                          {"placa", db::Variant::String(APlaca)},
-                          {"ordem_carregamento", db::Variant::Double(ordem)},
-                          {"sequencial_pedido", db::Variant::Double(pedido)}});
-            sql::Executa(consultas::kVinculaPedido,
-                         {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
-                          {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
-                          {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
-                          {"sequencial_pedido", db::Variant::Double(pedido)}});
-            doPedido.Release();
+            vinculaItem(item);
         } catch (const std::exception&) {
+            // A check or a link that fails ends the route here: what was linked before stays.
             itens.falha = std::current_exception();
             break;
         }
-        ++itens.vinculados;
-        GravarLogIntegracao(ARecurso, 0, AIdAPI, vStatusCode, chave, "{}", resposta.texto,
-                            "Atualização de Ítens Rotas Concluído");
     }
     if (itens.falha) {
         try {

@@ -10,6 +10,7 @@
 #include "monitoramento/Formularios.h"
 #include "monitoramento/LeituraRavex.h"
 #include "monitoramento/LogIntegracao.h"
+#include "monitoramento/Provedor.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "platform/app/Abort.h"
 #include "platform/net/NetError.h"
@@ -29,19 +30,6 @@ constexpr const char* kSemApi =
     "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros "
     "Comerciais, aba Sistema Monitoramento";
 constexpr const char* kLoginNaoParametrizado = "Atenção, recurso login não parametrizado no Console de Integração";
-
-struct Provedor {
-    const char* letra;
-    const char* sufixo;
-    const char* colunaApi;
-};
-
-constexpr Provedor kProvedores[] = {
-    {"P", "PathFind", "ID_API_CARGA_PATHFIND"},
-    {"T", "Trafegus", "ID_API_CARGA_TRAFEGUS"},
-    {"X", "Ravex", "ID_API_RAVEX"},
-    {"A", "ApisulLog", "ID_API_APISUL"},
-};
 
 // The sequences that the window's operations draw from; no other name reaches the database.
 constexpr std::array kSequencias = {
@@ -67,7 +55,6 @@ std::string Texto(const db::DataSet& dados, const char* campo)
 // What the checks of an action look at: the layout, the load's monitoring status (as text) and
 // the action, with the company's parameters.
 struct SituacaoDaCarga {
-    std::string layout;
     std::string status;
     std::string acao;
     const db::DataSet& parametros;
@@ -76,17 +63,23 @@ struct SituacaoDaCarga {
     bool Em(const char* estado, const char* comAcao) const { return status == estado && acao == comAcao; }
 };
 
-// The layouts a check applies to: the letters given, or every layout but those.
+// The providers a check applies to: those given, or every layout but theirs.
 struct Layouts {
-    std::string_view letras;
+    std::array<const Provedor& (*)(), 3> provedores{};
     bool exceto = false;
 
-    bool Inclui(const std::string& layout) const
+    bool Inclui(const Provedor* provedor) const
     {
-        const bool listada = layout.size() == 1 && letras.find(layout[0]) != std::string_view::npos;
-        return listada != exceto;
+        const bool listado = std::any_of(provedores.begin(), provedores.end(),
+                                         [provedor](auto* fonte) { return fonte && &fonte() == provedor; });
+        return listado != exceto;
     }
 };
+
+constexpr Layouts kSoPathFind{{PathFind}};
+constexpr Layouts kSoTrafegus{{Trafegus}};
+constexpr Layouts kSoRavex{{Ravex}};
+constexpr Layouts kSemRegrasProprias{{PathFind, Trafegus, Ravex}, true};
 
 // One refusal of the checks that precede a provider action. Within a group the first rule that
 // applies is the group's refusal; every group is checked. An empty resource keeps the one
@@ -107,91 +100,95 @@ constexpr const char* kSemPgr =
 
 constexpr RegraDeParametrizacao kRegrasDeParametrizacao[] = {
     {1,
-     {"P"},
+     kSoPathFind,
      [](const SituacaoDaCarga& s) { return s.Sem("id_api_carga_pathfind"); },
      "Parametrização",
      "API não encontrada",
      kSemApi},
     {1,
-     {"P"},
+     kSoPathFind,
      [](const SituacaoDaCarga& s) { return s.status != "3" && s.acao == "Cancela"; },
      "Validação Romaneio ",
      "Viagem não liberada",
      "Atenção viagem não liberada!"},
     {2,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Sem("id_api_carga_trafegus"); },
      "Parametrização",
      "API não encontrada",
      kSemApi},
     {2,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Sem("codigo_pgr_padrao"); },
      "Parametrização",
      "Código PGR Padrão não encontrada",
      kSemPgr},
     {2,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Em("1", "Envia"); },
      "Validação Romaneio Trafegus",
      "",
      "Atenção Viagem Agendada, utilize a opção resolve!"},
     {2,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Em("3", "Cancela"); },
      "Validação Romaneio Trafegus",
      "",
      "Atenção, Viagem Cancelada"},
     {3,
-     {"X"},
+     kSoRavex,
      [](const SituacaoDaCarga& s) { return s.Sem("id_api_ravex"); },
      "Parametrização",
      "API não encontrada",
      kSemApi},
     {4,
-     {"P"},
+     kSoPathFind,
      [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
      "Validação Romaneio Pathfind",
      "",
      "Atenção, viagem não enviada, utilize o botão Envia"},
     {4,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
      "Validação Romaneio Trafegus",
      "",
      "Atenção, viagem não enviada, utilize o botão Envia"},
     {4,
-     {"PTX", true},
+     kSemRegrasProprias,
      [](const SituacaoDaCarga& s) { return s.Em("0", "Resolve"); },
      "",
      "",
      "Atenção, viagem não enviada, utilize o botão Envia"},
     {4,
-     {"P"},
+     kSoPathFind,
      [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); },
      "Validação Romaneio Pathfind",
      "",
      "Viagem Liberada"},
     {4,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); },
      "Validação Romaneio Trafegus",
      "",
      "Atenção Viagem Cancelada"},
-    {4, {"PTX", true}, [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); }, "", "", ""},
     {4,
-     {"P"},
+     kSemRegrasProprias,
+     [](const SituacaoDaCarga& s) { return s.Em("3", "Envia") || s.Em("3", "Resolve"); }, "", "", ""},
+    {4,
+     kSoPathFind,
      [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); },
      "Validação Romaneio Pathfind",
      "",
      "Viagem em Liberação, utilize a opção Resolve"},
     {4,
-     {"T"},
+     kSoTrafegus,
      [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); },
      "Validação Romaneio Trafegus",
      "",
      "Atenção Viagem Enviada!"},
-    {4, {"PTX", true}, [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); }, "", "", ""},
+    {4,
+     kSemRegrasProprias,
+     [](const SituacaoDaCarga& s) { return s.Em("2", "Envia"); }, "", "", ""},
 };
 
 // A whole number of seconds, so that two instants written to the second compare as written.
@@ -280,17 +277,19 @@ std::string TF_IntegracaoMonitoramentoViagens::Layout() const
     return Texto(*Q_Parametros, "LAYOUT_INTEGRACAO");
 }
 
+const Provedor* TF_IntegracaoMonitoramentoViagens::ProvedorAtual() const
+{
+    return ProvedorDoLayout(Layout());
+}
+
 void TF_IntegracaoMonitoramentoViagens::FormShow(ui::Component*)
 {
     sql::Reabre(*Q_Parametros, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)}});
-    const std::string layout = Layout();
-    for (const auto& provedor : kProvedores) {
-        if (layout != provedor.letra) continue;
-        const db::Field& api = Q_Parametros->FieldByName(provedor.colunaApi);
+    if (const Provedor* provedor = ProvedorAtual()) {
+        const db::Field& api = Q_Parametros->FieldByName(std::string(provedor->colunaApi));
         vIdApi = api.IsNull() ? 0 : api.AsInteger();
         if (F_IntegracaoMonitoramentoViagens)
-            F_IntegracaoMonitoramentoViagens->SetCaption(std::string(kCaption) + " - " + provedor.sufixo);
-        break;
+            F_IntegracaoMonitoramentoViagens->SetCaption(std::string(kCaption) + " - " + std::string(provedor->nome));
     }
     CarregaDadosRomaneio(vCodigoEmpresa, vSequencialRomaneio);
 }
@@ -299,12 +298,13 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double)
 {
     sql::Reabre(*Q_Romaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                               {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
-    const std::string layout = Layout();
-    if (layout == "P") {
+    const Provedor* provedor = ProvedorAtual();
+    const DadosDaCarga dados = provedor ? provedor->dadosDaCarga : DadosDaCarga::Cabecalho;
+    if (dados == DadosDaCarga::CabecalhoMotorista) {
         dbCodTransportador->SetDataField("codigo_motorista");
         dbTransportador->SetDataField("nome");
     }
-    if (layout != "T") return;
+    if (dados != DadosDaCarga::CabecalhoTripulacaoViagem) return;
     sql::Reabre(*Q_BuscaAjudanteRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                            {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
     sql::Reabre(*Q_InserirViagemTrafegus, {{"SEQUENCIAL_ROMANEIO", db::Variant::Double(vSequencialRomaneio)},
@@ -313,7 +313,7 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double)
 
 void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
 {
-    if (Layout() != "X") return;
+    if (const Provedor* provedor = ProvedorAtual(); !provedor || !provedor->consultasDePedido) return;
     if (vProcesso == "EnviaPedidoRavex") {
         sql::Reabre(*Q_Pedido, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                 {"sequencial_pedido", db::Variant::Double(vSequencialPedido)}});
@@ -438,12 +438,13 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
     };
     sql::Reabre(*Q_ValidaStatusRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                           {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    const Provedor* provedor = ProvedorDoLayout(AIntegracao);
     const SituacaoDaCarga situacao{
-        AIntegracao, Q_ValidaStatusRomaneio->IsEmpty() ? "0" : Texto(*Q_ValidaStatusRomaneio, "status_monitoramento"),
+        Q_ValidaStatusRomaneio->IsEmpty() ? "0" : Texto(*Q_ValidaStatusRomaneio, "status_monitoramento"),
         actionButton, *Q_Parametros};
     int grupoRecusado = -1;
     for (const auto& regra : kRegrasDeParametrizacao) {
-        if (regra.grupo == grupoRecusado || !regra.layouts.Inclui(AIntegracao) || !regra.recusa(situacao)) continue;
+        if (regra.grupo == grupoRecusado || !regra.layouts.Inclui(provedor) || !regra.recusa(situacao)) continue;
         grupoRecusado = regra.grupo;
         const std::string recurso = regra.recurso.empty() ? vRecurso : std::string(regra.recurso);
         const std::string identificador = regra.identificador.empty() ? romaneio : std::string(regra.identificador);
@@ -456,7 +457,7 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::
         vRecurso = recurso;
         vIdentificador = identificador;
     }
-    if (AIntegracao != "P") return resultado;
+    if (!provedor || !provedor->exigeRotaDosPedidos) return resultado;
     sql::Reabre(*Q_ValidaRotaIdRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                           {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
     if (!Q_ValidaRotaIdRomaneio->IsEmpty())
@@ -517,13 +518,14 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::s
     ReabreParametrosIntegracao(AIdAPI, ARecurso);
     if (FalhaDeRegistro("Authenticate", AIdAPI, ARecurso)) vErro = true;
     if (vErro) app::Abort();
-    const std::string layout = Layout();
-    if (layout == "T") {
+    const Provedor* provedor = ProvedorAtual();
+    const Acesso acesso = provedor ? provedor->acesso : Acesso::Nenhum;
+    if (acesso == Acesso::Basica) {
         restClient.SetAuthenticator(std::make_shared<net::BasicAuthenticator>(Texto(*Q_ParametrosIntegracao, "usuario"),
                                                                               Texto(*Q_ParametrosIntegracao, "senha")));
         return true;
     }
-    if (layout != "P" && layout != "X") return true;
+    if (acesso != Acesso::TokenBearer) return true;
 
     bool resultado = true;
     sql::Reabre(*Q_ValidaToken,
@@ -534,7 +536,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::s
     if (!guardado.empty() && validade && EmSegundos(text::Now()) <= EmSegundos(*validade))
         accessToken = guardado;
     else
-        resultado = SolicitaToken(AIdAPI, ARecurso);
+        resultado = SolicitaToken(*provedor, AIdAPI, ARecurso);
     segredos_.Add(accessToken);
     restClient.SetAuthenticator(std::make_shared<net::BearerAuthenticator>(accessToken, "Bearer"));
     return resultado;
@@ -543,15 +545,17 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const std::s
 // Asks the login resource for a token. Only a 2xx reply carrying the token counts: the token is
 // then stored and the login resource stamped, so that it is reused for the next 120 minutes; a
 // failure stores nothing and stamps nothing, so that no stale token lives on.
-bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::string& ARecurso)
+bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(const Provedor& provedor, double AIdAPI,
+                                                      const std::string& ARecurso)
 {
-    const std::string layout = Layout();
     restClient.Reset();
+    // The token request proves itself by its own body: a token of an earlier sign-in stays off it.
+    restClient.SetAuthenticator(nullptr);
     restClient.SetTimeout(tempoLimite);
     restClient.SetBaseUrl(Texto(*Q_ParametrosIntegracao, "recurso"));
     net::RestRequest pedido(net::Method::Post);
     std::string envio = "{}";
-    if (layout == "X") {
+    if (provedor.pedidoDeToken == PedidoDeToken::Formulario) {
         pedido.AddParameter("password", Texto(*Q_ParametrosIntegracao, "senha"), net::ParameterKind::Form, true);
         pedido.AddParameter("username", Texto(*Q_ParametrosIntegracao, "usuario"), net::ParameterKind::Form);
         pedido.AddParameter("grant_type", "password", net::ParameterKind::Form);
@@ -567,7 +571,7 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::
     try {
         const net::RestResponse r = restClient.Execute(pedido);
         resposta = {r.status, r.content};
-        const auto token = LeToken(r.status, r.content, layout == "X" ? "access_token" : "token");
+        const auto token = LeToken(r.status, r.content, provedor.membroDoToken);
         if (!token) throw std::runtime_error("the sign-in gave no token");
         accessToken = *token;
         segredos_.Add(accessToken);
@@ -580,7 +584,11 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(double AIdAPI, const std::
         return true;
     } catch (const net::HttpStatusError& e) {
         resposta = {e.Status(), e.Body()};
+    } catch (const net::NetError& e) {
+        // No reply came: the line says why, so that a wrong address and a wrong password differ.
+        resposta.texto = MotivoDaFalhaDeRede(e);
     } catch (const std::exception&) {}
+    if (resposta.texto.empty() && resposta.status != 0) resposta.texto = "HTTP " + std::to_string(resposta.status);
     vStatusCode = resposta.status;
     vRecurso = "Authenticate";
     vJsonEnvio = Mascara(envio);
@@ -615,7 +623,8 @@ void TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool cari
     const double recurso = Q_ParametrosIntegracao->FieldByName("id_integracao_recurso").AsFloat();
     const std::string agora = TextoDataHora(text::Now());
     const std::string retorno = CortaParaColuna(Mascara(log.retorno));
-    const std::string mensagem = Layout() == "T" ? Mascara(vMsgRetorno) : retorno;
+    const Provedor* provedor = ProvedorAtual();
+    const std::string mensagem = provedor && provedor->mensagemPropriaNoLog ? Mascara(vMsgRetorno) : retorno;
     sql::Executa(consultas::kInsereLog,
                  {{"id_integracao_log", db::Variant::Double(Sequence("vorda_mat.sq_integracao_log"))},
                   {"id_integracao_recurso", db::Variant::Double(recurso)},
@@ -651,14 +660,15 @@ double TF_IntegracaoMonitoramentoViagens::Sequence(const std::string& ANome_Sequ
 
 // ---- The route form's way in
 
-void ExecutaAcaoMonitoramento(ui::Component* owner, int empresa, double pedido,
+void ExecutaAcaoMonitoramento(ui::Component* owner, const ContextoDaAcao& contexto,
                               const std::function<void(TF_IntegracaoMonitoramentoViagens&)>& acao)
 {
     ui::Create<TF_IntegracaoMonitoramentoViagens>(owner, &F_IntegracaoMonitoramentoViagens);
     try {
         TF_IntegracaoMonitoramentoViagens& janela = *F_IntegracaoMonitoramentoViagens;
-        janela.vCodigoEmpresa = empresa;
-        janela.vSequencialPedido = pedido;
+        janela.vCodigoEmpresa = contexto.empresa;
+        janela.vSequencialPedido = contexto.pedido;
+        janela.vFretePadrao = contexto.fretePadrao;
         janela.pnlRomaneio->SetVisible(false);
         janela.pnlOperacoes->SetVisible(false);
         janela.Show();

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,18 @@
 namespace vorda::monitoramento {
 
 class TF_IntegracaoMonitoramentoViagens;
-struct ChamadaRavex;
+struct Chamada;
+struct Provedor;
 struct RotaRavex;
+
+// What the creator of the window hands it for one action: the company, the order in work and,
+// from the route-planning form, the default freight of its parameter row (without it the window
+// reads its own parameter row).
+struct ContextoDaAcao {
+    int empresa = 0;
+    double pedido = 0;
+    std::optional<std::string> fretePadrao;
+};
 
 // The worker and log window of the trip monitoring, for one company and one action. It never
 // opens by itself: the route-planning form creates it, runs one of its published handlers and
@@ -91,6 +102,8 @@ public:
     // The vehicle that the vehicle dispatch sends: the creator sets it from the route form's
     // vehicle row before each call.
     double vCodigoEquipamento = 0;
+    // The default freight of the route-planning form's parameters, when the creator handed it.
+    std::optional<std::string> vFretePadrao;
     std::string accessToken;
     std::string actionButton;
     std::string vRecurso;
@@ -155,6 +168,8 @@ public:
 
     // The layout letter of the company's parameters (empty without a row).
     std::string Layout() const;
+    // The provider of that layout; nothing when the letter names none.
+    const Provedor* ProvedorAtual() const;
     // A text fit for the log, a window line or a message: credentials masked.
     std::string Mascara(const std::string& texto) const;
 
@@ -163,7 +178,7 @@ public:
     std::chrono::milliseconds tempoLimite = net::RestClient::kDefaultTimeout;
 
 private:
-    friend struct ChamadaRavex;
+    friend struct Chamada;
     struct Resposta {
         int status = 0;
         std::string texto;
@@ -180,10 +195,10 @@ private:
     void ExecutaAcao(const char* acao, const std::function<void()>& operacao, bool mensagensDeComunicacao);
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
     bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso);
-    bool SolicitaToken(double AIdAPI, const std::string& ARecurso);
+    bool SolicitaToken(const Provedor& provedor, double AIdAPI, const std::string& ARecurso);
     Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo);
     bool Sucesso(const Resposta& resposta) const;
-    bool ChamaRavex(const ChamadaRavex& chamada, double AIdAPI, const std::string& ARecurso);
+    bool Chama(const Chamada& chamada, double AIdAPI, const std::string& ARecurso);
     void GravaLog(const LogAdiado& log, bool carimba);
     bool EnviaPedidoAtual(double pedido, double AIdAPI);
     void MarcaPedidoIntegrado();
@@ -210,10 +225,10 @@ private:
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
 
 // The route-planning form's way into the window: creates it with `owner` into
-// F_IntegracaoMonitoramentoViagens for `empresa` (and the order in work), hides its load and
+// F_IntegracaoMonitoramentoViagens with what `contexto` hands it, hides its load and
 // operation panels, shows it, runs `acao`, then shows it modally for the user to read the log
 // and releases it, also when `acao` fails (the failure goes on to the caller).
-void ExecutaAcaoMonitoramento(ui::Component* owner, int empresa, double pedido,
+void ExecutaAcaoMonitoramento(ui::Component* owner, const ContextoDaAcao& contexto,
                               const std::function<void(TF_IntegracaoMonitoramentoViagens&)>& acao);
 
 }  // namespace vorda::monitoramento

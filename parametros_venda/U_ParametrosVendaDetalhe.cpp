@@ -7,8 +7,10 @@
 #include "parametros_venda/U_ParametrosVendaDetalheCertificadoInspecao.h"
 #include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "parametros_venda/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "parametros_venda/U_ParametrosVendaSalvar.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::parametros_venda {
 
@@ -56,6 +58,7 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Handler("B_NovoClick", &TF_ParametrosVendaDetalhe::B_NovoClick);
     p.Handler("B_GravaClick", &TF_ParametrosVendaDetalhe::B_GravaClick);
     p.Handler("DBLookupComboBox1CloseUp", &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
+    p.Handler("b_ExpandirClick", &TF_ParametrosVendaDetalhe::b_ExpandirClick);
     p.Handler("Q_Permissao_AgenteAfterInsert", &TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert);
     p.Handler("Q_Permissao_AgenteBeforePost", &TF_ParametrosVendaDetalhe::Q_Permissao_AgenteBeforePost);
     p.Handler("Q_Certificado_InspecaoAfterInsert", &TF_ParametrosVendaDetalhe::Q_Certificado_InspecaoAfterInsert);
@@ -81,6 +84,17 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Field("Q_ContaContabil", &TF_ParametrosVendaDetalhe::Q_ContaContabil);
     p.Field("Q_ContaContabilAnt", &TF_ParametrosVendaDetalhe::Q_ContaContabilAnt);
     p.Field("Q_ClientesSafeTrace", &TF_ParametrosVendaDetalhe::Q_ClientesSafeTrace);
+    p.Field("Q_AnaliseCredito", &TF_ParametrosVendaDetalhe::Q_AnaliseCredito);
+    p.Field("Q_PermissoesControleVida", &TF_ParametrosVendaDetalhe::Q_PermissoesControleVida);
+    p.Field("Q_NFE_Contingencia", &TF_ParametrosVendaDetalhe::Q_NFE_Contingencia);
+    p.Field("Q_Autorizacao_Download_XML", &TF_ParametrosVendaDetalhe::Q_Autorizacao_Download_XML);
+    p.Field("QParametroUsuarioCobranca", &TF_ParametrosVendaDetalhe::QParametroUsuarioCobranca);
+    p.Field("Q_ExcecaoPorAgenteVendas", &TF_ParametrosVendaDetalhe::Q_ExcecaoPorAgenteVendas);
+    p.Field("Qr_Alcada_Limite_Credito", &TF_ParametrosVendaDetalhe::Qr_Alcada_Limite_Credito);
+    p.Field("Qr_Alcada_Limite_Credito_Usuario", &TF_ParametrosVendaDetalhe::Qr_Alcada_Limite_Credito_Usuario);
+    p.Field("Q_GeraSaidaEstoque", &TF_ParametrosVendaDetalhe::Q_GeraSaidaEstoque);
+    p.Field("Qr_TipoCarga", &TF_ParametrosVendaDetalhe::Qr_TipoCarga);
+    p.Field("Qr_ProdutoPredominante", &TF_ParametrosVendaDetalhe::Qr_ProdutoPredominante);
 }
 
 const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
@@ -91,7 +105,9 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros;
+    static const std::vector<CampoHora> membros = {
+        {"edtHrExec", "DESC_HR_EXECUCAO_MAC", "HR_EXECUCAO_MAIOR_ACUMULO", {}},
+    };
     return membros;
 }
 
@@ -107,12 +123,32 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<PassoDeExibicao> passos = {
         {1, &T::AbreObservacaoBloqueio},
+        {3, &T::ReabrePermissaoUsuario},
+        {6, &T::VerificaTipoNF},
         {7, &T::PreparaEmpresa},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11, &T::AbreEmpresas},
+        {12, &T::AbreListasDaEmpresa},
         {13, &T::AbreParametros},
+        {16, &T::HabilitaNaoUtilizaContaEspecie},
+        {17, &T::LePlanoDeContas},
+        {27,
+         [](T& e) {
+             if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
+         }},
+        {29,
+         [](T& e) {
+             if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
+         }},
+        {33, [](T& e) { e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1); }},
         {37, &T::LePermiteCamara},
+        {40,
+         [](T& e) {
+             e.HabilitaDataInicioControleFaturamento();
+             e.HabilitaDesabilitaSubNiveisExpedicao();
+         }},
+        {46, &T::ValoresDoFundeinfra},
         {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
     };
     return passos;
@@ -169,12 +205,80 @@ void TF_ParametrosVendaDetalhe::LePermiteCamara()
             : static_cast<int>(Q_PermiteCamara->FieldByName("PERMITE_ENDERECAR_CAMARA").AsInteger());
 }
 
+void TF_ParametrosVendaDetalhe::ReabrePermissaoUsuario()
+{
+    Controle<ui::PageControl>("pgCreditoCobranca").SetActivePage(&Controle<ui::TabSheet>("tsBloqueioDesbloqueio"));
+    Reabre(*Q_PermissaoUsuario);
+}
+
+namespace {
+
+// The company's detail lists, each with the parameter that takes the row's company.
+constexpr std::pair<const char*, const char*> kListasDaEmpresa[] = {
+    {"Q_AnaliseCredito", "codigo_empresa"},          {"Q_PermissoesControleVida", "codigo_empresa"},
+    {"Q_Permissao_Agente", "id_parametro"},          {"Q_Certificado_Inspecao", "codigo_empresa"},
+    {"Q_NFE_Contingencia", "codigo_empresa"},        {"Q_Autorizacao_Download_XML", "codigo_empresa"},
+    {"QParametroUsuarioCobranca", "codigo_empresa"}, {"Q_ExcecaoPorAgenteVendas", "codigo_empresa"},
+};
+
+}  // namespace
+
+void TF_ParametrosVendaDetalhe::AbreListasDaEmpresa()
+{
+    const double empresa = MainTable->FieldByName("codigo_empresa").AsFloat();
+    for (const auto& [nome, parametro] : kListasDaEmpresa) {
+        auto& lista = Controle<ui::QueryComponent>(nome);
+        lista.Close();
+        lista.ParamByName(parametro).SetAsFloat(empresa);
+        lista.Open();
+    }
+}
+
+// With a unified chart the ICMS commitment is an account: an existing row has its cost object
+// derived again from it.
+void TF_ParametrosVendaDetalhe::LePlanoDeContas()
+{
+    const db::Variant valor = frame_parametros::ConfigValor("plano_contas_unificado");
+    plano_contas_unificado = valor.IsNull() ? 0 : static_cast<int>(valor.AsFloat());
+    if (!Alterando() || plano_contas_unificado != 1) return;
+    verifica_conta_contabil(Chave("EMPENHO_ICMS"));
+}
+
+void TF_ParametrosVendaDetalhe::ValoresDoFundeinfra()
+{
+    if (!Inserindo()) return;
+    MainTable->FieldByName("PREFIXO_DOCUMENTO_FUNDEINFRA").SetAsString("FUNDEINFRA / ");
+    MainTable->FieldByName("DIAS_VENCIMENTO_FUNDEINFRA").SetAsInteger(20);
+    MainTable->FieldByName("VENCIMENTO_PROX_MES_FUNDEINFRA").SetAsInteger(1);
+    MainTable->FieldByName("RECOLHIMENTO_FUNDEINFRA").SetAsString("A");
+}
+
+double TF_ParametrosVendaDetalhe::Chave(std::string_view coluna) const
+{
+    const db::Field& campo = MainTable->FieldByName(coluna);
+    return campo.IsNull() ? 0 : campo.AsFloat();
+}
+
+bool TF_ParametrosVendaDetalhe::Alterando() const
+{
+    return MainTable && MainTable->State() == db::DataSetState::Edit;
+}
+
 // ---- Save
 
 const std::vector<VerificacaoDeGravacao>& TF_ParametrosVendaDetalhe::VerificacoesDeGravacao()
 {
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<VerificacaoDeGravacao> verificacoes = {
+        {1, &T::CategoriasDoMultiCte},
+        {2, &T::ContaDoFundeinfra},
+        {3, &T::ContaDoMultiCte},
+        {4, &T::HoraDoMaiorAcumulo},
+        {5, &T::GravaSaidaDeEstoque},
+        {6, &T::EtiquetaDoClienteNaExpedicao},
+        {7, &T::CamaraDaSeparacao},
+        {8, &T::EtiquetaDePesagemDoPallet},
+        {9, &T::GravaListasDaEmpresa},
         {10,
          [](T& e) {
              e.TCF_DetailGridXE::B_GravaClick(e.B_Grava);
@@ -193,6 +297,7 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(ui::Component*)
 void TF_ParametrosVendaDetalhe::GravaDetalhes()
 {
     for (db::Query* lista : ListasDaGravacao) {
+        if (!lista->Active()) continue;
         if (Editando(*lista)) lista->Post();
         lista->ApplyUpdates();
     }
@@ -220,7 +325,8 @@ void TF_ParametrosVendaDetalhe::GravaObservacao()
 
 void TF_ParametrosVendaDetalhe::DetalhesGravados()
 {
-    for (db::Query* lista : ListasDaGravacao) lista->CommitUpdates();
+    for (db::Query* lista : ListasDaGravacao)
+        if (lista->Active()) lista->CommitUpdates();
     db::Query& observacao = *Lista().Q_ObservacaoBloqueioDevolucao;
     if (observacao.Active()) observacao.CommitUpdates();
 }
@@ -235,6 +341,7 @@ void TF_ParametrosVendaDetalhe::FormCreate(ui::Component* Sender)
     F_ParametrosVendaDetalheHistoricoDadosAdicionais =
         ui::Create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
     F_ParametrosVendaDetalheFornecedorUF = ui::Create<TF_ParametrosVendaDetalheFornecedorUF>(this);
+    ListasDaGravacao = {Q_NFE_Contingencia, Q_ExcecaoPorAgenteVendas};
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy(ui::Component*)
@@ -286,6 +393,8 @@ void TF_ParametrosVendaDetalhe::FormClose(ui::Component* Sender, ui::CloseAction
 {
     TCF_DetailGridXE::FormClose(Sender, Action);
     if (Action == ui::CloseAction::None) return;
+    if (Editando(*Q_AnaliseCredito)) Q_AnaliseCredito->Post();
+    Q_AnaliseCredito->Close();
     db::Query& observacao = *Lista().Q_ObservacaoBloqueioDevolucao;
     if (observacao.State() == db::DataSetState::Edit) observacao.Post();
     observacao.Close();
@@ -298,24 +407,32 @@ void TF_ParametrosVendaDetalhe::FormCloseQuery(ui::Component*, bool& CanClose)
     const db::Variant impressao = MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").Value();
     if (impressao.AsString() == "N" || !MainTable->FieldByName("LAYOUT_ETQ_CLIENTE_EXPEDICAO").IsNull()) return;
     CanClose = false;
-    ui::MessageDlg(
-        "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
-        "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
-        "etiqueta. Por favor verifique!",
-        ui::mtWarning, ui::mbOK);
-    PageControl1->SetActivePage(TabSheetExp);
+    MostraEtiquetaDoClienteSemLayout();
     app::Abort();
 }
 
 const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
 TF_ParametrosVendaDetalhe::AoEntrarNaPagina()
 {
-    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>> acoes;
+    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>> acoes = {
+        {"TabSheet5",
+         [](TF_ParametrosVendaDetalhe& e) {
+             e.Qr_TipoCarga->Open();
+             e.Qr_ProdutoPredominante->Open();
+             for (const char* categoria :
+                  {"DBVerticalGrid_FaturamentoCategoryRow1", "DBVerticalGrid_FaturamentoCategoryRow2"})
+                 e.Controle<ui::VerticalGridRow>(categoria).SetExpanded(true);
+         }},
+        {"TabSheetExp", [](TF_ParametrosVendaDetalhe& e) { e.b_ExpandirClick(&e); }},
+    };
     return acoes;
 }
 
+// The billing look-up lists are open only while their page is.
 void TF_ParametrosVendaDetalhe::PageControl1Change(ui::Component*)
 {
+    Qr_TipoCarga->Close();
+    Qr_ProdutoPredominante->Close();
     ui::TabSheet* pagina = PageControl1->ActivePage();
     for (const auto& [nome, acao] : AoEntrarNaPagina())
         if (pagina && pagina->Name() == nome) acao(*this);
@@ -324,6 +441,7 @@ void TF_ParametrosVendaDetalhe::PageControl1Change(ui::Component*)
 void TF_ParametrosVendaDetalhe::B_NovoClick(ui::Component* Sender)
 {
     TCF_DetailGridXE::B_NovoClick(Sender);
+    HabilitaDesabilitaSubNiveisExpedicao();
     MainTable->FieldByName("RECOLHIMENTO_FUNDEINFRA").SetAsString("A");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame_parametros/C_DetailGridXE.h"
@@ -58,6 +60,17 @@ public:
     ui::QueryComponent* Q_ContaContabil = nullptr;
     ui::QueryComponent* Q_ContaContabilAnt = nullptr;
     ui::QueryComponent* Q_ClientesSafeTrace = nullptr;
+    ui::QueryComponent* Q_AnaliseCredito = nullptr;
+    ui::QueryComponent* Q_PermissoesControleVida = nullptr;
+    ui::QueryComponent* Q_NFE_Contingencia = nullptr;
+    ui::QueryComponent* Q_Autorizacao_Download_XML = nullptr;
+    ui::QueryComponent* QParametroUsuarioCobranca = nullptr;
+    ui::QueryComponent* Q_ExcecaoPorAgenteVendas = nullptr;
+    ui::QueryComponent* Qr_Alcada_Limite_Credito = nullptr;
+    ui::QueryComponent* Qr_Alcada_Limite_Credito_Usuario = nullptr;
+    ui::QueryComponent* Q_GeraSaidaEstoque = nullptr;
+    ui::QueryComponent* Qr_TipoCarga = nullptr;
+    ui::QueryComponent* Qr_ProdutoPredominante = nullptr;
 
     // The editor's dialogs, created with it and owned by it: the agent-type permission record,
     // the certificate remark record, the additional-data history and the suppliers per state.
@@ -109,6 +122,49 @@ public:
     void AbreEmpresas();
     void AbreParametros();
     void LePermiteCamara();
+
+    // Steps of the show routine and checks of the save that the frame owns.
+    void ReabrePermissaoUsuario();
+    void AbreListasDaEmpresa();
+    void LePlanoDeContas();
+    void ValoresDoFundeinfra();
+    bool CategoriasDoMultiCte();
+    bool ContaDoFundeinfra();
+    bool ContaDoMultiCte();
+    bool HoraDoMaiorAcumulo();
+    bool GravaSaidaDeEstoque();
+    bool EtiquetaDoClienteNaExpedicao();
+    bool CamaraDaSeparacao();
+    bool EtiquetaDePesagemDoPallet();
+    bool GravaListasDaEmpresa();
+    // The client label printed per box without its layout: the message, and the Expedição row
+    // that wants it.
+    void MostraEtiquetaDoClienteSemLayout();
+    // A switch or number of the row, Null read as 0.
+    double Chave(std::string_view coluna) const;
+    // The row is being edited (not inserted).
+    bool Alterando() const;
+
+    // The enabling routines: each makes a group of controls, or a vertical grid's row, follow one
+    // switch; a row editable accepts editing in the normal style, a row locked does not and shows
+    // the locked style.
+    void VerificaTipoNF();
+    void habilitaQuantidadeDiasPendentes(bool status);
+    void HabilitaCotaFaturamentoDias(bool P_status);
+    void HabilitaNaoUtilizaContaEspecie();
+    void HabilitaDataInicioControleFaturamento();
+    void HabilitaDespesaTaxaEntrega(bool Habilita);
+    void HabilitaDesabilitaSubNiveisExpedicao();
+    void b_ExpandirClick(ui::Component* Sender);
+
+    // A control of the editor by name; a name the editor lacks is a fault of the caller.
+    template <class C>
+    C& Controle(std::string_view nome)
+    {
+        auto* c = dynamic_cast<C*>(FindComponent(nome));
+        if (!c) throw std::logic_error(Name() + ": no control '" + std::string(nome) + "' of the kind asked for");
+        return *c;
+    }
 
     // The ICMS guide's account, from the commitment: reloads Q_ContaContabil and imposes the
     // account's only cost object, lets the user choose one, or clears it.

@@ -1,7 +1,9 @@
 // The editor's routines that the save of the company row relies on.
 #include <string>
 
+#include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/U_ParametrosVendaSalvar.h"
 #include "platform/base/Abort.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -68,6 +70,167 @@ void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentral
                    "Tabela de Preço por Empresa\".";
     ui::MessageBox(texto, ".:: Advertência ::.", ui::MB_OK | ui::MB_ICONWARNING);
     app::Abort();
+}
+
+}  // namespace vorda::parametros_venda
+
+// ---- The save button's own checks, before the row's save rules
+
+namespace vorda::parametros_venda {
+
+namespace {
+
+bool Editando(const db::DataSet& d)
+{
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+bool Recusa(TF_ParametrosVendaDetalhe& editor, const std::string& mensagem, const Foco& foco = {})
+{
+    ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
+    Focaliza(editor, foco);
+    return false;
+}
+
+bool Marcado(TF_ParametrosVendaDetalhe& editor, std::string_view caixa)
+{
+    return editor.Controle<ui::DBCheckBox>(caixa).Checked();
+}
+
+bool TemTexto(TF_ParametrosVendaDetalhe& editor, std::string_view edicao)
+{
+    return !editor.Controle<ui::Control>(edicao).Text().empty();
+}
+
+// Whether the account, a leaf of the company's chart (or of a branch's), asks for a cost object.
+bool ContaPedeObjetoDeCusto(TF_ParametrosVendaDetalhe& editor, const char* selecao, double conta)
+{
+    db::Query consulta(editor.MainTable->GetDatabase());
+    for (const char* linha : {selecao, "  FROM VORDA_FIS.CONTA_CONTABIL CC ", " WHERE CC.ATIVA = 1 ",
+                              "   AND CC.VISIVEL_FINANCEIRO = 1 ", "   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA ",
+                              "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORDA_FIS.FILIAL F ",
+                              "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)) ",
+                              "   AND VORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 ",
+                              "   AND CC.CONTA = :CONTA "})
+        consulta.SQL.Add(linha);
+    consulta.ParamByName("CODIGO_EMPRESA").SetValue(frame_parametros::EmpresaAtual());
+    consulta.ParamByName("CONTA").SetAsFloat(conta);
+    consulta.Open();
+    if (consulta.IsEmpty()) return false;
+    const db::Variant possui = consulta.FieldByName("POSSUI_CENTRO_CUSTO").Value();
+    return !possui.IsNull() && possui.AsFloat() == 1;
+}
+
+constexpr const char* kPaginaExpedicao = "TabSheetExp";
+
+}  // namespace
+
+bool TF_ParametrosVendaDetalhe::CategoriasDoMultiCte()
+{
+    if (!Marcado(*this, "ckbAtivarIntegracaoMultiCTe")) return true;
+    const bool semCategoria = Chave("MULTICTE_CATEGORIA") <= 0;
+    if (!semCategoria && Chave("MULTICTE_COMP_CATEGORIA") > 0) return true;
+    return Recusa(*this,
+                  "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria "
+                  "CTe\" e \"Categoria CTe Complementar\".",
+                  {{}, semCategoria ? "dbeCategoriaCTe" : "dbeCategoriaCTeComplementar"});
+}
+
+bool TF_ParametrosVendaDetalhe::ContaDoFundeinfra()
+{
+    if (!Marcado(*this, "cbkGerarFundeinfra")) return true;
+    if (Chave("CONTA_CONTABIL_FUNDEINFRA") == 0 || !TemTexto(*this, "dbeContaContabil"))
+        return Recusa(*this,
+                      "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar "
+                      "o campo \"Conta Contábil\".");
+    if (!ContaPedeObjetoDeCusto(*this, "SELECT POSSUI_CENTRO_CUSTO    ", Chave("CONTA_CONTABIL_FUNDEINFRA")))
+        return true;
+    if (Chave("OBJETO_CUSTO_FUNDEINFRA") != 0 && TemTexto(*this, "dbeObjetoCusto")) return true;
+    return Recusa(*this,
+                  "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento "
+                  "-> Fundeinfra\".");
+}
+
+bool TF_ParametrosVendaDetalhe::ContaDoMultiCte()
+{
+    if (!Marcado(*this, "ckbAtivarIntegracaoMultiCTe")) return true;
+    if (Chave("MULTICTE_CONTA_CONTABIL") == 0 || !TemTexto(*this, "dbeContaContabilMultiCteDistribuicaoFinanceira"))
+        return Recusa(*this,
+                      "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta "
+                      "Contábil\".");
+    if (!ContaPedeObjetoDeCusto(*this, "SELECT POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL    ",
+                                Chave("MULTICTE_CONTA_CONTABIL")))
+        return true;
+    if (Chave("MULTICTE_OBJETO_CUSTO") != 0 && TemTexto(*this, "dbeObjetoCustoMultiCteDistribuicaoFinanceira"))
+        return true;
+    return Recusa(*this,
+                  "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração "
+                  "-> Multi CTe\".");
+}
+
+// Asked whatever the state of the greatest-accumulation switch.
+bool TF_ParametrosVendaDetalhe::HoraDoMaiorAcumulo()
+{
+    if (TemTexto(*this, "edtHrExec")) return true;
+    ui::ShowMessage("informe uma hora");
+    app::Abort();
+}
+
+bool TF_ParametrosVendaDetalhe::GravaSaidaDeEstoque()
+{
+    if (Editando(*Q_GeraSaidaEstoque)) Q_GeraSaidaEstoque->Post();
+    return true;
+}
+
+void TF_ParametrosVendaDetalhe::MostraEtiquetaDoClienteSemLayout()
+{
+    ui::MessageDlg(
+        "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+        "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da "
+        "etiqueta. Por favor verifique!",
+        ui::mtWarning, ui::mbOK);
+    Focaliza(*this, {{kPaginaExpedicao}, "cxDBVerticalGrid1", "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"});
+}
+
+bool TF_ParametrosVendaDetalhe::EtiquetaDoClienteNaExpedicao()
+{
+    if (MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").AsString() == "N" ||
+        !MainTable->FieldByName("LAYOUT_ETQ_CLIENTE_EXPEDICAO").IsNull())
+        return true;
+    MostraEtiquetaDoClienteSemLayout();
+    return false;
+}
+
+bool TF_ParametrosVendaDetalhe::CamaraDaSeparacao()
+{
+    if (Chave("UTILIZA_AREA_SEPARACAO") != 1 || !MainTable->FieldByName("ID_CAMARA_SEPARACAO").IsNull()) return true;
+    return Recusa(*this,
+                  "Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\".",
+                  {{kPaginaExpedicao}});
+}
+
+bool TF_ParametrosVendaDetalhe::EtiquetaDePesagemDoPallet()
+{
+    if (Chave("ATIVAR_PESO_PALLET_EXPEDICAO") != 1 || !MainTable->FieldByName("ID_ETIQUETA_PESAGEM_PALLET").IsNull())
+        return true;
+    return Recusa(*this,
+                  "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o "
+                  "campo \"Layout Etiqueta Pesagem Pallet\".",
+                  {{kPaginaExpedicao}});
+}
+
+// The lists of immediate writes are applied at once; the contingency and agent lists go with the
+// row's transaction.
+bool TF_ParametrosVendaDetalhe::GravaListasDaEmpresa()
+{
+    if (Q_NFE_Contingencia->State() == db::DataSetState::Insert) Q_NFE_Contingencia->Post();
+    if (Editando(*Q_ExcecaoPorAgenteVendas)) Q_ExcecaoPorAgenteVendas->Post();
+    for (db::Query* lista : {Q_AnaliseCredito, Qr_Alcada_Limite_Credito, Qr_Alcada_Limite_Credito_Usuario}) {
+        if (!Editando(*lista)) continue;
+        lista->Post();
+        lista->ApplyUpdates();
+    }
+    return true;
 }
 
 }  // namespace vorda::parametros_venda

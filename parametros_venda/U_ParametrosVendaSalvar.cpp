@@ -11,6 +11,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/VerticalGrid.h"
 
 namespace vorda::parametros_venda {
 
@@ -93,11 +94,16 @@ bool Gravacao::TemFoco(std::string_view controle) const
 
 void Focaliza(Gravacao& g, const Foco& foco)
 {
+    Focaliza(g.editor, foco);
+}
+
+void Focaliza(TF_ParametrosVendaDetalhe& editor, const Foco& foco)
+{
     for (const std::string& nome : foco.paginas)
-        if (auto* pagina = dynamic_cast<ui::TabSheet*>(g.editor.FindComponent(nome)); pagina && pagina->PageControl())
+        if (auto* pagina = dynamic_cast<ui::TabSheet*>(editor.FindComponent(nome)); pagina && pagina->PageControl())
             pagina->PageControl()->SetActivePage(pagina);
     if (foco.controle.empty()) return;
-    auto* controle = dynamic_cast<ui::Control*>(g.editor.FindComponent(foco.controle));
+    auto* controle = dynamic_cast<ui::Control*>(editor.FindComponent(foco.controle));
     if (!controle) return;
     std::vector<ui::TabSheet*> paginas;
     for (ui::Control* c = controle->Parent(); c; c = c->Parent())
@@ -105,6 +111,9 @@ void Focaliza(Gravacao& g, const Foco& foco)
     for (ui::TabSheet* pagina : paginas)
         if (pagina->PageControl()) pagina->PageControl()->SetActivePage(pagina);
     if (controle->CanFocus()) controle->SetFocus();
+    auto* grade = dynamic_cast<ui::DBVerticalGrid*>(controle);
+    if (foco.linha.empty() || !grade) return;
+    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(editor.FindComponent(foco.linha))) grade->SetFocusedRow(linha);
 }
 
 void RecusaSemMensagem(Gravacao& g, const Foco& foco)

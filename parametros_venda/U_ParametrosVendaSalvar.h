@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Variant.h"
@@ -46,15 +47,21 @@ struct Gravacao {
     bool TemFoco(std::string_view controle) const;
 };
 
-// Where a refusal takes the user: the editor's pages to bring forward (outermost first) and the
-// control to focus. A control selects the pages it lies on before it takes the focus; names the
-// editor does not have (yet) are skipped.
+// Where a refusal takes the user: the editor's pages to bring forward (outermost first), the
+// control to focus and, in a vertical grid, the row to focus. A control selects the pages it lies on before it takes
+// the focus; names the editor does not have (yet) are skipped.
 struct Foco {
+    Foco() = default;
+    Foco(std::vector<std::string> paginas_, std::string controle_ = {}, std::string linha_ = {})
+        : paginas(std::move(paginas_)), controle(std::move(controle_)), linha(std::move(linha_))
+    {}
     std::vector<std::string> paginas;
     std::string controle;
+    std::string linha;  // a vertical grid's row made the focused one
 };
 
 void Focaliza(Gravacao& g, const Foco& foco);
+void Focaliza(TF_ParametrosVendaDetalhe& editor, const Foco& foco);
 // A refusal: the message box, the focus, then the silent abort. The row stays in edit with what
 // the earlier steps gave it.
 [[noreturn]] void RecusaComErro(Gravacao& g, const std::string& mensagem, const Foco& foco = {});

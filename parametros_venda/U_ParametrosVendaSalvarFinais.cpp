@@ -56,11 +56,11 @@ void DespesaDePedagio(Gravacao& g)
 }
 
 // The Faturamento page of the editor, with a row of its vertical grid focused.
-void RecusaNoFaturamento(Gravacao& g, const std::string& mensagem)
+void RecusaNoFaturamento(Gravacao& g, const std::string& mensagem, const std::string& linha)
 {
     ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
     if (g.editor.PageControl1 && g.editor.PageControl1->PageCount() > 3) g.editor.PageControl1->SetActivePageIndex(3);
-    RecusaSemMensagem(g, {{}, "DBVerticalGrid_Faturamento"});
+    RecusaSemMensagem(g, {{}, "DBVerticalGrid_Faturamento", "DBVerticalGrid_Faturamento" + linha});
 }
 
 void DiasDaCotaDeFaturamento(Gravacao& g)
@@ -71,7 +71,8 @@ void DiasDaCotaDeFaturamento(Gravacao& g)
         RecusaNoFaturamento(
             g,
             "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por "
-            "favor verifique.");
+            "favor verifique.",
+            "COTA_QUANTIDADE_DIAS");
 }
 
 void HoraDeSaidaManual(Gravacao& g)
@@ -80,7 +81,8 @@ void HoraDeSaidaManual(Gravacao& g)
         RecusaNoFaturamento(
             g,
             "Informar manualmente o horário de saída é permitido somente quando o método de faturamente "
-            "for \"M\"");
+            "for \"M\"",
+            "DBEditorHORA_SAIDA_FATURAMENTO");
 }
 
 void InformacoesDoPreCadastro(Gravacao& g)

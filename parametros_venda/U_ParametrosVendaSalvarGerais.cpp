@@ -447,7 +447,7 @@ void LayoutDaEtiquetaDoCliente(Gravacao& g)
     RecusaComAviso(g,
                    "O \"Layout Etiqueta\" (" + g.Texto("LAYOUT_ETQ_CLIENTE_EXPEDICAO") +
                        ") da aba \"Expedição\" encontra-se inativo! Por favor, verifique! ",
-                   {{"TabSheetExp"}, "cxDBVerticalGrid1"});
+                   {{"TabSheetExp"}, "cxDBVerticalGrid1", "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"});
 }
 
 void EtiquetaDePesagemDePallet(Gravacao& g)

@@ -1,5 +1,9 @@
 #include "roteirizacao/ExportacaoRemessa.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "frame_roteirizacao/Aplicacao.h"
@@ -176,6 +180,44 @@ void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho
                        ui::mtError, ui::mbOK);
         app::Abort();
     }
+}
+
+namespace {
+
+// Why a folder could not be created, in the user's words.
+std::string MotivoDaCriacao(const std::error_code& erro)
+{
+    if (erro == std::errc::permission_denied || erro == std::errc::operation_not_permitted)
+        return "sem permissão para criá-la";
+    if (erro == std::errc::read_only_file_system) return "o disco é somente leitura";
+    if (erro == std::errc::not_a_directory || erro == std::errc::file_exists)
+        return "um arquivo ocupa o lugar de uma das pastas do caminho";
+    return erro.message();
+}
+
+}  // namespace
+
+std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
+{
+    if (text::Trim(pasta).empty())
+        return "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda "
+               "aba \"Roteirização\". Por favor verifique.";
+    std::error_code erro;
+    const bool existe = std::filesystem::exists(std::filesystem::status(pasta, erro));
+    std::string problema;
+    if (!existe && !cria)
+        problema = "não existe";
+    else if (!existe && !std::filesystem::create_directories(pasta, erro) && erro)
+        problema = "não existe e não pôde ser criada (" + MotivoDaCriacao(erro) + ")";
+    else if (!std::filesystem::is_directory(pasta, erro))
+        problema = "é um arquivo, não uma pasta";
+    else if (::access(pasta.c_str(), W_OK | X_OK) != 0)
+        problema = "não permite gravar arquivos para este usuário";
+    else
+        return {};
+    return "OPERAÇÃO NÃO PERMITIDA! A pasta \"" + pasta +
+           "\", o \"Caminho Arquivo Exportação\" da empresa nos Parâmetros Venda aba \"Roteirização\", " + problema +
+           ". Por favor verifique.";
 }
 
 void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)

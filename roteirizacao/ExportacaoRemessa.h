@@ -95,6 +95,13 @@ private:
     bool confirmada_ = false;
 };
 
+// What keeps the files of a send out of the company's export folder, as the user is told it: an
+// empty parameter, a folder that does not exist (with `cria`, one that cannot be created with its
+// parents, as the writers of the fixed-width files create it), a file in its place, a folder the
+// user may not write into; empty when the folder takes files. The message names the folder and
+// the parameter.
+std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria);
+
 // Runs a writer's work. A failure (a database error, a folder or file that cannot be made or
 // written, a missing column) is shown as "Não foi possível gerar o arquivo de remessa para
 // `oQue`! " CR "Ocorreu o seguinte erro: " and the error's message, and then ends the caller's

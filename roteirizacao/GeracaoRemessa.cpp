@@ -392,7 +392,7 @@ void GeracaoRemessa::enviarPedidosRavex()
     }
     // The walk left the list on its last row, the order the window starts from.
     const double pedido = form_.Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-    monitoramento::ExecutaAcaoMonitoramento(&form_, form_.EmpresaSelecionada(), pedido,
+    monitoramento::ExecutaAcaoMonitoramento(&form_, form_.ContextoMonitoramento(pedido),
                                             [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
     form_.B_LocalizarClick(form_.B_Localizar);
 }

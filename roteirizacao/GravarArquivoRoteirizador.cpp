@@ -245,11 +245,8 @@ void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::str
 {
     nomeArquivo.clear();
     if (tipo < kPedidosTexto || tipo > kClientesVisilog) tipo = kClientesVisilog;
-    if (text::Trim(pastaExportacao).empty()) {
-        ui::MessageDlg(
-            "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos "
-            "Parâmetros Venda aba \"Roteirização\". Por favor verifique.",
-            ui::mtError, ui::mbOK);
+    if (const std::string problema = ProblemaDaPastaExportacao(pastaExportacao, false); !problema.empty()) {
+        ui::MessageDlg(problema, ui::mtError, ui::mbOK);
         progresso::OcultaPainel();
         app::Abort();
     }

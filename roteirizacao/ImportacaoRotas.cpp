@@ -257,6 +257,16 @@ void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const 
          {"CODIGO_ROTA_VISILOG", rotaVisilog}});
 }
 
+void TF_ImportacaoRotas::guardaArquivo(double retorno, const std::string& bytes)
+{
+    db::Query& consulta = rotinas.Instrucao(
+        "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
+        "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR");
+    consulta.ParamByName("ARQUIVO").SetAsBlob(bytes);
+    consulta.ParamByName("ID_RETORNO_ROTEIRIZADOR").SetAsFloat(retorno);
+    consulta.ExecSQL();
+}
+
 std::string TF_ImportacaoRotas::fretePadrao(int empresa)
 {
     db::Query& linha = abre("SELECT FRETE_PADRAO FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",

@@ -101,6 +101,8 @@ protected:
     void insereRomaneio(const RomaneioImportado& romaneio);
     void inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem, double pedido,
                              const db::Variant& rotaVisilog = db::Variant::Null());
+    // Keeps the return file's bytes, as they stand, with the return row.
+    void guardaArquivo(double retorno, const std::string& bytes);
     // The company's default freight modality as text (empty when it has none).
     std::string fretePadrao(int empresa);
     void mensagemErro(const std::exception& erro) const;

@@ -1,7 +1,9 @@
 #include "roteirizacao/LayoutsRetornoRoadnet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "platform/text/DateTime.h"
 
@@ -13,7 +15,7 @@ text::Field Campo(const char* nome)
     return {nome, 0, U' ', text::Align::Left, {}, {}, true};
 }
 
-// The distance, whose decimal separator may be a comma.
+// The distance, a finite number whose decimal separator may be a comma.
 double Distancia(const text::Record& linha)
 {
     std::string texto = linha.Text("DISTANCIA");
@@ -21,7 +23,8 @@ double Distancia(const text::Record& linha)
     double valor = 0;
     const char* fim = texto.data() + texto.size();
     const auto [ate, erro] = std::from_chars(texto.data(), fim, valor, std::chars_format::fixed);
-    if (texto.empty() || erro != std::errc{} || ate != fim)
+    if (texto.empty() || erro != std::errc{} || ate != fim || !std::isdigit(static_cast<unsigned char>(texto.back())) ||
+        !std::isfinite(valor))
         throw text::RecordError(linha.Line(), "DISTANCIA", "\"" + linha.Text("DISTANCIA") + "\" não é um número");
     return valor;
 }

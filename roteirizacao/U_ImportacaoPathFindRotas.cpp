@@ -1,5 +1,6 @@
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -28,6 +29,7 @@ constexpr const char* kArquivoInvalido = "Não foi possível importar o arquivo!
 constexpr const char* kTamanhoCabecalho = "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
 constexpr const char* kSemHeader =
     "O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER";
+constexpr const char* kSemPedidos = "O arquivo selecionado não traz nenhum pedido.";
 constexpr const char* kMesmoIdRoute = "Atenção, todos os pedidos devem ter o mesmo idRoute.";
 
 db::Variant Numero(double v)
@@ -56,14 +58,24 @@ bool EhCabecalho(std::string_view linha)
     return text::Trim(text::Left(linha, 7)) == "HEADER";
 }
 
-// The header refusals of the first line: the user is told, and the run ends as a failure.
-void ValidaPrimeiraLinha(const std::vector<std::string>& linhas)
+bool EhPolyline(std::string_view linha)
+{
+    return linha.find("POLY") != std::string_view::npos;
+}
+
+// The refusals of the file as a whole: a first line that is no header, or no order line at all
+// (a planner still writing the file, a copy cut after its header). The user is told, and the run
+// ends as a failure.
+void ValidaArquivo(const std::vector<std::string>& linhas)
 {
     const char* motivo = nullptr;
     if (linhas.empty() || text::Length(linhas.front()) != kTamanhoCabecalhoPathFind)
         motivo = kTamanhoCabecalho;
     else if (!EhCabecalho(linhas.front()))
         motivo = kSemHeader;
+    else if (std::none_of(linhas.begin(), linhas.end(),
+                          [](const std::string& l) { return !EhCabecalho(l) && !EhPolyline(l); }))
+        motivo = kSemPedidos;
     if (!motivo) return;
     ui::MessageDlg(std::string(kArquivoInvalido) + motivo, ui::mtInformation, ui::mbOK);
     app::Abort();
@@ -113,9 +125,9 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
         rotinas.LimpaClausulaIn(kChaveInconsistencias);
         rotinas.LimpaClausulaIn(kChaveRomaneios);
         abreInconsistencias();
-        const std::string conteudo = text::ReadCp1252File(caminho);
-        const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
-        ValidaPrimeiraLinha(linhas);
+        const std::string conteudo = text::ReadRecordFile(caminho);
+        const std::vector<std::string> linhas = text::DecodeRecordLines(conteudo);
+        ValidaArquivo(linhas);
         std::string frete = fretePadrao(empresa);
         if (frete.empty()) frete = "0";
         const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
@@ -136,15 +148,17 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             const std::string& linha = linhas[i];
             const std::size_t numero = i + 1;
             const bool ehCabecalho = EhCabecalho(linha);
-            const bool ehPolyline = linha.find("POLY") != std::string::npos;
+            const bool ehPolyline = EhPolyline(linha);
             if (ehCabecalho) {
                 rotinas.LimpaClausulaIn(kChavePedidosRota);
                 romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
                 const text::Record h = cabecalho.Read(linha, numero);
                 placaRota = h.Text("PLACA");
-                const double entregas = h.Number("ENTREGAS");
                 const double distancia = h.Number("DISTANCIA");
                 const double pedagio = h.NumberOr("PEDAGIO", 0);
+                const bool lancaPedagio = idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0;
+                // The deliveries count only for the toll's expense.
+                const double entregas = lancaPedagio ? h.Number("ENTREGAS") : h.NumberOr("ENTREGAS", 0);
                 veiculo = codigoVeiculo(romaneio, empresa, placaRota);
                 RomaneioImportado carga;
                 carga.sequencial = romaneio;
@@ -158,7 +172,7 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
                 insereRomaneio(carga);
                 rotinas.InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
-                if (idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0)
+                if (lancaPedagio)
                     lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0,
                                         empresa, codigoVeiculo(romaneio, empresa, placaRota), romaneio);
             }
@@ -173,6 +187,12 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
 
             const text::Record d = detalhe.Read(linha, numero);
             const double pedido = d.Number("SEQUENCIAL_PEDIDO");
+            const double ordem = d.Number("ORDEM_CARREGAMENTO");
+            // Coordinates are read only where they are written: a planner may leave them out.
+            if (atualizaCoordenadas) {
+                (void)d.Number("LATITUDE");
+                (void)d.Number("LONGITUDE");
+            }
             const std::string rotaDaLinha = comRotas ? d.Text("ROTA_ID") : std::string();
             if (comRotas && rotaDaCorrida.empty() && !rotaDaLinha.empty()) rotaDaCorrida = rotaDaLinha;
             ultimaRotaDifere = comRotas && rotaDaLinha != rotaDaCorrida;
@@ -182,7 +202,7 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
                 ++inconsistencias;
                 continue;
             }
-            inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), d.Number("ORDEM_CARREGAMENTO"), pedido);
+            inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
             rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
             if (comRotas)
                 executa(
@@ -241,10 +261,7 @@ double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empre
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        executa(
-            "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
-            "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
-            {{"ARQUIVO", Texto(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", Numero(retorno)}});
+        guardaArquivo(retorno, conteudo);
         AjustaOrdemPedidos();
         transacao.Commit();
         ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);

@@ -20,6 +20,13 @@ using namespace frame_roteirizacao;
 
 TF_ImportacaoRoadnetRotas* F_ImportacaoRoadnetRotas = nullptr;
 
+namespace {
+
+constexpr const char* kSemPedidosRoadnet =
+    "Não foi possível importar o arquivo!\nO arquivo selecionado não traz nenhum pedido.";
+
+}  // namespace
+
 TF_ImportacaoRoadnetRotas::~TF_ImportacaoRoadnetRotas()
 {
     if (F_ImportacaoRoadnetRotas == this) F_ImportacaoRoadnetRotas = nullptr;
@@ -40,14 +47,18 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
 {
     // The file is read whole first: one that cannot be read changes nothing and is reported by
     // the caller's error dialog.
-    const std::string conteudo = text::ReadCp1252File(caminho);
+    const std::string conteudo = text::ReadRecordFile(caminho);
     const CorridaPreparada corrida(*this);
     try {
         db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
         rotinas.LimpaClausulaIn(kChaveInconsistencias);
         rotinas.LimpaClausulaIn(kChaveRomaneios);
         abreInconsistencias();
-        const std::vector<std::string> linhas = text::SplitRecordLines(conteudo);
+        const std::vector<std::string> linhas = text::DecodeRecordLines(conteudo);
+        if (linhas.empty()) {
+            ui::MessageDlg(kSemPedidosRoadnet, ui::mtInformation, ui::mbOK);
+            return -1;
+        }
         std::string frete = fretePadrao(codigo_empresa);
         if (frete.empty()) frete = "0";
         const double retorno = insereRetorno(codigo_empresa, std::filesystem::path(caminho).filename().string());
@@ -101,10 +112,7 @@ double TF_ImportacaoRoadnetRotas::processaRetorno(const std::string& caminho, in
             ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
             return 0;
         }
-        executa(
-            "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR SET ARQUIVO = :ARQUIVO "
-            "WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR",
-            {{"ARQUIVO", db::Variant::String(conteudo)}, {"ID_RETORNO_ROTEIRIZADOR", db::Variant::Double(retorno)}});
+        guardaArquivo(retorno, conteudo);
         AjustaOrdemPedidos();
         transacao.Commit();
         ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);

@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/LayoutsRoteirizacao.h"
@@ -103,9 +104,6 @@ void CorPorSituacao(ui::GridCellDraw& Info, std::initializer_list<const char*> v
         if (situacao == s) Info.fontColor = ui::colors::Red;
 }
 
-constexpr const char* kSemPasta =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
-    "\"Roteirização\". Por favor verifique.";
 void FormataTotais(db::DataSet& lista)
 {
     lista.FieldByName("TOTAL_PESO").DisplayFormat = kFormatoPeso;
@@ -559,7 +557,8 @@ int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
 {
     std::string pasta = PastaExportacao();
-    if (text::Trim(pasta).empty()) RecusaCarga(kSemPasta);
+    if (const std::string problema = ProblemaDaPastaExportacao(pasta, true); !problema.empty())
+        RecusaCarga(problema.c_str());
     return pasta;
 }
 
@@ -570,11 +569,21 @@ void TF_IntegracaoPedidosRoteirizacao::RecusaCarga(const char* mensagem)
     app::Abort();
 }
 
+monitoramento::ContextoDaAcao TF_IntegracaoPedidosRoteirizacao::ContextoMonitoramento(double pedido) const
+{
+    monitoramento::ContextoDaAcao contexto{EmpresaSelecionada(), pedido, std::nullopt};
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+        const db::Field& frete = Q_Parametros->FieldByName("FRETE_PADRAO");
+        contexto.fretePadrao = frete.IsNull() ? std::string() : frete.AsString();
+    }
+    return contexto;
+}
+
 // The Ravex 2.0 layout's return: the routes planned at Ravex become loads, in the trip-monitoring
 // window.
 void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 {
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0,
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(0),
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
@@ -584,7 +593,7 @@ void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& v
 {
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(this, EmpresaSelecionada(), 0, [&veiculos](auto& janela) {
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(0), [&veiculos](auto& janela) {
         for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
             const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
             if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
@@ -990,19 +999,22 @@ void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
 {
     if (!qryRetorno->Active() || qryRetorno->IsEmpty()) return;
-    if (ui::MessageDlg("Deseja desfazer a rota importada pelo sistema?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+    auto mensagem = [this](const char* texto, unsigned tipo) {
+        return Application().MessageBox(texto, Caption(), tipo);
+    };
+    if (mensagem("Deseja desfazer a rota importada pelo sistema?", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
     const std::string id = qryRetorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString();
     auto resultado = [&] {
         AbreRotas();
         if (qryRetorno->Locate("id_retorno_roteirizador", db::Variant::String(id)))
-            ui::MessageDlg("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
-                           ui::mtInformation, ui::mbOK);
+            mensagem("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.",
+                     ui::MB_OK | ui::MB_ICONINFORMATION);
         else
-            ui::MessageDlg("Processo desfazer rota concluído.", ui::mtInformation, ui::mbOK);
+            mensagem("Processo desfazer rota concluído.", ui::MB_OK | ui::MB_ICONINFORMATION);
     };
     if (LayoutDe(Layout()).retorno == Retorno::Ravex) {
-        ui::MessageDlg("Processo desfazer rota Ravex não permitido.", ui::mtInformation, ui::mbOK);
+        mensagem("Processo desfazer rota Ravex não permitido.", ui::MB_OK | ui::MB_ICONINFORMATION);
         resultado();
         app::Abort();
     }

@@ -14,6 +14,10 @@
 #include "platform/ui/StdControls.h"
 #include "roteirizacao/ExportacaoRemessa.h"
 
+namespace vorda::monitoramento {
+struct ContextoDaAcao;
+}
+
 namespace vorda::roteirizacao {
 
 // The routing library's business window: the selection of the orders to send to the
@@ -160,6 +164,9 @@ public:
     // list with the equipment's CODIGO), through the trip-monitoring window.
     void processarRetornoRavex();
     void enviarVeiculosRavex(ui::QueryComponent& veiculos);
+    // What the trip-monitoring window needs of this form for one action: the company, the order
+    // in work and the default freight of the parameter row.
+    monitoramento::ContextoDaAcao ContextoMonitoramento(double pedido) const;
 
     int EmpresaSelecionada() const;
     // The export folder of the company's parameters (empty without one).

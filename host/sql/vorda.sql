@@ -1,8 +1,8 @@
 -- Schema VORDA: the host's session hand-over, selection and configuration tables, and the host's
 -- own accounts, roles, settings and sequences. Every host schema is a name prefix of one SQLite
 -- database; declared types follow the server's (NUMBER, VARCHAR2, DATE) so that the database
--- layer maps field types from them and the generated conversion triggers know the NUMBER and
--- DATE columns.
+-- layer maps field types from them and converts the text that a statement writes into the NUMBER
+-- and DATE columns.
 
 -- Connection parameters that the host leaves for a plug-in, one row per parameter.
 CREATE TABLE IF NOT EXISTS "VORDA.VORDA_SESSION" (

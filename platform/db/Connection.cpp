@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/ColumnConversions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/OracleFunctions.h"
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <memory>
 #include <utility>
 
 namespace vorda::db {
@@ -14,6 +16,37 @@ namespace vorda::db {
 namespace {
 
 std::atomic<BeforeClose> beforeClose{nullptr};
+
+// The one statement of `text` (`original` before its conversions), prepared.
+sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view original)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+    if (!stmt) throw DbError("The statement text is empty");
+    // A second statement in the same text would silently not run.
+    const char* end = text.data() + text.size();
+    if (tail && tail < end) {
+        sqlite3_stmt* next = nullptr;
+        const int tailRc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, nullptr);
+        if (next || tailRc != SQLITE_OK) {
+            sqlite3_finalize(next);
+            sqlite3_finalize(stmt);
+            throw DbError("The text holds more than one statement: " + std::string(original));
+        }
+    }
+    return stmt;
+}
+
+using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
+{
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) throw DbError(sqlite3_errmsg(db));
+}
 
 }  // namespace
 
@@ -112,21 +145,8 @@ bool Connection::InTransaction() const
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 {
-    const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
-    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
-    if (!stmt_) throw DbError("The statement text is empty");
-    // A second statement in the same text would silently not run.
-    const char* end = sql.data() + sql.size();
-    if (tail && tail < end) {
-        sqlite3_stmt* next = nullptr;
-        const int tailRc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, nullptr);
-        if (next || tailRc != SQLITE_OK) {
-            sqlite3_finalize(next);
-            sqlite3_finalize(stmt_);
-            throw DbError("The text holds more than one statement: " + std::string(sql));
-        }
-    }
+    const std::optional<std::string> converted = ConvertedStatement(db, sql);
+    stmt_ = PrepareOne(db, converted ? std::string_view(*converted) : sql, sql);
 }
 
 Statement::Statement(Statement&& other) noexcept
@@ -227,15 +247,18 @@ std::optional<std::string> Statement::OptionalText(int column) const
 void Execute(sqlite3* db, std::string_view sql)
 {
     if (!db) throw DbError("Database is not connected");
-    const std::string text(sql);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        // The message of the statement that failed, which a later call on the handle may replace.
-        const std::string error = message ? message : "";
-        sqlite3_free(message);
-        if (error.empty()) ThrowSqliteError(db, rc);
-        throw DbError(error);
+    const char* end = sql.data() + sql.size();
+    for (const char* next = sql.data(); next < end;) {
+        const char* from = next;
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db, from, static_cast<int>(end - from), &raw, &next);
+        if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+        if (!raw) continue;  // blanks or a comment
+        StatementHandle statement(raw, sqlite3_finalize);
+        const std::string_view one(from, static_cast<std::size_t>(next - from));
+        if (const std::optional<std::string> converted = ConvertedStatement(db, one))
+            statement.reset(PrepareOne(db, *converted, one));
+        RunToTheEnd(db, statement.get());
     }
 }
 

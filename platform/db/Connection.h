@@ -40,7 +40,8 @@ public:
     // Closes an owned handle, forgets an attached one.
     void Close();
 
-    // Runs SQLite text as it stands (no Oracle translation, no parameters).
+    // Runs SQLite text (no Oracle translation, no parameters), its writes converted as a
+    // Statement's are.
     void Execute(std::string_view sql) const;
     // An explicit transaction is open on the handle (by us or by its owner).
     bool InTransaction() const;
@@ -66,7 +67,8 @@ private:
 };
 
 // A prepared SQLite statement, finalized by the destructor. Parameters are bound by their
-// 1-based position; columns are read by their 0-based position.
+// 1-based position; columns are read by their 0-based position. A write is prepared with Oracle's
+// conversion of the values it stores into NUMBER and DATE columns (ColumnConversions.h).
 class Statement {
 public:
     Statement() = default;
@@ -112,8 +114,8 @@ private:
 using BeforeClose = void (*)(sqlite3* db);
 void SetBeforeClose(BeforeClose routine);
 
-// Runs SQLite text as it stands: one statement or a script of several, none returning rows
-// to anybody. Throws DbError with the server's message.
+// Runs SQLite text, one statement or a script of several (none returning rows to anybody), each
+// prepared as a Statement is. Throws DbError with the server's message.
 void Execute(sqlite3* db, std::string_view sql);
 
 // Whether a table or view of that exact name exists on the connection.

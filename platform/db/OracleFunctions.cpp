@@ -1,5 +1,6 @@
 #include "platform/db/OracleFunctions.h"
 
+#include "platform/db/ColumnConversions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFormat.h"
@@ -31,6 +32,7 @@ constexpr unsigned int kDateSubtype = 'D';
 struct Connection {
     sqlite3* db = nullptr;
     NlsSettings nls;
+    ColumnCache columns;
 };
 
 std::mutex& RegistryMutex()
@@ -629,6 +631,15 @@ void Extreme(const Args& a)
 
 using Body = void (*)(const Args&);
 
+// A value written into a NUMBER or DATE column: a text converts as Oracle converts it implicitly
+// (or the write fails with the conversion's error); any other value is stored as it is.
+template <Body Convert>
+void Stored(const Args& a)
+{
+    if (sqlite3_value_type(a.Value(0)) == SQLITE_TEXT) return Convert(a);
+    sqlite3_result_value(a.Context(), a.Value(0));
+}
+
 template <Body F>
 void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -656,6 +667,8 @@ constexpr FunctionDef kFunctions[] = {
     {"TO_CHAR", 1, 2, false, Call<ToChar>},
     {"TO_DATE", 1, 2, false, Call<ToDate>},
     {"TO_NUMBER", 1, 2, false, Call<ToNumber>},
+    {"vorda_stored_number", 1, 1, false, Call<Stored<ToNumber>>},
+    {"vorda_stored_date", 1, 1, false, Call<Stored<ToDate>>},
     {"TRUNC", 1, 2, false, Call<TruncOrRound<fmt::TruncateDecimal, TruncDate>>},
     {"ROUND", 1, 2, false, Call<TruncOrRound<fmt::RoundDecimal, RoundDate>>},
     {"ADD_MONTHS", 2, 2, false, Call<AddMonthsFunction>},
@@ -726,6 +739,13 @@ bool OracleFunctionsRegistered(sqlite3* db)
 {
     std::lock_guard lock(RegistryMutex());
     return Registry().count(db) != 0;
+}
+
+ColumnCache* ColumnCacheOf(sqlite3* db)
+{
+    std::lock_guard lock(RegistryMutex());
+    const auto it = Registry().find(db);
+    return it == Registry().end() ? nullptr : &it->second->columns;
 }
 
 NlsSettings& NlsOf(sqlite3* db)

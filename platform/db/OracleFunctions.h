@@ -6,6 +6,7 @@ struct sqlite3;
 namespace vorda::db {
 
 struct NlsSettings;
+struct ColumnCache;
 
 // Registers the Oracle built-in functions (NVL, DECODE, TO_CHAR, TO_DATE, TRUNC, ...) on a
 // connection, makes LIKE case-sensitive, and gives the connection its own NLS settings.
@@ -13,6 +14,10 @@ struct NlsSettings;
 // connection changes nothing.
 void RegisterOracleFunctions(sqlite3* db);
 bool OracleFunctionsRegistered(sqlite3* db);
+
+// What the connection knows of its tables' columns (see ColumnConversions.h); null when the
+// Oracle functions are not registered on it.
+ColumnCache* ColumnCacheOf(sqlite3* db);
 
 // The session's NLS settings of a connection on which RegisterOracleFunctions ran.
 NlsSettings& NlsOf(sqlite3* db);

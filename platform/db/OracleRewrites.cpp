@@ -526,44 +526,121 @@ bool EndsOperand(const Token& t)
            (t.kind == TokenKind::Word && !IsClauseWord(t));
 }
 
-std::size_t MatchingEnd(const Tokens& t, std::size_t caseIndex)
-{
-    int depth = 0;
-    std::size_t i = caseIndex;
-    for (; t[i].kind != TokenKind::End; ++i) {
-        if (t[i].IsWord("CASE"))
-            ++depth;
-        else if (t[i].IsWord("END") && --depth == 0)
-            return i;
+// Where each "(" closes (its ")") and each CASE closes (its END), found in one walk for a pass;
+// unclosed ones close at the first End token, as MatchingParen says.
+class Closings {
+public:
+    explicit Closings(const Tokens& t) : at_(t.size(), 0)
+    {
+        std::size_t firstEnd = t.size();
+        std::vector<std::size_t> parens, cases;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (t[k].kind == TokenKind::End) {
+                firstEnd = std::min(firstEnd, k);
+            } else if (t[k].Is("(")) {
+                parens.push_back(k);
+            } else if (t[k].IsWord("CASE")) {
+                cases.push_back(k);
+            } else if (t[k].Is(")") && !parens.empty()) {
+                at_[parens.back()] = k;
+                parens.pop_back();
+            } else if (t[k].IsWord("END") && !cases.empty()) {
+                at_[cases.back()] = k;
+                cases.pop_back();
+            }
+        }
+        for (std::size_t k : parens) at_[k] = firstEnd;
+        for (std::size_t k : cases) at_[k] = firstEnd;
     }
-    return i;
-}
+    std::size_t operator[](std::size_t open) const { return at_[open]; }
+
+private:
+    std::vector<std::size_t> at_;
+};
 
 // Index past the primary that starts at i (0 when none starts there).
-std::size_t PrimaryEnd(const Tokens& t, std::size_t i)
+std::size_t PrimaryEnd(const Tokens& t, const Closings& closings, std::size_t i)
 {
     while (t[i].Is("-") || t[i].Is("+")) ++i;
     const Token& tok = t[i];
-    if (tok.IsWord("CASE")) return MatchingEnd(t, i) + 1;
-    if (tok.Is("(")) return MatchingParen(t, i) + 1;
+    if (tok.IsWord("CASE") || tok.Is("(")) return closings[i] + 1;
     if (tok.kind == TokenKind::Number || tok.kind == TokenKind::String || tok.kind == TokenKind::Param) return i + 1;
     if (!IsName(tok) || IsClauseWord(tok)) return 0;
     std::size_t j = i + 1;
     while (t[j].Is(".") && (IsName(t[j + 1]) || t[j + 1].Is("*"))) j += 2;
-    if (t[j].Is("(")) j = MatchingParen(t, j) + 1;
+    if (t[j].Is("(")) j = closings[j] + 1;
     return j;
 }
 
-std::size_t TermEnd(const Tokens& t, std::size_t i)
+std::size_t TermEnd(const Tokens& t, const Closings& closings, std::size_t i)
 {
-    std::size_t j = PrimaryEnd(t, i);
+    std::size_t j = PrimaryEnd(t, closings, i);
     while (j && (t[j].Is("*") || t[j].Is("/"))) {
-        const std::size_t next = PrimaryEnd(t, j + 1);
+        const std::size_t next = PrimaryEnd(t, closings, j + 1);
         if (!next) break;
         j = next;
     }
     return j;
 }
+
+// A pass over the chains of a statement. Each chain is walked once from its first operand: the
+// tokens at its own level (outside its operands' parentheses and CASEs) are marked seen, since a
+// chain that starts at one of them is a tail of this one; and the tokens a rewrite adds wait
+// until the pass ends, so that indices and closings stay those of the walk. So a pass costs the
+// length of the statement, however long or deeply generated its chains.
+class ChainPass {
+public:
+    explicit ChainPass(Tokens& t) : t_(t), closings_(t), seen_(t.size(), false) {}
+
+    const Closings& Closes() const { return closings_; }
+    bool Seen(std::size_t k) const { return seen_[k]; }
+
+    void MarkLevel(std::size_t from, std::size_t to)
+    {
+        for (std::size_t k = from; k < to; ++k) {
+            seen_[k] = true;
+            if (t_[k].Is("(") || t_[k].IsWord("CASE")) k = closings_[k];
+        }
+    }
+
+    // `calls` opening calls of `function` before the chain's first token, which gives them its lead.
+    void OpenCalls(std::size_t first, const char* function, std::size_t calls)
+    {
+        for (std::size_t c = 0; c < calls; ++c) {
+            Add(first, Word(function, c == 0 ? t_[first].lead : ""));
+            Add(first, Sym("("));
+        }
+        t_[first].lead.clear();
+    }
+    void CloseBefore(std::size_t k) { Add(k, Sym(")")); }
+
+    // The statement with the added tokens in place, each before its index in the order added.
+    void Finish()
+    {
+        if (added_.empty()) return;
+        std::stable_sort(added_.begin(), added_.end(), [](const Added& a, const Added& b) { return a.before < b.before; });
+        Tokens out;
+        out.reserve(t_.size() + added_.size());
+        auto next = added_.begin();
+        for (std::size_t k = 0; k < t_.size(); ++k) {
+            for (; next != added_.end() && next->before == k; ++next) out.push_back(std::move(next->token));
+            out.push_back(std::move(t_[k]));
+        }
+        t_ = std::move(out);
+    }
+
+private:
+    struct Added {
+        std::size_t before;
+        Token token;
+    };
+    void Add(std::size_t before, Token token) { added_.push_back({before, std::move(token)}); }
+
+    Tokens& t_;
+    Closings closings_;
+    std::vector<bool> seen_;
+    std::vector<Added> added_;
+};
 
 }  // namespace
 
@@ -572,51 +649,51 @@ std::size_t TermEnd(const Tokens& t, std::size_t i)
 // to right order of * and /.
 void RewriteDivision(Tokens& t)
 {
+    ChainPass pass(t);
     for (std::size_t i = 0; i < t.size(); ++i) {
+        if (pass.Seen(i)) continue;
         if ((t[i].Is("-") || t[i].Is("+")) && i > 0 && EndsOperand(t[i - 1])) continue;
-        std::size_t end = PrimaryEnd(t, i);
+        std::size_t end = PrimaryEnd(t, pass.Closes(), i);
         if (!end) continue;
         std::vector<std::size_t> ops, operandEnds;
         while (t[end].Is("*") || t[end].Is("/")) {
-            const std::size_t next = PrimaryEnd(t, end + 1);
+            const std::size_t next = PrimaryEnd(t, pass.Closes(), end + 1);
             if (!next) break;
             ops.push_back(end);
             operandEnds.push_back(next);
             end = next;
         }
+        pass.MarkLevel(i, end);
         const auto divisions = std::count_if(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("/"); });
         if (divisions == 0) continue;
-        for (std::size_t k = ops.size(); k-- > 0;) {
+        pass.OpenCalls(i, "vorda_div", static_cast<std::size_t>(divisions));
+        for (std::size_t k = 0; k < ops.size(); ++k) {
             if (!t[ops[k]].Is("/")) continue;
             t[ops[k]] = Sym(",");
-            t.insert(t.begin() + static_cast<std::ptrdiff_t>(operandEnds[k]), Sym(")"));
+            pass.CloseBefore(operandEnds[k]);
         }
-        std::vector<Token> prefix;
-        for (long c = 0; c < divisions; ++c) {
-            prefix.push_back(Word("vorda_div", c == 0 ? t[i].lead : ""));
-            prefix.push_back(Sym("("));
-        }
-        t[i].lead.clear();
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), prefix.begin(), prefix.end());
-        i += prefix.size() - 1;
     }
+    pass.Finish();
 }
 
 void RewriteConcat(Tokens& t)
 {
+    ChainPass pass(t);
     for (std::size_t i = 0; i < t.size(); ++i) {
+        if (pass.Seen(i)) continue;
         const bool unary = t[i].Is("-") || t[i].Is("+");
         if (unary && i > 0 && EndsOperand(t[i - 1])) continue;
-        std::size_t end = TermEnd(t, i);
+        std::size_t end = TermEnd(t, pass.Closes(), i);
         if (!end) continue;
         // Operators of the chain, in order, with the index of each.
         std::vector<std::size_t> ops;
         while (t[end].Is("||") || t[end].Is("+") || t[end].Is("-")) {
-            const std::size_t next = TermEnd(t, end + 1);
+            const std::size_t next = TermEnd(t, pass.Closes(), end + 1);
             if (!next) break;
             ops.push_back(end);
             end = next;
         }
+        pass.MarkLevel(i, end);
         if (std::none_of(ops.begin(), ops.end(), [&](std::size_t k) { return t[k].Is("||"); })) continue;
         // Left fold: every run of || is one call; a + or - after a run closes it.
         std::size_t calls = 0;
@@ -633,17 +710,10 @@ void RewriteConcat(Tokens& t)
             }
         }
         if (inRun) closeBefore.push_back(end);
-        for (std::size_t k = closeBefore.size(); k-- > 0;)
-            t.insert(t.begin() + static_cast<std::ptrdiff_t>(closeBefore[k]), Sym(")"));
-        std::vector<Token> prefix;
-        for (std::size_t c = 0; c < calls; ++c) {
-            prefix.push_back(Word("vorda_concat", c == 0 ? t[i].lead : ""));
-            prefix.push_back(Sym("("));
-        }
-        t[i].lead.clear();
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), prefix.begin(), prefix.end());
-        i += prefix.size() - 1;
+        pass.OpenCalls(i, "vorda_concat", calls);
+        for (std::size_t k : closeBefore) pass.CloseBefore(k);
     }
+    pass.Finish();
 }
 
 }  // namespace vorda::db::oracle_sql

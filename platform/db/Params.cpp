@@ -49,6 +49,13 @@ void Param::SetValue(const Variant& value)
 {
     value_ = value;
     bound_ = true;
+    blob_ = false;
+}
+
+void Param::SetAsBlob(std::string_view bytes)
+{
+    SetValue(Variant::AnsiString(bytes));
+    blob_ = true;
 }
 
 Param* ParamList::FindParam(std::string_view name)
@@ -79,7 +86,12 @@ Param& ParamList::Add(std::string name)
 void ParamList::AssignValues(const ParamList& other)
 {
     for (Param& p : params_)
-        if (const Param* source = other.FindParam(p.Name()); source && source->Bound()) p.SetValue(source->Value());
+        if (const Param* source = other.FindParam(p.Name()); source && source->Bound()) {
+            if (source->IsBlob())
+                p.SetAsBlob(source->Value().Text());
+            else
+                p.SetValue(source->Value());
+        }
 }
 
 std::vector<std::string> ParseParamNames(std::string_view sql)

@@ -29,6 +29,9 @@ public:
     void SetAsDateTime(double value) { SetValue(Variant::DateTime(value)); }
     void SetAsBoolean(bool value) { SetValue(Variant::Boolean(value)); }
     void Clear() { SetValue(Variant::Null()); }
+    // Bytes as they stand, bound as a binary large object (never read as text); none binds null.
+    void SetAsBlob(std::string_view bytes);
+    bool IsBlob() const { return blob_; }
 
     std::string AsString() const { return value_.AsString(); }
     std::int32_t AsInteger() const { return value_.AsInteger(); }
@@ -39,6 +42,7 @@ private:
     std::string name_;
     Variant value_;
     bool bound_ = false;
+    bool blob_ = false;
 };
 
 // The parameters of a statement, found by name without regard to case.

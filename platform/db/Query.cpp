@@ -66,6 +66,13 @@ void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
     if (rc != SQLITE_OK) ThrowSqliteError(sqlite3_db_handle(stmt), rc);
 }
 
+void BindBlob(sqlite3_stmt* stmt, int index, std::string_view bytes)
+{
+    const int rc = bytes.empty() ? sqlite3_bind_null(stmt, index)
+                                 : sqlite3_bind_blob64(stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) ThrowSqliteError(sqlite3_db_handle(stmt), rc);
+}
+
 Variant IntegerCell(std::int64_t v, FieldType type)
 {
     if (type == FieldType::Integer && v >= std::numeric_limits<std::int32_t>::min() &&
@@ -320,7 +327,10 @@ void Query::BindParams(PreparedStatement& prepared)
     for (std::size_t i = 0; i < prepared.binds.size(); ++i) {
         const Param& param = Params[prepared.binds[i]];
         if (!param.Bound()) throw DbError("No value for parameter '" + param.Name() + "'");
-        BindValue(stmt, static_cast<int>(i + 1), param.Value());
+        if (param.IsBlob())
+            BindBlob(stmt, static_cast<int>(i + 1), param.Value().Text());
+        else
+            BindValue(stmt, static_cast<int>(i + 1), param.Value());
     }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "OracleSession.h"
-#include "host/HostSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
@@ -97,17 +96,14 @@ TEST_F(ConversionTriggers, ValuesBoundAsTextThroughTheAdapterAreStoredTyped)
               1);
 }
 
-TEST_F(ConversionTriggers, TablesAddedLaterGetTheirTriggersWhenTheyAreGeneratedAgain)
+TEST_F(ConversionTriggers, TablesAddedLaterAreConvertedWithoutATriggerOfTheirOwn)
 {
     host.Exec("CREATE TABLE \"VORDA_VEN.NOVA\" (ID NUMBER(10), VALOR NUMBER(15,2), DIA DATE, NOME VARCHAR2(10))");
-    host::CreateConversionTriggers(host.db());
-    host::CreateConversionTriggers(host.db());  // again: the old pair is replaced, not doubled
-    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'VORDA_VEN.NOVA'"),
-              "2");
     host.Exec("INSERT INTO \"VORDA_VEN.NOVA\" VALUES ('1', '2,5', '01/02/2026', '3,5')");
     EXPECT_EQ(
         host.Text("SELECT typeof(ID) || ' ' || VALOR || ' ' || (DIA = 46054) || ' ' || NOME FROM \"VORDA_VEN.NOVA\""),
         "integer 2.5 1 3,5");
+    EXPECT_EQ(host.Text("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '%$TO_TYPE_%'"), "0");
 }
 
 TEST_F(ConversionTriggers, TheDecimalCharacterIsAHostSetting)

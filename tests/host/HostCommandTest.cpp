@@ -188,7 +188,8 @@ TEST_F(HostCommand, EachArgumentIsCheckedAgainstTheCommandsGrammar)
         {{"init-demo", "x.db", "--orders", "1", "--orders", "2"}, 2, "--orders is given twice to init-demo"},
         {{"init-demo", "x.db", "--pedidos", "5"}, 2, "unknown option '--pedidos'"},
         {{"init-demo", "x.db", "y.db"}, 2, "one argument too many: 'y.db'"},
-        {{"init-demo", (*dir_ / "no" / "such" / "d.db").string()}, 1,
+        {{"init-demo", (*dir_ / "no" / "such" / "d.db").string()},
+         1,
          "no folder " + (*dir_ / "no" / "such").string() + " to create "},
         {{"sql"}, 2, "vorda-host sql: missing FILE\nusage: vorda-host sql FILE [\"STATEMENT\"]\n"},
         {{"sql", "-"}, 2, "unknown option '-'"},
@@ -242,20 +243,23 @@ TEST_F(HostCommand, InitDemoMakesTheCompaniesFoldersOfItsOwn)
     std::filesystem::create_directories(chosen);
     std::ofstream(chosen + "/old.txt") << "old";
     std::ofstream((*dir_ / "plain").string()) << "plain";
-    for (const auto& [folder, message] : {std::pair{chosen, "already holds files"}, {(*dir_ / "plain").string(), "is a file"}}) {
+    for (const auto& [folder, message] :
+         {std::pair{chosen, "already holds files"}, {(*dir_ / "plain").string(), "is a file"}}) {
         const auto refused = RunCommand({"init-demo", (*dir_ / "other.db").string(), "--files", folder});
         EXPECT_EQ(refused.code, 1);
         EXPECT_NE(refused.err.find(folder + " " + message), std::string::npos) << refused.err;
         EXPECT_FALSE(std::filesystem::exists(*dir_ / "other.db"));
     }
     // A chosen folder, named with a trailing separator, holds the paths without a doubled one.
-    const auto made = RunCommand({"init-demo", (*dir_ / "other.db").string(), "--files", chosen + "/new/", "--orders", "30"});
+    const auto made =
+        RunCommand({"init-demo", (*dir_ / "other.db").string(), "--files", chosen + "/new/", "--orders", "30"});
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_EQ(made.err, "init-demo: 30 of 30 generated orders written\n");
     EXPECT_TRUE(std::filesystem::is_directory(chosen + "/new/remessa/empresa3"));
-    const auto paths = RunCommand({"sql", (*dir_ / "other.db").string(),
-                                   "SELECT COUNT(*) N FROM VORDA_VEN.PARAMETROS WHERE CAMINHO_GRAVACAO_ARQUIVO_EXP LIKE '" +
-                                       chosen + "/new/remessa/empresa_'"});
+    const auto paths =
+        RunCommand({"sql", (*dir_ / "other.db").string(),
+                    "SELECT COUNT(*) N FROM VORDA_VEN.PARAMETROS WHERE CAMINHO_GRAVACAO_ARQUIVO_EXP LIKE '" + chosen +
+                        "/new/remessa/empresa_'"});
     EXPECT_EQ(paths.out, "N\n-\n5\n(1 row)\n");
 }
 

@@ -63,6 +63,10 @@ INSERT INTO "VORDA_VEN.TRANSPORTADORA" (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL,
 INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, ATIVO_SAFE_TRACE) VALUES (101, 'Cliente rastreado', 1);
 )";
 
+// What an active Multi CT-e integration needs before the row's rules see it.
+const std::string kMultiCteContabil =
+    "MULTICTE_CATEGORIA = 41, MULTICTE_COMP_CATEGORIA = 41, MULTICTE_CONTA_CONTABIL = 21002";
+
 // The controls of the scheduled jobs' hours are the row's hour text columns.
 struct Valor {
     const char* coluna;
@@ -547,8 +551,9 @@ TEST_F(Recusas, TheLastRulesRefuseWhatTheyMust)
          {},
          "Se Informações Comerciais Obrigatórias no Pré Cadastro de Cliente estiver marcado, todos os campos da aba "
          "integração pré cadastro devem ser preenchidos!! "},
+        // With its account: the editor's own check wants no more before the row's rules run.
         {"Fundeinfra incomplete",
-         Linha("GERAR_CONTRIBUICAO_FUNDEINFRA = 1"),
+         Linha("GERAR_CONTRIBUICAO_FUNDEINFRA = 1, CONTA_CONTABIL_FUNDEINFRA = 21009"),
          {},
          "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do Título a Pagar "
          "devem ser "
@@ -626,16 +631,21 @@ TEST_F(Recusas, TheLastRulesRefuseWhatTheyMust)
          Linha("CONTA_CORRENTE_FLEX_UTILIZA = 1"),
          {},
          "Atenção! É necessário informar a Data Início da Conta Corrente Flex. Por favor verifique"},
+        // With the categories and the account that the editor's own checks ask for first.
         {"Multi CT-e without branch",
-         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1"),
+         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, " + kMultiCteContabil),
          {},
          "Atenção! É necessário informar o Código Filial da Integração Multi CTe. Por favor verifique"},
         {"Multi CT-e with an unknown API",
-         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 99"),
+         Linha(
+             "ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 99, " +
+             kMultiCteContabil),
          {},
          "API Integração Multi CTe não localizada. Por favor verifique."},
         {"Multi CT-e complete",
-         Linha("ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 41"),
+         Linha(
+             "ATIVAR_INTEGRACAO_MULTI_CTE = 1, CODIGO_FILIAL_INTEG_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 41, " +
+             kMultiCteContabil),
          {},
          nullptr},
     });

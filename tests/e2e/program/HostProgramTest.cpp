@@ -11,8 +11,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +165,49 @@ TEST(HostProgram, AStoppedRunKeepsTheLinesItPlayed)
     EXPECT_EQ(kept.find("Arquivos gerados com sucesso!"), std::string::npos) << kept;
 }
 
+// A refused or missing role password ends the parameters plug-in's run with its error box, which
+// goes to the error output too, followed by the setting to set and where the value tried came from.
+TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
+{
+    TempDir dir;
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(RunProgram("init-demo '" + demo + "'", "VORDA_DEMO_PASSWORD=x VORDA_ROLE_PASSWORD=RIGHT").code, 0);
+    // Only what the run writes to its error output.
+    const auto run = [&demo](const std::string& environment) {
+        return test::RunShellCommand(environment + " '" + Program().string() + "' run '" + demo + "' '" +
+                                     VORDA_SOURCE_DIR + "/examples/parametros-altera.vscript' 2>&1 >/dev/null");
+    };
+    struct Case {
+        const char* environment;
+        std::string errors;
+    };
+    const std::string remedy =
+        "set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
+        "given) when it created " +
+        demo + "\n";
+    const Case cases[] = {
+        {"VORDA_ROLE_PASSWORD=WRONG",
+         "vorda-host run: ORA-01979: missing or invalid password for role 'VORDA_USER'\n"
+         "vorda-host run: the role VORDA_USER refused the password taken from VORDA_ROLE_PASSWORD in the "
+         "environment: " +
+             remedy},
+        {"env -u VORDA_ROLE_PASSWORD",
+         "vorda-host run: A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).\n"
+         "vorda-host run: VORDA_ROLE_PASSWORD is not set in the environment, and the parameters plug-in needs it "
+         "for the role VORDA_USER: " +
+             remedy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const auto outcome = run(c.environment);
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_EQ(outcome.output, c.errors);
+    }
+    const auto right = run("VORDA_ROLE_PASSWORD=RIGHT");
+    EXPECT_EQ(right.code, 0);
+    EXPECT_EQ(right.output, "");
+}
+
 // scripts/demo.sh on a fresh copy of the tree plays the whole send and lists only its own files;
 // played again, it says the send ran before and how to play it again.
 TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
@@ -172,12 +215,13 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
     TempDir copy;
     for (const char* folder : {"scripts", "examples"})
         fs::copy(fs::path(VORDA_SOURCE_DIR) / folder, copy / folder, fs::copy_options::recursive);
-    const std::string demo = "env -u VORDA_ROLE_PASSWORD -u VORDA_DEMO_PASSWORD -u VORDA_HOST_COMPANY VORDA_DEMO_HOST='" +
-                             fs::absolute(Program()).string() + "' bash '" + (copy / "scripts" / "demo.sh").string() +
-                             "' 2>&1";
+    const std::string demo =
+        "env -u VORDA_ROLE_PASSWORD -u VORDA_DEMO_PASSWORD -u VORDA_HOST_COMPANY VORDA_DEMO_HOST='" +
+        fs::absolute(Program()).string() + "' bash '" + (copy / "scripts" / "demo.sh").string() + "' 2>&1";
     const std::string folder = (copy / "demo-files" / "remessa" / "empresa1").string();
-    const std::regex ownFiles("Files written in " + folder +
-                              ":\ntotal \\d+\n(-.* REMESSA_(CLIENTE|PEDIDO|PRODUTO)-\\d\\d-\\d\\d-\\d{4}\\.txt\n){3}SEFAZ");
+    const std::regex ownFiles(
+        "Files written in " + folder +
+        ":\ntotal \\d+\n(-.* REMESSA_(CLIENTE|PEDIDO|PRODUTO)-\\d\\d-\\d\\d-\\d{4}\\.txt\n){3}SEFAZ");
 
     const auto first = test::RunShellCommand(demo);
     EXPECT_EQ(first.code, 0) << first.output;

@@ -328,7 +328,7 @@ TEST_F(CargaInicial, WithoutTheExportFolderEachLoadIsRefused)
     EXPECT_FALSE(std::filesystem::exists(pasta));
 }
 
-TEST_F(CargaInicial, AFolderThatCannotBeMadeIsTheWritersErrorAndTheListStaysWhereItWas)
+TEST_F(CargaInicial, AFolderThatCannotBeMadeIsNamedAndTheListStaysWhereItWas)
 {
     std::filesystem::create_directories(pasta.parent_path());
     std::ofstream(pasta) << "a file where the folder should be";
@@ -336,8 +336,11 @@ TEST_F(CargaInicial, AFolderThatCannotBeMadeIsTheWritersErrorAndTheListStaysWher
     h.user.Click("btnSelecionarTodosProdutos")
         .SelectRow("cxGridProdutos", 3)
         .ExpectBox(kPerguntaProdutos, ui::mrYes)
-        .ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para produtos! \rOcorreu o seguinte erro: ",
-                             ui::mrOk)
+        .ExpectBox(
+            "OPERAÇÃO NÃO PERMITIDA! A pasta \"" + pasta.string() +
+                "\", o \"Caminho Arquivo Exportação\" da empresa nos Parâmetros Venda aba \"Roteirização\", é um "
+                "arquivo, não uma pasta. Por favor verifique.",
+            ui::mrOk)
         .Click("btnCargaProdutos");
     std::string linhaAtual;
     bool painel = true;

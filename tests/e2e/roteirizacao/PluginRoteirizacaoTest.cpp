@@ -412,14 +412,14 @@ TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFile
 }
 
 // A message box may carry outside text: here the export folder's name, read from the database, in
-// the error of a product load that cannot create it. Its control characters reach the terminal
-// escaped, as a memo's or a table's do; its accented letters stay, and its lone carriage return
+// the refusal of a product load that cannot create it. Its control characters reach the terminal
+// escaped, as a memo's or a table's do; its accented letters stay, and a lone carriage return
 // prints as the line break it is.
 TEST_F(VordaHostRun, AMessageBoxsTextReachesTheTerminalEscaped)
 {
     std::ofstream(dir / "arquivo") << "not a folder";
     Sql("UPDATE VORDA_VEN.PARAMETROS SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + (dir / "arquivo").string() +
-        "/sub\x1b[2J' WHERE CODIGO_EMPRESA = 1");
+        "/sub\x1b[2J' || CHAR(13) || 'fim' WHERE CODIGO_EMPRESA = 1");
     const auto script = dir / "produtos.vscript";
     std::ofstream(script) << "show modal\n"
                              "choose cmbEmpresa \" 01 - Vorda Alimentos Ltda\"\n"
@@ -430,11 +430,10 @@ TEST_F(VordaHostRun, AMessageBoxsTextReachesTheTerminalEscaped)
                              "close F_IntegracaoPedidosRoteirizacao\n";
     const auto [codigo, saida] = Roda(script.string());
     EXPECT_EQ(codigo, 0) << saida;
-    EXPECT_NE(saida.find("message box: mtError \"Não foi possível gerar o arquivo de remessa para produtos! \n"
-                         "Ocorreu o seguinte erro: "),
+    EXPECT_NE(saida.find("message box: mtError \"OPERAÇÃO NÃO PERMITIDA! A pasta \"" + (dir / "arquivo").string() +
+                         "/sub\\x1b[2J\nfim\", o \"Caminho Arquivo Exportação\" da empresa"),
               std::string::npos)
         << saida;
-    EXPECT_NE(saida.find("/sub\\x1b[2J"), std::string::npos) << saida;
     EXPECT_EQ(saida.find('\x1b'), std::string::npos) << saida;
     EXPECT_EQ(saida.find('\r'), std::string::npos) << saida;
 }

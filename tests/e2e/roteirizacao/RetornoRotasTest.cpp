@@ -2,6 +2,7 @@
 // drives them through the plug-in's real exports: a send, the import of the matching return file,
 // the imported route in the list, its undo back to the database as it was before the import.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,56 @@ protected:
                " loads=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\"") +
                " returns=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\"") +
                " accepted=" + h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\"");
+    }
+
+    // Every row of every table that an import or its undo touches.
+    std::string Tabelas() const
+    {
+        static const char* const kTabelas[] = {"VORDA_VEN.ROMANEIO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS",
+                                               "VORDA_VEN.PEDIDO",
+                                               "VORDA_VEN.ITEM_PEDIDO_LOTE",
+                                               "VORDA_FRO.LANCAMENTO_DESPESA",
+                                               "VORDA_FRO.ITEM_LANCAMENTO_DESPESA"};
+        std::string tabelas;
+        for (const char* tabela : kTabelas) {
+            tabelas += std::string(tabela) + ":\n";
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(h.host.db(), ("SELECT * FROM \"" + std::string(tabela) + "\" ORDER BY 1").c_str(), -1,
+                               &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                    const auto* v = sqlite3_column_text(s, c);
+                    tabelas += v ? reinterpret_cast<const char*>(v) : "~";
+                    tabelas += '|';
+                }
+                tabelas += '\n';
+            }
+            sqlite3_finalize(s);
+        }
+        return tabelas;
+    }
+    // Undoes the route listed first, answering the outcome box.
+    void Desfaz(const char* desfecho)
+    {
+        h.user.SelectRow("cxGridRotaDBTableView1", 0)
+            .ExpectBox(kDesfazer, ui::mrYes)
+            .ExpectBox(desfecho, ui::mrOk)
+            .Click("btnExcluirRota");
+        h.user.RunPending();
+        h.user.Verify();
+    }
+    void Importa(const std::string& arquivo)
+    {
+        h.user.ExpectBox(kConfirma, ui::mrYes)
+            .ExpectFileDialog(arquivo)
+            .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
+            .Click("B_ProcessarRetorno")
+            .SelectTab("pgPedidos", "tabPedidoRoteirizado");
+        h.user.RunPending();
+        h.user.Verify();
     }
 
     PluginHost h;
@@ -326,6 +377,84 @@ TEST_F(RetornoRotas, ALoadWhoseLoadingHasBegunKeepsItsOrder)
     EXPECT_EQ(h.host.Text("SELECT CROSS_DOCKING FROM \"VORDA_VEN.ROMANEIO\""), "0");
 }
 
+// The undo takes back what its import made, or nothing: a load that was changed by hand or has
+// moved on refuses it, naming the load, and the database stays as it was (the reason aside).
+struct Desfazer {
+    const char* nome;
+    const char* mudanca;  // what happens to the imported load before the undo
+    const char* motivo;   // the reason written into the return; empty: undone
+};
+
+class DesfazerRota : public RetornoRotas, public ::testing::WithParamInterface<Desfazer> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DesfazerRota,
+    ::testing::Values(
+        Desfazer{"Untouched", "", ""},
+        Desfazer{"GainedAForeignOrder",
+                 "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+                 "SEQUENCIAL_ROMANEIO) VALUES (1003, 1, 101, 'F', 1)",
+                 "A rota não pode ser desfeita. O romaneio 1 recebeu o pedido 1003, que não veio do retorno."},
+        Desfazer{"LostAnOrderToAHandMadeLoad",
+                 "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (99, 1);"
+                 "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+                 "SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 101, 'F', 99);"
+                 "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = 99 WHERE SEQUENCIAL_PEDIDO = 1002",
+                 "A rota não pode ser desfeita. O pedido 1002 foi retirado do romaneio 1."},
+        Desfazer{"LostAnOrderUnlinked",
+                 "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO = 1001",
+                 "A rota não pode ser desfeita. O pedido 1001 foi retirado do romaneio 1."},
+        Desfazer{"LoadingBegun",
+                 "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+                 "QUANTIDADE) VALUES (1, 2, 1)",
+                 "A rota não pode ser desfeita. O romaneio 1 já teve o carregamento iniciado."},
+        Desfazer{"Shipped", "UPDATE \"VORDA_VEN.ROMANEIO\" SET EXPEDIDO = 1",
+                 "A rota não pode ser desfeita. O romaneio 1 já foi expedido."}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_P(DesfazerRota, TakesBackExactlyWhatTheImportMadeOrNothing)
+{
+    // Order 1001 carries a monitoring route of its own, which the standard layout never writes.
+    h.host.Exec(
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET ROTA_MONITORAMENTO_ID = 'R-9', ROTA_MONITORAMENTO_CODIGO = 'C9', "
+        "ROTA_MONITORAMENTO_POI = 'P9' WHERE SEQUENCIAL_PEDIDO = 1001");
+    Abre();
+    const std::string antesDaImportacao = Tabelas();
+    Importa(ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82),
+    }));
+    const Desfazer& caso = GetParam();
+    if (*caso.mudanca) h.host.Exec(caso.mudanca);
+    const std::string antesDoDesfazer = Tabelas();
+
+    if (!*caso.motivo) {
+        Desfaz("Processo desfazer rota concluído.");
+        EXPECT_EQ(Tabelas(), antesDaImportacao);
+        return;
+    }
+    Desfaz("A rota não pode ser desfeita, verifique o motivo no campo inconsistências.");
+    EXPECT_EQ(Coluna("cxGridRotaDBTableView1", "INCONSISTENCIAS"), (std::vector<std::string>{caso.motivo}));
+    h.host.Exec("UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" SET INCONSISTENCIAS = NULL");
+    EXPECT_EQ(Tabelas(), antesDoDesfazer);
+}
+
+TEST_F(RetornoRotas, TheUndoBoxesCarryTheWindowCaption)
+{
+    Abre();
+    Importa(ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "1"}, {76, "10"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "101"}, {44, "1001"}}, 82),
+    }));
+    Desfaz("Processo desfazer rota concluído.");
+    const std::string janela = ui::TheScreen().FindForm(kFormulario)->Caption();
+    const auto& caixas = h.user.Boxes();
+    ASSERT_GE(caixas.size(), 2u);
+    for (auto caixa = caixas.end() - 2; caixa != caixas.end(); ++caixa)
+        EXPECT_EQ(caixa->request.caption, janela) << caixa->request.text;
+}
+
 // Visilog's route service on the loopback address, answering getRotasPer with `rotas`.
 class RetornoVisilog : public RetornoRotas {
 protected:
@@ -387,6 +516,36 @@ TEST_F(RetornoVisilog, NoActiveRouteInThePeriodImportsNothing)
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(RetornoVisilog, UndoOfAReturnWithRefusalsTakesItsRefusalsWithIt)
+{
+    // A refusal of an earlier day stays.
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
+        "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES "
+        "(700, 40, 1002, 'recusado ontem', 1, " +
+        std::to_string(kHoje - 1) + ", 'ABC-1234')");
+    rotas =
+        "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:["
+        "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"
+        "{&quot;PED_DOC&quot;:9999,&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;R1&quot;}]},"
+        "{&quot;ROT_PLACA&quot;:&quot;&quot;,&quot;ROT_CODROTA&quot;:&quot;R2&quot;,&quot;ROT_LISTPED&quot;:[]},"
+        "{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R3&quot;,&quot;ROT_LISTPED&quot;:["
+        "{&quot;PED_DOC&quot;:9998,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R3&quot;}]}]";
+    Abre();
+    const std::string antes = Tabelas();
+    h.user.ExpectBox(kConfirma, ui::mrYes)
+        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
+                   ui::mrOk)
+        .Click("B_ProcessarRetorno")
+        .CloseForm("F_ImportacaoVisilogRotas")
+        .SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\""), "4");
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(Tabelas(), antes);
 }
 
 }  // namespace

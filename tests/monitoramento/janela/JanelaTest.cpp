@@ -257,6 +257,52 @@ TEST_F(Janela, ARefusedTokenRequestStoresNothingStampsNothingAndNeverShowsItsSec
     }
 }
 
+// The token of a sign-in goes on the calls after it, never on the next token request.
+TEST_F(Janela, ASecondSignInAsksForItsTokenWithoutTheFirstOnesAuthorization)
+{
+    ASSERT_TRUE(Autentica());
+    w.relogio = kAgora + 121 * kMinuto;
+    ravex.Esquece();
+    ASSERT_TRUE(Autentica());
+    ASSERT_EQ(ravex.Recursos(), Linhas{"Authenticate"});
+    EXPECT_EQ(ravex.Chamadas().at(0).autorizacao, "");
+}
+
+// A sign-in that fails says why: the reply when one came, else the reason the request got none.
+TEST_F(Janela, AFailedSignInsLineTellsARefusedConnectionAnUnknownHostAndARefusalApart)
+{
+    struct Caso {
+        std::string url;  // of the API
+        int status;       // of the fake's reply
+        const char* linha;
+    };
+    const std::string recusa = "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort());
+    const Caso casos[] = {
+        {recusa, 200, "Erro ao executar conexão recusada pelo servidor ("},
+        {"http://api-ravex.invalid", 200, "Erro ao executar nome do servidor não encontrado (http://api-ravex.invalid"},
+        {ravex.servidor.Url(), 401, "Erro ao executar {\"error\":\"invalid_grant\",\"password\":\"****\"}"},
+    };
+    std::vector<std::string> linhas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.url);
+        w.lib.host.Exec("UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET URL = '" + c.url + "'");
+        ravex.Responde("Authenticate", c.status,
+                       std::string(R"({"error":"invalid_grant","password":")") + kSenhaCanario + R"("})");
+        j.memoRetorno->SetText("");
+        EXPECT_FALSE(Autentica());
+        ASSERT_EQ(w.Linhas().size(), 2u);
+        const std::string linha = w.Linhas()[1].texto;
+        EXPECT_EQ(linha.rfind(c.linha, 0), 0u) << linha;
+        EXPECT_EQ(linha.find(kSenhaCanario), std::string::npos) << linha;
+        EXPECT_EQ(linha.find(kTokenCanario), std::string::npos) << linha;
+        linhas.push_back(linha);
+    }
+    EXPECT_NE(linhas[0], linhas[1]);
+    EXPECT_NE(linhas[1], linhas[2]);
+    const std::string visto = w.TodoOLog() + j.memoRetorno->Text();
+    EXPECT_EQ(visto.find(kSenhaCanario), std::string::npos) << visto;
+}
+
 TEST_F(Janela, APathFindSignInSendsItsJsonLoginAsksAgainAfterAFailureAndMasksThePassword)
 {
     w.lib.host.Exec(

@@ -135,6 +135,52 @@ TEST_F(PedidosRavex, AnOrderGoesOutWithAllItNeedsAndEveryIdIsStored)
               w.Linhas().end());
 }
 
+// The state and city are looked up for the delivery place when it has a state, otherwise for the
+// client; their ids land where the order reads them back, so the order goes out either way.
+TEST(PedidosRavexLugares, AnOrderWithADeliveryPlaceLooksUpAndStoresThePlacesIdsOnTheRowItReads)
+{
+    struct Caso {
+        const char* uf;  // of the delivery place
+        const char* cidade;
+        const char* estado;  // the address of the state look-up
+        const char* idsCliente;
+        const char* idsLocal;
+    };
+    const Caso casos[] = {
+        {"SP", "Campinas", "/api/estado?sigla=SP&pais=Brasil", "", "52/5208707"},
+        {nullptr, nullptr, "/api/estado?sigla=GO&pais=Brasil", "52/5208707", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.uf ? c.uf : "no state");
+        RavexFalso fake;
+        JanelaMonitoramento janela{fake};
+        Pedidos(janela.lib.host);
+        auto texto = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+        janela.lib.host.Exec(
+            "INSERT INTO \"VORDA_FIN.LOCAL_ENTREGA\" (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, CIDADE, UF) "
+            "VALUES (31, 101, 'Rodovia 2', " +
+            texto(c.cidade) + ", " + texto(c.uf) +
+            ");"
+            "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_LOCAL_ENTREGA = 31 WHERE SEQUENCIAL_PEDIDO = 5001;"
+            "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, 5001)");
+        janela.janela->btnEnviaPedidosClick(nullptr);
+        std::string estado;
+        for (const auto& chamada : fake.Chamadas())
+            if (chamada.recurso == "ObterEstado") estado = chamada.alvo;
+        EXPECT_EQ(estado, c.estado);
+        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(ID_UF_RAVEX || '/' || ID_CIDADE_RAVEX, '') FROM "
+                                       "\"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 101"),
+                  c.idsCliente);
+        EXPECT_EQ(janela.lib.host.Text("SELECT IFNULL(ID_UF_RAVEX || '/' || ID_CIDADE_RAVEX, '') FROM "
+                                       "\"VORDA_FIN.LOCAL_ENTREGA\" WHERE SEQUENCIAL_LOCAL_ENTREGA = 31"),
+                  c.idsLocal);
+        EXPECT_EQ(janela.lib.host.Text("SELECT ID_INTEGRACAO_RAVEX FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = "
+                                       "5001"),
+                  "PED-1");
+        for (const auto& linha : janela.Textos()) EXPECT_EQ(linha.find("cidadeId não encontrada"), std::string::npos);
+    }
+}
+
 TEST_F(PedidosRavex, AnOrderWithEverythingAtRavexIsOnlyMarkedAndAMarkedOrderStaysAsItIs)
 {
     Seleciona({5002});

@@ -299,6 +299,56 @@ TEST_F(RetornoRavex, AnItemsFailureRollsTheRouteBack)
         textos.end());
 }
 
+// The checks of an order run inside its guard: a database error in one fails that order, and the
+// orders linked before it stay with their load and their log rows.
+TEST_F(RetornoRavex, ADatabaseErrorInAnOrdersCheckKeepsTheOrdersLinkedBeforeIt)
+{
+    // Once the first order is linked, the next check of an order is interrupted by the database.
+    static bool vinculou = false;
+    static bool interrompe = false;
+    vinculou = interrompe = false;
+    sqlite3* db = w.lib.host.db();
+    sqlite3_update_hook(
+        db,
+        [](void*, int operacao, const char*, const char* tabela, sqlite3_int64) {
+            if (operacao == SQLITE_UPDATE && std::string(tabela) == "VORDA_VEN.PEDIDO") vinculou = true;
+        },
+        nullptr);
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void*, void* comando, void*) {
+            const std::string texto = sqlite3_sql(static_cast<sqlite3_stmt*>(comando));
+            if (vinculou && texto.rfind("SELECT 1 FROM", 0) == 0) {
+                vinculou = false;
+                interrompe = true;
+            }
+            return 0;
+        },
+        nullptr);
+    sqlite3_progress_handler(
+        db, 1,
+        [](void*) {
+            const bool agora = interrompe;
+            interrompe = false;
+            return agora ? 1 : 0;
+        },
+        nullptr);
+    ravex.Responde("obterRotas", 200, Rotas({Rota("R-1", "ABC1D23")}));
+    ravex.Responde("obterItensRota", 200, Itens({{6002, 1}, {6001, 2}}));
+    Processa();
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    sqlite3_update_hook(db, nullptr, nullptr);
+    EXPECT_EQ(Vinculos(), "6002@1@ABC1D23");
+    EXPECT_EQ(PedidosNoRomaneio(), "6002>1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\""), "1");
+    const Linhas logs = SemOLogin(w.Logs());
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0], "obterItensRota|Atualização de Ítens Rotas Concluído INCLUSÃO|IT|Integração Concluida|0");
+    EXPECT_EQ(logs[1], "obterItensRota|Atualização de Rotas Pendente INCLUSÃO|1|ERRO DESCONHECIDO|1");
+    EXPECT_EQ(Ponteiro(), "01/12/2025 08:00:00");
+}
+
 // A database failure at each statement of a route: what stays is what the route's rule allows.
 TEST(RetornoRavexFalhas, ADatabaseFailureAtEachStatementLeavesOnlyWhatTheRuleAllows)
 {

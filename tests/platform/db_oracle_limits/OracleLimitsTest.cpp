@@ -167,3 +167,51 @@ TEST(OracleAdapterLimits, TheEmptyBlobLiteralStaysABlob)
 
 }  // namespace
 }  // namespace vorda::db
+
+namespace vorda::db {
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& word)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++count;
+    return count;
+}
+
+// Flat chains of 40,000 operands (about 80 KB), whose translation once walked the chain again
+// from each operand, and the calls nested as deep as the chain that the division and
+// concatenation rewrites make of them: each is translated whole, its calls counted.
+TEST(OracleAdapterLimits, FlatChainsOfFortyThousandOperandsTranslateWhole)
+{
+    const int n = 40000;
+    struct Chain {
+        std::string link;
+        const char* call;
+        std::size_t calls;
+    };
+    const Chain chains[] = {
+        {" - 1", "vorda_", 0},
+        {" + X", "vorda_", 0},
+        {" * 2", "vorda_", 0},
+        {" / 2", "vorda_div(", n},
+        {" || 'a'", "vorda_concat(", 1},
+        {" || 'a' - 1", "vorda_concat(", n},
+        {" / 2 || 'a'", "vorda_div(", n},
+        {" * (X / 2)", "vorda_div(", n},
+        {", 'a' || X", "vorda_concat(", n},
+    };
+    for (const Chain& chain : chains) {
+        const std::string statement = "SELECT 1" + Repeated(chain.link, n) + " FROM T";
+        const Translation& translation = TranslateOracle(statement);
+        ASSERT_EQ(translation.statements.size(), 1u) << chain.link;
+        EXPECT_EQ(Occurrences(translation.statements[0], chain.call), chain.calls) << chain.link;
+    }
+    // What the chains mean is what the short ones meant.
+    EXPECT_EQ(TranslateOracle("SELECT 1 / 2 * 3 / 4 FROM T").statements.at(0),
+              "SELECT vorda_div(vorda_div(1, 2) * 3, 4) FROM T");
+    EXPECT_EQ(TranslateOracle("SELECT A || B - C || D, (E || F) || G FROM T").statements.at(0),
+              "SELECT vorda_concat(vorda_concat(A, B) - C, D), vorda_concat((vorda_concat(E, F)), G) FROM T");
+}
+
+}  // namespace
+}  // namespace vorda::db

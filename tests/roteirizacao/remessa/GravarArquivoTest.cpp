@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/base/Abort.h"
 #include "platform/sheet/ReadBack.h"
 #include "platform/sheet/Workbook.h"
@@ -95,28 +97,40 @@ TEST_F(GravarArquivo, ASecondTextFileOfTheSameSecondReplacesNothing)
     EXPECT_EQ(Linhas(pasta / "PED14122026_180000.txt").size(), 1u);
 }
 
-TEST_F(GravarArquivo, ATextFileThatCannotBeWrittenLeavesNothingAndFailsTheCaller)
+// A folder that cannot take the file is refused before anything is written, naming the folder,
+// the parameter that holds it and what is wrong with it; the caller's step is abandoned.
+TEST_F(GravarArquivo, AnExportFolderThatCannotTakeTheFileIsRefusedAndAbandonsTheStep)
 {
     ListaRemessa pedidos;
     pedidos.Add("1001", Pedido("123", "1001", "000001234,500000"));
-    std::string nome = "anterior";
-    EXPECT_THROW(gravarArquivoRoteirizador(pedidos, kPedidosTexto, nome, (pasta / "nao-existe").string()),
-                 std::system_error);
-    EXPECT_EQ(nome, "");
-}
-
-TEST_F(GravarArquivo, AnEmptyExportFolderIsRefusedAndAbandonsTheStep)
-{
-    ListaRemessa pedidos;
-    pedidos.Add("1001", Pedido("123", "1001", "000001234,500000"));
-    std::string nome;
-    user.ExpectBox(
-        "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros "
-        "Venda aba \"Roteirização\". Por favor verifique.",
-        ui::mrOk);
-    EXPECT_THROW(gravarArquivoRoteirizador(pedidos, kPedidosTexto, nome, "   "), app::EAbort);
-    EXPECT_EQ(nome, "");
-    user.Verify();
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "arquivo") << "x";
+    const auto recusa = [](const std::string& folder, const std::string& problema) {
+        return "OPERAÇÃO NÃO PERMITIDA! A pasta \"" + folder +
+               "\", o \"Caminho Arquivo Exportação\" da empresa nos Parâmetros Venda aba \"Roteirização\", " +
+               problema + ". Por favor verifique.";
+    };
+    struct Caso {
+        std::string pasta;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"   ",
+         "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros "
+         "Venda aba \"Roteirização\". Por favor verifique."},
+        {(pasta / "nao-existe").string(), recusa((pasta / "nao-existe").string(), "não existe")},
+        {(pasta / "arquivo").string(), recusa((pasta / "arquivo").string(), "é um arquivo, não uma pasta")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pasta);
+        std::string nome = "anterior";
+        user.ExpectBox(caso.mensagem, ui::mrOk);
+        EXPECT_THROW(gravarArquivoRoteirizador(pedidos, kPedidosTexto, nome, caso.pasta), app::EAbort);
+        EXPECT_EQ(nome, "");
+        user.Verify();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta / "nao-existe"));
+    EXPECT_EQ(Arquivos().size(), 1u);
 }
 
 TEST_F(GravarArquivo, CustomerWorkbookHasTheCaptionRowAndTypedCells)
@@ -194,9 +208,12 @@ TEST_F(GravarArquivo, AWorkbookThatCannotBeSavedHandsBackNoName)
 {
     ListaRemessa clientes;
     clientes.Add("1", Cliente("1", "Um", 0));
+    // A folder in the workbook's place: the user agrees to replace it, and the save fails.
+    std::filesystem::create_directories(pasta / "CLI14122026_180000.xls");
+    user.ExpectBox("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?", ui::mrYes);
     user.ExpectBox("Erro ao Salvar o arquivo no caminho " + (pasta / "CLI14122026_180000.xls").string(), ui::mrOk);
     EXPECT_EQ(Grava(clientes, kClientesVisilog), "");
-    EXPECT_FALSE(std::filesystem::exists(pasta));
+    EXPECT_TRUE(std::filesystem::is_directory(pasta / "CLI14122026_180000.xls"));
     user.Verify();
 }
 

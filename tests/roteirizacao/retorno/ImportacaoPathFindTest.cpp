@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "frame_roteirizacao/Aplicacao.h"
+#include "platform/text/RecordReader.h"
+#include "platform/text/Utf8.h"
 #include "roteirizacao/retorno/Retorno.h"
 
 namespace vorda::test {
@@ -112,10 +116,59 @@ TEST_F(ImportacaoPathFind, RefusedOrdersAreListedAndNothingIsKept)
 TEST_F(ImportacaoPathFind, RouteWithoutRegisteredVehicleAndWithoutOrdersIsKept)
 {
     user.ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
-    EXPECT_EQ(Importa({Cabecalho("ZZZ-0000", "0", "10", "")}), 1);
+    EXPECT_EQ(Importa({Cabecalho("ZZZ-0000", "0", "10", ""), Cabecalho("ABC-1234", "1", "10", ""),
+                       Detalhe("ABC-1234", "1", "101", "3001")}),
+              1);
     EXPECT_EQ(
         Valor("SELECT COALESCE(CODIGO_VEICULO, 'null') FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 100"),
         "null");
+}
+
+// Files as planners write them: trailing blanks trimmed and coordinates left out (read as blanks
+// where they are not used), lone CR line ends, accents in Windows-1252.
+TEST_F(ImportacaoPathFind, LinesAsPlannersWriteThemImport)
+{
+    lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET ATUALIZAR_COORDENADAS_CLIENTE = 0");
+    user.AnswerEveryBox(ui::mrOk);
+    const std::string semCoordenadas(text::TrimRight(Detalhe("ABC-1234", "1", "101", "3001", "", "")));
+    EXPECT_EQ(
+        form->processaRetorno(Bytes(Cabecalho("ABC-1234", "2", "10", "") + "\r\n" + semCoordenadas + "\r\n" +
+                                    std::string(text::TrimRight(Detalhe("ABC-1234", "2", "102", "3002"))) + "\r\n"),
+                              1),
+        1);
+    EXPECT_EQ(form->processaRetorno(Bytes(Cabecalho("ABC-1234", "1", "10", "") + "\r" +
+                                          LinhaPathFind({{1, "POLY"}, {17, "Jo\xE3o Pessoa"}}, 27) + "\r" +
+                                          Detalhe("ABC-1234", "1", "101", "3003") + "\r"),
+                                    1),
+              2);
+    EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO, ' ') FROM (SELECT * FROM "
+                    "\"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3003 ORDER BY 1)"),
+              "3001:100 3002:100 3003:101");
+    EXPECT_EQ(Valor("SELECT POLYLINE_ROTEIRIZADOR FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 101"),
+              "João Pessoa");
+    EXPECT_EQ(Valor("SELECT group_concat(LATITUDE, ' ') FROM (SELECT * FROM \"VORDA_FIN.CLIENTE\" ORDER BY 1)"),
+              "-1 -2");
+}
+
+// Only a regular file is read: a device, a FIFO or a folder chosen as the return is refused at
+// once, as is a file above the size limit.
+TEST_F(ImportacaoPathFind, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    const std::string fifo = (lib.dir / "retorno.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string antes = Estado();
+    for (const std::string& caminho : {std::string("/dev/zero"), fifo, (lib.dir / "").string()}) {
+        user.ExpectBoxContaining("não é um arquivo comum", ui::mrOk);
+        EXPECT_EQ(form->processaRetorno(caminho, 1), -1) << caminho;
+        user.Verify();
+    }
+    const auto grande = lib.dir / "grande.txt";
+    std::ofstream(grande).put('H');
+    std::filesystem::resize_file(grande, text::kRecordFileLimit + 1);
+    user.ExpectBoxContaining("mais do que o limite de 67108864 bytes", ui::mrOk);
+    EXPECT_EQ(form->processaRetorno(grande.string(), 1), -1);
+    user.Verify();
+    EXPECT_EQ(Estado(), antes);
 }
 
 struct Malformado {
@@ -139,28 +192,49 @@ const std::string kErro = roteirizacao::kFalhaImportacao;
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArquivoMalformado,
-    ::testing::Values(Malformado{"Empty", "",
-                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
-                                 "com tamanho diferente de 90"},
-                      Malformado{"Header89", Linhas({kCabecalho.substr(0, 89), kDetalhe}),
-                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
-                                 "com tamanho diferente de 90"},
-                      Malformado{"Header91", Linhas({kCabecalho + " ", kDetalhe}),
-                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
-                                 "com tamanho diferente de 90"},
-                      Malformado{"HeaderWordGlued", Linhas({"HEADERX" + kCabecalho.substr(7), kDetalhe}),
-                                 "Não foi possível importar o arquivo!\nO arquivo selecionado não é um arquivo de "
-                                 "retorno. Cabeçalho não inicia como HEADER"},
-                      Malformado{"ShortDetailLine", Linhas({kCabecalho, kDetalhe, kDetalhe.substr(0, 65)}),
-                                 "linha 3, campo LATITUDE: a linha termina antes do campo"},
-                      Malformado{"OrderNotANumber", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "30O1")}),
-                                 "linha 2, campo SEQUENCIAL_PEDIDO: \"30O1\" não é um número"},
-                      Malformado{"DistanceNotANumber",
-                                 Linhas({kCabecalho, kDetalhe, Cabecalho("ABC-1234", "1", "1,5", "")}),
-                                 "linha 3, campo DISTANCIA: \"1,5\" não é um número"},
-                      Malformado{"NotWindows1252Text", Linhas({kCabecalho, kDetalhe}) + std::string("\x81\x00zz", 4),
-                                 "linha 3: o arquivo não é um texto Windows-1252"},
-                      Malformado{"MissingFile", "<missing>", "RETORNO.txt"}),
+    ::testing::Values(
+        Malformado{"Empty", "",
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                   "com tamanho diferente de 90"},
+        Malformado{"Header89", Linhas({kCabecalho.substr(0, 89), kDetalhe}),
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                   "com tamanho diferente de 90"},
+        Malformado{"Header91", Linhas({kCabecalho + " ", kDetalhe}),
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é válido. Cabeçalho "
+                   "com tamanho diferente de 90"},
+        Malformado{"HeaderWordGlued", Linhas({"HEADERX" + kCabecalho.substr(7), kDetalhe}),
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não é um arquivo de "
+                   "retorno. Cabeçalho não inicia como HEADER"},
+        Malformado{"ShortDetailLine", Linhas({kCabecalho, kDetalhe, kDetalhe.substr(0, 65)}),
+                   "linha 3, campo LATITUDE: a linha termina antes do campo"},
+        Malformado{"OrderNotANumber", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "30O1")}),
+                   "linha 2, campo SEQUENCIAL_PEDIDO: \"30O1\" não é um número"},
+        Malformado{"DistanceNotANumber", Linhas({kCabecalho, kDetalhe, Cabecalho("ABC-1234", "1", "1,5", "")}),
+                   "linha 3, campo DISTANCIA: \"1,5\" não é um número"},
+        Malformado{"NotWindows1252Text", Linhas({kCabecalho, kDetalhe}) + std::string("\x81\x00zz", 4),
+                   "linha 3: o arquivo não é um texto Windows-1252"},
+        Malformado{"MissingFile", "<missing>", "RETORNO.txt"},
+        Malformado{"HeaderOnly", Linhas({kCabecalho}),
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não traz nenhum pedido."},
+        Malformado{
+            "HeadersAndPolylineOnly",
+            Linhas({kCabecalho, LinhaPathFind({{1, "POLY"}, {17, "p"}}, 20), Cabecalho("ABC-1234", "0", "10", "")}),
+            "Não foi possível importar o arquivo!\nO arquivo selecionado não traz nenhum pedido."},
+        Malformado{"CutAfterTheHeaderWithoutLineEnd", kCabecalho,
+                   "Não foi possível importar o arquivo!\nO arquivo selecionado não traz nenhum pedido."},
+        Malformado{"NaNLatitude", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "3001", "nan")}),
+                   "linha 2, campo LATITUDE: \"nan\" não é um número"},
+        Malformado{"InfiniteLongitude", Linhas({kCabecalho, Detalhe("ABC-1234", "1", "101", "3001", "-16.1", "-inf")}),
+                   "linha 2, campo LONGITUDE: \"-inf\" não é um número"},
+        Malformado{"InfiniteDistance", Linhas({Cabecalho("ABC-1234", "1", "inf", ""), kDetalhe}),
+                   "linha 1, campo DISTANCIA: \"inf\" não é um número"},
+        Malformado{"TrimmedLineWithoutCoordinatesWhileTheyAreUpdated",
+                   Linhas({kCabecalho, std::string(text::TrimRight(Detalhe("ABC-1234", "1", "101", "3001", "", "")))}),
+                   "linha 2, campo LATITUDE: a linha termina antes do campo"},
+        Malformado{"OrderNumberCutAway", Linhas({kCabecalho, kDetalhe.substr(0, 40)}),
+                   "linha 2, campo SEQUENCIAL_PEDIDO: a linha termina antes do campo"},
+        Malformado{"Utf8Accents", Linhas({kCabecalho, LinhaPathFind({{1, "POLY"}, {17, "São João"}}, 30), kDetalhe}),
+                   "linha 2: o arquivo não está em Windows-1252"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_P(ArquivoMalformado, IsRefusedNamingTheLineAndKeepsNothing)
@@ -298,7 +372,8 @@ TEST_P(DespesaRecusada, RefusesTheRunInsteadOfFailingIt)
     if (*GetParam().preparo) lib.host.Exec(GetParam().preparo);
     const std::string antes = Estado();
     user.ExpectBox(roteirizacao::kPedidosNaoImportados, ui::mrOk);
-    EXPECT_EQ(Importa({Cabecalho(GetParam().placa, "0", "10", "5.5")}), 0);
+    EXPECT_EQ(Importa({Cabecalho(GetParam().placa, "1", "10", "5.5"), Detalhe(GetParam().placa, "1", "101", "3001")}),
+              0);
     const auto recusas = Recusas();
     ASSERT_FALSE(recusas.empty());
     EXPECT_EQ(recusas.back(), std::string("0 ") + GetParam().placa + " " + GetParam().recusa);

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LinhaRuim{"DateNotYearMonthDay", "ABC1234;1;1;14/12/2026;3001;1\r\n", "linha 1, campo DATA"},
                       LinhaRuim{"RouteKeyNotANumber", "ABC1234;1;1;2026-12-14;3001;R1\r\n", "linha 1, campo ROTA"},
                       LinhaRuim{"NotWindows1252Text", "ABC1234;1;1;2026-12-14;3001;1\r\n\x81\r\n",
-                                "linha 2: o arquivo não é um texto Windows-1252"}),
+                                "linha 2: o arquivo não é um texto Windows-1252"},
+                      LinhaRuim{"Utf8Accents", "ABC1234;1;1;2026-12-14;3001;1\r\nS\xC3\xA3o;1;1;2026-12-14;3002;1\r\n",
+                                "linha 2: o arquivo não está em Windows-1252"},
+                      LinhaRuim{"InfiniteDistance", "ABC1234;inf;1;2026-12-14;3001;1\r\n", "linha 1, campo DISTANCIA"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_P(LinhaRoadnetRuim, IsRefusedNamingItsLineAndFieldAndKeepsNothing)
@@ -91,6 +94,16 @@ TEST_F(ImportacaoRoadnet, AFileThatCannotBeReadEscapesToTheCallerAndChangesNothi
 {
     const std::string antes = Estado();
     EXPECT_THROW(form->processaRetorno((lib.dir / "nao-existe.txt").string(), 1), std::exception);
+    EXPECT_EQ(Estado(), antes);
+}
+
+TEST_F(ImportacaoRoadnet, AFileWithoutAnyOrderIsNoReturn)
+{
+    const std::string antes = Estado();
+    user.ExpectBox("Não foi possível importar o arquivo!\nO arquivo selecionado não traz nenhum pedido.", ui::mrOk);
+    EXPECT_EQ(Importa(""), -1);
+    user.Verify();
+    EXPECT_THROW(form->processaRetorno("/dev/zero", 1), std::runtime_error);
     EXPECT_EQ(Estado(), antes);
 }
 

@@ -1,0 +1,190 @@
+#include "monitoramento/Chamada.h"
+
+#include <stdexcept>
+
+#include "monitoramento/LogIntegracao.h"
+#include "monitoramento/SqlMonitoramento.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/app/Abort.h"
+#include "platform/net/NetError.h"
+#include "platform/net/Url.h"
+#include "platform/text/NumberFormat.h"
+
+namespace vorda::monitoramento {
+
+namespace {
+
+std::string Texto(const db::DataSet& dados, const char* nome)
+{
+    const db::Field& f = dados.FieldByName(nome);
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
+}  // namespace
+
+void GravaId(const ColunaDeId& destino, const db::Variant& id, const db::Variant& chave)
+{
+    const std::string comando = "UPDATE " + std::string(destino.tabela) + " SET " + std::string(destino.coluna) +
+                                " = :ID WHERE " + std::string(destino.chave) + " = :CHAVE";
+    sql::Executa(comando, {{"ID", id}, {"CHAVE", chave}});
+}
+
+namespace pecas {
+
+std::string Campo(const Consulta& consulta, Janela& j, const char* nome)
+{
+    return Texto(*(j.*consulta), nome);
+}
+
+Chamada::Texto Fixo(std::string texto)
+{
+    return [texto](Janela&, const std::string&) { return texto; };
+}
+
+Chamada::Texto DaResposta(const char* membro)
+{
+    return [membro](Janela&, const std::string& resposta) { return getCamposJsonString(resposta, membro); };
+}
+
+Chamada::Texto Numero(double Janela::*campo)
+{
+    return [campo](Janela& j, const std::string&) { return text::FloatToStr(j.*campo); };
+}
+
+Chamada::Texto DoCampo(Consulta consulta, const char* nome)
+{
+    return [consulta, nome](Janela& j, const std::string&) { return Campo(consulta, j, nome); };
+}
+
+Chamada::Valor Membro(Consulta consulta, const char* nome)
+{
+    return [consulta, nome](Janela& j) { return net::Json(Campo(consulta, j, nome)); };
+}
+
+Chamada::Valor MembroComPonto(Consulta consulta, const char* nome)
+{
+    return [consulta, nome](Janela& j) { return net::Json(ComPonto(Campo(consulta, j, nome))); };
+}
+
+Chamada::Valor Logico(bool valor)
+{
+    return [valor](Janela&) { return net::Json(valor); };
+}
+
+Chamada::Valor Vazio()
+{
+    return [](Janela&) { return net::Json(""); };
+}
+
+Chave ChaveNumero(double Janela::*campo)
+{
+    return [campo](Janela& j) { return db::Variant::Double(j.*campo); };
+}
+
+Chave ChaveCampo(Consulta consulta, const char* nome)
+{
+    return [consulta, nome](Janela& j) { return (j.*consulta)->FieldByName(nome).Value(); };
+}
+
+Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave)
+{
+    return [membro, destino, chave = std::move(chave)](Janela& j, const std::string& resposta) {
+        GravaId(destino, db::Variant::String(getCamposJsonString(resposta, membro)), chave(j));
+    };
+}
+
+}  // namespace pecas
+
+std::string ComPonto(std::string texto)
+{
+    if (const auto virgula = texto.find(','); virgula != std::string::npos) texto[virgula] = '.';
+    return texto;
+}
+
+// ---- The resource-call frame
+
+TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::Executa(net::Method metodo,
+                                                                                       const std::string& endereco,
+                                                                                       const std::string& corpo)
+{
+    restClient.Reset();
+    restClient.SetTimeout(tempoLimite);
+    restClient.SetBaseUrl(endereco);
+    net::RestRequest pedido(metodo);
+    pedido.SetBody(corpo, "application/json");
+    const net::RestResponse r = restClient.Execute(pedido);
+    return {r.status, r.content};
+}
+
+bool TF_IntegracaoMonitoramentoViagens::Sucesso(const Resposta& resposta) const
+{
+    return resposta.status == 200 && getCamposJsonString(resposta.texto, "success") == "true";
+}
+
+namespace {
+
+// A reply that is not a success, carried to the frame's failure path.
+struct NaoSucesso : std::runtime_error {
+    NaoSucesso() : std::runtime_error("reply is not a success") {}
+};
+
+}  // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AIdAPI,
+                                                   const std::string& ARecurso)
+{
+    if (chamada.consulta && vErro) return true;
+    if (!chamada.progressoAposVerificacao) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
+    ReabreParametrosIntegracao(AIdAPI, ARecurso);
+    if (FalhaDeRegistro(chamada.relatorio, AIdAPI, ARecurso)) {
+        if (!chamada.consulta) app::Abort();
+        vErro = true;
+        return false;
+    }
+    if (chamada.progressoAposVerificacao) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
+
+    // The address is the registry's; every value placed into it is percent-encoded.
+    net::UrlBuilder endereco(Texto(*Q_ParametrosIntegracao, "recurso") +
+                             (chamada.sufixo ? net::PercentEncode(chamada.sufixo(*this, {})) : std::string()));
+    for (const auto& [marcador, valor] : chamada.marcadores) endereco.Replace(marcador, valor(*this, {}));
+    net::Json corpo = net::Json::object();
+    for (const auto& [nome, valor] : chamada.corpo) corpo[nome] = valor(*this);
+    const std::string envio = corpo.dump();
+
+    Resposta resposta;
+    try {
+        resposta = Executa(chamada.metodo, endereco.Str(), envio);
+        if (!Sucesso(resposta)) {
+            if (chamada.naoEncontrado) {
+                chamada.naoEncontrado(*this);
+                return true;
+            }
+            throw NaoSucesso();
+        }
+        vStatusCode = 200;
+        if (chamada.grava) chamada.grava(*this, resposta.texto);
+        if (chamada.linhaSucesso) exibirLog(chamada.linhaSucesso(*this, resposta.texto), ui::colors::Green);
+        if (chamada.antesDoLog && !chamada.antesDoLog(*this, AIdAPI)) return false;
+        GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, 200, chamada.chave(*this, resposta.texto), envio,
+                            resposta.texto, chamada.identificador(*this, resposta.texto));
+        return true;
+    } catch (const app::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
+            resposta = {http->Status(), http->Body()};
+        else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
+            resposta.texto = e.what();
+        vStatusCode = resposta.status;
+        if (chamada.falhaSegueAoChamador && !dynamic_cast<const NaoSucesso*>(&e)) throw;
+        vRecurso = chamada.relatorio;
+        vJsonEnvio = envio;
+        vIdentificador = chamada.pendente;
+        exibirLog(chamada.falha + resposta.texto + chamada.cauda, ui::colors::Red);
+        if (chamada.consulta) vErro = true;
+        if (chamada.abortaNaFalha) app::Abort();
+        return false;
+    }
+}
+
+}  // namespace vorda::monitoramento

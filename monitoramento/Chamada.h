@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Variant.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Json.h"
+#include "platform/ui/Types.h"
+
+namespace vorda::ui {
+class QueryComponent;
+}
+
+namespace vorda::monitoramento {
+
+class TF_IntegracaoMonitoramentoViagens;
+
+// A host column that keeps a provider's id of a row: its table, the column and the key column.
+// The names come from these fixed rows only; the id and the key are bound values.
+struct ColunaDeId {
+    std::string_view tabela;
+    std::string_view coluna;
+    std::string_view chave;
+};
+
+// Writes `id` into the column of the row whose key is `chave`, as a statement of its own.
+void GravaId(const ColunaDeId& destino, const db::Variant& id, const db::Variant& chave);
+
+// One provider call, as the resource-call frame runs it: the texts of its lines and log rows, its
+// address and body, and what it stores of the reply. The frame
+// (TF_IntegracaoMonitoramentoViagens::Chama) is written once; each call is a row.
+struct Chamada {
+    using Janela = TF_IntegracaoMonitoramentoViagens;
+    // A text of the call, from the window's state and the reply text (empty before the reply).
+    using Texto = std::function<std::string(Janela&, const std::string& resposta)>;
+    using Valor = std::function<net::Json(Janela&)>;
+    // Stores what a successful reply returns (given that reply text).
+    using Gravacao = std::function<void(Janela&, const std::string& resposta)>;
+
+    std::string relatorio{};  // report name of a failure (vRecurso)
+    Texto progresso{};        // black line before the call
+    net::Method metodo = net::Method::Post;
+    std::vector<std::pair<std::string, Texto>> marcadores{};  // placeholder of the address and its value
+    Texto sufixo{};                                           // value appended to the address, when any
+    std::vector<std::pair<std::string, Valor>> corpo{};       // body members, in their order
+    Gravacao grava{};
+    Texto linhaSucesso{};   // green line; none when empty
+    Texto identificador{};  // log identifier of a success
+    Texto chave{};          // log key of a success
+    int operacao = 0;
+    std::string pendente{};  // identifier of a failure
+    std::string falha{};     // red line of a failure, before the reply
+    std::string cauda = ", verifique no console de integração";
+    bool abortaNaFalha = true;
+    // A failed request (no connection, a server error) is not reported by the call: it goes on to
+    // the handler, with the reply's status in vStatusCode for the handler's log row.
+    bool falhaSegueAoChamador = false;
+    // A reply that is not a success but means "not there": its handler runs and the call returns
+    // True, nothing stored or logged.
+    std::function<void(Janela&)> naoEncontrado{};
+    // Look-ups: they run only while no failure is flagged, and a failed registration check flags
+    // one instead of aborting; the progress line comes after the checks.
+    bool consulta = false;
+    bool progressoAposVerificacao = false;
+    // Runs after the stored id and the green line; False ends the call with False, no log row.
+    std::function<bool(Janela&, double idApi)> antesDoLog{};
+};
+
+// A provider's calls by the name the window's routines use.
+class TabelaDeChamadas {
+public:
+    TabelaDeChamadas(std::initializer_list<std::pair<const std::string, Chamada>> linhas) : linhas_(linhas) {}
+    const Chamada& operator[](const std::string& nome) const { return linhas_.at(nome); }
+
+private:
+    std::map<std::string, Chamada> linhas_;
+};
+
+// The pieces the rows are written with.
+namespace pecas {
+
+using Janela = TF_IntegracaoMonitoramentoViagens;
+using Consulta = ui::QueryComponent* Janela::*;
+
+// A field of a query's current row as text (empty when null).
+std::string Campo(const Consulta& consulta, Janela& j, const char* nome);
+
+Chamada::Texto Fixo(std::string texto);
+Chamada::Texto DaResposta(const char* membro);
+Chamada::Texto Numero(double Janela::*campo);
+Chamada::Texto DoCampo(Consulta consulta, const char* nome);
+Chamada::Valor Membro(Consulta consulta, const char* nome);
+Chamada::Valor MembroComPonto(Consulta consulta, const char* nome);
+Chamada::Valor Logico(bool valor);
+Chamada::Valor Vazio();
+
+using Chave = std::function<db::Variant(Janela&)>;
+Chave ChaveNumero(double Janela::*campo);
+Chave ChaveCampo(Consulta consulta, const char* nome);
+
+// Stores the reply member in the column of the row that `chave` names.
+Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave);
+
+}  // namespace pecas
+
+// Decimal text whose first comma is turned into a point, as Ravex reads numbers.
+std::string ComPonto(std::string texto);
+
+}  // namespace vorda::monitoramento

@@ -1,0 +1,62 @@
+#pragma once
+#include <string_view>
+
+namespace vorda::monitoramento {
+
+class TabelaDeChamadas;
+
+// How a provider's requests prove who sends them.
+enum class Acesso {
+    Nenhum,
+    Basica,       // user and password on every request (the client's basic authenticator)
+    TokenBearer,  // a token asked of the login resource, reused while it is valid
+};
+
+// How a token is asked for: an OAuth2 password grant (a form) or a JSON login body.
+enum class PedidoDeToken {
+    Formulario,
+    Json,
+};
+
+enum class Transporte {
+    Rest,  // net::RestClient
+    Soap,  // soap::HttpRio
+};
+
+// What of the load the window opens with its header.
+enum class DadosDaCarga {
+    Cabecalho,                  // the load header only
+    CabecalhoMotorista,         // the header, its driver labels bound to the driver's code
+    CabecalhoTripulacaoViagem,  // the header, the crew and the trip header
+};
+
+// A monitoring provider, found once from the company's monitoring layout letter: everything the
+// window does differently by provider is read from here, never from the letter.
+struct Provedor {
+    std::string_view letra{};      // layout_integracao of the company's parameters
+    std::string_view nome{};       // suffix of the window's caption
+    std::string_view colunaApi{};  // the parameters' column naming the provider's API
+    Transporte transporte = Transporte::Rest;
+    Acesso acesso = Acesso::Nenhum;
+    PedidoDeToken pedidoDeToken = PedidoDeToken::Json;
+    std::string_view membroDoToken{};  // the sign-in reply's member holding the token
+    DadosDaCarga dadosDaCarga = DadosDaCarga::Cabecalho;
+    // The order dispatch's and the invoiced trip's queries belong to the route-planning provider.
+    bool consultasDePedido = false;
+    // The load's orders must carry route ids and points of interest before an action.
+    bool exigeRotaDosPedidos = false;
+    // The log row keeps the operation's own message (vMsgRetorno) instead of the reply text.
+    bool mensagemPropriaNoLog = false;
+    // The provider's calls, by the name the window's routines use.
+    const TabelaDeChamadas& (*chamadas)() = nullptr;
+};
+
+const Provedor& PathFind();
+const Provedor& Trafegus();
+const Provedor& Ravex();
+const Provedor& ApisulLog();
+
+// The provider of a layout letter; nothing for a letter that names none.
+const Provedor* ProvedorDoLayout(std::string_view letra);
+
+}  // namespace vorda::monitoramento

@@ -1,0 +1,402 @@
+// The Ravex provider: a route-planning and monitoring REST API signed in with a bearer token from
+// an OAuth2 password grant, and the rows of its calls.
+#include "monitoramento/Chamada.h"
+#include "monitoramento/LogIntegracao.h"
+#include "monitoramento/Provedor.h"
+#include "monitoramento/SqlMonitoramento.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/app/Abort.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
+
+namespace vorda::monitoramento {
+
+namespace {
+
+using Janela = TF_IntegracaoMonitoramentoViagens;
+using namespace pecas;
+
+// Where the Ravex ids of the host's rows are kept.
+constexpr ColunaDeId kIdTipoCliente{"VORDA_FIN.TIPO_CLIENTE", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_TIPO_CLIENTE"};
+constexpr ColunaDeId kIdUfCliente{"VORDA_FIN.CLIENTE", "ID_UF_RAVEX", "CODIGO_CLIENTE"};
+constexpr ColunaDeId kIdUfLocalEntrega{"VORDA_FIN.LOCAL_ENTREGA", "ID_UF_RAVEX", "SEQUENCIAL_LOCAL_ENTREGA"};
+constexpr ColunaDeId kIdCidadeCliente{"VORDA_FIN.CLIENTE", "ID_CIDADE_RAVEX", "CODIGO_CLIENTE"};
+constexpr ColunaDeId kIdCidadeLocalEntrega{"VORDA_FIN.LOCAL_ENTREGA", "ID_CIDADE_RAVEX", "SEQUENCIAL_LOCAL_ENTREGA"};
+constexpr ColunaDeId kIdCliente{"VORDA_FIN.CLIENTE", "ID_INTEGRACAO_RAVEX", "CODIGO_CLIENTE"};
+constexpr ColunaDeId kIdProduto{"VORDA_VEN.PRODUTO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_PRODUTO"};
+constexpr ColunaDeId kIdPedido{"VORDA_VEN.PEDIDO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_PEDIDO"};
+constexpr ColunaDeId kIdItemPedido{"VORDA_VEN.ITEM_PEDIDO", "ID_INTEGRACAO_RAVEX", "SEQUENCIAL_ITEM_PEDIDO"};
+constexpr ColunaDeId kIdTipoFrota{"VORDA_FRO.TIPO_FROTA", "ID_INTEGRACAO_RAVEX", "CODIGO_TIPO"};
+constexpr ColunaDeId kIdProprietario{"VORDA_FRO.PROPRIETARIO", "ID_INTEGRACAO_RAVEX", "CODIGO_PROPRIETARIO"};
+constexpr ColunaDeId kIdEquipamento{"VORDA_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO"};
+
+// The state and city are looked up for the delivery place when it has a state, otherwise for the
+// client, and their ids are stored on the same row that the order's query reads them back from.
+Chamada::Gravacao GravaLugar(ColunaDeId cliente, ColunaDeId local)
+{
+    return [cliente, local](Janela& j, const std::string& resposta) {
+        const bool noLocal = Campo(&Janela::Q_Pedido, j, "identificaUF") == "localEntrega";
+        GravaId(noLocal ? local : cliente, db::Variant::String(getCamposJsonString(resposta, "id")),
+                j.Q_Pedido->FieldByName(noLocal ? "sequencial_local_entrega" : "codigo_cliente").Value());
+    };
+}
+
+std::vector<std::pair<std::string, Chamada::Valor>> PontoDeReferencia(bool comCidade)
+{
+    using J = Janela;
+    std::vector<std::pair<std::string, Chamada::Valor>> membros = {
+        {"codigo", Membro(&J::Q_Pedido, "CODIGO_CLIENTE")},
+        {"tipoPessoa", [](J&) { return net::Json("F"); }},
+        {"cnPjCpf", Membro(&J::Q_Pedido, "CGC")},
+        {"numeroIdentificacao", Membro(&J::Q_Pedido, "INSCRICAO_ESTADUAL")},
+        {"nome", Membro(&J::Q_Pedido, "RAZAO_SOCIAL")},
+        {"telefone", Membro(&J::Q_Pedido, "TELEFONE")},
+        {"email", Membro(&J::Q_Pedido, "E_MAIL")},
+        {"contato", Membro(&J::Q_Pedido, "E_MAIL")},
+        {"endereco", Membro(&J::Q_Pedido, "ENDERECO")},
+        {"complemento", Vazio()},
+        {"bairro", Membro(&J::Q_Pedido, "BAIRRO")},
+        {"cep", Membro(&J::Q_Pedido, "CEP")},
+        {"latitude", Membro(&J::Q_Pedido, "latitude")},
+        {"longitude", Membro(&J::Q_Pedido, "longitude")},
+        {"grupoReferenciaId", Membro(&J::Q_Pedido, "grupoReferenciaId")},
+    };
+    if (comCidade) membros.emplace_back("cidadeId", Membro(&J::Q_Pedido, "id_cidade_Ravex"));
+    return membros;
+}
+
+// The first row of the order's weights, with its decimals after a point.
+net::Json PesoDoPedido(Janela& j)
+{
+    sql::Reabre(*j.Q_Peso, {{"codigo_empresa", db::Variant::Integer(j.vCodigoEmpresa)},
+                            {"sequencial_pedido", db::Variant::Double(j.vSequencialPedido)}});
+    const double peso = j.Q_Peso->IsEmpty() ? 0 : j.Q_Peso->FieldByName("peso_bruto").AsFloat();
+    return net::Json(ComPonto(text::FormatFloat("0.00", peso)));
+}
+
+net::Json DataDoPedido(Janela& j, const char* campo)
+{
+    const db::Field& f = j.Q_Pedido->FieldByName(campo);
+    return net::Json(f.IsNull() ? std::string() : DataIso(f.AsFloat()));
+}
+
+// The vehicle key of the cancellation rows: the vehicle dispatched in the same window, if any.
+std::string ChaveDoVeiculo(Janela& j, const std::string&)
+{
+    return j.Q_Veiculo->Active() && !j.Q_Veiculo->IsEmpty() ? Campo(&Janela::Q_Veiculo, j, "CODIGO_EQUIPAMENTO")
+                                                            : std::string();
+}
+
+std::string RotaEmTrabalho(Janela& j, const std::string&)
+{
+    return j.vIdRota;
+}
+
+const TabelaDeChamadas& Chamadas()
+{
+    using J = Janela;
+    static const TabelaDeChamadas chamadas = {
+        {"enviarGrupoReferencia",
+         {.relatorio = "enviarGrupoReferencia",
+          .progresso = Fixo("Enviando Tipo de Cliente..."),
+          .corpo = {{"nome", Membro(&J::Q_ValidaClienteRavex, "descricao_tipo_cliente")}},
+          .grava = Grava("data", kIdTipoCliente, ChaveNumero(&J::vSequencialTipoCliente)),
+          .linhaSucesso = Fixo("Tipo de Cliente enviado com sucesso..."),
+          .identificador = Fixo("Confirmação de Envio do Grupo de Referência Concluído"),
+          .chave = DoCampo(&J::Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex"),
+          .pendente = "Envio de Grupo de Referência Pendente",
+          .falha = "Atenção! Falha no Envio do Grupo de Referência - ",
+          .naoEncontrado = [](J&) {}}},
+        {"ObterEstado",
+         {.relatorio = "ObterEstado",
+          .progresso = Fixo("Buscando Estado..."),
+          .metodo = net::Method::Get,
+          .marcadores = {{":sigla", DoCampo(&J::Q_Pedido, "UF")}, {":pais", Fixo("Brasil")}},
+          .grava = GravaLugar(kIdUfCliente, kIdUfLocalEntrega),
+          .linhaSucesso = Fixo("Estado encontrado com sucesso..."),
+          .identificador = Fixo("ObterEstado"),
+          .chave = DoCampo(&J::Q_Pedido, "sequencial_pedido"),
+          .pendente = "Localiza ObterEstado Pendente",
+          .falha = "Atenção! Falha no ObterEstado - ",
+          .abortaNaFalha = false,
+          .naoEncontrado = [](J& j) { j.exibirLog("Estado não encontrada", ui::colors::Highlight); },
+          .consulta = true}},
+        {"ObterCidade",
+         {.relatorio = "obterCidade",
+          .progresso = Fixo("Buscando Cidade..."),
+          .metodo = net::Method::Get,
+          .marcadores = {{":estadoId", DoCampo(&J::Q_Pedido, "id_uf_ravex")}, {":nome", DoCampo(&J::Q_Pedido, "cidade")}},
+          .grava = GravaLugar(kIdCidadeCliente, kIdCidadeLocalEntrega),
+          .linhaSucesso = Fixo("Cidade encontrado com sucesso..."),
+          .identificador = Fixo("ObterCidade"),
+          .chave = DoCampo(&J::Q_Pedido, "sequencial_pedido"),
+          .pendente = "Localiza ObterCidade Pendente",
+          .falha = "Atenção! Falha no ObterCidade - ",
+          .abortaNaFalha = false,
+          .falhaSegueAoChamador = true,
+          .naoEncontrado = [](J& j) { j.exibirLog("Cidade não encontrada", ui::colors::Highlight); },
+          .consulta = true,
+          .progressoAposVerificacao = true}},
+        {"enviarPontoReferencia",
+         {.relatorio = "enviarPontoReferencia",
+          .progresso = Fixo("Enviando Ponto de Referencia..."),
+          .corpo = PontoDeReferencia(true),
+          .grava = Grava("data", kIdCliente, ChaveNumero(&J::vCodigoCliente)),
+          .linhaSucesso = Fixo("Ponto de Referência enviado com sucesso..."),
+          .identificador = Fixo("Envio de Ponto de Referência Concluído"),
+          .chave = DaResposta("data"),
+          .pendente = "Envio de Ponto de Referência Pendente",
+          .falha = "Atenção! Falha no Envio do Ponto de Referência - "}},
+        {"alterarPontoReferencia",
+         {.relatorio = "AlterarPontoReferencia",
+          .progresso = Fixo("Alterando Ponto de Referência..."),
+          .metodo = net::Method::Put,
+          .sufixo = DoCampo(&J::Q_Pedido, "pontoReferenciaId"),
+          .corpo = PontoDeReferencia(false),
+          .grava = Grava("id", kIdCliente, ChaveNumero(&J::vCodigoCliente)),
+          .linhaSucesso = Fixo("Ponto de Referência alterado com sucesso..."),
+          .identificador = Fixo("Update de Ponto de Referência Concluído"),
+          .chave = DaResposta("id"),
+          .operacao = 1,
+          .pendente = "AlterarPontoReferencia",
+          .falha = "Atenção! Falha na Alteração do Ponto de Referência - "}},
+        {"enviarProdutos",
+         {.relatorio = "enviarProdutos",
+          .progresso = [](J& j, const std::string&) { return "Enviando Produto: " + text::FloatToStr(j.vSequencialProduto); },
+          .corpo = {{"codigo", Membro(&J::Q_ItemPedido, "codigo_produto")},
+                    {"descricao", Membro(&J::Q_ItemPedido, "descricao")},
+                    {"unidade", Membro(&J::Q_ItemPedido, "unidade_medida_indea")},
+                    {"pesoLiquido", Membro(&J::Q_ItemPedido, "peso_liquido")},
+                    {"pesoBruto", Membro(&J::Q_ItemPedido, "peso_bruto")}},
+          .grava = Grava("data", kIdProduto, ChaveNumero(&J::vSequencialProduto)),
+          .linhaSucesso =
+              [](J& j, const std::string&) {
+                  return "Produto: " + text::FloatToStr(j.vSequencialProduto) + " enviado com sucesso!";
+              },
+          .identificador = Fixo("Envio de Produto Concluído"),
+          .chave = Numero(&J::vSequencialProduto),
+          .pendente = "Envio de Produto Pendente",
+          .falha = "Atenção! Falha no Envio do Produto - ",
+          .abortaNaFalha = false}},
+        {"enviarPedido",
+         {.relatorio = "enviarPedido",
+          .progresso = Fixo("Enviando Pedido"),
+          .corpo = {{"numero", Membro(&J::Q_Pedido, "SEQUENCIAL_PEDIDO")},
+                    {"estimativaEntrega", [](J& j) { return DataDoPedido(j, "DATA_ENTREGA"); }},
+                    {"dataPedido", [](J& j) { return DataDoPedido(j, "DATA_EMISSAO"); }},
+                    {"pesoBruto", PesoDoPedido},
+                    {"pesoLiquido", PesoDoPedido},
+                    {"valorPedido", MembroComPonto(&J::Q_Pedido, "valor")},
+                    {"observacoes", Membro(&J::Q_Pedido, "OBSERVACAO")},
+                    {"unidadeId", Membro(&J::Q_Parametros, "id_empresa_ravex")},
+                    {"pontoReferenciaId", Membro(&J::Q_Pedido, "pontoReferenciaId")}},
+          .grava = Grava("data", kIdPedido, ChaveNumero(&J::vSequencialPedido)),
+          .identificador = Fixo("Confirmação de Envio do Pedido Concluído"),
+          .chave = DaResposta("data"),
+          .pendente = "Envio de Pedido Pendente",
+          .falha = "Atenção! Falha no Envio do Pedido - ",
+          .cauda = ", verique no console de integração",
+          .abortaNaFalha = false}},
+        {"enviarItensPedido",
+         {.relatorio = "enviarItensPedido",
+          .progresso = [](J& j, const std::string&) { return "Enviando Item: " + text::FloatToStr(j.vSequencialItemPedido); },
+          .marcadores = {{":id_pedido", DoCampo(&J::Q_ItemPedido, "ped_integracao_ravex")}},
+          .corpo = {{"quantidade", Membro(&J::Q_ItemPedido, "quantidade")},
+                    {"valorUnitario", MembroComPonto(&J::Q_ItemPedido, "valor_unitario")},
+                    {"produtoId", Membro(&J::Q_ItemPedido, "prod_integracao_ravex")}},
+          .grava = Grava("data", kIdItemPedido, ChaveNumero(&J::vSequencialItemPedido)),
+          .linhaSucesso =
+              [](J& j, const std::string&) {
+                  return "Itens do Pedido: " + text::FloatToStr(j.vSequencialItemPedido) + " enviado com sucesso...";
+              },
+          .identificador = Fixo("Confirmação de Envio de Itens do Pedido Concluído"),
+          .chave = Numero(&J::vSequencialItemPedido),
+          .pendente = "Envio de Itens do Pedido Pendente",
+          .falha = "Atenção! Falha no Envio de Itens do Pedido - ",
+          .abortaNaFalha = false}},
+        {"enviarTipoVeiculo",
+         {.relatorio = "enviarTipoVeiculo",
+          .progresso = Fixo("Enviando Tipo Veículo..."),
+          .corpo = {{"nome", Membro(&J::Q_TipoVeiculo, "nome")},
+                    {"peso", Membro(&J::Q_TipoVeiculo, "peso")},
+                    {"cubagem", Membro(&J::Q_TipoVeiculo, "cubagem")},
+                    {"tara", Membro(&J::Q_TipoVeiculo, "tara")},
+                    {"descricao", Vazio()},
+                    {"ehCavalo", Logico(false)}},
+          .grava = Grava("data", kIdTipoFrota, ChaveCampo(&J::Q_TipoVeiculo, "codigo_tipo")),
+          .linhaSucesso = Fixo("Tipo Veículo enviado com sucesso..."),
+          .identificador = Fixo("Envio de Tipo Veículo Concluído"),
+          .chave = DoCampo(&J::Q_TipoVeiculo, "codigo_tipo"),
+          .pendente = "Envio de Tipo Veículo Pendente",
+          .falha = "Atenção! Falha no Envio do Tipo Veículo - "}},
+        {"localizarTransportadora",
+         {.relatorio = "localizarTransportadora",
+          .progresso = Fixo("Localizando Transportadora..."),
+          .metodo = net::Method::Get,
+          .sufixo = DoCampo(&J::Q_TipoVeiculo, "CNPJ_CPF"),
+          .grava =
+              [](J& j, const std::string& resposta) {
+                  j.vExisteTransportadora = true;
+                  Grava("id", kIdProprietario, ChaveCampo(&J::Q_Veiculo, "codigo_proprietario"))(j, resposta);
+              },
+          .linhaSucesso = Fixo("Atualização Transportadora enviado com sucesso..."),
+          .identificador = DaResposta("id"),
+          .chave = DoCampo(&J::Q_Veiculo, "codigo_proprietario"),
+          .pendente = "Consulta de Transportadora Pendente",
+          .falha = "Atenção! Falha na Consulta da Transportadora - ",
+          .naoEncontrado = [](J& j) { j.vExisteTransportadora = false; }}},
+        {"enviarVeiculoRavex",
+         {.relatorio = "enviarVeiculo",
+          .progresso = Fixo("Enviando Veículo"),
+          .corpo = {{"transportadoraId", Membro(&J::Q_Veiculo, "transportadorid")},
+                    {"tipoVeiculoId", Membro(&J::Q_Veiculo, "tipoVeiculoId")},
+                    {"frota", Membro(&J::Q_Veiculo, "frota")},
+                    {"placa", Membro(&J::Q_Veiculo, "placa")},
+                    {"peso", MembroComPonto(&J::Q_Veiculo, "peso")},
+                    {"cubagem", Membro(&J::Q_Veiculo, "cubagem")},
+                    {"tara", MembroComPonto(&J::Q_Veiculo, "tara")},
+                    {"eixos", Membro(&J::Q_Veiculo, "tipo_rodado")},
+                    {"spot", Logico(false)},
+                    {"estrangeiro", Logico(false)}},
+          .grava = Grava("data", kIdEquipamento, ChaveCampo(&J::Q_Veiculo, "CODIGO_EQUIPAMENTO")),
+          .linhaSucesso = Fixo("Veículo enviado com sucesso..."),
+          .identificador = DaResposta("data"),
+          .chave = DoCampo(&J::Q_Veiculo, "CODIGO_EQUIPAMENTO"),
+          .pendente = "Envio de Veículo Pendente",
+          .falha = "Atenção! Falha no Envio do Veículo - "}},
+        {"alterarVeiculoRavex",
+         {.relatorio = "alterarVeiculo",
+          .progresso = Fixo("Enviando Atualização Veículo..."),
+          .metodo = net::Method::Put,
+          .sufixo = DoCampo(&J::Q_Veiculo, "id_integracao_ravex"),
+          .corpo = {{"tipoVeiculoId", Membro(&J::Q_Veiculo, "transportadorid")},
+                    {"frota", Membro(&J::Q_Veiculo, "frota")},
+                    {"peso", Membro(&J::Q_Veiculo, "peso")},
+                    {"cubagem", Membro(&J::Q_Veiculo, "cubagem")},
+                    {"tara", Membro(&J::Q_Veiculo, "tara")},
+                    {"spot", Logico(false)}},
+          .grava = Grava("data", kIdEquipamento, ChaveCampo(&J::Q_Veiculo, "CODIGO_EQUIPAMENTO")),
+          .linhaSucesso = Fixo("Veículo enviado com sucesso..."),
+          .identificador = DaResposta("data"),
+          .chave = DoCampo(&J::Q_Veiculo, "CODIGO_EQUIPAMENTO"),
+          .pendente = "Atualização de Veículo Pendente",
+          .falha = "Atenção! Falha na Atualização do Veículo - "}},
+        {"cancelarPedido",
+         {.relatorio = "cancelarPedido",
+          .progresso = Fixo("Cancelando Pedidos..."),
+          .metodo = net::Method::Put,
+          .marcadores = {{":roteiro_integracao_ravex", RotaEmTrabalho}},
+          .linhaSucesso = Fixo("Roteirização Cancelada com sucesso..."),
+          .identificador = DaResposta("data"),
+          .chave = ChaveDoVeiculo,
+          .pendente = "Cancelamento da Roteirização Pendente",
+          .falha = "Atenção! Falha no Cancelamento da Roteirização - "}},
+        {"cancelarRota",
+         {.relatorio = "cancelarRota",
+          .progresso = Fixo("Cancelando Rota..."),
+          .metodo = net::Method::Put,
+          .marcadores = {{":roteiro_integracao_ravex", RotaEmTrabalho}},
+          .identificador = DaResposta("data"),
+          .chave = ChaveDoVeiculo,
+          .pendente = "Cancelamento da Roteirização Pendente",
+          .falha = "Atenção! Falha no Cancelamento da Roteirização - ",
+          .antesDoLog = [](J& j, double idApi) { return j.cancelarPedido(idApi, "cancelarPedido"); }}},
+    };
+    return chamadas;
+}
+
+}  // namespace
+
+const Provedor& Ravex()
+{
+    static const Provedor ravex{.letra = "X",
+                                .nome = "Ravex",
+                                .colunaApi = "ID_API_RAVEX",
+                                .acesso = Acesso::TokenBearer,
+                                .pedidoDeToken = PedidoDeToken::Formulario,
+                                .membroDoToken = "access_token",
+                                .consultasDePedido = true,
+                                .chamadas = Chamadas};
+    return ravex;
+}
+
+// ---- The calls
+
+bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarGrupoReferencia"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["ObterEstado"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["ObterCidade"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const std::string& ARecurso)
+{
+    if (text::Trim(pecas::Campo(&Janela::Q_Pedido, *this, "id_cidade_Ravex")).empty()) {
+        exibirLog(
+            "cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma "
+            "Ravex e envie novamente.",
+            ui::colors::Red);
+        app::Abort();
+    }
+    return Chama(Chamadas()["enviarPontoReferencia"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["alterarPontoReferencia"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarProdutos"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarPedido"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarItensPedido"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarTipoVeiculo"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["localizarTransportadora"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["enviarVeiculoRavex"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["alterarVeiculoRavex"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["cancelarRota"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std::string& ARecurso)
+{
+    return Chama(Chamadas()["cancelarPedido"], AIdAPI, ARecurso);
+}
+
+}  // namespace vorda::monitoramento

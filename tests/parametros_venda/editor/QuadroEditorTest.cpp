@@ -1,0 +1,573 @@
+// The parameter editor's own rules, driven by the scripted user through the record editor over
+// the company list in this process and a host database: what a new row gets, the unified chart
+// of accounts, the save button's checks before the row's rules and the enabling routines.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame_parametros/BibliotecaXE.h"
+#include "frame_parametros/C_PesquisaGlobalXE.h"
+#include "parametros_venda/U_ParametrosVenda.h"
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScriptedUser.h"
+#include "platform/ui/VerticalGrid.h"
+
+using namespace vorda;
+using namespace vorda::parametros_venda;
+
+namespace {
+
+// Company 2 is a branch of company 1; the accounts: 31001 a leaf of company 1 with cost
+// centres, 31002 its synthetic parent, 31003 a leaf of the branch with cost centres, 31004 a
+// leaf without them.
+constexpr const char* kDados = R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
+INSERT INTO "VORDA_FIS.FILIAL" (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1);
+INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL_PAI) VALUES
+  (51, 31001, 'Contribuições', 1, 1, 1, 1, 52), (52, 31002, 'Tributos', 1, 1, 1, 1, NULL),
+  (53, 31003, 'Contribuições filial', 2, 1, 1, 1, NULL), (54, 31004, 'Sem centro', 1, 1, 1, 0, NULL),
+  (41, 21001, 'ICMS a recolher', 1, 1, 1, 1, NULL);
+INSERT INTO "VORDA_GER.OBJETO_CUSTO" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (41, 'Comercial', 1);
+INSERT INTO "VORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO" (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (41, 41);
+INSERT INTO "VORDA_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, ID_CONTA_CONTABIL) VALUES
+  (41, 'ICMS', 1, 1, 41), (43, 'Encerrado', 0, 1, 41);
+INSERT INTO "VORDA.CONFIG_VORDA" (PLANO_CONTAS_UNIFICADO) VALUES (0);
+)";
+
+constexpr const char* kEtiquetaSemLayout =
+    "O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa "
+    "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da etiqueta. "
+    "Por favor verifique!";
+
+class QuadroEditor : public ::testing::Test {
+protected:
+    QuadroEditor()
+    {
+        lib.host.Exec(kDados);
+        lib.Conecta("1");
+        lib.app.CreateForm(frame_parametros::F_PesquisaGlobalXE);
+        lib.app.CreateForm(F_ParametrosVenda);
+        F_ParametrosVenda->Show();
+        user.SetBoxRule([](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
+            if (caixa.text == "Dados alterados. Deseja gravar o registro?") return ui::mrNo;
+            return std::nullopt;
+        });
+    }
+    ~QuadroEditor() override
+    {
+        ui::FreeAndNil(editor);
+        lib.app.FreeInOrder(F_ParametrosVenda, frame_parametros::F_PesquisaGlobalXE);
+    }
+
+    db::Query& Linha() { return *F_ParametrosVenda->MainTable; }
+    // The company row as the case wants it, read again by the list.
+    void Prepara(const std::string& atribuicoes)
+    {
+        if (!atribuicoes.empty())
+            lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET " + atribuicoes + " WHERE CODIGO_EMPRESA = 1");
+        Linha().Close();
+        Linha().Open();
+        ASSERT_TRUE(Linha().Locate("CODIGO_EMPRESA", db::Variant::Integer(1)));
+    }
+    TF_ParametrosVendaDetalhe& NovoEditor()
+    {
+        ui::FreeAndNil(editor);
+        editor = ui::Create<TF_ParametrosVendaDetalhe>(F_ParametrosVenda, &F_ParametrosVendaDetalhe);
+        return *editor;
+    }
+    void Altera() { NovoEditor().AlteraRegistro(Linha()); }
+    void Novo() { NovoEditor().NovoRegistro(Linha()); }
+    std::string NaBase(const std::string& sql) const { return lib.host.Text(sql); }
+
+    test::BibliotecaXE lib;
+    ui::ScriptedUser user;
+    ui::ScopedUser escopo{user};
+    TF_ParametrosVendaDetalhe* editor = nullptr;
+};
+
+std::string Pagina(ui::Form& f, const char* controle)
+{
+    ui::TabSheet* ativa = f.Find<ui::PageControl>(controle).ActivePage();
+    return ativa ? ativa->Name() : std::string();
+}
+
+TEST_F(QuadroEditor, ANewRowGetsTheFundeinfraValuesAlsoThroughNovo)
+{
+    const auto confere = [](const char* porque) {
+        return [porque](ui::Form& f) {
+            SCOPED_TRACE(porque);
+            db::DataSet& linha = *F_ParametrosVenda->MainTable;
+            EXPECT_EQ(linha.State(), db::DataSetState::Insert);
+            EXPECT_EQ(linha.FieldByName("PREFIXO_DOCUMENTO_FUNDEINFRA").AsString(), "FUNDEINFRA / ");
+            EXPECT_EQ(linha.FieldByName("DIAS_VENCIMENTO_FUNDEINFRA").AsInteger(), 20);
+            EXPECT_EQ(linha.FieldByName("VENCIMENTO_PROX_MES_FUNDEINFRA").AsInteger(), 1);
+            EXPECT_EQ(linha.FieldByName("RECOLHIMENTO_FUNDEINFRA").AsString(), "A");
+            EXPECT_EQ(Pagina(f, "PageControl1"), "TabSheet2");
+            EXPECT_EQ(Pagina(f, "pgCreditoCobranca"), "tsBloqueioDesbloqueio");
+        };
+    };
+    Prepara({});
+    user.Do("sees a new row", confere("a new row"));
+    user.Do("picks company 3", [](ui::Form& f) {
+        db::DataSet& linha = *F_ParametrosVenda->MainTable;
+        linha.FieldByName("CODIGO_EMPRESA").SetAsInteger(3);
+        linha.FieldByName("CODIGO_BAIXA_CANCELAMENTO_NOTA").SetAsInteger(1);
+        linha.FieldByName("CODIGO_INSTRUCAO_CANCELAMENTO").SetAsInteger(1);
+        f.Find<ui::DBLookupComboBox>("DBLookupComboBox1").SetKeyValue(db::Variant::Integer(3));
+    });
+    user.Click("B_Novo");
+    user.Do("sees the next new row", confere("after Novo"));
+    user.CloseForm();
+    Novo();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT PREFIXO_DOCUMENTO_FUNDEINFRA || DIAS_VENCIMENTO_FUNDEINFRA || "
+                     "VENCIMENTO_PROX_MES_FUNDEINFRA || RECOLHIMENTO_FUNDEINFRA FROM \"VORDA_VEN.PARAMETROS\" "
+                     "WHERE CODIGO_EMPRESA = 3"),
+              "FUNDEINFRA / 201A")
+        << "the row saved by Novo";
+}
+
+TEST_F(QuadroEditor, AnExistingRowKeepsItsFundeinfraValues)
+{
+    Prepara("PREFIXO_DOCUMENTO_FUNDEINFRA = 'FDI ', DIAS_VENCIMENTO_FUNDEINFRA = 5, RECOLHIMENTO_FUNDEINFRA = 'E'");
+    user.Do("sees the row's own values", [](ui::Form&) {
+        db::DataSet& linha = *F_ParametrosVenda->MainTable;
+        EXPECT_EQ(linha.FieldByName("PREFIXO_DOCUMENTO_FUNDEINFRA").AsString(), "FDI ");
+        EXPECT_EQ(linha.FieldByName("DIAS_VENCIMENTO_FUNDEINFRA").AsInteger(), 5);
+        EXPECT_EQ(linha.FieldByName("RECOLHIMENTO_FUNDEINFRA").AsString(), "E");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+// Under a unified chart the ICMS-ST commitment needs no cost object of its own (rule 20 is
+// skipped) and the company's accounts must be financial accounts (rule 24); opening the row
+// derives the ICMS cost object from its account.
+TEST_F(QuadroEditor, AUnifiedChartSkipsTheCommitmentRuleAndChecksTheAccounts)
+{
+    lib.host.Exec(
+        R"(INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (41, 'DUP', 'Duplicata'))");
+    const std::string grupoSt =
+        "EMPRESA_LOCAL_ICMSST_ANT = 1, CONTA_CONTABIL_ICMSST_ANT = 41, ESPECIE_TITULO_ICMSST_ANT = 41";
+    struct Caso {
+        int plano;
+        std::string linha;
+        const char* mensagem;  // nullptr: saved
+    };
+    const Caso casos[] = {
+        {0, grupoSt,
+         "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os "
+         "demais também deverão conter valores! "},
+        {1, grupoSt, nullptr},
+        {0, "EMPENHO_ICMS = 43", nullptr},
+        {1, "EMPENHO_ICMS = 43",
+         "Conta Contábil ICMS inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+         "Plano de Contas! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.plano) + " " + c.linha);
+        lib.host.Exec("UPDATE \"VORDA.CONFIG_VORDA\" SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.plano));
+        Prepara(
+            "EMPRESA_LOCAL_ICMSST_ANT = NULL, CONTA_CONTABIL_ICMSST_ANT = NULL, ESPECIE_TITULO_ICMSST_ANT = NULL, "
+            "EMPENHO_ICMS = NULL, " +
+            c.linha);
+        const int plano = c.plano;
+        user.Do("opens the row",
+                [plano](ui::Form&) { EXPECT_EQ(F_ParametrosVendaDetalhe->plano_contas_unificado, plano); });
+        if (c.mensagem) user.ExpectBox(c.mensagem, ui::mrOk);
+        user.Click("B_Grava");
+        if (c.mensagem) user.CloseForm();
+        Altera();
+        user.Verify();
+    }
+}
+
+TEST_F(QuadroEditor, OpeningARowUnderAUnifiedChartDerivesTheIcmsCostObject)
+{
+    lib.host.Exec("UPDATE \"VORDA.CONFIG_VORDA\" SET PLANO_CONTAS_UNIFICADO = 1");
+    Prepara("EMPENHO_ICMS = 41, OBJETO_CUSTO_ICMS = NULL");
+    user.Do("sees the account's only cost object", [](ui::Form&) {
+        EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("OBJETO_CUSTO_ICMS").AsInteger(), 41);
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+struct CasoDeVerificacao {
+    const char* porque;
+    std::string linha;                       // the row's columns before the editor opens
+    std::function<void(ui::Form&)> prepara;  // what the user changes first
+    const char* mensagem;
+    const char* pagina;  // PageControl1's page after the refusal ("" for the one it was on)
+    const char* foco;    // the focused control ("" not checked)
+    const char* linhaFocada;
+};
+
+TEST_F(QuadroEditor, TheSaveButtonsChecksRefuseInTheirOrderWithTheirTextAndFocus)
+{
+    const char* kCategorias =
+        "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
+        "\"Categoria CTe Complementar\".";
+    const char* kObjetoFundeinfra =
+        "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
+        "Fundeinfra\".";
+    const char* kObjetoMultiCte =
+        "É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração -> Multi "
+        "CTe\".";
+    const std::string multiCte = "ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 7, MULTICTE_COMP_CATEGORIA = 8";
+    const CasoDeVerificacao casos[] = {
+        {"Multi CTe with the first category only",
+         "ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 7",
+         {},
+         kCategorias,
+         "tabRoteirizacao",
+         "dbeCategoriaCTeComplementar",
+         ""},
+        {"Multi CTe without categories",
+         "ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_COMP_CATEGORIA = 8",
+         {},
+         kCategorias,
+         "tabRoteirizacao",
+         "dbeCategoriaCTe",
+         ""},
+        {"the first check before the label's",
+         "ATIVAR_INTEGRACAO_MULTI_CTE = 1, IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P'",
+         {},
+         kCategorias,
+         "tabRoteirizacao",
+         "dbeCategoriaCTe",
+         ""},
+        {"Fundeinfra without its account",
+         "GERAR_CONTRIBUICAO_FUNDEINFRA = 1",
+         {},
+         "Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo \"Conta "
+         "Contábil\".",
+         "",
+         "",
+         ""},
+        {"Fundeinfra account with cost centres",
+         "GERAR_CONTRIBUICAO_FUNDEINFRA = 1, CONTA_CONTABIL_FUNDEINFRA = 31001",
+         {},
+         kObjetoFundeinfra,
+         "",
+         "",
+         ""},
+        {"Fundeinfra account of a branch",
+         "GERAR_CONTRIBUICAO_FUNDEINFRA = 1, CONTA_CONTABIL_FUNDEINFRA = 31003",
+         {},
+         kObjetoFundeinfra,
+         "",
+         "",
+         ""},
+        {"Multi CTe without its account",
+         multiCte,
+         {},
+         "Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\".",
+         "",
+         "",
+         ""},
+        {"Multi CTe account with cost centres",
+         multiCte + ", MULTICTE_CONTA_CONTABIL = 31001",
+         {},
+         kObjetoMultiCte,
+         "",
+         "",
+         ""},
+        {"no hour at all", "",
+         [](ui::Form& f) {
+             auto& hora = f.Find<ui::DBEdit>("edtHrExec");
+             hora.SetEditMask("");
+             hora.SetText("");
+         },
+         "informe uma hora", "", "", ""},
+        {"client label without layout",
+         "IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P'",
+         {},
+         kEtiquetaSemLayout,
+         "TabSheetExp",
+         "cxDBVerticalGrid1",
+         "cxDBVerticalGrid1LAYOUT_ETQ_CLIENTE_EXPEDICAO"},
+        {"separation area without chamber",
+         "UTILIZA_AREA_SEPARACAO = 1",
+         {},
+         "Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\".",
+         "TabSheetExp",
+         "",
+         ""},
+        {"pallet weighing without label",
+         "ATIVAR_PESO_PALLET_EXPEDICAO = 1",
+         {},
+         "Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo "
+         "\"Layout Etiqueta Pesagem Pallet\".",
+         "TabSheetExp",
+         "",
+         ""},
+    };
+    const std::string limpa =
+        "ATIVAR_INTEGRACAO_MULTI_CTE = 0, MULTICTE_CATEGORIA = NULL, MULTICTE_COMP_CATEGORIA = NULL, "
+        "MULTICTE_CONTA_CONTABIL = NULL, GERAR_CONTRIBUICAO_FUNDEINFRA = 0, CONTA_CONTABIL_FUNDEINFRA = NULL, "
+        "IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'N', UTILIZA_AREA_SEPARACAO = 0, ATIVAR_PESO_PALLET_EXPEDICAO = 0";
+    for (const CasoDeVerificacao& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Prepara(limpa + (c.linha.empty() ? "" : ", " + c.linha));
+        if (c.prepara) user.Do("changes the form", c.prepara);
+        user.ExpectBox(c.mensagem, ui::mrOk);
+        user.Click("B_Grava");
+        user.Do("is taken where the check wants", [&c](ui::Form& f) {
+            if (*c.pagina) {
+                EXPECT_EQ(Pagina(f, "PageControl1"), c.pagina);
+            }
+            if (*c.foco) {
+                EXPECT_EQ(f.ActiveControl(), f.FindComponent(c.foco));
+            }
+            if (*c.linhaFocada) {
+                EXPECT_EQ(f.Find<ui::DBVerticalGrid>("cxDBVerticalGrid1").FocusedRow(), f.FindComponent(c.linhaFocada));
+            }
+            EXPECT_EQ(F_ParametrosVenda->MainTable->State(), db::DataSetState::Edit);
+            F_ParametrosVenda->MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").SetAsString("N");
+        });
+        user.CloseForm();
+        Altera();
+        user.Verify();
+        EXPECT_EQ(NaBase("SELECT IMPRIME_ETQ_CLIENTE_EXPEDICAO FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+                  c.linha.find("IMPRIME_ETQ_CLIENTE_EXPEDICAO") != std::string::npos ? "P" : "N")
+            << "nothing saved";
+    }
+}
+
+TEST_F(QuadroEditor, AccountsThatAskNoCostObjectPassTheEditorsChecks)
+{
+    struct Caso {
+        const char* porque;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"a synthetic account", "CONTA_CONTABIL_FUNDEINFRA = 31002"},
+        {"a leaf without cost centres", "CONTA_CONTABIL_FUNDEINFRA = 31004"},
+        {"an account of no company of the group", "CONTA_CONTABIL_FUNDEINFRA = 99999"},
+        {"a cost object given", "CONTA_CONTABIL_FUNDEINFRA = 31001, OBJETO_CUSTO_FUNDEINFRA = 41"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Prepara(std::string("GERAR_CONTRIBUICAO_FUNDEINFRA = 1, OBJETO_CUSTO_FUNDEINFRA = NULL, ") + c.linha);
+        // The row's own rule wants the rest of the title's fields: the editor let the save go on.
+        user.ExpectBox(
+            "Ao marcar \"Gerar Título Pagar Recolhimento Fundeinfra\", todos os campos para geração do Título a Pagar "
+            "devem ser preenchidos!! ",
+            ui::mrOk);
+        user.Click("B_Grava");
+        user.CloseForm();
+        Altera();
+        user.Verify();
+    }
+}
+
+TEST_F(QuadroEditor, TheSaveButtonAppliesTheCreditListsAndSavesTheContingencyWithTheRow)
+{
+    Prepara({});
+    user.Do("adds a credit user and a contingency authorisation", [](ui::Form&) {
+        db::Query& credito = *F_ParametrosVendaDetalhe->Q_AnaliseCredito;
+        credito.Insert();
+        credito.FieldByName("ID_PERMISSAO_CREDITO").SetAsInteger(7);
+        credito.FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+        credito.FieldByName("USUARIO").SetAsString("ANA");
+        db::Query& contingencia = *F_ParametrosVendaDetalhe->Q_NFE_Contingencia;
+        contingencia.Insert();
+        contingencia.FieldByName("ID_PARAM_NFE_CONTINGENCIA").SetAsInteger(8);
+        contingencia.FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+        contingencia.FieldByName("NUMERO_AUTORIZACAO").SetAsString("A-1");
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT USUARIO FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\" WHERE CODIGO_EMPRESA = 1"), "ANA");
+    EXPECT_EQ(NaBase("SELECT NUMERO_AUTORIZACAO FROM \"VORDA_VEN.PARAMETROS_NFE_CONTINGENCIA\""), "A-1");
+}
+
+TEST_F(QuadroEditor, ClosingPostsAndClosesTheCreditListAndPageChangesCloseTheBillingLists)
+{
+    Prepara({});
+    user.Do("starts a credit user", [](ui::Form&) {
+        db::Query& credito = *F_ParametrosVendaDetalhe->Q_AnaliseCredito;
+        credito.Insert();
+        credito.FieldByName("ID_PERMISSAO_CREDITO").SetAsInteger(7);
+    });
+    user.SelectTab("PageControl1", "TabSheet5");
+    user.Do("sees the billing lists open", [](ui::Form& f) {
+        EXPECT_TRUE(F_ParametrosVendaDetalhe->Qr_TipoCarga->Active());
+        EXPECT_TRUE(F_ParametrosVendaDetalhe->Qr_ProdutoPredominante->Active());
+        EXPECT_TRUE(f.Find<ui::VerticalGridRow>("DBVerticalGrid_FaturamentoCategoryRow2").Expanded());
+    });
+    user.SelectTab("PageControl1", "TabSheet9");
+    user.Do("sees them closed on another page", [](ui::Form&) {
+        EXPECT_FALSE(F_ParametrosVendaDetalhe->Qr_TipoCarga->Active());
+        EXPECT_FALSE(F_ParametrosVendaDetalhe->Qr_ProdutoPredominante->Active());
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_FALSE(editor->Q_AnaliseCredito->Active());
+}
+
+// ---- Enabling routines
+
+class Habilitacao : public QuadroEditor {
+protected:
+    Habilitacao()
+    {
+        Prepara({});
+        NovoEditor().MainTable = &Linha();
+        Linha().Edit();
+    }
+    void Define(std::initializer_list<std::pair<const char*, const char*>> valores)
+    {
+        for (const auto& [coluna, valor] : valores) {
+            if (*valor) {
+                Linha().FieldByName(coluna).SetAsString(valor);
+            } else {
+                Linha().FieldByName(coluna).Clear();
+            }
+        }
+    }
+    ui::VerticalGridRow& Row(const char* nome) { return editor->Controle<ui::VerticalGridRow>(nome); }
+    void EsperaLinha(const char* nome, bool editavel)
+    {
+        ui::VerticalGridRow& linha = Row(nome);
+        EXPECT_EQ(linha.Editing(), editavel) << nome;
+        EXPECT_EQ(linha.ReadOnly(), !editavel) << nome;
+        EXPECT_EQ(linha.ContentStyle(), editavel ? "cxStyle2" : "cxStyle3") << nome;
+    }
+};
+
+TEST_F(Habilitacao, TheBillingRowsFollowTheirSwitchesAndTheArgumentRoutinesClearTheirColumn)
+{
+    struct Caso {
+        const char* linha;
+        const char* coluna;
+        std::function<void(TF_ParametrosVendaDetalhe&, bool)> aplica;
+        bool limpa;  // locking clears the column in edit
+    };
+    const auto pelaColuna = [this](const char* chave, void (TF_ParametrosVendaDetalhe::*rotina)()) {
+        return [this, chave, rotina](TF_ParametrosVendaDetalhe& e, bool liga) {
+            Linha().FieldByName(chave).SetAsString(liga ? "1" : "0");
+            (e.*rotina)();
+        };
+    };
+    const Caso casos[] = {
+        {"DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIAS", "CANHOTO_PENDENTE_DIAS",
+         [](TF_ParametrosVendaDetalhe& e, bool liga) { e.habilitaQuantidadeDiasPendentes(liga); }, true},
+        {"DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS", "COTA_QUANTIDADE_DIAS",
+         [](TF_ParametrosVendaDetalhe& e, bool liga) { e.HabilitaCotaFaturamentoDias(liga); }, true},
+        {"DBVerticalGrid_FaturamentoNAO_UTILIZA_CONTA_ESPECPADRAO", "NAO_UTILIZA_CONTA_ESPECPADRAO",
+         pelaColuna("UTILIZA_FATURAMENTO_COTA", &TF_ParametrosVendaDetalhe::HabilitaNaoUtilizaContaEspecie), false},
+        {"DBVerticalGrid_FaturamentoDBEditorDATA_INICIO_CONTROLE_FAT", "DATA_INICIO_CONTROLE_FAT",
+         pelaColuna("ATIVAR_CONTROLE_DT_FATURAMENTO",
+                    &TF_ParametrosVendaDetalhe::HabilitaDataInicioControleFaturamento),
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        Linha().FieldByName(c.coluna).SetAsInteger(5);
+        c.aplica(*editor, true);
+        EsperaLinha(c.linha, true);
+        EXPECT_EQ(Linha().FieldByName(c.coluna).AsInteger(), 5);
+        c.aplica(*editor, false);
+        EsperaLinha(c.linha, false);
+        EXPECT_EQ(Linha().FieldByName(c.coluna).IsNull(), c.limpa);
+        if (!c.limpa) continue;
+        Linha().FieldByName(c.coluna).SetAsInteger(5);
+        Linha().Post();
+        c.aplica(*editor, false);
+        EXPECT_EQ(Linha().FieldByName(c.coluna).AsInteger(), 5) << "a row shown only keeps its value";
+        Linha().Edit();
+    }
+}
+
+TEST_F(Habilitacao, ANullSwitchLocksItsRow)
+{
+    Define({{"UTILIZA_FATURAMENTO_COTA", ""}, {"ATIVAR_CONTROLE_DT_FATURAMENTO", ""}});
+    editor->HabilitaNaoUtilizaContaEspecie();
+    editor->HabilitaDataInicioControleFaturamento();
+    EsperaLinha("DBVerticalGrid_FaturamentoNAO_UTILIZA_CONTA_ESPECPADRAO", false);
+    EsperaLinha("DBVerticalGrid_FaturamentoDBEditorDATA_INICIO_CONTROLE_FAT", false);
+}
+
+TEST_F(Habilitacao, ThePaperServiceInvoiceNeedsElectronicInvoicesInProduction)
+{
+    struct Caso {
+        const char* nfe;
+        const char* ambiente;
+        bool disponivel;
+    };
+    const Caso casos[] = {{"1", "1", true}, {"1", "2", false}, {"0", "1", false}, {"1", "", false}};
+    auto& papel = editor->Controle<ui::DBCheckBox>("CB_Imprime_NSServicoFormulario");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nfe) + "/" + c.ambiente);
+        Define(
+            {{"UTILIZA_NFE", c.nfe}, {"IDENTIFICACAO_AMBIENTE_NFE", c.ambiente}, {"IMPRIME_NOTA_AVULSA_PAPEL", "1"}});
+        editor->VerificaTipoNF();
+        EXPECT_EQ(papel.Enabled(), c.disponivel);
+        EXPECT_EQ(papel.Checked(), c.disponivel);
+        EXPECT_EQ(Linha().FieldByName("IMPRIME_NOTA_AVULSA_PAPEL").AsString(), c.disponivel ? "1" : "0");
+    }
+}
+
+TEST_F(Habilitacao, TheDeliveryFeeExpenseFollowsItsArgumentAndLosesItsCode)
+{
+    Define({{"DESPESA_TAXA_ENTREGA", "3"}, {"CODIGO_DESPESA_TAXA_ENTREGA", "501"}});
+    auto& edicao = editor->Controle<ui::DBEdit>("edtDespesaTaxaEntrega");
+    auto& botao = editor->Controle<ui::SpeedButton>("btnDespesaTaxaEntrega");
+    editor->HabilitaDespesaTaxaEntrega(true);
+    EXPECT_FALSE(edicao.ReadOnly());
+    EXPECT_EQ(edicao.GetColor(), ui::colors::Window);
+    EXPECT_TRUE(botao.Enabled());
+    EXPECT_EQ(Linha().FieldByName("CODIGO_DESPESA_TAXA_ENTREGA").AsString(), "501");
+    editor->HabilitaDespesaTaxaEntrega(false);
+    EXPECT_TRUE(edicao.ReadOnly());
+    EXPECT_EQ(edicao.GetColor(), ui::colors::BtnFace);
+    EXPECT_FALSE(botao.Enabled());
+    for (const char* coluna : {"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "CODIGO_DESPESA_TAXA_ENTREGA"})
+        EXPECT_TRUE(Linha().FieldByName(coluna).IsNull()) << coluna;
+}
+
+TEST_F(Habilitacao, TheShippingSubLevelsFollowTheirSwitchesAndClearNothing)
+{
+    struct Caso {
+        const char* chave;
+        const char* linha;
+        bool soConteudo;
+    };
+    const Caso casos[] = {
+        {"TRAVA_DATA_VALIDADE_EXPEDICAO", "cxDBVerticalGrid1LIMITE_DIAS_ENTREGA", false},
+        {"UTILIZA_REMESSA_ARMAZENAGEM", "VG_DIRETORIO_ARQUIVO_ARMAZENAGEM", true},
+        {"UTILIZA_REMESSA_ARMAZENAGEM", "VG_TIPO_MOV_DEV_ARMAZEM", false},
+        {"UTILIZA_AREA_SEPARACAO", "VG_ID_CAMARA_SEPARACAO", false},
+        {"UTILIZA_ETIQUETA_VEICULO", "VG_ID_LAYOUT_ETQ_CAMINHAO", false},
+        {"TIPO_TAMANHO_CARRINHO", "VG_QUANTIDADE_ITENS_CARRINHO", false},
+        {"TIPO_TAMANHO_ETIQUETA_LOTE", "VG_QUANTIDADE_ITENS_ETQ_LOTE", false},
+    };
+    for (const char* valor : {"1", "0"}) {
+        const bool liga = *valor == '1';
+        for (const Caso& c : casos) Linha().FieldByName(c.chave).SetAsString(valor);
+        Linha().FieldByName("CONFIRMA_PESO_EXPEDICAO_TENDAL").SetAsString(valor);
+        Linha().FieldByName("LIMITE_DIAS_ENTREGA").SetAsInteger(4);
+        editor->HabilitaDesabilitaSubNiveisExpedicao();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.linha) + " " + valor);
+            ui::VerticalGridRow& linha = Row(c.linha);
+            EXPECT_EQ(linha.Editing(), liga);
+            EXPECT_EQ(linha.ContentStyle(), liga ? "cxStyle2" : "cxStyle3");
+            EXPECT_EQ(linha.ReadOnly(), !liga && !c.soConteudo);
+        }
+        EXPECT_EQ(Row("VG_EXCECOES").ButtonEnabled(0), liga);
+        EXPECT_EQ(Linha().FieldByName("LIMITE_DIAS_ENTREGA").AsInteger(), 4);
+    }
+}
+
+}  // namespace
