@@ -399,6 +399,42 @@ Result JobWork(Call&)
     return {};
 }
 
+// Package PKG_CLIENTE_ACUMULO_DEBITO's recomputations and PKG_ALCADA_LIMITE_CREDITO's copy of
+// the credit rules: the stand-in has no customer figures to compute, so each call leaves a row
+// of what it was asked ("VORDA.HOST_CHAMADA"), its arguments as the server shows them.
+
+std::string ArgumentText(Call& call, int i)
+{
+    if (call.IsNull(i)) return {};
+    const int type = sqlite3_value_type(call.argv[i]);
+    return type == SQLITE_FLOAT || type == SQLITE_INTEGER ? CodeText(call.Number(i)) : call.Text(i);
+}
+
+Result RecordCall(Call& call, const char* procedure)
+{
+    std::string arguments;
+    for (int i = 0; i < call.argc; ++i) arguments += (i ? ";" : "") + ArgumentText(call, i);
+    HostScope scope(call.db);
+    db::Statement insert(call.db, "INSERT INTO \"VORDA.HOST_CHAMADA\" (ROTINA, ARGUMENTOS) VALUES (?1, ?2)");
+    insert.Bind(1, std::string(procedure)).Bind(2, arguments).Step();
+    return {};
+}
+
+Result CalculaAcumuloCliente(Call& call)
+{
+    return RecordCall(call, "VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE");
+}
+
+Result CalculaMaiorExposicao(Call& call)
+{
+    return RecordCall(call, "VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO");
+}
+
+Result CopiarRegrasAnaliseCredito(Call& call)
+{
+    return RecordCall(call, "VORDA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO");
+}
+
 constexpr int kPlain = SQLITE_UTF8;
 constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
 // Functions that change who the session is may not run from a trigger or a view.
@@ -438,8 +474,9 @@ constexpr FunctionSpec kFunctions[] = {
     {"VORDA_FIN.PKG_HISTORICO_PONTUAL_CLIENTE.GERAR_PONTUALIDADE_CLIENTE", 0, kDirect, JobWork},
     {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INATIVIDADE", 0, kDirect, JobWork},
     {"VORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA", 0, kDirect, JobWork},
-    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE", 3, kDirect, JobWork},
-    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO", 2, kDirect, JobWork},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_ACUMULO_CLIENTE", 3, kDirect, CalculaAcumuloCliente},
+    {"VORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CALCULA_MAIOR_EXPOSICAO", 2, kDirect, CalculaMaiorExposicao},
+    {"VORDA_VEN.PKG_ALCADA_LIMITE_CREDITO.COPIAR_REGRAS_ANALISE_CREDITO", 4, kDirect, CopiarRegrasAnaliseCredito},
 };
 
 }  // namespace

@@ -15,12 +15,19 @@ struct ActionSyntax {
 };
 
 constexpr std::array kActions{
-    ActionSyntax{Kind::Show, "show", false},     ActionSyntax{Kind::Press, "press", false},
-    ActionSyntax{Kind::Type, "type", true},      ActionSyntax{Kind::Choose, "choose", true},
-    ActionSyntax{Kind::Answer, "answer", false}, ActionSyntax{Kind::File, "file", false},
-    ActionSyntax{Kind::Close, "close", false},   ActionSyntax{Kind::Key, "key", false},
-    ActionSyntax{Kind::Tab, "tab", true},        ActionSyntax{Kind::Expand, "expand", false},
-    ActionSyntax{Kind::Print, "print", false},   ActionSyntax{Kind::Plugin, "plugin", false},
+    ActionSyntax{Kind::Show, "show", false},
+    ActionSyntax{Kind::Press, "press", false},
+    ActionSyntax{Kind::Type, "type", true},
+    ActionSyntax{Kind::Choose, "choose", true},
+    ActionSyntax{Kind::Answer, "answer", false},
+    ActionSyntax{Kind::File, "file", false},
+    ActionSyntax{Kind::Close, "close", false},
+    ActionSyntax{Kind::Key, "key", false},
+    ActionSyntax{Kind::Tab, "tab", true},
+    ActionSyntax{Kind::Expand, "expand", false},
+    ActionSyntax{Kind::Print, "print", false},
+    ActionSyntax{Kind::Plugin, "plugin", false},
+    ActionSyntax{Kind::Document, "document", false},
 };
 
 bool IsBlank(char c)
@@ -81,7 +88,7 @@ ScriptAction ParseLine(std::string_view text, int line)
     ScriptAction action{syntax.kind, std::string(syntax.takesText ? TakeWord(rest) : rest), {}, line};
     if (syntax.takesText) action.text = Unquote(rest, line);
     if (action.target.empty()) Fail(line, std::string(syntax.name) + " needs an argument");
-    if (action.kind == Kind::File) action.target = Unquote(action.target, line);
+    if (action.kind == Kind::File || action.kind == Kind::Document) action.target = Unquote(action.target, line);
     if (action.kind == Kind::Show && action.target != "modal" && action.target != "modeless")
         Fail(line, "show takes modal or modeless");
     if (action.kind == Kind::Plugin && action.target != "roteirizacao" && action.target != "parametros")

@@ -5,7 +5,9 @@
 #include "monitoramento/LogIntegracao.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "frame_roteirizacao/Aplicacao.h"
 #include "platform/app/Abort.h"
+#include "platform/db/Transaction.h"
 #include "platform/net/NetError.h"
 #include "platform/net/Url.h"
 #include "platform/text/NumberFormat.h"
@@ -86,6 +88,41 @@ Chave ChaveCampo(Consulta consulta, const char* nome)
     return [consulta, nome](Janela& j) { return (j.*consulta)->FieldByName(nome).Value(); };
 }
 
+Chamada::Gravacao Estado(int estado)
+{
+    return [estado](Janela& j, const std::string&) {
+        GravaId({"VORDA_VEN.ROMANEIO", "STATUS_MONITORAMENTO", "SEQUENCIAL_ROMANEIO"}, db::Variant::Integer(estado),
+                db::Variant::Double(j.vSequencialRomaneio));
+    };
+}
+
+std::string Carga(Janela& j, const std::string&)
+{
+    return text::FloatToStr(j.vSequencialRomaneio);
+}
+
+std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperado(int esperado)
+{
+    return [esperado](Janela&, int status, const net::Json*) {
+        return status == esperado ? Veredito::Sucesso : Veredito::Falha;
+    };
+}
+
+std::string TextoDoMembro(const net::Json* objeto, const char* membro)
+{
+    if (!objeto || !objeto->is_object()) return {};
+    const auto it = objeto->find(membro);
+    return it != objeto->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::function<Veredito(Janela&, int, const net::Json*)> MembroEsperado(const char* membro, const char* valor)
+{
+    return [membro, valor](Janela&, int, const net::Json* objeto) {
+        if (!objeto || !objeto->contains(membro)) return Veredito::Falha;
+        return TextoDoMembro(objeto, membro) == valor ? Veredito::Sucesso : Veredito::Recusa;
+    };
+}
+
 Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave)
 {
     return [membro, destino, chave = std::move(chave)](Janela& j, const std::string& resposta) {
@@ -130,6 +167,23 @@ struct NaoSucesso : std::runtime_error {
 
 }  // namespace
 
+std::string TF_IntegracaoMonitoramentoViagens::Endereco(const Chamada& chamada)
+{
+    // The address is the registry's; every value placed into it is percent-encoded.
+    net::UrlBuilder endereco(Texto(*Q_ParametrosIntegracao, "recurso") +
+                             (chamada.sufixo ? net::PercentEncode(chamada.sufixo(*this, {})) : std::string()));
+    for (const auto& [marcador, valor] : chamada.marcadores) endereco.Replace(marcador, valor(*this, {}));
+    return endereco.Str();
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::Corpo(const Chamada& chamada)
+{
+    if (chamada.corpoTexto) return chamada.corpoTexto(*this);
+    net::Json corpo = net::Json::object();
+    for (const auto& [nome, valor] : chamada.corpo) corpo[nome] = valor(*this);
+    return corpo.dump();
+}
+
 bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AIdAPI,
                                                    const std::string& ARecurso)
 {
@@ -143,17 +197,12 @@ bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AId
     }
     if (chamada.progressoAposVerificacao) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
 
-    // The address is the registry's; every value placed into it is percent-encoded.
-    net::UrlBuilder endereco(Texto(*Q_ParametrosIntegracao, "recurso") +
-                             (chamada.sufixo ? net::PercentEncode(chamada.sufixo(*this, {})) : std::string()));
-    for (const auto& [marcador, valor] : chamada.marcadores) endereco.Replace(marcador, valor(*this, {}));
-    net::Json corpo = net::Json::object();
-    for (const auto& [nome, valor] : chamada.corpo) corpo[nome] = valor(*this);
-    const std::string envio = corpo.dump();
+    const std::string endereco = Endereco(chamada);
+    const std::string envio = Corpo(chamada);
 
     Resposta resposta;
     try {
-        resposta = Executa(chamada.metodo, endereco.Str(), envio);
+        resposta = Executa(chamada.metodo, endereco, envio);
         if (!Sucesso(resposta)) {
             if (chamada.naoEncontrado) {
                 chamada.naoEncontrado(*this);
@@ -183,6 +232,74 @@ bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AId
         exibirLog(chamada.falha + resposta.texto + chamada.cauda, ui::colors::Red);
         if (chamada.consulta) vErro = true;
         if (chamada.abortaNaFalha) app::Abort();
+        return false;
+    }
+}
+
+// ---- The per-load frame
+
+bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, double AIdAPI,
+                                                      const std::string& ARecurso)
+{
+    if (chamada.progresso) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
+    ReabreParametrosIntegracao(AIdAPI, ARecurso);
+    bool resultado = true;
+    const std::string& nomeDaVerificacao =
+        chamada.relatorioVerificacao.empty() ? chamada.relatorio : chamada.relatorioVerificacao;
+    if (FalhaDeRegistro(nomeDaVerificacao, AIdAPI, ARecurso)) {
+        if (!chamada.marcaNaVerificacao) app::Abort();
+        vErro = true;
+        resultado = false;
+    }
+    if (const std::string recusa = chamada.recusaAntes ? chamada.recusaAntes(*this) : std::string(); !recusa.empty()) {
+        vStatusCode = 999;
+        vRecurso = nomeDaVerificacao;
+        vJsonEnvio.clear();
+        vIdentificador = chamada.pendente;
+        exibirLog(recusa, ui::colors::Red);
+        app::Abort();
+    }
+    const std::string endereco = Endereco(chamada);
+    const std::string envio = Corpo(chamada);
+    Resposta resposta;
+    try {
+        resposta = Executa(chamada.metodo, endereco, envio);
+        const auto objeto = net::ParseJsonReply(resposta.texto);
+        if (objeto ? !objeto->is_object() : chamada.exigeObjeto) throw NaoSucesso();
+        const Veredito veredito = chamada.veredito(*this, resposta.status, objeto ? &*objeto : nullptr);
+        if (veredito == Veredito::Falha) throw NaoSucesso();
+        if (veredito == Veredito::Recusa) {
+            if (chamada.linhaRecusa) exibirLog(chamada.linhaRecusa(resposta.status, resposta.texto), chamada.corRecusa);
+            return resultado;
+        }
+        vStatusCode = resposta.status;
+        {
+            // The step's writes are one: all stay or none.
+            db::Savepoint passo(frame_roteirizacao::BancoDaBiblioteca().Handle());
+            if (chamada.grava) chamada.grava(*this, resposta.texto);
+            passo.Release();
+        }
+        if (chamada.linhaSucesso) exibirLog(chamada.linhaSucesso(*this, resposta.texto), chamada.corSucesso);
+        GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, resposta.status, chamada.chave(*this, resposta.texto),
+                            chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio, resposta.texto,
+                            chamada.identificador(*this, resposta.texto));
+        return resultado;
+    } catch (const app::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
+            resposta = {http->Status(), http->Body()};
+        else if (const auto* rede = dynamic_cast<const net::NetError*>(&e))
+            resposta.texto = MotivoDaFalhaDeRede(*rede);
+        else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
+            resposta.texto = e.what();
+        vStatusCode = resposta.status;
+        vRecurso = chamada.relatorio;
+        vJsonEnvio = chamada.envioNaFalha ? chamada.envioNaFalha(endereco, envio) : envio;
+        vIdentificador = chamada.pendente;
+        exibirLog(chamada.falha + resposta.texto + chamada.cauda, ui::colors::Red);
+        if (chamada.aoFalhar == AoFalhar::Levanta) throw;
+        if (chamada.aoFalhar == AoFalhar::Aborta) app::Abort();
         return false;
     }
 }

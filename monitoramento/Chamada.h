@@ -31,6 +31,22 @@ struct ColunaDeId {
 // Writes `id` into the column of the row whose key is `chave`, as a statement of its own.
 void GravaId(const ColunaDeId& destino, const db::Variant& id, const db::Variant& chave);
 
+// What a per-load call's reply means: the step confirmed; a refusal that is not a failure (its
+// line is shown, nothing stored, the action goes on); or a failure (the failure path).
+enum class Veredito {
+    Sucesso,
+    Recusa,
+    Falha,
+};
+
+// Where a per-load call's failure goes: on to the handler as it came, to the handler as the
+// silent abort, or back to the action as False with nothing reaching the handler.
+enum class AoFalhar {
+    Levanta,
+    Aborta,
+    Retorna,
+};
+
 // One provider call, as the resource-call frame runs it: the texts of its lines and log rows, its
 // address and body, and what it stores of the reply. The frame
 // (TF_IntegracaoMonitoramentoViagens::Chama) is written once; each call is a row.
@@ -69,6 +85,28 @@ struct Chamada {
     bool progressoAposVerificacao = false;
     // Runs after the stored id and the green line; False ends the call with False, no log row.
     std::function<bool(Janela&, double idApi)> antesDoLog{};
+
+    // ---- The per-load frame (TF_IntegracaoMonitoramentoViagens::ChamaPorCarga)
+    std::string relatorioVerificacao{};  // vRecurso of a failed check; the report name when empty
+    // A failed check flags vErro and the call still goes (the result is False); otherwise the
+    // silent abort.
+    bool marcaNaVerificacao = false;
+    // A red line when the call must not go at all (a value its address needs is missing).
+    std::function<std::string(Janela&)> recusaAntes{};
+    // The body as text, when it is not an object of members.
+    std::function<std::string(Janela&)> corpoTexto{};
+    // A reply that is not a JSON object takes the failure path; otherwise a reply that is not JSON
+    // gives no object.
+    bool exigeObjeto = true;
+    // The reply's verdict from its status and its JSON object (null when the reply is not JSON).
+    std::function<Veredito(Janela&, int status, const net::Json* objeto)> veredito{};
+    std::function<std::string(int status, const std::string& resposta)> linhaRecusa{};
+    ui::Color corRecusa = ui::colors::Red;
+    ui::Color corSucesso = ui::colors::Green;
+    // The request text of the log row and of the failure record, from the address and the body.
+    std::function<std::string(const std::string& endereco, const std::string& corpo)> envioNoLog{};
+    std::function<std::string(const std::string& endereco, const std::string& corpo)> envioNaFalha{};
+    AoFalhar aoFalhar = AoFalhar::Aborta;
 };
 
 // A provider's calls by the name the window's routines use.
@@ -105,6 +143,17 @@ Chave ChaveCampo(Consulta consulta, const char* nome);
 
 // Stores the reply member in the column of the row that `chave` names.
 Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave);
+// Sets the load's monitoring state.
+Chamada::Gravacao Estado(int estado);
+// The load in work as a decimal number (the per-load log rows' key).
+std::string Carga(Janela& j, const std::string&);
+// The reply's status is the one expected.
+std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperado(int status);
+// The reply's top-level text member `membro` is `valor` (exactly); another text is a refusal; no
+// such member, or a reply that is not a JSON object, a failure.
+std::function<Veredito(Janela&, int, const net::Json*)> MembroEsperado(const char* membro, const char* valor);
+// The text of the reply's top-level member (empty when absent or not a text).
+std::string TextoDoMembro(const net::Json* objeto, const char* membro);
 
 }  // namespace pecas
 

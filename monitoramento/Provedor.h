@@ -1,9 +1,32 @@
 #pragma once
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace vorda::monitoramento {
 
 class TabelaDeChamadas;
+class TF_IntegracaoMonitoramentoViagens;
+
+// The per-load actions of the window's operations panel.
+enum class Acao {
+    Envia,
+    Resolve,
+    Cancela,
+};
+
+// One provider operation of an action: it runs at the load states listed (any when empty), when
+// its condition holds; a False ends the action unless the action ignores its result. The load's
+// state is the one the checks before the action read.
+struct PassoDeAcao {
+    using Operacao = bool (TF_IntegracaoMonitoramentoViagens::*)(double AIdAPI, const std::string& ARecurso);
+    Acao acao = Acao::Envia;
+    std::string_view estados{};
+    Operacao operacao = nullptr;
+    std::string_view recurso{};
+    bool resultadoIgnorado = false;
+    bool (*condicao)(const TF_IntegracaoMonitoramentoViagens&) = nullptr;
+};
 
 // How a provider's requests prove who sends them.
 enum class Acesso {
@@ -49,6 +72,13 @@ struct Provedor {
     bool mensagemPropriaNoLog = false;
     // The provider's calls, by the name the window's routines use.
     const TabelaDeChamadas& (*chamadas)() = nullptr;
+    // The login resource, and whether the parameter and load checks come before an action.
+    std::string_view recursoDeLogin = "Authenticate";
+    bool validaAntesDaAcao = true;
+    // The black line that opens a send, when any.
+    std::string_view linhaDeEnvio{};
+    // The operations of each action, in their order.
+    std::span<const PassoDeAcao> passos{};
 };
 
 const Provedor& PathFind();

@@ -259,6 +259,9 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Handler("btnProcessaRetornoClick", &T::btnProcessaRetornoClick);
     p.Handler("btnEnviaCargaClick", &T::btnEnviaCargaClick);
     p.Handler("btnCancelaRotaClick", &T::btnCancelaRotaClick);
+    p.Handler("btn_EnviaClick", &T::btn_EnviaClick);
+    p.Handler("btnCorrigeClick", &T::btnCorrigeClick);
+    p.Handler("btnCancelaClick", &T::btnCancelaClick);
 }
 
 void TF_IntegracaoMonitoramentoViagens::FormCreate(ui::Component*)
@@ -358,8 +361,11 @@ std::string TF_IntegracaoMonitoramentoViagens::Mascara(const std::string& texto)
 // ---- Handlers
 
 void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std::function<void()>& operacao,
-                                                    bool mensagensDeComunicacao)
+                                                    Relato relato)
 {
+    if (Busy()) return;
+    ui::BusyScope ocupada(*this, {btn_Envia, btnCorrige, btnCancela, btnEnviaCarga, btnProcessaRetorno, btnCancelaRota,
+                                  btnEnviaPedidos, btnApisulEnvia, btnApisulCancela, btnApisulBusca});
     actionButton = acao;
     vRecurso.clear();
     vJsonEnvio.clear();
@@ -369,56 +375,140 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
     try {
         operacao();
     } catch (const std::exception& e) {
-        const std::string mensagem = Mascara(e.what());
-        if (!mensagensDeComunicacao) {
-            vJsonRetorno = mensagem;
-            exibirLog(vJsonRetorno, ui::colors::Black);
-        } else {
-            if (vStatusCode == 400)
-                vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
-            else if (vStatusCode == 403)
-                vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
-            else if (vStatusCode == 401)
-                vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
-            else
-                vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
-            exibirLog(vJsonRetorno, ui::colors::Red);
-        }
-        const std::string recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
-                                        ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
-                                        : std::string();
-        // A failure's row moves no resource's pointer: the route period and the token's start stay
-        // where the last success put them, so that nothing is skipped or reused on a failure. It
-        // is never logged as concluded, even when the last reply's status was a success.
-        GravaLog(
-            {recurso, 0, static_cast<double>(vIdApi), StatusDaFalha(vStatusCode), text::FloatToStr(vSequencialRomaneio),
-             vJsonEnvio, textoDaFalha_.empty() ? vJsonRetorno : textoDaFalha_, vIdentificador},
-            false);
+        RelataFalha(Mascara(e.what()), relato);
     }
+}
+
+void TF_IntegracaoMonitoramentoViagens::RelataFalha(const std::string& mensagem, Relato relato)
+{
+    if (relato == Relato::Mensagem) {
+        vJsonRetorno = mensagem;
+        exibirLog(vJsonRetorno, ui::colors::Black);
+    } else {
+        const bool urlErrada = vStatusCode == 400 || (relato == Relato::ComunicacaoDoRecurso && vStatusCode == 404);
+        if (urlErrada)
+            vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
+        else if (vStatusCode == 403)
+            vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
+        else if (vStatusCode == 401)
+            vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+        else
+            vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
+        exibirLog(vJsonRetorno, ui::colors::Red);
+    }
+    const std::string recurso = relato == Relato::ComunicacaoDoRecurso ? vRecurso
+                                : Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
+                                    ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
+                                    : std::string();
+    // A failure's row moves no resource's pointer: the route period and the token's start stay
+    // where the last success put them, so that nothing is skipped or reused on a failure. It
+    // is never logged as concluded, even when the last reply's status was a success.
+    GravaLog({recurso, 0, static_cast<double>(vIdApi), StatusDaFalha(vStatusCode), text::FloatToStr(vSequencialRomaneio),
+              vJsonEnvio, textoDaFalha_.empty() ? vJsonRetorno : textoDaFalha_, vIdentificador},
+             false);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(ui::Component*)
 {
     ExecutaAcao(
-        "Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); }, false);
+        "Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, Layout()); }, Relato::Mensagem);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(ui::Component*)
 {
     ExecutaAcao(
-        "Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); }, false);
+        "Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, Layout()); }, Relato::Mensagem);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(ui::Component*)
 {
     ExecutaAcao(
-        "Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, Layout()); }, true);
+        "Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, Layout()); }, Relato::Comunicacao);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(ui::Component*)
 {
     ExecutaAcao(
-        "Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); }, false);
+        "Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, Layout()); }, Relato::Mensagem);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(ui::Component*)
+{
+    ExecutaAcao(
+        "Envia", [this] { OperacaoEnvia(vIdApi, Layout()); }, Relato::ComunicacaoDoRecurso);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(ui::Component*)
+{
+    ExecutaAcao(
+        "Resolve", [this] { OperacaoResolve(vIdApi, Layout()); }, Relato::Mensagem);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(ui::Component*)
+{
+    if (Busy()) return;
+    if (ui::MessageDlg("Atenção! Confirma o cancelamento?!", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+    ExecutaAcao(
+        "Cancela", [this] { OperacaoCancela(vIdApi, Layout()); }, Relato::Mensagem);
+}
+
+// ---- Per-load actions
+
+void TF_IntegracaoMonitoramentoViagens::RodaPassos(Acao acao)
+{
+    const Provedor* provedor = ProvedorAtual();
+    if (!provedor) return;
+    // The state the checks read before the action; it is not read again between the steps.
+    const std::string estado = Q_ValidaStatusRomaneio->Active() && !Q_ValidaStatusRomaneio->IsEmpty()
+                                   ? Texto(*Q_ValidaStatusRomaneio, "status_monitoramento")
+                                   : std::string("0");
+    for (const PassoDeAcao& passo : provedor->passos) {
+        if (passo.acao != acao) continue;
+        if (!passo.estados.empty() && (estado.size() != 1 || passo.estados.find(estado[0]) == std::string_view::npos))
+            continue;
+        if (acao == Acao::Envia && vErro) return;
+        if (passo.condicao && !passo.condicao(*this)) continue;
+        const bool seguiu = (this->*passo.operacao)(vIdApi, std::string(passo.recurso));
+        if (!seguiu && !passo.resultadoIgnorado) return;
+    }
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const std::string& AIntegracao)
+{
+    vErro = false;
+    const Provedor* provedor = ProvedorDoLayout(AIntegracao);
+    const bool valida = !provedor || provedor->validaAntesDaAcao;
+    const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
+    if (valida && !ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!vErro && !Autenticacao(AIdAPI, login)) return {};
+    if (vErro) return {};
+    if (provedor && !provedor->linhaDeEnvio.empty()) exibirLog(std::string(provedor->linhaDeEnvio), ui::colors::Black);
+    RodaPassos(Acao::Envia);
+    return {};
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const std::string& AIntegracao)
+{
+    const Provedor* provedor = ProvedorDoLayout(AIntegracao);
+    const bool valida = !provedor || provedor->validaAntesDaAcao;
+    const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
+    if (valida && !ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!Autenticacao(AIdAPI, login)) return {};
+    RodaPassos(Acao::Resolve);
+    return {};
+}
+
+std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const std::string& AIntegracao)
+{
+    const Provedor* provedor = ProvedorDoLayout(AIntegracao);
+    const bool valida = !provedor || provedor->validaAntesDaAcao;
+    const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
+    if (valida && !ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    // After a flagged failure of an earlier action the sign-in is skipped: the client keeps the
+    // authenticator it has.
+    if (!vErro && !Autenticacao(AIdAPI, login)) return {};
+    RodaPassos(Acao::Cancela);
+    return {};
 }
 
 // ---- Provider settings and sign-in

@@ -21,6 +21,7 @@ namespace vorda::monitoramento {
 class TF_IntegracaoMonitoramentoViagens;
 struct Chamada;
 struct Provedor;
+enum class Acao;
 struct RotaRavex;
 
 // What the creator of the window hands it for one action: the company, the order in work and,
@@ -122,6 +123,11 @@ public:
     void btnProcessaRetornoClick(ui::Component* Sender);
     void btnEnviaCargaClick(ui::Component* Sender);
     void btnCancelaRotaClick(ui::Component* Sender);
+    // The per-load actions: send, resolve and cancel the load's trip at the provider.
+    void btn_EnviaClick(ui::Component* Sender);
+    void btnCorrigeClick(ui::Component* Sender);
+    // Asks "Atenção! Confirma o cancelamento?!" first; any answer but Yes does nothing.
+    void btnCancelaClick(ui::Component* Sender);
 
     void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
     void openQuerys(const std::string& vProcesso);
@@ -148,6 +154,17 @@ public:
     std::string OperacaoEnviaCarga(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoRoteirizadorCancelaRotas(double AIdAPI, const std::string& AIntegracao);
     std::string OperacaoRoteirizadorCancelaPedidos(double AIdAPI, const std::string& AIntegracao);
+    // The per-load actions: the checks and sign-in, then the provider's operations of the action
+    // at the load's state; their text result is always empty.
+    std::string OperacaoEnvia(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoResolve(double AIdAPI, const std::string& AIntegracao);
+    std::string OperacaoCancela(double AIdAPI, const std::string& AIntegracao);
+
+    // The PathFind per-load operations.
+    bool ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso);
+    bool LiberarViagem(double AIdAPI, const std::string& ARecurso);
+    bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
+    bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
     // The Ravex resource calls.
     bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
@@ -192,13 +209,28 @@ private:
     };
     struct ItensDaRota;
 
-    void ExecutaAcao(const char* acao, const std::function<void()>& operacao, bool mensagensDeComunicacao);
+    // How a handler reports a failure that reached it: its message in black; or, by the last
+    // reply's status, the communication messages in red, the log row naming the resource looked
+    // up last or the one of the failure record.
+    enum class Relato {
+        Mensagem,
+        Comunicacao,
+        ComunicacaoDoRecurso,
+    };
+    void ExecutaAcao(const char* acao, const std::function<void()>& operacao, Relato relato);
+    void RelataFalha(const std::string& mensagem, Relato relato);
+    // The provider's operations of an action at the load's state, in their order.
+    void RodaPassos(Acao acao);
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
     bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso);
     bool SolicitaToken(const Provedor& provedor, double AIdAPI, const std::string& ARecurso);
     Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo);
     bool Sucesso(const Resposta& resposta) const;
     bool Chama(const Chamada& chamada, double AIdAPI, const std::string& ARecurso);
+    // The frame of a per-load provider operation.
+    bool ChamaPorCarga(const Chamada& chamada, double AIdAPI, const std::string& ARecurso);
+    std::string Endereco(const Chamada& chamada);
+    std::string Corpo(const Chamada& chamada);
     void GravaLog(const LogAdiado& log, bool carimba);
     bool EnviaPedidoAtual(double pedido, double AIdAPI);
     void MarcaPedidoIntegrado();

@@ -3,6 +3,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
+#include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAgente.h"
 #include "parametros_venda/U_ParametrosVendaDetalheCertificadoInspecao.h"
 #include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
@@ -64,6 +65,7 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Handler("Q_Certificado_InspecaoAfterInsert", &TF_ParametrosVendaDetalhe::Q_Certificado_InspecaoAfterInsert);
     PublicaCamposPesquisa(p, CamposDePesquisa());
     PublicaCamposHora(p, CamposDeHora());
+    PublicaGerais(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -97,9 +99,21 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Field("Qr_ProdutoPredominante", &TF_ParametrosVendaDetalhe::Qr_ProdutoPredominante);
 }
 
+namespace {
+
+template <class M>
+std::vector<M> Junta(std::initializer_list<std::vector<M>> paginas)
+{
+    std::vector<M> todos;
+    for (const std::vector<M>& pagina : paginas) todos.insert(todos.end(), pagina.begin(), pagina.end());
+    return todos;
+}
+
+}  // namespace
+
 const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
-    static const std::vector<CampoPesquisa> membros;
+    static const std::vector<CampoPesquisa> membros = Junta({CamposPesquisaGerais()});
     return membros;
 }
 
@@ -141,7 +155,9 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          [](T& e) {
              if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
          }},
+        {31, ReabrePermissoesDoRomaneio},
         {33, [](T& e) { e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1); }},
+        {34, DivideAsPermissoes},
         {37, &T::LePermiteCamara},
         {40,
          [](T& e) {

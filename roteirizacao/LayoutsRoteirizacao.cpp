@@ -24,9 +24,9 @@ constexpr LayoutRoteirizacao kLayouts[] = {
 
 const LayoutRoteirizacao& LayoutDe(int numero)
 {
-    const auto* layout =
+    const auto* linha =
         std::find_if(std::begin(kLayouts), std::end(kLayouts), [numero](const auto& l) { return l.numero == numero; });
-    return layout == std::end(kLayouts) ? kLayouts[0] : *layout;
+    return linha == std::end(kLayouts) ? kLayouts[0] : *linha;
 }
 
 }  // namespace vorda::roteirizacao

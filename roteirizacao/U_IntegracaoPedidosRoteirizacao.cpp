@@ -210,6 +210,7 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("B_GerarClick", &T::B_GerarClick);
     p.Handler("B_ProcessarRetornoClick", &T::B_ProcessarRetornoClick);
     p.Handler("qryRetornoBeforeOpen", &T::qryRetornoBeforeOpen);
+    p.Handler("qryRetornoAfterScroll", &T::qryRetornoAfterScroll);
     p.Handler("cxGridRotaDBTableView1CustomDrawCell", &T::cxGridRotaDBTableView1CustomDrawCell);
     p.Handler("cxGridRotaDBTableView1DblClick", &T::cxGridRotaDBTableView1DblClick);
     p.Handler("btnDetalhesRotaClick", &T::btnDetalhesRotaClick);
@@ -852,15 +853,18 @@ namespace {
 
 constexpr const char* kFiltroRetorno = "Arquivos de Texto (*.txt)|*.TXT";
 
-// A stored file's name reduced to a plain base name: no folder, only letters, digits, '.', '-'
-// and '_', never empty nor dots alone; what the database holds never chooses where it goes.
+// A stored file's name reduced to a plain base name that opens as text: no folder, only letters,
+// digits, '.', '-' and '_', never empty nor dots alone, ending in ".txt"; what the database holds
+// never chooses where the copy goes nor which program opens it.
 std::string NomeSeguro(const std::string& nome)
 {
     std::string base = std::filesystem::path(nome).filename().string();
     for (char& c : base)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
     if (base.find_first_not_of('.') == std::string::npos) base = "retorno";
-    return base;
+    std::string extensao = std::filesystem::path(base).extension().string();
+    std::transform(extensao.begin(), extensao.end(), extensao.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extensao == ".txt" ? base : base + ".txt";
 }
 
 // The user's own folder for the temporary copies of stored return files.
@@ -979,6 +983,13 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     });
 }
 
+void TF_IntegracaoPedidosRoteirizacao::qryRetornoAfterScroll(db::DataSet&)
+{
+    // The file button follows the row the list stands on, whoever draws it.
+    btnVisualizarArq->SetEnabled(qryRetorno->Active() && !qryRetorno->IsEmpty() &&
+                                 !qryRetorno->FieldByName("ARQUIVO").AsString().empty());
+}
+
 void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView*, ui::GridCellDraw& Info)
 {
     if (!Info.selected) return;
@@ -1032,12 +1043,10 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick(ui::Component*)
 {
     if (!qryRetorno->Active() || qryRetorno->IsEmpty() || qryRetorno->FieldByName("ARQUIVO").IsNull()) return;
-    std::filesystem::path nome = NomeSeguro(qryRetorno->FieldByName("NOME_ARQUIVO").AsString());
-    std::string extensao = nome.extension().string();
-    std::transform(extensao.begin(), extensao.end(), extensao.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (extensao != ".txt") extensao = ".txt";
-    auto copia = text::TextFileWriter::CreateFirstFree(PastaTemporaria(), nome.stem().string(), extensao);
-    copia.Write(qryRetorno->FieldByName("ARQUIVO").AsString());
+    // The file's bytes go back as they were imported, into the one copy of that name.
+    auto copia = text::TextFileWriter::Replace(PastaTemporaria() /
+                                               NomeSeguro(qryRetorno->FieldByName("NOME_ARQUIVO").AsString()));
+    copia.WriteRaw(qryRetorno->FieldByName("ARQUIVO").AsString());
     copia.Commit();
     ui::OpenDocument(copia.Path());
 }

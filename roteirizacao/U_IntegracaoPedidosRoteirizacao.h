@@ -128,6 +128,7 @@ public:
     // imported returns, their details, their undo and their stored file.
     void B_ProcessarRetornoClick(ui::Component* Sender);
     void qryRetornoBeforeOpen(db::DataSet& DataSet);
+    void qryRetornoAfterScroll(db::DataSet& DataSet);
     void cxGridRotaDBTableView1CustomDrawCell(ui::GridTableView* Sender, ui::GridCellDraw& Info);
     void cxGridRotaDBTableView1DblClick(ui::GridTableView* Sender);
     void btnDetalhesRotaClick(ui::Component* Sender);

@@ -6,7 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "host/gui/PopupMenus.h"
@@ -62,10 +65,35 @@ bool Resizable(ui::BorderStyle style)
     return style == ui::BorderStyle::Sizeable || style == ui::BorderStyle::SizeToolWin;
 }
 
-// The window's size: a form that is not sizeable keeps the size it is given.
+// Where windows may go: the screen less its panels (nothing when there is no screen).
+QRect AvailableArea()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A form designed larger than the screen, unless it is to fill the screen anyway (maximised):
+// its window takes what the screen has and its client area scrolls.
+bool Overflows(const ui::Form& form, QRect area)
+{
+    return !area.isEmpty() && form.GetWindowState() != ui::WindowState::Maximized &&
+           (form.Width() > area.width() || form.Height() > area.height());
+}
+
+// The window's size: a form that is not sizeable keeps the size it is given, either kind within
+// the screen's available area. One that overflows it takes room for the scroll bar across the way
+// it overflows, so that it scrolls only that way.
 void SizeWindow(QDialog& dialog, const ui::Form& form)
 {
-    const QSize size(std::max(form.Width(), 120), std::max(form.Height(), 60));
+    QSize size(std::max(form.Width(), 120), std::max(form.Height(), 60));
+    if (const QRect area = AvailableArea(); Overflows(form, area)) {
+        const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (size.height() > area.height()) size.rwidth() += bar;
+        if (size.width() > area.width()) size.rheight() += bar;
+        size = size.boundedTo(area.size());
+    } else if (!area.isEmpty()) {
+        size = size.boundedTo(area.size());
+    }
     if (Resizable(form.GetBorderStyle())) {
         dialog.setMinimumSize(0, 0);
         dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -75,12 +103,48 @@ void SizeWindow(QDialog& dialog, const ui::Form& form)
     }
 }
 
-// The form itself: its dialog, its title and colour.
+// A shown window with its frame inside the screen's available area: smaller when it must be (its
+// frame's margins are known once it is shown), then moved inside.
+void KeepInside(QDialog& dialog, const ui::Form& form)
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) return;
+    const QRect frame = dialog.frameGeometry();
+    const QSize margins = frame.size() - dialog.geometry().size();
+    const QSize most = area.size() - margins;
+    if (dialog.width() > most.width() || dialog.height() > most.height()) {
+        const QSize fitted = dialog.size().boundedTo(most);
+        if (Resizable(form.GetBorderStyle()))
+            dialog.resize(fitted);
+        else
+            dialog.setFixedSize(fitted);
+    }
+    const QSize outer = dialog.frameGeometry().size();
+    const int x = std::clamp(dialog.frameGeometry().left(), area.left(), area.left() + area.width() - outer.width());
+    const int y = std::clamp(dialog.frameGeometry().top(), area.top(), area.top() + area.height() - outer.height());
+    if (QPoint(x, y) != dialog.frameGeometry().topLeft()) dialog.move(x, y);
+}
+
+// The form itself: its dialog, its title and colour. A form larger than the screen has its
+// controls on a client area of the designed size inside a scroll area that fills the window.
 class FormBinding final : public Binding {
 public:
-    FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog) {}
+    FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog)
+    {
+        if (!Overflows(form, AvailableArea())) return;
+        auto* scroll = new QScrollArea(dialog);
+        scroll->setObjectName(ToQt(form.Name() + "_scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        client_ = new QWidget;
+        client_->setMinimumSize(form.Width(), form.Height());
+        scroll->setWidget(client_);
+        auto* fill = new QVBoxLayout(dialog);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(scroll);
+    }
     QWidget* Widget() const override { return dialog_; }
-    QWidget* ChildArea() const override { return dialog_; }
+    QWidget* ChildArea() const override { return client_ ? client_.data() : dialog_.data(); }
 
 protected:
     void Sync(std::string_view property) override
@@ -105,6 +169,7 @@ private:
     }
 
     QPointer<FormDialog> dialog_;
+    QPointer<QWidget> client_;
 };
 
 // The popup menu a right click opens: the control's, else the nearest parent's.
@@ -465,6 +530,7 @@ void FormWindow::Show()
         dialog_->showMaximized();
     else
         dialog_->show();
+    KeepInside(*dialog_, form_);
     dialog_->raise();
     dialog_->activateWindow();
     // A window shown again may be activated only once the platform has mapped it.

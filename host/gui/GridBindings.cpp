@@ -412,7 +412,10 @@ public:
         ui::GridTableView* view = View();
         if (!index.isValid() || !view || view->Row(index.row()).group) return true;
         ui::GridColumn* column = ColumnAt(index.column());
-        return (column && column->CheckBox()) || EditOrDoubleClick(index);
+        if (column && column->CheckBox()) return true;
+        if (column && view->CanEdit(*column) && column->Editor() != ui::CellEditor::Text)
+            return EditorAction(index.row(), *column, widget->mapToGlobal(pos));
+        return EditOrDoubleClick(index);
     }
 
 protected:
@@ -541,6 +544,24 @@ private:
         ui::GridControl& grid = *Grid();
         Act([&grid, row, id = Id(*c), t = FromQt(text)] { ui::input::EditCell(grid, row, id, t); });
     }
+    // A button-edit cell runs its button; a look-up cell offers its list as a menu.
+    bool EditorAction(int row, ui::GridColumn& column, QPoint where)
+    {
+        ui::GridControl& grid = *Grid();
+        if (column.Editor() == ui::CellEditor::ButtonEdit) {
+            Act([&grid, row, id = Id(column)] { ui::input::ClickCellButton(grid, row, id); });
+            return true;
+        }
+        QMenu menu;
+        for (const std::string& choice : column.ListTexts()) {
+            QAction* action = menu.addAction(ToQt(choice));
+            QObject::connect(action, &QAction::triggered, &menu, [this, &grid, row, id = Id(column), choice] {
+                Act([&grid, row, id, choice] { ui::input::ChooseCell(grid, row, id, choice); });
+            });
+        }
+        menu.exec(where);
+        return true;
+    }
     void HeaderClicked(int section)
     {
         ui::GridColumn* c = ColumnAt(section);
@@ -629,6 +650,7 @@ public:
                 Act([row] { ui::input::ToggleRow(*row); });
                 break;
             case ui::RowEditor::ComboBox:
+            case ui::RowEditor::RadioGroup:
             case ui::RowEditor::LookupComboBox:
                 Choose(*row, widget->mapToGlobal(pos));
                 break;
@@ -639,6 +661,10 @@ public:
                 }
                 [[fallthrough]];
             case ui::RowEditor::Text:
+            case ui::RowEditor::SpinEdit:
+            case ui::RowEditor::DateEdit:
+            case ui::RowEditor::TimeEdit:
+            case ui::RowEditor::CurrencyEdit:
                 EditInPlace(*row);
                 break;
         }
@@ -712,7 +738,7 @@ private:
             if (known == &row) {
                 FormWindow::SyncScope scope(Window());
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
-                item->setText(1, row.Field() ? ToQt(row.Field()->AsString()) : item->text(1));
+                item->setText(1, row.Field() ? ToQt(row.DisplayText()) : item->text(1));
                 tree_->editItem(item, 1);
             }
     }
@@ -736,7 +762,7 @@ private:
     static std::vector<std::string> Choices(ui::VerticalGridRow& row)
     {
         std::vector<std::string> out;
-        if (row.Editor() == ui::RowEditor::ComboBox) {
+        if (row.Editor() == ui::RowEditor::ComboBox || row.Editor() == ui::RowEditor::RadioGroup) {
             for (const std::string& line : row.Items()) out.push_back(line.substr(0, line.find('=')));
             return out;
         }

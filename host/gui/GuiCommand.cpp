@@ -7,6 +7,7 @@
 
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
+#include "host/gui/QtTranslation.h"
 #include "host/gui/QtUser.h"
 
 namespace vorda::gui {
@@ -31,6 +32,9 @@ int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
     static char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("vorda-host");
+    if (!InstallPortuguese(application))
+        output.err << "vorda-host gui: Qt's own texts stay in English: its Portuguese translation is not installed "
+                      "(the Debian package qt6-translations-l10n)\n";
     QtUser user;
     ui::ScopedUser installed(user);
     host::HostSession session(args[0]);

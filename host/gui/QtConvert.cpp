@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDefaultFamily = "MS Sans Serif";
 
 // The system colours of the model and the palette roles that stand for them.
-constexpr std::array<std::pair<ui::Color, QPalette::ColorRole>, 8> kSystemColors{{
+constexpr std::array<std::pair<ui::Color, QPalette::ColorRole>, 9> kSystemColors{{
     {ui::colors::Window, QPalette::Base},
     {ui::colors::WindowText, QPalette::Text},
     {ui::colors::BtnFace, QPalette::Button},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<ui::Color, QPalette::ColorRole>, 8> kSystemColors
     {ui::colors::HighlightText, QPalette::HighlightedText},
     {ui::colors::InfoBk, QPalette::ToolTipBase},
     {ui::colors::Default, QPalette::Window},
+    {ui::colors::Menu, QPalette::Window},
 }};
 
 struct KeyPair {

@@ -49,8 +49,8 @@ QPushButton* AddButton(QMessageBox& box, ui::ModalResult result)
 {
     for (const auto& [mr, standard] : kButtons)
         if (mr == result) return box.addButton(standard);
-    // "All" has no standard button of its own.
-    return box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
+    // "All" has no standard button of its own, nor a text in Qt's translation.
+    return box.addButton(QStringLiteral("&Todos"), QMessageBox::AcceptRole);
 }
 
 bool Has(const ui::MessageBoxRequest& request, ui::ModalResult result)
@@ -102,12 +102,18 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, Q
     dialog.setObjectName(kFileDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool save = request.kind == ui::FileDialogRequest::Kind::Save;
+    const bool folder = request.kind == ui::FileDialogRequest::Kind::Folder;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+    if (folder) {
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        // The dialog's "create folder" button is there only when the chooser offers it.
+        dialog.setOption(QFileDialog::ReadOnly, !request.createFolder);
+    }
     if (const QStringList filters = NameFilters(request.filter); !filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.defaultExt.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExt).remove(0, request.defaultExt[0] == '.' ? 1 : 0));
-    if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
+    if (!request.fileName.empty() && !folder) dialog.selectFile(ToQt(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromQt(dialog.selectedFiles().front());
 }

@@ -555,7 +555,7 @@ private:
         ui::RadioGroup& group = Model();
         Act([&group, index] {
             if (!group.EnabledChain() || !group.Showing()) return;
-            FocusThenDeliver(group, [&group, index] { group.SetItemIndex(index); });
+            FocusThenDeliver(group, [&group, index] { group.ChooseItem(index); });
         });
     }
     std::vector<std::string> items_;
@@ -812,6 +812,53 @@ private:
     std::vector<ui::TabSheet*> tabs_;
 };
 
+// A tab control: its row of tabs over the area that holds its controls.
+class TabControlBinding final : public Typed<ui::TabControl, QWidget> {
+public:
+    TabControlBinding(FormWindow& w, ui::TabControl& c) : Typed(w, c, new QWidget)
+    {
+        auto* column = new QVBoxLayout(widget_);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        bar_ = new QTabBar(widget_);
+        bar_->setObjectName(ToQt(c.Name() + "_tabs"));
+        bar_->setFocusPolicy(Qt::NoFocus);
+        bar_->setExpanding(false);
+        area_ = new QFrame(widget_);
+        area_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        column->addWidget(bar_);
+        column->addWidget(area_, 1);
+        EnsureLayout();
+        QObject::connect(bar_, &QTabBar::currentChanged, Guard(), [this](int index) { TabClicked(index); });
+    }
+    QWidget* ChildArea() const override { return area_; }
+
+protected:
+    void Sync(std::string_view) override
+    {
+        ui::TabControl& tabs = Model();
+        QStringList captions;
+        for (const std::string& tab : tabs.Tabs()) captions << ToQt(tab);
+        QStringList shown;
+        for (int i = 0; i < bar_->count(); ++i) shown << bar_->tabText(i);
+        if (shown != captions) {
+            while (bar_->count() > 0) bar_->removeTab(0);
+            for (const QString& caption : captions) bar_->addTab(caption);
+        }
+        bar_->setCurrentIndex(tabs.TabIndex());
+    }
+
+private:
+    void TabClicked(int index)
+    {
+        if (Syncing() || !Binding::Model() || index < 0) return;
+        ui::TabControl& tabs = Model();
+        Act([&tabs, index] { ui::input::SelectTab(tabs, index); });
+    }
+    QTabBar* bar_;
+    QFrame* area_;
+};
+
 // ---- Progress bar, image, bevel
 
 class ProgressBinding final : public Typed<ui::ProgressBar, QProgressBar> {
@@ -945,6 +992,7 @@ constexpr Entry kBindings[] = {
     Kind<ui::DBLookupComboBox, LookupComboBinding>(),
     Kind<ui::TabSheet, TabSheetBinding>(),
     Kind<ui::PageControl, PageControlBinding>(),
+    Kind<ui::TabControl, TabControlBinding>(),
     Kind<ui::ToolBar, ToolBarBinding>(),
     Kind<ui::Panel, PanelBinding>(),
     Kind<ui::GroupBox, GroupBoxBinding>(),

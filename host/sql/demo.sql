@@ -10,14 +10,15 @@ INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CG
   (1, 'Vorda Alimentos Ltda', 'Vorda Alimentos', '11.222.333/0001-81', '10.123.456-7', 'Avenida Anhanguera', '1500', 'Setor Central', 'Goiânia', 'GO', '74043-010'),
   (2, 'Vorda Distribuidora S.A.', 'Vorda Distribuidora', '22.333.444/0001-90', '110.042.490.114', 'Rua da Consolação', '200', 'Consolação', 'São Paulo', 'SP', '01302-000'),
   (3, 'Vorda Logística Eireli', 'Vorda Logística', '33.444.555/0001-02', '062.307.904.0081', 'Avenida Afonso Pena', '3000', 'Funcionários', 'Belo Horizonte', 'MG', '30130-009'),
-  (6, 'Vorda Exportadora Ltda', 'Vorda Exportadora', '66.777.888/0001-35', '10.555.666-1', 'Rua 44', '10', 'Setor Norte Ferroviário', 'Goiânia', 'GO', '74063-300');
+  (6, 'Vorda Exportadora Ltda', 'Vorda Exportadora', '66.777.888/0001-35', '10.555.666-1', 'Rua 44', '10', 'Setor Norte Ferroviário', 'Goiânia', 'GO', '74063-300'),
+  (9, 'Vorda Armazéns Gerais Ltda', 'Vorda Armazéns', '99.000.111/0001-68', '10.777.888-2', 'Rodovia BR-153', 'km 5', 'Zona Rural', 'Aparecida de Goiânia', 'GO', '74993-500');
 
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO, CAMINHO_GRAVACAO_ARQUIVO_EXP, CAMINHO_IMP_PED_ROTEIRIZADOR, LAYOUT_INTEGRACAO, UTILIZA_MONITORAMENTO_VIAGEM, ROTEIRIZACAO_CROSSDOCKING, FRETE_PADRAO) VALUES
   (1, 3, 'F', 'E', '/tmp/vorda-demo/remessa/empresa1', '/tmp/vorda-demo/retorno/empresa1', 'P', 0, 0, '0'),
   (2, 1, 'F', 'E', '/tmp/vorda-demo/remessa/empresa2', NULL, 'R', 0, 0, '1'),
   (3, 5, 'F', 'T', '/tmp/vorda-demo/remessa/empresa3', '/tmp/vorda-demo/retorno/empresa3', 'R', 0, 1, '0'),
-  -- Not listed by the parameters plug-in: company 6 is not among the demo user's companies, and
-  -- company 9 has no company row.
+  -- Not listed by the parameters plug-in: companies 6 and 9 are not among the demo user's
+  -- companies.
   (6, 1, 'F', 'F', NULL, NULL, 'R', 0, 0, '9'),
   (9, 1, 'F', 'F', NULL, NULL, 'R', 0, 0, '9');
 

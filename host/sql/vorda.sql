@@ -78,10 +78,12 @@ CREATE TABLE IF NOT EXISTS "VORDA.HOST_ROLE" (
 );
 
 -- The database's dictionary of accounts and of the roles granted to them, as the host keeps it
--- beside its accounts (names and numbers only).
+-- beside its accounts: names, numbers and the state of each account, never its password.
 CREATE TABLE IF NOT EXISTS "DBA_USERS" (
-  USERNAME  VARCHAR2(30) PRIMARY KEY,
-  USER_ID   NUMBER(10) NOT NULL
+  USERNAME            VARCHAR2(30) PRIMARY KEY,
+  USER_ID             NUMBER(10) NOT NULL,
+  ACCOUNT_STATUS      VARCHAR2(32) DEFAULT 'OPEN' NOT NULL,
+  DEFAULT_TABLESPACE  VARCHAR2(30) DEFAULT 'USERS' NOT NULL
 );
 
 CREATE TABLE IF NOT EXISTS "DBA_ROLE_PRIVS" (
@@ -89,6 +91,17 @@ CREATE TABLE IF NOT EXISTS "DBA_ROLE_PRIVS" (
   GRANTED_ROLE  VARCHAR2(30) NOT NULL,
   PRIMARY KEY (GRANTEE, GRANTED_ROLE)
 );
+
+-- The host procedures whose work the stand-in does not do: each call, with its arguments
+-- separated by ';', in the order made.
+CREATE TABLE IF NOT EXISTS "VORDA.HOST_CHAMADA" (
+  ID_CHAMADA  INTEGER PRIMARY KEY,
+  ROTINA      VARCHAR2(100) NOT NULL,
+  ARGUMENTOS  VARCHAR2(4000)
+);
+
+-- The accounts as every user may list them (no password, no status).
+CREATE VIEW IF NOT EXISTS "ALL_USERS" AS SELECT USERNAME, USER_ID FROM "DBA_USERS";
 
 -- Sequences: NEXT_NUMBER is the value the next NEXTVAL gives.
 CREATE TABLE IF NOT EXISTS "VORDA.HOST_SEQUENCE" (

@@ -53,6 +53,7 @@ public:
     bool Enabled() const { return enabled_ && !enabledLocked_; }
     virtual void SetEnabled(bool enabled);
     void LockEnabled(bool locked);
+    bool EnabledLocked() const { return enabledLocked_; }
     // Visible with every parent up to its form, and the form shown.
     bool Showing() const;
     // Enabled with every parent.

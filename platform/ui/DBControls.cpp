@@ -1,6 +1,7 @@
 #include "platform/ui/DBControls.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
 
@@ -31,6 +32,27 @@ bool InList(std::string_view values, std::string_view value)
     for (const auto& v : SplitValues(values))
         if (text::EqualsIgnoringAsciiCase(v, value)) return true;
     return false;
+}
+
+// Sets a flag for a scope: the control is showing its field, so what changes is not the user's.
+class LoadingScope {
+public:
+    explicit LoadingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~LoadingScope() { flag_ = false; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Writes a value the control holds into its field, the dataset put into edit first.
+void WriteField(FieldDataLink& link, const db::Variant& value)
+{
+    db::Field* field = link.GetField();
+    if (!field) return;
+    if (!link.Editing()) link.Edit();
+    field->SetValue(value);
 }
 
 template <class C>
@@ -348,6 +370,207 @@ void DBText::Show()
     if (Going(*this)) return;
     db::Field* field = link_.GetField();
     SetCaption(field ? field->AsString() : std::string());
+}
+
+// ---- DBRadioGroup
+
+const ClassInfo& DBRadioGroup::StaticInfo()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<DBRadioGroup> b("DBRadioGroup", &RadioGroup::StaticInfo());
+        return DataBinding(b)
+            .Property("Values", &DBRadioGroup::Values, &DBRadioGroup::SetValues)
+            .Property("ReadOnly", &Control::ReadOnly, &Control::SetReadOnly)
+            .Build();
+    }();
+    return info;
+}
+
+DBRadioGroup::DBRadioGroup(Component* owner) : RadioGroup(owner), DataAware([this] { Show(); })
+{
+    Items().OnChange = [this, previous = Items().OnChange] {
+        if (previous) previous();
+        Show();
+    };
+}
+
+void DBRadioGroup::SetValues(const text::Strings& values)
+{
+    values_.Assign(values);
+    Show();
+}
+
+std::string DBRadioGroup::ValueOf(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    if (index < 0 || i >= Items().Count()) return {};
+    return i < values_.Count() ? values_[i] : Items()[i];
+}
+
+void DBRadioGroup::Show()
+{
+    if (Going(*this)) return;
+    db::Field* field = link_.GetField();
+    int index = -1;
+    if (field && !field->IsNull()) {
+        const std::string value = field->AsString();
+        for (int i = 0; i < static_cast<int>(Items().Count()); ++i)
+            if (ValueOf(i) == value) index = i;
+    }
+    LoadingScope loading(loading_);
+    SetItemIndex(index);
+}
+
+void DBRadioGroup::Click()
+{
+    if (!loading_) RadioGroup::Click();
+}
+
+void DBRadioGroup::ChooseItem(int index)
+{
+    if (index == ItemIndex() || ReadOnly() || !link_.Edit()) return;
+    if (!link_.GetField()) return RadioGroup::ChooseItem(index);
+    WriteField(link_, db::Variant::String(ValueOf(index)));
+    if (ItemIndex() != index) {
+        LoadingScope loading(loading_);
+        SetItemIndex(index);
+    }
+    RadioGroup::Click();
+}
+
+// ---- DBSpinEdit
+
+const ClassInfo& DBSpinEdit::StaticInfo()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<DBSpinEdit> b("DBSpinEdit", &SpinEdit::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBSpinEdit::DBSpinEdit(Component* owner)
+    : SpinEdit(owner), DataAware([this] {
+          if (Going(*this)) return;
+          db::Field* field = link_.GetField();
+          LoadingScope loading(loading_);
+          SetText(field && !field->IsNull() ? std::to_string(field->AsInteger()) : std::string());
+      })
+{
+    link_.onUpdateData = [this] {
+        const bool blank = text::Trim(Text()).empty();
+        WriteField(link_, blank ? db::Variant() : db::Variant::Integer(Value()));
+    };
+}
+
+bool DBSpinEdit::AcceptsTyping() const
+{
+    return SpinEdit::AcceptsTyping() && link_.Edit();
+}
+
+void DBSpinEdit::Change()
+{
+    if (!loading_) link_.Modified();
+    SpinEdit::Change();
+}
+
+void DBSpinEdit::KeyDown(Word& key, ShiftState shift)
+{
+    if ((key == VK_UP || key == VK_DOWN) && !AcceptsTyping()) return;
+    SpinEdit::KeyDown(key, shift);
+}
+
+void DBSpinEdit::DoExit()
+{
+    // An emptied box stands for Null, not for the smallest number; the exit handler reads the
+    // field written.
+    if (!text::Trim(Text()).empty() && Text() != std::to_string(Value())) SetValue(Value());
+    link_.UpdateRecord();
+    CustomEdit::DoExit();
+}
+
+// ---- DBDateEdit
+
+const ClassInfo& DBDateEdit::StaticInfo()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<DBDateEdit> b("DBDateEdit", &DateEdit::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBDateEdit::DBDateEdit(Component* owner)
+    : DateEdit(owner), DataAware([this] {
+          if (Going(*this)) return;
+          db::Field* field = link_.GetField();
+          LoadingScope loading(loading_);
+          SetDate(field && !field->IsNull() ? field->AsDateTime() : 0);
+      })
+{
+    link_.onUpdateData = [this] {
+        const double date = Date();
+        WriteField(link_, date == 0 ? db::Variant() : db::Variant::DateTime(date));
+    };
+}
+
+bool DBDateEdit::AcceptsTyping() const
+{
+    return DateEdit::AcceptsTyping() && link_.Edit();
+}
+
+void DBDateEdit::Change()
+{
+    if (!loading_) link_.Modified();
+    DateEdit::Change();
+}
+
+void DBDateEdit::DoExit()
+{
+    link_.UpdateRecord();
+    DateEdit::DoExit();
+}
+
+// ---- DBTimeEdit
+
+const ClassInfo& DBTimeEdit::StaticInfo()
+{
+    static const ClassInfo info = [] {
+        ClassBuilder<DBTimeEdit> b("DBTimeEdit", &TimeEdit::StaticInfo());
+        return DataBinding(b).Build();
+    }();
+    return info;
+}
+
+DBTimeEdit::DBTimeEdit(Component* owner)
+    : TimeEdit(owner), DataAware([this] {
+          if (Going(*this)) return;
+          db::Field* field = link_.GetField();
+          LoadingScope loading(loading_);
+          SetTime(field && !field->IsNull() ? std::optional<double>(field->AsDateTime()) : std::nullopt);
+      })
+{
+    link_.onUpdateData = [this] {
+        const auto time = Time();
+        WriteField(link_, time ? db::Variant::DateTime(*time) : db::Variant());
+    };
+}
+
+bool DBTimeEdit::AcceptsTyping() const
+{
+    return TimeEdit::AcceptsTyping() && link_.Edit();
+}
+
+void DBTimeEdit::Change()
+{
+    if (!loading_) link_.Modified();
+    TimeEdit::Change();
+}
+
+void DBTimeEdit::DoExit()
+{
+    link_.UpdateRecord();
+    TimeEdit::DoExit();
 }
 
 }  // namespace vorda::ui

@@ -5,6 +5,7 @@
 
 #include "platform/db/Variant.h"
 #include "platform/ui/DataLinks.h"
+#include "platform/ui/ExtControls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/StdControls.h"
 
@@ -161,6 +162,80 @@ public:
 
 private:
     void Show();
+};
+
+// A radio group over a field: the item whose value (Values, else the item's own text) the field
+// holds is the one selected; a user's pick writes its value, then OnClick runs. A row's value
+// selects its item without OnClick (only a user's pick is a click).
+class DBRadioGroup : public RadioGroup, public DataAware {
+public:
+    explicit DBRadioGroup(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    const text::Strings& Values() const { return values_; }
+    void SetValues(const text::Strings& values);
+    // The value stored for an item.
+    std::string ValueOf(int index) const;
+    void ChooseItem(int index) override;
+    void Click() override;
+
+private:
+    void Show();
+    text::Strings values_;
+    bool loading_ = false;
+};
+
+// A whole-number spin edit over a field (an empty text stores Null).
+class DBSpinEdit : public SpinEdit, public DataAware {
+public:
+    explicit DBSpinEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void UpdateRecord() { link_.UpdateRecord(); }
+    void Change() override;
+    void DoExit() override;
+    void KeyDown(Word& key, ShiftState shift) override;
+
+protected:
+    bool AcceptsTyping() const override;
+
+private:
+    bool loading_ = false;
+};
+
+// A date box over a field: the field holds the date (Null for a blank box).
+class DBDateEdit : public DateEdit, public DataAware {
+public:
+    explicit DBDateEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void UpdateRecord() { link_.UpdateRecord(); }
+    void Change() override;
+    void DoExit() override;
+
+protected:
+    bool AcceptsTyping() const override;
+
+private:
+    bool loading_ = false;
+};
+
+// A time box over a field: the field holds the time of day as a date-time value (Null for a
+// blank box); a text that is no time of day is refused when the box is left.
+class DBTimeEdit : public TimeEdit, public DataAware {
+public:
+    explicit DBTimeEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    void UpdateRecord() { link_.UpdateRecord(); }
+    void Change() override;
+    void DoExit() override;
+
+protected:
+    bool AcceptsTyping() const override;
+
+private:
+    bool loading_ = false;
 };
 
 }  // namespace vorda::ui

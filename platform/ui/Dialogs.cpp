@@ -147,6 +147,26 @@ bool FileDialog::Execute()
     return true;
 }
 
+bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory, bool createFolder)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Folder;
+    request.title = caption;
+    request.fileName = directory;
+    request.initialDir = directory.empty() ? root : directory;
+    request.createFolder = createFolder;
+    const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
+    if (!chosen || chosen->empty()) return false;
+    const std::filesystem::path folder(*chosen);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        if (!createFolder) return false;
+        std::filesystem::create_directories(folder);
+    }
+    directory = *chosen;
+    return true;
+}
+
 const ClassInfo& OpenDialog::StaticInfo()
 {
     static const ClassInfo info = ClassBuilder<OpenDialog>("OpenDialog", &FileDialog::StaticInfo()).Build();

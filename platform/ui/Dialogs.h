@@ -46,6 +46,13 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 // Asks the user; the answer must be one of the request's buttons.
 ModalResult AskUser(const MessageBoxRequest& request);
 
+// The folder chooser: starts at `directory` (or `root` when that is empty) and gives the chosen
+// folder back in it; false when the user cancelled. With createFolder the user may name a
+// folder that does not exist yet: it is created before the call returns. A chosen folder that
+// does not exist (and may not be created) counts as cancelled.
+bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory,
+                     bool createFolder = true);
+
 // The open and save dialogs as components (forms carry them in their resources).
 class FileDialog : public Component {
 public:

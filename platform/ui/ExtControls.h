@@ -81,6 +81,8 @@ public:
     void SetItems(const text::Strings& items);
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
+    // What a user's pick of an item does (a data-aware group writes its value first).
+    virtual void ChooseItem(int index) { SetItemIndex(index); }
     int Columns() const { return columns_; }
     void SetColumns(int c) { columns_ = c; }
 

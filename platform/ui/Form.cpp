@@ -383,4 +383,20 @@ void DataModule::BeforeDestruction()
     }
 }
 
+BusyScope::BusyScope(Form& form, std::vector<Control*> controls) : form_(form)
+{
+    ++form_.busy_;
+    for (Control* control : controls) {
+        if (!control || control->EnabledLocked()) continue;
+        control->LockEnabled(true);
+        locked_.push_back(control);
+    }
+}
+
+BusyScope::~BusyScope()
+{
+    for (Control* control : locked_) control->LockEnabled(false);
+    --form_.busy_;
+}
+
 }  // namespace vorda::ui

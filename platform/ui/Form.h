@@ -77,11 +77,15 @@ public:
 
     void Notification(Component* component, Operation operation) override;
 
+    // While one of the form's actions runs (BusyScope).
+    bool Busy() const { return busy_ > 0; }
+
 protected:
     void AfterConstruction() override;
     void BeforeDestruction() override;
 
 private:
+    friend class BusyScope;
     void DoClose(CloseAction& action);
     void CloseModal();
     void EnterActiveControl();
@@ -97,6 +101,23 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     ui::Position position_ = ui::Position::Designed;
     ui::WindowState windowState_ = ui::WindowState::Normal;
+    int busy_ = 0;
+};
+
+// The busy state of a form while one of its actions runs: the form is Busy and the action
+// controls given stay disabled, whatever the action sets, until the scope ends by any way out.
+// The log of a long action processes pending messages, so without it a second press would start
+// a second action inside the first.
+class BusyScope {
+public:
+    BusyScope(Form& form, std::vector<Control*> controls);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Form& form_;
+    std::vector<Control*> locked_;  // those this scope locked (not those locked already)
 };
 
 // A container of non-visual components (queries, data sources) read from its resource.

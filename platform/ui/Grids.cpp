@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/base/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::ui {
@@ -18,6 +21,8 @@ VORDA_ENUM_NAMES(SortOrder, {"soNone", SortOrder::None}, {"soAscending", SortOrd
 VORDA_ENUM_NAMES(SummaryKind, {"skNone", SummaryKind::None}, {"skCount", SummaryKind::Count},
                  {"skSum", SummaryKind::Sum}, {"skMin", SummaryKind::Min}, {"skMax", SummaryKind::Max},
                  {"skAverage", SummaryKind::Average});
+VORDA_ENUM_NAMES(CellEditor, {"ceText", CellEditor::Text}, {"ceButtonEdit", CellEditor::ButtonEdit},
+                 {"ceLookupComboBox", CellEditor::LookupComboBox});
 
 std::string DisplayText(const db::Field& field, const db::Variant& value)
 {
@@ -42,6 +47,30 @@ int CompareValues(const db::Variant& a, const db::Variant& b)
 }
 
 namespace {
+
+// The text as an input mask fills it: its characters go into the mask's places in order.
+std::string MaskedText(const std::string& mask, const std::string& typed)
+{
+    if (mask.empty()) return typed;
+    MaskEdit filler(nullptr);
+    filler.SetEditMask(mask);
+    filler.SetText(typed);
+    return filler.IsBlank() ? std::string() : filler.Text();
+}
+
+// A user's confirmed value through a validation handler; a refusal shows its text and ends
+// the action silently, nothing written.
+void Validate(const CellValidateEvent& validate, Component* sender, db::Variant& shown)
+{
+    if (!validate) return;
+    std::string errorText = "Valor inválido";
+    bool error = false;
+    validate(sender, shown, errorText, error);
+    if (!error) return;
+    MessageDlg(errorText, mtError, mbOK);
+    app::Abort();
+}
+
 
 bool Going(const Component& c)
 {
@@ -222,9 +251,15 @@ db::Field* DBGrid::SelectedField() const
     return column ? column->Field() : nullptr;
 }
 
+bool DBGrid::Inserting() const
+{
+    db::DataSet* ds = DataSet();
+    return ds && ds->Active() && ds->State() == db::DataSetState::Insert;
+}
+
 int DBGrid::RowCount()
 {
-    return static_cast<int>(snapshot_.Rows(DataSet()).size());
+    return static_cast<int>(snapshot_.Rows(DataSet()).size()) + (Inserting() ? 1 : 0);
 }
 
 int DBGrid::CurrentRow()
@@ -246,6 +281,7 @@ std::string DBGrid::CellText(int row, int column)
     DBGridColumn* col = Column(column);
     db::Field* field = col ? col->Field() : nullptr;
     const auto& rows = snapshot_.Rows(DataSet());
+    if (field && Inserting() && static_cast<std::size_t>(row) == rows.size()) return DisplayText(*field, field->Value());
     if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
     return DisplayText(*field, rows[static_cast<std::size_t>(row)].values.at(field->Index()));
 }
@@ -268,11 +304,20 @@ void DBGrid::EditCell(int row, int column, const std::string& value)
     db::Field* field = col ? col->Field() : nullptr;
     if (!field || ReadOnly() || col->ReadOnly() || field->ReadOnly || DataSet()->ReadOnly)
         throw EInvalidOperation("the cell is read-only in '" + Name() + "'");
-    ClickCell(row, column);
+    // The row being inserted takes its cells one by one; whoever added it posts it.
+    const bool newRow = Inserting() && row == RowCount() - 1;
+    if (newRow)
+        SetSelectedIndex(column);
+    else
+        ClickCell(row, column);
     db::DataSet* ds = DataSet();
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    field->SetAsString(value);
-    ds->Post();
+    const std::string typed = MaskedText(field->EditMask, value);
+    if (typed.empty())
+        field->Clear();
+    else
+        field->SetAsString(typed);
+    if (!newRow) ds->Post();
 }
 
 bool DBGrid::WantsKey(Word key) const
@@ -335,6 +380,17 @@ const ClassInfo& GridColumn::StaticInfo()
             .Property("SortOrder", &GridColumn::GetSortOrder, &GridColumn::SetSortOrder)
             .Property("FooterKind", &GridColumn::FooterKind, &GridColumn::SetFooterKind)
             .Property("FooterFormat", &GridColumn::FooterFormat, &GridColumn::SetFooterFormat)
+            .Property("Editor", &GridColumn::Editor, &GridColumn::SetEditor)
+            .Property("EditMask", &GridColumn::EditMask, &GridColumn::SetEditMask)
+            .Property("CharCase", &GridColumn::GetCharCase, &GridColumn::SetCharCase)
+            .Property("ListSource", &GridColumn::ListSource, &GridColumn::SetListSource)
+            .Property("KeyField", &GridColumn::KeyField, &GridColumn::SetKeyField)
+            .Property("ListField", &GridColumn::ListField, &GridColumn::SetListField)
+            .Event("OnChange", &GridColumn::OnChange)
+            .Event("OnValidate", &GridColumn::OnValidate)
+            .Event("OnEditValueChanged", &GridColumn::OnEditValueChanged)
+            .Event("OnCloseUp", &GridColumn::OnCloseUp)
+            .Event("OnButtonClick", &GridColumn::OnButtonClick)
             .Build();
     return info;
 }
@@ -405,6 +461,34 @@ void GridColumn::ClearFilter()
     SetFilter(nullptr);
 }
 
+std::string GridColumn::EditedText(const std::string& typed) const
+{
+    std::string out;
+    for (char32_t c : text::CodePoints(typed))
+        out += text::FromCodePoint(charCase_ == CharCase::Upper   ? UpperChar(c)
+                                   : charCase_ == CharCase::Lower ? LowerChar(c)
+                                                                  : c);
+    return MaskedText(editMask_, out);
+}
+
+std::vector<std::string> GridColumn::ListTexts() const
+{
+    std::vector<std::string> out;
+    db::DataSet* list = listSource_ ? listSource_->GetDataSet() : nullptr;
+    if (!list || !list->Active()) return out;
+    const auto here = list->GetBookmark();
+    list->DisableControls();
+    try {
+        for (list->First(); !list->Eof(); list->Next()) out.push_back(list->FieldByName(listField_).AsString());
+    } catch (...) {
+        list->EnableControls();
+        throw;
+    }
+    if (here && list->BookmarkValid(here)) list->GotoBookmark(here);
+    list->EnableControls();
+    return out;
+}
+
 int GridColumn::Index() const
 {
     if (!view_) return -1;
@@ -437,6 +521,7 @@ const ClassInfo& GridTableView::StaticInfo()
             .Property("Editing", &GridTableView::Editing, &GridTableView::SetEditing)
             .Property("Footer", &GridTableView::Footer, &GridTableView::SetFooter)
             .Property("GroupByBox", &GridTableView::GroupByBox, &GridTableView::SetGroupByBox)
+            .Property("PostOnEdit", &GridTableView::PostOnEdit, &GridTableView::SetPostOnEdit)
             .Event("OnCustomDrawCell", &GridTableView::OnCustomDrawCell)
             .Event("OnColumnHeaderClick", &GridTableView::OnColumnHeaderClick)
             .Event("OnDblClick", &GridTableView::OnDblClick)
@@ -774,6 +859,11 @@ std::string GridTableView::CellText(int displayRow, const GridColumn& column)
     db::DataSet* ds = DataSet();
     db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
     const db::Variant v = RecordValue(row.record, column.FieldName());
+    if (column.Editor() == CellEditor::LookupComboBox) {
+        db::DataSet* list = column.ListSource() ? column.ListSource()->GetDataSet() : nullptr;
+        if (!list || !list->Active() || v.IsNull()) return {};
+        return list->Lookup(column.KeyField(), {v}, column.ListField()).AsString();
+    }
     return field ? DisplayText(*field, v) : v.AsString();
 }
 
@@ -847,18 +937,64 @@ void GridTableView::ToggleCheck(int displayRow, GridColumn& column)
     db::Field& field = ds->FieldByName(column.FieldName());
     const bool checked = field.AsString() == column.ValueChecked();
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
+    // The handler sees the record as it was before the click, as the box's editor runs it
+    // before its value reaches the field.
+    if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
     field.SetAsString(checked ? column.ValueUnchecked() : column.ValueChecked());
     if (column.ImmediatePost()) ds->Post();
 }
 
 void GridTableView::EditCell(int displayRow, GridColumn& column, const std::string& value)
 {
+    if (column.Editor() == CellEditor::LookupComboBox) return ChooseCell(displayRow, column, value);
     if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
+    FocusRow(displayRow);
+    const std::string typed = column.EditedText(value);
+    if (column.OnChange) column.OnChange(&column);
+    db::Variant shown = typed.empty() ? db::Variant() : db::Variant::String(typed);
+    Validate(column.OnValidate, &column, shown);
+    db::DataSet* ds = DataSet();
+    if (ds->State() == db::DataSetState::Browse) ds->Edit();
+    db::Field& field = ds->FieldByName(column.FieldName());
+    if (shown.IsNull())
+        field.Clear();
+    else
+        field.SetAsString(shown.AsString());
+    if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
+    if (postOnEdit_) PostEditedRow();
+}
+
+void GridTableView::ChooseCell(int displayRow, GridColumn& column, const std::string& text)
+{
+    if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
+    db::DataSet* list = column.ListSource() ? column.ListSource()->GetDataSet() : nullptr;
+    if (column.Editor() != CellEditor::LookupComboBox || !list || !list->Active())
+        throw EInvalidOperation("the column '" + column.Name() + "' has no open list");
+    const db::Variant key = list->Lookup(column.ListField(), {db::Variant::String(text)}, column.KeyField());
+    if (key.IsNull()) throw EInvalidOperation("the list of '" + column.Name() + "' has no \"" + text + "\"");
     FocusRow(displayRow);
     db::DataSet* ds = DataSet();
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    ds->FieldByName(column.FieldName()).SetAsString(value);
-    ds->Post();
+    ds->FieldByName(column.FieldName()).SetValue(key);
+    if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
+    if (column.OnCloseUp) column.OnCloseUp(&column);
+    if (postOnEdit_) PostEditedRow();
+}
+
+void GridTableView::ClickCellButton(int displayRow, GridColumn& column, int index)
+{
+    if (column.Editor() != CellEditor::ButtonEdit)
+        throw EInvalidOperation("the column '" + column.Name() + "' has no button");
+    if (!CanEdit(column)) throw EInvalidOperation("the column '" + column.Name() + "' is read-only");
+    FocusRow(displayRow);
+    if (column.OnButtonClick) column.OnButtonClick(&column, index);
+}
+
+void GridTableView::PostEditedRow()
+{
+    db::DataSet* ds = DataSet();
+    if (ds && ds->Active() && (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert))
+        ds->Post();
 }
 
 void GridTableView::ClickHeader(GridColumn& column)
@@ -902,7 +1038,11 @@ void GridControl::InsertChildObject(Component* child)
 
 bool GridControl::WantsKey(Word key) const
 {
-    return key == VK_RETURN;
+    if (key == VK_RETURN) return true;
+    GridTableView* view = ActiveView();
+    db::DataSet* ds = view ? view->DataSet() : nullptr;
+    return key == VK_TAB && view && !view->PostOnEdit() && ds && ds->Active() &&
+           (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert);
 }
 
 void GridControl::KeyDown(Word& key, ShiftState shift)
@@ -910,6 +1050,10 @@ void GridControl::KeyDown(Word& key, ShiftState shift)
     WinControl::KeyDown(key, shift);
     GridTableView* view = ActiveView();
     if (key == 0 || !view || !view->DataSet() || !view->DataSet()->Active()) return;
+    if ((key == VK_TAB || key == VK_RETURN) && !view->PostOnEdit()) {
+        view->PostEditedRow();
+        return;
+    }
     const int focused = view->FocusedRow();
     const int count = view->DisplayRowCount();
     int target = focused;

@@ -81,7 +81,9 @@ public:
     DBGridColumn* SelectedColumn() const { return Column(selectedIndex_); }
     db::Field* SelectedField() const;
 
-    // Rows are the dataset's records in its order.
+    // Rows are the dataset's records in its order; a record being inserted is one more row
+    // after them, where the user types its cells (the row is posted by code, or by the user's
+    // leaving it).
     int RowCount();
     int CurrentRow();
     void SelectRow(int row);
@@ -103,6 +105,7 @@ private:
     void BuildDefaultColumns();
     void AddColumn(DBGridColumn* column);
     void RemoveColumn(DBGridColumn* column);
+    bool Inserting() const;
     ChangeLink link_;
     RecordSnapshot snapshot_;
     OptionSet options_;
@@ -114,6 +117,12 @@ private:
 // ---- The grid control and its table view
 
 enum class SortOrder { None, Ascending, Descending };
+// How a column's cells are edited: typed text, typed text with a button beside it, or a pick
+// from a look-up list (ListSource, KeyField, ListField).
+enum class CellEditor { Text, ButtonEdit, LookupComboBox };
+using CellValidateEvent =
+    std::function<void(Component* Sender, db::Variant& DisplayValue, std::string& ErrorText, bool& Error)>;
+using CellButtonEvent = std::function<void(Component* Sender, int ButtonIndex)>;
 enum class SummaryKind { None, Count, Sum, Min, Max, Average };
 
 class GridColumn : public Component {
@@ -156,6 +165,34 @@ public:
     const std::string& FooterFormat() const { return footerFormat_; }
     void SetFooterFormat(std::string v) { footerFormat_ = std::move(v); }
 
+    // Editing: the editor kind, an input mask the typed text fills ("!90:00;1;_"), the case
+    // typed letters take, and a look-up column's list.
+    CellEditor Editor() const { return editor_; }
+    void SetEditor(CellEditor v) { editor_ = v; }
+    const std::string& EditMask() const { return editMask_; }
+    void SetEditMask(std::string v) { editMask_ = std::move(v); }
+    ui::CharCase GetCharCase() const { return charCase_; }
+    void SetCharCase(ui::CharCase v) { charCase_ = v; }
+    db::DataSource* ListSource() const { return listSource_; }
+    void SetListSource(db::DataSource* v) { listSource_ = v; }
+    const std::string& KeyField() const { return keyField_; }
+    void SetKeyField(std::string v) { keyField_ = std::move(v); }
+    const std::string& ListField() const { return listField_; }
+    void SetListField(std::string v) { listField_ = std::move(v); }
+    // The typed text as the editor makes it (mask filled, case applied).
+    std::string EditedText(const std::string& typed) const;
+    // The look-up list's texts in order.
+    std::vector<std::string> ListTexts() const;
+
+    // The cell's text changed (before OnValidate), the user confirmed a value (the handler
+    // may refuse it), the value reached the field (a check box's click too), the look-up list
+    // closed on a pick, a button beside the cell was pressed.
+    NotifyEvent OnChange;
+    CellValidateEvent OnValidate;
+    NotifyEvent OnEditValueChanged;
+    NotifyEvent OnCloseUp;
+    CellButtonEvent OnButtonClick;
+
     // The column's filter: only rows whose value passes are shown.
     void SetFilter(std::function<bool(const db::Variant&)> accepts);
     void SetFilterValues(std::vector<db::Variant> values);
@@ -175,6 +212,10 @@ private:
     ui::SortOrder sortOrder_ = ui::SortOrder::None;
     SummaryKind footerKind_ = SummaryKind::None;
     std::string valueChecked_ = "1", valueUnchecked_ = "0", footerFormat_;
+    CellEditor editor_ = CellEditor::Text;
+    std::string editMask_, keyField_, listField_;
+    ui::CharCase charCase_ = ui::CharCase::Normal;
+    db::DataSource* listSource_ = nullptr;
     std::function<bool(const db::Variant&)> filter_;
     GridTableView* view_ = nullptr;
 };
@@ -225,6 +266,10 @@ public:
     void LockEditing(bool locked) { editingLocked_ = locked; }
     bool Footer() const { return footer_; }
     void SetFooter(bool v) { footer_ = v; }
+    // True: a cell's edit posts its row at once. False: the row stays in edit until the user
+    // presses Tab or Enter in the grid (or code posts it).
+    bool PostOnEdit() const { return postOnEdit_; }
+    void SetPostOnEdit(bool v) { postOnEdit_ = v; }
     bool GroupByBox() const { return groupByBox_; }
     void SetGroupByBox(bool v) { groupByBox_ = v; }
     GridControl* Grid() const { return grid_; }
@@ -271,8 +316,14 @@ public:
     int Builds() const { return builds_; }
 
     // What the user's actions do (UserInput checks that the user could reach them).
+    // Each runs the column's events as its comment above says.
     void ToggleCheck(int displayRow, GridColumn& column);
     void EditCell(int displayRow, GridColumn& column, const std::string& text);
+    // A look-up column: the list's row of that text; its key into the field, then OnCloseUp.
+    void ChooseCell(int displayRow, GridColumn& column, const std::string& text);
+    void ClickCellButton(int displayRow, GridColumn& column, int index);
+    // Tab or Enter in the grid: the row being edited is posted.
+    void PostEditedRow();
     void ClickHeader(GridColumn& column);
     bool CanEdit(const GridColumn& column) const;
 
@@ -306,7 +357,7 @@ private:
     bool built_ = false;
     bool expandAll_ = false;
     std::string keyFieldNames_;
-    bool editing_ = true, footer_ = false, groupByBox_ = true, editingLocked_ = false;
+    bool editing_ = true, footer_ = false, groupByBox_ = true, editingLocked_ = false, postOnEdit_ = true;
     GridControl* grid_ = nullptr;
 };
 

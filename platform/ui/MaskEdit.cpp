@@ -1,6 +1,8 @@
 #include "platform/ui/MaskEdit.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <stdexcept>
 
@@ -260,6 +262,53 @@ void DateEdit::SetDate(double date)
 {
     if (date == 0) return SetText({});
     SetText(text::FormatDateTime("dd/mm/yyyy", std::floor(date)));
+}
+
+std::optional<double> ParseTimeOfDay(std::string_view text)
+{
+    std::string digits;
+    for (char c : text) {
+        if (c == ':') continue;
+        digits += c == '_' || c == ' ' ? '0' : c;
+    }
+    if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    const int hours = std::stoi(digits.substr(0, 2)), minutes = std::stoi(digits.substr(2, 2));
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    return hours / 24.0 + minutes / 1440.0;
+}
+
+std::string FormatTimeOfDay(double value)
+{
+    // Whole minutes: a stored fraction is rarely exact (15:30 is 0.64583...).
+    const long minutes = std::lround((value - std::floor(value)) * 1440.0) % 1440;
+    char out[8];
+    std::snprintf(out, sizeof out, "%02ld:%02ld", minutes / 60, minutes % 60);
+    return out;
+}
+
+const ClassInfo& TimeEdit::StaticInfo()
+{
+    static const ClassInfo info = ClassBuilder<TimeEdit>("TimeEdit", &MaskEdit::StaticInfo()).Build();
+    return info;
+}
+
+TimeEdit::TimeEdit(Component* owner) : MaskEdit(owner)
+{
+    SetEditMask("!90:00;1;_");
+}
+
+std::optional<double> TimeEdit::Time() const
+{
+    if (IsBlank()) return std::nullopt;
+    const auto time = ParseTimeOfDay(Text());
+    if (!time) throw std::invalid_argument("'" + Text() + "' is not a valid time");
+    return time;
+}
+
+void TimeEdit::SetTime(std::optional<double> time)
+{
+    SetText(time ? FormatTimeOfDay(*time) : std::string());
 }
 
 }  // namespace vorda::ui

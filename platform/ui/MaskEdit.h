@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/StdControls.h"
@@ -61,6 +63,24 @@ public:
     // The date without its time; 0 empties the box.
     void SetDate(double date);
     bool IsEmpty() const { return IsBlank(); }
+};
+
+// The time of day of "HH:MM" as the fraction of a day; nothing for a text that is no such time
+// (hours above 23, minutes above 59, places that are not digits). Blanks read as zeros.
+std::optional<double> ParseTimeOfDay(std::string_view text);
+// "HH:MM" of a date-time value's time of day.
+std::string FormatTimeOfDay(double value);
+
+// A time box: a masked edit for "HH:MM" whose Time is the fraction of a day.
+class TimeEdit : public MaskEdit {
+public:
+    explicit TimeEdit(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    // Nothing when the box is blank; throws std::invalid_argument when its text is no valid time.
+    std::optional<double> Time() const;
+    // The time of day of a date-time value; nothing empties the box.
+    void SetTime(std::optional<double> time);
 };
 
 }  // namespace vorda::ui

@@ -148,4 +148,48 @@ void PageControl::SelectTab(TabSheet* page)
     if (OnChange) OnChange(this);
 }
 
+// ---- TabControl
+
+const ClassInfo& TabControl::StaticInfo()
+{
+    static const ClassInfo info =
+        ClassBuilder<TabControl>("TabControl", &WinControl::StaticInfo())
+            .Property("Tabs", static_cast<const text::Strings& (TabControl::*)() const>(&TabControl::Tabs),
+                      &TabControl::SetTabs)
+            .Property("TabIndex", &TabControl::TabIndex, &TabControl::SetTabIndex)
+            .Event("OnChanging", &TabControl::OnChanging)
+            .Event("OnChange", &TabControl::OnChange)
+            .Build();
+    return info;
+}
+
+TabControl::TabControl(Component* owner) : WinControl(owner)
+{
+    SetTabStop(true);
+    tabs_.OnChange = [this] {
+        const int count = static_cast<int>(tabs_.Count());
+        if (tabIndex_ >= count) tabIndex_ = count - 1;
+        if (tabIndex_ < 0 && count > 0) tabIndex_ = 0;
+        Changed("Tabs");
+    };
+}
+
+void TabControl::SetTabIndex(int index)
+{
+    if (index < -1 || index >= static_cast<int>(tabs_.Count())) index = -1;
+    Set(tabIndex_, index, "TabIndex");
+}
+
+void TabControl::SelectTab(int index)
+{
+    if (index < 0 || index >= static_cast<int>(tabs_.Count()))
+        throw EInvalidOperation("'" + Name() + "' has no tab " + std::to_string(index));
+    if (index == tabIndex_) return;
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) return;
+    SetTabIndex(index);
+    if (OnChange) OnChange(this);
+}
+
 }  // namespace vorda::ui

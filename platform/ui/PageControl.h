@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/text/Strings.h"
 #include "platform/ui/Control.h"
 
 namespace vorda::ui {
@@ -66,6 +67,31 @@ private:
     void RemovePage(TabSheet* page);
     std::vector<TabSheet*> pages_;
     TabSheet* active_ = nullptr;
+};
+
+// A row of tabs over one area (the area's controls stay the same; the tab tells what they show).
+// Its tabs are texts that code adds, inserts and clears at run time.
+class TabControl : public WinControl {
+public:
+    explicit TabControl(Component* owner);
+    static const ClassInfo& StaticInfo();
+    const ClassInfo& Info() const override { return StaticInfo(); }
+    bool AcceptsControls() const override { return true; }
+    const text::Strings& Tabs() const { return tabs_; }
+    text::Strings& Tabs() { return tabs_; }
+    void SetTabs(const text::Strings& tabs) { tabs_.Assign(tabs); }
+    int TabIndex() const { return tabIndex_; }
+    // By code: OnChanging and OnChange do not run. -1 selects no tab.
+    void SetTabIndex(int index);
+    // What a user's click on a tab does: OnChanging may refuse, then the tab, then OnChange.
+    void SelectTab(int index);
+
+    ChangingEvent OnChanging;
+    NotifyEvent OnChange;
+
+private:
+    text::Strings tabs_;
+    int tabIndex_ = -1;
 };
 
 }  // namespace vorda::ui

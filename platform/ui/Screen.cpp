@@ -98,10 +98,11 @@ std::string MessageBoxRequest::Describe() const
 
 std::string FileDialogRequest::Describe() const
 {
-    std::string out = kind == Kind::Save ? "save" : "open";
+    std::string out = kind == Kind::Save ? "save" : kind == Kind::Folder ? "folder" : "open";
     out += " \"" + title + "\"";
     if (!fileName.empty()) out += " file \"" + fileName + "\"";
     if (!filter.empty()) out += " filter \"" + filter + "\"";
+    if (createFolder) out += " (create folder)";
     return out;
 }
 

@@ -32,13 +32,16 @@ struct MessageBoxRequest {
 };
 
 struct FileDialogRequest {
-    enum class Kind { Open, Save };
+    // Folder: the user picks a folder (fileName is the proposed one, filter and extension unused).
+    enum class Kind { Open, Save, Folder };
     Kind kind = Kind::Open;
     std::string title;
     std::string fileName;  // proposed
     std::string initialDir;
     std::string filter;  // "Excel|*.xls|Todos|*.*"
     std::string defaultExt;
+    // A folder dialog that offers "create folder": the folder chosen may not exist yet.
+    bool createFolder = false;
     std::string Describe() const;
 };
 

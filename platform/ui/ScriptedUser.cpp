@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedUser.h"
 
+#include <filesystem>
+
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
@@ -54,6 +56,17 @@ std::string ItemsText(const text::Strings& items)
 }
 
 }  // namespace
+
+std::optional<CellPath> ParseCellPath(const std::string& path)
+{
+    const auto first = path.find(':');
+    if (first == std::string::npos) return std::nullopt;
+    const auto second = path.find(':', first + 1);
+    if (second == std::string::npos || first == 0 || second + 1 >= path.size()) return std::nullopt;
+    const std::string row = path.substr(first + 1, second - first - 1);
+    if (row.empty() || row.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return CellPath{path.substr(0, first), std::stoi(row), path.substr(second + 1)};
+}
 
 Component& ResolvePath(Form& form, const std::string& path)
 {
@@ -153,11 +166,24 @@ std::optional<std::string> ScriptedUser::AnswerFileDialog(const FileDialogReques
     return answer;
 }
 
+ScriptedUser& ScriptedUser::ExpectDocument(std::optional<std::string> copy)
+{
+    expectedDocuments_.push_back(std::move(copy));
+    return *this;
+}
+
 bool ScriptedUser::OpenDocument(const std::string& path)
 {
     documents_.push_back(path);
-    Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
-    return documentsOpen_;
+    if (expectedDocuments_.empty()) {
+        Write("open document: \"" + path + "\"" + (documentsOpen_ ? "" : " -> fails"));
+        return documentsOpen_;
+    }
+    const std::optional<std::string> copy = expectedDocuments_.front();
+    expectedDocuments_.pop_front();
+    Write("open document: \"" + path + "\" -> " + (copy ? "copy kept at \"" + *copy + "\"" : std::string("fails")));
+    if (copy) std::filesystem::copy_file(path, *copy, std::filesystem::copy_options::overwrite_existing);
+    return copy.has_value();
 }
 
 // ---- Actions
@@ -173,7 +199,11 @@ ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& pa
 
 ScriptedUser& ScriptedUser::Click(std::string path)
 {
-    return Queue("click " + path, path, [](Form&, Component& c) { input::Click(c); });
+    if (auto cell = ParseCellPath(path)) return ClickCellButton(cell->grid, cell->row, cell->column);
+    return Queue("click " + path, path, [](Form&, Component& c) {
+        if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::ClickRowButton(*row, 0);
+        input::Click(c);
+    });
 }
 
 ScriptedUser& ScriptedUser::DblClick(std::string path)
@@ -189,8 +219,11 @@ ScriptedUser& ScriptedUser::Focus(std::string path)
 
 ScriptedUser& ScriptedUser::Type(std::string path, std::string text)
 {
-    Queue("type \"" + text + "\" into " + path, path,
-          [text](Form&, Component& c) { input::Type(As<Control>(c, "a control"), text); });
+    if (auto cell = ParseCellPath(path)) return EditCell(cell->grid, cell->row, cell->column, text);
+    Queue("type \"" + text + "\" into " + path, path, [text](Form&, Component& c) {
+        if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::EditRow(*row, text);
+        input::Type(As<Control>(c, "a control"), text);
+    });
     actions_.back().hiddenDescription = "type hidden text into " + path;
     actions_.back().path = path;
     return *this;
@@ -211,7 +244,16 @@ ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift)
 
 ScriptedUser& ScriptedUser::Choose(std::string path, std::string itemText)
 {
+    if (auto cell = ParseCellPath(path)) return ChooseCell(cell->grid, cell->row, cell->column, itemText);
     return Queue("choose \"" + itemText + "\" in " + path, path, [itemText](Form&, Component& c) {
+        if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::ChooseRow(*row, itemText);
+        if (auto* group = dynamic_cast<RadioGroup*>(&c)) {
+            const int index = group->Items().IndexOf(itemText);
+            if (index < 0)
+                throw ScriptFailure("the radio group '" + group->Name() + "' has no item \"" + itemText +
+                                    "\" (items: " + ItemsText(group->Items()) + ")");
+            return input::ChooseItem(*group, index);
+        }
         if (auto* lookup = dynamic_cast<DBLookupComboBox*>(&c)) {
             const int row = lookup->IndexOfText(itemText);
             if (row < 0) throw ScriptFailure("the look-up box '" + lookup->Name() + "' lists no \"" + itemText + "\"");
@@ -242,6 +284,13 @@ ScriptedUser& ScriptedUser::SelectTab(std::string pageControlPath, std::string p
 {
     return Queue("select the tab " + pageName + " of " + pageControlPath, pageControlPath,
                  [pageName](Form& form, Component& c) {
+                     if (auto* tabs = dynamic_cast<TabControl*>(&c)) {
+                         const int index = tabs->Tabs().IndexOf(pageName);
+                         if (index < 0)
+                             throw ScriptFailure("the tab control '" + tabs->Name() + "' has no tab \"" + pageName +
+                                                 "\" (tabs: " + ItemsText(tabs->Tabs()) + ")");
+                         return input::SelectTab(*tabs, index);
+                     }
                      auto& pages = As<PageControl>(c, "a page control");
                      input::SelectTab(pages, As<TabSheet>(ResolvePath(form, pageName), "a tab sheet"));
                  });
@@ -275,6 +324,21 @@ ScriptedUser& ScriptedUser::EditCell(std::string gridPath, int row, std::string 
 {
     return Queue("type \"" + text + "\" into " + column + " of row " + std::to_string(row) + " of " + gridPath,
                  gridPath, [row, column, text](Form&, Component& c) { input::EditCell(GridOf(c), row, column, text); });
+}
+
+ScriptedUser& ScriptedUser::ChooseCell(std::string gridPath, int row, std::string column, std::string text)
+{
+    return Queue("choose \"" + text + "\" in " + column + " of row " + std::to_string(row) + " of " + gridPath,
+                 gridPath,
+                 [row, column, text](Form&, Component& c) { input::ChooseCell(GridOf(c), row, column, text); });
+}
+
+ScriptedUser& ScriptedUser::ClickCellButton(std::string gridPath, int row, std::string column, int index)
+{
+    return Queue("click button " + std::to_string(index) + " of " + column + " of row " + std::to_string(row) +
+                     " of " + gridPath,
+                 gridPath,
+                 [row, column, index](Form&, Component& c) { input::ClickCellButton(GridOf(c), row, column, index); });
 }
 
 ScriptedUser& ScriptedUser::FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values)
@@ -381,6 +445,7 @@ void ScriptedUser::Verify() const
     if (!expectedBoxes_.empty())
         throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");
     if (!expectedDialogs_.empty()) throw ScriptFailure("an expected file dialog was never shown");
+    if (!expectedDocuments_.empty()) throw ScriptFailure("an expected document was never opened");
     if (!actions_.empty())
         throw ScriptFailure("the script's action \"" + Describe(actions_.front(), nullptr) + "\" never ran (" +
                             std::to_string(actions_.size()) + " left)");

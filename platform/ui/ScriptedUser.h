@@ -52,17 +52,26 @@ public:
         documentsOpen_ = open;
         return *this;
     }
+    // The answer to the next document handed to the desktop's program: the program opens it and
+    // keeps a copy of its bytes at `copy`, or (nothing) it fails to open. Unexpected documents
+    // follow SetDocumentsOpen.
+    ScriptedUser& ExpectDocument(std::optional<std::string> copy);
 
     // ---- Actions, run one per turn of a modal loop (or by RunPending).
     ScriptedUser& Click(std::string path);
     ScriptedUser& DblClick(std::string path);
     ScriptedUser& Focus(std::string path);
+    // Typing into an edit; a path that names a vertical grid's row edits the row, and
+    // "GRID:ROW:COLUMN" edits that cell of a grid (row counted from 0, column as UserInput says).
     ScriptedUser& Type(std::string path, std::string text);
     // A key on a control (focused first), or with an empty path on the focused control.
     ScriptedUser& Key(std::string path, Word key, ShiftState shift = {});
+    // An item of a combo box, look-up box or radio group by its text; a vertical grid's row by
+    // its description; a look-up cell ("GRID:ROW:COLUMN") by its list's text.
     ScriptedUser& Choose(std::string path, std::string itemText);
     ScriptedUser& ChooseIndex(std::string path, int index);
     ScriptedUser& Check(std::string path, bool checked = true);
+    // A page of a page control by its name, or a tab of a tab control by its text.
     ScriptedUser& SelectTab(std::string pageControlPath, std::string pageName);
     // Grids (a DBGrid, a GridControl or its GridTableView); rows and columns as UserInput says.
     ScriptedUser& SelectRow(std::string gridPath, int row);
@@ -70,6 +79,8 @@ public:
     ScriptedUser& ClickTitle(std::string gridPath, std::string column);
     ScriptedUser& ToggleCheck(std::string gridPath, int row, std::string column);
     ScriptedUser& EditCell(std::string gridPath, int row, std::string column, std::string text);
+    ScriptedUser& ChooseCell(std::string gridPath, int row, std::string column, std::string text);
+    ScriptedUser& ClickCellButton(std::string gridPath, int row, std::string column, int index = 0);
     ScriptedUser& FilterColumn(std::string gridPath, std::string column, std::vector<std::string> values);
     ScriptedUser& ExpandAll(std::string gridPath);
     // Rows of a vertical grid, named by the row component.
@@ -131,6 +142,7 @@ private:
     std::deque<ExpectedBox> expectedBoxes_;
     BoxRule rule_;
     std::deque<std::optional<std::string>> expectedDialogs_;
+    std::deque<std::optional<std::string>> expectedDocuments_;
     std::deque<Action> actions_;
     std::vector<BoxRecord> boxes_;
     std::vector<DialogRecord> dialogs_;
@@ -143,5 +155,13 @@ private:
 
 // The component a path names on a form: "Name" on `form`, "Form.Name" on that form.
 Component& ResolvePath(Form& form, const std::string& path);
+
+// A grid's cell as a script names it: "GRID:ROW:COLUMN".
+struct CellPath {
+    std::string grid;
+    int row = 0;
+    std::string column;
+};
+std::optional<CellPath> ParseCellPath(const std::string& path);
 
 }  // namespace vorda::ui

@@ -28,7 +28,7 @@ constexpr std::array kColors{
     NamedColor{"clBtnFace", colors::BtnFace},     NamedColor{"clGrayText", colors::GrayText},
     NamedColor{"clHighlight", colors::Highlight}, NamedColor{"clHighlightText", colors::HighlightText},
     NamedColor{"clInfoBk", colors::InfoBk},       NamedColor{"clNone", colors::None},
-    NamedColor{"clDefault", colors::Default},
+    NamedColor{"clDefault", colors::Default},     NamedColor{"clMenu", colors::Menu},
 };
 
 struct NamedKey {

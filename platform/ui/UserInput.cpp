@@ -222,6 +222,24 @@ void Check(Control& target, bool checked)
     throw ScriptFailure("cannot check " + Describe(target) + ": it is no check box or radio button");
 }
 
+void ChooseItem(RadioGroup& group, int index)
+{
+    FocusForInput(group, "choose in");
+    if (group.ReadOnly()) throw ScriptFailure("cannot choose in " + Describe(group) + ": it is read-only");
+    if (index < 0 || index >= static_cast<int>(group.Items().Count()))
+        throw ScriptFailure("cannot choose item " + std::to_string(index) + " of " + Describe(group) + ": it has " +
+                            std::to_string(group.Items().Count()) + " items");
+    Deliver(group, [&group, index] { group.ChooseItem(index); });
+}
+
+void SelectTab(TabControl& tabs, int index)
+{
+    RequireReachable(tabs, "select a tab of");
+    if (index < 0 || index >= static_cast<int>(tabs.Tabs().Count()))
+        throw ScriptFailure(Describe(tabs) + " has no tab " + std::to_string(index));
+    Deliver(tabs, [&tabs, index] { tabs.SelectTab(index); });
+}
+
 void SelectTab(PageControl& pages, TabSheet& page)
 {
     RequireReachable(pages, "select a tab of");
@@ -352,6 +370,43 @@ void EditCell(Control& grid, int row, std::string_view column, std::string_view 
     GridColumn& c = ViewColumn(view, column);
     if (!view.CanEdit(c)) throw ScriptFailure("the column '" + std::string(column) + "' is read-only");
     Deliver(grid, [&view, &c, row, typed] { view.EditCell(row, c, typed); });
+}
+
+namespace {
+
+// A cell of a grid control's view that the user could edit.
+std::pair<GridTableView*, GridColumn*> EditableCell(Control& grid, int row, std::string_view column)
+{
+    FocusForInput(grid, "edit a cell of");
+    CheckRow(grid, row);
+    GridTableView& view = ViewOf(grid);
+    GridColumn& c = ViewColumn(view, column);
+    if (!view.CanEdit(c)) throw ScriptFailure("the column '" + std::string(column) + "' is read-only");
+    if (view.Row(row).group)
+        throw ScriptFailure("row " + std::to_string(row) + " of '" + grid.Name() + "' is a group row");
+    return {&view, &c};
+}
+
+}  // namespace
+
+void ChooseCell(Control& grid, int row, std::string_view column, std::string_view value)
+{
+    auto [view, c] = EditableCell(grid, row, column);
+    if (c->Editor() != CellEditor::LookupComboBox)
+        throw ScriptFailure("the column '" + std::string(column) + "' has no list to choose from");
+    const auto texts = c->ListTexts();
+    if (std::find(texts.begin(), texts.end(), value) == texts.end())
+        throw ScriptFailure("the list of the column '" + std::string(column) + "' has no \"" + std::string(value) +
+                            "\"");
+    Deliver(grid, [view, c, row, chosen = std::string(value)] { view->ChooseCell(row, *c, chosen); });
+}
+
+void ClickCellButton(Control& grid, int row, std::string_view column, int index)
+{
+    auto [view, c] = EditableCell(grid, row, column);
+    if (c->Editor() != CellEditor::ButtonEdit)
+        throw ScriptFailure("the column '" + std::string(column) + "' has no button");
+    Deliver(grid, [view, c, row, index] { view->ClickCellButton(row, *c, index); });
 }
 
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values)

@@ -19,6 +19,8 @@ class PageControl;
 class TabSheet;
 class DBLookupComboBox;
 class VerticalGridRow;
+class RadioGroup;
+class TabControl;
 }  // namespace vorda::ui
 
 namespace vorda::ui::input {
@@ -39,7 +41,10 @@ void Key(Control& target, Word key, ShiftState shift = {});
 char32_t CharOfKey(Word key, ShiftState shift);
 void Choose(ComboBox& combo, int index);
 void Check(Control& checkBoxOrRadio, bool checked);
+// An item of a radio group picked (a read-only group takes no pick).
+void ChooseItem(RadioGroup& group, int index);
 void SelectTab(PageControl& pages, TabSheet& page);
+void SelectTab(TabControl& tabs, int index);
 // The window's close box.
 void CloseForm(Form& form);
 
@@ -55,6 +60,9 @@ void ClickTitle(Control& grid, std::string_view column);
 // The check box cell of a check column (posted at once when the column says so).
 void ToggleCheck(Control& grid, int row, std::string_view column);
 void EditCell(Control& grid, int row, std::string_view column, std::string_view text);
+// A look-up cell's list: the row whose text is `text`. The button beside a button-edit cell.
+void ChooseCell(Control& grid, int row, std::string_view column, std::string_view text);
+void ClickCellButton(Control& grid, int row, std::string_view column, int index = 0);
 // The header's filter drop-down: only rows whose text of that column is one of `values`.
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values);
 void ClearFilter(Control& grid, std::string_view column);

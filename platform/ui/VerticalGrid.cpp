@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "platform/base/Abort.h"
 #include "platform/db/DataSet.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::ui {
 
 VORDA_ENUM_NAMES(RowEditor, {"reText", RowEditor::Text}, {"reCheckBox", RowEditor::CheckBox},
                  {"reComboBox", RowEditor::ComboBox}, {"reLookupComboBox", RowEditor::LookupComboBox},
-                 {"reButtonEdit", RowEditor::ButtonEdit});
+                 {"reButtonEdit", RowEditor::ButtonEdit}, {"reRadioGroup", RowEditor::RadioGroup},
+                 {"reSpinEdit", RowEditor::SpinEdit}, {"reDateEdit", RowEditor::DateEdit},
+                 {"reTimeEdit", RowEditor::TimeEdit}, {"reCurrencyEdit", RowEditor::CurrencyEdit});
 
 namespace {
 
@@ -57,6 +67,11 @@ const ClassInfo& VerticalGridRow::StaticInfo()
                                       .Property("KeyField", &R::KeyField, &R::SetKeyField)
                                       .Property("ListField", &R::ListField, &R::SetListField)
                                       .Property("Buttons", &R::ButtonCount, &R::SetButtonCount)
+                                      .Property("MinValue", &R::MinValue, &R::SetMinValue)
+                                      .Property("MaxValue", &R::MaxValue, &R::SetMaxValue)
+                                      .Property("DisplayFormat", &R::DisplayFormat, &R::SetDisplayFormat)
+                                      .Event("OnChange", &R::OnChange)
+                                      .Event("OnValidate", &R::OnValidate)
                                       .Event("OnEditValueChanged", &R::OnEditValueChanged)
                                       .Event("OnButtonClick", &R::OnButtonClick)
                                       .Event("OnGetDisplayText", &R::OnGetDisplayText)
@@ -178,9 +193,10 @@ std::string VerticalGridRow::DisplayText()
 {
     db::Field* field = Field();
     std::string shown = field ? field->AsString() : std::string();
+    if (field && !field->IsNull()) shown = FormattedValue(*field);
     if (field && editor_ == RowEditor::CheckBox)
         shown = shown == valueChecked_ ? displayChecked_ : shown == valueUnchecked_ ? displayUnchecked_ : std::string();
-    if (field && editor_ == RowEditor::ComboBox)
+    if (field && (editor_ == RowEditor::ComboBox || editor_ == RowEditor::RadioGroup))
         for (const auto& line : items_)
             if (auto [description, value] = SplitItem(line); value == shown) shown = description;
     if (field && editor_ == RowEditor::LookupComboBox && listSource_ && listSource_->GetDataSet() && !field->IsNull()) {
@@ -189,6 +205,59 @@ std::string VerticalGridRow::DisplayText()
     }
     if (OnGetDisplayText) OnGetDisplayText(this, shown);
     return shown;
+}
+
+std::string VerticalGridRow::FormattedValue(const db::Field& field) const
+{
+    switch (editor_) {
+        case RowEditor::DateEdit:
+            return text::FormatDateTime("dd/mm/yyyy", std::floor(field.AsDateTime()));
+        case RowEditor::TimeEdit:
+            return FormatTimeOfDay(field.AsDateTime());
+        case RowEditor::CurrencyEdit:
+            return displayFormat_.empty() ? field.AsString() : text::FormatFloat(displayFormat_, field.AsFloat());
+        default:
+            return field.AsString();
+    }
+}
+
+db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
+{
+    const std::string_view trimmed = text::Trim(typed);
+    if (trimmed.empty()) return {};
+    const auto refuse = [&](const char* what) -> db::Variant {
+        throw EInvalidOperation("'" + typed + "' is not " + what);
+    };
+    const bool bounded = minValue_ != 0 || maxValue_ != 0;
+    switch (editor_) {
+        case RowEditor::SpinEdit: {
+            const auto n = text::TryStrToInt(trimmed);
+            if (!n) return refuse("a whole number");
+            const double v = bounded ? std::clamp(double(*n), minValue_, std::max(minValue_, maxValue_)) : double(*n);
+            return db::Variant::Int64(static_cast<std::int64_t>(v));
+        }
+        case RowEditor::CurrencyEdit: {
+            const auto v = text::TryStrToFloat(trimmed);
+            if (!v) return refuse("an amount");
+            return db::Variant::Double(bounded ? std::clamp(*v, minValue_, std::max(minValue_, maxValue_)) : *v);
+        }
+        case RowEditor::DateEdit: {
+            DateEdit parser(nullptr);
+            parser.SetText(std::string(trimmed));
+            try {
+                return db::Variant::DateTime(parser.Date());
+            } catch (const std::invalid_argument&) {
+                return refuse("a valid date");
+            }
+        }
+        case RowEditor::TimeEdit: {
+            const auto time = ParseTimeOfDay(trimmed);
+            if (!time) return refuse("a valid time");
+            return db::Variant::DateTime(*time);
+        }
+        default:
+            return db::Variant::String(typed);
+    }
 }
 
 void VerticalGridRow::ExpandAll(bool expanded)
@@ -279,7 +348,21 @@ void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value)
 
 void DBVerticalGrid::EditRow(VerticalGridRow& row, const std::string& value)
 {
-    WriteValue(row, value.empty() ? db::Variant() : db::Variant::String(value));
+    if (row.Editor() == RowEditor::ComboBox || row.Editor() == RowEditor::RadioGroup) return ChooseRow(row, value);
+    if (!row.CanEdit()) throw EInvalidOperation("the row '" + row.Name() + "' is locked");
+    SetFocusedRow(&row);
+    if (row.OnChange) row.OnChange(&row);
+    db::Variant shown = value.empty() ? db::Variant() : db::Variant::String(value);
+    if (row.OnValidate) {
+        std::string errorText = "Valor inválido";
+        bool error = false;
+        row.OnValidate(&row, shown, errorText, error);
+        if (error) {
+            MessageDlg(errorText, mtError, mbOK);
+            app::Abort();
+        }
+    }
+    WriteValue(row, row.ValueOfText(shown.AsString()));
 }
 
 void DBVerticalGrid::ToggleRow(VerticalGridRow& row)
@@ -300,7 +383,7 @@ void DBVerticalGrid::ChooseRow(VerticalGridRow& row, const std::string& descript
         return WriteValue(row, key);
     }
     for (const auto& line : row.Items())
-        if (auto [text, value] = SplitItem(line); text == description)
+        if (auto [shown, value] = SplitItem(line); shown == description)
             return WriteValue(row, db::Variant::String(value));
     throw EInvalidOperation("the row '" + row.Name() + "' offers no \"" + description + "\"");
 }

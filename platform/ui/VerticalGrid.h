@@ -14,11 +14,26 @@ namespace vorda::ui {
 
 class DBVerticalGrid;
 
-enum class RowEditor { Text, CheckBox, ComboBox, LookupComboBox, ButtonEdit };
+enum class RowEditor {
+    Text,
+    CheckBox,
+    ComboBox,
+    LookupComboBox,
+    ButtonEdit,
+    RadioGroup,    // items as the combo's, "Description=value"
+    SpinEdit,      // a whole number (MinValue and MaxValue bound it when either is set)
+    DateEdit,      // "dd/mm/yyyy", stored as a date
+    TimeEdit,      // "HH:MM", stored as the fraction of a day
+    CurrencyEdit,  // an amount shown with DisplayFormat
+};
 
 class VerticalGridRow;
 using RowButtonEvent = std::function<void(Component* Sender, int ButtonIndex)>;
 using RowDisplayTextEvent = std::function<void(VerticalGridRow* Sender, std::string& Text)>;
+// Runs when the user confirms a typed value, before it reaches the field: the handler may change
+// DisplayValue, or set Error (with ErrorText) to refuse it.
+using ValidateEvent =
+    std::function<void(Component* Sender, db::Variant& DisplayValue, std::string& ErrorText, bool& Error)>;
 
 class VerticalGridRow : public Component {
 public:
@@ -69,6 +84,13 @@ public:
     void SetKeyField(std::string v) { keyField_ = std::move(v); }
     const std::string& ListField() const { return listField_; }
     void SetListField(std::string v) { listField_ = std::move(v); }
+    // Spin and currency rows.
+    double MinValue() const { return minValue_; }
+    void SetMinValue(double v) { minValue_ = v; }
+    double MaxValue() const { return maxValue_; }
+    void SetMaxValue(double v) { maxValue_ = v; }
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(std::string v) { displayFormat_ = std::move(v); }
     // Button rows: how many buttons, and which are enabled.
     int ButtonCount() const { return static_cast<int>(buttonsEnabled_.size()); }
     void SetButtonCount(int n);
@@ -89,13 +111,21 @@ public:
     // Expands or collapses this row and every row below it.
     void ExpandAll(bool expanded);
 
+    // The value a typed text stands for under the row's editor; throws EInvalidOperation for a
+    // text the editor does not take.
+    db::Variant ValueOfText(const std::string& text) const;
+
     NotifyEvent OnEditValueChanged;
     RowButtonEvent OnButtonClick;
     RowDisplayTextEvent OnGetDisplayText;
+    // The row's text changed (each edit of the user, before OnValidate).
+    NotifyEvent OnChange;
+    ValidateEvent OnValidate;
 
 private:
     friend class DBVerticalGrid;
     void Notify(std::string_view property);
+    std::string FormattedValue(const db::Field& field) const;
     std::string caption_, fieldName_, contentStyle_, captionStyle_;
     bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false,
          buttonsLocked_ = false;
@@ -105,6 +135,8 @@ private:
     db::DataSource* listSource_ = nullptr;
     std::string keyField_, listField_;
     std::vector<bool> buttonsEnabled_;
+    double minValue_ = 0, maxValue_ = 0;
+    std::string displayFormat_;
     std::vector<VerticalGridRow*> rows_;
     VerticalGridRow* parent_ = nullptr;
     DBVerticalGrid* grid_ = nullptr;
@@ -130,8 +162,9 @@ public:
     void FullExpand();
     void FullCollapse();
 
-    // What the user's editing does: the value into the field (the dataset goes into edit mode),
-    // then the row's OnEditValueChanged.
+    // What the user's editing does: OnChange, OnValidate (which may refuse the text: its error
+    // text in an error box, nothing written), the value into the field (the dataset goes into
+    // edit mode), then the row's OnEditValueChanged. Radio and combo rows take a description.
     void EditRow(VerticalGridRow& row, const std::string& text);
     void ToggleRow(VerticalGridRow& row);
     void ChooseRow(VerticalGridRow& row, const std::string& description);

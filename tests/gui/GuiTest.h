@@ -19,28 +19,62 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "host/gui/QtConvert.h"
+#include "host/gui/QtTranslation.h"
 #include "host/gui/QtUser.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::test {
 
-// The process's application, on the offscreen platform unless a display is asked for. It goes
-// when the tests end, before the statics of the libraries and of Qt itself.
+inline std::filesystem::path ScreenshotDir()
+{
+    const char* build = std::getenv("VORDA_BUILD_DIR");
+    const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "gui-screens";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The screen of the offscreen platform: an office laptop's, 1366×768 (Qt's own is 800×800).
+inline constexpr int kScreenWidth = 1366;
+inline constexpr int kScreenHeight = 768;
+
+// The offscreen platform on that screen, unless a display is asked for.
+inline void UseOfficeScreen()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && std::string_view(platform) != "offscreen") return;
+    const std::filesystem::path config = ScreenshotDir() / "offscreen-screen.json";
+    // Written whole under a name of this process, then renamed: test processes run side by side.
+    const std::filesystem::path partial = config.string() + "." + std::to_string(::getpid());
+    std::ofstream(partial) << "{\"screens\": [{\"name\": \"office\", \"x\": 0, \"y\": 0, \"width\": " << kScreenWidth
+                           << ", \"height\": " << kScreenHeight
+                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    std::filesystem::rename(partial, config);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+}
+
+// The process's application, on the offscreen platform's office screen unless a display is asked
+// for, with Qt's own texts in Portuguese as `vorda-host gui` has them. It goes when the tests end,
+// before the statics of the libraries and of Qt itself.
 class GuiEnvironment : public ::testing::Environment {
 public:
     QApplication& Application()
     {
         if (!app_) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            UseOfficeScreen();
             app_ = std::make_unique<QApplication>(argc_, argv_);
             QApplication::setApplicationDisplayName("vorda");
+            EXPECT_TRUE(gui::InstallPortuguese(*app_)) << "Qt's Portuguese translation (qt6-translations-l10n)";
         }
         return *app_;
     }
@@ -65,14 +99,6 @@ inline const bool kGuiEnvironmentRegistered = (TheGuiEnvironment(), true);
 inline QApplication& GuiApplication()
 {
     return TheGuiEnvironment().Application();
-}
-
-inline std::filesystem::path ScreenshotDir()
-{
-    const char* build = std::getenv("VORDA_BUILD_DIR");
-    const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "gui-screens";
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 // A person's steps, each run once its condition holds, on a timer of Qt's loop: the steps go on

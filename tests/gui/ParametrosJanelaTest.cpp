@@ -2,6 +2,9 @@
 // host's window: the real plug-in loaded, the list shown by its export, a row opened with
 // "&Altera" and every top tab of the editor visited, each photographed.
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "host/HostSession.h"
@@ -74,6 +77,40 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
               (std::vector<std::string>{"Parâmetros Gerais", "Estoque", "Pedido", "Faturamento", "Frete", "Expedição",
                                         "Recepção de Produtos", "ICMS", "Crédito e Cobrança",
                                         "Certificado Inspeção Sanitária", "Devolução Nota de Saída", "Integração"}));
+    Click(Entry("unloadParameters"));
+}
+
+// The editor is designed taller than an office laptop's screen: its window opens with every edge
+// inside the screen's available area, and its client area scrolls to the designed size.
+TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
+{
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
+    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
+    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
+    driver.When("the editor", Shown(kEditor), [&] {
+        const QRect area = QApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(area.size(), QSize(kScreenWidth, kScreenHeight));
+        QWidget* editor = Window(kEditor);
+        const QRect frame = editor->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        auto* rolagem = editor->findChild<QScrollArea*>();
+        ASSERT_NE(rolagem, nullptr);
+        EXPECT_GE(rolagem->widget()->height(), 801);
+        EXPECT_GT(rolagem->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "as wide as designed: no sideways scrolling";
+        // The tool bar's exit, at the top, and the tabs' last row of controls, at the bottom, are reachable.
+        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditor, "B_Sair")));
+        Screenshot(kEditor, std::string(kEditor) + "-tela-1366x768");
+        Click(Button(kEditor, "B_Sair"));
+    });
+    driver.When(
+        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
+        [&] { Window(kLista)->close(); });
+    driver.When(
+        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.Play();
     Click(Entry("unloadParameters"));
 }
 

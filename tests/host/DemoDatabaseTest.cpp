@@ -41,10 +41,16 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)
         int rows;
     };
     for (const auto& c :
-         {Count{"VORDA_FIS.EMPRESA", 6}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
+         {Count{"VORDA_FIS.EMPRESA", 7}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
           Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 21},
           Count{"VORDA_VEN.ITEM_PEDIDO", 28}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
+    EXPECT_EQ(oracle
+                  .Value("SELECT COUNT(*) FROM VORDA_VEN.PARAMETROS P WHERE NOT EXISTS (SELECT 1 FROM "
+                         "VORDA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA)")
+                  .AsInteger(),
+              0)
+        << "every parameter row has its company";
 
     // The company list of the route planner, as its query asks for it.
     db::Query companies(&oracle.Database());

@@ -19,9 +19,10 @@
 namespace vorda::test {
 
 // The API at `url` and company 5 monitored by it (layout X).
-inline void RegistraRavex(const TestHost& host, const std::string& url)
+inline void RegistraRavex(const TestHost& host, const std::string& url,
+                          const std::vector<RecursoRavex>& recursos = RecursosRavex())
 {
-    RegistraApiRavex(host, url);
+    RegistraApiRavex(host, url, recursos);
     host.Exec(
         "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (5, 'Empresa Cinco', 'GO');"
         "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, "
@@ -40,9 +41,10 @@ struct LinhaDoLog {
 // The window of company 5 on the data module, shown as its creator shows it, over the fake API.
 class JanelaMonitoramento {
 public:
-    explicit JanelaMonitoramento(const RavexFalso& ravex, double agora = 46000.5)
+    explicit JanelaMonitoramento(const RavexFalso& ravex, double agora = 46000.5,
+                                 const std::vector<RecursoRavex>& recursos = RecursosRavex())
     {
-        RegistraRavex(lib.host, ravex.servidor.Url());
+        RegistraRavex(lib.host, ravex.servidor.Url(), recursos);
         text::SetLocalClock([this] { return relogio; });
         relogio = agora;
         janela = ui::Create<monitoramento::TF_IntegracaoMonitoramentoViagens>(

@@ -27,6 +27,7 @@ struct RecursoRavex {
     const char* caminho;  // as registered (with the placeholders)
     const char* padrao;   // the server's path pattern
     const char* sucesso;  // the reply of a success
+    int status = 200;     // its status
 };
 
 // Every resource of the route-planning calls, with the reply of a success.
@@ -64,7 +65,7 @@ inline const std::vector<RecursoRavex>& RecursosRavex()
 
 // What the fake received.
 struct ChamadaRecebida {
-    std::string recurso, metodo, alvo, corpo, autorizacao;
+    std::string recurso, metodo, alvo, corpo, autorizacao, aplicativo;
 };
 
 class RavexFalso {
@@ -75,16 +76,19 @@ public:
         int atrasoMs = 0;
     };
 
-    RavexFalso()
+    RavexFalso() : RavexFalso(RecursosRavex()) {}
+    // A fake of another provider: its resources, each with the reply of a success.
+    explicit RavexFalso(const std::vector<RecursoRavex>& recursos)
     {
-        for (const auto& r : RecursosRavex()) {
-            respostas_[r.nome] = {200, r.sucesso, 0};
+        for (const auto& r : recursos) {
+            respostas_[r.nome] = {r.status, r.sucesso, 0};
             auto atende = [this, nome = std::string(r.nome)](const httplib::Request& req, httplib::Response& res) {
                 Resposta resposta;
                 {
                     std::lock_guard guarda(lock_);
                     chamadas_.push_back(
-                        {nome, req.method, req.target, req.body, req.get_header_value("Authorization")});
+                        {nome, req.method, req.target, req.body, req.get_header_value("Authorization"),
+                         req.get_header_value("X-App-Trafegus")});
                     auto fila = filas_.find(nome);
                     if (fila != filas_.end() && !fila->second.empty()) {
                         resposta = fila->second.front();
@@ -154,14 +158,15 @@ private:
 };
 
 // The host rows of the API (id 1) and its resources at `url`.
-inline void RegistraApiRavex(const TestHost& host, const std::string& url)
+inline void RegistraApiRavex(const TestHost& host, const std::string& url,
+                             const std::vector<RecursoRavex>& recursos = RecursosRavex())
 {
     host.Exec(
         "INSERT INTO \"VORDA_MAT.INTEGRACAO_API\" (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, URL) VALUES (1, 'Ravex', "
         "' vorda ', '" +
         std::string(kSenhaCanario) + "', '" + url + "')");
     int id = 1;
-    for (const auto& r : RecursosRavex())
+    for (const auto& r : recursos)
         host.Exec(
             "INSERT INTO \"VORDA_MAT.INTEGRACAO_RECURSO\" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
             "STORED_PROCEDURE, PONTEIRO_INTEGRACAO) VALUES (" +

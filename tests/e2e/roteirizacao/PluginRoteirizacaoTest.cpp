@@ -379,6 +379,41 @@ TEST_F(VordaHostRun, TheReturnExampleImportsTheRoutesThenUndoesTheEarlierOne)
     EXPECT_NE(rotas.find("\n1\n"), std::string::npos) << rotas;
 }
 
+// The stored return file through the host's command: the demo's earlier route undone, a Windows-1252
+// return with accents imported, then its stored file opened twice; the program that opens it keeps
+// a copy of what it was given each time, which is the imported file byte for byte.
+TEST_F(VordaHostRun, TheStoredReturnFileOpensAsItsOwnBytesEveryTime)
+{
+    std::ifstream exemplo(SourceDir() / "examples" / "retorno-pathfind.txt", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(exemplo)), std::istreambuf_iterator<char>());
+    const std::string poly = "POLY            ";
+    bytes.replace(bytes.find(poly) + poly.size(), 0, "Goi\xE2nia-An\xE1polis ");
+    const auto arquivo = dir / "retorno acentuado.txt";
+    std::ofstream(arquivo, std::ios::binary) << bytes;
+    const auto script = dir / "visualiza.vscript";
+    std::ofstream(script) << "show modal\n"
+                             "choose cmbEmpresa \" 01 - Vorda Alimentos Ltda\"\n"
+                             "tab pgPedidos tabPedidoRoteirizado\n"
+                             "answer Yes\nanswer OK\npress btnExcluirRota\n"
+                             "answer Yes\nfile \""
+                          << arquivo.string()
+                          << "\"\nanswer OK\npress B_ProcessarRetorno\n"
+                             "document \""
+                          << (dir / "copia1.txt").string() << "\"\npress btnVisualizarArq\ndocument \""
+                          << (dir / "copia2.txt").string()
+                          << "\"\npress btnVisualizarArq\n"
+                             "close F_IntegracaoPedidosRoteirizacao\n";
+    const auto [codigo, saida] = Roda(script.string());
+    ASSERT_EQ(codigo, 0) << saida;
+    EXPECT_NE(saida.find("\"Processo desfazer rota concluído.\""), std::string::npos) << saida;
+    EXPECT_NE(saida.find("retorno_acentuado.txt\" -> copy kept at"), std::string::npos) << saida;
+    for (const char* copia : {"copia1.txt", "copia2.txt"}) {
+        std::ifstream lida(dir / copia, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(lida)), std::istreambuf_iterator<char>()), bytes)
+            << copia;
+    }
+}
+
 // The initial loads' example: company 1's product, vehicle and customer files in its export folder.
 TEST_F(VordaHostRun, TheInitialLoadExampleWritesTheProductVehicleAndCustomerFiles)
 {

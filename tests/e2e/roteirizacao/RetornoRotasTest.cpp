@@ -455,6 +455,37 @@ TEST_F(RetornoRotas, TheUndoBoxesCarryTheWindowCaption)
         EXPECT_EQ(caixa->request.caption, janela) << caixa->request.text;
 }
 
+// The file button follows the row the list stands on; the copy of a stored file gets a plain name
+// that opens as text, whatever the stored name says.
+TEST_F(RetornoRotas, TheFileButtonFollowsTheFocusedRowAndTheCopyHasASafeName)
+{
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+        "NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (7, 1, " +
+        std::to_string(kHoje) + ", '../../x/rota;1.sh', 'F', X'48454144455220E3E70D0A'), (8, 1, " +
+        std::to_string(kHoje) + ", 'WSVisilog.txt', 'F', NULL)");
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado").Click("B_Localizar");
+    h.user.RunPending();
+    auto& botao = ui::TheScreen().FindForm(kFormulario)->Find<ui::Control>("btnVisualizarArq");
+    std::vector<bool> habilitado;
+    h.user.SelectRow("cxGridRotaDBTableView1", 1);
+    h.user.RunPending();
+    habilitado.push_back(botao.Enabled());
+    h.user.SelectRow("cxGridRotaDBTableView1", 0);
+    h.user.RunPending();
+    habilitado.push_back(botao.Enabled());
+    EXPECT_EQ(habilitado, (std::vector<bool>{false, true}));
+    h.user.ExpectDocument((h.dir / "copia.txt").string()).Click("btnVisualizarArq");
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(h.user.OpenedDocuments().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(h.user.OpenedDocuments()[0]).filename(), "rota_1.sh.txt");
+    std::ifstream copia(h.dir / "copia.txt", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copia)), std::istreambuf_iterator<char>()),
+              "HEADER \xE3\xE7\r\n");
+}
+
 // Visilog's route service on the loopback address, answering getRotasPer with `rotas`.
 class RetornoVisilog : public RetornoRotas {
 protected:

@@ -6,10 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frame_parametros/BibliotecaXE.h"
-#include "frame_parametros/C_PesquisaGlobalXE.h"
-#include "parametros_venda/U_ParametrosVenda.h"
-#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/editor/EditorTeste.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/PageControl.h"
@@ -43,50 +40,9 @@ constexpr const char* kEtiquetaSemLayout =
     "Expedida\" \rfoi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da etiqueta. "
     "Por favor verifique!";
 
-class QuadroEditor : public ::testing::Test {
+class QuadroEditor : public test::EditorTeste {
 protected:
-    QuadroEditor()
-    {
-        lib.host.Exec(kDados);
-        lib.Conecta("1");
-        lib.app.CreateForm(frame_parametros::F_PesquisaGlobalXE);
-        lib.app.CreateForm(F_ParametrosVenda);
-        F_ParametrosVenda->Show();
-        user.SetBoxRule([](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
-            if (caixa.text == "Dados alterados. Deseja gravar o registro?") return ui::mrNo;
-            return std::nullopt;
-        });
-    }
-    ~QuadroEditor() override
-    {
-        ui::FreeAndNil(editor);
-        lib.app.FreeInOrder(F_ParametrosVenda, frame_parametros::F_PesquisaGlobalXE);
-    }
-
-    db::Query& Linha() { return *F_ParametrosVenda->MainTable; }
-    // The company row as the case wants it, read again by the list.
-    void Prepara(const std::string& atribuicoes)
-    {
-        if (!atribuicoes.empty())
-            lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET " + atribuicoes + " WHERE CODIGO_EMPRESA = 1");
-        Linha().Close();
-        Linha().Open();
-        ASSERT_TRUE(Linha().Locate("CODIGO_EMPRESA", db::Variant::Integer(1)));
-    }
-    TF_ParametrosVendaDetalhe& NovoEditor()
-    {
-        ui::FreeAndNil(editor);
-        editor = ui::Create<TF_ParametrosVendaDetalhe>(F_ParametrosVenda, &F_ParametrosVendaDetalhe);
-        return *editor;
-    }
-    void Altera() { NovoEditor().AlteraRegistro(Linha()); }
-    void Novo() { NovoEditor().NovoRegistro(Linha()); }
-    std::string NaBase(const std::string& sql) const { return lib.host.Text(sql); }
-
-    test::BibliotecaXE lib;
-    ui::ScriptedUser user;
-    ui::ScopedUser escopo{user};
-    TF_ParametrosVendaDetalhe* editor = nullptr;
+    QuadroEditor() : EditorTeste(kDados) {}
 };
 
 std::string Pagina(ui::Form& f, const char* controle)
@@ -568,6 +524,23 @@ TEST_F(Habilitacao, TheShippingSubLevelsFollowTheirSwitchesAndClearNothing)
         EXPECT_EQ(Row("VG_EXCECOES").ButtonEnabled(0), liga);
         EXPECT_EQ(Linha().FieldByName("LIMITE_DIAS_ENTREGA").AsInteger(), 4);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A misspelt name in a member table would pass unnoticed through the families' fallbacks: every
+// edit and button they name is a control of the editor.
+TEST_F(QuadroEditor, EveryControlTheFieldFamiliesNameIsOnTheEditor)
+{
+    TF_ParametrosVendaDetalhe& e = NovoEditor();
+    for (const CampoPesquisa& m : TF_ParametrosVendaDetalhe::CamposDePesquisa()) {
+        EXPECT_NE(dynamic_cast<ui::DBEdit*>(e.FindComponent(m.edicao)), nullptr) << m.edicao;
+        EXPECT_NE(dynamic_cast<ui::Control*>(e.FindComponent(m.botao)), nullptr) << m.botao;
+    }
+    for (const CampoHora& m : TF_ParametrosVendaDetalhe::CamposDeHora())
+        EXPECT_NE(dynamic_cast<ui::DBEdit*>(e.FindComponent(m.edicao)), nullptr) << m.edicao;
 }
 
 }  // namespace

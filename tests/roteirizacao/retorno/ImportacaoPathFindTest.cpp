@@ -75,6 +75,7 @@ TEST_F(ImportacaoPathFind, CleanFileBecomesLoadsWithTheirOrdersInLoadingOrderAnd
     std::string conteudo;
     for (const auto& l : linhas) conteudo += l + "\r\n";
     EXPECT_EQ(Valor("SELECT ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), conteudo);
+    EXPECT_EQ(Valor("SELECT typeof(ARQUIVO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\""), "blob");
     // Coordinates: the delivery place of 3002, the customers of the others.
     EXPECT_EQ(Valor("SELECT LATITUDE || ',' || LONGITUDE FROM \"VORDA_FIN.LOCAL_ENTREGA\""), "-16.5,-49.5");
     EXPECT_EQ(Valor("SELECT group_concat(CODIGO_CLIENTE || '=' || COALESCE(LATITUDE, '-'), ' ') FROM "
@@ -136,11 +137,13 @@ TEST_F(ImportacaoPathFind, LinesAsPlannersWriteThemImport)
                                     std::string(text::TrimRight(Detalhe("ABC-1234", "2", "102", "3002"))) + "\r\n"),
                               1),
         1);
-    EXPECT_EQ(form->processaRetorno(Bytes(Cabecalho("ABC-1234", "1", "10", "") + "\r" +
-                                          LinhaPathFind({{1, "POLY"}, {17, "Jo\xE3o Pessoa"}}, 27) + "\r" +
-                                          Detalhe("ABC-1234", "1", "101", "3003") + "\r"),
-                                    1),
-              2);
+    const std::string loneCr = Cabecalho("ABC-1234", "1", "10", "") + "\r" +
+                               LinhaPathFind({{1, "POLY"}, {17, "Jo\xE3o Pessoa"}}, 27) + "\r" +
+                               Detalhe("ABC-1234", "1", "101", "3003") + "\r";
+    EXPECT_EQ(form->processaRetorno(Bytes(loneCr), 1), 2);
+    // The stored file is the file's own bytes.
+    EXPECT_EQ(Valor("SELECT ARQUIVO FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" WHERE ID_RETORNO_ROTEIRIZADOR = 2"),
+              loneCr);
     EXPECT_EQ(Valor("SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || SEQUENCIAL_ROMANEIO, ' ') FROM (SELECT * FROM "
                     "\"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO <= 3003 ORDER BY 1)"),
               "3001:100 3002:100 3003:101");

@@ -1,0 +1,95 @@
+#include "parametros_venda/UsuariosDaEmpresa.h"
+
+#include <exception>
+
+#include "frame_parametros/C_PesquisaGlobalXE.h"
+#include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "platform/base/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace vorda::parametros_venda {
+
+namespace {
+
+std::string TextoDaEmpresa(TF_ParametrosVendaDetalhe& editor)
+{
+    return std::to_string(static_cast<long long>(editor.Chave("CODIGO_EMPRESA")));
+}
+
+void Reabre(db::DataSet& d)
+{
+    d.Close();
+    d.Open();
+}
+
+// The list's change, applied in a transaction of its own; a failure undoes it whole, keeps the
+// list as the database has it and tells its cause.
+template <class Mudanca>
+void GravaJa(db::Query& consulta, Mudanca mudanca)
+{
+    db::Database& banco = *consulta.GetDatabase();
+    const bool propria = !banco.InTransaction();
+    try {
+        if (propria) banco.StartTransaction();
+        mudanca();
+        consulta.ApplyUpdates();
+        if (propria) banco.Commit();
+    } catch (const app::EAbort&) {
+        throw;
+    } catch (const std::exception& falha) {
+        if (propria && banco.InTransaction()) banco.Rollback();
+        if (consulta.State() != db::DataSetState::Browse) consulta.Cancel();
+        consulta.CancelUpdates();
+        Reabre(consulta);
+        ui::MessageDlg(falha.what(), ui::mtError, ui::mbOK);
+        app::Abort();
+    }
+    consulta.CommitUpdates();
+    Reabre(consulta);
+}
+
+}  // namespace
+
+void NovoUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista)
+{
+    db::Query& consulta = editor.Controle<ui::QueryComponent>(lista.consulta);
+    if (!lista.sequencia.empty())
+        consulta.FieldByName(lista.chave).SetAsFloat(frame_parametros::ProximoSequencial(lista.sequencia));
+    consulta.FieldByName("CODIGO_EMPRESA").SetAsFloat(editor.Chave("CODIGO_EMPRESA"));
+}
+
+void AdicionaUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista)
+{
+    if (editor.NO_Update) return;
+    db::Query& consulta = editor.Controle<ui::QueryComponent>(lista.consulta);
+    if (lista.gravaLinhaNova && editor.MainTable->State() == db::DataSetState::Insert) {
+        editor.Grava();
+        editor.MainTable->Edit();
+    }
+    const db::Variant usuario =
+        frame_parametros::F_PesquisaGlobalXE->Open(lista.pesquisa + TextoDaEmpresa(editor) + lista.depoisDaEmpresa, 1,
+                                                   lista.colunaBusca, lista.operador, frame_parametros::pgWordSearch);
+    if (usuario.IsNull()) return;
+    if (!lista.repetido.empty() && consulta.Locate("USUARIO", usuario)) {
+        ui::ShowMessage(lista.repetido);
+        return;
+    }
+    GravaJa(consulta, [&] {
+        consulta.Insert();
+        consulta.FieldByName("USUARIO").SetValue(usuario);
+        consulta.Post();
+    });
+}
+
+void ExcluiUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista)
+{
+    if (editor.NO_Update) return;
+    db::Query& consulta = editor.Controle<ui::QueryComponent>(lista.consulta);
+    if (!consulta.Active() || consulta.IsEmpty()) return;
+    if (!lista.chave.empty() && consulta.FieldByName(lista.chave).IsNull()) return;
+    if (ui::MessageDlg("Deseja excluir registro?", ui::mtWarning, ui::mbYesNo) != ui::mrYes) return;
+    GravaJa(consulta, [&] { consulta.Delete(); });
+}
+
+}  // namespace vorda::parametros_venda

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+namespace vorda::parametros_venda {
+
+class TF_ParametrosVendaDetalhe;
+
+// A list of database users kept per company beside the parameter row (who may remove orders
+// from a load, cancel a load, delete collection comments, ...), written to the database at once
+// by its own add and remove buttons, whatever becomes of the row's edit. The variants differ in
+// data only: one row of this table each.
+struct UsuariosDaEmpresa {
+    std::string consulta;   // the editor's query of the list
+    std::string sequencia;  // draws the new row's key; empty: the list has no key of its own
+    std::string chave;      // the key column
+    // The add search: the statement before and after the row's company code.
+    std::string pesquisa;
+    std::string depoisDaEmpresa;
+    int colunaBusca = 1;
+    int operador = 1;
+    // Shown when the chosen user is listed already; empty: the search offers only new users.
+    std::string repetido;
+    // A row still being inserted is saved first (the list names only existing rows).
+    bool gravaLinhaNova = false;
+};
+
+// A new row of the list: its key and the row's company.
+void NovoUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista);
+// The user chosen in the search dialog, written at once in a transaction of its own; a failure
+// rolls it back and shows its cause. Without the update right nothing is written.
+void AdicionaUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista);
+// The current user removed after "Deseja excluir registro?", written at once.
+void ExcluiUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista);
+
+}  // namespace vorda::parametros_venda

@@ -1,0 +1,85 @@
+#pragma once
+// The parameter editor over the company list in this process, on a host database with the case's
+// rows, driven by the scripted user through the record editor (Altera, Novo) on company 1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame_parametros/BibliotecaXE.h"
+#include "frame_parametros/C_PesquisaGlobalXE.h"
+#include "host/Accounts.h"
+#include "parametros_venda/U_ParametrosVenda.h"
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "platform/ui/ScriptedUser.h"
+
+namespace vorda::test {
+
+using parametros_venda::F_ParametrosVenda;
+using parametros_venda::F_ParametrosVendaDetalhe;
+using parametros_venda::TF_ParametrosVenda;
+using parametros_venda::TF_ParametrosVendaDetalhe;
+
+class EditorTeste : public ::testing::Test {
+protected:
+    // A read-only user lacks the update right.
+    explicit EditorTeste(const std::string& dados, bool somenteLeitura = false)
+    {
+        lib.host.Exec(dados);
+        if (somenteLeitura) {
+            host::CreateAccount(lib.host.db(),
+                                {"LEITOR", kTestPassword, {false, true, false}, true, {}, kTestIterations});
+            lib.Conecta("1", "LEITOR");
+        } else {
+            lib.Conecta("1");
+        }
+        lib.app.CreateForm(frame_parametros::F_PesquisaGlobalXE);
+        lib.app.CreateForm(F_ParametrosVenda);
+        F_ParametrosVenda->Show();
+        user.SetBoxRule([](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
+            if (caixa.text == "Dados alterados. Deseja gravar o registro?") return ui::mrNo;
+            return std::nullopt;
+        });
+    }
+    ~EditorTeste() override
+    {
+        ui::FreeAndNil(editor);
+        lib.app.FreeInOrder(F_ParametrosVenda, frame_parametros::F_PesquisaGlobalXE);
+    }
+
+    db::Query& Linha() { return *F_ParametrosVenda->MainTable; }
+    // The company row as the case wants it, read again by the list.
+    void Prepara(const std::string& atribuicoes)
+    {
+        if (!atribuicoes.empty())
+            lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET " + atribuicoes + " WHERE CODIGO_EMPRESA = 1");
+        Linha().Close();
+        Linha().Open();
+        ASSERT_TRUE(Linha().Locate("CODIGO_EMPRESA", db::Variant::Integer(1)));
+    }
+    TF_ParametrosVendaDetalhe& NovoEditor()
+    {
+        ui::FreeAndNil(editor);
+        editor = ui::Create<TF_ParametrosVendaDetalhe>(F_ParametrosVenda, &F_ParametrosVendaDetalhe);
+        return *editor;
+    }
+    void Altera() { NovoEditor().AlteraRegistro(Linha()); }
+    void Novo() { NovoEditor().NovoRegistro(Linha()); }
+    std::string NaBase(const std::string& sql) const { return lib.host.Text(sql); }
+    // The first column of every row the search dialog offers.
+    static std::vector<std::string> Oferecidos()
+    {
+        std::vector<std::string> valores;
+        db::DataSet& linhas = *frame_parametros::F_PesquisaGlobalXE->cdsMain;
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) valores.push_back(linhas.Fields(0).AsString());
+        linhas.First();
+        return valores;
+    }
+
+    BibliotecaXE lib;
+    ui::ScriptedUser user;
+    ui::ScopedUser escopo{user};
+    TF_ParametrosVendaDetalhe* editor = nullptr;
+};
+
+}  // namespace vorda::test
