@@ -170,7 +170,7 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
         "DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (?1, 1, 46371.5, 'RETORNO.txt', 'F', ?2)");
     sqlite3_bind_int(retornoRow.stmt, 1, tudo ? sqRetorno->Proximo() : 1);
-    sqlite3_bind_text(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);
     retornoRow.Run();
     Prepared carga(
         db,
@@ -228,7 +228,7 @@ std::string KeptRows(sqlite3* db)
 {
     static const char* const kConsultas[] = {
         "SELECT ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, length(ARQUIVO), "
-        "ARQUIVO = CAST(ARQUIVO AS TEXT) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
+        "typeof(ARQUIVO), hex(substr(ARQUIVO, 1, 64)) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.ROMANEIO\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1"};
