@@ -1,15 +1,16 @@
 // What the service-contract registrations cost the routing plug-in's load: the time from dlopen to
-// its return and the resident memory it adds, for PluginRoteirizacao.so and for a twin built from
-// the same units with empty contract modules. Each load runs in a fresh process of this program;
-// the two libraries alternate, and the medians of the runs are compared.
+// its return (CPU time) and the resident memory it adds, for PluginRoteirizacao.so and for a twin
+// built from the same units with empty contract modules. Each load runs in a fresh process of this
+// program; the two libraries run by turns, and the medians of the pairs are compared.
 //
 //   build/bench/contratos_carga [runs]      (default 9; run from anywhere inside the build)
 #include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/ByTurns.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,19 +28,19 @@ long ResidentKb()
     return -1;
 }
 
-// In the child: load the library, write "microseconds kilobytes" to the pipe.
+// In the child: load the library, write "microseconds kilobytes" (the load's CPU time and the
+// resident memory it added) to the pipe.
 int Load(const char* library, int out)
 {
     const long before = ResidentKb();
-    const auto start = std::chrono::steady_clock::now();
-    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-    const auto end = std::chrono::steady_clock::now();
+    void* handle = nullptr;
+    const double seconds = bench::CpuTime([&] { handle = dlopen(library, RTLD_NOW | RTLD_LOCAL); });
     if (!handle) {
         std::fprintf(stderr, "%s\n", dlerror());
         return 1;
     }
     const long after = ResidentKb();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(end - start).count();
+    const auto micros = static_cast<long>(seconds * 1e6);
     const std::string line = std::to_string(micros) + " " + std::to_string(after - before) + "\n";
     return write(out, line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 1;
 }
@@ -73,12 +74,6 @@ Sample Measure(const std::string& self, const std::string& library)
     return {micros / 1000.0, kb / 1024.0};
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,18 +84,26 @@ int main(int argc, char** argv)
     const auto build = self.parent_path().parent_path();
     const std::string with = (build / "PluginRoteirizacao.so").string();
     const std::string without = (build / "bench" / "PluginRoteirizacaoSemContratos.so").string();
-    std::vector<double> tw, mw, to, mo;
+    // By turns, with and without, each load in a fresh process; the medians of the pairs.
+    std::vector<double> ratios, tw, mw, to, mo;
     for (int i = 0; i < runs; ++i) {
-        const auto a = Measure(self, with);
-        const auto b = Measure(self, without);
-        tw.push_back(a.millis), mw.push_back(a.megabytes), to.push_back(b.millis), mo.push_back(b.megabytes);
+        const bool withFirst = i % 2 == 0;
+        const auto a = Measure(self, withFirst ? with : without);
+        const auto b = Measure(self, withFirst ? without : with);
+        const Sample& w = withFirst ? a : b;
+        const Sample& o = withFirst ? b : a;
+        tw.push_back(w.millis), mw.push_back(w.megabytes), to.push_back(o.millis), mo.push_back(o.megabytes);
+        ratios.push_back(w.millis / o.millis);
     }
-    const double t1 = Median(tw), t0 = Median(to), m1 = Median(mw), m0 = Median(mo);
-    std::printf("load of PluginRoteirizacao.so, median of %d fresh processes each\n", runs);
+    const double t1 = bench::Median(tw), t0 = bench::Median(to), m1 = bench::Median(mw), m0 = bench::Median(mo);
+    std::vector<double> added;
+    for (std::size_t i = 0; i < tw.size(); ++i) added.push_back(tw[i] - to[i]);
+    const double addedMs = bench::Median(added), addedMb = m1 - m0;
+    std::printf("load of PluginRoteirizacao.so (CPU time), median of %d pairs of fresh processes by turns\n", runs);
     std::printf("  with the contracts:    %8.2f ms  %8.2f MB resident added\n", t1, m1);
     std::printf("  without the contracts: %8.2f ms  %8.2f MB resident added\n", t0, m0);
-    std::printf(
-        "  ratio %.2f (time), %.2f (memory); the registrations add %.2f ms and %.2f MB (goal: < 20 ms, < 16 MB)\n",
-        t1 / t0, m1 / m0, t1 - t0, m1 - m0);
-    return t1 - t0 < 20.0 && m1 - m0 < 16.0 ? 0 : 2;
+    std::printf("  ratio %.2fx (time); the registrations add %.2f ms (goal < 20 ms: %s) and %.2f MB (goal < 16 MB: %s)\n",
+                bench::Median(ratios), addedMs, addedMs < 20.0 ? "met" : "NOT MET", addedMb,
+                addedMb < 16.0 ? "met" : "NOT MET");
+    return addedMs < 20.0 && addedMb < 16.0 ? 0 : 2;
 }

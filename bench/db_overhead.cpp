@@ -2,14 +2,14 @@
 // most: read a large result, look one row up by its key, write many rows through cached
 // updates, and run one parameterised INSERT many times.
 //
-// Each case times the raw side (A) and the layer's side (B) alternately, A B then B A, so that
-// a slower moment of the machine falls on both; a sample is the CPU time of one side, and the
-// figure reported is the median of the ratios B/A of the pairs.
+// Each case times the raw side and the layer's side by turns (bench/ByTurns.h).
 //
 //   db_overhead [PAIRS [WORD]]   (default 9 pairs per case; only the cases whose name holds WORD)
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+
+#include "bench/ByTurns.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,53 +252,19 @@ struct Case {
     std::function<void()> after;  // between runs, not timed
 };
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Timed(const Case& c, const std::function<void()>& side)
-{
-    const double start = CpuSeconds();
-    side();
-    const double spent = CpuSeconds() - start;
-    if (c.after) c.after();
-    return spent;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 // Returns whether the case meets its goal.
 bool Compare(const Case& c, int pairs)
 {
-    Timed(c, c.raw);  // warms the caches and the statements of both sides
-    Timed(c, c.layer);
-    std::vector<double> ratios, raw, layer;
-    for (int p = 0; p < pairs; ++p) {
-        double a = 0, b = 0;
-        if (p % 2 == 0) {
-            a = Timed(c, c.raw);
-            b = Timed(c, c.layer);
-        } else {
-            b = Timed(c, c.layer);
-            a = Timed(c, c.raw);
-        }
-        raw.push_back(a);
-        layer.push_back(b);
-        ratios.push_back(b / a);
-    }
-    const double ratio = Median(ratios);
-    const bool met = ratio <= c.goal;
-    std::printf("%-58s raw %8.2f ms  layer %8.2f ms  ratio %5.2fx  (goal at most %.2fx) %s\n", c.what,
-                Median(raw) * 1e3, Median(layer) * 1e3, ratio, c.goal, met ? "OK" : "ABOVE GOAL");
-    return met;
+    const auto side = [&c](const std::function<void()>& run) -> bench::Side {
+        return [&c, &run] {
+            const double spent = bench::CpuTime(run);
+            if (c.after) c.after();
+            return spent;
+        };
+    };
+    const bench::Comparison result = bench::ByTurns(pairs, side(c.raw), side(c.layer), c.goal);
+    bench::Print(c.what, result);
+    return result.Met();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The company parameter row: opening the list's MainTable on one company through Query against the
-// same statement prepared once and read column by column through the raw SQLite API; and creating
+// same statement prepared once and read column by column through the raw SQLite API; creating
 // and showing the parameter editor on that row (the scripted user closes it at once) against the
-// raw read of the row and of the editor's own queries. Best of several rounds each; prints the
-// times and their ratios.
+// raw read of the row and of the editor's own queries; and the user's path through the editor:
+// "Alterar" on the list against the raw read of the row, "Gravar" against the statements the save
+// ran, replayed raw. The sides run by turns (bench/ByTurns.h).
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/U_Global_Library.h"
@@ -14,15 +15,19 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/ScriptedUser.h"
 
 #include <sqlite3.h>
 
+#include "bench/ByTurns.h"
 #include "bench/RawSqlite.h"
+#include "bench/EmpresaCompleta.h"
+#include "bench/RecordedStatements.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,8 +36,8 @@ namespace {
 
 using namespace vorda;
 using namespace bench;
-constexpr int kRounds = 5;
-constexpr int kOpens = 50;
+constexpr int kPairs = 9;
+constexpr int kTimes = 20;  // opens or saves of one sample
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -79,17 +84,84 @@ private:
     std::vector<sqlite3_stmt*> stmts_;
 };
 
+// The user's path through the editor, as examples/parametros-altera.vscript plays it: "Alterar"
+// on the list opens the editor on the row (timed until the editor is the user's), and the user
+// closes it; or, in the editor, the user types the exchange limit and presses "Gravar", which
+// saves and closes the editor (timed until the editor hides; the list reloads after).
+class UserPath {
+public:
+    UserPath(ui::ScriptedUser& user, sqlite3* db) : user_(user), db_(db) {}
+
+    double Opens(int times)
+    {
+        double spent = 0;
+        for (int i = 0; i < times; ++i) {
+            user_.Do("starts the clock", [this](ui::Form&) { start_ = CpuSeconds(); }, "F_ParametrosVenda");
+            user_.Click("F_ParametrosVenda.btnAltera");
+            user_.Do("stops the clock", [this, &spent](ui::Form&) { spent += CpuSeconds() - start_; });
+            user_.CloseForm();
+            user_.RunPending();
+        }
+        return spent;
+    }
+
+    double Saves(int times)
+    {
+        double spent = 0;
+        for (int i = 0; i < times; ++i)
+            Save([this] { start_ = CpuSeconds(); }, [this, &spent] { spent += CpuSeconds() - start_; });
+        return spent;
+    }
+
+    // The statements of one save; of a second one, since the first save creates the row's jobs
+    // and the later ones keep them.
+    std::vector<std::string> SaveStatements()
+    {
+        Saves(1);
+        std::optional<StatementRecorder> recorder;
+        std::vector<std::string> statements;
+        Save([&] { recorder.emplace(db_); },
+             [&] {
+                 statements = recorder->Statements();
+                 recorder.reset();
+             });
+        return statements;
+    }
+
+private:
+    // One save: `pressed` just before the press of "Gravar", `hidden` once the editor hides.
+    void Save(std::function<void()> pressed, std::function<void()> hidden)
+    {
+        user_.Click("F_ParametrosVenda.btnAltera").Type("DBEdit4", std::to_string(5 + ++saves_ % 2));
+        user_.Do("presses Gravar", [&](ui::Form& editor) {
+            editor.OnHide = [shown = editor.OnHide, &hidden](ui::Component* sender) {
+                if (shown) shown(sender);
+                hidden();
+            };
+            pressed();
+        });
+        user_.Click("B_Grava");
+        user_.RunPending();
+    }
+
+    ui::ScriptedUser& user_;
+    sqlite3* db_;
+    double start_ = 0;
+    int saves_ = 0;
+};
+
 }  // namespace
 
 int main()
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     host::Connection connection = host::CreateHostDatabase(":memory:");
     sqlite3* db = connection.get();
     host::CreateAccount(db, {"BENCH", "senha-do-bench", {}, true, {}, 1000});
-    Exec(db, R"(INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa Um');
-                INSERT INTO "VORDA_MAT.ALMOXARIFADO" (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (10, 'Central', 1);
-                INSERT INTO "VORDA.UNIDADE" (ID_UNIDADE, CODIGO_EMPRESA, DBLINK) VALUES (1, 1, 'LINK');
-                INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, ALMOXARIFADO_PRODUTO_1, OBSERVACAO) VALUES (1, 10, 'obs');)");
+    Exec(db, kEmpresa);
+    // The window's save also checks the CT-e categories, which the saved row leaves out.
+    Exec(db, R"(UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_INTEGRACAO_MULTI_CTE = 0)");
+
     host::HostSession session(std::move(connection), "BENCH");
 
     frame_parametros::Application().CreateForm(frame_parametros::Global_Library);
@@ -103,23 +175,20 @@ int main()
 
     const std::vector<std::string> linha{Joined(parametros_venda::ComandoDaLinha())};
     Raw rawLinha(session.Handle(), linha);
-    double query = 1e300, raw = 1e300;
     double checksum = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        auto start = Clock::now();
-        for (int i = 0; i < kOpens; ++i) {
-            lista.MainTable->Close();
-            lista.MainTable->Open();
-        }
-        query = std::min(query, Seconds(start) / kOpens);
-        start = Clock::now();
-        for (int i = 0; i < kOpens; ++i) checksum += rawLinha.Read();
-        raw = std::min(raw, Seconds(start) / kOpens);
-    }
+    const auto rawReads = [&](Raw& raw) {
+        return [&] { return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += raw.Read(); }); };
+    };
+    Print("MainTable open, per open", ByTurns(kPairs, rawReads(rawLinha), [&] {
+              return CpuTime([&] {
+                  for (int i = 0; i < kTimes; ++i) {
+                      lista.MainTable->Close();
+                      lista.MainTable->Open();
+                  }
+              });
+          }, 1.5), kTimes);
     if (lista.MainTable->RecordCount() != 1)
         std::printf("warning: the list holds %d rows\n", lista.MainTable->RecordCount());
-    std::printf("MainTable open: Query %.3f ms, raw SQLite %.3f ms, ratio %.2fx\n", query * 1e3, raw * 1e3,
-                query / raw);
 
     std::vector<std::string> doEditor = linha;
     for (const char* sql :
@@ -132,24 +201,39 @@ int main()
           "SELECT PERMITE_ENDERECAR_CAMARA FROM VORDA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :P_ESTACAO AND "
           "CODIGO_EMPRESA = :CODIGO_EMPRESA"})
         doEditor.emplace_back(sql);
-    Raw rawEditor(session.Handle(), doEditor);
-    double editor = 1e300, rawDetalhe = 1e300;
-    for (int round = 0; round < kRounds; ++round) {
-        auto start = Clock::now();
-        for (int i = 0; i < kOpens; ++i) {
-            user.CloseForm();
-            auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(
-                &lista, &parametros_venda::F_ParametrosVendaDetalhe);
-            e->AlteraRegistro(*lista.MainTable);
-            ui::Free(e);
-        }
-        editor = std::min(editor, Seconds(start) / kOpens);
-        start = Clock::now();
-        for (int i = 0; i < kOpens; ++i) checksum += rawEditor.Read();
-        rawDetalhe = std::min(rawDetalhe, Seconds(start) / kOpens);
+    // The company's detail lists and permission lists that the show opens, as the form gives them.
+    {
+        auto* modelo = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista);
+        for (const char* nome :
+             {"Q_PermissaoUsuario", "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente",
+              "Q_Certificado_Inspecao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca",
+              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+            doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
+        ui::Free(modelo);
     }
-    std::printf("Editor create and show: %.3f ms, raw read of the row and its queries %.3f ms, ratio %.2fx\n",
-                editor * 1e3, rawDetalhe * 1e3, editor / rawDetalhe);
+    Raw rawEditor(session.Handle(), doEditor);
+    Print("editor create and show on the row (its own queries as raw), per show", ByTurns(kPairs, rawReads(rawEditor), [&] {
+              return CpuTime([&] {
+                  for (int i = 0; i < kTimes; ++i) {
+                      user.CloseForm();
+                      auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(
+                          &lista, &parametros_venda::F_ParametrosVendaDetalhe);
+                      e->AlteraRegistro(*lista.MainTable);
+                      ui::Free(e);
+                  }
+              });
+          }, 3), kTimes);
+
+    UserPath path(user, session.Handle());
+    Print("user's path: Alterar opens the editor (raw: the row's read), per open",
+          ByTurns(kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5), kTimes);
+    const std::vector<std::string> gravacao = path.SaveStatements();
+    const std::string save =
+        "user's path: Gravar (raw: its " + std::to_string(gravacao.size()) + " statements), per save";
+    Print(save.c_str(), ByTurns(kPairs, [&] {
+              return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), gravacao); });
+          }, [&] { return path.Saves(kTimes); }, 3), kTimes);
+    user.Verify();
     std::printf("(checksum %.0f)\n", checksum);
     frame_parametros::Application().FreeInOrder(parametros_venda::F_ParametrosVenda, frame_parametros::Global_Library);
     return 0;

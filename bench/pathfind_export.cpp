@@ -1,8 +1,9 @@
 // The PathFind order file of N orders of five items each, from a generated host database: written
 // by the writer (its queries through Query, its records through the record layouts and the
 // Windows-1252 record file), against the same statements run on the raw SQLite API and written
-// with hand-made padding into a plain buffered file, in the same run. Prints both times, their
-// ratio and the time per order, for 10,000 and 100,000 orders (or the counts given as arguments).
+// with hand-made padding into a plain buffered file, in the same run, by turns (bench/ByTurns.h).
+// Prints both times, their ratio beside its goal and the time per order, for 10,000 and 100,000
+// orders (or the counts given as arguments).
 // The two files must be byte for byte the same; the line says so when they are not.
 
 #include "frame_roteirizacao/Aplicacao.h"
@@ -18,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include "bench/ByTurns.h"
 #include "bench/RawSqlite.h"
 
 #include <algorithm>
@@ -35,6 +37,8 @@ namespace {
 
 using namespace vorda;
 using namespace bench;
+constexpr int kPairs = 3;
+constexpr double kGoal = 2;  // as the import's
 
 // Customers, representatives, products, N orders of company 1 with five items each, all selected.
 void Generate(sqlite3* db, int orders)
@@ -179,30 +183,24 @@ void Run(int orders)
     user.AnswerEveryBox(ui::mrOk);
     ui::ScopedUser scoped{user};
 
-    // Each way twice, alternating, best time of each: other work on the machine and the order of
-    // the runs move single timings by more than the difference measured.
     std::string written;
     const std::filesystem::path rawFile = folder / "raw.txt";
-    double writer = 1e300, raw = 1e300;
-    for (int round = 0; round < 2; ++round) {
-        {
+    const Comparison c = ByTurns(
+        kPairs, [&] { return CpuTime([&] { RawExport(db.get(), rawFile); }); },
+        [&] {
             std::error_code ignored;
             std::filesystem::remove(written, ignored);
             db::Query pedidos, itens;
             roteirizacao::consultas::Define(pedidos, roteirizacao::consultas::RemessaPedido());
             roteirizacao::consultas::Define(itens, roteirizacao::consultas::RemessaItensPedido());
-            const auto start = Clock::now();
-            roteirizacao::ExportarPedidosPathFind(folder.string(), 1, pedidos, itens, written);
-            writer = std::min(writer, Seconds(start));
-        }
-        const auto start = Clock::now();
-        RawExport(db.get(), rawFile);
-        raw = std::min(raw, Seconds(start));
-    }
+            return CpuTime([&] { roteirizacao::ExportarPedidosPathFind(folder.string(), 1, pedidos, itens, written); });
+        },
+        kGoal);
     const bool same = Bytes(written) == Bytes(rawFile);
-
-    std::printf("%7d orders: writer %.3f s, raw SQLite + buffered writer %.3f s, ratio %.2fx, %.1f us per order%s\n",
-                orders, writer, raw, writer / raw, writer / orders * 1e6, same ? "" : "  (FILES DIFFER)");
+    const std::string what = std::to_string(orders) + " orders: writer (raw: SQLite + buffered writer), " +
+                             std::to_string(c.ours / orders * 1e6).substr(0, 5) + " us per order" +
+                             (same ? "" : "  (FILES DIFFER)");
+    Print(what.c_str(), c);
     frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
     db::SetServerClock({});
     std::filesystem::remove_all(folder);

@@ -5,10 +5,11 @@
 // same run. The raw side is timed twice: writing the rows the run keeps (the return with its file,
 // the loads, the accepted orders, the orders' links and loading orders), and writing also what the
 // run writes on its way (the ids drawn from the host's sequences, the selection rows of the loads
-// and of each route's orders). Each side is timed three times and its best time kept. The kept
-// rows of both sides are compared. Prints the times, the ratios, the time per order and whether
-// the import stays within 2x of the raw writing of every row it writes, for 1,000 and 10,000
-// routes (or the counts given as arguments), to show how the run grows.
+// and of each route's orders). The sides run by turns, their CPU time compared as medians of pair
+// ratios (bench/ByTurns.h). The kept rows of both sides are compared. Prints the times, the
+// ratios, the time per order and whether the import stays within 2x of the raw writing of every
+// row it writes, for 1,000 and 10,000 routes (or the counts given as arguments), to show how the
+// run grows.
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
@@ -20,9 +21,9 @@
 
 #include <sqlite3.h>
 
+#include "bench/ByTurns.h"
 #include "bench/RawSqlite.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,7 +171,7 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
         "DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (?1, 1, 46371.5, 'RETORNO.txt', 'F', ?2)");
     sqlite3_bind_int(retornoRow.stmt, 1, tudo ? sqRetorno->Proximo() : 1);
-    sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);  // the file's bytes
     retornoRow.Run();
     Prepared carga(
         db,
@@ -228,7 +229,7 @@ std::string KeptRows(sqlite3* db)
 {
     static const char* const kConsultas[] = {
         "SELECT ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, length(ARQUIVO), "
-        "typeof(ARQUIVO), hex(substr(ARQUIVO, 1, 64)) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
+        "ARQUIVO = CAST(ARQUIVO AS TEXT) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.ROMANEIO\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1"};
@@ -257,9 +258,7 @@ Timed TimeRaw(int rotas, const std::string& arquivo, bool tudo)
 {
     host::Connection db = host::CreateHostDatabase(":memory:");
     Generate(db.get(), rotas);
-    const auto start = Clock::now();
-    RawInserts(db.get(), rotas, arquivo, tudo);
-    Timed raw{Seconds(start), {}};
+    Timed raw{CpuTime([&] { RawInserts(db.get(), rotas, arquivo, tudo); }), {}};
     raw.linhas = KeptRows(db.get());
     return raw;
 }
@@ -272,24 +271,16 @@ Timed TimeImport(int rotas, const std::filesystem::path& file)
     frame_roteirizacao::DataModule_Library->Database1->AttachHandle(db.get());
     ui::Owned<roteirizacao::TF_ImportacaoPathFindRotas> form(
         ui::Create<roteirizacao::TF_ImportacaoPathFindRotas>(&frame_roteirizacao::Application()));
-    const auto start = Clock::now();
     Timed importacao;
-    importacao.resultado = form->processaRetorno(file.string(), 1);
-    importacao.segundos = Seconds(start);
+    importacao.segundos = CpuTime([&] { importacao.resultado = form->processaRetorno(file.string(), 1); });
     form.reset();
     frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
     importacao.linhas = KeptRows(db.get());
     return importacao;
 }
 
-// Each side is timed a few times, in turns, each on a fresh database, and its best time kept: the
-// first run of a process also pays for growing the process's memory, which the later ones reuse.
-constexpr int kRodadas = 3;
-
-void Keep(Timed& best, Timed run)
-{
-    if (best.linhas.empty() || run.segundos < best.segundos) best = std::move(run);
-}
+// Pairs of runs by turns (bench/ByTurns.h), each run on a fresh database.
+constexpr int kPares = 5;
 
 void Run(int rotas)
 {
@@ -305,23 +296,23 @@ void Run(int rotas)
     ui::ScopedUser scoped{user};
 
     const std::string arquivo = FileText(file);
-    Timed importacao, guardadas, todas;
-    for (int rodada = 0; rodada < kRodadas; ++rodada) {
-        Keep(importacao, TimeImport(rotas, file));
-        Keep(guardadas, TimeRaw(rotas, arquivo, false));
-        Keep(todas, TimeRaw(rotas, arquivo, true));
-    }
+    const Timed importacao = TimeImport(rotas, file);
+    const Timed guardadas = TimeRaw(rotas, arquivo, false);
+    const Timed todas = TimeRaw(rotas, arquivo, true);
+    const auto importa = [&] { return TimeImport(rotas, file).segundos; };
+    const Comparison contraGuardadas =
+        ByTurns(kPares, [&] { return TimeRaw(rotas, arquivo, false).segundos; }, importa, 2);
+    const Comparison contraTodas = ByTurns(kPares, [&] { return TimeRaw(rotas, arquivo, true).segundos; }, importa, 2);
     const int pedidos = rotas * kPedidosPorRota;
-    const double razao = importacao.segundos / todas.segundos;
-    std::printf(
-        "%6d routes (%7d orders): import %.3f s (%.1f us per order); raw inserts of the kept rows %.3f s (ratio "
-        "%.2fx), of every row the import writes %.3f s (ratio %.2fx): goal <= 2x %s%s%s\n",
-        rotas, pedidos, importacao.segundos, importacao.segundos / pedidos * 1e6, guardadas.segundos,
-        importacao.segundos / guardadas.segundos, todas.segundos, razao, razao <= 2 ? "met" : "NOT MET",
-        importacao.resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)",
-        importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas
-            ? ""
-            : "  (THE SIDES WROTE DIFFERENT ROWS)");
+    const std::string sobre = std::to_string(rotas) + " routes (" + std::to_string(pedidos) + " orders, " +
+                              std::to_string(contraTodas.ours / pedidos * 1e6).substr(0, 4) + " us per order)";
+    const std::string avisos =
+        std::string(importacao.resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)") +
+        (importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas ? ""
+                                                                                    : "  (THE SIDES WROTE DIFFERENT ROWS)");
+    std::printf("%s: import against the raw inserts of the kept rows alone: ratio %.2fx (raw %.3f ms)\n", sobre.c_str(),
+                contraGuardadas.ratio, contraGuardadas.raw * 1e3);
+    Print((sobre + ": import (raw: every row the import writes)" + avisos).c_str(), contraTodas);
     db::SetServerClock({});
     std::filesystem::remove_all(folder);
 }

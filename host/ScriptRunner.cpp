@@ -366,7 +366,7 @@ void WorkForHostCompany(HostSession& session)
 
 }  // namespace
 
-std::string RolePasswordAdvice(const std::string& failure, const std::string& file)
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed)
 {
     const std::string variable = kRolePasswordVariable;
     if (failure.find("ORA-01979") == std::string::npos && failure.find(variable) == std::string::npos) return {};
@@ -374,6 +374,11 @@ std::string RolePasswordAdvice(const std::string& failure, const std::string& fi
                                " to the role's password that init-demo printed (or was given) "
                                "when it created " +
                                file;
+    if (typed)
+        return "the role " + std::string(kDemoRole) +
+               " refused the password typed into the window's role password field: type the role's password that "
+               "init-demo printed (or was given) when it created " +
+               file + ", or " + remedy;
     if (app::SettingIfSet(variable))
         return "the role " + std::string(kDemoRole) + " refused the password taken from " + variable +
                " in the environment: " + remedy;

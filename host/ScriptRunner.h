@@ -59,8 +59,9 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 std::string ConnectionText(std::span<const HandOverParameter> parameters);
 
 // What to do when an export's failure is the role's password refused or missing: which setting
-// to set and where the value tried came from; empty for any other failure.
-std::string RolePasswordAdvice(const std::string& failure, const std::string& file);
+// to set and where the value tried came from (the environment, or the password field of the
+// host's window when `typed`); empty for any other failure.
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed = false);
 
 // vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the plug-in the
 // script names (the routing one by default: DBSync; the parameters one: DBSyncXE, then SetEmpresa

@@ -121,10 +121,11 @@ void PesquisaKeyDown(EditorDePesquisa& editor, const CampoPesquisa& membro, ui::
 void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro)
 {
     if (membro.focaEdicao) Foca(Componente<ui::Control>(editor, membro.edicao));
+    if (membro.antesDaPesquisa) membro.antesDaPesquisa(editor);
     if (!frame_parametros::F_PesquisaGlobalXE) throw std::logic_error("the search dialog is not created");
-    const db::Variant escolhido =
-        frame_parametros::F_PesquisaGlobalXE->Open(ComandoDePesquisa(editor, membro.pesquisa), membro.colunaResultado,
-                                                   membro.colunaBusca, membro.operador, frame_parametros::pgWordSearch);
+    const std::string comando = membro.comando ? membro.comando(editor) : ComandoDePesquisa(editor, membro.pesquisa);
+    const db::Variant escolhido = frame_parametros::F_PesquisaGlobalXE->Open(
+        comando, membro.colunaResultado, membro.colunaBusca, membro.operador, frame_parametros::pgWordSearch);
     if (escolhido.IsNull()) return;
     Escreve(Linha(editor), membro.coluna, escolhido);
     PesquisaExit(editor, membro);

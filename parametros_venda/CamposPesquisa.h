@@ -66,6 +66,10 @@ struct CampoPesquisa {
     std::string colunaEntidade = "id_entidade";  // A: the entity column of the row found
     ValidacaoPropria propria;                    // Q
     PassoSeguinte depois;
+    // A search whose statement depends on the row (built when the button is clicked) and what
+    // the button does before it searches.
+    std::function<std::string(EditorDePesquisa&)> comando;
+    std::function<void(EditorDePesquisa&)> antesDaPesquisa;
 };
 
 // Publishes the three handlers of every member.

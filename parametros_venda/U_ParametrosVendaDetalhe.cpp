@@ -66,6 +66,13 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaCamposPesquisa(p, CamposDePesquisa());
     PublicaCamposHora(p, CamposDeHora());
     PublicaGerais(p);
+    PublicaBloqueio(p);
+    PublicaCredito(p);
+    PublicaAnaliseCredito(p);
+    PublicaCertificado(p);
+    PublicaDevolucao(p);
+    PublicaIcms(p);
+    PublicaFaturamentoNotas(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -113,15 +120,15 @@ std::vector<M> Junta(std::initializer_list<std::vector<M>> paginas)
 
 const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
-    static const std::vector<CampoPesquisa> membros = Junta({CamposPesquisaGerais()});
+    static const std::vector<CampoPesquisa> membros =
+        Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
+               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = {
-        {"edtHrExec", "DESC_HR_EXECUCAO_MAC", "HR_EXECUCAO_MAIOR_ACUMULO", {}},
-    };
+    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito()});
     return membros;
 }
 
@@ -138,6 +145,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
     static const std::vector<PassoDeExibicao> passos = {
         {1, &T::AbreObservacaoBloqueio},
         {3, &T::ReabrePermissaoUsuario},
+        {4,
+         [](T& e) {
+             ChavesDoCredito(e);
+             ChavesDoBloqueio(e);
+         }},
         {6, &T::VerificaTipoNF},
         {7, &T::PreparaEmpresa},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
@@ -145,8 +157,18 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
         {11, &T::AbreEmpresas},
         {12, &T::AbreListasDaEmpresa},
         {13, &T::AbreParametros},
-        {16, &T::HabilitaNaoUtilizaContaEspecie},
+        {14, HabilitaUsuariosDaCobranca},
+        {15, OutrosControlesDoBloqueio},
+        {16,
+         [](T& e) {
+             MostraBaixaDaDevolucao(e);
+             e.HabilitaNaoUtilizaContaEspecie();
+         }},
         {17, &T::LePlanoDeContas},
+        {19, MostraIcmsStAntecipado},
+        {22, MostraValidacaoEmRede},
+        {25, BloqueiaCamposCancelamento},
+        {26, MostraReceberSeparado},
         {27,
          [](T& e) {
              if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
@@ -155,15 +177,23 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          [](T& e) {
              if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
          }},
+        {30, HabilitaLembrete},
         {31, ReabrePermissoesDoRomaneio},
-        {33, [](T& e) { e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1); }},
+        {33,
+         [](T& e) {
+             PontualidadeDaLinha(e);
+             e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
+         }},
         {34, DivideAsPermissoes},
+        {36, HabilitaDestinoDaRecepcao},
         {37, &T::LePermiteCamara},
+        {38, RetornoAutomaticoDaLinha},
         {40,
          [](T& e) {
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {45, ChavesDoBloqueio},
         {46, &T::ValoresDoFundeinfra},
         {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
     };
@@ -258,6 +288,7 @@ void TF_ParametrosVendaDetalhe::LePlanoDeContas()
     plano_contas_unificado = valor.IsNull() ? 0 : static_cast<int>(valor.AsFloat());
     if (!Alterando() || plano_contas_unificado != 1) return;
     verifica_conta_contabil(Chave("EMPENHO_ICMS"));
+    verifica_conta_contabil_st_antecipado(Chave("CONTA"));
 }
 
 void TF_ParametrosVendaDetalhe::ValoresDoFundeinfra()
@@ -457,6 +488,7 @@ void TF_ParametrosVendaDetalhe::PageControl1Change(ui::Component*)
 void TF_ParametrosVendaDetalhe::B_NovoClick(ui::Component* Sender)
 {
     TCF_DetailGridXE::B_NovoClick(Sender);
+    BloqueiaCamposCancelamento(*this);
     HabilitaDesabilitaSubNiveisExpedicao();
     MainTable->FieldByName("RECOLHIMENTO_FUNDEINFRA").SetAsString("A");
 }

@@ -169,6 +169,9 @@ public:
     // The ICMS guide's account, from the commitment: reloads Q_ContaContabil and imposes the
     // account's only cost object, lets the user choose one, or clears it.
     void verifica_conta_contabil(double codigo_empenho);
+    // The ICMS-ST advance's account, by its number in the row's company (or its head company):
+    // its key, and its cost object imposed, left to the user, or cleared.
+    void verifica_conta_contabil_st_antecipado(double conta);
     // Price tables of one number (in the company, or anywhere when Descentralizada is false)
     // refuse the save after a warning that lists them.
     void ExisteInconsistenciaNumeroTabela(bool Descentralizada, double codigo_empresa);

@@ -21,4 +21,44 @@ void PublicaGerais(ui::Publisher& p);
 void ReabrePermissoesDoRomaneio(TF_ParametrosVendaDetalhe& editor);
 void DivideAsPermissoes(TF_ParametrosVendaDetalhe& editor);
 
+// "Crédito e Cobrança"
+std::vector<CampoPesquisa> CamposPesquisaBloqueio();
+std::vector<CampoHora> CamposHoraBloqueio();
+void PublicaBloqueio(ui::Publisher& p);
+void ChavesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
+void OutrosControlesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
+void MostraValidacaoEmRede(TF_ParametrosVendaDetalhe& editor);
+void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& editor);
+void PublicaAnaliseCredito(ui::Publisher& p);
+std::vector<CampoPesquisa> CamposPesquisaCredito();
+std::vector<CampoHora> CamposHoraCredito();
+void PublicaCredito(ui::Publisher& p);
+// The greatest-accumulation switch takes the row's state explicitly, with its controls.
+void ChavesDoCredito(TF_ParametrosVendaDetalhe& editor);
+void HabilitaUsuariosDaCobranca(TF_ParametrosVendaDetalhe& editor);
+void HabilitaLembrete(TF_ParametrosVendaDetalhe& editor);
+
+// "Faturamento": the invoice species and series, the cancellation and the shipping file's mail
+std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas();
+void PublicaFaturamentoNotas(ui::Publisher& p);
+void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& editor);
+void RetornoAutomaticoDaLinha(TF_ParametrosVendaDetalhe& editor);
+
+// "ICMS"
+std::vector<CampoPesquisa> CamposPesquisaIcms();
+void PublicaIcms(ui::Publisher& p);
+void MostraIcmsStAntecipado(TF_ParametrosVendaDetalhe& editor);
+void MostraReceberSeparado(TF_ParametrosVendaDetalhe& editor);
+
+// "Devolução Nota de Saída"
+std::vector<CampoPesquisa> CamposPesquisaDevolucao();
+void PublicaDevolucao(ui::Publisher& p);
+void MostraBaixaDaDevolucao(TF_ParametrosVendaDetalhe& editor);
+void BloqueiaCamposCancelamento(TF_ParametrosVendaDetalhe& editor);
+// The key of a company's bank account by its number; 0 when it has none.
+double retornaContaCorrente(double P_Empresa, double P_NumeroConta);
+
+// "Certificado Inspeção Sanitária"
+void PublicaCertificado(ui::Publisher& p);
+
 }  // namespace vorda::parametros_venda

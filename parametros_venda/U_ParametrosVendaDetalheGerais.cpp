@@ -57,29 +57,25 @@ bool TabelaDoEstoque(EditorDePesquisa& e, const CampoPesquisa& m)
 }
 
 const UsuariosDaEmpresa kRemocaoPedido{
-    "Q_RemocaoPedido",
-    "VORDA_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM",
-    "ID_PERMISSAO_REMOV_PEDIDO_ROM",
-    "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL  AND NOT EXISTS (SELECT 1 "
-    "FROM VORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND PR.CODIGO_EMPRESA = ",
-    ")",
-    1,
-    1,
-    "",
-    false,
+    .consulta = "Q_RemocaoPedido",
+    .sequencia = "VORDA_VEN.SQ_PERMISSAO_REMOV_PEDIDO_ROM",
+    .chave = "ID_PERMISSAO_REMOV_PEDIDO_ROM",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL  AND NOT EXISTS "
+        "(SELECT 1 FROM VORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND "
+        "PR.CODIGO_EMPRESA = ",
+    .depoisDaEmpresa = ")",
 };
 
 const UsuariosDaEmpresa kCancelamentoRomaneio{
-    "Q_CancelamentoRomaneio",
-    "VORDA_VEN.SQ_PERMISSAO_CANCELAR_ROMANEIO",
-    "ID_PERMISSAO_CANCELAR_ROMANEIO",
-    "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT EXISTS(SELECT 1 "
-    "FROM VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO PC WHERE PC.USUARIO = F.USERNAME AND PC.CODIGO_EMPRESA = ",
-    ")",
-    1,
-    1,
-    "",
-    false,
+    .consulta = "Q_CancelamentoRomaneio",
+    .sequencia = "VORDA_VEN.SQ_PERMISSAO_CANCELAR_ROMANEIO",
+    .chave = "ID_PERMISSAO_CANCELAR_ROMANEIO",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT "
+        "EXISTS(SELECT 1 FROM VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO PC WHERE PC.USUARIO = F.USERNAME AND "
+        "PC.CODIGO_EMPRESA = ",
+    .depoisDaEmpresa = ")",
 };
 
 void PublicaLista(ui::Publisher& p, const UsuariosDaEmpresa& lista, const char* adiciona, const char* exclui)

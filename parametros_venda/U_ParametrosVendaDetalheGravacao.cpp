@@ -12,10 +12,26 @@ namespace vorda::parametros_venda {
 
 namespace {
 
-void Habilita(TF_ParametrosVendaDetalhe& editor, std::initializer_list<const char*> nomes, bool habilitado)
+// An account dictates the cost object (locked, menu colour) or lets the user choose (window
+// colour).
+void LiberaObjetoDeCusto(TF_ParametrosVendaDetalhe& editor, const char* edicao, const char* botao, bool livre)
 {
-    for (const char* nome : nomes)
-        if (auto* controle = dynamic_cast<ui::Control*>(editor.FindComponent(nome))) controle->SetEnabled(habilitado);
+    auto& campo = editor.Controle<ui::Control>(edicao);
+    campo.SetEnabled(livre);
+    campo.SetColor(livre ? ui::colors::Window : ui::colors::Menu);
+    editor.Controle<ui::Control>(botao).SetEnabled(livre);
+}
+
+double Numero(db::Query& consulta, const char* coluna)
+{
+    if (consulta.IsEmpty()) return 0.0;
+    const db::Variant valor = consulta.FieldByName(coluna).Value();
+    return valor.IsNull() ? 0.0 : valor.AsFloat();
+}
+
+void EmEdicao(db::DataSet& linha)
+{
+    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
 }
 
 }  // namespace
@@ -25,24 +41,44 @@ void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double codigo_empenho)
     Q_ContaContabil->Close();
     Q_ContaContabil->ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
     Q_ContaContabil->Open();
-    if (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert)
-        MainTable->Edit();
-    const auto numero = [this](const char* coluna) {
-        if (Q_ContaContabil->IsEmpty()) return 0.0;
-        const db::Variant valor = Q_ContaContabil->FieldByName(coluna).Value();
-        return valor.IsNull() ? 0.0 : valor.AsFloat();
-    };
-    if (numero("possui_centro_custo") == 1 && numero("possui_objeto_custo") == 1) {
+    EmEdicao(*MainTable);
+    if (Numero(*Q_ContaContabil, "possui_centro_custo") == 1 && Numero(*Q_ContaContabil, "possui_objeto_custo") == 1) {
         MainTable->FieldByName("OBJETO_CUSTO_ICMS")
             .SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo").Value());
         MainTable->FieldByName("DESCRICAO_OBJETO_ICMS").SetValue(Q_ContaContabil->FieldByName("descricao").Value());
-        Habilita(*this, {"SpeedButton6", "DBEdit15"}, false);
-    } else if (numero("possui_centro_custo") != 0) {
-        Habilita(*this, {"SpeedButton6", "DBEdit15"}, true);
+        LiberaObjetoDeCusto(*this, "DBEdit15", "SpeedButton6", false);
+    } else if (Numero(*Q_ContaContabil, "possui_centro_custo") != 0) {
+        LiberaObjetoDeCusto(*this, "DBEdit15", "SpeedButton6", true);
     } else {
         MainTable->FieldByName("OBJETO_CUSTO_ICMS").Clear();
         MainTable->FieldByName("DESCRICAO_OBJETO_ICMS").Clear();
-        Habilita(*this, {"SpeedButton6", "DBEdit15"}, false);
+        LiberaObjetoDeCusto(*this, "DBEdit15", "SpeedButton6", false);
+    }
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil_st_antecipado(double conta)
+{
+    Q_ContaContabilAnt->Close();
+    Q_ContaContabilAnt->ParamByName("conta").SetAsFloat(conta);
+    Q_ContaContabilAnt->ParamByName("codigo_empresa").SetAsFloat(Chave("CODIGO_EMPRESA"));
+    Q_ContaContabilAnt->Open();
+    EmEdicao(*MainTable);
+    if (conta > 0)
+        MainTable->FieldByName("CONTA_CONTABIL_ICMSST_ANT")
+            .SetValue(Q_ContaContabilAnt->IsEmpty() ? db::Variant()
+                                                    : Q_ContaContabilAnt->FieldByName("codigo_conta_contabil").Value());
+    const double centro = Numero(*Q_ContaContabilAnt, "possui_centro_custo");
+    if (centro == 1 && Numero(*Q_ContaContabilAnt, "possui_objeto_custo") == 1) {
+        MainTable->FieldByName("OBJETO_CUSTO_ICMSST_ANT")
+            .SetValue(Q_ContaContabilAnt->FieldByName("codigo_objeto_custo").Value());
+        MainTable->FieldByName("NOME_OBJETO_CST_ANT").SetValue(Q_ContaContabilAnt->FieldByName("descricao").Value());
+        LiberaObjetoDeCusto(*this, "DBEdit86", "b_objeto_custo", false);
+    } else if (centro != 0) {
+        LiberaObjetoDeCusto(*this, "DBEdit86", "b_objeto_custo", true);
+    } else {
+        MainTable->FieldByName("OBJETO_CUSTO_ICMSST_ANT").Clear();
+        MainTable->FieldByName("NOME_OBJETO_CST_ANT").Clear();
+        LiberaObjetoDeCusto(*this, "DBEdit86", "b_objeto_custo", false);
     }
 }
 

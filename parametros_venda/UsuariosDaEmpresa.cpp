@@ -17,6 +17,12 @@ std::string TextoDaEmpresa(TF_ParametrosVendaDetalhe& editor)
     return std::to_string(static_cast<long long>(editor.Chave("CODIGO_EMPRESA")));
 }
 
+std::string Pesquisa(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista)
+{
+    if (!lista.nomeiaEmpresa) return lista.pesquisa;
+    return lista.pesquisa + TextoDaEmpresa(editor) + lista.depoisDaEmpresa;
+}
+
 void Reabre(db::DataSet& d)
 {
     d.Close();
@@ -67,9 +73,8 @@ void AdicionaUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa&
         editor.Grava();
         editor.MainTable->Edit();
     }
-    const db::Variant usuario =
-        frame_parametros::F_PesquisaGlobalXE->Open(lista.pesquisa + TextoDaEmpresa(editor) + lista.depoisDaEmpresa, 1,
-                                                   lista.colunaBusca, lista.operador, frame_parametros::pgWordSearch);
+    const db::Variant usuario = frame_parametros::F_PesquisaGlobalXE->Open(
+        Pesquisa(editor, lista), 1, lista.colunaBusca, lista.operador, frame_parametros::pgWordSearch);
     if (usuario.IsNull()) return;
     if (!lista.repetido.empty() && consulta.Locate("USUARIO", usuario)) {
         ui::ShowMessage(lista.repetido);
@@ -77,6 +82,8 @@ void AdicionaUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa&
     }
     GravaJa(consulta, [&] {
         consulta.Insert();
+        // A list without a new-row handler of its own gets its key and company here.
+        if (consulta.FieldByName("CODIGO_EMPRESA").IsNull()) NovoUsuario(editor, lista);
         consulta.FieldByName("USUARIO").SetValue(usuario);
         consulta.Post();
     });
@@ -88,7 +95,7 @@ void ExcluiUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& l
     db::Query& consulta = editor.Controle<ui::QueryComponent>(lista.consulta);
     if (!consulta.Active() || consulta.IsEmpty()) return;
     if (!lista.chave.empty() && consulta.FieldByName(lista.chave).IsNull()) return;
-    if (ui::MessageDlg("Deseja excluir registro?", ui::mtWarning, ui::mbYesNo) != ui::mrYes) return;
+    if (ui::MessageDlg(lista.pergunta, lista.iconeDaPergunta, ui::mbYesNo) != ui::mrYes) return;
     GravaJa(consulta, [&] { consulta.Delete(); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui/Dialogs.h"
+
 namespace vorda::parametros_venda {
 
 class TF_ParametrosVendaDetalhe;
@@ -10,18 +12,23 @@ class TF_ParametrosVendaDetalhe;
 // by its own add and remove buttons, whatever becomes of the row's edit. The variants differ in
 // data only: one row of this table each.
 struct UsuariosDaEmpresa {
-    std::string consulta;   // the editor's query of the list
-    std::string sequencia;  // draws the new row's key; empty: the list has no key of its own
-    std::string chave;      // the key column
-    // The add search: the statement before and after the row's company code.
-    std::string pesquisa;
-    std::string depoisDaEmpresa;
+    std::string consulta = {};   // the editor's query of the list
+    std::string sequencia = {};  // draws the new row's key; empty: the list has no key of its own
+    std::string chave = {};      // the key column
+    // The add search: the statement before and after the row's company code (a statement that
+    // names no company leaves both empty after it).
+    std::string pesquisa = {};
+    std::string depoisDaEmpresa = {};
+    bool nomeiaEmpresa = true;
     int colunaBusca = 1;
     int operador = 1;
     // Shown when the chosen user is listed already; empty: the search offers only new users.
-    std::string repetido;
+    std::string repetido = {};
     // A row still being inserted is saved first (the list names only existing rows).
     bool gravaLinhaNova = false;
+    // What removing a user asks.
+    std::string pergunta = "Deseja excluir registro?";
+    ui::MsgDlgType iconeDaPergunta = ui::mtWarning;
 };
 
 // A new row of the list: its key and the row's company.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <vector>
 
@@ -180,6 +181,10 @@ void HostWindow::LoadParameters()
         parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
         return parametersConnected_;
     });
+    // The window keeps the plug-in's error as it was shown; the installer reads what to set.
+    if (const std::string advice = host::RolePasswordAdvice(host::LastExportFailure(), file_, !password.empty());
+        !parametersConnected_ && !advice.empty())
+        std::cerr << "vorda-host gui: " << advice << std::endl;
     if (parametersConnected_) FillCompanies();
 }
 

@@ -11,7 +11,11 @@ CREATE TABLE IF NOT EXISTS "VORDA_FIS.EMPRESA" (
   BAIRRO              VARCHAR2(60),
   CIDADE              VARCHAR2(60),
   UF                  VARCHAR2(2),
-  CEP                 VARCHAR2(10)
+  CEP                 VARCHAR2(10),
+  -- 1: the company takes part in the shared credit and collection figures.
+  PARTICIPA_CREDITO_COBRANCA    NUMBER(1),
+  -- The company whose chart of accounts this one mirrors.
+  EMPRESA_PLANO_CONTAS_ESPELHO  NUMBER(10)
 );
 
 -- The accounting inconsistencies of the online accounting are the session's own, as the server

@@ -38,6 +38,9 @@ constexpr Setting kSettings[] = {
      "last segment of the load-management service's client-specific REST namespace "
      "(`…/Dominio.ObjetosDeValor.WebService.Rest.<segment>`), read once when the routing plug-in loads (default "
      "`Cliente`); it changes that namespace only"},
+    {"VORDA_TRAFEGUS_APP_CODE", "", kPlain,
+     "the three-character application code that Trafegus assigned to the integration, sent as `X-App-Trafegus` with "
+     "every Trafegus request (unset: no Trafegus request is made)"},
     {"ClientName", "", kPlain,
      "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
 };

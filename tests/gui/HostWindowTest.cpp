@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "host/HostSession.h"
 #include "host/SessionState.h"
@@ -16,6 +19,20 @@ namespace {
 
 constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kParametros = "F_ParametrosVenda";
+
+// What the process writes to its error output while it lives.
+class ErrorOutput {
+public:
+    ErrorOutput() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~ErrorOutput() { std::cerr.rdbuf(previous_); }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+    std::string Text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* previous_;
+};
 
 class JanelaDoHost : public ::testing::Test, public GuiFixture {
 protected:
@@ -98,6 +115,7 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
 TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
 {
     unsetenv("VORDA_ROLE_PASSWORD");
+    auto errors = std::make_unique<ErrorOutput>();
     driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
     driver.When("the plug-in's error box", BoxShown(), [&] {
         EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD")) << MessageBox()->text().toStdString();
@@ -111,8 +129,31 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
     EXPECT_FALSE(window.findChild<QComboBox*>("company")->isEnabled());
     EXPECT_TRUE(Entry("loadParameters")->isEnabled()) << "the person may retry";
     EXPECT_FALSE(window.LogText().contains(kTestRolePassword));
+    EXPECT_EQ(errors->Text(),
+              "vorda-host gui: VORDA_ROLE_PASSWORD is not set in the environment, and the parameters plug-in needs it "
+              "for the role VORDA_USER: set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
+              "given) when it created " +
+                  (dir / "host.db").string() + "\n");
+    errors.reset();
 
+    // A wrong password typed into the field: the box shows the plug-in's error, the error output
+    // says where the password came from.
     auto* senha = window.findChild<QLineEdit*>("rolePassword");
+    senha->setText("ERRADA");
+    errors = std::make_unique<ErrorOutput>();
+    driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
+    driver.When("the role's refusal", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("ORA-01979")) << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
+    driver.Play();
+    EXPECT_NE(errors->Text().find("vorda-host gui: the role VORDA_USER refused the password typed into the window's "
+                                  "role password field"),
+              std::string::npos)
+        << errors->Text();
+    errors.reset();
+    EXPECT_FALSE(window.ParametersConnected());
+
     senha->setText(kTestRolePassword);
     Click(Entry("loadParameters"));
     ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();

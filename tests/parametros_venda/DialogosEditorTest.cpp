@@ -139,13 +139,16 @@ TEST_F(DialogosEditor, AnAgentPermissionNamesAnAccountOfTheRoleAndItsAgentTypes)
               "VENDAS01");
 }
 
-TEST_F(DialogosEditor, ACertificateRemarkStartsOnTheGeneralTextAndKeeps250CharactersOfTheBody)
+// The body is edited whole (only the list shows its first 250 characters), so changing the
+// general remark of a long body keeps the body as it was.
+TEST_F(DialogosEditor, ACertificateRemarkStartsOnTheGeneralTextAndKeepsTheWholeBody)
 {
     lib.host.Exec("INSERT INTO \"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\" VALUES (7, 1, 'Antiga', '" +
                   std::string(300, 'x') + "')");
     db::Query& observacoes = *editor->Q_Certificado_Inspecao;
     Abre(observacoes, "CODIGO_EMPRESA");
-    EXPECT_EQ(observacoes.FieldByName("OBSERVACAO_CORPO").AsString().size(), 250u) << "the list reads 250 characters";
+    EXPECT_EQ(observacoes.FieldByName("OBSERVACAO_CORPO").AsString().size(), 300u) << "the body is read whole";
+    EXPECT_EQ(observacoes.FieldByName("OBSERVACAO_CORPO_RESUMO").AsString().size(), 250u) << "the list shows 250";
     TF_ParametrosVendaDetalheCertificadoInspecao& dialogo = *editor->F_ParametrosVendaDetalheCertificadoInspecao;
 
     user.Do("starts in the general remark", [](ui::Form& form) { EXPECT_EQ(form.ActiveControl()->Name(), "DBMemo1"); });
@@ -154,7 +157,16 @@ TEST_F(DialogosEditor, ACertificateRemarkStartsOnTheGeneralTextAndKeeps250Charac
     user.Verify();
     EXPECT_EQ(NaBase("SELECT CODIGO_EMPRESA || ' ' || OBSERVACAO_GERAL || ' ' || LENGTH(OBSERVACAO_CORPO) FROM "
                      "\"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\" WHERE ID_PARAMETROS_OBS_CERTIFICADO = 1"),
-              "1 Produto inspecionado 250");
+              "1 Produto inspecionado 260");
+
+    ASSERT_TRUE(observacoes.Locate("ID_PARAMETROS_OBS_CERTIFICADO", db::Variant::Integer(7)));
+    user.Type("DBMemo1", " revista").Click("B_Grava");
+    dialogo.AlteraRegistro(observacoes);
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT OBSERVACAO_GERAL || ' ' || LENGTH(OBSERVACAO_CORPO) FROM "
+                     "\"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\" WHERE ID_PARAMETROS_OBS_CERTIFICADO = 7"),
+              "Antiga revista 300")
+        << "the long body is not cut";
 }
 
 TEST_F(DialogosEditor, TheHistoryReturnsTheWholeChosenVersionToTheMemoAndWritesNothing)

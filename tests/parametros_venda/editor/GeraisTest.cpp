@@ -70,6 +70,7 @@ TEST_F(Gerais, TheSettingsRoundTripThroughGravaAndAltera)
         {"TBS_Transferencia", "DBEdit16", "41", "TRANSPORTADORA_TRANSFERENCIA", "41"},
         {"TBS_PreCad", "CHK_EmailObrigatorio", "", "OBRIGA_EMAIL_PRECADASTRO", "1"},
     };
+    user.Choose("AdrockDBRadioGroup2", "Não").Choose("DBRG_CondicaoDesconto", "Por Cliente");
     for (const Caso& c : casos) {
         if (*c.pagina) user.SelectTab("PGC_Bottom", c.pagina);
         if (*c.valor) {
@@ -82,6 +83,7 @@ TEST_F(Gerais, TheSettingsRoundTripThroughGravaAndAltera)
     Altera();
     user.Verify();
     for (const Caso& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    EXPECT_EQ(Coluna("ALTERA_COMISSAO_ITEM_PEDIDO || CONDICAO_DESCONTO"), "0C");
 
     Prepara({});
     user.Do("sees what was saved", [&casos](ui::Form& f) {

@@ -18,8 +18,8 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-// Company 2 is a branch of company 1; the accounts: 31001 a leaf of company 1 with cost
-// centres, 31002 its synthetic parent, 31003 a leaf of the branch with cost centres, 31004 a
+// Company 1 is a branch of company 2; the accounts: 31001 a leaf of company 1 with cost
+// centres, 31002 its synthetic parent, 31003 a leaf of the head company with cost centres, 31004 a
 // leaf without them.
 constexpr const char* kDados = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
@@ -214,7 +214,7 @@ TEST_F(QuadroEditor, TheSaveButtonsChecksRefuseInTheirOrderWithTheirTextAndFocus
          "",
          "",
          ""},
-        {"Fundeinfra account of a branch",
+        {"Fundeinfra account of the head company",
          "GERAR_CONTRIBUICAO_FUNDEINFRA = 1, CONTA_CONTABIL_FUNDEINFRA = 31003",
          {},
          kObjetoFundeinfra,

@@ -1,0 +1,80 @@
+#pragma once
+// How every benchmark compares its two sides, so that its verdict holds on a busy machine: the raw
+// side (A) and ours (B) run by turns, A B then B A, so that a slower moment of the machine falls
+// on both; a sample is the CPU time that one run of a side spent (a side times only its own
+// work, its set-up left out), and the figure is the median of the ratios B/A of the pairs,
+// printed beside its goal.
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// CPU time of the whole process (every thread), in seconds.
+inline double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The CPU seconds that `work` spends.
+template <typename Work>
+double CpuTime(Work&& work)
+{
+    const double start = CpuSeconds();
+    work();
+    return CpuSeconds() - start;
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// One run of a side: the CPU seconds of the part that is compared.
+using Side = std::function<double()>;
+
+struct Comparison {
+    double raw;    // median CPU seconds of a raw run
+    double ours;   // median CPU seconds of one of ours
+    double ratio;  // median of the pairs' ratios ours / raw
+    double goal;
+    bool Met() const { return ratio <= goal; }
+};
+
+// `pairs` pairs by turns, after one warming run of each side.
+inline Comparison ByTurns(int pairs, const Side& raw, const Side& ours, double goal)
+{
+    raw();
+    ours();
+    std::vector<double> ratios, raws, ourSamples;
+    for (int p = 0; p < pairs; ++p) {
+        double a = 0, b = 0;
+        if (p % 2 == 0) {
+            a = raw();
+            b = ours();
+        } else {
+            b = ours();
+            a = raw();
+        }
+        raws.push_back(a);
+        ourSamples.push_back(b);
+        ratios.push_back(b / a);
+    }
+    return {Median(raws), Median(ourSamples), Median(ratios), goal};
+}
+
+// "what: ours 1.23 ms, raw 0.45 ms, ratio 2.73x (goal <= 3x) met", each run's time divided by `per`.
+inline void Print(const char* what, const Comparison& c, double per = 1)
+{
+    std::printf("%-60s ours %9.3f ms  raw %9.3f ms  ratio %5.2fx  (goal <= %.2fx) %s\n", what, c.ours / per * 1e3,
+                c.raw / per * 1e3, c.ratio, c.goal, c.Met() ? "met" : "NOT MET");
+}
+
+}  // namespace bench

@@ -1,0 +1,102 @@
+// The editor's general, credit, ICMS, certificate, sales-return and invoice sheets and the credit
+// page's dialogs in windows, on the demo's first company, each photographed.
+#include <QApplication>
+#include <QPushButton>
+
+#include "host/HostSession.h"
+#include "host/gui/HostWindow.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/Screen.h"
+#include "support/TestHost.h"
+#include "tests/gui/GuiTest.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kLista = "F_ParametrosVenda";
+constexpr const char* kEditor = "F_ParametrosVendaDetalhe";
+
+class JanelaAbasParametros : public ::testing::Test, public GuiFixture {
+protected:
+    JanelaAbasParametros()
+    {
+        setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
+        host.Exec(R"(UPDATE "VORDA_VEN.PARAMETROS" SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1
+                     WHERE CODIGO_EMPRESA = 1)");
+        window.show();
+    }
+    ~JanelaAbasParametros() override { EXPECT_TRUE(failures.empty()) << failures.front(); }
+
+    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
+    // Shows a sheet of the editor the way a click on its tabs would and photographs it.
+    void Fotografa(std::initializer_list<std::pair<const char*, const char*>> caminho, const std::string& nome)
+    {
+        ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+        for (const auto& [paginas, folha] : caminho)
+            editor->Find<ui::PageControl>(paginas).SetActivePage(&editor->Find<ui::TabSheet>(folha));
+        QApplication::processEvents();
+        Screenshot(kEditor, std::string(kEditor) + "-" + nome);
+    }
+
+    TempDir dir;
+    TestHost host{TestHost::Demo, (dir / "host.db").string()};
+    host::HostSession session{(dir / "host.db").string(), host.User()};
+    gui::HostWindow window{session, (dir / "host.db").string()};
+};
+
+TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
+{
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
+    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
+    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
+    driver.When("the editor", Shown(kEditor), [&] {
+        Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Transferencia"}}, "gerais-transferencia");
+        Fotografa({{"PGC_Bottom", "TBS_PreCad"}}, "gerais-pre-cadastro");
+        Fotografa({{"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes");
+        Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito-maior-acumulo");
+        Fotografa({{"pgCreditoCobranca", "tsBloqueioDesbloqueio"}}, "credito-bloqueio");
+        Fotografa({{"pgCreditoCobranca", "tsAnaliseCredito"}}, "credito-analise");
+        Fotografa({{"pgCreditoCobranca", "tsAcompanhamentoCobranca"}}, "credito-cobranca");
+        Fotografa({{"pgCreditoCobranca", "tsLembreteVencimento"}}, "credito-lembrete");
+        Fotografa({{"PageControl1", "TabSheet8"}}, "icms");
+        Fotografa({{"PageControl1", "TabSheet10"}}, "certificado");
+        Fotografa({{"PageControl1", "TabSheet24"}}, "devolucao");
+        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet18"}}, "faturamento-especie-serie");
+        Fotografa({{"PageControl4", "TabSheet19"}}, "faturamento-cancelamento");
+        Fotografa({{"PageControl4", "TabArquivoExpedicao"}}, "faturamento-arquivo-expedicao");
+        Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito");
+        Click(Button(kEditor, "btn_Empresas"));
+    });
+    driver.When("the companies", Shown("F_ParametrosVendaDetalheParticipaCreditoCobranca"), [&] {
+        Screenshot("F_ParametrosVendaDetalheParticipaCreditoCobranca");
+        Click(Button("F_ParametrosVendaDetalheParticipaCreditoCobranca", "B_Sair"));
+    });
+    driver.When(
+        "the editor again", [&] { return Window("F_ParametrosVendaDetalheParticipaCreditoCobranca") == nullptr; },
+        [&] { Click(Button(kEditor, "btn_Reprocessar")); });
+    driver.When("the accumulation", Shown("F_ParametrosVendaDetalheReprocessarMaiorAcumulo"), [&] {
+        Screenshot("F_ParametrosVendaDetalheReprocessarMaiorAcumulo");
+        Click(Button("F_ParametrosVendaDetalheReprocessarMaiorAcumulo", "B_Sair"));
+    });
+    driver.When(
+        "the editor once more", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorAcumulo") == nullptr; },
+        [&] { Click(Button(kEditor, "btn_ReprocessarMEC")); });
+    driver.When("the exposure", Shown("F_ParametrosVendaDetalheReprocessarMaiorExposicao"), [&] {
+        Screenshot("F_ParametrosVendaDetalheReprocessarMaiorExposicao");
+        Click(Button("F_ParametrosVendaDetalheReprocessarMaiorExposicao", "B_Sair"));
+    });
+    driver.When(
+        "the editor at last", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorExposicao") == nullptr; },
+        [&] { Click(Button(kEditor, "B_Sair")); });
+    driver.When(
+        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
+        [&] { Window(kLista)->close(); });
+    driver.When(
+        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.Play();
+    Click(Entry("unloadParameters"));
+}
+
+}  // namespace
+}  // namespace vorda::test

@@ -1,0 +1,140 @@
+// The "ICMS" page: the guide's look-up fields, the ICMS-ST advance's account rules and its
+// receivable switches, as a user works them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parametros_venda/editor/EditorTeste.h"
+#include "platform/base/Abort.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/StdControls.h"
+
+using namespace vorda;
+using namespace vorda::parametros_venda;
+
+namespace {
+
+// Account 51 (number 31001) has one cost object, 52 two, 53 is inactive, 54 not seen by finance.
+constexpr const char* kDados = R"(
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
+INSERT INTO "VORDA.CONFIG_VORDA" (PLANO_CONTAS_UNIFICADO, UTILIZA_ICMS_ST_ANTECIPADO) VALUES (1, 1);
+INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) VALUES
+  (51, 31001, 'ICMS-ST', 1, 1, 1, 1), (52, 31002, 'ICMS-ST rateado', 1, 1, 1, 1), (53, 31003, 'Encerrada', 1, 0, 1, 1),
+  (54, 31004, 'Contábil', 1, 1, 0, 1);
+INSERT INTO "VORDA_GER.OBJETO_CUSTO" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (41, 'Comercial', 1), (42, 'Logística', 1);
+INSERT INTO "VORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO" (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (51, 41), (52, 41), (52, 42);
+INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, ATIVA) VALUES (41, 'Ativa', 1), (42, 'Inativa', 0);
+INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO) VALUES (41, 'Fornecedor Ativo', 41, 'A'), (42, 'Fornecedor Parado', 42, 'A');
+)";
+
+class Icms : public test::EditorTeste {
+protected:
+    Icms() : EditorTeste(kDados) { Prepara({}); }
+    void Sai()
+    {
+        user.Do("leaves the edit", [](ui::Form& f) {
+            try {
+                f.Find<ui::Control>("DBCheckBox67").SetFocus();
+            } catch (const app::EAbort&) {
+                // a refused code keeps the user in the edit
+            }
+        });
+    }
+};
+
+TEST_F(Icms, TheStAccountIsCheckedAndDictatesItsCostObjectUnderAUnifiedChart)
+{
+    struct Caso {
+        const char* conta;
+        const char* mensagem;
+        const char* objeto;  // OBJETO_CUSTO_ICMSST_ANT afterwards
+        bool objetoLivre;    // the cost object edit enabled
+    };
+    const Caso casos[] = {
+        {"31001", nullptr, "41", false},
+        {"31002", nullptr, "", true},
+        {"31003", "Conta Desativada!!", "", true},
+        {"31004", "Conta não permitida para Financeiro!!", "", true},
+        {"99999", "Conta Desativada!!", "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conta);
+        user.SelectTab("PageControl1", "TabSheet8");
+        if (c.mensagem) user.ExpectBox(c.mensagem, ui::mrOk);
+        user.Type("DBEdit85", c.conta);
+        Sai();
+        user.Do("sees the account's rules applied, then empties it", [&c](ui::Form& f) {
+            db::DataSet& linha = *F_ParametrosVenda->MainTable;
+            EXPECT_EQ(linha.FieldByName("OBJETO_CUSTO_ICMSST_ANT").AsString(), c.objeto);
+            EXPECT_EQ(f.Find<ui::Control>("DBEdit86").Enabled(), c.objetoLivre);
+            auto& conta = f.Find<ui::DBEdit>("DBEdit85");
+            if (!conta.Focused()) conta.SetFocus();
+            conta.SetText("");
+        });
+        Sai();
+        user.Do("sees the cost object and descriptions cleared", [](ui::Form&) {
+            db::DataSet& linha = *F_ParametrosVenda->MainTable;
+            for (const char* coluna : {"OBJETO_CUSTO_ICMSST_ANT", "NOME_OBJETO_CST_ANT", "NOME_CONTA_ICMS_ANT"})
+                EXPECT_TRUE(linha.FieldByName(coluna).IsNull()) << coluna;
+        });
+        user.CloseForm();
+        Altera();
+        user.Verify();
+        Prepara({});
+    }
+}
+
+TEST_F(Icms, TheGuideSupplierMustBeActiveAndTheStGroupFollowsTheInstallation)
+{
+    user.SelectTab("PageControl1", "TabSheet8");
+    user.Do("sees the ST group", [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::Control>("GroupBox20").Visible()); });
+    user.ExpectBox(
+        "Atenção! Esse Fornecedor (Guia ICMS) encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        ui::mrOk);
+    user.Type("DBEdit12", "42");
+    Sai();
+    user.ExpectBox("Fornecedor inexistente ou inativo!", ui::mrOk);
+    user.Do("types an unknown supplier", [](ui::Form& f) {
+        auto& fornecedor = f.Find<ui::DBEdit>("DBEdit12");
+        if (!fornecedor.Focused()) fornecedor.SetFocus();
+        fornecedor.SetText("77");
+    });
+    Sai();
+    user.Do("sees the unknown supplier cleared",
+            [](ui::Form&) { EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("FORNECEDOR_ICMS").IsNull()); });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+
+    lib.host.Exec("UPDATE \"VORDA.CONFIG_VORDA\" SET UTILIZA_ICMS_ST_ANTECIPADO = 0");
+    Prepara({});
+    user.Do("sees no ST group", [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("GroupBox20").Visible()); });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+TEST_F(Icms, UntickingTheAdvanceOnTheReceivableDropsTheSeparateTitleAndItsDays)
+{
+    Prepara("INCLUI_ICMS_ANTECIPADO_RECEBER = 1, GERAR_TITULO_RECEBER_SEPARADO = 1, DIA_VENCIMENTO_TITULO = 10");
+    user.SelectTab("PageControl1", "TabSheet8");
+    user.Do("sees the separate title with its days", [](ui::Form& f) {
+        EXPECT_TRUE(f.Find<ui::DBCheckBox>("DBCheckBox68").Enabled());
+        EXPECT_TRUE(f.Find<ui::DBEdit>("DBEdit98").Visible());
+    });
+    user.Check("DBcheckIncluiICMSAntecipado", false);
+    user.Do("sees it dropped", [](ui::Form& f) {
+        auto& separado = f.Find<ui::DBCheckBox>("DBCheckBox68");
+        EXPECT_FALSE(separado.Enabled());
+        EXPECT_FALSE(separado.Checked());
+        EXPECT_FALSE(f.Find<ui::DBEdit>("DBEdit98").Visible());
+        EXPECT_FALSE(f.Find<ui::Label>("Label106").Visible());
+        EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("DIA_VENCIMENTO_TITULO").IsNull());
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+}  // namespace
