@@ -6,7 +6,9 @@
 #include "monitoramento/SqlMonitoramento.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "frame_roteirizacao/Aplicacao.h"
+#include "monitoramento/Provedor.h"
 #include "platform/app/Abort.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/NetError.h"
 #include "platform/net/Url.h"
@@ -108,6 +110,13 @@ std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperado(int esper
     };
 }
 
+std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperadoOuRecusa(int esperado)
+{
+    return [esperado](Janela&, int status, const net::Json*) {
+        return status == esperado ? Veredito::Sucesso : Veredito::Recusa;
+    };
+}
+
 std::string TextoDoMembro(const net::Json* objeto, const char* membro)
 {
     if (!objeto || !objeto->is_object()) return {};
@@ -142,11 +151,13 @@ std::string ComPonto(std::string texto)
 
 TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::Executa(net::Method metodo,
                                                                                        const std::string& endereco,
-                                                                                       const std::string& corpo)
+                                                                                       const std::string& corpo,
+                                                                                       const net::Headers& cabecalhos)
 {
     restClient.Reset();
     restClient.SetTimeout(tempoLimite);
     restClient.SetBaseUrl(endereco);
+    for (const auto& [nome, valor] : cabecalhos) restClient.DefaultHeaders().Set(nome, valor);
     net::RestRequest pedido(metodo);
     pedido.SetBody(corpo, "application/json");
     const net::RestResponse r = restClient.Execute(pedido);
@@ -238,11 +249,34 @@ bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AId
 
 // ---- The per-load frame
 
+// The provider's application header, when it has one. Without its setting no request of the
+// provider goes: the red line names the setting.
+net::Headers TF_IntegracaoMonitoramentoViagens::CabecalhosDoProvedor(const std::string& nome)
+{
+    net::Headers cabecalhos;
+    const Provedor* provedor = ProvedorAtual();
+    if (!provedor || provedor->cabecalhoDoAplicativo.empty()) return cabecalhos;
+    const auto codigo = app::SettingIfSet(provedor->configuracaoDoAplicativo);
+    if (!codigo) {
+        vStatusCode = 999;
+        vRecurso = nome;
+        vJsonEnvio.clear();
+        vIdentificador = "Aplicação Pendente";
+        exibirLog("Atenção, código de aplicação " + std::string(provedor->nome) + " não configurado: defina " +
+                      std::string(provedor->configuracaoDoAplicativo) + ", nenhuma requisição foi enviada.",
+                  ui::colors::Red);
+        app::Abort();
+    }
+    cabecalhos.Set(std::string(provedor->cabecalhoDoAplicativo), *codigo);
+    return cabecalhos;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, double AIdAPI,
                                                       const std::string& ARecurso)
 {
     if (chamada.progresso) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
     ReabreParametrosIntegracao(AIdAPI, ARecurso);
+    if (chamada.abre) chamada.abre(*this);
     bool resultado = true;
     const std::string& nomeDaVerificacao =
         chamada.relatorioVerificacao.empty() ? chamada.relatorio : chamada.relatorioVerificacao;
@@ -259,17 +293,27 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         exibirLog(recusa, ui::colors::Red);
         app::Abort();
     }
+    const net::Headers cabecalhos = CabecalhosDoProvedor(nomeDaVerificacao);
     const std::string endereco = Endereco(chamada);
     const std::string envio = Corpo(chamada);
+    if (chamada.mensagemAntes) vMsgRetorno = *chamada.mensagemAntes;
     Resposta resposta;
     try {
-        resposta = Executa(chamada.metodo, endereco, envio);
+        resposta = Executa(chamada.metodo, endereco, envio, cabecalhos);
         const auto objeto = net::ParseJsonReply(resposta.texto);
         if (objeto ? !objeto->is_object() : chamada.exigeObjeto) throw NaoSucesso();
         const Veredito veredito = chamada.veredito(*this, resposta.status, objeto ? &*objeto : nullptr);
         if (veredito == Veredito::Falha) throw NaoSucesso();
         if (veredito == Veredito::Recusa) {
-            if (chamada.linhaRecusa) exibirLog(chamada.linhaRecusa(resposta.status, resposta.texto), chamada.corRecusa);
+            const std::string linha =
+                chamada.linhaRecusa ? chamada.linhaRecusa(resposta.status, resposta.texto) : std::string();
+            if (!linha.empty()) exibirLog(linha, chamada.corRecusa);
+            if (chamada.mensagemRecusa) vMsgRetorno = *chamada.mensagemRecusa;
+            if (chamada.registraRecusa)
+                GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, resposta.status,
+                                    chamada.chave(*this, resposta.texto),
+                                    chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio, resposta.texto,
+                                    chamada.identificador(*this, resposta.texto));
             return resultado;
         }
         vStatusCode = resposta.status;
@@ -280,6 +324,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
             passo.Release();
         }
         if (chamada.linhaSucesso) exibirLog(chamada.linhaSucesso(*this, resposta.texto), chamada.corSucesso);
+        if (chamada.mensagemSucesso) vMsgRetorno = *chamada.mensagemSucesso;
         GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, resposta.status, chamada.chave(*this, resposta.texto),
                             chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio, resposta.texto,
                             chamada.identificador(*this, resposta.texto));
@@ -297,6 +342,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         vRecurso = chamada.relatorio;
         vJsonEnvio = chamada.envioNaFalha ? chamada.envioNaFalha(endereco, envio) : envio;
         vIdentificador = chamada.pendente;
+        if (chamada.mensagemFalha) vMsgRetorno = *chamada.mensagemFalha;
         exibirLog(chamada.falha + resposta.texto + chamada.cauda, ui::colors::Red);
         if (chamada.aoFalhar == AoFalhar::Levanta) throw;
         if (chamada.aoFalhar == AoFalhar::Aborta) app::Abort();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,6 +89,8 @@ struct Chamada {
 
     // ---- The per-load frame (TF_IntegracaoMonitoramentoViagens::ChamaPorCarga)
     std::string relatorioVerificacao{};  // vRecurso of a failed check; the report name when empty
+    // Reopens the call's own data queries for the window's company and load, before the checks.
+    std::function<void(Janela&)> abre{};
     // A failed check flags vErro and the call still goes (the result is False); otherwise the
     // silent abort.
     bool marcaNaVerificacao = false;
@@ -102,11 +105,18 @@ struct Chamada {
     std::function<Veredito(Janela&, int status, const net::Json* objeto)> veredito{};
     std::function<std::string(int status, const std::string& resposta)> linhaRecusa{};
     ui::Color corRecusa = ui::colors::Red;
+    bool registraRecusa = false;  // a refusal writes the call's log row too
     ui::Color corSucesso = ui::colors::Green;
     // The request text of the log row and of the failure record, from the address and the body.
     std::function<std::string(const std::string& endereco, const std::string& corpo)> envioNoLog{};
     std::function<std::string(const std::string& endereco, const std::string& corpo)> envioNaFalha{};
     AoFalhar aoFalhar = AoFalhar::Aborta;
+    // The message the provider's log rows keep (vMsgRetorno): set before the call, on a success,
+    // on a refusal and on a failure; unchanged where none is given.
+    std::optional<std::string> mensagemAntes{};
+    std::optional<std::string> mensagemSucesso{};
+    std::optional<std::string> mensagemRecusa{};
+    std::optional<std::string> mensagemFalha{};
 };
 
 // A provider's calls by the name the window's routines use.
@@ -147,8 +157,9 @@ Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave);
 Chamada::Gravacao Estado(int estado);
 // The load in work as a decimal number (the per-load log rows' key).
 std::string Carga(Janela& j, const std::string&);
-// The reply's status is the one expected.
+// The reply's status is the one expected; any other is a failure, or only a refusal.
 std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperado(int status);
+std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperadoOuRecusa(int status);
 // The reply's top-level text member `membro` is `valor` (exactly); another text is a refusal; no
 // such member, or a reply that is not a JSON object, a failure.
 std::function<Veredito(Janela&, int, const net::Json*)> MembroEsperado(const char* membro, const char* valor);

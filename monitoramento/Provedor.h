@@ -79,6 +79,9 @@ struct Provedor {
     std::string_view linhaDeEnvio{};
     // The operations of each action, in their order.
     std::span<const PassoDeAcao> passos{};
+    // A header every per-load request carries, and the setting that holds its value.
+    std::string_view cabecalhoDoAplicativo{};
+    std::string_view configuracaoDoAplicativo{};
 };
 
 const Provedor& PathFind();

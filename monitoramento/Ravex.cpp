@@ -92,6 +92,50 @@ std::string RotaEmTrabalho(Janela& j, const std::string&)
     return j.vIdRota;
 }
 
+constexpr ColunaDeId kIdViagem{"VORDA_VEN.ROMANEIO", "ID_VIAGEM_MONITORAMENTO", "SEQUENCIAL_ROMANEIO"};
+constexpr ColunaDeId kIdEntrega{"VORDA_VEN.PEDIDO", "ID_ENTREGA_MONITORAMENTO", "SEQUENCIAL_PEDIDO"};
+constexpr ColunaDeId kIdNotaFiscal{"VORDA_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL"};
+constexpr ColunaDeId kIdItemNota{"VORDA_NFE.ITEM_NOTA", "ID_INTEGRACAO_MONITORAMENTO", "ID_ITEM_NOTA"};
+
+void AbreViagemFaturada(Janela& j)
+{
+    sql::Reabre(*j.Q_ViagemFaturada, {{"sequencial_romaneio", db::Variant::Double(j.vSequencialRomaneio)},
+                                      {"codigo_empresa", db::Variant::Integer(j.vCodigoEmpresa)}});
+}
+
+// The cancelled trip leaves no Ravex id on the load, its deliveries, invoices and items, so that
+// the next send sends everything again.
+void LimpaViagemFaturada(Janela& j, const std::string&)
+{
+    const db::Variant nulo = db::Variant::Null();
+    GravaId(kIdViagem, nulo, db::Variant::Double(j.vSequencialRomaneio));
+    j.openQuerys("MonitoramentoRavex");
+    for (j.Q_Entregas->First(); !j.Q_Entregas->Eof(); j.Q_Entregas->Next()) {
+        j.vSequencialPedido = j.Q_Entregas->FieldByName("sequencial_pedido").AsFloat();
+        GravaId(kIdEntrega, nulo, db::Variant::Double(j.vSequencialPedido));
+    }
+    for (j.Q_NotasFiscais->First(); !j.Q_NotasFiscais->Eof(); j.Q_NotasFiscais->Next()) {
+        j.vSequencialNota = j.Q_NotasFiscais->FieldByName("id_nota_fiscal").AsFloat();
+        GravaId(kIdNotaFiscal, nulo, db::Variant::Double(j.vSequencialNota));
+        sql::Reabre(*j.Q_ItensNotasFiscais, {{"sequencial_romaneio", db::Variant::Double(j.vSequencialRomaneio)},
+                                             {"codigo_empresa", db::Variant::Integer(j.vCodigoEmpresa)},
+                                             {"id_nota_fiscal", db::Variant::Double(j.vSequencialNota)}});
+        for (j.Q_ItensNotasFiscais->First(); !j.Q_ItensNotasFiscais->Eof(); j.Q_ItensNotasFiscais->Next()) {
+            j.vSequencialItemNota = j.Q_ItensNotasFiscais->FieldByName("id_item_nota").AsFloat();
+            GravaId(kIdItemNota, nulo, db::Variant::Double(j.vSequencialItemNota));
+        }
+    }
+}
+
+// Ravex confirms with status 200 and success "true"; success "false" is a refusal shown in red, no
+// success member one shown not at all.
+Veredito VereditoRavex(Janela&, int status, const net::Json* objeto)
+{
+    const std::string sucesso = objeto ? getCamposJsonString(objeto->dump(), "success") : std::string();
+    if (status == 200 && sucesso == "true") return Veredito::Sucesso;
+    return Veredito::Recusa;
+}
+
 const TabelaDeChamadas& Chamadas()
 {
     using J = Janela;
@@ -301,9 +345,35 @@ const TabelaDeChamadas& Chamadas()
           .pendente = "Cancelamento da Roteirização Pendente",
           .falha = "Atenção! Falha no Cancelamento da Roteirização - ",
           .antesDoLog = [](J& j, double idApi) { return j.cancelarPedido(idApi, "cancelarPedido"); }}},
+        {"cancelarViagemFaturada",
+         {.relatorio = "enviarViagemFaturada",
+          .progresso = Fixo("Cancelando Viagem Faturada"),
+          .metodo = net::Method::Put,
+          .marcadores = {{":id_viagem_monitoramento", DoCampo(&J::Q_ViagemFaturada, "id_monitoramento")}},
+          .corpo = {{"motivoId", [](J&) { return net::Json(20020); }}},
+          .grava = LimpaViagemFaturada,
+          .linhaSucesso = Fixo("Viagem Faturada cancelada com sucesso"),
+          .identificador = Fixo("Cancelamento Viagem Faturada Concluído"),
+          .chave = Fixo(""),
+          .pendente = "Envio de Viagem Faturada Pendente",
+          .falha = "Atenção! Falha no Cancelamento da Viagem Faturada - ",
+          .cauda = ", verique no console de integração",
+          .relatorioVerificacao = "cancelarViagemFaturada",
+          .abre = AbreViagemFaturada,
+          .veredito = VereditoRavex,
+          .linhaRecusa =
+              [](int, const std::string& resposta) {
+                  return getCamposJsonString(resposta, "success") == "false" ? resposta : std::string();
+              },
+          .aoFalhar = AoFalhar::Retorna}},
     };
     return chamadas;
 }
+
+using J = Janela;
+constexpr PassoDeAcao kPassos[] = {
+    {.acao = Acao::Cancela, .operacao = &J::cancelarViagemFaturada, .recurso = "cancelarViagemFaturada"},
+};
 
 }  // namespace
 
@@ -316,7 +386,8 @@ const Provedor& Ravex()
                                 .pedidoDeToken = PedidoDeToken::Formulario,
                                 .membroDoToken = "access_token",
                                 .consultasDePedido = true,
-                                .chamadas = Chamadas};
+                                .chamadas = Chamadas,
+                                .passos = kPassos};
     return ravex;
 }
 
@@ -397,6 +468,15 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::s
 bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std::string& ARecurso)
 {
     return Chama(Chamadas()["cancelarPedido"], AIdAPI, ARecurso);
+}
+
+}  // namespace vorda::monitoramento
+
+namespace vorda::monitoramento {
+
+bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["cancelarViagemFaturada"], AIdAPI, ARecurso);
 }
 
 }  // namespace vorda::monitoramento

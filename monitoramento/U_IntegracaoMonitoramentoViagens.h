@@ -166,6 +166,13 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
+    // The Trafegus per-load operations.
+    bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
+    bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+
+    // The Ravex invoiced trip's cancellation.
+    bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+
     // The Ravex resource calls.
     bool enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso);
     bool ObterEstado(double AIdAPI, const std::string& ARecurso);
@@ -224,7 +231,9 @@ private:
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
     bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso);
     bool SolicitaToken(const Provedor& provedor, double AIdAPI, const std::string& ARecurso);
-    Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo);
+    Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo,
+                     const net::Headers& cabecalhos = {});
+    net::Headers CabecalhosDoProvedor(const std::string& nome);
     bool Sucesso(const Resposta& resposta) const;
     bool Chama(const Chamada& chamada, double AIdAPI, const std::string& ARecurso);
     // The frame of a per-load provider operation.
