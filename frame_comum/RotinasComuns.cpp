@@ -115,12 +115,7 @@ std::string SenhaPapelVordaUser()
     const std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
     if (valor.empty())
         throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");
-    // The password is written into the statement's text, so only letters and digits may pass.
-    for (char c : valor)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            throw std::runtime_error(
-                "A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou "
-                "dígitos.");
+    if (const std::string falha = app::RolePasswordFault(valor); !falha.empty()) throw std::runtime_error(falha);
     return valor;
 }
 

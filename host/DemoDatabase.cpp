@@ -1,5 +1,10 @@
 #include "host/DemoDatabase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -11,6 +16,7 @@
 #include "host/HostError.h"
 #include "host/HostSchema.h"
 #include "host/HostSettings.h"
+#include "platform/app/Settings.h"
 #include "platform/base/EmbeddedFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -102,6 +108,14 @@ std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t
     return given ? *given : RandomPassword(length, alphabet);
 }
 
+// Creates the file, failing when it exists: from then on it is this run's to fill or delete.
+void ClaimNewFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) throw HostError("cannot create " + path.string() + ": " + std::strerror(errno));
+    ::close(fd);
+}
+
 }  // namespace
 
 DemoOptions DemoOptionsFromEnvironment()
@@ -158,6 +172,10 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     // A link, even one that leads nowhere, is not replaced by the new file.
     if (fs::exists(fs::symlink_status(target)))
         throw HostError(path + " already exists; choose another name or remove it first");
+    // A role password that the plug-ins' connection would refuse leaves a demo they cannot open.
+    if (given.rolePassword)
+        if (const std::string fault = app::RolePasswordFault(*given.rolePassword); !fault.empty())
+            throw HostError(fault);
     const fs::path folder = fs::absolute(target).parent_path();
     if (!fs::is_directory(folder)) throw HostError("no folder " + folder.string() + " to create " + path + " in");
     DemoOptions options = given;
@@ -168,7 +186,13 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     options.files = files.string();
     RequireEmptyFolder(options.files);
     const fs::path building = target.string() + ".building";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix);
+    constexpr const char* kBuildingFiles[] = {"", "-wal", "-shm"};
+    // A leftover of an earlier run (or somebody's file of that name) is not ours to delete.
+    for (const char* suffix : kBuildingFiles)
+        if (fs::exists(fs::symlink_status(building.string() + suffix)))
+            throw HostError(building.string() + suffix + " already exists (left by an earlier init-demo?); remove it " +
+                            "or choose another name");
+    ClaimNewFile(building);
     DemoCredentials credentials;
     try {
         auto db = OpenHostDatabase(building.string(), OpenMode::Create);
@@ -178,7 +202,7 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
         db::Execute(db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (...) {
         std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(building.string() + suffix, ignored);
+        for (const char* suffix : kBuildingFiles) fs::remove(building.string() + suffix, ignored);
         throw;
     }
     // The connection is closed: its write-ahead log is merged and gone, the file is complete.

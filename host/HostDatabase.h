@@ -19,7 +19,9 @@ enum class OpenMode {
 
 // Opens the host database with the host extension installed: a file (in WAL mode, so that a
 // second session reads while the first writes) or, for ":memory:", a private in-memory one.
-// Waits up to a few seconds for a lock held by another connection.
+// Waits up to a few seconds for a lock held by another connection. An existing file that is no
+// host database (not a regular file, empty, not SQLite, without the host's schema) is refused
+// with HostError and left as it was; one the user may only read opens read-only.
 Connection OpenHostDatabase(const std::string& path, OpenMode mode = OpenMode::Existing);
 
 // Opens (creating it when missing) and applies the host's schema.

@@ -30,6 +30,7 @@ int InitHostConnection(sqlite3* db, char** errorMessage)
         // The set-up below already reads the file (the settings), so it waits for other
         // connections' locks as every later statement does.
         sqlite3_busy_timeout(db, db::kBusyTimeoutMs);
+        ApplyValueLengthLimit(db);
         InstallHostAuthorizer(db);
         db::RegisterOracleFunctions(db);
         RegisterHostFunctions(db, CreateSession(db));

@@ -1,5 +1,9 @@
 #include "host/HostSettings.h"
 
+#include <sqlite3.h>
+
+#include <charconv>
+
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/app/Settings.h"
@@ -13,6 +17,18 @@ namespace vorda::host {
 std::optional<std::string> EnvironmentSetting(const char* name)
 {
     return app::SettingIfSet(name);
+}
+
+void ApplyValueLengthLimit(sqlite3* db)
+{
+    const std::string setting = app::SettingValue(kMaxValueBytesVariable);
+    const int engineLimit = sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1);
+    int bytes = 0;
+    const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), bytes);
+    if (error != std::errc{} || end != setting.data() + setting.size() || bytes < kLeastValueBytes || bytes > engineLimit)
+        throw HostError(std::string(kMaxValueBytesVariable) + " is not a number of bytes from " + std::to_string(kLeastValueBytes) + " to " +
+                        std::to_string(engineLimit) + ": " + setting);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, bytes);
 }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name)

@@ -18,6 +18,7 @@ void SetHostSetting(sqlite3* db, std::string_view name, std::string_view value);
 inline constexpr const char* kDemoPasswordVariable = "VORDA_DEMO_PASSWORD";
 inline constexpr const char* kRolePasswordVariable = "VORDA_ROLE_PASSWORD";
 inline constexpr const char* kHostUserVariable = "VORDA_HOST_USER";
+inline constexpr const char* kMaxValueBytesVariable = "VORDA_MAX_VALUE_BYTES";
 inline constexpr std::string_view kHostUserSetting = "HOST_USER";
 inline constexpr std::string_view kNumericCharactersSetting = "NLS_NUMERIC_CHARACTERS";  // decimal, then group
 inline constexpr std::string_view kDateFormatSetting = "NLS_DATE_FORMAT";
@@ -25,5 +26,13 @@ inline constexpr std::string_view kDateFormatSetting = "NLS_DATE_FORMAT";
 // Gives the session the server's NLS settings (decimal and group character, date format); where
 // the database holds none, the defaults: ',' '.' and "dd/mm/yyyy hh24:mi:ss".
 void ApplyNlsSettings(sqlite3* db);
+
+// Caps the length of any text or blob a statement makes (and of a row) at the setting
+// VORDA_MAX_VALUE_BYTES: a runaway value (zeroblob(1e9), a doubling REPLACE) fails at once with the
+// engine's "string or blob too big" instead of eating the machine's memory. A setting that is not
+// a number of bytes from 1,000,000 (the host's own rows, its schema's text among them, are read
+// under the limit too) to the engine's own limit raises HostError naming it.
+void ApplyValueLengthLimit(sqlite3* db);
+inline constexpr int kLeastValueBytes = 1000000;
 
 }  // namespace vorda::host

@@ -19,8 +19,10 @@ void PrintLine(std::ostream& out, const std::vector<std::string>& cells, const s
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out << " | ";
         out << cells[i];
-        // The last column is not padded, so that lines carry no trailing blanks.
-        if (i + 1 < cells.size()) out << std::string(widths[i] - text::Length(cells[i]), ' ');
+        // The last column is not padded, so that lines carry no trailing blanks; a cell of a later
+        // batch may be wider than its column.
+        const std::size_t length = text::Length(cells[i]);
+        if (i + 1 < cells.size() && length < widths[i]) out << std::string(widths[i] - length, ' ');
     }
     out << '\n';
 }
@@ -54,27 +56,49 @@ std::string TerminalSafe(const std::string& value)
     return shown;
 }
 
+namespace {
+
+std::vector<std::string> ShownAll(const std::vector<std::string>& cells)
+{
+    std::vector<std::string> shown;
+    for (const auto& cell : cells) shown.push_back(TerminalSafe(cell));
+    return shown;
+}
+
+}  // namespace
+
+ResultTable::Layout ResultTable::LayOut(std::ostream& out) const
+{
+    const std::vector<std::string> header = ShownAll(columns);
+    Layout layout;
+    for (const auto& column : header) layout.widths.push_back(text::Length(column));
+    for (const auto& row : rows) {
+        const std::vector<std::string> shown = ShownAll(row);
+        for (std::size_t i = 0; i < shown.size() && i < layout.widths.size(); ++i)
+            layout.widths[i] = std::max(layout.widths[i], text::Length(shown[i]));
+    }
+    PrintLine(out, header, layout.widths);
+    std::string rule;
+    for (std::size_t i = 0; i < layout.widths.size(); ++i)
+        rule += (i > 0 ? "-+-" : "") + std::string(layout.widths[i], '-');
+    out << rule << '\n';
+    return layout;
+}
+
+void ResultTable::PrintRows(std::ostream& out, const Layout& layout) const
+{
+    for (const auto& row : rows) PrintLine(out, ShownAll(row), layout.widths);
+}
+
+void ResultTable::PrintCount(std::ostream& out, std::size_t count)
+{
+    out << "(" << count << (count == 1 ? " row)" : " rows)") << '\n';
+}
+
 void ResultTable::Print(std::ostream& out) const
 {
-    auto shownAll = [](const std::vector<std::string>& cells) {
-        std::vector<std::string> shown;
-        for (const auto& cell : cells) shown.push_back(TerminalSafe(cell));
-        return shown;
-    };
-    const std::vector<std::string> header = shownAll(columns);
-    std::vector<std::vector<std::string>> body;
-    for (const auto& row : rows) body.push_back(shownAll(row));
-    std::vector<std::size_t> widths;
-    for (const auto& column : header) widths.push_back(text::Length(column));
-    for (const auto& row : body)
-        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], text::Length(row[i]));
-    PrintLine(out, header, widths);
-    std::string rule;
-    for (std::size_t i = 0; i < widths.size(); ++i) rule += (i > 0 ? "-+-" : "") + std::string(widths[i], '-');
-    out << rule << '\n';
-    for (const auto& row : body) PrintLine(out, row, widths);
-    out << "(" << rows.size() << (rows.size() == 1 ? " row)" : " rows)") << '\n';
+    PrintRows(out, LayOut(out));
+    PrintCount(out, rows.size());
 }
 
 }  // namespace vorda::host

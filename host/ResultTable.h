@@ -13,6 +13,15 @@ struct ResultTable {
     std::vector<std::vector<std::string>> rows;
 
     void Print(std::ostream& out) const;
+
+    // The same, a batch of rows at a time (a result too long to hold): the column widths of the
+    // first batch, the header printed with them, each batch's rows, and the count at the end.
+    struct Layout {
+        std::vector<std::size_t> widths;
+    };
+    Layout LayOut(std::ostream& out) const;
+    void PrintRows(std::ostream& out, const Layout& layout) const;
+    static void PrintCount(std::ostream& out, std::size_t count);
 };
 
 // The value as it may reach a terminal: a control character (C0, DEL, C1) would move the cursor,

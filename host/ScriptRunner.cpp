@@ -77,14 +77,24 @@ std::vector<Showing> SplitAtShows(const std::vector<ScriptAction>& actions)
     return showings;
 }
 
+// A script is a few hundred lines: a bigger file is no script (a log, a device, /dev/zero).
+constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
 std::string ReadScript(const std::string& path)
 {
+    std::error_code error;
+    // A folder, a device or a pipe is no script: it reads as nothing, or never ends.
+    if (!std::filesystem::is_regular_file(path, error))
+        throw ScriptError("cannot read the script " + path + ": it is not a regular file");
     std::ifstream in(path, std::ios::binary);
-    // A folder opens as a stream that reads nothing: it would play as an empty script.
-    if (!in || std::filesystem::is_directory(path)) throw ScriptError("cannot read the script " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!in) throw ScriptError("cannot read the script " + path);
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+        throw ScriptError("the script " + path + " is larger than " + std::to_string(kMaxScriptBytes) +
+                          " bytes, the most a script may have");
+    return text;
 }
 
 // What a grid shows: its rows and the totals of its footer.
@@ -208,7 +218,9 @@ private:
 
 ScriptUser::ScriptUser(std::function<void(const std::string&)> print) : print_(std::move(print))
 {
-    OnLog = print_;
+    // An action's line echoes the script's arguments (the typed text, the names): as they may
+    // reach a terminal. What a grid or memo prints is escaped already, cell by cell.
+    OnLog = [this](const std::string& line) { print_(line.starts_with("action: ") ? TerminalSafe(line) : line); };
 }
 
 void ScriptUser::FormShown(ui::Form& form)
@@ -386,7 +398,9 @@ std::string RolePasswordAdvice(const std::string& failure, const std::string& fi
            ": " + remedy;
 }
 
-int RunCommand(const CommandArguments& arguments, CommandOutput& output)
+namespace {
+
+int PlayCommand(const CommandArguments& arguments, CommandOutput& output)
 {
     const std::vector<std::string>& args = arguments.placed;
     std::vector<ScriptAction> actions = ParseUserScript(ReadScript(args[1]));
@@ -409,6 +423,18 @@ int RunCommand(const CommandArguments& arguments, CommandOutput& output)
         parameters ? PlayParameters(session, args[0], actions, user) : PlayRouting(session, args[0], actions, user);
     user.Verify();
     return succeeded ? 0 : 1;
+}
+
+}  // namespace
+
+int RunCommand(const CommandArguments& arguments, CommandOutput& output)
+{
+    try {
+        return PlayCommand(arguments, output);
+    } catch (const std::exception& e) {
+        // A failure names the script's arguments, and the file's: as they may reach a terminal.
+        throw ScriptError(TerminalSafeLines(e.what()));
+    }
 }
 
 }  // namespace vorda::host

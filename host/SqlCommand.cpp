@@ -6,7 +6,7 @@
 #include <cctype>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <ostream>
 #include <unordered_set>
 
 #include "host/DateColumns.h"
@@ -15,7 +15,10 @@
 #include "host/ResultTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldType.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/OracleFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
@@ -149,6 +152,8 @@ std::string_view TrimRight(std::string_view text)
 
 // ---- Running one statement
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlock(std::string_view statement)
 {
     Inside inside = Inside::Code;
@@ -182,89 +187,164 @@ void RefuseTransactionControl(const std::string& statement, const db::Translatio
             if (word == control) RefuseControl(word);
 }
 
-// The engine decides: a SELECT, VALUES, a PRAGMA that reports, an INSERT ... RETURNING.
-bool ReturnsRows(sqlite3* db, const db::Translation& translation)
+// The query's fields named as a query names them: unquoted names in capitals (as the server
+// gives them), a quoted alias in its own case, a repeated name with a suffix.
+std::vector<std::string> FieldNames(sqlite3_stmt* statement, const std::string& oracleStatement)
 {
-    if (translation.statements.empty()) return false;
-    const db::Statement probe(db, translation.statements.back());
-    return sqlite3_column_count(probe.Get()) > 0;
-}
-
-// The query's fields named as it names them: in capitals, a repeated name with a suffix.
-std::vector<std::string> FieldNames(sqlite3* db, const db::Translation& translation)
-{
-    const db::Statement probe(db, translation.statements.back());
+    std::unordered_set<std::string> quoted;
+    for (std::size_t open = oracleStatement.find('"'); open != std::string::npos;) {
+        const std::size_t close = oracleStatement.find('"', open + 1);
+        if (close == std::string::npos) break;
+        quoted.insert(oracleStatement.substr(open + 1, close - open - 1));
+        open = oracleStatement.find('"', close + 1);
+    }
     std::vector<std::string> names;
-    std::unordered_set<std::string> taken;
-    for (int c = 0; c < sqlite3_column_count(probe.Get()); ++c) {
-        const std::string base = text::AsciiUpper(sqlite3_column_name(probe.Get(), c));
+    std::unordered_set<std::string> taken;  // in capitals
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+        std::string base = sqlite3_column_name(statement, c);
+        if (!quoted.contains(base)) base = text::AsciiUpper(base);
         std::string name = base;
-        for (int n = 1; taken.contains(name); ++n) name = base + "_" + std::to_string(n);
-        taken.insert(name);
+        for (int n = 1; taken.contains(text::AsciiUpper(name)); ++n) name = base + "_" + std::to_string(n);
+        taken.insert(text::AsciiUpper(name));
         names.push_back(name);
     }
     return names;
 }
 
-// An expression that is a date (SYSDATE, TRUNC(SYSDATE) ...) prints as a date, as a table's
-// DATE column does, not as the day number that the engine keeps.
-void DeclareDateColumns(db::Query& query, sqlite3* db, const std::string& statement, const db::Translation& translation)
+// How each column prints: as its table declares it; an expression that is a date (SYSDATE,
+// TRUNC(SYSDATE) ...) as a date, as a table's DATE column does, not as the day number that the
+// engine keeps; any other expression as its values are (Unknown).
+std::vector<db::FieldType> ColumnTypes(sqlite3_stmt* statement, const std::string& oracleStatement)
 {
-    const std::vector<bool> dates = DateColumns(statement);
-    if (std::find(dates.begin(), dates.end(), true) == dates.end()) return;
-    const std::vector<std::string> names = FieldNames(db, translation);
-    if (names.size() != dates.size()) return;  // a * in the list: the items are not the columns
-    for (std::size_t c = 0; c < names.size(); ++c)
-        if (dates[c]) query.DeclareFieldType(names[c], db::FieldType::DateTime);
-}
-
-ResultTable RowsOf(db::Query& query)
-{
-    ResultTable table;
-    for (std::size_t i = 0; i < query.FieldCount(); ++i) table.columns.push_back(query.Fields(i).FieldName());
-    for (query.First(); !query.Eof(); query.Next()) {
-        std::vector<std::string> row;
-        for (std::size_t i = 0; i < query.FieldCount(); ++i) row.push_back(query.Fields(i).AsString());
-        table.rows.push_back(std::move(row));
+    const int count = sqlite3_column_count(statement);
+    std::vector<bool> dates = DateColumns(oracleStatement);
+    if (dates.size() != static_cast<std::size_t>(count)) dates.assign(count, false);  // a * in the list
+    std::vector<db::FieldType> types;
+    for (int c = 0; c < count; ++c) {
+        const char* declared = sqlite3_column_decltype(statement, c);
+        types.push_back(dates[c] ? db::FieldType::DateTime
+                        : declared ? db::DefaultFieldType(db::ParseDeclaredType(declared))
+                                   : db::FieldType::Unknown);
     }
-    return table;
+    return types;
 }
 
-// Runs one statement in a transaction of its own; gives what it shows, once it is committed.
-std::string RunStatement(db::Database& database, const std::string& statement)
+// A value as its column shows it; an expression's number as a floating-point number, as the
+// server types an expression.
+std::string CellText(sqlite3_stmt* statement, int column, db::FieldType type)
+{
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    const bool expression = type == db::FieldType::Unknown;
+    db::Variant cell;
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            cell = expression ? db::Variant::Double(static_cast<double>(sqlite3_value_int64(value)))
+                              : db::Variant::Int64(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            cell = db::Variant::Double(sqlite3_value_double(value));
+            break;
+        case SQLITE_BLOB:
+            cell = db::Variant::AnsiString(
+                {static_cast<const char*>(sqlite3_value_blob(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+            break;
+        default:
+            cell = db::Variant::String(
+                {reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+    }
+    // A day number past Oracle's years (SYSDATE + 1e15) is no date: Oracle's date arithmetic fails.
+    if (type == db::FieldType::DateTime && cell.IsNumeric()) db::oracle_format::CheckedDate(cell.AsFloat());
+    try {
+        return db::ConvertToFieldType(std::move(cell), type).AsString();
+    } catch (const std::exception&) {
+        return reinterpret_cast<const char*>(sqlite3_value_text(value));  // text in a typed column
+    }
+}
+
+// Rows are printed in batches as they come, so that an endless query shows its first rows at
+// once and holds no more than a batch: the columns are as wide as the first batch needs.
+constexpr std::size_t kRowsPerBatch = 100;
+
+void PrintRows(db::Statement& statement, const std::string& oracleStatement, std::ostream& out)
+{
+    sqlite3_stmt* stmt = statement.Get();
+    const std::vector<db::FieldType> types = ColumnTypes(stmt, oracleStatement);
+    ResultTable batch{FieldNames(stmt, oracleStatement), {}};
+    std::optional<ResultTable::Layout> layout;
+    std::size_t printed = 0;
+    auto flush = [&] {
+        if (!layout) layout = batch.LayOut(out);
+        batch.PrintRows(out, *layout);
+        printed += batch.rows.size();
+        batch.rows.clear();
+        out << std::flush;
+    };
+    while (statement.Step()) {
+        std::vector<std::string> row;
+        for (int c = 0; c < static_cast<int>(types.size()); ++c) row.push_back(CellText(stmt, c, types[c]));
+        batch.rows.push_back(std::move(row));
+        if (batch.rows.size() == kRowsPerBatch) flush();
+    }
+    flush();
+    ResultTable::PrintCount(out, printed);
+}
+
+// Runs one statement in a transaction of its own, writing what it shows as it comes: the rows
+// of a query, else what it changed once it is committed.
+void RunStatement(db::Database& database, const std::string& statement, std::ostream& out)
 {
     // A copy: the adapter's cache entry may be reused by the query's own translation.
     const db::Translation translation = db::TranslateOracle(statement);
     RefuseTransactionControl(statement, translation);
-    db::Query query(&database);
-    query.SQL.SetText(statement);
-    std::ostringstream shown;
     // A failed commit that the engine has undone already leaves nothing to roll back, and the
     // commit's own error is the one reported.
     db::Transaction transaction(database.Handle());
     // A block is a series of procedure calls: what they return is not the block's result.
-    if (!IsBlock(statement) && ReturnsRows(database.Handle(), translation)) {
-        DeclareDateColumns(query, database.Handle(), statement, translation);
-        query.Open();
-        RowsOf(query).Print(shown);
-        query.Close();
-    } else {
-        query.ExecSQL();
-        if (IsBlock(statement))
-            shown << "PL/SQL procedure successfully completed.\n";
-        else
-            shown << query.RowsAffected() << (query.RowsAffected() == 1 ? " row" : " rows") << " affected\n";
+    if (!IsBlock(statement) && !translation.statements.empty()) {
+        db::Statement last(database.Handle(), translation.statements.back());
+        if (sqlite3_column_count(last.Get()) > 0) {
+            for (std::size_t i = 0; i + 1 < translation.statements.size(); ++i)
+                db::Statement(database.Handle(), translation.statements[i]).Run();
+            PrintRows(last, statement, out);
+            last = {};
+            transaction.Commit();
+            return;
+        }
     }
+    db::Query query(&database);
+    query.SQL.SetText(statement);
+    query.ExecSQL();
+    const int changed = query.RowsAffected();
     transaction.Commit();
-    return shown.str();
+    if (IsBlock(statement))
+        out << "PL/SQL procedure successfully completed.\n";
+    else
+        out << changed << (changed == 1 ? " row" : " rows") << " affected\n";
+    out << std::flush;
+}
+
+// A NUL would end the statement where the engine reads it, running only its first part: the
+// script is refused before anything of it runs, naming the line. A leading byte-order mark is
+// an editor's, not the first statement's.
+std::string_view CheckedScript(std::string_view script)
+{
+    if (const std::size_t nul = script.find('\0'); nul != std::string_view::npos) {
+        const auto line = 1 + std::count(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+        throw HostError("line " + std::to_string(line) + ": the statement holds a NUL character; nothing was run");
+    }
+    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
+    return script;
 }
 
 int RunScript(db::Database& database, std::istream& in, std::ostream& out)
 {
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string_view script = CheckedScript(input);
     for (const ScriptStatement& statement : SplitSqlScript(script)) {
         try {
-            out << RunStatement(database, statement.text) << std::flush;
+            RunStatement(database, statement.text, out);
         } catch (const std::exception& e) {
             throw HostError("line " + std::to_string(statement.line) + ": " + e.what());
         }
@@ -315,7 +395,7 @@ int SqlCommand(const CommandArguments& args, CommandOutput& output)
     db::Database database("Data_Base");
     database.AttachHandle(session.Handle());
     if (args.placed.size() == 1) return RunScript(database, output.in, output.out);
-    output.out << RunStatement(database, args.placed[1]);
+    RunStatement(database, args.placed[1], output.out);
     return 0;
 }
 

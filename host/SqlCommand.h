@@ -22,8 +22,10 @@ struct ScriptStatement {
 std::vector<ScriptStatement> SplitSqlScript(std::string_view script);
 
 // vorda-host sql FILE [STATEMENT]: runs one Oracle statement in the host's session (through the
-// platform's Oracle-idiom adapter), in a transaction of its own, and prints its rows or what it
-// changed once that transaction is committed. Without a statement, runs the statements of the
+// platform's Oracle-idiom adapter), in a transaction of its own, and prints its rows as they come
+// (in batches, so that an endless query shows its first rows at once in bounded memory) or what
+// it changed once that transaction is committed; each statement's result is flushed before the
+// next statement runs and before the connection closes. Without a statement, runs the statements of the
 // standard input in turn in one session, each in a transaction of its own; the first failure
 // names its statement's line and stops.
 int SqlCommand(const CommandArguments& args, CommandOutput& output);

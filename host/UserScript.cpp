@@ -53,6 +53,8 @@ std::string_view TakeWord(std::string_view& rest)
     return word;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 [[noreturn]] void Fail(int line, const std::string& what)
 {
     throw ScriptError("line " + std::to_string(line) + ": " + what);
@@ -102,6 +104,8 @@ ScriptAction ParseLine(std::string_view text, int line)
 
 std::vector<ScriptAction> ParseUserScript(std::string_view script)
 {
+    // A byte-order mark is the editor's, not part of the first action's name.
+    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
     std::vector<ScriptAction> actions;
     int line = 0;
     while (!script.empty()) {
@@ -109,6 +113,8 @@ std::vector<ScriptAction> ParseUserScript(std::string_view script)
         std::string_view text = TrimBlanks(script.substr(0, end));
         script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
         ++line;
+        // A NUL would cut the line short wherever the text is handed on as a C string.
+        if (text.find('\0') != std::string_view::npos) Fail(line, "the line holds a NUL character");
         if (text.empty() || text.front() == '#') continue;
         actions.push_back(ParseLine(text, line));
         if (actions.back().kind == Kind::Plugin && actions.size() > 1)

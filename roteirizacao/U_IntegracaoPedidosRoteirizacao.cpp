@@ -1247,7 +1247,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
     if (layout == 2) importaVisilog();
     if (layout == 4) {
         processarRetornoRavex();
-        AbreRotas();
+        B_LocalizarClick(B_Localizar);
     }
 }
 

@@ -43,6 +43,9 @@ constexpr Setting kSettings[] = {
      "every Trafegus request (unset: no Trafegus request is made)"},
     {"ClientName", "", kPlain,
      "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
+    {"VORDA_MAX_VALUE_BYTES", "100000000", kPlain,
+     "longest text or blob (and row) that a host database session may make, in bytes (default 100000000); a longer "
+     "one fails with \"string or blob too big\""},
 };
 
 const Setting& Find(std::string_view name)
@@ -73,6 +76,14 @@ std::string SettingValue(std::string_view name)
 {
     auto value = SettingIfSet(name);
     return value ? std::move(*value) : std::string(Find(name).defaultValue);
+}
+
+std::string RolePasswordFault(std::string_view value)
+{
+    for (char c : value)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return "A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou dígitos.";
+    return {};
 }
 
 }  // namespace vorda::app

@@ -24,4 +24,9 @@ std::optional<std::string> SettingIfSet(std::string_view name);
 // The setting's value, or its default.
 std::string SettingValue(std::string_view name);
 
+// The role password goes into the text of a SET ROLE statement, so only letters and digits may
+// pass: the message that refuses `value`, or empty when it passes. The plug-ins' connection and
+// the host's init-demo apply the same rule.
+std::string RolePasswordFault(std::string_view value);
+
 }  // namespace vorda::app

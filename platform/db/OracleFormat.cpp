@@ -251,8 +251,19 @@ bool IsNumberMask(std::string_view mask)
     return digit;
 }
 
+namespace {
+
+// An infinity (1e308 * 10) or a NaN has no digits to show: Oracle's numbers overflow instead.
+void RefuseInfinite(double value)
+{
+    if (!std::isfinite(value)) throw DbError("ORA-01426: numeric overflow");
+}
+
+}  // namespace
+
 std::string FormatNumber(double value, std::string_view mask, const NlsSettings& nls)
 {
+    RefuseInfinite(value);
     const NumberMask m = ParseNumberMask(mask);
     const Decimal d = Quantize(ToDecimal(value), static_cast<int>(m.fractionSlots.size()), true);
     const std::size_t integerDigits = static_cast<std::size_t>(
@@ -301,6 +312,7 @@ std::string FormatNumber(double value, std::string_view mask, const NlsSettings&
 
 std::string NumberToText(double value, const NlsSettings& nls)
 {
+    RefuseInfinite(value);
     const Decimal d = ToDecimal(value);
     std::string out = (d.negative ? "-" : "") + d.integer;
     if (!d.fraction.empty()) out += nls.decimalCharacter + d.fraction;

@@ -161,7 +161,7 @@ void ResultNumber(const Args& a, double value)
 
 void ResultDate(const Args& a, double value)
 {
-    sqlite3_result_double(a.Context(), value);
+    sqlite3_result_double(a.Context(), fmt::CheckedDate(value));
     sqlite3_result_subtype(a.Context(), kDateSubtype);
 }
 

@@ -54,6 +54,23 @@ bool IsHttps(std::string_view url)
     return url.size() >= 8 && text::EqualsIgnoringAsciiCase(url.substr(0, 8), "https://");
 }
 
+// The host and port of an address, as a redirect is judged: "localhost:8443"; empty when it
+// does not parse.
+std::string OriginOf(const std::string& url)
+{
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    char* host = nullptr;
+    char* port = nullptr;
+    std::string origin;
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+        origin = text::AsciiLower(host) + ":" + port;
+    curl_free(host);
+    curl_free(port);
+    return origin;
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -210,7 +227,12 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    // A body or credentials go on only to the host they were meant for: such a request follows
+    // its redirects itself (FollowGuarded), each checked before anything is sent again.
+    const bool withBody = !request.body.empty() || request.method == Method::Post || request.method == Method::Put;
+    const bool guarded = withBody || request.basicAuth || request.clientCertificate || request.headers.Has("Authorization") ||
+                         !request.secrets.Empty();
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects && !guarded ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Millis(request.totalTimeout));
@@ -242,7 +264,6 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     if (!request.headers.Has("Expect")) addHeader("Expect:");  // no 100-continue round trip
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 
-    const bool withBody = !request.body.empty() || request.method == Method::Post || request.method == Method::Put;
     if (request.method == Method::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
     } else if (request.method != Method::Get || withBody) {
@@ -287,7 +308,36 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     const char* effective = nullptr;
     curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective);
     transfer.response.url = effective ? effective : request.url;
+    const char* location = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    if (guarded && request.followRedirects && location && status >= 300 && status < 400)
+        return FollowGuarded(request, location, transfer.response.status, mask);
     return std::move(transfer.response);
+}
+
+HttpResponse HttpClient::FollowGuarded(const HttpRequest& request, const std::string& location, int status,
+                                       const SecretMask& mask)
+{
+    if (IsHttps(request.url) && !IsHttps(location))
+        throw NetError(NetErrorKind::InsecureRedirect, request.url,
+                       "a redirect from https to an address that is not https was refused", mask);
+    const std::string from = OriginOf(request.url), to = OriginOf(location);
+    if (from.empty() || from != to)
+        throw NetError(NetErrorKind::InsecureRedirect, request.url,
+                       "a redirect from " + from + " to " + (to.empty() ? location : to) +
+                           " was not followed: the request carries a body or credentials for " + from,
+                       mask);
+    if (request.maxRedirects <= 0)
+        throw NetError(NetErrorKind::TooManyRedirects, request.url, "too many redirects", mask);
+    HttpRequest next = request;
+    next.url = location;
+    --next.maxRedirects;
+    // As libcurl follows them: a 303, and a 301 or 302 answering a POST, are fetched with a GET.
+    if (status == 303 || ((status == 301 || status == 302) && request.method == Method::Post)) {
+        next.method = Method::Get;
+        next.body.clear();
+    }
+    return Send(next);
 }
 
 }  // namespace vorda::net

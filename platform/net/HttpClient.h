@@ -88,9 +88,15 @@ public:
     HttpClient(HttpClient&&) noexcept;
     HttpClient& operator=(HttpClient&&) noexcept;
 
+    // An https request follows redirects to https addresses only, and one that carries a body or
+    // credentials (basic authentication, an Authorization header, a client certificate, secrets
+    // to mask) only to the same host and port: any other redirect fails with NetError
+    // (InsecureRedirect) naming both hosts, and nothing is sent to the second.
     HttpResponse Send(const HttpRequest& request);
 
 private:
+    HttpResponse FollowGuarded(const HttpRequest& request, const std::string& location, int status,
+                               const SecretMask& mask);
     struct Handle;
     std::unique_ptr<Handle> handle_;
 };

@@ -98,6 +98,31 @@ TEST(OracleFunctionLimits, AddMonthsPastTheYearsFailsInsteadOfWrappingRound)
     EXPECT_EQ(db.Eval("TO_CHAR(ADD_MONTHS(" + date + ", -23988), 'dd/mm/yyyy')"), "'15/01/0001'");
 }
 
+// Values past what Oracle's numbers and dates hold fail as Oracle fails, instead of printing a
+// made-up number or a date in the year two thousand million.
+TEST(OracleFunctionLimits, InfinitiesAndDatesPastTheYearsFailWithOraclesErrors)
+{
+    OracleTestDb db;
+    const std::pair<const char*, const char*> cases[] = {
+        {"TO_CHAR(1e308 * 10)", "ORA-01426"},
+        {"TO_CHAR(-1e308 * 10)", "ORA-01426"},
+        {"TO_CHAR(1e308 * 10, '999G999D99')", "ORA-01426"},
+        {"vorda_concat('x', 1e308 * 10)", "ORA-01426"},
+        {"TO_CHAR(vorda_sysdate() + 1e15, 'dd/mm/yyyy')", "ORA-01841"},
+        {"TRUNC(vorda_sysdate() + 1e15, 'DD')", "ORA-01841"},
+        {"TRUNC(vorda_sysdate() - 1e7, 'MM')", "ORA-01841"},
+        {"ADD_MONTHS(vorda_sysdate() + 3e6, 1)", "ORA-01841"},
+        {"LAST_DAY(vorda_sysdate() + 1e15)", "ORA-01841"},
+    };
+    for (const auto& [expression, error] : cases) {
+        const std::string result = db.Eval(expression);
+        EXPECT_NE(result.find(error), std::string::npos) << expression << " gave " << result;
+    }
+    EXPECT_EQ(db.Eval("TO_CHAR(1e308)").size(), 311u) << "the largest finite number still prints";
+    EXPECT_EQ(db.Eval("TO_CHAR(TRUNC(TO_DATE('31/12/9999 23:59', 'dd/mm/yyyy hh24:mi')), 'dd/mm/yyyy')"),
+              "'31/12/9999'");
+}
+
 std::string Repeated(const std::string& text, int times)
 {
     std::string out;

@@ -52,6 +52,14 @@ protected:
         return request;
     }
 
+    // The port of the https service, and an address on it under another host name.
+    std::string Port() const
+    {
+        const std::string url = secure.Url();
+        return url.substr(url.rfind(':') + 1);
+    }
+    std::string Other(const std::string& path) const { return "https://127.0.0.1:" + Port() + path; }
+
     void TearDown() override { client.reset(); }  // before the servers stop
 
     LocalHttpServer plain;
@@ -93,6 +101,54 @@ TEST_F(Redirects, AnHttpsRedirectToHttpsIsFollowedWithItsBody)
     const auto response = client->Send(request);
     EXPECT_EQ(response.body, "got corpo");
     EXPECT_EQ(response.url, secure.Url("/arrived"));
+}
+
+// The same server under another name is another host: a body or credentials meant for the first
+// never go on to it, whatever the redirect's status.
+TEST_F(Redirects, ABodyOrCredentialsAreNotSentOnToAnotherHost)
+{
+    std::atomic<int> arrived{0};
+    secure.Server().Post("/away", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(Other("/elsewhere"), status);
+    });
+    secure.Server().Get("/away", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(Other("/elsewhere"), status);
+    });
+    secure.Server().Post("/elsewhere", [&arrived](const httplib::Request&, httplib::Response&) { ++arrived; });
+    secure.Server().Get("/elsewhere", [&arrived](const httplib::Request&, httplib::Response&) { ++arrived; });
+    struct Case {
+        const char* name;
+        Method method;
+        int status;
+        bool basicAuth;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"SOAP body, 307", Method::Post, 307, false, nullptr},
+        {"SOAP body, 308", Method::Post, 308, false, nullptr},
+        {"body, 302", Method::Post, 302, false, nullptr},
+        {"basic authentication", Method::Get, 302, true, nullptr},
+        {"bearer token", Method::Get, 307, false, "Bearer segredo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        status = c.status;
+        auto request = To(c.method, "/away");
+        if (c.method == Method::Post) request.body = "<token>segredo</token>";
+        if (c.basicAuth) request.basicAuth = BasicCredentials{"usuario", "segredo"};
+        if (c.header) request.headers.Set("Authorization", c.header);
+        try {
+            client->Send(request);
+            ADD_FAILURE() << "the redirect to another host was followed";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.Kind(), NetErrorKind::InsecureRedirect) << e.what();
+            const std::string from = "localhost:" + Port(), to = "127.0.0.1:" + Port();
+            EXPECT_NE(std::string(e.what()).find("a redirect from " + from + " to " + to + " was not followed"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(arrived, 0);
 }
 
 class Replies : public ::testing::Test {
