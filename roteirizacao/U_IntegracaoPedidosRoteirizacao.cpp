@@ -914,7 +914,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
     if (retorno == Retorno::Visilog) importaVisilog();
     if (retorno == Retorno::Ravex) {
         processarRetornoRavex();
-        AbreRotas();
+        B_LocalizarClick(B_Localizar);
     }
 }
 
