@@ -201,8 +201,9 @@ private:
 
     // The values of the records, row after row, in chunks: a growing result never moves the
     // rows already fetched, and a reopened dataset fills the chunks of its last result again
-    // instead of asking the system for fresh memory. The text of fetched values lives in the
-    // store's arena, dropped with the rows.
+    // instead of asking the system for fresh memory. The chunks double from a few rows up to
+    // about 256 KB each, so that the many one-row look-ups of a form cost little memory. The text
+    // of fetched values lives in the store's arena, dropped with the rows.
     class CellStore {
     public:
         void Clear()
@@ -225,23 +226,51 @@ private:
                 stride_ = stride;
                 const std::size_t rowsFit =
                     std::max<std::size_t>(1, kChunkBytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
-                shift_ = static_cast<unsigned>(std::bit_width(rowsFit) - 1);
+                largest_ = static_cast<unsigned>(std::bit_width(rowsFit) - 1);
+                smallest_ = std::min(largest_, kSmallestChunk);
             }
-            if ((rows_ >> shift_) == chunks_.size())
-                chunks_.push_back(std::make_unique<Variant[]>((std::size_t{1} << shift_) * stride_));
-            return Row(rows_++);
+            const auto [chunk, offset] = Place(rows_);
+            if (chunk == chunks_.size()) chunks_.push_back(std::make_unique<Variant[]>(ChunkRows(chunk) * stride_));
+            ++rows_;
+            return &chunks_[chunk][offset * stride_];
         }
-        Variant* Row(std::size_t row) { return &chunks_[row >> shift_][(row & Mask()) * stride_]; }
-        const Variant* Row(std::size_t row) const { return &chunks_[row >> shift_][(row & Mask()) * stride_]; }
+        Variant* Row(std::size_t row)
+        {
+            const auto [chunk, offset] = Place(row);
+            return &chunks_[chunk][offset * stride_];
+        }
+        const Variant* Row(std::size_t row) const
+        {
+            const auto [chunk, offset] = Place(row);
+            return &chunks_[chunk][offset * stride_];
+        }
 
     private:
         static constexpr std::size_t kChunkBytes = 256 * 1024;
-        std::size_t Mask() const { return (std::size_t{1} << shift_) - 1; }
+        static constexpr unsigned kSmallestChunk = 3;  // 8 rows
+
+        // Chunk 0 holds 2^smallest rows, chunk c (up to the largest size) 2^(smallest + c - 1),
+        // every later one 2^largest.
+        std::size_t ChunkRows(std::size_t chunk) const
+        {
+            const std::size_t doubling = largest_ - smallest_;
+            if (chunk == 0) return std::size_t{1} << smallest_;
+            return std::size_t{1} << (chunk <= doubling ? smallest_ + chunk - 1 : largest_);
+        }
+        // The chunk of a row and the row's place in it.
+        std::pair<std::size_t, std::size_t> Place(std::size_t row) const
+        {
+            if (row >> largest_) return {largest_ - smallest_ + (row >> largest_), row & ((std::size_t{1} << largest_) - 1)};
+            const std::size_t chunk = static_cast<std::size_t>(std::bit_width(row >> smallest_));
+            return {chunk, chunk == 0 ? row : row - (std::size_t{1} << (smallest_ + chunk - 1))};
+        }
+
         TextArena texts_;
         std::vector<std::unique_ptr<Variant[]>> chunks_;
         std::size_t stride_ = 0;
         std::size_t rows_ = 0;
-        unsigned shift_ = 0;
+        unsigned largest_ = 0;   // log2 of the rows of a full chunk
+        unsigned smallest_ = 0;  // log2 of the rows of the first chunk
     };
 
     struct RecordInfo {

@@ -3,7 +3,11 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Utf8.h"
 
+#include "platform/text/TextHash.h"
+
 #include <algorithm>
+#include <mutex>
+#include <shared_mutex>
 
 namespace vorda::db {
 namespace {
@@ -42,6 +46,39 @@ std::size_t SkipQuotedOrComment(std::string_view sql, std::size_t i)
     }
     return i;
 }
+
+
+std::vector<std::string> Parse(std::string_view sql)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < sql.size();) {
+        if (const std::size_t skipped = SkipQuotedOrComment(sql, i); skipped != i) {
+            i = skipped;
+            continue;
+        }
+        if (sql[i] == ':' && i + 1 < sql.size() && IsNameChar(sql[i + 1]) && (i == 0 || sql[i - 1] != ':')) {
+            std::size_t j = i + 1;
+            while (j < sql.size() && IsNameChar(sql[j])) ++j;
+            std::string name(sql.substr(i + 1, j - i - 1));
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const std::string& n) { return text::EqualsIgnoringAsciiCase(n, name); }))
+                names.push_back(std::move(name));
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return names;
+}
+
+// Statements are set again and again with the same text (a form's queries at each creation), so
+// the names of a text are parsed once; a cache grown past its bounds parses afresh.
+constexpr std::size_t kNamesCacheLimit = 20000;
+
+struct NamesCache {
+    std::shared_mutex mutex;
+    text::TextMap<std::vector<std::string>> entries;
+};
 
 }  // namespace
 
@@ -94,27 +131,22 @@ void ParamList::AssignValues(const ParamList& other)
         }
 }
 
-std::vector<std::string> ParseParamNames(std::string_view sql)
+
+const std::vector<std::string>& ParseParamNames(std::string_view sql)
 {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < sql.size();) {
-        if (const std::size_t skipped = SkipQuotedOrComment(sql, i); skipped != i) {
-            i = skipped;
-            continue;
-        }
-        if (sql[i] == ':' && i + 1 < sql.size() && IsNameChar(sql[i + 1]) && (i == 0 || sql[i - 1] != ':')) {
-            std::size_t j = i + 1;
-            while (j < sql.size() && IsNameChar(sql[j])) ++j;
-            std::string name(sql.substr(i + 1, j - i - 1));
-            if (std::none_of(names.begin(), names.end(),
-                             [&](const std::string& n) { return text::EqualsIgnoringAsciiCase(n, name); }))
-                names.push_back(std::move(name));
-            i = j;
-            continue;
-        }
-        ++i;
+    static NamesCache cache;
+    {
+        std::shared_lock lock(cache.mutex);
+        if (const auto it = cache.entries.find(sql); it != cache.entries.end()) return it->second;
     }
-    return names;
+    std::vector<std::string> names = Parse(sql);
+    std::unique_lock lock(cache.mutex);
+    if (cache.entries.size() >= kNamesCacheLimit) {
+        thread_local std::vector<std::string> uncached;
+        uncached = std::move(names);
+        return uncached;
+    }
+    return cache.entries.try_emplace(std::string(sql), std::move(names)).first->second;
 }
 
 }  // namespace vorda::db

@@ -69,7 +69,7 @@ private:
 };
 
 // The :NAME and :1 parameter names of an Oracle statement in order of first appearance (text
-// in quotes and comments is skipped).
-std::vector<std::string> ParseParamNames(std::string_view sql);
+// in quotes and comments is skipped); parsed once per text.
+const std::vector<std::string>& ParseParamNames(std::string_view sql);
 
 }  // namespace vorda::db

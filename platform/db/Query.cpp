@@ -273,7 +273,7 @@ void Query::SqlChanged()
     Close();
     Unprepare();
     ParamList fresh;
-    for (std::string& name : ParseParamNames(SQL.Text())) fresh.Add(std::move(name));
+    for (const std::string& name : ParseParamNames(SQL.Text())) fresh.Add(name);
     fresh.AssignValues(Params);
     Params = std::move(fresh);
 }

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 
+#include "platform/text/TextHash.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -273,6 +275,17 @@ struct Fixup {
     std::string where;
 };
 
+// A form is created again and again from the same resource text, so each text is parsed once per
+// process (by its content: a library loaded again may hold another text at the same address).
+const ResourceObject& ParsedResource(const std::string& name, std::string_view text)
+{
+    static std::mutex mutex;
+    static text::TextMap<ResourceObject> parsed;
+    std::lock_guard lock(mutex);
+    if (const auto it = parsed.find(text); it != parsed.end()) return it->second;
+    return parsed.try_emplace(std::string(text), ParseResource(name, text)).first->second;
+}
+
 class Reader {
 public:
     Reader(Component& root, const HandlerTable& table) : root_(root), table_(table) {}
@@ -282,7 +295,7 @@ public:
         const auto& resources = table_.Resources();
         for (std::size_t i = 0; i < resources.size(); ++i) {
             resource_ = resources[i].name;
-            const ResourceObject tree = ParseResource(resources[i].name, resources[i].text);
+            const ResourceObject& tree = ParsedResource(resources[i].name, resources[i].text);
             if (tree.inherited != (i > 0))
                 Fail(tree.line, i == 0 ? "the first resource of a class must start with 'object'"
                                        : "a descendant's resource must start with 'inherited'");
