@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -128,7 +130,19 @@ void RawExport(sqlite3* db, const std::filesystem::path& file)
               sequencial = orders.Column("SEQUENCIAL_PEDIDO"), representante = orders.Column("CODIGO_REPRESENTANTE"),
               nome = orders.Column("NOME_REPRESENTANTE"), valor = orders.Column("VALOR_TOTAL");
     const int produto = items.Column("CODIGO_PRODUTO"), peso = items.Column("PESO_BRUTO"),
-              volume = items.Column("VOLUME"), caixas = items.Column("QUANTIDADE_CAIXA");
+              volume = items.Column("VOLUME"), caixas = items.Column("QUANTIDADE_CAIXA"),
+              pedido = items.Column("SEQUENCIAL_PEDIDO");
+    // The items of every order in one read, their parts kept by order.
+    items.Bind(":CODIGO_EMPRESA", 1);
+    std::unordered_map<std::int64_t, std::string> parts;
+    while (sqlite3_step(items.stmt) == SQLITE_ROW) {
+        std::string& part = parts[sqlite3_column_int64(items.stmt, pedido)];
+        Pad(part, items.Text(produto), 15, false);
+        Pad(part, items.Text(peso), 15, true);
+        Pad(part, items.Text(volume), 15, true);
+        part.append(16, '0');
+        Pad(part, items.Text(caixas), 7, true);
+    }
     std::FILE* out = std::fopen(file.c_str(), "wb");
     std::vector<char> buffer(1 << 20);
     std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
@@ -145,16 +159,7 @@ void RawExport(sqlite3* db, const std::filesystem::path& file)
         Pad(line, orders.Text(representante), 8, true);
         Pad(line, orders.Text(nome), 40, false);
         Pad(line, orders.Text(valor), 9, true);
-        sqlite3_reset(items.stmt);
-        items.Bind(":CODIGO_EMPRESA", 1);
-        items.Bind(":SEQUENCIAL_PEDIDO", sqlite3_column_double(orders.stmt, sequencial));
-        while (sqlite3_step(items.stmt) == SQLITE_ROW) {
-            Pad(line, items.Text(produto), 15, false);
-            Pad(line, items.Text(peso), 15, true);
-            Pad(line, items.Text(volume), 15, true);
-            line.append(16, '0');
-            Pad(line, items.Text(caixas), 7, true);
-        }
+        line += parts[sqlite3_column_int64(orders.stmt, sequencial)];
         line += "\r\n";
         std::fwrite(line.data(), 1, line.size(), out);
     }

@@ -117,19 +117,9 @@ std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperadoOuRecusa(i
     };
 }
 
-std::string TextoDoMembro(const net::Json* objeto, const char* membro)
-{
-    if (!objeto || !objeto->is_object()) return {};
-    const auto it = objeto->find(membro);
-    return it != objeto->end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::function<Veredito(Janela&, int, const net::Json*)> MembroEsperado(const char* membro, const char* valor)
 {
-    return [membro, valor](Janela&, int, const net::Json* objeto) {
-        if (!objeto || !objeto->contains(membro)) return Veredito::Falha;
-        return TextoDoMembro(objeto, membro) == valor ? Veredito::Sucesso : Veredito::Recusa;
-    };
+    return [membro, valor](Janela&, int, const net::Json* objeto) { return VereditoDoMembro(objeto, membro, valor); };
 }
 
 Chamada::Gravacao Grava(const char* membro, ColunaDeId destino, Chave chave)
@@ -300,9 +290,9 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
     Resposta resposta;
     try {
         resposta = Executa(chamada.metodo, endereco, envio, cabecalhos);
-        const auto objeto = net::ParseJsonReply(resposta.texto);
-        if (objeto ? !objeto->is_object() : chamada.exigeObjeto) throw NaoSucesso();
-        const Veredito veredito = chamada.veredito(*this, resposta.status, objeto ? &*objeto : nullptr);
+        const RespostaPorCarga lida = LeRespostaPorCarga(resposta.texto, chamada.exigeObjeto);
+        if (lida.falha) throw NaoSucesso();
+        const Veredito veredito = chamada.veredito(*this, resposta.status, lida.objeto ? &*lida.objeto : nullptr);
         if (veredito == Veredito::Falha) throw NaoSucesso();
         if (veredito == Veredito::Recusa) {
             const std::string linha =

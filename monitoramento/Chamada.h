@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "monitoramento/LeituraPorCarga.h"
 #include "platform/db/Variant.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Json.h"
@@ -31,14 +32,6 @@ struct ColunaDeId {
 
 // Writes `id` into the column of the row whose key is `chave`, as a statement of its own.
 void GravaId(const ColunaDeId& destino, const db::Variant& id, const db::Variant& chave);
-
-// What a per-load call's reply means: the step confirmed; a refusal that is not a failure (its
-// line is shown, nothing stored, the action goes on); or a failure (the failure path).
-enum class Veredito {
-    Sucesso,
-    Recusa,
-    Falha,
-};
 
 // Where a per-load call's failure goes: on to the handler as it came, to the handler as the
 // silent abort, or back to the action as False with nothing reaching the handler.
@@ -163,8 +156,6 @@ std::function<Veredito(Janela&, int, const net::Json*)> StatusEsperadoOuRecusa(i
 // The reply's top-level text member `membro` is `valor` (exactly); another text is a refusal; no
 // such member, or a reply that is not a JSON object, a failure.
 std::function<Veredito(Janela&, int, const net::Json*)> MembroEsperado(const char* membro, const char* valor);
-// The text of the reply's top-level member (empty when absent or not a text).
-std::string TextoDoMembro(const net::Json* objeto, const char* membro);
 
 }  // namespace pecas
 

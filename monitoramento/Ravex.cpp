@@ -127,15 +127,6 @@ void LimpaViagemFaturada(Janela& j, const std::string&)
     }
 }
 
-// Ravex confirms with status 200 and success "true"; success "false" is a refusal shown in red, no
-// success member one shown not at all.
-Veredito VereditoRavex(Janela&, int status, const net::Json* objeto)
-{
-    const std::string sucesso = objeto ? getCamposJsonString(objeto->dump(), "success") : std::string();
-    if (status == 200 && sucesso == "true") return Veredito::Sucesso;
-    return Veredito::Recusa;
-}
-
 const TabelaDeChamadas& Chamadas()
 {
     using J = Janela;
@@ -360,7 +351,7 @@ const TabelaDeChamadas& Chamadas()
           .cauda = ", verique no console de integração",
           .relatorioVerificacao = "cancelarViagemFaturada",
           .abre = AbreViagemFaturada,
-          .veredito = VereditoRavex,
+          .veredito = [](J&, int status, const net::Json* objeto) { return VereditoRavex(status, objeto); },
           .linhaRecusa =
               [](int, const std::string& resposta) {
                   return getCamposJsonString(resposta, "success") == "false" ? resposta : std::string();

@@ -5,6 +5,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
+#include "parametros_venda/U_ParametrosVendaDetalheAgente.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/PageControl.h"
@@ -98,6 +99,39 @@ void LimitarDiasClick(T& e, ui::Component*)
     dias.SetColor(limita ? ui::colors::Window : ui::colors::BtnFace);
 }
 
+// The row records whether the company has any agent-type permission.
+void MarcaTipoDeAgente(T& e)
+{
+    if (e.MainTable->State() != db::DataSetState::Edit && e.MainTable->State() != db::DataSetState::Insert)
+        e.MainTable->Edit();
+    e.MainTable->FieldByName("VISUALIZAR_TIPO_AGENTE").SetAsInteger(e.Q_Permissao_Agente->IsEmpty() ? 0 : 1);
+}
+
+// A permission names the company's row: a row still being inserted is saved first.
+void AdicionaPermissao(T& e)
+{
+    if (e.NO_Update) return;
+    if (e.MainTable->State() == db::DataSetState::Insert) {
+        e.Grava();
+        e.MainTable->Edit();
+    }
+    e.F_ParametrosVendaDetalheAgente->NovoRegistro(*e.Q_Permissao_Agente);
+    MarcaTipoDeAgente(e);
+}
+
+void ModificaPermissao(T& e)
+{
+    if (e.NO_Update || e.Q_Permissao_Agente->IsEmpty()) return;
+    e.F_ParametrosVendaDetalheAgente->AlteraRegistro(*e.Q_Permissao_Agente);
+}
+
+void ExcluiPermissao(T& e)
+{
+    if (e.NO_Update || e.Q_Permissao_Agente->IsEmpty()) return;
+    e.F_ParametrosVendaDetalheAgente->ExcluiRegistro(*e.Q_Permissao_Agente, true);
+    MarcaTipoDeAgente(e);
+}
+
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaGerais()
@@ -176,6 +210,9 @@ void PublicaGerais(ui::Publisher& p)
     PublicaLista(p, kRemocaoPedido, "btnAddUsuarioRecep", "B_ExcluiUserRemovePedidoClick");
     PublicaLista(p, kCancelamentoRomaneio, "B_AddUserCancelRomaneioClick", "B_ExcluiUserCancelRomaneioClick");
     p.DataHandler<T, ui::Component*>("DBCHK_LimitarDiasClick", LimitarDiasClick);
+    p.DataHandler<T, ui::Component*>("b_add_permissaoClick", [](T& e, ui::Component*) { AdicionaPermissao(e); });
+    p.DataHandler<T, ui::Component*>("b_modifica_permissaoClick", [](T& e, ui::Component*) { ModificaPermissao(e); });
+    p.DataHandler<T, ui::Component*>("b_exclui_permissaoClick", [](T& e, ui::Component*) { ExcluiPermissao(e); });
 }
 
 void ReabrePermissoesDoRomaneio(TF_ParametrosVendaDetalhe& e)

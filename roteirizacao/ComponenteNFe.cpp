@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +15,9 @@
 
 namespace vorda::roteirizacao {
 namespace {
+
+// A registry that does not take the connection in this time is not there.
+constexpr std::chrono::milliseconds kTempoConexao{5000};
 
 constexpr const char* kNsSoap = "http://www.w3.org/2003/05/soap-envelope";
 constexpr const char* kNsServico = "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4";
@@ -135,7 +140,7 @@ std::string TspdNFe::ConsultarCadastro(const std::string& documento, const std::
     pedido.body = EnvelopeConsultaCadastro(documento, tipoDocumento, uf);
     pedido.clientCertificate = net::ClientCertificate{certificado_, senha_};
     pedido.caFile = configuracao_.caFile;
-    pedido.connectTimeout = tempo_;
+    pedido.connectTimeout = std::min(tempo_, kTempoConexao);
     pedido.readTimeout = tempo_;
     pedido.totalTimeout = tempo_ * 3;
     pedido.maxResponseBytes = 1u << 20;

@@ -31,6 +31,10 @@ const char* const kSelecionados = "P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VO
 const std::string kKg = "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'";
 const std::string kPesoMedio = "NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), 0)";
 
+// A shipped item is weighed and counted as shipped unless it ships in bulk ('B'); an item with no
+// boarding mode is no bulk item, as the order lists count it.
+const std::string kNaoGranel = "NVL(I.MODO_EMBARQUE, ' ') <> 'B'";
+
 const std::string kValorItem =
     "CASE WHEN I.EXPEDIDO = 1 THEN"
     " CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND " +
@@ -51,11 +55,11 @@ const std::string kValorItem =
 const std::string kUnidadesPorPeso =
     "CASE WHEN I.QUANTIDADE / " + kPesoMedio + " >= 1 THEN I.QUANTIDADE / " + kPesoMedio + " ELSE 1 END";
 
-const std::string kUnidadesItem =
-    "CASE WHEN I.EXPEDIDO = 1 AND I.MODO_EMBARQUE <> 'B' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)"
-    " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)"
-    " ELSE " +
-    kUnidadesPorPeso + " END";
+const std::string kUnidadesItem = "CASE WHEN I.EXPEDIDO = 1 AND " + kNaoGranel +
+                                  " THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)"
+                                  " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)"
+                                  " ELSE " +
+                                  kUnidadesPorPeso + " END";
 
 // The order total counts any shipped item by its shipped quantity.
 const std::string kUnidadesItemDoPedido =
@@ -65,7 +69,8 @@ const std::string kUnidadesItemDoPedido =
     kUnidadesPorPeso + " END";
 
 const std::string kPesoItem =
-    "CASE WHEN I.EXPEDIDO = 1 AND I.MODO_EMBARQUE <> 'B' THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE)"
+    "CASE WHEN I.EXPEDIDO = 1 AND " + kNaoGranel +
+    " THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE)"
     " WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))"
     " ELSE NVL(I.QUANTIDADE, 0) END";
 
@@ -231,12 +236,12 @@ const std::string& RemessaItensPedido()
         " 0 VOLUME, " +
         kPesoCco +
         " PESO_CCO,"
-        " ROW_NUMBER() OVER (ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO) SEQ"
+        " ROW_NUMBER() OVER (PARTITION BY P.SEQUENCIAL_PEDIDO ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO) SEQ"
         " FROM VORDA_VEN.PEDIDO P"
         " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
         " LEFT JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
-        " ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO";
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+        std::string(kSelecionados) + " ORDER BY P.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO";
     return sql;
 }
 

@@ -20,7 +20,7 @@ const std::string& RemessaProduto();
 const std::string& CargaInicialProduto();
 // :CODIGO_EMPRESA. The selected orders with their totals, one row per order.
 const std::string& RemessaPedido();
-// :CODIGO_EMPRESA, :SEQUENCIAL_PEDIDO. The items of one order.
+// :CODIGO_EMPRESA. The items of the selected orders, by order, then product and item.
 const std::string& RemessaItensPedido();
 // No parameter. The chosen active vehicles.
 const std::string& RemessaVeiculo();

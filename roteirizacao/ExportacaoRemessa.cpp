@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Rotinas.h"
@@ -12,8 +13,6 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ExtControls.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -23,12 +22,9 @@ std::string Aparado(std::string_view texto)
     return std::string(text::Trim(texto));
 }
 
-template <class T>
-T* ControleDoFormulario(std::string_view nome)
-{
-    if (!F_IntegracaoPedidosRoteirizacao) return nullptr;
-    return dynamic_cast<T*>(F_IntegracaoPedidosRoteirizacao->FindComponent(nome));
-}
+ProgressoRemessa* exibicao = nullptr;
+// The send whose files are being written; the UI thread is the only one that writes them.
+ArquivosDaRemessa* remessaEmCurso = nullptr;
 
 }  // namespace
 
@@ -108,27 +104,69 @@ void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
 
 namespace progresso {
 
+void Mostra(ProgressoRemessa* novaExibicao)
+{
+    exibicao = novaExibicao;
+}
+
+void Esquece(const ProgressoRemessa* antiga)
+{
+    if (exibicao == antiga) exibicao = nullptr;
+}
+
 void Legenda(const std::string& texto)
 {
-    if (auto* rotulo = ControleDoFormulario<ui::Control>("cxLblProgressBar")) rotulo->SetCaption(texto);
+    if (exibicao) exibicao->Legenda(texto);
 }
 
 void Maximo(int maximo)
 {
-    if (auto* barra = ControleDoFormulario<ui::ProgressBar>("cxProgressBar")) barra->SetMax(maximo);
+    if (exibicao) exibicao->Maximo(maximo);
 }
 
 void Posicao(int posicao)
 {
-    if (auto* barra = ControleDoFormulario<ui::ProgressBar>("cxProgressBar")) barra->SetPosition(posicao);
+    if (exibicao) exibicao->Posicao(posicao);
 }
 
 void OcultaPainel()
 {
-    if (auto* painel = ControleDoFormulario<ui::Control>("pnlProgressBar")) painel->SetVisible(false);
+    if (exibicao) exibicao->OcultaPainel();
 }
 
 }  // namespace progresso
+
+ArquivosDaRemessa::ArquivosDaRemessa() : anterior_(std::exchange(remessaEmCurso, this)) {}
+
+ArquivosDaRemessa::~ArquivosDaRemessa()
+{
+    remessaEmCurso = anterior_;
+    if (confirmada_) return;
+    for (const auto& arquivo : arquivos_) {
+        std::error_code erro;
+        std::filesystem::remove(arquivo, erro);
+    }
+}
+
+void ArquivosDaRemessa::Confirma()
+{
+    confirmada_ = true;
+    remessaEmCurso = anterior_;
+    for (const auto& mensagem : mensagens_) ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
+}
+
+void ArquivosDaRemessa::Escrito(const std::filesystem::path& arquivo)
+{
+    if (remessaEmCurso) remessaEmCurso->arquivos_.push_back(arquivo);
+}
+
+void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
+{
+    if (remessaEmCurso)
+        remessaEmCurso->mensagens_.push_back(mensagem);
+    else
+        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
+}
 
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
 {
@@ -238,7 +276,26 @@ std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db:
         saida.EndLine();
     }
     saida.Commit();
+    ArquivosDaRemessa::Escrito(saida.Path());
     return saida.Path().string();
+}
+
+ItensDosPedidos::ItensDosPedidos(db::Query& itens, int empresa) : itens_(itens)
+{
+    AbreConsulta(itens_, empresa, true);
+    const db::Field& pedido = itens_.FieldByName("SEQUENCIAL_PEDIDO");
+    for (itens_.First(); !itens_.Eof(); itens_.Next()) {
+        Faixa& faixa = faixas_[pedido.AsLargeInt()];
+        if (faixa.quantos++ == 0) faixa.primeiro = itens_.RecNo();
+    }
+}
+
+void ItensDosPedidos::Percorre(std::int64_t pedido, const std::function<void()>& visita)
+{
+    const auto faixa = faixas_.find(pedido);
+    if (faixa == faixas_.end()) return;
+    itens_.SetRecNo(faixa->second.primeiro);
+    for (int i = 0; i < faixa->second.quantos; ++i, itens_.Next()) visita();
 }
 
 }  // namespace vorda::roteirizacao

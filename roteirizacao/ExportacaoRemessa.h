@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Query.h"
@@ -47,15 +49,51 @@ std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, c
 void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
                         const std::vector<const db::Field*>& campos);
 
-// The progress panel of the route-planning form (pnlProgressBar with cxLblProgressBar and
-// cxProgressBar), reached through the form's global instance; without the form, or a control,
-// that part of the display is skipped.
+// What the writers show of their progress: the route-planning form shows it on its progress
+// panel (pnlProgressBar with cxLblProgressBar and cxProgressBar) while it exists.
+class ProgressoRemessa {
+public:
+    virtual ~ProgressoRemessa() = default;
+    virtual void Legenda(const std::string& texto) = 0;
+    virtual void Maximo(int maximo) = 0;
+    virtual void Posicao(int posicao) = 0;
+    virtual void OcultaPainel() = 0;
+};
+
+// The writers' progress, shown by the display given to Mostra until it is forgotten (none:
+// nothing is shown).
 namespace progresso {
+void Mostra(ProgressoRemessa* exibicao);
+void Esquece(const ProgressoRemessa* exibicao);
 void Legenda(const std::string& texto);
 void Maximo(int maximo);
 void Posicao(int posicao);
 void OcultaPainel();
 }  // namespace progresso
+
+// The files of one send, from the first written to its marks: while it lives, each writer hands it
+// the files it names, and the writers' success messages wait for the send to be whole. Confirmed
+// once the marks are committed, it shows those messages in their order; destroyed unconfirmed
+// (a failure, a refusal), it removes every file of the send, so that a send is in the export
+// folder whole or not at all. Outside a send, the writers show their messages at once.
+class ArquivosDaRemessa {
+public:
+    ArquivosDaRemessa();
+    ~ArquivosDaRemessa();
+    ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
+    ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
+    void Confirma();
+
+    // For the writers.
+    static void Escrito(const std::filesystem::path& arquivo);
+    static void Sucesso(const std::string& mensagem);
+
+private:
+    std::vector<std::filesystem::path> arquivos_;
+    std::vector<std::string> mensagens_;
+    ArquivosDaRemessa* anterior_;
+    bool confirmada_ = false;
+};
 
 // What keeps the files of a send out of the company's export folder, as the user is told it: an
 // empty parameter, a folder that does not exist (with `cria`, one that cannot be created with its
@@ -106,6 +144,24 @@ public:
 
 private:
     std::vector<db::Query*> consultas_;
+};
+
+// The items of a send's orders, read at once by one join (given :CODIGO_EMPRESA) and found by
+// their order: a writer walks each order's items without a query of its own per order.
+class ItensDosPedidos {
+public:
+    ItensDosPedidos(db::Query& itens, int empresa);
+    db::Query& Consulta() { return itens_; }
+    // Stands the query on each item of the order in turn, calling `visita` for each.
+    void Percorre(std::int64_t pedido, const std::function<void()>& visita);
+
+private:
+    struct Faixa {
+        int primeiro = 0;  // RecNo of the first item
+        int quantos = 0;
+    };
+    db::Query& itens_;
+    std::unordered_map<std::int64_t, Faixa> faixas_;
 };
 
 // The separator of the delimited files and what a separator inside a value becomes.

@@ -209,6 +209,7 @@ std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::files
     else
         EscreveTexto(registros, kCamposCliente, arquivo);
     arquivo.Commit();
+    ArquivosDaRemessa::Escrito(arquivo.Path());
     return arquivo.Path().filename().string();
 }
 
@@ -228,6 +229,7 @@ std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::fi
         EscrevePlanilha(registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
     try {
         livro.Save();
+        ArquivosDaRemessa::Escrito(caminho);
     } catch (const sheet::SheetError&) {
         // Nothing was written under the name, so no order may be recorded against it.
         ui::MessageDlg("Erro ao Salvar o arquivo no caminho " + caminho.string(), ui::mtWarning, ui::mbOK);

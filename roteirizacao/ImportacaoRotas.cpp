@@ -1,7 +1,11 @@
 #include "roteirizacao/ImportacaoRotas.h"
 
+#include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Abort.h"
+#include "platform/db/InsertRow.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
@@ -67,6 +71,46 @@ void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
 void TF_ImportacaoRotas::btnExportarExcelClick(ui::Component*)
 {
     ExportaGridExcel(*cxGridPendentes);
+}
+
+double TF_ImportacaoRotas::executaCorrida(const Regras& regras, const std::function<Desfecho()>& importa)
+{
+    const CorridaPreparada corrida(*this);
+    try {
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        for (const int chave : regras.chaves) rotinas.LimpaClausulaIn(chave);
+        abreInconsistencias();
+        const Desfecho desfecho = importa();
+        if (desfecho.inconsistencias > 0 && regras.tudoOuNada) {
+            transacao.Rollback();
+            ui::MessageDlg(desfecho.recusaPropria ? desfecho.recusaPropria : kPedidosNaoImportados, ui::mtError,
+                           ui::mbOK);
+            return desfecho.recusaPropria ? -1 : 0;
+        }
+        if (regras.tudoOuNada) {
+            guardaArquivo(desfecho.retorno, desfecho.arquivo);
+            AjustaOrdemPedidos();
+        }
+        transacao.Commit();
+        if (desfecho.inconsistencias == 0) {
+            ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
+            return desfecho.retorno;
+        }
+        ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
+        abreInconsistencias();
+        return 0;
+    } catch (const app::EAbort&) {
+        return -1;
+    } catch (const std::exception& erro) {
+        mensagemErro(erro);
+        return -1;
+    }
+}
+
+void TF_ImportacaoRotas::recusaArquivo(const char* motivo)
+{
+    ui::MessageDlg(std::string("Não foi possível importar o arquivo!\n") + motivo, ui::mtInformation, ui::mbOK);
+    app::Abort();
 }
 
 void TF_ImportacaoRotas::abreInconsistencias()
@@ -214,30 +258,45 @@ double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArq
 
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 {
-    executa(
-        "INSERT INTO VORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPORTACAO, EXPEDIDO, VALOR_FRETE, "
-        "POSSUI_ROMANEIO_TRANSBORDO, KM_INICIAL, VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, "
-        "NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, "
-        "LIBERADO, TIPO_TRANSPORTE, LOCAL_EXPEDICAO, FRETE, CODIGO_MODALIDADE_FRETE, DATA, DATA_SAIDA, KM_FINAL, "
-        "KM_TOTAL_VIAGEM_ROTEIRIZACAO, VALOR_PEDAGIO, USUARIO_VISTO, CODIGO_VEICULO, PLACA_VEICULO, "
-        "SEQUENCIAL_TRANSPORTADORA, ID_RETORNO_ROTEIRIZADOR) VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, 0, 0, 0, "
-        "0, 0, 0, 0, 0, 0, 0, 0, 0, "
-        "0, 0, 0, 0, 1, :TIPO_TRANSPORTE, 'L', :FRETE, :CODIGO_MODALIDADE_FRETE, SYSDATE, SYSDATE, :KM_FINAL, "
-        ":KM_TOTAL, :VALOR_PEDAGIO, :USUARIO_VISTO, :CODIGO_VEICULO, :PLACA_VEICULO, :SEQUENCIAL_TRANSPORTADORA, "
-        ":ID_RETORNO)",
-        {{"SEQUENCIAL_ROMANEIO", Numero(r.sequencial)},
-         {"CODIGO_EMPRESA", db::Variant::Integer(r.empresa)},
-         {"TIPO_TRANSPORTE", Texto(r.tipoTransporte)},
-         {"FRETE", r.frete},
-         {"CODIGO_MODALIDADE_FRETE", Texto(r.modalidadeFrete)},
-         {"KM_FINAL", r.kmFinal},
-         {"KM_TOTAL", r.kmTotal},
-         {"VALOR_PEDAGIO", r.valorPedagio},
-         {"USUARIO_VISTO", Texto(rotinas.UsuarioAtual())},
-         {"CODIGO_VEICULO", r.veiculo},
-         {"PLACA_VEICULO", r.placa},
-         {"SEQUENCIAL_TRANSPORTADORA", r.transportadora},
-         {"ID_RETORNO", Numero(r.retorno)}});
+    const db::Variant zero = db::Variant::Integer(0);
+    const db::InsertColumn colunas[] = {
+        {"SEQUENCIAL_ROMANEIO", Numero(r.sequencial)},
+        {"CODIGO_EMPRESA", db::Variant::Integer(r.empresa)},
+        {"EXPORTACAO", zero},
+        {"EXPEDIDO", zero},
+        {"VALOR_FRETE", zero},
+        {"POSSUI_ROMANEIO_TRANSBORDO", zero},
+        {"KM_INICIAL", zero},
+        {"VALE", zero},
+        {"SOBRA", zero},
+        {"EM_EXPEDICAO", zero},
+        {"IMPRESSO_FATURAMENTO", zero},
+        {"IMPRESSO_ESTOQUE", zero},
+        {"NAO_POSSUI_BO", zero},
+        {"NAO_POSSUI_CHEQUE", zero},
+        {"PAGAR_DESCARGA", zero},
+        {"PAGAR_ENTREGA", zero},
+        {"DESPESA_ADICIONAL_FRETE", zero},
+        {"EXPEDICAO_PALM", zero},
+        {"LIBERADO", db::Variant::Integer(1)},
+        {"TIPO_TRANSPORTE", Texto(r.tipoTransporte)},
+        {"LOCAL_EXPEDICAO", Texto("L")},
+        {"FRETE", r.frete},
+        {"CODIGO_MODALIDADE_FRETE", Texto(r.modalidadeFrete)},
+        {"DATA", {}, "SYSDATE"},
+        {"DATA_SAIDA", {}, "SYSDATE"},
+        {"KM_FINAL", r.kmFinal},
+        {"KM_TOTAL_VIAGEM_ROTEIRIZACAO", r.kmTotal},
+        {"VALOR_PEDAGIO", r.valorPedagio},
+        {"USUARIO_VISTO", Texto(rotinas.UsuarioAtual())},
+        {"CODIGO_VEICULO", r.veiculo},
+        {"PLACA_VEICULO", r.placa},
+        {"SEQUENCIAL_TRANSPORTADORA", r.transportadora},
+        {"ID_RETORNO_ROTEIRIZADOR", Numero(r.retorno)},
+    };
+    db::Query& consulta = rotinas.Instrucao(db::InsertStatement("VORDA_VEN.ROMANEIO", colunas));
+    db::BindInsertValues(consulta, colunas);
+    consulta.ExecSQL();
 }
 
 void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem,

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -74,17 +75,30 @@ protected:
     db::Query& executa(std::string_view sql, Valores valores);
     db::Query& abre(std::string_view sql, Valores valores);
 
-    // The statements of the current run; freed when it ends (CorridaPreparada).
+    // The statements of the current run; freed when it ends.
     frame_roteirizacao::RotinasPreparadas rotinas;
-    // Marks a run: its statements are freed and its vehicles forgotten when it ends, however it
-    // ends.
-    struct CorridaPreparada {
-        explicit CorridaPreparada(TF_ImportacaoRotas& f) : form(f) { form.iniciaCorrida(true); }
-        ~CorridaPreparada() { form.iniciaCorrida(false); }
-        CorridaPreparada(const CorridaPreparada&) = delete;
-        CorridaPreparada& operator=(const CorridaPreparada&) = delete;
-        TF_ImportacaoRotas& form;
+
+    // What an import's line loop gives back to its run.
+    struct Desfecho {
+        double retorno = 0;       // the return row
+        int inconsistencias = 0;  // refused orders and routes
+        // A refusal told by its own message instead of the list (the run then fails).
+        const char* recusaPropria = nullptr;
+        std::string arquivo;  // the bytes of the file read, kept with a clean run
     };
+    // How a run ends. A file import keeps all or nothing: a refusal rolls the run back, and a clean
+    // run keeps the file and has its loads re-sequenced. Visilog keeps what passed.
+    struct Regras {
+        std::initializer_list<int> chaves;  // the work keys of VORDA.CLAUSULA_IN cleared first
+        bool tudoOuNada;
+    };
+    // One run of an import: its statements prepared for the run, one transaction, the work keys
+    // cleared, the list emptied; then `importa` (the import's own reading and line loop); then the
+    // end by the rules and its message. The new return's id, 0 after refusals, -1 after an error
+    // (told the user) or an abort.
+    double executaCorrida(const Regras& regras, const std::function<Desfecho()>& importa);
+    // Refuses the file as a whole ("Não foi possível importar o arquivo!" and why) and aborts the run.
+    [[noreturn]] static void recusaArquivo(const char* motivo);
 
     // How a plate of the file is compared with the registered ones (a piece of SQL about
     // E.NUMERO_PLACA and :placa, fixed by each import).
@@ -101,17 +115,23 @@ protected:
     void insereRomaneio(const RomaneioImportado& romaneio);
     void inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem, double pedido,
                              const db::Variant& rotaVisilog = db::Variant::Null());
-    // Keeps the return file's bytes, as they stand, with the return row.
-    void guardaArquivo(double retorno, const std::string& bytes);
     // The company's default freight modality as text (empty when it has none).
     std::string fretePadrao(int empresa);
-    void mensagemErro(const std::exception& erro) const;
 
     // Appends a row to the list in memory and puts its id under key 1.
     void listaInconsistencia(double id, double romaneio, double pedido, const std::string& descricao,
                              double codigo_empresa, const std::string& placa);
 
 private:
+    // Marks a run: its statements are freed and its vehicles forgotten when it ends, however it
+    // ends.
+    struct CorridaPreparada {
+        explicit CorridaPreparada(TF_ImportacaoRotas& f) : form(f) { form.iniciaCorrida(true); }
+        ~CorridaPreparada() { form.iniciaCorrida(false); }
+        CorridaPreparada(const CorridaPreparada&) = delete;
+        CorridaPreparada& operator=(const CorridaPreparada&) = delete;
+        TF_ImportacaoRotas& form;
+    };
     void iniciaCorrida(bool emCorrida);
     // The vehicles of the plates looked up in the current run (0: none); the vehicles do not
     // change while a run lasts, so each plate is asked for once.
@@ -119,6 +139,9 @@ private:
     bool emCorrida_ = false;
 
     bool existeLinha(std::string_view sql, double pedido, double empresa);
+    // Keeps the return file's bytes, as they stand, with the return row.
+    void guardaArquivo(double retorno, const std::string& bytes);
+    void mensagemErro(const std::exception& erro) const;
     bool recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
                 const std::string& descricao);
 };

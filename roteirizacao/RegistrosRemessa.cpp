@@ -9,12 +9,13 @@ namespace vorda::roteirizacao {
 
 int ListaRemessa::IndexOf(std::string_view chave) const
 {
-    const auto it = std::find(chaves_.begin(), chaves_.end(), chave);
-    return it == chaves_.end() ? -1 : static_cast<int>(it - chaves_.begin());
+    const auto it = posicoes_.find(chave);
+    return it == posicoes_.end() ? -1 : static_cast<int>(it->second);
 }
 
 void ListaRemessa::Add(std::string chave, RegistroRemessa registro)
 {
+    posicoes_.try_emplace(chave, chaves_.size());
     chaves_.push_back(std::move(chave));
     registros_.push_back(std::move(registro));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
+#include "platform/text/TextHash.h"
 
 // The remittance records: what the order selection hands to the writers of the generic and
 // Visilog files and to the integration marks. Plain values: texts are UTF-8, numbers doubles, the
@@ -137,6 +138,7 @@ public:
 private:
     std::vector<std::string> chaves_;
     std::vector<RegistroRemessa> registros_;
+    text::TextMap<std::size_t> posicoes_;  // by key: its first position
 };
 
 // Blanks put in front up to `largura` characters; a longer text keeps its first `largura`.

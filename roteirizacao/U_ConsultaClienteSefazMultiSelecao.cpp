@@ -1,11 +1,14 @@
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_ExpedicaoLogin.h"
 #include "platform/app/Abort.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/DateTime.h"
@@ -28,6 +31,7 @@ constexpr const char* kSemConexao =
     "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.";
 constexpr const char* kSemPermissao = "Usuário sem permissão para Liberar Romaneio";
 constexpr const char* kNao = "NÃO";
+constexpr const char* kFalhasSeguidas = "3";  // the setting's default
 
 // What one verdict of the look-up writes and shows.
 struct Desfecho {
@@ -147,6 +151,17 @@ db::DataSet& PedidosPendentes()
     return *F_IntegracaoPedidosRoteirizacao->Q_Pedidos;
 }
 
+// The setting's run of failures; a value that is no positive number is the default's.
+int LimiteDeFalhas()
+{
+    const std::string texto = app::SettingValue("VORDA_SEFAZ_FALHAS_SEGUIDAS");
+    int limite = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), limite);
+    if (erro != std::errc{} || fim != texto.data() + texto.size() || limite < 1)
+        std::from_chars(kFalhasSeguidas, kFalhasSeguidas + std::strlen(kFalhasSeguidas), limite);
+    return limite;
+}
+
 bool PedeConsulta(db::DataSet& q)
 {
     return Inteiro(q, "CONSULTA_SEFAZ") > 0 && Inteiro(q, "SELECIONADO") == 1;
@@ -246,6 +261,8 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     db::DisabledControls desligados(q);
     if (!q.Active() || q.IsEmpty()) return;
     qtdeNaoConsultado = 0;
+    falhasSeguidas_ = 0;
+    limiteDeFalhas_ = LimiteDeFalhas();
     barraProgressoConsulta->SetMax(q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         bloqueado = false;
@@ -253,14 +270,22 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
         if (!PedeConsulta(q)) continue;
         consultaPedido(q);
     }
+    if (Interrompida()) lblConsultandoPedido->SetCaption(AvisoDeInterrupcao());
     B_Liberar->SetEnabled(!naoConsultados_.empty());
+}
+
+std::string TF_ConsultaClienteSefazMultiSelecao::AvisoDeInterrupcao() const
+{
+    return "A Sefaz não respondeu a " + std::to_string(limiteDeFalhas_) +
+           " consultas seguidas: os demais pedidos ficam NAO CONSULTADO, sem nova consulta.";
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
 {
     const double pedido = q.FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
     const double codigoCliente = q.FieldByName("CODIGO_CLIENTE").AsFloat();
-    lblConsultandoPedido->SetCaption("Consultando o Pedido... " + Texto(q, "SEQUENCIAL_PEDIDO"));
+    lblConsultandoPedido->SetCaption(Interrompida() ? AvisoDeInterrupcao()
+                                                    : "Consultando o Pedido... " + Texto(q, "SEQUENCIAL_PEDIDO"));
     Application().ProcessMessages();
     char codigo[32];
     std::snprintf(codigo, sizeof codigo, "%8d", Inteiro(q, "CODIGO_CLIENTE"));
@@ -272,12 +297,18 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
             return;
         }
         const std::string cgc = Texto(q, "CGC");
-        const Desfecho& desfecho =
-            DesfechoDe(F_SEFAZ->ConsultaCNPJ(cgc, Texto(q, "UF"), q.FieldByName("CODIGO_EMPRESA").AsFloat()));
+        // Once the service failed a run of look-ups, the rest are not consulted without a try.
+        const bool consulta = !Interrompida();
+        const int verdicto = consulta
+                                 ? F_SEFAZ->ConsultaCNPJ(cgc, Texto(q, "UF"), q.FieldByName("CODIGO_EMPRESA").AsFloat())
+                                 : TF_SEFAZ::kNaoConsultado;
+        if (consulta) falhasSeguidas_ = verdicto == TF_SEFAZ::kNaoConsultado ? falhasSeguidas_ + 1 : 0;
+        const Desfecho& desfecho = DesfechoDe(verdicto);
         {
             // The customer's occurrence, block and order situation: all of them or none.
             db::Savepoint registro(BancoDaBiblioteca().Handle());
-            GravarOcorrenciaCliente(cgc, desfecho.historico, "Z", F_SEFAZ->XMLCadastro.XML, codigoCliente);
+            GravarOcorrenciaCliente(cgc, desfecho.historico, "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(),
+                                    codigoCliente);
             if (desfecho.bloqueia) BloquearClienteSefaz(codigoCliente);
             AtualizarSituacaoSintegraPedido(desfecho.situacaoPedido, pedido);
             registro.Release();

@@ -62,7 +62,13 @@ private:
     };
     void consultaPedido(db::DataSet& pedidos);
     void liberaNaoConsultados();
+    // A run of this many look-ups in a row that the service did not answer ends the look-ups of
+    // the batch: the orders left are not consulted, without waiting for the service again.
+    bool Interrompida() const { return falhasSeguidas_ >= limiteDeFalhas_; }
+    std::string AvisoDeInterrupcao() const;
     std::vector<NaoConsultado> naoConsultados_;
+    int falhasSeguidas_ = 0;
+    int limiteDeFalhas_ = 1;
 };
 
 extern TF_ConsultaClienteSefazMultiSelecao* F_ConsultaClienteSefazMultiSelecao;

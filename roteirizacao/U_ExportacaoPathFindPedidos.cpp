@@ -1,6 +1,6 @@
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 
-#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -42,27 +42,25 @@ void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Qu
         text::RecordFile saida = CriaArquivo(pasta, "REMESSA_PEDIDO");
         const auto camposPedido = CamposDoLayout(LayoutPedido(), pedidos);
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
+        ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
+        const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
         IniciaProgresso(pedidos.RecordCount(), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             progresso::Posicao(escritos++);
             AcrescentaRegistro(saida.Line(), LayoutPedido(), camposPedido);
-            itens.Close();
-            itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
-            itens.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencial.AsInteger());
-            itens.Open();
-            const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-            for (itens.First(); !itens.Eof(); itens.Next())
-                AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem);
+            itensDosPedidos.Percorre(sequencial.AsLargeInt(),
+                                     [&] { AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem); });
             // The line ends after the last item part; an order without items (which the order
             // query never returns) still ends its own line rather than running into the next.
             saida.EndLine();
         }
         saida.Commit();
+        ArquivosDaRemessa::Escrito(saida.Path());
         arquivo = saida.Path().string();
         progresso::OcultaPainel();
     });
-    ui::MessageDlg("Arquivos gerados com sucesso!", ui::mtInformation, ui::mbOK);
+    ArquivosDaRemessa::Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

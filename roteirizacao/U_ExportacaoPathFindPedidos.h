@@ -12,8 +12,8 @@ namespace vorda::roteirizacao {
 const text::RecordLayout& LayoutPedido();
 const text::RecordLayout& LayoutItemPedido();
 
-// Writes the file from `pedidos` (qryRemessaPedido) and, per order, `itens`
-// (qryRemessaItensPedido, given :CODIGO_EMPRESA and :SEQUENCIAL_PEDIDO); `arquivo` receives the
+// Writes the file from `pedidos` (qryRemessaPedido) and `itens`
+// (qryRemessaItensPedido, read once for every order); `arquivo` receives the
 // file's full name, which the orders sent record.
 void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
                              std::string& arquivo);

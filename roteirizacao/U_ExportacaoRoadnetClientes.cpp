@@ -1,7 +1,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 
 #include "frame_roteirizacao/RotinasHost.h"
-#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 
 namespace vorda::roteirizacao {
@@ -13,7 +13,7 @@ void ExportarClientesRoadnet(const std::string& pasta, int codigoEmpresa, db::Qu
     ExecutaGeracao("clientes", [&] {
         arquivo = EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
     });
-    ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
+    ArquivosDaRemessa::Sucesso("Arquivo gerado com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

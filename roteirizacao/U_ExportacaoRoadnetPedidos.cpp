@@ -2,7 +2,6 @@
 
 #include "frame_roteirizacao/Rotinas.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/Dialogs.h"
 #include "roteirizacao/ExportacaoRemessa.h"
 
 namespace vorda::roteirizacao {
@@ -84,28 +83,27 @@ void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Que
         text::RecordFile arquivoItens = CriaArquivo(pasta, "Produto");
         Valores valoresPedido(LayoutPedidoRoadnet(), pedidos);
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
+        ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
+        Valores valoresItem(LayoutItemRoadnet(), itens);
         IniciaProgresso(pedidos.RecordCount(), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             progresso::Posicao(escritos++);
             valoresPedido.Acrescenta(arquivoPedidos.Line(), LayoutPedidoRoadnet(), 0);
             arquivoPedidos.EndLine();
-            itens.Close();
-            itens.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
-            itens.ParamByName("SEQUENCIAL_PEDIDO").SetAsInteger(sequencial.AsInteger());
-            itens.Open();
-            Valores valoresItem(LayoutItemRoadnet(), itens);
-            for (itens.First(); !itens.Eof(); itens.Next()) {
+            itensDosPedidos.Percorre(sequencial.AsLargeInt(), [&] {
                 valoresItem.Acrescenta(arquivoItens.Line(), LayoutItemRoadnet(), ++linhaDoItem);
                 arquivoItens.EndLine();
-            }
+            });
         }
         arquivoPedidos.Commit();
+        ArquivosDaRemessa::Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();
+        ArquivosDaRemessa::Escrito(arquivoItens.Path());
         arquivo = arquivoPedidos.Path().string();
         progresso::OcultaPainel();
     });
-    ui::MessageDlg("Arquivos gerados com sucesso!", ui::mtInformation, ui::mbOK);
+    ArquivosDaRemessa::Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

@@ -11,8 +11,8 @@ namespace vorda::roteirizacao {
 const text::RecordLayout& LayoutPedidoRoadnet();
 const text::RecordLayout& LayoutItemRoadnet();
 
-// Writes both files from `pedidos` (qryRemessaPedido) and, per order, `itens`
-// (qryRemessaItensPedido); `arquivo` receives the order file's full name.
+// Writes both files from `pedidos` (qryRemessaPedido) and `itens`
+// (qryRemessaItensPedido, read once for every order); `arquivo` receives the order file's full name.
 void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
                             std::string& arquivo);
 

@@ -6,13 +6,9 @@
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
-#include "platform/app/Abort.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
-#include "platform/text/TextFile.h"
 #include "platform/text/Utf8.h"
-#include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/LayoutsRetornoPathFind.h"
@@ -25,7 +21,6 @@ TF_ImportacaoPathFindRotas* F_ImportacaoPathFindRotas = nullptr;
 
 namespace {
 
-constexpr const char* kArquivoInvalido = "Não foi possível importar o arquivo!\n";
 constexpr const char* kTamanhoCabecalho = "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
 constexpr const char* kSemHeader =
     "O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER";
@@ -63,22 +58,16 @@ bool EhPolyline(std::string_view linha)
     return linha.find("POLY") != std::string_view::npos;
 }
 
-// The refusals of the file as a whole: a first line that is no header, or no order line at all
-// (a planner still writing the file, a copy cut after its header). The user is told, and the run
-// ends as a failure.
-void ValidaArquivo(const std::vector<std::string>& linhas)
+// Why the file as a whole is refused, or null: a first line that is no header, or no order line
+// at all (a planner still writing the file, a copy cut after its header).
+const char* MotivoDeRecusa(const std::vector<std::string>& linhas)
 {
-    const char* motivo = nullptr;
-    if (linhas.empty() || text::Length(linhas.front()) != kTamanhoCabecalhoPathFind)
-        motivo = kTamanhoCabecalho;
-    else if (!EhCabecalho(linhas.front()))
-        motivo = kSemHeader;
-    else if (std::none_of(linhas.begin(), linhas.end(),
-                          [](const std::string& l) { return !EhCabecalho(l) && !EhPolyline(l); }))
-        motivo = kSemPedidos;
-    if (!motivo) return;
-    ui::MessageDlg(std::string(kArquivoInvalido) + motivo, ui::mtInformation, ui::mbOK);
-    app::Abort();
+    if (linhas.empty() || text::Length(linhas.front()) != kTamanhoCabecalhoPathFind) return kTamanhoCabecalho;
+    if (!EhCabecalho(linhas.front())) return kSemHeader;
+    if (std::none_of(linhas.begin(), linhas.end(),
+                     [](const std::string& l) { return !EhCabecalho(l) && !EhPolyline(l); }))
+        return kSemPedidos;
+    return nullptr;
 }
 
 }  // namespace
@@ -113,165 +102,142 @@ double TF_ImportacaoPathFindRotas::processaRetorno14_6(const std::string& caminh
 
 double TF_ImportacaoPathFindRotas::importa(const std::string& caminho, int empresa, bool comRotas)
 {
+    return executaCorrida({{kChaveInconsistencias, kChaveRomaneios}, true},
+                          [&] { return leRotas(caminho, empresa, comRotas); });
+}
+
+TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::string& caminho, int empresa, bool comRotas)
+{
     const text::RecordReader cabecalho = text::RecordReader::Fixed(CabecalhoRetornoPathFind());
     const text::RecordReader polyline = text::RecordReader::Fixed(PolylineRetornoPathFind());
     const text::RecordReader detalhe =
         text::RecordReader::Fixed(comRotas ? PedidoRetornoPathFindRotas() : PedidoRetornoPathFind());
-    const CorridaPreparada corrida(*this);
-    try {
-        // Everything the run writes, the stored file and the re-sequencing of the loads included,
-        // is kept or undone together.
-        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-        rotinas.LimpaClausulaIn(kChaveInconsistencias);
-        rotinas.LimpaClausulaIn(kChaveRomaneios);
-        abreInconsistencias();
-        const std::string conteudo = text::ReadRecordFile(caminho);
-        const std::vector<std::string> linhas = text::DecodeRecordLines(conteudo);
-        ValidaArquivo(linhas);
-        std::string frete = fretePadrao(empresa);
-        if (frete.empty()) frete = "0";
-        const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
-        const bool atualizaCoordenadas =
-            Linha{abre("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = "
-                       ":codigo_empresa",
-                       {{"codigo_empresa", db::Variant::Integer(empresa)}})}
-                .NumeroOu("ATUALIZAR_COORDENADAS_CLIENTE", 0) == 1;
-        const double hoje = std::floor(rotinas.DataServidor());
-        const std::string usuario = rotinas.UsuarioAtual();
+    std::string conteudo = text::ReadRecordFile(caminho);
+    const std::vector<std::string> linhas = text::DecodeRecordLines(conteudo);
+    if (const char* motivo = MotivoDeRecusa(linhas)) recusaArquivo(motivo);
+    std::string frete = fretePadrao(empresa);
+    if (frete.empty()) frete = "0";
+    const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
+    const bool atualizaCoordenadas =
+        Linha{abre("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = "
+                   ":codigo_empresa",
+                   {{"codigo_empresa", db::Variant::Integer(empresa)}})}
+            .NumeroOu("ATUALIZAR_COORDENADAS_CLIENTE", 0) == 1;
+    const double hoje = std::floor(rotinas.DataServidor());
+    const std::string usuario = rotinas.UsuarioAtual();
 
-        int inconsistencias = 0;
-        double romaneio = 0;
-        int veiculo = 0;
-        std::string placaRota, rotaDaCorrida;
-        bool ultimaRotaDifere = false;
-        for (std::size_t i = 0; i < linhas.size(); ++i) {
-            const std::string& linha = linhas[i];
-            const std::size_t numero = i + 1;
-            const bool ehCabecalho = EhCabecalho(linha);
-            const bool ehPolyline = EhPolyline(linha);
-            if (ehCabecalho) {
-                rotinas.LimpaClausulaIn(kChavePedidosRota);
-                romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
-                const text::Record h = cabecalho.Read(linha, numero);
-                placaRota = h.Text("PLACA");
-                const double distancia = h.Number("DISTANCIA");
-                const double pedagio = h.NumberOr("PEDAGIO", 0);
-                const bool lancaPedagio = idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0;
-                // The deliveries count only for the toll's expense.
-                const double entregas = lancaPedagio ? h.Number("ENTREGAS") : h.NumberOr("ENTREGAS", 0);
-                veiculo = codigoVeiculo(romaneio, empresa, placaRota);
-                RomaneioImportado carga;
-                carga.sequencial = romaneio;
-                carga.retorno = retorno;
-                carga.empresa = empresa;
-                carga.tipoTransporte = "PR";
-                carga.frete = Texto("E");
-                carga.modalidadeFrete = frete;
-                carga.kmFinal = carga.kmTotal = Numero(distancia);
-                carga.valorPedagio = Numero(pedagio);
-                carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
-                insereRomaneio(carga);
-                rotinas.InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
-                if (lancaPedagio)
-                    lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0,
-                                        empresa, codigoVeiculo(romaneio, empresa, placaRota), romaneio);
-            }
-            if (ehPolyline) {
-                executa(
-                    "UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
-                    "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                    {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
-                     {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
-            }
-            if (ehCabecalho || ehPolyline) continue;
-
-            const text::Record d = detalhe.Read(linha, numero);
-            const double pedido = d.Number("SEQUENCIAL_PEDIDO");
-            const double ordem = d.Number("ORDEM_CARREGAMENTO");
-            // Coordinates are read only where they are written: a planner may leave them out.
-            if (atualizaCoordenadas) {
-                (void)d.Number("LATITUDE");
-                (void)d.Number("LONGITUDE");
-            }
-            const std::string rotaDaLinha = comRotas ? d.Text("ROTA_ID") : std::string();
-            if (comRotas && rotaDaCorrida.empty() && !rotaDaLinha.empty()) rotaDaCorrida = rotaDaLinha;
-            ultimaRotaDifere = comRotas && rotaDaLinha != rotaDaCorrida;
-            if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, empresa, placaRota) ||
-                pedidoTemRomaneio(romaneio, pedido, empresa, placaRota) ||
-                pedidoCancelado(romaneio, pedido, empresa, placaRota) || veiculo < 1 || ultimaRotaDifere) {
-                ++inconsistencias;
-                continue;
-            }
-            inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
-            rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
-            if (comRotas)
-                executa(
-                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, "
-                    "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
-                    "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                     {"USUARIO", Texto(usuario)},
-                     {"ROTA_ID", Texto(rotaDaCorrida)},
-                     {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
-                     {"POI", Texto(d.Text("POI"))},
-                     {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
-            else
-                executa(
-                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
-                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                    {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
-                     {"USUARIO", Texto(usuario)},
-                     {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
-            // The order's delivery place matters only to the coordinates; the update above
-            // leaves it as it was.
-            if (!atualizaCoordenadas) continue;
-            const double localEntrega = Linha{abre("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
-                                                   "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                                                   {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})}
-                                            .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
-            const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
-            if (localEntrega > 0) {
-                executa(
-                    "UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                    "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
-                    {{"LATITUDE", latitude},
-                     {"LONGITUDE", longitude},
-                     {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
-            } else if (!d.Text("CODIGO_CLIENTE").empty()) {
-                const double cliente = d.Number("CODIGO_CLIENTE");
-                if (Linha{abre("select codigo_cliente, latitude, longitude from vorda_fin.cliente where "
-                               "codigo_cliente = :codigo_cliente",
-                               {{"codigo_cliente", Numero(cliente)}})}
-                        .Existe())
-                    executa(
-                        "UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                        "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-                        {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
-            }
+    int inconsistencias = 0;
+    double romaneio = 0;
+    int veiculo = 0;
+    std::string placaRota, rotaDaCorrida;
+    bool ultimaRotaDifere = false;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const std::string& linha = linhas[i];
+        const std::size_t numero = i + 1;
+        const bool ehCabecalho = EhCabecalho(linha);
+        const bool ehPolyline = EhPolyline(linha);
+        if (ehCabecalho) {
+            rotinas.LimpaClausulaIn(kChavePedidosRota);
+            romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+            const text::Record h = cabecalho.Read(linha, numero);
+            placaRota = h.Text("PLACA");
+            const double distancia = h.Number("DISTANCIA");
+            const double pedagio = h.NumberOr("PEDAGIO", 0);
+            const bool lancaPedagio = idTipoDespesaPedagio.AsFloat() > 0 && pedagio > 0;
+            // The deliveries count only for the toll's expense.
+            const double entregas = lancaPedagio ? h.Number("ENTREGAS") : h.NumberOr("ENTREGAS", 0);
+            veiculo = codigoVeiculo(romaneio, empresa, placaRota);
+            RomaneioImportado carga;
+            carga.sequencial = romaneio;
+            carga.retorno = retorno;
+            carga.empresa = empresa;
+            carga.tipoTransporte = "PR";
+            carga.frete = Texto("E");
+            carga.modalidadeFrete = frete;
+            carga.kmFinal = carga.kmTotal = Numero(distancia);
+            carga.valorPedagio = Numero(pedagio);
+            carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
+            insereRomaneio(carga);
+            rotinas.InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
+            if (lancaPedagio)
+                lancarDespesaViagem(placaRota, inconsistencias, hoje, hoje, pedagio, entregas, distancia, 0, empresa,
+                                    codigoVeiculo(romaneio, empresa, placaRota), romaneio);
         }
-
-        if (inconsistencias > 0) {
-            transacao.Rollback();
-            if (ultimaRotaDifere) {
-                ui::MessageDlg(kMesmoIdRoute, ui::mtError, ui::mbOK);
-                return -1;
-            }
-            ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
-            return 0;
+        if (ehPolyline) {
+            executa(
+                "UPDATE VORDA_VEN.ROMANEIO SET POLYLINE_ROTEIRIZADOR = :POLYLINE_ROTEIRIZADOR "
+                "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                {{"POLYLINE_ROTEIRIZADOR", Texto(polyline.Read(linha, numero).Text("POLYLINE"))},
+                 {"SEQUENCIAL_ROMANEIO", Numero(romaneio)}});
         }
-        guardaArquivo(retorno, conteudo);
-        AjustaOrdemPedidos();
-        transacao.Commit();
-        ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
-        return retorno;
-    } catch (const app::EAbort&) {
-        return -1;
-    } catch (const std::exception& erro) {
-        mensagemErro(erro);
-        return -1;
+        if (ehCabecalho || ehPolyline) continue;
+
+        const text::Record d = detalhe.Read(linha, numero);
+        const double pedido = d.Number("SEQUENCIAL_PEDIDO");
+        const double ordem = d.Number("ORDEM_CARREGAMENTO");
+        // Coordinates are read only where they are written: a planner may leave them out.
+        if (atualizaCoordenadas) {
+            (void)d.Number("LATITUDE");
+            (void)d.Number("LONGITUDE");
+        }
+        const std::string rotaDaLinha = comRotas ? d.Text("ROTA_ID") : std::string();
+        if (comRotas && rotaDaCorrida.empty() && !rotaDaLinha.empty()) rotaDaCorrida = rotaDaLinha;
+        ultimaRotaDifere = comRotas && rotaDaLinha != rotaDaCorrida;
+        if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, empresa, placaRota) ||
+            pedidoTemRomaneio(romaneio, pedido, empresa, placaRota) ||
+            pedidoCancelado(romaneio, pedido, empresa, placaRota) || veiculo < 1 || ultimaRotaDifere) {
+            ++inconsistencias;
+            continue;
+        }
+        inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
+        rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
+        if (comRotas)
+            executa(
+                "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, "
+                "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
+                "ROTA_MONITORAMENTO_POI = :POI WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                 {"USUARIO", Texto(usuario)},
+                 {"ROTA_ID", Texto(rotaDaCorrida)},
+                 {"ROTA_CODIGO", Texto(d.Text("ROTA_CODIGO"))},
+                 {"POI", Texto(d.Text("POI"))},
+                 {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+        else
+            executa(
+                "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
+                "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                {{"SEQUENCIAL_ROMANEIO", Numero(romaneio)},
+                 {"USUARIO", Texto(usuario)},
+                 {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+        // The order's delivery place matters only to the coordinates; the update above
+        // leaves it as it was.
+        if (!atualizaCoordenadas) continue;
+        const double localEntrega = Linha{abre("SELECT SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO WHERE "
+                                               "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                                               {{"SEQUENCIAL_PEDIDO", Numero(pedido)}})}
+                                        .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
+        const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
+        if (localEntrega > 0) {
+            executa(
+                "UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
+                {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
+        } else if (!d.Text("CODIGO_CLIENTE").empty()) {
+            const double cliente = d.Number("CODIGO_CLIENTE");
+            if (Linha{abre("select codigo_cliente, latitude, longitude from vorda_fin.cliente where "
+                           "codigo_cliente = :codigo_cliente",
+                           {{"codigo_cliente", Numero(cliente)}})}
+                    .Existe())
+                executa(
+                    "UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
+                    "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
+                    {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
+        }
     }
+
+    return {retorno, inconsistencias, ultimaRotaDifere ? kMesmoIdRoute : nullptr, std::move(conteudo)};
 }
 
 void TF_ImportacaoPathFindRotas::recusaDespesa(double romaneio, const std::string& texto, int empresa,

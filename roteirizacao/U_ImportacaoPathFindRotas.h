@@ -33,6 +33,8 @@ protected:
 
 private:
     double importa(const std::string& caminho, int empresa, bool comRotas);
+    // The run's reading of the file and its line loop.
+    Desfecho leRotas(const std::string& caminho, int empresa, bool comRotas);
     void recusaDespesa(double romaneio, const std::string& texto, int empresa, const std::string& placa,
                        int& inconsistencias);
 };

@@ -19,6 +19,10 @@ public:
 
 protected:
     const char* ComparacaoPlaca() const override;
+
+private:
+    // The run's line loop over the file's bytes.
+    Desfecho leRotas(std::string conteudo, const std::string& caminho, int codigo_empresa);
 };
 
 extern TF_ImportacaoRoadnetRotas* F_ImportacaoRoadnetRotas;

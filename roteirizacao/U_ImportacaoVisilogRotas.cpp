@@ -3,8 +3,6 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
@@ -82,78 +80,66 @@ void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double p
 
 double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon)
 {
-    abreInconsistencias();
-    const CorridaPreparada corrida(*this);
-    try {
-        const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
-        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
-        rotinas.LimpaClausulaIn(kChaveInconsistencias);
-        const int empresa = EmpresaSelecionada();
-        const std::string frete = fretePadrao(empresa);
-        const double retorno = insereRetorno(empresa, "WSVisilog.txt");
-        const std::string usuario = rotinas.UsuarioAtual();
-        int inconsistencias = 0;
-        for (const RotaVisilog& rota : rotas) {
-            const double romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
-            if (rota.placa.empty()) {
-                registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa,
-                                       "");
+    return executaCorrida({{kChaveInconsistencias}, false}, [&] { return leRotas(arquivoJSon); });
+}
+
+TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::string& arquivoJSon)
+{
+    const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
+    const int empresa = EmpresaSelecionada();
+    const std::string frete = fretePadrao(empresa);
+    const double retorno = insereRetorno(empresa, "WSVisilog.txt");
+    const std::string usuario = rotinas.UsuarioAtual();
+    int inconsistencias = 0;
+    for (const RotaVisilog& rota : rotas) {
+        const double romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");
+        if (rota.placa.empty()) {
+            registraInconsistencia(romaneio, 0, "Placa não Cadastrada para a Rota: " + rota.codigoRota, empresa, "");
+            ++inconsistencias;
+            continue;
+        }
+        const int veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
+        // A plate that is not registered is a refusal of the route's load, listed as such.
+        if (veiculo == 0) ++inconsistencias;
+        RomaneioImportado carga;
+        carga.sequencial = romaneio;
+        carga.retorno = retorno;
+        carga.empresa = empresa;
+        carga.tipoTransporte = "TE";
+        carga.modalidadeFrete = frete;
+        carga.kmFinal = V(0);
+        carga.veiculo = db::Variant::Integer(veiculo);
+        carga.placa = db::Variant::String(rota.placa);
+        carga.transportadora = veiculo > 0 ? transportadoraDoVeiculo(veiculo) : db::Variant::Null();
+        insereRomaneio(carga);
+        int vinculados = 0;
+        const double total = static_cast<double>(rota.pedidos.size());
+        for (const PedidoVisilog& pedido : rota.pedidos) {
+            const double ordem = total - pedido.sequencia + 1;
+            if (pedidoNaoEhEmpresaCorrente(romaneio, pedido.documento, empresa, rota.placa) ||
+                pedidoTemRomaneio(romaneio, pedido.documento, empresa, rota.placa) ||
+                pedidoCancelado(romaneio, pedido.documento, empresa, rota.placa)) {
                 ++inconsistencias;
                 continue;
             }
-            const int veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
-            // A plate that is not registered is a refusal of the route's load, listed as such.
-            if (veiculo == 0) ++inconsistencias;
-            RomaneioImportado carga;
-            carga.sequencial = romaneio;
-            carga.retorno = retorno;
-            carga.empresa = empresa;
-            carga.tipoTransporte = "TE";
-            carga.modalidadeFrete = frete;
-            carga.kmFinal = V(0);
-            carga.veiculo = db::Variant::Integer(veiculo);
-            carga.placa = db::Variant::String(rota.placa);
-            carga.transportadora = veiculo > 0 ? transportadoraDoVeiculo(veiculo) : db::Variant::Null();
-            insereRomaneio(carga);
-            int vinculados = 0;
-            const double total = static_cast<double>(rota.pedidos.size());
-            for (const PedidoVisilog& pedido : rota.pedidos) {
-                const double ordem = total - pedido.sequencia + 1;
-                if (pedidoNaoEhEmpresaCorrente(romaneio, pedido.documento, empresa, rota.placa) ||
-                    pedidoTemRomaneio(romaneio, pedido.documento, empresa, rota.placa) ||
-                    pedidoCancelado(romaneio, pedido.documento, empresa, rota.placa)) {
-                    ++inconsistencias;
-                    continue;
-                }
-                inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento,
-                                    db::Variant::String(pedido.rota));
-                executa(
-                    "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
-                    "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, ORDEM_CARREGAMENTO = "
-                    ":ORDEM "
-                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                    {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
-                     {"USUARIO", db::Variant::String(usuario)},
-                     {"ORDEM", V(ordem)},
-                     {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
-                ++vinculados;
-            }
-            if (vinculados == 0)
-                executa("DELETE FROM VORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                        {{"SEQUENCIAL_ROMANEIO", V(romaneio)}});
+            inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento,
+                                db::Variant::String(pedido.rota));
+            executa(
+                "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
+                "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, ORDEM_CARREGAMENTO = "
+                ":ORDEM "
+                "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                {{"SEQUENCIAL_ROMANEIO", V(romaneio)},
+                 {"USUARIO", db::Variant::String(usuario)},
+                 {"ORDEM", V(ordem)},
+                 {"SEQUENCIAL_PEDIDO", V(pedido.documento)}});
+            ++vinculados;
         }
-        transacao.Commit();
-        if (inconsistencias == 0) {
-            ui::MessageDlg(kImportadoComSucesso, ui::mtInformation, ui::mbOK);
-            return retorno;
-        }
-        ui::MessageDlg(kPedidosNaoImportados, ui::mtError, ui::mbOK);
-        abreInconsistencias();
-        return 0;
-    } catch (const std::exception& erro) {
-        mensagemErro(erro);
-        return -1;
+        if (vinculados == 0)
+            executa("DELETE FROM VORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                    {{"SEQUENCIAL_ROMANEIO", V(romaneio)}});
     }
+    return {retorno, inconsistencias, nullptr, {}};
 }
 
 }  // namespace vorda::roteirizacao

@@ -27,6 +27,8 @@ protected:
                                 const std::string& placa) override;
 
 private:
+    // The run's line loop over the routes of the reply.
+    Desfecho leRotas(const std::string& arquivoJSon);
     // The carrier of the vehicle's owner; Null when none.
     db::Variant transportadoraDoVeiculo(int veiculo);
 };

@@ -29,7 +29,8 @@
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/GravarArquivoRoteirizador.h"
+#include "roteirizacao/GeracaoRemessa.h"
+#include "roteirizacao/LayoutsRoteirizacao.h"
 #include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -62,25 +63,6 @@ constexpr const char* kPesquisaJanelas =
     "SELECT '<Todas>' \"Descrição\", 0 \"Código\" FROM DUAL UNION ALL "
     "SELECT * FROM (SELECT J.DESCRICAO \"Descrição\", J.ID_JANELA_ENTREGA \"Código\" "
     "FROM VORDA_VEN.JANELA_ENTREGA J WHERE NVL(J.ATIVO,0) = 1 ORDER BY J.ID_JANELA_ENTREGA)";
-
-// The window caption the routing layout of the company at start-up gives; empty keeps the design's.
-const char* TituloDoLayout(int layout)
-{
-    switch (layout) {
-        case 1:
-            return "Integração Pedidos Roteirizador";
-        case 2:
-            return "Integração Pedidos - Visilog";
-        case 3:
-            return "Integração Pedidos Pathfind";
-        case 4:
-            return "Integração Pedidos Ravex 2.0";
-        case 5:
-            return "Integração Pedidos Roadnet";
-        default:
-            return "";
-    }
-}
 
 double SemHora(double data)
 {
@@ -122,96 +104,6 @@ void CorPorSituacao(ui::GridCellDraw& Info, std::initializer_list<const char*> v
         if (situacao == s) Info.fontColor = ui::colors::Red;
 }
 
-// The marked rows of a list: those the grid shows in display order, then those a column filter
-// hides, so that every order written is also marked and no marked order is left out.
-std::vector<db::DataSet::Bookmark> LinhasMarcadas(ui::GridTableView& grade)
-{
-    db::DataSet& dados = *grade.DataSet();
-    std::vector<db::DataSet::Bookmark> linhas;
-    std::unordered_set<std::string> tomados;
-    auto toma = [&] {
-        const db::Field& selecionado = dados.FieldByName("SELECIONADO");
-        const bool marcada = !selecionado.IsNull() && selecionado.AsInteger() == 1;
-        if (marcada && tomados.insert(dados.FieldByName("SEQUENCIAL_PEDIDO").AsString()).second)
-            linhas.push_back(dados.GetBookmark());
-    };
-    for (const auto linha : LinhasExibidas(grade)) {
-        dados.GotoBookmark(linha);
-        toma();
-    }
-    for (dados.First(); !dados.Eof(); dados.Next()) toma();
-    return linhas;
-}
-
-constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
-constexpr const char* kSemPedido =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
-
-// The marks of one send: committed together, or none of them.
-class TransacaoDasMarcas {
-public:
-    explicit TransacaoDasMarcas(db::Database& banco) : banco_(banco), propria_(!banco.InTransaction())
-    {
-        if (propria_) banco_.StartTransaction();
-    }
-    ~TransacaoDasMarcas()
-    {
-        if (propria_ && !confirmada_) banco_.Rollback();
-    }
-    TransacaoDasMarcas(const TransacaoDasMarcas&) = delete;
-    TransacaoDasMarcas& operator=(const TransacaoDasMarcas&) = delete;
-    void Confirma()
-    {
-        if (propria_) banco_.Commit();
-        confirmada_ = true;
-    }
-
-private:
-    db::Database& banco_;
-    bool propria_;
-    bool confirmada_ = false;
-};
-
-// The order number and the two situations of whichever order record the send built.
-struct MarcaDoPedido {
-    std::string numero, situacaoPedido, situacaoIntegracao;
-};
-
-MarcaDoPedido MarcaDe(const RegistroRemessa& registro)
-{
-    return std::visit(
-        [](const auto& r) -> MarcaDoPedido {
-            using R = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<R, TPedidoRastreador>)
-                return {r.Documento, r.situacaoPedido, r.situacaoIntegracao};
-            else if constexpr (std::is_same_v<R, TPedidoRoteirizador> || std::is_same_v<R, TPedidoRoadnet>)
-                return {r.numeroPedido, r.situacaoPedido, r.situacaoIntegracao};
-            else
-                throw std::logic_error("not an order record");
-        },
-        registro);
-}
-
-// A value given as a number or as text.
-struct Valor {
-    const char* nome;
-    db::Variant valor;
-};
-
-// Runs an update; when it changed no row, the insert. Each statement takes the values it names.
-void AtualizaOuInsere(const std::string& atualiza, const std::string& insere, const std::vector<Valor>& valores)
-{
-    db::Query consulta;
-    auto executa = [&](const std::string& sql) {
-        consultas::Define(consulta, sql);
-        for (const auto& v : valores)
-            if (db::Param* p = consulta.Params.FindParam(v.nome)) p->SetValue(v.valor);
-        consulta.ExecSQL();
-        return consulta.RowsAffected();
-    };
-    if (executa(atualiza) == 0) executa(insere);
-}
-
 void FormataTotais(db::DataSet& lista)
 {
     lista.FieldByName("TOTAL_PESO").DisplayFormat = kFormatoPeso;
@@ -223,6 +115,7 @@ void FormataTotais(db::DataSet& lista)
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
 {
     if (F_IntegracaoPedidosRoteirizacao == this) F_IntegracaoPedidosRoteirizacao = nullptr;
+    progresso::Esquece(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
@@ -355,6 +248,27 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     pgPedidos->SetActivePage(tabPedidoPendente);
     pgCargaInicial->SetActivePage(tbProdutos);
     ui::Create(this, &F_RoteirizadosDetalhes);
+    progresso::Mostra(this);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Legenda(const std::string& texto)
+{
+    cxLblProgressBar->SetCaption(texto);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Maximo(int maximo)
+{
+    cxProgressBar->SetMax(maximo);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Posicao(int posicao)
+{
+    cxProgressBar->SetPosition(posicao);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::OcultaPainel()
+{
+    pnlProgressBar->SetVisible(false);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
@@ -368,18 +282,6 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
     edtDataFinal->SetDate(SemHora(DataServidor()));
     cxDtInicialCargaDados->SetDate(SemHora(DataServidor()) - 360);
     cxDtFinalCargaDados->SetDate(SemHora(DataServidor()));
-    const int layout = Layout();
-    if (const std::string titulo = TituloDoLayout(layout); !titulo.empty()) SetCaption(titulo);
-    if (layout == 4) {
-        B_Gerar->SetCaption("Enviar");
-        // Ravex takes only vehicles as an initial load.
-        tbProdutos->SetTabVisible(false);
-        tbCargaClientes->SetTabVisible(false);
-        pgCargaInicial->SetActivePage(tbVeiculos);
-        cxGridDBTableView1ID_INTEGRACAO_RAVEX->SetVisible(true);
-        btnCargaVeiculos->SetCaption("Enviar");
-    }
-    if (layout == 5) tbCargaInicial->SetTabVisible(true);
     pgPrincipal->SetActivePage(tabPedidos);
     pgPedidos->SetActivePage(tabPedidoPendente);
     pnlProgressBar->SetVisible(false);
@@ -396,11 +298,29 @@ void TF_IntegracaoPedidosRoteirizacao::AbreParametros()
 
 void TF_IntegracaoPedidosRoteirizacao::Q_ParametrosAfterOpen(db::DataSet&)
 {
-    const int layout = Layout();
-    const bool retorno = layout >= 2 && layout <= 5;
+    AplicaLayout();
+}
+
+// Whenever the parameters open, at start-up and for each company chosen later, so that the
+// window, its buttons and what they do follow the company in front of the user.
+void TF_IntegracaoPedidosRoteirizacao::AplicaLayout()
+{
+    const LayoutRoteirizacao& layout = LayoutDe(Layout());
+    SetCaption(layout.titulo);
+    const bool retorno = layout.retorno != Retorno::Nenhum;
     B_ProcessarRetorno->SetVisible(retorno);
     tabPedidoRoteirizado->SetTabVisible(retorno);
-    tbCargaInicial->SetTabVisible(layout >= 3 && layout <= 5);
+    tbCargaInicial->SetTabVisible(layout.cargaInicial);
+    B_Gerar->SetCaption(layout.legendaEnvio);
+    const bool ravex = layout.envio == Envio::Ravex;
+    btnCargaVeiculos->SetCaption(ravex ? layout.legendaEnvio : "Gerar Carga");
+    cxGridDBTableView1ID_INTEGRACAO_RAVEX->SetVisible(ravex);
+    tbProdutos->SetTabVisible(layout.folhaProdutos);
+    tbVeiculos->SetTabVisible(layout.folhaVeiculos);
+    tbCargaClientes->SetTabVisible(layout.folhaClientes);
+    for (ui::TabSheet* folha : {tbProdutos, tbVeiculos, tbCargaClientes})
+        if (pgCargaInicial->ActivePage() && !pgCargaInicial->ActivePage()->TabVisible() && folha->TabVisible())
+            pgCargaInicial->SetActivePage(folha);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp(ui::Component*)
@@ -620,50 +540,7 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click(ui::Component*)
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
 {
-    cxProgressBar->SetPosition(0);
-    cxLblProgressBar->SetCaption("");
-    pnlProgressBar->SetVisible(true);
-    Application().ProcessMessages();
-    try {
-        // The lists show again once, at the end, however the send ends.
-        const db::DisabledControls pendentes(*Q_Pedidos);
-        const db::DisabledControls enviados(*Q_PedidosEnviados);
-        ui::TabSheet* pagina = pgPedidos->ActivePage();
-        if (B_Gerar->Caption() == "Enviar") {
-            enviarPedidosRavex();
-        } else if (pagina == tabPedidoPendente) {
-            consultarClientesSefaz();
-            gerarArquivosPendentes();
-            B_LocalizarClick(B_Localizar);
-        } else if (pagina == tabPedidoEnviado) {
-            gerarArquivosEnviados();
-            B_LocalizarClick(B_Localizar);
-        }
-        pnlProgressBar->SetVisible(false);
-    } catch (...) {
-        pnlProgressBar->SetVisible(false);
-        throw;
-    }
-}
-
-// The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
-// customers it blocks, so that the send leaves them out.
-void TF_IntegracaoPedidosRoteirizacao::consultarClientesSefaz()
-{
-    // Released when the check ends, also when it fails; the global is cleared with it.
-    const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
-        ui::Create<TF_ConsultaClienteSefazMultiSelecao>(this, &F_ConsultaClienteSefazMultiSelecao));
-    consulta->gerenciaConsultaClienteSefaz();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::gerarArquivosPendentes()
-{
-    gerarArquivos(*Q_Pedidos, *cxGridPendentesDBTV, false);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::gerarArquivosEnviados()
-{
-    gerarArquivos(*Q_PedidosEnviados, *cxGridEnviadosDBTV, true);
+    GeracaoRemessa(*this).Executa();
 }
 
 std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
@@ -693,168 +570,21 @@ void TF_IntegracaoPedidosRoteirizacao::RecusaCarga(const char* mensagem)
     app::Abort();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio)
+monitoramento::ContextoDaAcao TF_IntegracaoPedidosRoteirizacao::ContextoMonitoramento(double pedido) const
 {
-    const char* pergunta =
-        reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
-                : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
-    if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
-    if (!lista.Active()) return;
-    const int layout = Layout();
-    const auto linhas = LinhasMarcadas(grade);
-    if (layout == 1)
-        enviaGenerico(lista, linhas);
-    else if (layout == 2)
-        enviaVisilog(lista, linhas, reenvio);
-    else
-        enviaPorConsultas(lista, linhas, layout == 5);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::enviaGenerico(db::DataSet& lista,
-                                                     const std::vector<db::DataSet::Bookmark>& linhas)
-{
-    ListaRemessa pedidos, clientes;
-    for (const auto linha : linhas) {
-        lista.GotoBookmark(linha);
-        TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
-        std::string chave = pedido.numeroPedido;
-        pedidos.Add(std::move(chave), std::move(pedido));
-        std::string cliente = CompletaEsquerda(lista.FieldByName("CODIGO_CLIENTE").AsString(), 15);
-        if (clientes.IndexOf(cliente) < 0) clientes.Add(std::move(cliente), ClienteRoteirizador(lista));
-    }
-    if (pedidos.Count() == 0) return;
-    const std::string pasta = PastaExportacao();
-    std::string arquivoClientes, arquivoPedidos;
-    gravarArquivoRoteirizador(clientes, kClientesTexto, arquivoClientes, pasta);
-    gravarArquivoRoteirizador(pedidos, kPedidosTexto, arquivoPedidos, pasta);
-    TransacaoDasMarcas transacao(BancoDaBiblioteca());
-    marcarPedidosIntegrados(pedidos, arquivoPedidos);
-    transacao.Confirma();
-    ui::MessageDlg(kSucesso, ui::mtInformation, ui::mbOK);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::enviaVisilog(db::DataSet& lista,
-                                                    const std::vector<db::DataSet::Bookmark>& linhas, bool reenvio)
-{
-    db::Query verifica;
-    consultas::Define(
-        verifica,
-        "SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
-    // 'I' for a customer the route-planning system does not know, 'A' for one whose data must
-    // be sent again; empty for one already sent.
-    auto entrada = [&](const std::string& cliente) -> std::string {
-        if (reenvio) return "A";
-        verifica.Close();
-        verifica.ParamByName("CODIGO_CLIENTE").SetAsString(cliente);
-        verifica.Open();
-        if (verifica.IsEmpty()) return "I";
-        return verifica.FieldByName("SITUACAO_INTEGRACAO").AsString() == "P" ? "A" : "";
-    };
-    ListaRemessa pedidos, clientes;
-    for (const auto linha : linhas) {
-        lista.GotoBookmark(linha);
-        TPedidoRastreador pedido = PedidoRastreador(lista, reenvio);
-        std::string chave = pedido.Documento;
-        pedidos.Add(std::move(chave), std::move(pedido));
-        std::string cliente = lista.FieldByName("CODIGO_CLIENTE").AsString();
-        if (clientes.IndexOf(cliente) >= 0) continue;
-        if (std::string id = entrada(cliente); !id.empty())
-            clientes.Add(cliente, ClienteRastreador(lista, std::move(id), reenvio));
-    }
-    verifica.Close();
-    if (pedidos.Count() == 0) return;
-    const std::string pasta = PastaExportacao();
-    std::string arquivoClientes, arquivoPedidos;
-    if (clientes.Count() > 0) gravarArquivoRoteirizador(clientes, kClientesVisilog, arquivoClientes, pasta);
-    gravarArquivoRoteirizador(pedidos, kPedidosVisilog, arquivoPedidos, pasta);
-    // A workbook that was not written sends nothing of its kind.
-    if (arquivoPedidos.empty()) return;
-    TransacaoDasMarcas transacao(BancoDaBiblioteca());
-    if (!arquivoClientes.empty()) marcarClientesIntegrados(clientes, arquivoClientes);
-    marcarPedidosIntegrados(pedidos, arquivoPedidos);
-    transacao.Confirma();
-    ui::MessageDlg(kSucesso, ui::mtInformation, ui::mbOK);
-}
-
-void TF_IntegracaoPedidosRoteirizacao::enviaPorConsultas(ui::QueryComponent& lista,
-                                                         const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet)
-{
-    const std::string pasta = ExigePastaExportacao();
-    ListaRemessa pedidos;
-    for (const auto linha : linhas) {
-        lista.GotoBookmark(linha);
-        if (roadnet) {
-            TPedidoRoadnet pedido = PedidoRoadnet(lista);
-            std::string chave = pedido.numeroPedido;
-            pedidos.Add(std::move(chave), std::move(pedido));
-        } else {
-            TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
-            std::string chave = pedido.numeroPedido;
-            pedidos.Add(std::move(chave), std::move(pedido));
-        }
-    }
-    if (selecionarPedidos(lista) <= 0) {
-        ui::MessageDlg(kSemPedido, ui::mtError, ui::mbOK);
-        pnlProgressBar->SetVisible(false);
-        app::Abort();
-    }
-    if (pedidos.Count() == 0) return;
-    const int empresa = EmpresaSelecionada();
-    db::Query clientes, produtos, ordens, itens;
-    consultas::Define(clientes, consultas::RemessaCliente());
-    consultas::Define(produtos, consultas::RemessaProduto());
-    consultas::Define(ordens, consultas::RemessaPedido());
-    consultas::Define(itens, consultas::RemessaItensPedido());
-    std::string arquivoClientes, arquivoPedidos;
-    if (roadnet) {
-        ExportarClientesRoadnet(pasta, empresa, clientes, arquivoClientes);
-        ExportarPedidosRoadnet(pasta, empresa, ordens, itens, arquivoPedidos);
-    } else {
-        ExportarClientesPathFind(pasta, empresa, clientes, arquivoClientes);
-        ExportarProdutosPathFind(pasta, empresa, false, produtos);
-        ExportarPedidosPathFind(pasta, empresa, ordens, itens, arquivoPedidos);
-    }
-    TransacaoDasMarcas transacao(BancoDaBiblioteca());
-    marcarPedidosIntegrados(pedidos, arquivoPedidos);
-    transacao.Confirma();
-}
-
-namespace {
-
-// What the trip-monitoring window needs of this form for one action: the company, the order in
-// work and the default freight of the parameter row.
-monitoramento::ContextoDaAcao ContextoMonitoramento(int empresa, double pedido, const db::DataSet& parametros)
-{
-    monitoramento::ContextoDaAcao contexto{empresa, pedido, std::nullopt};
-    if (parametros.Active() && !parametros.IsEmpty()) {
-        const db::Field& frete = parametros.FieldByName("FRETE_PADRAO");
+    monitoramento::ContextoDaAcao contexto{EmpresaSelecionada(), pedido, std::nullopt};
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+        const db::Field& frete = Q_Parametros->FieldByName("FRETE_PADRAO");
         contexto.fretePadrao = frete.IsNull() ? std::string() : frete.AsString();
     }
     return contexto;
-}
-
-}  // namespace
-
-// The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
-// trip-monitoring window; the list is searched again afterwards.
-void TF_IntegracaoPedidosRoteirizacao::enviarPedidosRavex()
-{
-    if (selecionarPedidos(*Q_Pedidos) <= 0) {
-        ui::MessageDlg("É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mtWarning, ui::mbOK);
-        pnlProgressBar->SetVisible(false);
-        app::Abort();
-    }
-    const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
-    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), pedido, *Q_Parametros),
-                                            [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
-    B_LocalizarClick(B_Localizar);
 }
 
 // The Ravex 2.0 layout's return: the routes planned at Ravex become loads, in the trip-monitoring
 // window.
 void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
 {
-    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros),
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(0),
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
@@ -864,73 +594,17 @@ void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& v
 {
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(
-        this, ContextoMonitoramento(EmpresaSelecionada(), 0, *Q_Parametros), [&veiculos](auto& janela) {
-            for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
-                const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
-                if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
-                janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
-                janela.btnEnviaCargaClick(nullptr);
-            }
-        });
+    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(0), [&veiculos](auto& janela) {
+        for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
+            const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
+            if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
+            janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
+            janela.btnEnviaCargaClick(nullptr);
+        }
+    });
     veiculos.Close();
     veiculos.Open();
     if (!atual.IsNull()) veiculos.Locate("CODIGO", atual);
-}
-
-int TF_IntegracaoPedidosRoteirizacao::selecionarPedidos(ui::QueryComponent& lista)
-{
-    LimpaClausulaIn(1);
-    if (!lista.Active() || lista.IsEmpty()) return 0;
-    int marcados = 0;
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-        const db::Field& selecionado = lista.FieldByName("SELECIONADO");
-        if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
-        InsereClausulaIn(1, db::Variant::Integer(lista.FieldByName("SEQUENCIAL_PEDIDO").AsInteger()));
-        ++marcados;
-    }
-    lista.Last();
-    return marcados;
-}
-
-void TF_IntegracaoPedidosRoteirizacao::marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo)
-{
-    const std::string nome(text::Left(arquivo, 100));
-    for (std::size_t i = 0; i < pedidos.Count(); ++i) {
-        const MarcaDoPedido marca = MarcaDe(pedidos.Registro(i));
-        const double id = ProximoSequencial("VORDA_VEN.SQ_PEDIDO_INTEGRACAO");
-        const double pedido = std::stod(std::string(text::Trim(marca.numero)));
-        AtualizaOuInsere(
-            "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
-            "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
-            "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-            "INSERT INTO VORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, "
-            "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, "
-            ":SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-            {{"ID_PEDIDO_INTEGRACAO", db::Variant::Double(id)},
-             {"SEQUENCIAL_PEDIDO", db::Variant::Double(pedido)},
-             {"SITUACAO_PEDIDO", db::Variant::String(marca.situacaoPedido)},
-             {"SITUACAO_INTEGRACAO", db::Variant::String(marca.situacaoIntegracao)},
-             {"NOME_ARQUIVO", db::Variant::String(nome)}});
-    }
-}
-
-void TF_IntegracaoPedidosRoteirizacao::marcarClientesIntegrados(const ListaRemessa& clientes,
-                                                                const std::string& arquivo)
-{
-    for (std::size_t i = 0; i < clientes.Count(); ++i) {
-        const auto& cliente = std::get<TClienteRastreador>(clientes.Registro(i));
-        const double id = ProximoSequencial("VORDA_VEN.SQ_CLIENTE_INTEGRACAO");
-        AtualizaOuInsere(
-            "UPDATE VORDA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, "
-            "NOME_ARQUIVO = :NOME_ARQUIVO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-            "INSERT INTO VORDA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
-            "NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)",
-            {{"ID_CLIENTE_INTEGRACAO", db::Variant::Double(id)},
-             {"CODIGO_CLIENTE", db::Variant::String(cliente.CNPJ)},
-             {"SITUACAO_INTEGRACAO", db::Variant::String(cliente.situacaoIntegracao)},
-             {"NOME_ARQUIVO", db::Variant::String(arquivo)}});
-    }
 }
 
 // ---- Initial loads
@@ -1010,13 +684,6 @@ bool ConfirmaCarga(const TF_IntegracaoPedidosRoteirizacao& form, const char* per
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange(ui::Component* Sender)
 {
     if (pgPrincipal->ActivePage() != tbCargaInicial) return;
-    if (Layout() == 5) {
-        // Roadnet takes products and customers, no vehicles.
-        tbCargaClientes->SetTabVisible(true);
-        tbProdutos->SetTabVisible(true);
-        tbVeiculos->SetTabVisible(false);
-        if (pgCargaInicial->ActivePage() == tbVeiculos) pgCargaInicial->SetActivePage(tbProdutos);
-    }
     pgCargaInicialChange(Sender);
 }
 
@@ -1124,7 +791,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
     if (selecionarProdutos(*qryProdutos) <= 0) RecusaCarga(kSemProduto);
     db::Query produtos;
     consultas::Define(produtos, consultas::CargaInicialProduto());
-    if (Layout() == 5)
+    if (LayoutDe(Layout()).envio == Envio::Roadnet)
         ExportarProdutosRoadnet(pasta, EmpresaSelecionada(), true, produtos);
     else
         ExportarProdutosPathFind(pasta, EmpresaSelecionada(), true, produtos);
@@ -1135,7 +802,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
 {
     if (!ConfirmaCarga(*this, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
-    const bool ravex = Layout() == 4;
+    const bool ravex = LayoutDe(Layout()).envio == Envio::Ravex;
     const CargaEmCurso carga(*this, qryVeiculos, CamposChave(ListaCarga::Veiculos));
     const std::string pasta = ravex ? std::string() : ExigePastaExportacao();
     if (selecionarVeiculos() <= 0) RecusaCarga(kSemVeiculo);
@@ -1162,7 +829,7 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
             .SetAsDateTime(SemHora(cxDtFinalCargaDados->Date()));
     }
     std::string arquivo;
-    if (Layout() == 5)
+    if (LayoutDe(Layout()).envio == Envio::Roadnet)
         ExportarClientesRoadnet(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
     else
         ExportarClientesPathFind(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
@@ -1236,18 +903,18 @@ std::string TF_IntegracaoPedidosRoteirizacao::EscolheArquivoRetorno()
 void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
 {
     if (ui::MessageDlg("Deseja Confirmar o Processo de Retorno?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
-    const int layout = Layout();
-    if (layout < 2 || layout > 5) return;
+    const Retorno retorno = LayoutDe(Layout()).retorno;
+    if (retorno == Retorno::Nenhum) return;
     if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger() == 0) {
         ui::MessageDlg("Atenção! Selecione a empresa que deseja fazer a importação.", ui::mtInformation, ui::mbOK);
         if (cmbEmpresa->CanFocus()) cmbEmpresa->SetFocus();
         return;
     }
-    if (layout == 3 || layout == 5) importaArquivo(layout == 5);
-    if (layout == 2) importaVisilog();
-    if (layout == 4) {
+    if (retorno == Retorno::PathFind || retorno == Retorno::Roadnet) importaArquivo(retorno == Retorno::Roadnet);
+    if (retorno == Retorno::Visilog) importaVisilog();
+    if (retorno == Retorno::Ravex) {
         processarRetornoRavex();
-        AbreRotas();
+        B_LocalizarClick(B_Localizar);
     }
 }
 
@@ -1357,7 +1024,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
         else
             mensagem("Processo desfazer rota concluído.", ui::MB_OK | ui::MB_ICONINFORMATION);
     };
-    if (Layout() == 4) {
+    if (LayoutDe(Layout()).retorno == Retorno::Ravex) {
         mensagem("Processo desfazer rota Ravex não permitido.", ui::MB_OK | ui::MB_ICONINFORMATION);
         resultado();
         app::Abort();

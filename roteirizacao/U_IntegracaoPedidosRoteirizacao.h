@@ -12,16 +12,21 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
-#include "roteirizacao/RegistrosRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+
+namespace vorda::monitoramento {
+struct ContextoDaAcao;
+}
 
 namespace vorda::roteirizacao {
 
 // The routing library's business window: the selection of the orders to send to the
 // route-planning system and the import of its routes. The form export creates it into
 // F_IntegracaoPedidosRoteirizacao, through which the other windows of the library reach it.
-// The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS):
-// 1 generic text files, 2 Visilog, 3 PathFind, 4 Ravex 2.0, 5 Roadnet; 0 without a parameter row.
-class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5 {
+// The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS), whose
+// row of the layouts' table decides what the form shows and does (LayoutsRoteirizacao.h); the send
+// is GeracaoRemessa.h.
+class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5, public ProgressoRemessa {
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(ui::Component* owner) : TF_Single_Form5(owner) {}
     ~TF_IntegracaoPedidosRoteirizacao() override;
@@ -156,47 +161,43 @@ public:
     // The Visilog routes of the form's period, as the route service answers them (JSON text).
     std::string buscarRotasVisilog();
 
-    // The send of the marked pending orders and the re-send of the marked sent ones, in the files
-    // of the selected company's layout. The orders (and Visilog's customers) are marked as sent
-    // only when every file of the send was written, all marks in one transaction.
-    void consultarClientesSefaz();
-    void gerarArquivosPendentes();
-    void gerarArquivosEnviados();
-    // Puts the marked orders of `lista` under key 1 of VORDA.CLAUSULA_IN (cleared first) and
-    // returns their number.
-    int selecionarPedidos(ui::QueryComponent& lista);
-    // One mark per record, by the statements that update a row or insert it when missing.
-    void marcarPedidosIntegrados(const ListaRemessa& pedidos, const std::string& arquivo);
-    void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
-    // The layout-4 send of the marked pending orders, its route return and its vehicle load
-    // (the marked rows, SELECIONADO 1, of a vehicle list with the equipment's CODIGO).
-    void enviarPedidosRavex();
+    // The layout-4 route return and vehicle load (the marked rows, SELECIONADO 1, of a vehicle
+    // list with the equipment's CODIGO), through the trip-monitoring window.
     void processarRetornoRavex();
     void enviarVeiculosRavex(ui::QueryComponent& veiculos);
+    // What the trip-monitoring window needs of this form for one action: the company, the order
+    // in work and the default freight of the parameter row.
+    monitoramento::ContextoDaAcao ContextoMonitoramento(double pedido) const;
+
+    int EmpresaSelecionada() const;
+    // The export folder of the company's parameters (empty without one).
+    std::string PastaExportacao() const;
+    // The export folder; without one the user is told and the step ends.
+    std::string ExigePastaExportacao();
+    // Tells the user why the step cannot go on, hides the progress and ends the step.
+    [[noreturn]] void RecusaCarga(const char* mensagem);
+
+    // The writers' progress on the progress panel.
+    void Legenda(const std::string& texto) override;
+    void Maximo(int maximo) override;
+    void Posicao(int posicao) override;
+    void OcultaPainel() override;
 
 private:
     void AbreParametros();
+    // Caption, buttons, tabs and sheets as the selected company's layout has them.
+    void AplicaLayout();
     void AbreLista(ui::QueryComponent& lista);
     void DefineJanelaEntrega(db::DataSet& lista);
     void marcarTodosPendentes(int valor);
     void marcarTodosEnviados(int valor);
     void inverterPendentes();
     void inverterEnviados();
-    void gerarArquivos(ui::QueryComponent& lista, ui::GridTableView& grade, bool reenvio);
-    void enviaGenerico(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas);
-    void enviaVisilog(db::DataSet& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool reenvio);
-    void enviaPorConsultas(ui::QueryComponent& lista, const std::vector<db::DataSet::Bookmark>& linhas, bool roadnet);
-    std::string PastaExportacao() const;
     void AbreRotas();
     // The return file the user picks; empty when cancelled.
     std::string EscolheArquivoRetorno();
     void importaArquivo(bool roadnet);
     void importaVisilog();
-    int EmpresaSelecionada() const;
-    // The export folder of the company's parameters; without one the user is told and the step ends.
-    std::string ExigePastaExportacao();
-    // Tells the user why the step cannot go on, hides the progress and ends the step.
-    [[noreturn]] void RecusaCarga(const char* mensagem);
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

@@ -28,6 +28,41 @@ constexpr const char* kSemParametros = "Parametros NFE não configurado para a e
 constexpr const char* kFalhaEdoc = "Conexão com eDoc falhou";
 constexpr std::size_t kMaiorRespostaGuardada = 4000;  // characters
 constexpr std::chrono::milliseconds kTempoLeitura{12000};
+// A manager that does not take the connection in this time is not there.
+constexpr std::chrono::milliseconds kTempoConexao{5000};
+
+// What a status of the registry's reply (cStat) says about the document asked for. A status
+// outside the table is a refusal of the request itself, like those below: the registry said
+// nothing about the document, so it is not consulted (never cleared as exempt).
+enum class Sentido { UmCadastro, VariosCadastros, NaoContribuinte, Recusada };
+struct SituacaoDoRegistro {
+    const char* cStat;
+    const char* texto;
+    Sentido sentido;
+};
+constexpr SituacaoDoRegistro kSituacoes[] = {
+    {"111", "Consulta cadastro com uma ocorrência", Sentido::UmCadastro},
+    {"112", "Consulta cadastro com mais de uma ocorrência", Sentido::VariosCadastros},
+    {"259", "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF", Sentido::NaoContribuinte},
+    {"260", "Rejeição: IE da consulta não cadastrada como contribuinte na UF", Sentido::NaoContribuinte},
+    {"264", "Rejeição: CPF da consulta não cadastrado como contribuinte na UF", Sentido::NaoContribuinte},
+    {"108", "Serviço Paralisado Momentaneamente (curto prazo)", Sentido::Recusada},
+    {"109", "Serviço Paralisado sem Previsão", Sentido::Recusada},
+    {"656", "Rejeição: Consumo Indevido", Sentido::Recusada},
+};
+
+const SituacaoDoRegistro* SituacaoDe(std::string_view cStat)
+{
+    for (const SituacaoDoRegistro& s : kSituacoes)
+        if (cStat == s.cStat) return &s;
+    return nullptr;
+}
+
+Sentido SentidoDe(std::string_view cStat)
+{
+    const SituacaoDoRegistro* situacao = SituacaoDe(cStat);
+    return situacao ? situacao->sentido : Sentido::Recusada;
+}
 
 // A statement of the look-up on the library's database, in the host's session.
 class Instrucao : public db::Query {
@@ -86,7 +121,8 @@ std::size_t Caracteres(std::string_view texto)
 // Only an answer about the registration is kept for a day: never an error answer.
 bool RespostaDoRegistro(const RespostaCadastro& r)
 {
-    return r.legivel && (r.cStat == "111" || r.cStat == "112") && !r.blocos.empty();
+    const Sentido sentido = SentidoDe(r.cStat);
+    return r.legivel && (sentido == Sentido::UmCadastro || sentido == Sentido::VariosCadastros) && !r.blocos.empty();
 }
 
 std::optional<std::string> RespostaGuardada(const std::string& documento, const std::string& uf)
@@ -138,7 +174,7 @@ std::string ConsultaGerenciador(const ParametrosNFe& p, const std::string& docum
         pedido.headers.Add("grupo", p.grupo);
         pedido.basicAuth = net::BasicCredentials{p.usuario, p.senha};
     }
-    pedido.connectTimeout = kTempoLeitura;
+    pedido.connectTimeout = kTempoConexao;
     pedido.readTimeout = kTempoLeitura;
     pedido.totalTimeout = kTempoLeitura * 3;
     pedido.maxResponseBytes = 1u << 20;
@@ -300,13 +336,17 @@ void TF_SEFAZ::consultarContribuinte(const std::string& documento, const std::st
         }
         cadastro.SituacaoRetorno = resposta_.cStat;
         cadastro.MotivoRetorno = resposta_.xMotivo;
+        if (const SituacaoDoRegistro* situacao = SituacaoDe(resposta_.cStat);
+            situacao && cadastro.MotivoRetorno.empty())
+            cadastro.MotivoRetorno = situacao->texto;
         if (!resposta_.blocos.empty()) PreencheDoBloco(resposta_.blocos.front(), cadastro, false);
         if (resposta_.cStat.empty()) {
             cadastro.MotivoRetorno = "A resposta da consulta de cadastro não traz a situação (cStat)";
             return;
         }
         // A registration answer without its registration says nothing of the customer.
-        if ((resposta_.cStat == "111" || resposta_.cStat == "112") && resposta_.blocos.empty()) {
+        const Sentido sentido = SentidoDe(resposta_.cStat);
+        if ((sentido == Sentido::UmCadastro || sentido == Sentido::VariosCadastros) && resposta_.blocos.empty()) {
             cadastro.MotivoRetorno =
                 "A resposta " + resposta_.cStat + " da consulta de cadastro não traz nenhum cadastro";
             return;
@@ -341,14 +381,20 @@ int TF_SEFAZ::ConsultaCNPJ(const std::string& documento, const std::string& uf, 
     Progresso("Analisando retorno");
     Progresso("Retorno: " + XMLCadastro.SituacaoRetorno + " - " + XMLCadastro.MotivoRetorno);
     if (falhou_) return kNaoConsultado;
-    if (XMLCadastro.SituacaoRetorno == "111") {
-        CopiaCadastro(lido, XMLCadastro);
-        if (!XMLCadastro.CEP.empty()) XMLCadastro.CEP = CepComHifen(XMLCadastro.CEP);
-        MostraCadastro();
-        return XMLCadastro.SituacaoCadastro == "1" ? kAtivo : kInativo;
+    switch (SentidoDe(XMLCadastro.SituacaoRetorno)) {
+        case Sentido::UmCadastro:
+            CopiaCadastro(lido, XMLCadastro);
+            if (!XMLCadastro.CEP.empty()) XMLCadastro.CEP = CepComHifen(XMLCadastro.CEP);
+            MostraCadastro();
+            return XMLCadastro.SituacaoCadastro == "1" ? kAtivo : kInativo;
+        case Sentido::VariosCadastros:
+            return VerdictoDeVariosCadastros();
+        case Sentido::NaoContribuinte:
+            return kSemCadastro;
+        case Sentido::Recusada:
+            return kNaoConsultado;
     }
-    if (XMLCadastro.SituacaoRetorno == "112") return VerdictoDeVariosCadastros();
-    return kSemCadastro;
+    return kNaoConsultado;
 }
 
 // Several registrations of the document: the customer's own state registration, else the first

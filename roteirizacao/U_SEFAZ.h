@@ -25,7 +25,7 @@ public:
     // a malformed reply): the customer stays unchecked, never cleared.
     static constexpr int kAtivo = 0;
     static constexpr int kInativo = 1;
-    static constexpr int kSemCadastro = -1;  // the registry answered with another status
+    static constexpr int kSemCadastro = -1;  // the registry says the document is no taxpayer in the state
     static constexpr int kNaoConsultado = -9;
     // The dialog's extra verdicts after the postal-code check.
     static constexpr int kCepNaoEncontrado = 3;
@@ -52,7 +52,9 @@ public:
     // A failure while reading the settings or the cache raises; every later failure ends as text
     // in MotivoRetorno.
     void consultarContribuinte(const std::string& documento, const std::string& uf, TXMLCadastro& cadastro);
-    // 0 active, 1 not active, -1 another status of the registry, kNaoConsultado a failure.
+    // 0 active, 1 not active, -1 no taxpayer in the state (such as status 259), kNaoConsultado a
+    // failure or a refusal of the request itself (such as 656, or any status the registry's table
+    // does not know).
     int ConsultaCNPJ(const std::string& documento, const std::string& uf, double codigoEmpresa);
     // The dialog: the verdict, or the dialog's own (3 CEP not found, 9 the CEP service failed).
     int ConsultaNovoCNPJ(const std::string& documento, double codigoEmpresa);

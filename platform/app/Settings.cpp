@@ -33,6 +33,9 @@ constexpr Setting kSettings[] = {
     {"VORDA_VISILOG_LOCAL", "001", kPlain, "Visilog local code sent with the company's user and password"},
     {"VORDA_NFE_CONFIG", "", kPlain,
      "the NF-e component's `nfeConfig.ini`, the registry's addresses per state (default: beside the host program)"},
+    {"VORDA_SEFAZ_FALHAS_SEGUIDAS", "3", kPlain,
+     "look-ups in a row that SEFAZ does not answer after which a batch check leaves its other orders not consulted "
+     "(default 3)"},
     {"VORDA_PRINT_DIR", "", kPlain, "folder where \"printing\" writes its PDF files (default: the temporary folder)"},
     {"VORDA_CARGAS_REST_CLIENT", "Cliente", kPlain,
      "last segment of the load-management service's client-specific REST namespace "

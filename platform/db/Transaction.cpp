@@ -1,6 +1,7 @@
 #include "platform/db/Transaction.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
 #include <sqlite3.h>
@@ -60,6 +61,17 @@ Savepoint::Savepoint(sqlite3* db) : db_(db), beganTransaction_(!InTransaction(db
     Execute(db, "SAVEPOINT vorda_savepoint");
 }
 
+Savepoint::Savepoint(Database& database) : db_(database.Handle()), beganTransaction_(!InTransaction(db_))
+{
+    if (beganTransaction_) Execute(db_, "BEGIN IMMEDIATE");
+    try {
+        Execute(db_, "SAVEPOINT vorda_savepoint");
+    } catch (...) {
+        if (beganTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 Savepoint::~Savepoint()
 {
     if (!open_) return;
@@ -75,6 +87,14 @@ void Savepoint::Release()
 {
     Execute(db_, "RELEASE vorda_savepoint");
     open_ = false;
+    // Released, the outermost savepoint commits its transaction; one begun before it commits here.
+    if (!beganTransaction_ || !InTransaction(db_)) return;
+    try {
+        Execute(db_, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 }  // namespace vorda::db

@@ -4,6 +4,8 @@ struct sqlite3;
 
 namespace vorda::db {
 
+class Database;
+
 // A transaction on a connection, rolled back by the destructor unless committed: leaving the
 // scope by an exception undoes all its work.
 class Transaction {
@@ -37,6 +39,9 @@ private:
 class Savepoint {
 public:
     explicit Savepoint(sqlite3* db);
+    // On a library's database. With no transaction open, its own takes the write lock at once:
+    // what the work reads before it writes is not changed by another session meanwhile.
+    explicit Savepoint(Database& database);
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;
     ~Savepoint();

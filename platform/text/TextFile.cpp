@@ -3,11 +3,14 @@
 #include "platform/text/CodePage.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace vorda::text {
 namespace {
@@ -28,16 +31,43 @@ std::filesystem::path CandidateName(const std::filesystem::path& folder, std::st
     return folder / name;
 }
 
-// Creates the file empty; false when it exists already.
-bool Claim(const std::filesystem::path& path)
+// Gives the temporary file the target's name unless the target exists: false when it does.
+// One rename that never replaces, or a hard link where the file system has no such rename.
+bool PlaceNoReplace(const std::filesystem::path& temp, const std::filesystem::path& target)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail("Cannot create file", target);
+    if (::link(temp.c_str(), target.c_str()) != 0) {
         if (errno == EEXIST) return false;
-        Fail("Cannot create file", path);
+        Fail("Cannot create file", target);
     }
-    ::close(fd);
+    ::unlink(temp.c_str());
     return true;
+}
+
+// The hidden temporary name of a writer of `name`, and the prefix every such name starts with.
+std::string TemporaryPrefix(const std::string& name)
+{
+    return "." + name;
+}
+
+// Removes the temporary files of `name`'s writers that no live writer holds (each writer keeps
+// its own locked until it is done).
+void SweepAbandoned(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::string prefix = TemporaryPrefix(name);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() + 4 || file.compare(0, prefix.size(), prefix) != 0 ||
+            file.compare(file.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
@@ -66,40 +96,46 @@ std::filesystem::path FirstFreeName(const std::filesystem::path& folder, std::st
 
 TextFileWriter TextFileWriter::CreateNew(const std::filesystem::path& path, LineEnd lineEnd)
 {
-    if (!Claim(path)) Fail("Cannot create file", path, EEXIST);
-    return TextFileWriter(path, true, lineEnd);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) Fail("Cannot create file", path, EEXIST);
+    return TextFileWriter(path, Naming::New, {}, {}, lineEnd);
 }
 
 TextFileWriter TextFileWriter::CreateFirstFree(const std::filesystem::path& folder, std::string_view stem,
                                                std::string_view extension, LineEnd lineEnd)
 {
-    for (int n = 0;; ++n) {
-        std::filesystem::path candidate = CandidateName(folder, stem, extension, n);
-        if (Claim(candidate)) return TextFileWriter(std::move(candidate), true, lineEnd);
-    }
+    return TextFileWriter(FirstFreeName(folder, stem, extension), Naming::FirstFree, std::string(stem),
+                          std::string(extension), lineEnd);
 }
 
 TextFileWriter TextFileWriter::Replace(const std::filesystem::path& path, LineEnd lineEnd)
 {
-    return TextFileWriter(path, false, lineEnd);
+    return TextFileWriter(path, Naming::Replace, {}, {}, lineEnd);
 }
 
-TextFileWriter::TextFileWriter(std::filesystem::path path, bool claimed, LineEnd lineEnd)
-    : path_(std::move(path)), claimed_(claimed), lineEnd_(lineEnd)
+TextFileWriter::TextFileWriter(std::filesystem::path path, Naming naming, std::string stem, std::string extension,
+                               LineEnd lineEnd)
+    : path_(std::move(path)),
+      naming_(naming),
+      stem_(std::move(stem)),
+      extension_(std::move(extension)),
+      lineEnd_(lineEnd)
 {
     // A hidden name beside the target, so that the rename stays inside one file system; created
-    // like any new file (the process's umask applies), never over an existing one.
+    // like any new file (the process's umask applies), never over an existing one, and locked
+    // while this writer lives.
+    const std::string name = naming_ == Naming::FirstFree ? stem_ : path_.filename().string();
+    SweepAbandoned(path_.parent_path(), name);
     std::random_device random;
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        std::filesystem::path temp = path_.parent_path() / ("." + path_.filename().string() + "." +
-                                                            std::to_string(random() % 1000000000u) + ".tmp");
+        std::filesystem::path temp =
+            path_.parent_path() / (TemporaryPrefix(name) + "." + std::to_string(random() % 1000000000u) + ".tmp");
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = std::move(temp);
+            ::flock(fd_, LOCK_EX | LOCK_NB);
         } else if (errno != EEXIST || attempt > 100) {
-            const int error = errno;
-            Discard();
-            Fail("Cannot create file", path_, error);
+            Fail("Cannot create file", path_);
         }
     }
 }
@@ -107,14 +143,15 @@ TextFileWriter::TextFileWriter(std::filesystem::path path, bool claimed, LineEnd
 TextFileWriter::TextFileWriter(TextFileWriter&& other) noexcept
     : path_(std::move(other.path_)),
       temp_(std::move(other.temp_)),
-      claimed_(other.claimed_),
+      naming_(other.naming_),
+      stem_(std::move(other.stem_)),
+      extension_(std::move(other.extension_)),
       lineEnd_(other.lineEnd_),
       fd_(other.fd_),
       buffer_(std::move(other.buffer_)),
       committed_(other.committed_)
 {
     other.fd_ = -1;
-    other.claimed_ = false;
     other.temp_.clear();
     other.committed_ = true;
 }
@@ -126,14 +163,10 @@ TextFileWriter::~TextFileWriter()
 
 void TextFileWriter::Discard() noexcept
 {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
-    // Only the empty file that we created to claim the name is ours to remove.
-    struct stat st {};
-    if (claimed_ && ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path_.c_str());
-    claimed_ = false;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 void TextFileWriter::WriteRaw(std::string_view bytes)
@@ -165,15 +198,32 @@ void TextFileWriter::Commit()
     if (committed_ || fd_ < 0) Fail("File not open for writing", path_, EBADF);
     Flush();
     if (::fsync(fd_) != 0) Fail("Cannot write file", path_);
-    if (::close(fd_) != 0) {
-        fd_ = -1;
-        Fail("Cannot write file", path_);
-    }
-    fd_ = -1;
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) Fail("Cannot create file", path_);
+    // Named while still locked, so that no sweeper takes it for abandoned in between.
+    Place();
     temp_.clear();
-    claimed_ = false;
     committed_ = true;
+    // The content is on disk and named: closing can no longer lose it.
+    ::close(std::exchange(fd_, -1));
+}
+
+void TextFileWriter::Place()
+{
+    switch (naming_) {
+        case Naming::Replace:
+            if (::rename(temp_.c_str(), path_.c_str()) != 0) Fail("Cannot create file", path_);
+            return;
+        case Naming::New:
+            if (!PlaceNoReplace(temp_, path_)) Fail("Cannot create file", path_, EEXIST);
+            return;
+        case Naming::FirstFree:
+            for (int n = 0;; ++n) {
+                std::filesystem::path candidate = CandidateName(path_.parent_path(), stem_, extension_, n);
+                if (PlaceNoReplace(temp_, candidate)) {
+                    path_ = std::move(candidate);
+                    return;
+                }
+            }
+    }
 }
 
 std::string ReadCp1252File(const std::filesystem::path& path)

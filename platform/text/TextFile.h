@@ -8,25 +8,26 @@ namespace vorda::text {
 enum class LineEnd { CrLf, Lf };
 
 // The first of "STEM.EXT", "STEM_1.EXT", "STEM_2.EXT" ... in `folder` that does not exist
-// (`extension` with its point: ".txt"). It only looks; CreateFirstFree also claims the name.
+// (`extension` with its point: ".txt"). It only looks; CreateFirstFree takes the name.
 std::filesystem::path FirstFreeName(const std::filesystem::path& folder, std::string_view stem,
                                     std::string_view extension);
 
 // Writes an 8-bit text file in Windows-1252 (the text given is UTF-8; what the code page cannot
 // hold becomes '?'), each line ended by CR LF (or LF).
 //
-// The content goes to a temporary file beside the target and takes the target's name only on
-// Commit, in one rename: a reader never sees a half-written file, and an existing file is never
-// half-overwritten. A writer destroyed without Commit leaves nothing behind (the temporary file
-// and a name it claimed are removed); a caller that wants to keep what was written before a
-// failure calls Commit itself. Failures throw std::system_error naming the file.
+// The content goes to a hidden temporary file beside the target and takes the target's name only
+// on Commit, in one rename: a reader never sees a half-written file nor an empty placeholder,
+// and an existing file is never half-overwritten. A new file's name is taken at Commit by a rename
+// that never replaces (another writer may have taken the name meanwhile). A writer destroyed
+// without Commit leaves nothing behind; the temporary files of a writer that was killed are swept
+// by the next writer of the same name (a live writer's are locked and stay). Failures throw
+// std::system_error naming the file.
 class TextFileWriter {
 public:
-    // A new file at `path`: the name is claimed at once (created empty) and the call fails when
-    // the file already exists; an existing file is never touched.
+    // A new file at `path`: the call fails when the file already exists, and so does the Commit
+    // when it was made meanwhile; an existing file is never touched.
     static TextFileWriter CreateNew(const std::filesystem::path& path, LineEnd lineEnd = LineEnd::CrLf);
-    // A new file under the first free name of FirstFreeName, claimed at once (safe against another
-    // writer taking the same name meanwhile).
+    // A new file under the first free name of FirstFreeName at Commit.
     static TextFileWriter CreateFirstFree(const std::filesystem::path& folder, std::string_view stem,
                                           std::string_view extension, LineEnd lineEnd = LineEnd::CrLf);
     // The whole of `path`, created or replaced at Commit.
@@ -38,7 +39,7 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
     ~TextFileWriter();
 
-    // The name the file has (or will have at Commit).
+    // The name the file has after Commit (before it, the name it would take now).
     const std::filesystem::path& Path() const { return path_; }
     bool Committed() const { return committed_; }
 
@@ -51,13 +52,16 @@ public:
     void Commit();
 
 private:
-    TextFileWriter(std::filesystem::path path, bool claimed, LineEnd lineEnd);
+    enum class Naming { New, FirstFree, Replace };
+    TextFileWriter(std::filesystem::path path, Naming naming, std::string stem, std::string extension, LineEnd lineEnd);
     void Flush();
     void Discard() noexcept;
+    void Place();
 
     std::filesystem::path path_;
     std::filesystem::path temp_;
-    bool claimed_;  // path_ was created empty by us and still has to be removed on discard
+    Naming naming_;
+    std::string stem_, extension_;  // of a first free name
     LineEnd lineEnd_;
     int fd_ = -1;
     std::string buffer_;

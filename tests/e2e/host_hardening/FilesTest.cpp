@@ -156,6 +156,7 @@ TEST(Files, EveryCommittedStatementIsReportedWhenTheProgramIsKilledAfterwards)
     EXPECT_EQ(committed.output, "N\n" + std::string(std::to_string(reported).size(), '-') + "\n" +
                                     std::to_string(reported) + "\n(1 row)\n")
         << killed << " runs were killed";
+    EXPECT_GT(killed, 0u) << "the limit killed no run: the case was not shown";
 }
 
 }  // namespace

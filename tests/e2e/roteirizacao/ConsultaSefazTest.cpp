@@ -4,9 +4,19 @@
 // send, and the release of the orders that could not be checked.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
@@ -140,6 +150,103 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
     EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) FROM (SELECT SEQUENCIAL_PEDIDO FROM "
                           "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY 1)"),
               "1001,1003,1004,1005");
+}
+
+// A manager that takes every connection and never answers: each look-up waits for its read
+// time-out. It counts the connections it was asked for.
+class GerenciadorMudo {
+public:
+    GerenciadorMudo()
+    {
+        escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), tamanho) != 0 ||
+            ::listen(escuta_, 64) != 0 || ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
+            throw std::runtime_error("the silent manager cannot listen");
+        porta_ = ntohs(endereco.sin_port);
+        aceita_ = std::thread([this] {
+            for (;;) {
+                pollfd espera{escuta_, POLLIN, 0};
+                if (parar_) return;
+                if (::poll(&espera, 1, 50) <= 0) continue;
+                const int conexao = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
+                const std::lock_guard<std::mutex> guarda(mutex_);
+                if (conexao >= 0) conexoes_.push_back(conexao);
+            }
+        });
+    }
+    ~GerenciadorMudo()
+    {
+        parar_ = true;
+        aceita_.join();
+        for (const int conexao : conexoes_) ::close(conexao);
+        ::close(escuta_);
+    }
+    GerenciadorMudo(const GerenciadorMudo&) = delete;
+    GerenciadorMudo& operator=(const GerenciadorMudo&) = delete;
+    int Porta() const { return porta_; }
+    std::size_t Conexoes()
+    {
+        const std::lock_guard<std::mutex> guarda(mutex_);
+        return conexoes_.size();
+    }
+
+private:
+    int escuta_ = -1;
+    int porta_ = 0;
+    std::atomic<bool> parar_{false};
+    std::mutex mutex_;
+    std::vector<int> conexoes_;
+    std::thread aceita_;
+};
+
+// The manager takes the connections and never answers: after the setting's run of look-ups that
+// timed out, the rest of the batch is not consulted without waiting again, the window says so,
+// and the send goes on with those orders, as with any order not consulted.
+TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
+{
+    GerenciadorMudo mudo;
+    ::setenv("VORDA_SEFAZ_FALHAS_SEGUIDAS", "2", 1);
+    h.host.Exec("UPDATE \"VORDA_NFE.PARAMETROS\" SET EDOC_PORTA = " + std::to_string(mudo.Porta()));
+    for (int pedido = 2001; pedido <= 2050; ++pedido) {
+        const std::string p = std::to_string(pedido);
+        h.host.Exec(
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_REPRESENTANTE, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
+            p + ", 1, 101, 11, 2, 'F', 1, " + std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+        h.host.Exec(
+            "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+            "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
+            p + ", " + p + ", 1, 1, 10, 'P')");
+    }
+    Abre();
+    Linhas lista;
+    std::string aviso;
+    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk);
+    h.user.Click("B_Gerar")
+        .Do("read the check's list", LeLista(lista), kConsulta)
+        .Do(
+            "read the check's caption",
+            [&aviso](ui::Form& f) { aviso = f.Find<ui::Label>("lblConsultandoPedido").Caption(); }, kConsulta)
+        .Click(std::string(kConsulta) + ".B_Sair");
+    h.user.RunPending();
+    ::unsetenv("VORDA_SEFAZ_FALHAS_SEGUIDAS");
+    h.user.Verify();
+    EXPECT_EQ(mudo.Conexoes(), 2u);
+    EXPECT_EQ(aviso,
+              "A Sefaz não respondeu a 2 consultas seguidas: os demais pedidos ficam NAO CONSULTADO, sem nova "
+              "consulta.");
+    ASSERT_EQ(lista.size(), 54u);  // 53 legal entities and the person
+    EXPECT_EQ(std::count_if(lista.begin(), lista.end(),
+                            [](const std::string& l) { return l.find("|NAO CONSULTADO|") != std::string::npos; }),
+              53);
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SITUACAO_SINTEGRA = 'N'"), "53");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE NOME_ARQUIVO IS NULL"), "53");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""), "55");
 }
 
 TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing)

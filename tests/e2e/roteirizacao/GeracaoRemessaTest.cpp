@@ -192,7 +192,7 @@ TEST_F(GeracaoRemessa, TheListsAreSearchedAgainAfterTheMarks)
     h.user.Verify();
 }
 
-TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoPartialFile)
+TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoFileOfTheSend)
 {
     Layout(3);
     Abre();
@@ -205,7 +205,8 @@ TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoPartialFile)
         .Click("B_Gerar");
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(Arquivos(), (Linhas{"REMESSA_CLIENTE-09-12-2025.txt"}));
+    // The customer file written before the failure goes with the send.
+    EXPECT_EQ(Arquivos(), Linhas{});
     EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
 }
 

@@ -291,13 +291,15 @@ struct CasoLayout {
     const char* empresa;  // as the look-up box lists it
     bool retorno;         // "Processar Retorno" and "Roteirizados"
     bool cargaInicial;
+    const char* titulo;
+    const char* gerar;
 };
 
 class LayoutDaEmpresa : public IntegracaoPedidos, public ::testing::WithParamInterface<CasoLayout> {};
 
-// Choosing a company switches the layout's pages and buttons, but the caption and the "Enviar"
-// of the company at start-up stay.
-TEST_P(LayoutDaEmpresa, ChoosingTheCompanySwitchesItsPagesButNotTheCaption)
+// Choosing a company switches the layout's pages, buttons and caption: the window is always the
+// one of the company in front of the user.
+TEST_P(LayoutDaEmpresa, ChoosingTheCompanySwitchesItsPagesButtonsAndCaption)
 {
     Abre();
     h.user.Choose("cmbEmpresa", GetParam().empresa);
@@ -305,18 +307,20 @@ TEST_P(LayoutDaEmpresa, ChoosingTheCompanySwitchesItsPagesButNotTheCaption)
     EXPECT_EQ(Get<ui::Control>("B_ProcessarRetorno").Visible(), GetParam().retorno);
     EXPECT_EQ(Get<ui::TabSheet>("tabPedidoRoteirizado").TabVisible(), GetParam().retorno);
     EXPECT_EQ(Get<ui::TabSheet>("tbCargaInicial").TabVisible(), GetParam().cargaInicial);
-    EXPECT_EQ(Form().Caption(), "Integração Pedidos Pathfind");
-    EXPECT_EQ(Get<ui::Control>("B_Gerar").Caption(), "&Gerar");
+    EXPECT_EQ(Form().Caption(), GetParam().titulo);
+    EXPECT_EQ(Get<ui::Control>("B_Gerar").Caption(), GetParam().gerar);
     h.user.Verify();
 }
 
-INSTANTIATE_TEST_SUITE_P(IntegracaoPedidos, LayoutDaEmpresa,
-                         ::testing::Values(CasoLayout{"Generic", " 02 - Empresa Dois", false, false},
-                                           CasoLayout{"PathFind", " 01 - Empresa Um", true, true},
-                                           CasoLayout{"Roadnet", " 03 - Empresa Três", true, true},
-                                           CasoLayout{"Ravex", " 04 - Empresa Quatro", true, true},
-                                           CasoLayout{"NoParameterRow", " 05 - Empresa Cinco", false, false}),
-                         [](const auto& caso) { return std::string(caso.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    IntegracaoPedidos, LayoutDaEmpresa,
+    ::testing::Values(
+        CasoLayout{"Generic", " 02 - Empresa Dois", false, false, "Integração Pedidos Roteirizador", "&Gerar"},
+        CasoLayout{"PathFind", " 01 - Empresa Um", true, true, "Integração Pedidos Pathfind", "&Gerar"},
+        CasoLayout{"Roadnet", " 03 - Empresa Três", true, true, "Integração Pedidos Roadnet", "&Gerar"},
+        CasoLayout{"Ravex", " 04 - Empresa Quatro", true, true, "Integração Pedidos Ravex 2.0", "Enviar"},
+        CasoLayout{"NoParameterRow", " 05 - Empresa Cinco", false, false, "Integração Roteirização", "&Gerar"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(IntegracaoPedidos, TheCompanyAtStartUpGivesTheCaptionAndTheRavexSend)
 {

@@ -13,6 +13,7 @@
 
 #include "e2e/roteirizacao/PluginHost.h"
 #include "monitoramento/RavexFalso.h"
+#include "platform/ui/DataComponents.h"
 #include "platform/ui/StdControls.h"
 
 namespace vorda::test {
@@ -125,6 +126,8 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
     EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM (SELECT * FROM "
                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO)"),
               "1002@1 1001@2");
+    // The order list is searched again after the fetch, as "&Localizar" searches it.
+    EXPECT_TRUE(ui::TheScreen().FindForm(kFormulario)->Find<ui::QueryComponent>("Q_Pedidos").Active());
 }
 
 TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Accounts.h"
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/DBControls.h"
@@ -220,6 +221,31 @@ TEST_F(Gerais, ThePermissionListsAreWrittenAtOnceAndSurviveACancelledRow)
     Altera();
     user.Verify();
     EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO\""), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The agent-type permission dialog is reached from the permissions sheet; the row records
+// whether the company has any permission.
+TEST_F(Gerais, AnAgentTypePermissionIsAddedThroughItsDialogAndMarksTheRow)
+{
+    host::CreateAccount(lib.host.db(), {"VENDAS", "outra-senha", {}, true, {}, test::kTestIterations});
+    host::GrantRole(lib.host.db(), "VORDA_USER", "VENDAS");
+    user.SelectTab("PGC_Bottom", "TBS_Permissoes").Click("b_add_permissao");
+    user.Click("b_usuario");
+    user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
+    user.Check("DBCheckBox3").Click("B_Grava");
+    user.Do("sees the row marked", [](ui::Form&) {
+        EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("VISUALIZAR_TIPO_AGENTE").AsInteger(), 1);
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT ID_PARAMETRO || USUARIO || VENDEDOR FROM \"VORDA_VEN.PERMISSAO_TIPO_AGENTE\""),
+              "1VENDAS1");
+    EXPECT_EQ(Coluna("VISUALIZAR_TIPO_AGENTE"), "1");
 }
 
 }  // namespace

@@ -138,3 +138,21 @@ TEST_F(Icms, UntickingTheAdvanceOnTheReceivableDropsTheSeparateTitleAndItsDays)
 }
 
 }  // namespace
+
+namespace {
+
+// The ST suppliers per state are kept by their dialog, reached from the ICMS page.
+TEST_F(Icms, TheSuppliersPerStateDialogOpensFromTheStGroup)
+{
+    user.SelectTab("PageControl1", "TabSheet8").Click("b_configurarUF");
+    user.Do(
+        "sees the suppliers per state",
+        [](ui::Form& f) { EXPECT_EQ(f.Name(), "F_ParametrosVendaDetalheFornecedorUF"); },
+        "F_ParametrosVendaDetalheFornecedorUF");
+    user.Click("B_Sair");
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+}  // namespace

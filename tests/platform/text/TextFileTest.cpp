@@ -66,7 +66,7 @@ TEST_F(TextFileTest, NothingShowsUnderTheNameBeforeCommit)
     auto file = TextFileWriter::CreateNew(folder_ / "a.txt");
     file.WriteLine("line");
     EXPECT_EQ(file.Path(), folder_ / "a.txt");
-    EXPECT_EQ(Bytes(folder_ / "a.txt"), "");  // the name is claimed, the content not yet there
+    EXPECT_FALSE(fs::exists(folder_ / "a.txt"));  // no empty placeholder under the name
     file.Commit();
     EXPECT_EQ(Bytes(folder_ / "a.txt"), "line\r\n");
 }
@@ -141,15 +141,42 @@ TEST_F(TextFileTest, TheFirstFreeNameCountsPastTakenOnes)
     EXPECT_EQ(file.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_2.txt");
     // Each kind counts its own suffix.
     EXPECT_EQ(FirstFreeName(folder_, "REMESSA_PEDIDO-14-12-2026", ".txt"), folder_ / "REMESSA_PEDIDO-14-12-2026.txt");
-    // A name claimed by a writer that is still running is not free for the next one.
+    // Two writers running at once: each takes the first name free when it is whole, never one
+    // that the other took meanwhile.
     auto second = TextFileWriter::CreateFirstFree(folder_, "REMESSA_CLIENTE-14-12-2026", ".txt");
-    EXPECT_EQ(second.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_3.txt");
+    second.WriteLine("fourth");
     file.WriteLine("third");
     file.Commit();
+    second.Commit();
+    EXPECT_EQ(file.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_2.txt");
+    EXPECT_EQ(second.Path(), folder_ / "REMESSA_CLIENTE-14-12-2026_3.txt");
 
     EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026.txt"), "first");
     EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026_1.txt"), "second");
     EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026_2.txt"), "third\r\n");
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_CLIENTE-14-12-2026_3.txt"), "fourth\r\n");
+    EXPECT_EQ(Entries(), 4u);
+}
+
+// The temporary file of a writer that was killed is removed by the next writer of that name; the
+// one of a writer still running stays, and so does any other hidden file.
+TEST_F(TextFileTest, TheNextWriterSweepsTheTemporaryFilesOfAKilledOne)
+{
+    Put(folder_ / ".REMESSA_PEDIDO-14-12-2026.txt.123.tmp", "half");
+    Put(folder_ / ".REMESSA_CLIENTE-14-12-2026.txt.123.tmp", "other kind");
+    Put(folder_ / ".REMESSA_PEDIDO-14-12-2026.txt.keep", "not a temporary file");
+    auto running = TextFileWriter::CreateFirstFree(folder_, "REMESSA_PEDIDO-14-12-2026", ".txt");
+    running.WriteLine("running");
+    EXPECT_FALSE(fs::exists(folder_ / ".REMESSA_PEDIDO-14-12-2026.txt.123.tmp"));
+    auto next = TextFileWriter::CreateFirstFree(folder_, "REMESSA_PEDIDO-14-12-2026", ".txt");
+    next.WriteLine("next");
+    running.Commit();
+    next.Commit();
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_PEDIDO-14-12-2026.txt"), "running\r\n");
+    EXPECT_EQ(Bytes(folder_ / "REMESSA_PEDIDO-14-12-2026_1.txt"), "next\r\n");
+    EXPECT_TRUE(fs::exists(folder_ / ".REMESSA_CLIENTE-14-12-2026.txt.123.tmp"));
+    EXPECT_TRUE(fs::exists(folder_ / ".REMESSA_PEDIDO-14-12-2026.txt.keep"));
+    EXPECT_EQ(Entries(), 4u);
 }
 
 TEST_F(TextFileTest, ReadsWindows1252AsUtf8)

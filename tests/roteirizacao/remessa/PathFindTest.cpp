@@ -125,6 +125,32 @@ TEST_F(PathFind, OrderLinesCarryOnePartPerItemAndTheSignAfterTheZeros)
     user.Verify();
 }
 
+// A shipped item with no boarding mode is no bulk item: it weighs what was shipped, as the order
+// lists weigh it; only a bulk item ('B') is weighed by its quantity and the product's weight.
+TEST_F(PathFind, AShippedItemWithNoBoardingModeWeighsWhatWasShipped)
+{
+    struct Caso {
+        const char* modo;
+        const char* peso;
+    };
+    // Item 4: 2 units of a 0.5 kg product, 3 shipped, 3 kg weighed when shipped.
+    for (const Caso& caso : {Caso{"NULL", "3.000"}, Caso{"'C'", "3.000"}, Caso{"'B'", "1.000"}}) {
+        SCOPED_TRACE(caso.modo);
+        lib.host.Exec(std::string("UPDATE \"VORDA_VEN.ITEM_PEDIDO\" SET QUANTIDADE_PESO = 3, MODO_EMBARQUE = ") +
+                      caso.modo + " WHERE SEQUENCIAL_ITEM_PEDIDO = 4");
+        auto pedidos = Consulta(consultas::RemessaPedido());
+        pedidos->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+        pedidos->Open();
+        ASSERT_TRUE(pedidos->Locate("SEQUENCIAL_PEDIDO", db::Variant::Integer(1002)));
+        EXPECT_EQ(pedidos->FieldByName("TOTAL_PESO").AsString(), caso.peso);
+        auto itens = Consulta(consultas::RemessaItensPedido());
+        itens->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+        itens->Open();
+        ASSERT_TRUE(itens->Locate("SEQUENCIAL_PEDIDO", db::Variant::Integer(1002)));
+        EXPECT_EQ(itens->FieldByName("PESO_BRUTO").AsString(), caso.peso);
+    }
+}
+
 TEST_F(PathFind, ProductFileOfARemittanceBindsTheCompanyAndTellsNothing)
 {
     auto consulta = Consulta(consultas::RemessaProduto());

@@ -104,6 +104,13 @@ TEST_F(ConsultaCadastro, TheVerdictsOfTheRegistrysAnswers)
         {"active", Ativo(), TF_SEFAZ::kAtivo, true},
         {"not active", Inativo(), TF_SEFAZ::kInativo, true},
         {"exempt: not a taxpayer", Isento(), TF_SEFAZ::kSemCadastro, false},
+        {"exempt: a CPF not a taxpayer",
+         Resposta("264", "Rejeição: CPF da consulta não cadastrado como contribuinte na UF"), TF_SEFAZ::kSemCadastro,
+         false},
+        // The request itself refused: the registry said nothing of the customer.
+        {"throttled", Resposta("656", "Rejeição: Consumo Indevido"), TF_SEFAZ::kNaoConsultado, false},
+        {"service stopped", Resposta("108", ""), TF_SEFAZ::kNaoConsultado, false},
+        {"a status no table knows", Resposta("999", "Rejeição: Erro não catalogado"), TF_SEFAZ::kNaoConsultado, false},
         {"exception", "EspdManNFeException|Falha; EXCEPTION na SEFAZ", TF_SEFAZ::kNaoConsultado, false},
         {"not XML", "<html><body>Proxy error", TF_SEFAZ::kNaoConsultado, false},
         {"no status", Resposta("", "sem situação"), TF_SEFAZ::kNaoConsultado, false},
@@ -118,6 +125,10 @@ TEST_F(ConsultaCadastro, TheVerdictsOfTheRegistrysAnswers)
         EXPECT_EQ(Guardadas(), caso.guardada ? "1" : "0");
     }
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "A resposta 112 da consulta de cadastro não traz nenhum cadastro");
+    // A refusal without its reason text gets the registry's.
+    manager.respostas[kDocumento] = Resposta("108", "");
+    Consulta();
+    EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Serviço Paralisado Momentaneamente (curto prazo)");
     manager.respostas[kDocumento] = "EspdManNFeException|Falha; EXCEPTION na SEFAZ";
     Consulta();
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Falha  na SEFAZ");

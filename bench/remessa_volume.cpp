@@ -1,0 +1,342 @@
+// The whole PathFind send of a distributor's volume through the route-planning form, as the user
+// makes it with the scripted user ("&Localizar", "Selecionar Todos", "&Gerar", the question and the
+// messages answered), against a floor made of the same reads and the same bytes written on the raw
+// SQLite API: the pending list's statement, the selection rows, the customer, product, order and
+// item statements read whole, the send's three files written with one buffered write and fsync
+// each, and the marks by prepared statements in one transaction. Each side runs on a fresh
+// generated database, the two in turns; each turn's CPU time (the process's) gives one ratio, and
+// the median of the turns' ratios is printed with its goal (<= 2x), for 10,000 and 100,000 orders
+// (or the counts given), then whether the ratio at the largest count stays within 1.3x of the
+// ratio at the smallest (the send grows linearly). Last, "Selecionar Todos" alone on 8,000 and on
+// 64,000 shown rows: its CPU time on the larger list should stay within 10x of the smaller one's.
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/U_Datamodule_Library.h"
+#include "host/HostDatabase.h"
+#include "platform/db/OracleAdapter.h"
+#include "platform/db/OracleFunctions.h"
+#include "platform/ui/ScriptedUser.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ListasPedidos.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "bench/RawSqlite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vorda;
+using namespace bench;
+namespace fs = std::filesystem;
+
+constexpr double kHoje = 46371.5;  // 14/12/2026 at noon
+constexpr int kTurnos = 3;
+
+double Cpu()
+{
+    timespec agora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+    return static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) * 1e-9;
+}
+
+// Company 1 on PathFind writing into `pasta`, 50 representatives, N / 4 customers, 500 products and
+// N closed orders of the last month with five items each, every one pending.
+void Generate(sqlite3* db, int pedidos, const fs::path& pasta)
+{
+    const std::string n = std::to_string(pedidos);
+    Exec(db, "BEGIN");
+    Exec(db, "INSERT INTO \"VORDA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (1, 'Empresa Um', 'GO')");
+    Exec(db,
+         "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, "
+         "ROTEIRIZAR_PEDIDOS_FILTRO, CAMINHO_GRAVACAO_ARQUIVO_EXP) VALUES (1, 3, 'F', 'E', '" +
+             pasta.string() + "')");
+    Exec(db, "INSERT INTO \"VORDA_MAT.ESTADO\" (UF, NOME) VALUES ('GO', 'Goiás')");
+    Exec(db, "INSERT INTO \"VORDA_FIN.REGIAO_VENDA\" (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (1, 'Centro-Oeste')");
+    Exec(db,
+         "INSERT INTO \"VORDA_VEN.CATEGORIA_PEDIDO\" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+         "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (1, 'Venda', 0)");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 50) "
+         "INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA) "
+         "SELECT I, 'REPRESENTANTE COMERCIAL ' || I, 'REP ' || I FROM K");
+    Exec(db, "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < " +
+                 std::to_string(std::max(1, pedidos / 4)) +
+                 ") INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ENDERECO, NUMERO, "
+                 "CIDADE, BAIRRO, UF, CEP, SEQUENCIAL_REGIAO_VENDA, TIPO_PESSOA) "
+                 "SELECT I, 'CLIENTE ' || I || ' LTDA', 'CLIENTE ' || I, 'RUA ' || (I % 300), I % 1000, 'GOIANIA', "
+                 "'SETOR ' || (I % 40), 'GO', '74000-' || printf('%03d', I % 1000), 1, 'J' FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < 500) "
+         "INSERT INTO \"VORDA_VEN.PRODUTO\" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE_CAIXA, "
+         "PESO_BRUTO, PESO_LIQUIDO, SITUACAO, CODIGO_UNIDADE_MEDIDA) "
+         "SELECT I, 'PRD' || I, 'Produto ' || I, 12, 1.1 + I % 7, 1 + I % 7, 0, "
+         "CASE WHEN I % 4 = 0 THEN 'KG' ELSE 'UN' END FROM K");
+    Exec(db,
+         "WITH RECURSIVE K(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM K WHERE I < " + n +
+             ") INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+             "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) "
+             "SELECT I, 100000 + I, 1, 1 + I % " +
+             std::to_string(std::max(1, pedidos / 4)) +
+             ", 1 + I % 50, 1, 'F', 1, 46341 + I % 30, 46345 + I % 30 FROM K");
+    Exec(db, "WITH RECURSIVE K(J) AS (SELECT 1 UNION ALL SELECT J + 1 FROM K WHERE J < " + std::to_string(pedidos * 5) +
+                 ") INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                 "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, EXPEDIDO, TIPO_UNIDADE_MEDIDA) "
+                 "SELECT J, (J - 1) / 5 + 1, 1 + (J * 7) % 500, 1 + J % 13, 2.5 + J % 17, 0, "
+                 "CASE WHEN J % 2 = 0 THEN 'U' ELSE 'K' END FROM K");
+    Exec(db, "COMMIT");
+    Exec(db, "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+}
+
+struct Banco {
+    explicit Banco(int pedidos, const fs::path& pasta) : db(host::CreateHostDatabase(":memory:"))
+    {
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        Generate(db.get(), pedidos, pasta);
+    }
+    host::Connection db;
+};
+
+struct Statement {
+    Statement(sqlite3* db, const std::string& oracleSql)
+    {
+        const std::string& sql = db::TranslateOracle(oracleSql).statements.at(0);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    void Bind(const char* name, double value) const
+    {
+        if (const int i = sqlite3_bind_parameter_index(stmt, name); i > 0) sqlite3_bind_double(stmt, i, value);
+    }
+    // Every row read, every column's text taken, as a dataset reads it.
+    std::vector<double> ReadAll(int keep = -1)
+    {
+        std::vector<double> kept;
+        bytes = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                sqlite3_column_text(stmt, c);
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+            }
+            if (keep >= 0) kept.push_back(sqlite3_column_double(stmt, keep));
+        }
+        sqlite3_reset(stmt);
+        return kept;
+    }
+    void Run()
+    {
+        if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error("raw statement failed");
+        sqlite3_reset(stmt);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    std::size_t bytes = 0;  // of the last read, so that no read is left out
+};
+
+// ---- The send through the form
+
+struct Envio {
+    double cpu = 0;
+    std::map<std::string, std::string> arquivos;  // name, bytes
+    int marcas = 0;
+};
+
+std::map<std::string, std::string> Arquivos(const fs::path& pasta)
+{
+    std::map<std::string, std::string> arquivos;
+    for (const auto& e : fs::directory_iterator(pasta)) {
+        std::ifstream entrada(e.path(), std::ios::binary);
+        arquivos[e.path().filename().string()] = {std::istreambuf_iterator<char>(entrada), {}};
+    }
+    return arquivos;
+}
+
+// The form on the database, shown, with the scripted user answering Yes to the question and OK
+// to the messages; `passos` runs between the show and the close.
+template <class Passos>
+void ComOFormulario(sqlite3* db, Passos passos)
+{
+    frame_roteirizacao::Application().CreateForm(frame_roteirizacao::DataModule_Library);
+    frame_roteirizacao::DataModule_Library->Database1->AttachHandle(db);
+    ui::ScriptedUser user;
+    user.SetBoxRule([](const ui::MessageBoxRequest& caixa) {
+        const bool pergunta = std::find(caixa.buttons.begin(), caixa.buttons.end(), ui::mrYes) != caixa.buttons.end();
+        return std::optional<ui::ModalResult>(pergunta ? ui::mrYes : ui::mrOk);
+    });
+    ui::ScopedUser scoped{user};
+    {
+        ui::Owned<roteirizacao::TF_IntegracaoPedidosRoteirizacao> form(
+            ui::Create(&frame_roteirizacao::Application(), &roteirizacao::F_IntegracaoPedidosRoteirizacao));
+        form->Show();
+        passos(user);
+    }
+    frame_roteirizacao::Application().FreeInOrder(frame_roteirizacao::DataModule_Library);
+}
+
+Envio PeloFormulario(int pedidos, const fs::path& pasta)
+{
+    Banco banco(pedidos, pasta);
+    Envio envio;
+    ComOFormulario(banco.db.get(), [&](ui::ScriptedUser& user) {
+        const double inicio = Cpu();
+        user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
+        user.RunPending();
+        envio.cpu = Cpu() - inicio;
+    });
+    envio.arquivos = Arquivos(pasta);
+    Statement marcas(banco.db.get(), "SELECT COUNT(*) FROM VORDA_VEN.PEDIDO_INTEGRACAO");
+    envio.marcas = static_cast<int>(marcas.ReadAll(0).front());
+    return envio;
+}
+
+// ---- The floor
+
+void Escreve(const fs::path& arquivo, const std::string& bytes)
+{
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot write " + arquivo.string());
+    ::close(fd);
+}
+
+double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, std::string>& arquivos)
+{
+    Banco banco(pedidos, pasta);
+    sqlite3* db = banco.db.get();
+    const double inicio = Cpu();
+    Statement lista(db, roteirizacao::InstrucaoListaPedidos(roteirizacao::ListaPedidos::Pendentes));
+    lista.Bind(":CODIGO_EMPRESA", 1);
+    lista.Bind(":DATA_INICIAL", 46341);
+    lista.Bind(":DATA_FINAL", 46371);
+    lista.Bind(":ID_JANELA_ENTREGA", 0);
+    const std::vector<double> numeros = lista.ReadAll(0);
+    Exec(db, "BEGIN IMMEDIATE");
+    Statement limpa(db, "DELETE FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1");
+    limpa.Run();
+    Statement selecao(db, "INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :NUMERO)");
+    for (const double numero : numeros) {
+        selecao.Bind(":NUMERO", numero);
+        selecao.Run();
+    }
+    Exec(db, "COMMIT");
+    for (const std::string& sql :
+         {roteirizacao::consultas::RemessaCliente(), roteirizacao::consultas::RemessaProduto(),
+          roteirizacao::consultas::RemessaPedido(), roteirizacao::consultas::RemessaItensPedido()}) {
+        Statement consulta(db, sql);
+        consulta.Bind(":CODIGO_EMPRESA", 1);
+        consulta.ReadAll();
+    }
+    for (const auto& [nome, bytes] : arquivos) Escreve(pasta / nome, bytes);
+    Exec(db, "BEGIN IMMEDIATE");
+    Statement atualiza(db,
+                       "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = 'F', SITUACAO_INTEGRACAO = 'E', "
+                       "NOME_ARQUIVO = 'REMESSA_PEDIDO.txt' WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
+    Statement insere(db,
+                     "INSERT INTO VORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
+                     "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID, :PEDIDO, 'F', 'E', "
+                     "'REMESSA_PEDIDO.txt')");
+    double id = 1;
+    for (const double numero : numeros) {
+        atualiza.Bind(":PEDIDO", numero);
+        atualiza.Run();
+        if (sqlite3_changes(db) == 0) {
+            insere.Bind(":ID", id++);
+            insere.Bind(":PEDIDO", numero);
+            insere.Run();
+        }
+    }
+    Exec(db, "COMMIT");
+    return Cpu() - inicio;
+}
+
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
+double Razao(int pedidos)
+{
+    const fs::path pasta = fs::temp_directory_path() / ("vorda-bench-remessa-" + std::to_string(pedidos));
+    std::vector<double> razoes;
+    double envioCpu = 0, chaoCpu = 0;
+    for (int turno = 0; turno < kTurnos; ++turno) {
+        const Envio envio = PeloFormulario(pedidos, pasta);
+        if (envio.marcas != pedidos || envio.arquivos.size() != 3)
+            throw std::runtime_error("the send did not write and mark every order");
+        const double chao = PeloChao(pedidos, pasta, envio.arquivos);
+        razoes.push_back(envio.cpu / chao);
+        envioCpu += envio.cpu;
+        chaoCpu += chao;
+    }
+    const double razao = Mediana(razoes);
+    std::printf(
+        "%7d orders: send %.3f s CPU, floor %.3f s CPU (means of %d turns), median ratio %.2fx: goal <= 2x %s\n",
+        pedidos, envioCpu / kTurnos, chaoCpu / kTurnos, kTurnos, razao, razao <= 2 ? "met" : "NOT MET");
+    std::fflush(stdout);
+    fs::remove_all(pasta);
+    return razao;
+}
+
+// "Selecionar Todos" alone, after the search, in turns with the other size.
+double SelecionaTodos(int pedidos)
+{
+    const fs::path pasta = fs::temp_directory_path() / ("vorda-bench-selecao-" + std::to_string(pedidos));
+    Banco banco(pedidos, pasta);
+    double cpu = 0;
+    ComOFormulario(banco.db.get(), [&](ui::ScriptedUser& user) {
+        user.Click("B_Localizar");
+        user.RunPending();
+        const double inicio = Cpu();
+        user.Click("b_SelecionarTodos");
+        user.RunPending();
+        cpu = Cpu() - inicio;
+    });
+    fs::remove_all(pasta);
+    return cpu;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> contagens;
+    for (int i = 1; i < argc; ++i) contagens.push_back(std::atoi(argv[i]));
+    if (contagens.empty()) contagens = {10000, 100000};
+    db::SetServerClock([] { return kHoje; });
+    std::vector<double> razoes;
+    for (const int pedidos : contagens) razoes.push_back(Razao(pedidos));
+    if (razoes.size() > 1) {
+        const double crescimento = razoes.back() / razoes.front();
+        std::printf("ratio at %d orders over the ratio at %d: %.2fx: goal <= 1.3x %s\n", contagens.back(),
+                    contagens.front(), crescimento, crescimento <= 1.3 ? "met" : "NOT MET");
+    }
+    std::vector<double> pequenas, grandes;
+    for (int turno = 0; turno < kTurnos; ++turno) {
+        pequenas.push_back(SelecionaTodos(8000));
+        grandes.push_back(SelecionaTodos(64000));
+    }
+    const double selecao = Mediana(grandes) / Mediana(pequenas);
+    std::printf("\"Selecionar Todos\": %.3f s CPU on 8,000 shown rows, %.3f s on 64,000: %.2fx: goal <= 10x %s\n",
+                Mediana(pequenas), Mediana(grandes), selecao, selecao <= 10 ? "met" : "NOT MET");
+    db::SetServerClock({});
+    return 0;
+}

@@ -1,0 +1,400 @@
+#include "roteirizacao/GeracaoRemessa.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/app/Abort.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/GravarArquivoRoteirizador.h"
+#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
+#include "roteirizacao/U_ExportacaoPathFindClientes.h"
+#include "roteirizacao/U_ExportacaoPathFindPedidos.h"
+#include "roteirizacao/U_ExportacaoPathFindProdutos.h"
+#include "roteirizacao/U_ExportacaoRoadnetClientes.h"
+#include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+namespace vorda::roteirizacao {
+
+using namespace frame_roteirizacao;
+
+namespace {
+
+constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSemPedido =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
+constexpr const char* kSemPedidoRavex = "É necessário selecionar ao menos um pedido. Por favor verifique.";
+
+constexpr const char* kAtualizaMarcaPedido =
+    "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
+    "SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, NOME_ARQUIVO = :NOME_ARQUIVO "
+    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+constexpr const char* kInsereMarcaPedido =
+    "INSERT INTO VORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_PEDIDO, "
+    "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID_PEDIDO_INTEGRACAO, :SEQUENCIAL_PEDIDO, :SITUACAO_PEDIDO, "
+    ":SITUACAO_INTEGRACAO, :NOME_ARQUIVO)";
+constexpr const char* kAtualizaMarcaCliente =
+    "UPDATE VORDA_VEN.CLIENTE_INTEGRACAO SET SITUACAO_INTEGRACAO = :SITUACAO_INTEGRACAO, "
+    "NOME_ARQUIVO = :NOME_ARQUIVO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
+constexpr const char* kInsereMarcaCliente =
+    "INSERT INTO VORDA_VEN.CLIENTE_INTEGRACAO (ID_CLIENTE_INTEGRACAO, CODIGO_CLIENTE, SITUACAO_INTEGRACAO, "
+    "NOME_ARQUIVO) VALUES (:ID_CLIENTE_INTEGRACAO, :CODIGO_CLIENTE, :SITUACAO_INTEGRACAO, :NOME_ARQUIVO)";
+constexpr const char* kVerificaCliente =
+    "SELECT SITUACAO_INTEGRACAO FROM VORDA_VEN.CLIENTE_INTEGRACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
+
+// What another send left on an order since the list was read: a pending order has no mark at all;
+// a sent one has its last mark in the file the list showed.
+constexpr const char* kAlgumaMarca =
+    "SELECT NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+constexpr const char* kUltimaMarcaEnviada =
+    "SELECT NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
+    "AND SITUACAO_INTEGRACAO = 'E' ORDER BY ID_PEDIDO_INTEGRACAO DESC";
+
+std::string Texto(const db::Field* campo)
+{
+    return !campo || campo->IsNull() ? std::string() : campo->AsString();
+}
+
+// The marked rows of a list: those the grid shows in display order, then those a column filter
+// hides, so that every order written is also marked and no marked order is left out. The walk
+// leaves the list on its last row.
+std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ui::GridTableView& grade)
+{
+    db::DataSet& dados = *grade.DataSet();
+    std::vector<GeracaoRemessa::Marcada> marcadas;
+    if (!dados.Active()) return marcadas;
+    const db::Field& selecionado = dados.FieldByName("SELECIONADO");
+    const db::Field& pedido = dados.FieldByName("SEQUENCIAL_PEDIDO");
+    const db::Field* arquivo = dados.FindField("NOME_ARQUIVO");
+    std::unordered_set<std::int64_t> tomados;
+    auto toma = [&] {
+        if (selecionado.IsNull() || selecionado.AsInteger() != 1) return;
+        if (tomados.insert(pedido.AsLargeInt()).second)
+            marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt(), Texto(arquivo)});
+    };
+    grade.FullExpand();
+    for (const auto linha : grade.ShownBookmarks()) {
+        dados.GotoBookmark(linha);
+        toma();
+    }
+    for (dados.First(); !dados.Eof(); dados.Next()) toma();
+    return marcadas;
+}
+
+std::vector<std::int64_t> Numeros(const std::vector<GeracaoRemessa::Marcada>& marcadas)
+{
+    std::vector<std::int64_t> numeros;
+    numeros.reserve(marcadas.size());
+    for (const auto& m : marcadas) numeros.push_back(m.pedido);
+    return numeros;
+}
+
+template <class Pedido>
+MarcaPedido MarcaDe(std::int64_t numero, const Pedido& pedido)
+{
+    return {numero, pedido.situacaoPedido, pedido.situacaoIntegracao};
+}
+
+// A value given as a number or as text.
+struct Valor {
+    const char* nome;
+    db::Variant valor;
+};
+
+// Runs the update; when it changed no row, the insert. Each statement takes the values it names.
+void AtualizaOuInsere(db::Query& atualiza, db::Query& insere, const std::vector<Valor>& valores)
+{
+    auto executa = [&](db::Query& instrucao) {
+        for (const auto& v : valores)
+            if (db::Param* p = instrucao.Params.FindParam(v.nome)) p->SetValue(v.valor);
+        instrucao.ExecSQL();
+        return instrucao.RowsAffected();
+    };
+    if (executa(atualiza) == 0) executa(insere);
+}
+
+// The orders of the send that another send marked since the list was read.
+std::vector<std::int64_t> MarcadosPorOutraRemessa(const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
+{
+    RotinasPreparadas rotinas;
+    db::Query& marca = rotinas.Instrucao(reenvio ? kUltimaMarcaEnviada : kAlgumaMarca);
+    std::vector<std::int64_t> outros;
+    for (const auto& m : marcadas) {
+        marca.Close();
+        marca.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(static_cast<double>(m.pedido));
+        marca.Open();
+        const bool outra = reenvio ? marca.IsEmpty() || Texto(&marca.FieldByName("NOME_ARQUIVO")) != m.arquivoListado
+                                   : !marca.IsEmpty();
+        if (outra) outros.push_back(m.pedido);
+    }
+    marca.Close();
+    return outros;
+}
+
+std::string Enumera(const std::vector<std::int64_t>& pedidos)
+{
+    std::string lista;
+    for (const auto pedido : pedidos) lista += (lista.empty() ? "" : ", ") + std::to_string(pedido);
+    return lista;
+}
+
+}  // namespace
+
+int selecionarPedidos(const std::vector<std::int64_t>& pedidos)
+{
+    // The whole selection in one transaction (one commit, not one per order).
+    db::Savepoint selecao(BancoDaBiblioteca());
+    RotinasPreparadas rotinas;
+    rotinas.LimpaClausulaIn(1);
+    for (const auto pedido : pedidos) rotinas.InsereClausulaIn(1, db::Variant::Integer(static_cast<int>(pedido)));
+    rotinas.Libera();
+    selecao.Release();
+    return static_cast<int>(pedidos.size());
+}
+
+void marcarPedidosIntegrados(const std::vector<MarcaPedido>& pedidos, const std::string& arquivo)
+{
+    const std::string nome(text::Left(arquivo, 100));
+    RotinasPreparadas rotinas;
+    db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaPedido);
+    db::Query& insere = rotinas.Instrucao(kInsereMarcaPedido);
+    for (const MarcaPedido& marca : pedidos) {
+        // A value is drawn for every order, also when its mark is only updated.
+        const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_PEDIDO_INTEGRACAO");
+        AtualizaOuInsere(atualiza, insere,
+                         {{"ID_PEDIDO_INTEGRACAO", db::Variant::Double(id)},
+                          {"SEQUENCIAL_PEDIDO", db::Variant::Double(static_cast<double>(marca.pedido))},
+                          {"SITUACAO_PEDIDO", db::Variant::String(marca.situacaoPedido)},
+                          {"SITUACAO_INTEGRACAO", db::Variant::String(marca.situacaoIntegracao)},
+                          {"NOME_ARQUIVO", db::Variant::String(nome)}});
+    }
+}
+
+void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo)
+{
+    RotinasPreparadas rotinas;
+    db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaCliente);
+    db::Query& insere = rotinas.Instrucao(kInsereMarcaCliente);
+    for (std::size_t i = 0; i < clientes.Count(); ++i) {
+        const auto& cliente = std::get<TClienteRastreador>(clientes.Registro(i));
+        const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_CLIENTE_INTEGRACAO");
+        AtualizaOuInsere(atualiza, insere,
+                         {{"ID_CLIENTE_INTEGRACAO", db::Variant::Double(id)},
+                          {"CODIGO_CLIENTE", db::Variant::String(cliente.CNPJ)},
+                          {"SITUACAO_INTEGRACAO", db::Variant::String(cliente.situacaoIntegracao)},
+                          {"NOME_ARQUIVO", db::Variant::String(arquivo)}});
+    }
+}
+
+GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form) : form_(form), layout_(LayoutDe(form.Layout()))
+{}
+
+void GeracaoRemessa::Executa()
+{
+    form_.cxProgressBar->SetPosition(0);
+    form_.cxLblProgressBar->SetCaption("");
+    form_.pnlProgressBar->SetVisible(true);
+    Application().ProcessMessages();
+    try {
+        // The lists show again once, at the end, however the send ends.
+        const db::DisabledControls pendentes(*form_.Q_Pedidos);
+        const db::DisabledControls enviados(*form_.Q_PedidosEnviados);
+        ui::TabSheet* pagina = form_.pgPedidos->ActivePage();
+        if (layout_.envio == Envio::Ravex) {
+            enviarPedidosRavex();
+        } else if (pagina == form_.tabPedidoPendente) {
+            consultarClientesSefaz();
+            gerarArquivos(false);
+            form_.B_LocalizarClick(form_.B_Localizar);
+        } else if (pagina == form_.tabPedidoEnviado) {
+            gerarArquivos(true);
+            form_.B_LocalizarClick(form_.B_Localizar);
+        }
+        form_.pnlProgressBar->SetVisible(false);
+    } catch (...) {
+        form_.pnlProgressBar->SetVisible(false);
+        throw;
+    }
+}
+
+// The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
+// customers it blocks, so that the send leaves them out.
+void GeracaoRemessa::consultarClientesSefaz()
+{
+    // Released when the check ends, also when it fails; the global is cleared with it.
+    const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
+        ui::Create<TF_ConsultaClienteSefazMultiSelecao>(&form_, &F_ConsultaClienteSefazMultiSelecao));
+    consulta->gerenciaConsultaClienteSefaz();
+}
+
+db::DataSet& GeracaoRemessa::Lista(bool reenvio) const
+{
+    return reenvio ? static_cast<db::DataSet&>(*form_.Q_PedidosEnviados) : *form_.Q_Pedidos;
+}
+
+void GeracaoRemessa::gerarArquivos(bool reenvio)
+{
+    const char* pergunta =
+        reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
+                : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
+    if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
+    const auto marcadas = LinhasMarcadas(reenvio ? *form_.cxGridEnviadosDBTV : *form_.cxGridPendentesDBTV);
+    db::DataSet& lista = Lista(reenvio);
+    // Every file of the send goes, unless its marks are committed.
+    ArquivosDaRemessa arquivos;
+    std::optional<Escrita> escrita;
+    if (layout_.envio == Envio::Generico)
+        escrita = enviaGenerico(lista, marcadas);
+    else if (layout_.envio == Envio::Visilog)
+        escrita = enviaVisilog(lista, marcadas, reenvio);
+    else
+        escrita = enviaPorConsultas(lista, marcadas, layout_.envio == Envio::Roadnet);
+    if (!escrita) return;
+    Marca(marcadas, *escrita, reenvio);
+    arquivos.Confirma();
+}
+
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(db::DataSet& lista,
+                                                                     const std::vector<Marcada>& marcadas)
+{
+    Escrita escrita;
+    ListaRemessa pedidos, clientes;
+    for (const auto& marcada : marcadas) {
+        lista.GotoBookmark(marcada.linha);
+        TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
+        escrita.pedidos.push_back(MarcaDe(marcada.pedido, pedido));
+        std::string chave = pedido.numeroPedido;
+        pedidos.Add(std::move(chave), std::move(pedido));
+        std::string cliente = CompletaEsquerda(lista.FieldByName("CODIGO_CLIENTE").AsString(), 15);
+        if (clientes.IndexOf(cliente) < 0) clientes.Add(std::move(cliente), ClienteRoteirizador(lista));
+    }
+    if (pedidos.Count() == 0) return std::nullopt;
+    const std::string pasta = form_.PastaExportacao();
+    std::string arquivoClientes;
+    gravarArquivoRoteirizador(clientes, kClientesTexto, arquivoClientes, pasta);
+    gravarArquivoRoteirizador(pedidos, kPedidosTexto, escrita.arquivoPedidos, pasta);
+    ArquivosDaRemessa::Sucesso(kSucesso);
+    return escrita;
+}
+
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(db::DataSet& lista,
+                                                                    const std::vector<Marcada>& marcadas, bool reenvio)
+{
+    RotinasPreparadas rotinas;
+    // 'I' for a customer the route-planning system does not know, 'A' for one whose data must
+    // be sent again; empty for one already sent.
+    auto entrada = [&](const std::string& cliente) -> std::string {
+        if (reenvio) return "A";
+        db::Query& verifica = rotinas.Instrucao(kVerificaCliente);
+        verifica.ParamByName("CODIGO_CLIENTE").SetAsString(cliente);
+        verifica.Open();
+        if (verifica.IsEmpty()) return "I";
+        return verifica.FieldByName("SITUACAO_INTEGRACAO").AsString() == "P" ? "A" : "";
+    };
+    Escrita escrita;
+    ListaRemessa pedidos;
+    for (const auto& marcada : marcadas) {
+        lista.GotoBookmark(marcada.linha);
+        TPedidoRastreador pedido = PedidoRastreador(lista, reenvio);
+        escrita.pedidos.push_back(MarcaDe(marcada.pedido, pedido));
+        std::string chave = pedido.Documento;
+        pedidos.Add(std::move(chave), std::move(pedido));
+        std::string cliente = lista.FieldByName("CODIGO_CLIENTE").AsString();
+        if (escrita.clientes.IndexOf(cliente) >= 0) continue;
+        if (std::string id = entrada(cliente); !id.empty())
+            escrita.clientes.Add(cliente, ClienteRastreador(lista, std::move(id), reenvio));
+    }
+    rotinas.Libera();
+    if (pedidos.Count() == 0) return std::nullopt;
+    const std::string pasta = form_.PastaExportacao();
+    if (escrita.clientes.Count() > 0)
+        gravarArquivoRoteirizador(escrita.clientes, kClientesVisilog, escrita.arquivoClientes, pasta);
+    gravarArquivoRoteirizador(pedidos, kPedidosVisilog, escrita.arquivoPedidos, pasta);
+    // A workbook that was not written sends nothing.
+    if (escrita.arquivoPedidos.empty()) return std::nullopt;
+    ArquivosDaRemessa::Sucesso(kSucesso);
+    return escrita;
+}
+
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(db::DataSet& lista,
+                                                                         const std::vector<Marcada>& marcadas,
+                                                                         bool roadnet)
+{
+    const std::string pasta = form_.ExigePastaExportacao();
+    Escrita escrita;
+    for (const auto& marcada : marcadas) {
+        lista.GotoBookmark(marcada.linha);
+        escrita.pedidos.push_back(roadnet ? MarcaDe(marcada.pedido, PedidoRoadnet(lista))
+                                          : MarcaDe(marcada.pedido, PedidoRoteirizador(lista)));
+    }
+    if (selecionarPedidos(Numeros(marcadas)) <= 0) Recusa(kSemPedido);
+    const int empresa = form_.EmpresaSelecionada();
+    db::Query clientes, produtos, ordens, itens;
+    consultas::Define(clientes, consultas::RemessaCliente());
+    consultas::Define(produtos, consultas::RemessaProduto());
+    consultas::Define(ordens, consultas::RemessaPedido());
+    consultas::Define(itens, consultas::RemessaItensPedido());
+    std::string arquivoClientes;
+    if (roadnet) {
+        ExportarClientesRoadnet(pasta, empresa, clientes, arquivoClientes);
+        ExportarPedidosRoadnet(pasta, empresa, ordens, itens, escrita.arquivoPedidos);
+    } else {
+        ExportarClientesPathFind(pasta, empresa, clientes, arquivoClientes);
+        ExportarProdutosPathFind(pasta, empresa, false, produtos);
+        ExportarPedidosPathFind(pasta, empresa, ordens, itens, escrita.arquivoPedidos);
+    }
+    return escrita;
+}
+
+void GeracaoRemessa::Marca(const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio)
+{
+    std::vector<std::int64_t> outros;
+    {
+        // The check and the marks under the write lock, so that no other send marks these
+        // orders in between; the lock is let go before any message.
+        db::Savepoint marcas(BancoDaBiblioteca());
+        outros = MarcadosPorOutraRemessa(marcadas, reenvio);
+        if (outros.empty()) {
+            if (!escrita.arquivoClientes.empty()) marcarClientesIntegrados(escrita.clientes, escrita.arquivoClientes);
+            marcarPedidosIntegrados(escrita.pedidos, escrita.arquivoPedidos);
+            marcas.Release();
+        }
+    }
+    if (!outros.empty())
+        Recusa("OPERAÇÃO NÃO PERMITIDA! " + std::string(outros.size() == 1 ? "O pedido " : "Os pedidos ") +
+               Enumera(outros) + (outros.size() == 1 ? " foi enviado" : " foram enviados") +
+               " por outra remessa depois da pesquisa. Nenhum pedido foi marcado e os arquivos desta remessa "
+               "foram removidos. Localize os pedidos novamente.");
+}
+
+void GeracaoRemessa::Recusa(const std::string& mensagem)
+{
+    ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
+    form_.pnlProgressBar->SetVisible(false);
+    app::Abort();
+}
+
+// The Ravex 2.0 layout sends the marked pending orders, whatever page is in front, through the
+// trip-monitoring window; the list is searched again afterwards.
+void GeracaoRemessa::enviarPedidosRavex()
+{
+    if (selecionarPedidos(Numeros(LinhasMarcadas(*form_.cxGridPendentesDBTV))) <= 0) {
+        ui::MessageDlg(kSemPedidoRavex, ui::mtWarning, ui::mbOK);
+        form_.pnlProgressBar->SetVisible(false);
+        app::Abort();
+    }
+    // The walk left the list on its last row, the order the window starts from.
+    const double pedido = form_.Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO").AsFloat();
+    monitoramento::ExecutaAcaoMonitoramento(&form_, form_.ContextoMonitoramento(pedido),
+                                            [](auto& janela) { janela.btnEnviaPedidosClick(nullptr); });
+    form_.B_LocalizarClick(form_.B_Localizar);
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "roteirizacao/LayoutsRoteirizacao.h"
+#include "roteirizacao/RegistrosRemessa.h"
+
+// The send of the marked orders of the route-planning form ("&Gerar"): the batch SEFAZ check of
+// the pending orders, the files of the company's layout (or the trip-monitoring window for Ravex
+// 2.0) and the integration marks. A send is whole or absent: its orders are marked only once
+// every file of it is whole, in one transaction that first makes sure no other send marked them
+// since the list was read; a failure or a refusal removes every file it wrote, and the success
+// messages show only once the marks are committed.
+namespace vorda::roteirizacao {
+
+class TF_IntegracaoPedidosRoteirizacao;
+
+// What the mark of a sent order records.
+struct MarcaPedido {
+    std::int64_t pedido = 0;
+    std::string situacaoPedido, situacaoIntegracao;
+};
+
+// Puts the orders under key 1 of VORDA.CLAUSULA_IN (cleared first), all in one transaction, and
+// returns their number.
+int selecionarPedidos(const std::vector<std::int64_t>& pedidos);
+// One order mark per order, in their order: the row updated, or inserted when missing; each
+// statement prepared once for the whole send.
+void marcarPedidosIntegrados(const std::vector<MarcaPedido>& pedidos, const std::string& arquivo);
+// One customer mark per customer record (Visilog), in the same way.
+void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
+
+class GeracaoRemessa {
+public:
+    explicit GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form);
+    // One press of "&Gerar", by the selected company's layout and the page in front.
+    void Executa();
+
+    // A marked row of an order list, with what the send needs of it before the walk moves on.
+    struct Marcada {
+        db::DataSet::Bookmark linha = 0;
+        std::int64_t pedido = 0;
+        std::string arquivoListado;  // the file the list showed the order sent in; empty when pending
+    };
+
+private:
+    // What a send wrote, for its marks.
+    struct Escrita {
+        std::vector<MarcaPedido> pedidos;
+        std::string arquivoPedidos;
+        ListaRemessa clientes;  // Visilog's customers, marked when their workbook was written
+        std::string arquivoClientes;
+    };
+    void consultarClientesSefaz();
+    void gerarArquivos(bool reenvio);
+    // Each returns nothing when it has nothing to mark.
+    std::optional<Escrita> enviaGenerico(db::DataSet& lista, const std::vector<Marcada>& marcadas);
+    std::optional<Escrita> enviaVisilog(db::DataSet& lista, const std::vector<Marcada>& marcadas, bool reenvio);
+    std::optional<Escrita> enviaPorConsultas(db::DataSet& lista, const std::vector<Marcada>& marcadas, bool roadnet);
+    void enviarPedidosRavex();
+    // The marks of a send whose files are whole. Refused (nothing marked; the caller's files are
+    // then removed) when another send marked one of its orders since the list was read.
+    void Marca(const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio);
+    [[noreturn]] void Recusa(const std::string& mensagem);
+    db::DataSet& Lista(bool reenvio) const;
+
+    TF_IntegracaoPedidosRoteirizacao& form_;
+    const LayoutRoteirizacao& layout_;
+};
+
+}  // namespace vorda::roteirizacao
