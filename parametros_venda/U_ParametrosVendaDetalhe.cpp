@@ -73,6 +73,11 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDevolucao(p);
     PublicaIcms(p);
     PublicaFaturamentoNotas(p);
+    PublicaPedido(p);
+    PublicaPedidoHorarios(p);
+    PublicaDataEntrega(p);
+    PublicaNotaEletronica(p);
+    PublicaFaturamento(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -122,13 +127,14 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
     static const std::vector<CampoPesquisa> membros =
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
-               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas()});
+               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(),
+               CamposPesquisaPedido()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito()});
+    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
     return membros;
 }
 
@@ -150,8 +156,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ChavesDoCredito(e);
              ChavesDoBloqueio(e);
          }},
+        {5, PreparaDataEntrega},
         {6, &T::VerificaTipoNF},
+        {6, HabilitaNotaEletronica},
         {7, &T::PreparaEmpresa},
+        {7, MarcaTabelaDescentralizada},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11, &T::AbreEmpresas},
@@ -166,7 +175,9 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {17, &T::LePlanoDeContas},
         {19, MostraIcmsStAntecipado},
+        {21, TravaAmbienteEEmissor},
         {22, MostraValidacaoEmRede},
+        {23, MostraPrimeirasNotas},
         {25, BloqueiaCamposCancelamento},
         {26, MostraReceberSeparado},
         {27,
@@ -179,17 +190,32 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {30, HabilitaLembrete},
         {31, ReabrePermissoesDoRomaneio},
+        {32,
+         [](T& e) {
+             CancelamentoDaLinha(e);
+             HabilitaExcecoesDataEntrega(e);
+             MostraPedidoWeb(e);
+         }},
         {33,
          [](T& e) {
              PontualidadeDaLinha(e);
              e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
          }},
         {34, DivideAsPermissoes},
+        {35,
+         [](T& e) {
+             HabilitaHorarioPedidos(e);
+             ReabreExcecoesDeHorario(e);
+             HabilitaNotificacaoLiberacaoPreco(e);
+         }},
         {36, HabilitaDestinoDaRecepcao},
         {37, &T::LePermiteCamara},
         {38, RetornoAutomaticoDaLinha},
+        {39, HabilitaFormaDeExcecaoDaLinha},
         {40,
          [](T& e) {
+             HabilitaUsuariosFormaExpedicao(e);
+             ReabreUsuariosFormaExpedicao(e);
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
