@@ -169,11 +169,6 @@ bool Editando(const db::DataSet& d)
     return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
-void EmEdicao(db::DataSet& linha)
-{
-    if (!Editando(linha)) linha.Edit();
-}
-
 // Set while the switch is put back, so that its own handler does not run again.
 bool repondoAtivacao = false;
 
@@ -182,10 +177,10 @@ bool repondoAtivacao = false;
 // box alone, the row's other changes stay.
 void AtivarDataEntregaChange(T& e, ui::Component*)
 {
-    if (repondoAtivacao || !e.Showing() || !e.MainTable || e.NO_Update) return;
+    // A user's click finds the row in edit; a row read again or cancelled does not act.
+    if (repondoAtivacao || !e.Showing() || !e.MainTable || !Editando(*e.MainTable) || e.NO_Update) return;
     auto& caixa = e.Controle<ui::DBCheckBox>("ckbValidarDataEntregaPedido");
     db::Field& coluna = e.MainTable->FieldByName("VALIDAR_DATA_ENTREGA_PEDIDO");
-    EmEdicao(*e.MainTable);
     if (caixa.Checked()) {
         coluna.SetAsString("1");
         InsereDataEntregaGeral(e);

@@ -34,7 +34,8 @@ bool Editando(const db::DataSet& d)
 void DBCheckBox47Click(T& e, ui::Component*)
 {
     e.Controle<ui::Control>("GroupBox17").SetEnabled(e.Controle<ui::DBCheckBox>("DBCheckBox47").Checked());
-    e.VerificaTipoNF();
+    // While the editor is being created its boxes take the row's values before it has its row.
+    if (e.MainTable) e.VerificaTipoNF();
 }
 
 // The Vorda issuer cannot be given up again in this editor.
