@@ -174,6 +174,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaNaoUtilizaContaEspecie();
          }},
         {17, &T::LePlanoDeContas},
+        {18, RotuloDoPlanoDeContas},
         {19, MostraIcmsStAntecipado},
         {21, TravaAmbienteEEmissor},
         {22, MostraValidacaoEmRede},

@@ -76,6 +76,7 @@ void MostraPrimeirasNotas(TF_ParametrosVendaDetalhe& editor);
 // "ICMS"
 std::vector<CampoPesquisa> CamposPesquisaIcms();
 void PublicaIcms(ui::Publisher& p);
+void RotuloDoPlanoDeContas(TF_ParametrosVendaDetalhe& editor);
 void MostraIcmsStAntecipado(TF_ParametrosVendaDetalhe& editor);
 void MostraReceberSeparado(TF_ParametrosVendaDetalhe& editor);
 

@@ -135,8 +135,10 @@ TEST_F(QuadroEditor, AUnifiedChartSkipsTheCommitmentRuleAndChecksTheAccounts)
             "EMPENHO_ICMS = NULL, " +
             c.linha);
         const int plano = c.plano;
-        user.Do("opens the row",
-                [plano](ui::Form&) { EXPECT_EQ(F_ParametrosVendaDetalhe->plano_contas_unificado, plano); });
+        user.Do("opens the row, its commitment labelled as the chart wants", [plano](ui::Form& f) {
+            EXPECT_EQ(F_ParametrosVendaDetalhe->plano_contas_unificado, plano);
+            EXPECT_EQ(f.Find<ui::Label>("Label18").Caption(), plano ? "Conta Contábil" : "Empenho");
+        });
         if (c.mensagem) user.ExpectBox(c.mensagem, ui::mrOk);
         user.Click("B_Grava");
         if (c.mensagem) user.CloseForm();
