@@ -207,7 +207,8 @@ int main()
         for (const char* nome :
              {"Q_PermissaoUsuario", "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente",
               "Q_Certificado_Inspecao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca",
-              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido", "Q_UsuarioFormaExpedicao",
+              "Q_ExcecoesUsuarioPedidos", "Q_ExcecoesUsuarioDataEntrega"})
             doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
         ui::Free(modelo);
     }
