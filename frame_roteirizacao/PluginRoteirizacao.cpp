@@ -16,6 +16,7 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "frame_roteirizacao/U_Erro.h"
 #include "frame_roteirizacao/WS_CEP.h"
+#include "monitoramento/ApisulLogProd.h"
 #include "platform/app/HostProtocol.h"
 #include "platform/text/FormatSettings.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
@@ -114,6 +115,7 @@ public:
             [] {
                 WS_CEPInitialization();
                 roteirizacao::U_RoterizacaoVisilogWSInitialization();
+                monitoramento::ApisulLogProd::ApisulLogProdInitialization();
                 contratos_cargas::WSCargasInitialization();
                 contratos_cargas::WSNFeInitialization();
                 contratos_cargas::WSCTeInitialization();
@@ -138,6 +140,7 @@ public:
         contratos_cargas::WSCTeFinalization();
         contratos_cargas::WSNFeFinalization();
         contratos_cargas::WSCargasFinalization();
+        monitoramento::ApisulLogProd::ApisulLogProdFinalization();
         roteirizacao::U_RoterizacaoVisilogWSFinalization();
         WS_CEPFinalization();
     }
