@@ -17,6 +17,7 @@
 #include "frame_roteirizacao/U_Erro.h"
 #include "frame_roteirizacao/WS_CEP.h"
 #include "monitoramento/ApisulLogProd.h"
+#include "monitoramento/WSIntegracaoRavex.h"
 #include "monitoramento/WSIntegracaoSafeTrace.h"
 #include "monitoramento/WS_PamCard.h"
 #include "platform/app/HostProtocol.h"
@@ -118,6 +119,7 @@ public:
                 WS_CEPInitialization();
                 roteirizacao::U_RoterizacaoVisilogWSInitialization();
                 monitoramento::ApisulLogProd::ApisulLogProdInitialization();
+                monitoramento::WSIntegracaoRavex::WSIntegracaoRavexInitialization();
                 monitoramento::WSIntegracaoSafeTrace::WSIntegracaoSafeTraceInitialization();
                 monitoramento::WS_PamCard::WS_PamCardInitialization();
                 contratos_cargas::WSCargasInitialization();
@@ -146,6 +148,7 @@ public:
         contratos_cargas::WSCargasFinalization();
         monitoramento::WS_PamCard::WS_PamCardFinalization();
         monitoramento::WSIntegracaoSafeTrace::WSIntegracaoSafeTraceFinalization();
+        monitoramento::WSIntegracaoRavex::WSIntegracaoRavexFinalization();
         monitoramento::ApisulLogProd::ApisulLogProdFinalization();
         roteirizacao::U_RoterizacaoVisilogWSFinalization();
         WS_CEPFinalization();
