@@ -87,8 +87,11 @@ TEST(WSIntegracaoRavex, MembersWithoutTheOptionalFlagAreStoredFromTheStart)
                                                    "Cubagem", "ViagemPrioritaria", "QtdCaixas", "PossuiOrdemEspecial",
                                                    "InicioCarregamento", "FimCarregamento", "InicioPreFrio"}));
     const DestinatarioProgramacao destinatario;
-    for (const auto& p : destinatario.Class().Properties())
-        if (p.name == "vlProdutoDestinatario") EXPECT_TRUE(p.stored(destinatario));
+    for (const auto& p : destinatario.Class().Properties()) {
+        if (p.name == "vlProdutoDestinatario") {
+            EXPECT_TRUE(p.stored(destinatario));
+        }
+    }
     EXPECT_EQ(typeid(Item{}.Sequencia), typeid(std::uint8_t));
     EXPECT_EQ(typeid(Entrega{}.Sequencia), typeid(std::int16_t));
 }
