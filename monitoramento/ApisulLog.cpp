@@ -245,8 +245,8 @@ std::unique_ptr<ApisulLogProd::SMPModeloIntegracao2> TF_IntegracaoMonitoramentoV
     AbreCargaApisul(*Q_RomaneioApisul);
     auto pedido = std::make_unique<smp::SMPModeloIntegracao>();
     Define(pedido->DataInicioViagem, InicioDaViagem(*Q_RomaneioApisul));
-    sql::Reabre(*Q_TipoOPeracaoApisul, {{"id_tipo_operacao_transp",
-                                         Q_RomaneioApisul->FieldByName("ID_TIPO_OPERACAO_TRANSP").Value()}});
+    sql::Reabre(*Q_TipoOPeracaoApisul,
+                {{"id_tipo_operacao_transp", Q_RomaneioApisul->FieldByName("ID_TIPO_OPERACAO_TRANSP").Value()}});
     Define(pedido->IdTipoOperacao, Q_TipoOPeracaoApisul->IsEmpty()
                                        ? std::int16_t{0}
                                        : Inteiro<std::int16_t>(*Q_TipoOPeracaoApisul, "CODIGO_INTEGRACAO_APISULLOG"));
@@ -303,8 +303,8 @@ std::unique_ptr<ApisulLogProd::SMPModeloIntegracao2> TF_IntegracaoMonitoramentoV
         for (Q_LocalEntregaApisul->First(); !Q_LocalEntregaApisul->Eof(); Q_LocalEntregaApisul->Next()) {
             const bool origem = pontos.empty();
             auto ponto = std::make_unique<smp::SMPPontoModeloIntegracao2>();
-            Define(ponto->Identificador,
-                   Texto(*Q_LocalEntregaApisul, "CODIGO_CLIENTE") + " - " + Texto(*Q_LocalEntregaApisul, "NOME_FANTASIA"));
+            Define(ponto->Identificador, Texto(*Q_LocalEntregaApisul, "CODIGO_CLIENTE") + " - " +
+                                             Texto(*Q_LocalEntregaApisul, "NOME_FANTASIA"));
             Define(ponto->Apelido, Texto(*Q_LocalEntregaApisul, "NOME_FANTASIA"));
             Define(ponto->Endereco, Texto(*Q_LocalEntregaApisul, "ENDERECO"));
             Define(ponto->Cidade, Texto(*Q_LocalEntregaApisul, "MUNICIPIO"));
@@ -377,8 +377,8 @@ void TF_IntegracaoMonitoramentoViagens::RespostaInsereSMP(const ApisulLogProd::R
         LogApisul("InsereSMP", 400, memoRetorno->Text(), mmRequest->Text());
         return;
     }
-    sql::Executa(kGravaSMP, {{"id_integracao_apisul", db::Variant::String(std::to_string(retorno.NumeroSMP.Get()) + "/" +
-                                                                          std::to_string(retorno.AnoSMP.Get()))},
+    sql::Executa(kGravaSMP, {{"id_integracao_apisul", db::Variant::String(std::to_string(retorno.NumeroSMP.Get()) +
+                                                                          "/" + std::to_string(retorno.AnoSMP.Get()))},
                              {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
     exibirLog("SMP Inserido", ui::colors::Green);
     LogApisul("InsereSMP", 200, memoRetorno->Text(), mmRequest->Text());

@@ -60,8 +60,8 @@ void RegistraInterface()
 }
 
 #define VORDA_APISULLOG_REGISTER_ARRAY_(Name, Item, Ns) registro.RegisterXSInfo<Name>(Contrato(Ns), #Name);
-#define VORDA_APISULLOG_REGISTER_CLASS_(Xml, Base, Ns)                    \
-    registro.RegisterXSClass<Xml##2>(Contrato(Ns), #Xml "2", #Xml);      \
+#define VORDA_APISULLOG_REGISTER_CLASS_(Xml, Base, Ns)              \
+    registro.RegisterXSClass<Xml##2>(Contrato(Ns), #Xml "2", #Xml); \
     registro.RegisterXSClass<Xml>(Contrato(Ns), #Xml);
 #define VORDA_APISULLOG_REGISTER_ITEMS_(Xml, Base, Ns) \
     {                                                  \
@@ -155,13 +155,13 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
-#define VORDA_APISULLOG_DESCRIBE_(Xml, Base, Ns)                                                      \
-    VORDA_SOAP_CLASS_DEFINED(Xml##2)                                                                  \
-    const soap::ClassInfo& Xml##2::StaticClass()                                                      \
-    {                                                                                                 \
-        using Self = Xml##2;                                                                          \
-        static const auto info = soap::Describe<Self, Base>({VORDA_SOAP_ROWS(APISULLOG_##Xml)});      \
-        return info;                                                                                  \
+#define VORDA_APISULLOG_DESCRIBE_(Xml, Base, Ns)                                                 \
+    VORDA_SOAP_CLASS_DEFINED(Xml##2)                                                             \
+    const soap::ClassInfo& Xml##2 ::StaticClass()                                                \
+    {                                                                                            \
+        using Self = Xml##2;                                                                     \
+        static const auto info = soap::Describe<Self, Base>({VORDA_SOAP_ROWS(APISULLOG_##Xml)}); \
+        return info;                                                                             \
     }
 VORDA_APISULLOG_CLASSES(VORDA_APISULLOG_DESCRIBE_)
 

@@ -46,79 +46,79 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
 
 // The complex types in registration order, bases before what derives from them:
 // C(XML name, base class, CLR namespace).
-#define VORDA_APISULLOG_CLASSES(C)                                                \
-    C(RetornoMensagem, soap::TRemotable, kModeloRetorno)                          \
-    C(RetornoModelo, soap::TRemotable, kModeloRetorno)                            \
-    C(RetornoMensagemModelo, RetornoModelo2, kModeloRetorno)                      \
-    C(RetornoInsereSMP, RetornoMensagemModelo2, kIntegracaoRetorno)               \
-    C(RetornoBuscaSMP, RetornoModelo2, kIntegracaoRetorno)                        \
-    C(RetornoBuscaListaSMP, RetornoModelo2, kIntegracaoRetorno)                   \
-    C(RetornoCancelaSMP, RetornoModelo2, kIntegracaoRetorno)                      \
-    C(RetornoInserePontoSMP, RetornoMensagemModelo2, kIntegracaoRetorno)          \
-    C(RetornoFinalizaSMP, RetornoModelo2, kIntegracaoRetorno)                     \
-    C(RetornoBuscaTiposCarga, RetornoModelo2, kIntegracaoRetorno)                 \
-    C(RetornoBuscaTipoCarga, RetornoModelo2, kIntegracaoRetorno)                  \
-    C(RetornoBuscaSMPPlanoViagem, RetornoModelo2, kIntegracaoRetorno)             \
+#define VORDA_APISULLOG_CLASSES(C)                                                   \
+    C(RetornoMensagem, soap::TRemotable, kModeloRetorno)                             \
+    C(RetornoModelo, soap::TRemotable, kModeloRetorno)                               \
+    C(RetornoMensagemModelo, RetornoModelo2, kModeloRetorno)                         \
+    C(RetornoInsereSMP, RetornoMensagemModelo2, kIntegracaoRetorno)                  \
+    C(RetornoBuscaSMP, RetornoModelo2, kIntegracaoRetorno)                           \
+    C(RetornoBuscaListaSMP, RetornoModelo2, kIntegracaoRetorno)                      \
+    C(RetornoCancelaSMP, RetornoModelo2, kIntegracaoRetorno)                         \
+    C(RetornoInserePontoSMP, RetornoMensagemModelo2, kIntegracaoRetorno)             \
+    C(RetornoFinalizaSMP, RetornoModelo2, kIntegracaoRetorno)                        \
+    C(RetornoBuscaTiposCarga, RetornoModelo2, kIntegracaoRetorno)                    \
+    C(RetornoBuscaTipoCarga, RetornoModelo2, kIntegracaoRetorno)                     \
+    C(RetornoBuscaSMPPlanoViagem, RetornoModelo2, kIntegracaoRetorno)                \
     C(RetornoAtualizaPreSMPCarregamento, RetornoMensagemModelo2, kIntegracaoRetorno) \
-    C(RetornoReprogramaSMP, RetornoMensagemModelo2, kIntegracaoRetorno)           \
-    C(RetornoInserePreSMP, RetornoMensagemModelo2, kNegocioRetorno)               \
-    C(BuscaSMPModeloIntegracao, soap::TRemotable, kChamada)                       \
-    C(CancelaSMPModeloIntegracao, soap::TRemotable, kChamada)                     \
-    C(FinalizaSMPModeloIntegracao, soap::TRemotable, kChamada)                    \
-    C(BuscaTiposCargaModeloIntegracao, soap::TRemotable, kChamada)                \
-    C(BuscaTipoCargaModeloIntegracao, soap::TRemotable, kChamada)                 \
-    C(BuscaSMPPlanoViagemModeloIntegracao, soap::TRemotable, kChamada)            \
-    C(FiltroBuscaSMPPlanoViagem, soap::TRemotable, kFiltro)                       \
-    C(BaseModeloIntegracao, soap::TRemotable, kModelo)                            \
-    C(SMPModeloIntegracao, BaseModeloIntegracao2, kModelo)                        \
-    C(VeiculoModeloIntegracao, BaseModeloIntegracao2, kModelo)                    \
-    C(RastreadorModeloIntegracao, BaseModeloIntegracao2, kModelo)                 \
-    C(MotoristaModeloIntegracao, BaseModeloIntegracao2, kModelo)                  \
-    C(SMPPontoModeloIntegracao, BaseModeloIntegracao2, kModelo)                   \
-    C(SMPPontoCargaModeloIntegracao, BaseModeloIntegracao2, kModelo)              \
-    C(SMPPontoDocumentoSMPModeloIntegracao, BaseModeloIntegracao2, kModelo)       \
-    C(Coordenada, soap::TRemotable, kModelo)                                      \
-    C(SMPPontoReprogramacaoModeloIntegracao, SMPPontoModeloIntegracao2, kModelo)  \
-    C(ReprogramaSMPModeloIntegracao, BaseModeloIntegracao2, kModelo)              \
-    C(PreSMPCarregamentoModeloIntegracao, BaseModeloIntegracao2, kModelo)         \
-    C(SMPResumidaModeloIntegracao, soap::TRemotable, kModelo)                     \
-    C(SMPPlanoViagemModeloIntegracao, soap::TRemotable, kModelo)                  \
-    C(SMPPlanoViagemPontoInteresseModeloIntegracao, soap::TRemotable, kModelo)    \
-    C(TipoCargaModeloIntegracao, soap::TRemotable, kModelo)                       \
-    C(PreSMPModeloIntegracao, BaseModeloIntegracao2, kPreSMP)                     \
-    C(PreSMPVeiculoModeloIntegracao, BaseModeloIntegracao2, kPreSMP)              \
-    C(PreSMPRastreadorModeloIntegracao, BaseModeloIntegracao2, kPreSMP)           \
-    C(PreSMPMotoristaModeloIntegracao, BaseModeloIntegracao2, kPreSMP)            \
-    C(PreSMPPontoModeloIntegracao, BaseModeloIntegracao2, kPreSMP)                \
+    C(RetornoReprogramaSMP, RetornoMensagemModelo2, kIntegracaoRetorno)              \
+    C(RetornoInserePreSMP, RetornoMensagemModelo2, kNegocioRetorno)                  \
+    C(BuscaSMPModeloIntegracao, soap::TRemotable, kChamada)                          \
+    C(CancelaSMPModeloIntegracao, soap::TRemotable, kChamada)                        \
+    C(FinalizaSMPModeloIntegracao, soap::TRemotable, kChamada)                       \
+    C(BuscaTiposCargaModeloIntegracao, soap::TRemotable, kChamada)                   \
+    C(BuscaTipoCargaModeloIntegracao, soap::TRemotable, kChamada)                    \
+    C(BuscaSMPPlanoViagemModeloIntegracao, soap::TRemotable, kChamada)               \
+    C(FiltroBuscaSMPPlanoViagem, soap::TRemotable, kFiltro)                          \
+    C(BaseModeloIntegracao, soap::TRemotable, kModelo)                               \
+    C(SMPModeloIntegracao, BaseModeloIntegracao2, kModelo)                           \
+    C(VeiculoModeloIntegracao, BaseModeloIntegracao2, kModelo)                       \
+    C(RastreadorModeloIntegracao, BaseModeloIntegracao2, kModelo)                    \
+    C(MotoristaModeloIntegracao, BaseModeloIntegracao2, kModelo)                     \
+    C(SMPPontoModeloIntegracao, BaseModeloIntegracao2, kModelo)                      \
+    C(SMPPontoCargaModeloIntegracao, BaseModeloIntegracao2, kModelo)                 \
+    C(SMPPontoDocumentoSMPModeloIntegracao, BaseModeloIntegracao2, kModelo)          \
+    C(Coordenada, soap::TRemotable, kModelo)                                         \
+    C(SMPPontoReprogramacaoModeloIntegracao, SMPPontoModeloIntegracao2, kModelo)     \
+    C(ReprogramaSMPModeloIntegracao, BaseModeloIntegracao2, kModelo)                 \
+    C(PreSMPCarregamentoModeloIntegracao, BaseModeloIntegracao2, kModelo)            \
+    C(SMPResumidaModeloIntegracao, soap::TRemotable, kModelo)                        \
+    C(SMPPlanoViagemModeloIntegracao, soap::TRemotable, kModelo)                     \
+    C(SMPPlanoViagemPontoInteresseModeloIntegracao, soap::TRemotable, kModelo)       \
+    C(TipoCargaModeloIntegracao, soap::TRemotable, kModelo)                          \
+    C(PreSMPModeloIntegracao, BaseModeloIntegracao2, kPreSMP)                        \
+    C(PreSMPVeiculoModeloIntegracao, BaseModeloIntegracao2, kPreSMP)                 \
+    C(PreSMPRastreadorModeloIntegracao, BaseModeloIntegracao2, kPreSMP)              \
+    C(PreSMPMotoristaModeloIntegracao, BaseModeloIntegracao2, kPreSMP)               \
+    C(PreSMPPontoModeloIntegracao, BaseModeloIntegracao2, kPreSMP)                   \
     C(PreSMPPontoCargaModeloIntegracao, BaseModeloIntegracao2, kPreSMP)
 
 // The array types: A(name = XML name, item class, CLR namespace).
-#define VORDA_APISULLOG_ARRAYS(A)                                                                   \
-    A(ArrayOfRetornoMensagem, RetornoMensagem2, kModeloRetorno)                                     \
-    A(ArrayOfFiltroBuscaSMPPlanoViagem, FiltroBuscaSMPPlanoViagem2, kFiltro)                        \
-    A(ArrayOfSMPPontoModeloIntegracao, SMPPontoModeloIntegracao2, kModelo)                          \
+#define VORDA_APISULLOG_ARRAYS(A)                                                                                  \
+    A(ArrayOfRetornoMensagem, RetornoMensagem2, kModeloRetorno)                                                    \
+    A(ArrayOfFiltroBuscaSMPPlanoViagem, FiltroBuscaSMPPlanoViagem2, kFiltro)                                       \
+    A(ArrayOfSMPPontoModeloIntegracao, SMPPontoModeloIntegracao2, kModelo)                                         \
     A(ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao, SMPPlanoViagemPontoInteresseModeloIntegracao2, kModelo) \
-    A(ArrayOfSMPPontoReprogramacaoModeloIntegracao, SMPPontoReprogramacaoModeloIntegracao2, kModelo) \
-    A(ArrayOfTipoCargaModeloIntegracao, TipoCargaModeloIntegracao2, kModelo)                        \
-    A(ArrayOfSMPPlanoViagemModeloIntegracao, SMPPlanoViagemModeloIntegracao2, kModelo)              \
-    A(ArrayOfCoordenada, Coordenada2, kModelo)                                                      \
-    A(ArrayOfSMPPontoCargaModeloIntegracao, SMPPontoCargaModeloIntegracao2, kModelo)                \
-    A(ArrayOfMotoristaModeloIntegracao, MotoristaModeloIntegracao2, kModelo)                        \
-    A(ArrayOfVeiculoModeloIntegracao, VeiculoModeloIntegracao2, kModelo)                            \
-    A(ArrayOfRastreadorModeloIntegracao, RastreadorModeloIntegracao2, kModelo)                      \
-    A(ArrayOfSMPResumidaModeloIntegracao, SMPResumidaModeloIntegracao2, kModelo)                    \
-    A(ArrayOfSMPPontoDocumentoSMPModeloIntegracao, SMPPontoDocumentoSMPModeloIntegracao2, kModelo)  \
-    A(ArrayOfPreSMPVeiculoModeloIntegracao, PreSMPVeiculoModeloIntegracao2, kPreSMP)                \
-    A(ArrayOfPreSMPPontoCargaModeloIntegracao, PreSMPPontoCargaModeloIntegracao2, kPreSMP)          \
-    A(ArrayOfPreSMPMotoristaModeloIntegracao, PreSMPMotoristaModeloIntegracao2, kPreSMP)            \
-    A(ArrayOfPreSMPRastreadorModeloIntegracao, PreSMPRastreadorModeloIntegracao2, kPreSMP)          \
+    A(ArrayOfSMPPontoReprogramacaoModeloIntegracao, SMPPontoReprogramacaoModeloIntegracao2, kModelo)               \
+    A(ArrayOfTipoCargaModeloIntegracao, TipoCargaModeloIntegracao2, kModelo)                                       \
+    A(ArrayOfSMPPlanoViagemModeloIntegracao, SMPPlanoViagemModeloIntegracao2, kModelo)                             \
+    A(ArrayOfCoordenada, Coordenada2, kModelo)                                                                     \
+    A(ArrayOfSMPPontoCargaModeloIntegracao, SMPPontoCargaModeloIntegracao2, kModelo)                               \
+    A(ArrayOfMotoristaModeloIntegracao, MotoristaModeloIntegracao2, kModelo)                                       \
+    A(ArrayOfVeiculoModeloIntegracao, VeiculoModeloIntegracao2, kModelo)                                           \
+    A(ArrayOfRastreadorModeloIntegracao, RastreadorModeloIntegracao2, kModelo)                                     \
+    A(ArrayOfSMPResumidaModeloIntegracao, SMPResumidaModeloIntegracao2, kModelo)                                   \
+    A(ArrayOfSMPPontoDocumentoSMPModeloIntegracao, SMPPontoDocumentoSMPModeloIntegracao2, kModelo)                 \
+    A(ArrayOfPreSMPVeiculoModeloIntegracao, PreSMPVeiculoModeloIntegracao2, kPreSMP)                               \
+    A(ArrayOfPreSMPPontoCargaModeloIntegracao, PreSMPPontoCargaModeloIntegracao2, kPreSMP)                         \
+    A(ArrayOfPreSMPMotoristaModeloIntegracao, PreSMPMotoristaModeloIntegracao2, kPreSMP)                           \
+    A(ArrayOfPreSMPRastreadorModeloIntegracao, PreSMPRastreadorModeloIntegracao2, kPreSMP)                         \
     A(ArrayOfPreSMPPontoModeloIntegracao, PreSMPPontoModeloIntegracao2, kPreSMP)
 
 // ---- The reply bases, the replies, the request wrappers and the filter.
 #define APISULLOG_RetornoMensagem(P) P(Int, Codigo, O, "") P(Text, Mensagem, N, "")
 #define APISULLOG_RetornoModelo(P) \
     P(List<ArrayOfRetornoMensagem>, MensagensErro, N, "RetornoMensagem") P(Bool, TransacaoOk, O, "")
-#define APISULLOG_RetornoMensagemModelo(P)                                 \
+#define APISULLOG_RetornoMensagemModelo(P)                                \
     P(List<ArrayOfRetornoMensagem>, MensagensAviso, N, "RetornoMensagem") \
     P(List<ArrayOfRetornoMensagem>, MensagensSucesso, N, "RetornoMensagem")
 #define APISULLOG_RetornoInsereSMP(P) P(Short, AnoSMP, O, "") P(Long, IdSMP, O, "") P(Int, NumeroSMP, O, "")
@@ -147,26 +147,26 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
 
 // ---- The model contracts.
 #define APISULLOG_BaseModeloIntegracao(P)
-#define APISULLOG_SMPModeloIntegracao(P)                                                     \
-    P(Short, AnoSMP, O, "")                                                                  \
-    P(Text, CNPJEmbarcador, N, "")                                                           \
-    P(Text, CNPJTransportadora, N, "")                                                       \
-    P(DateTime, DataInicioViagem, O, "")                                                     \
-    P(Text, DocumentoControle, N, "")                                                        \
-    P(Int, IdEmitenteEmbarcador, O, "")                                                      \
-    P(Int, IdEmitenteTransportadora, O, "")                                                  \
-    P(Int, IdRota, N, "")                                                                    \
-    P(Long, IdSMP, O, "")                                                                    \
-    P(Short, IdTipoOperacao, O, "")                                                          \
-    P(Text, Manifesto, N, "")                                                                \
-    P(List<ArrayOfMotoristaModeloIntegracao>, Motoristas, N, "MotoristaModeloIntegracao")    \
-    P(Text, NomeRota, N, "")                                                                 \
-    P(Text, NomeSolicitante, N, "")                                                          \
-    P(Int, NumeroSMP, O, "")                                                                 \
-    P(Text, Observacao, N, "")                                                               \
-    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao")          \
+#define APISULLOG_SMPModeloIntegracao(P)                                                      \
+    P(Short, AnoSMP, O, "")                                                                   \
+    P(Text, CNPJEmbarcador, N, "")                                                            \
+    P(Text, CNPJTransportadora, N, "")                                                        \
+    P(DateTime, DataInicioViagem, O, "")                                                      \
+    P(Text, DocumentoControle, N, "")                                                         \
+    P(Int, IdEmitenteEmbarcador, O, "")                                                       \
+    P(Int, IdEmitenteTransportadora, O, "")                                                   \
+    P(Int, IdRota, N, "")                                                                     \
+    P(Long, IdSMP, O, "")                                                                     \
+    P(Short, IdTipoOperacao, O, "")                                                           \
+    P(Text, Manifesto, N, "")                                                                 \
+    P(List<ArrayOfMotoristaModeloIntegracao>, Motoristas, N, "MotoristaModeloIntegracao")     \
+    P(Text, NomeRota, N, "")                                                                  \
+    P(Text, NomeSolicitante, N, "")                                                           \
+    P(Int, NumeroSMP, O, "")                                                                  \
+    P(Text, Observacao, N, "")                                                                \
+    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao")           \
     P(List<ArrayOfRastreadorModeloIntegracao>, Rastreadores, N, "RastreadorModeloIntegracao") \
-    P(Text, Status, N, "")                                                                   \
+    P(Text, Status, N, "")                                                                    \
     P(List<ArrayOfVeiculoModeloIntegracao>, Veiculos, N, "VeiculoModeloIntegracao")
 #define APISULLOG_VeiculoModeloIntegracao(P)                                                  \
     P(Text, ANTT, N, "")                                                                      \
@@ -212,29 +212,29 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
     P(Text, Nome, N, "")                       \
     P(Text, NumeroDocumento, N, "")            \
     P(Text, Sobrenome, N, "")
-#define APISULLOG_SMPPontoModeloIntegracao(P)                                                               \
-    P(Text, Apelido, N, "")                                                                                 \
-    P(Text, ApelidoRota, N, "")                                                                             \
-    P(Text, CEP, N, "")                                                                                     \
-    P(Text, CNPJ, N, "")                                                                                    \
-    P(List<ArrayOfSMPPontoCargaModeloIntegracao>, Cargas, N, "SMPPontoCargaModeloIntegracao")               \
-    P(Text, Cidade, N, "")                                                                                  \
-    P(Int, CodigoIBGECidade, N, "")                                                                         \
-    P(List<ArrayOfCoordenada>, Coordenadas, N, "Coordenada")                                                \
+#define APISULLOG_SMPPontoModeloIntegracao(P)                                                                   \
+    P(Text, Apelido, N, "")                                                                                     \
+    P(Text, ApelidoRota, N, "")                                                                                 \
+    P(Text, CEP, N, "")                                                                                         \
+    P(Text, CNPJ, N, "")                                                                                        \
+    P(List<ArrayOfSMPPontoCargaModeloIntegracao>, Cargas, N, "SMPPontoCargaModeloIntegracao")                   \
+    P(Text, Cidade, N, "")                                                                                      \
+    P(Int, CodigoIBGECidade, N, "")                                                                             \
+    P(List<ArrayOfCoordenada>, Coordenadas, N, "Coordenada")                                                    \
     P(List<ArrayOfSMPPontoDocumentoSMPModeloIntegracao>, Documentos, N, "SMPPontoDocumentoSMPModeloIntegracao") \
-    P(Text, Endereco, N, "")                                                                                \
-    P(Text, Estado, N, "")                                                                                  \
-    P(Int, IdPontoGeografico, N, "")                                                                        \
-    P(Long, IdSMPPonto, O, "")                                                                              \
-    P(Byte, IdTipoPontoSMP, O, "")                                                                          \
-    P(Text, Identificador, N, "")                                                                           \
-    P(DateTime, JanelaFinal, N, "")                                                                         \
-    P(DateTime, JanelaInicial, N, "")                                                                       \
-    P(Text, NomeRota, N, "")                                                                                \
-    P(Text, Pais, N, "")                                                                                    \
-    P(DateTime, PrevisaoChegada, N, "")                                                                     \
-    P(Int, Raio, N, "")                                                                                     \
-    P(Text, Telefone, N, "")                                                                                \
+    P(Text, Endereco, N, "")                                                                                    \
+    P(Text, Estado, N, "")                                                                                      \
+    P(Int, IdPontoGeografico, N, "")                                                                            \
+    P(Long, IdSMPPonto, O, "")                                                                                  \
+    P(Byte, IdTipoPontoSMP, O, "")                                                                              \
+    P(Text, Identificador, N, "")                                                                               \
+    P(DateTime, JanelaFinal, N, "")                                                                             \
+    P(DateTime, JanelaInicial, N, "")                                                                           \
+    P(Text, NomeRota, N, "")                                                                                    \
+    P(Text, Pais, N, "")                                                                                        \
+    P(DateTime, PrevisaoChegada, N, "")                                                                         \
+    P(Int, Raio, N, "")                                                                                         \
+    P(Text, Telefone, N, "")                                                                                    \
     P(Int, TempoPermanencia, N, "")
 #define APISULLOG_SMPPontoCargaModeloIntegracao(P) \
     P(Text, CNPJRemetente, N, "")                  \
@@ -245,9 +245,9 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
     P(Text, Projeto, N, "")                        \
     P(Text, TipoCarga, N, "")                      \
     P(Decimal, ValorCarga, O, "")
-#define APISULLOG_SMPPontoDocumentoSMPModeloIntegracao(P)                                                         \
-    P(Text, Documento, N, "")                                                                                     \
-    P(Byte, IdTipoDocumentoSMP, O, "")                                                                            \
+#define APISULLOG_SMPPontoDocumentoSMPModeloIntegracao(P)                                                             \
+    P(Text, Documento, N, "")                                                                                         \
+    P(Byte, IdTipoDocumentoSMP, O, "")                                                                                \
     P(List<ArrayOfSMPPontoDocumentoSMPModeloIntegracao>, ListDocumentoSMP, N, "SMPPontoDocumentoSMPModeloIntegracao") \
     P(Decimal, Valor, O, "")
 #define APISULLOG_Coordenada(P) P(Double, Latitude, O, "") P(Double, Longitude, O, "")
@@ -257,15 +257,15 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
     P(Text, NomeRota, N, "")                       \
     P(Int, NumeroSMP, O, "")                       \
     P(List<ArrayOfSMPPontoReprogramacaoModeloIntegracao>, Pontos, N, "SMPPontoReprogramacaoModeloIntegracao")
-#define APISULLOG_PreSMPCarregamentoModeloIntegracao(P)                                 \
-    P(Short, AnoSMP, O, "")                                                             \
-    P(Text, CNPJEmbarcador, N, "")                                                      \
-    P(Text, CNPJTransportadora, N, "")                                                  \
-    P(DateTime, DataInicioCarregamento, O, "")                                          \
-    P(Text, DocumentoControle, N, "")                                                   \
-    P(Short, IdTipoOperacao, O, "")                                                     \
-    P(Int, NumeroSMP, O, "")                                                            \
-    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao")     \
+#define APISULLOG_PreSMPCarregamentoModeloIntegracao(P)                             \
+    P(Short, AnoSMP, O, "")                                                         \
+    P(Text, CNPJEmbarcador, N, "")                                                  \
+    P(Text, CNPJTransportadora, N, "")                                              \
+    P(DateTime, DataInicioCarregamento, O, "")                                      \
+    P(Text, DocumentoControle, N, "")                                               \
+    P(Short, IdTipoOperacao, O, "")                                                 \
+    P(Int, NumeroSMP, O, "")                                                        \
+    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao") \
     P(List<ArrayOfVeiculoModeloIntegracao>, Veiculos, N, "VeiculoModeloIntegracao")
 #define APISULLOG_SMPResumidaModeloIntegracao(P) \
     P(Text, CNPJTransportadora, N, "")           \
@@ -275,24 +275,24 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
     P(Int, NumeroSMP, O, "")                     \
     P(Text, Placa, N, "")                        \
     P(Text, Status, N, "")
-#define APISULLOG_SMPPlanoViagemModeloIntegracao(P)                                                  \
-    P(Short, AnoSMP, O, "")                                                                          \
-    P(Text, DescricaoRota, N, "")                                                                    \
-    P(Text, DocumentoControle, N, "")                                                                \
-    P(Text, Embarcador, N, "")                                                                       \
-    P(Text, LocalizacaoDestino, N, "")                                                               \
-    P(Text, LocalizacaoOrigem, N, "")                                                                \
-    P(List<ArrayOfMotoristaModeloIntegracao>, Motoristas, N, "MotoristaModeloIntegracao")            \
-    P(Int, NumeroSMP, O, "")                                                                         \
-    P(Text, ObservacaoSMP, N, "")                                                                    \
-    P(Text, OrientacoesGerais, N, "")                                                                \
-    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao")                  \
-    P(List<ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao>, PontosInteresse, N,                 \
-      "SMPPlanoViagemPontoInteresseModeloIntegracao")                                                \
-    P(DateTime, PrevisaoChegada, O, "")                                                              \
-    P(DateTime, PrevisaoInicio, O, "")                                                               \
-    P(Text, TipoOperacao, N, "")                                                                     \
-    P(Text, Transportador, N, "")                                                                    \
+#define APISULLOG_SMPPlanoViagemModeloIntegracao(P)                                       \
+    P(Short, AnoSMP, O, "")                                                               \
+    P(Text, DescricaoRota, N, "")                                                         \
+    P(Text, DocumentoControle, N, "")                                                     \
+    P(Text, Embarcador, N, "")                                                            \
+    P(Text, LocalizacaoDestino, N, "")                                                    \
+    P(Text, LocalizacaoOrigem, N, "")                                                     \
+    P(List<ArrayOfMotoristaModeloIntegracao>, Motoristas, N, "MotoristaModeloIntegracao") \
+    P(Int, NumeroSMP, O, "")                                                              \
+    P(Text, ObservacaoSMP, N, "")                                                         \
+    P(Text, OrientacoesGerais, N, "")                                                     \
+    P(List<ArrayOfSMPPontoModeloIntegracao>, Pontos, N, "SMPPontoModeloIntegracao")       \
+    P(List<ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao>, PontosInteresse, N,      \
+      "SMPPlanoViagemPontoInteresseModeloIntegracao")                                     \
+    P(DateTime, PrevisaoChegada, O, "")                                                   \
+    P(DateTime, PrevisaoInicio, O, "")                                                    \
+    P(Text, TipoOperacao, N, "")                                                          \
+    P(Text, Transportador, N, "")                                                         \
     P(List<ArrayOfVeiculoModeloIntegracao>, Veiculos, N, "VeiculoModeloIntegracao")
 #define APISULLOG_SMPPlanoViagemPontoInteresseModeloIntegracao(P) \
     P(Text, Cidade, N, "")                                        \
@@ -378,11 +378,8 @@ inline constexpr std::string_view kPreSMP = "ApisulLog.Negocio.Integracao.Modelo
 
 #define VORDA_APISULLOG_FORWARD_(Xml, Base, Ns) class Xml##2;
 #define VORDA_APISULLOG_ARRAY_(Name, Item, Ns) using Name = soap::ObjectArray<Item>;
-#define VORDA_APISULLOG_DECLARE_(Xml, Base, Ns)    \
-    class Xml##2 : public Base {                   \
-        VORDA_SOAP_CLASS_DECLARED(Xml##2)          \
-        VORDA_SOAP_MEMBERS(APISULLOG_##Xml)        \
-    };                                             \
+#define VORDA_APISULLOG_DECLARE_(Xml, Base, Ns)                                                        \
+    class Xml##2 : public Base{VORDA_SOAP_CLASS_DECLARED(Xml##2) VORDA_SOAP_MEMBERS(APISULLOG_##Xml)}; \
     class Xml : public Xml##2 {};
 
 VORDA_APISULLOG_CLASSES(VORDA_APISULLOG_FORWARD_)

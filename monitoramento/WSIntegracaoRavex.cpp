@@ -16,13 +16,13 @@ constexpr std::string_view Externo(std::string_view classe, std::string_view xml
 
 }  // namespace
 
-#define VORDA_RAVEX_DESCRIBE_(Classe, Xml)                                                     \
-    VORDA_SOAP_CLASS_DEFINED(Classe)                                                           \
-    const soap::ClassInfo& Classe::StaticClass()                                               \
-    {                                                                                          \
-        using Self = Classe;                                                                   \
-        static const auto info = soap::Describe<Self>({VORDA_SOAP_ROWS(RAVEX_##Classe)});      \
-        return info;                                                                           \
+#define VORDA_RAVEX_DESCRIBE_(Classe, Xml)                                                \
+    VORDA_SOAP_CLASS_DEFINED(Classe)                                                      \
+    const soap::ClassInfo& Classe::StaticClass()                                          \
+    {                                                                                     \
+        using Self = Classe;                                                              \
+        static const auto info = soap::Describe<Self>({VORDA_SOAP_ROWS(RAVEX_##Classe)}); \
+        return info;                                                                      \
     }
 VORDA_RAVEX_CLASSES(VORDA_RAVEX_DESCRIBE_, VORDA_RAVEX_NO_ELEMENT_)
 

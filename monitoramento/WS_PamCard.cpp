@@ -8,13 +8,13 @@ namespace {
 
 soap::UnitInitCounter initCounter;
 
-#define VORDA_PAMCARD_DESCRIBE_(Nome)                                                          \
-    VORDA_SOAP_CLASS_DEFINED(Nome)                                                             \
-    const soap::ClassInfo& Nome::StaticClass()                                                 \
-    {                                                                                          \
-        using Self = Nome;                                                                     \
-        static const auto info = soap::Describe<Self>({VORDA_SOAP_ROWS(PAMCARD_##Nome)});      \
-        return info;                                                                           \
+#define VORDA_PAMCARD_DESCRIBE_(Nome)                                                     \
+    VORDA_SOAP_CLASS_DEFINED(Nome)                                                        \
+    const soap::ClassInfo& Nome::StaticClass()                                            \
+    {                                                                                     \
+        using Self = Nome;                                                                \
+        static const auto info = soap::Describe<Self>({VORDA_SOAP_ROWS(PAMCARD_##Nome)}); \
+        return info;                                                                      \
     }
 
 }  // namespace

@@ -18,7 +18,7 @@ using responseTO = soap::ObjectArray<fieldTO>;
 inline constexpr soap::XmlOptions U = soap::xoUnqualified;
 
 // Each class once, in wire order: P(storage, element, options, item element).
-#define PAMCARD_requestTO(P)                     \
+#define PAMCARD_requestTO(P)                  \
     P(soap::Opt<std::string>, context, U, "") \
     P(soap::Opt<responseTO>, fields, soap::xoUnbounded | soap::xoNillable | U, "fields")
 #define PAMCARD_fieldTO(P) P(soap::Opt<std::string>, key, U, "") P(soap::Opt<std::string>, value, U, "")
@@ -26,7 +26,7 @@ inline constexpr soap::XmlOptions U = soap::xoUnqualified;
 // The classes in registration order (no element classes: each is its own XML type).
 #define VORDA_PAMCARD_CLASSES(C) C(requestTO) C(fieldTO)
 
-#define VORDA_PAMCARD_DECLARE_(Nome)      \
+#define VORDA_PAMCARD_DECLARE_(Nome)       \
     class Nome : public soap::TRemotable { \
         VORDA_SOAP_CLASS_DECLARED(Nome)    \
         VORDA_SOAP_MEMBERS(PAMCARD_##Nome) \

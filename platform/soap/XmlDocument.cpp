@@ -18,7 +18,8 @@ XmlDocument XmlDocument::Parse(std::string_view text)
 {
     auto document = std::make_shared<pugi::xml_document>();
     const auto parsed = document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed || !document->document_element()) throw SoapError("malformed XML subtree: " + std::string(parsed.description()));
+    if (!parsed || !document->document_element())
+        throw SoapError("malformed XML subtree: " + std::string(parsed.description()));
     XmlDocument result;
     result.document_ = std::move(document);
     return result;

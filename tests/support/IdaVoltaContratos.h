@@ -109,7 +109,8 @@ inline std::vector<std::string> IdaVoltaDoModulo(std::string_view modulo,
                 if (cheio) PreencheTudo(*original, registro);
                 const std::string texto = Escreve(*original, registro);
                 auto lido = Le(classe, texto, registro);
-                if (!soap::Equal(*original, *lido)) falhas.push_back(classe.name + (cheio ? " (cheio): " : ": ") + texto);
+                if (!soap::Equal(*original, *lido))
+                    falhas.push_back(classe.name + (cheio ? " (cheio): " : ": ") + texto);
                 if (cheio && ElementosEscritos(texto) != TotalDePropriedades(*original))
                     falhas.push_back(classe.name + " não escreveu cada propriedade definida: " + texto);
             } catch (const std::exception& e) {

@@ -186,7 +186,8 @@ public:
     std::string TodoOLog() const
     {
         return lib.host.Text(
-            "SELECT IFNULL(GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(JSON_ENVIO,'') || IFNULL(JSON_RETORNO,'') || "
+            "SELECT IFNULL(GROUP_CONCAT(IFNULL(IDENTIFICADOR,'') || IFNULL(JSON_ENVIO,'') || IFNULL(JSON_RETORNO,'') "
+            "|| "
             "IFNULL(MENSAGEM_RETORNO,''), '#'), '') FROM \"VORDA_MAT.INTEGRACAO_LOG\"");
     }
     std::string UltimoEnvio() const
@@ -212,7 +213,8 @@ public:
     }
     void SMPGravado() const
     {
-        lib.host.Exec("UPDATE \"VORDA_VEN.ROMANEIO\" SET STATUS_MONITORAMENTO = 7, ID_INTEGRACAO_APISUL = '50123/2025'");
+        lib.host.Exec(
+            "UPDATE \"VORDA_VEN.ROMANEIO\" SET STATUS_MONITORAMENTO = 7, ID_INTEGRACAO_APISUL = '50123/2025'");
     }
 
     SMPFalso falso;
@@ -278,9 +280,9 @@ TEST(ApisulLog, TheRequestCarriesTheLoadAsTheServiceExpectsIt)
     const Pedido pedido(w.falso.Pedidos()[0].second);
     const auto smpNo = pedido.Smp();
     EXPECT_EQ(soap::XmlReader::LocalName(smpNo), "smp");
-    EXPECT_EQ(Pedido::Filhos(smpNo), (std::vector<std::string>{"CNPJEmbarcador", "CNPJTransportadora",
-                                                               "DataInicioViagem", "IdTipoOperacao", "Motoristas",
-                                                               "Observacao", "Pontos", "Veiculos"}));
+    EXPECT_EQ(Pedido::Filhos(smpNo),
+              (std::vector<std::string>{"CNPJEmbarcador", "CNPJTransportadora", "DataInicioViagem", "IdTipoOperacao",
+                                        "Motoristas", "Observacao", "Pontos", "Veiculos"}));
     const auto primeiro = smpNo.first_child();
     const std::string nome = primeiro.name();
     EXPECT_EQ(soap::XmlReader::NamespaceOf(primeiro, nome.substr(0, nome.find(':'))),
@@ -298,8 +300,8 @@ TEST(ApisulLog, TheRequestCarriesTheLoadAsTheServiceExpectsIt)
                            (Pedido::Filho(v, "Rastreadores") ? "rastreador" : "-"));
     EXPECT_EQ(veiculos, (std::vector<std::string>{"DEF4G56/1/rastreador", "MNO3P45/2/-", "QRS6T78/2/-"}));
     const auto rastreador = Pedido::Filho(Pedido::Filho(smpNo, "Veiculos").first_child(), "Rastreadores").first_child();
-    EXPECT_EQ(Pedido::Filhos(rastreador), (std::vector<std::string>{"EmitenteCNPJ", "IdFabricante", "IdTipoComunicacao",
-                                                                     "Numero"}));
+    EXPECT_EQ(Pedido::Filhos(rastreador),
+              (std::vector<std::string>{"EmitenteCNPJ", "IdFabricante", "IdTipoComunicacao", "Numero"}));
     EXPECT_EQ(Pedido::Texto(rastreador, "Numero"), "8841207");
     const auto motorista = Pedido::Filho(smpNo, "Motoristas").first_child();
     EXPECT_EQ(Pedido::Texto(motorista, "Nome"), "Josué Pereira");
@@ -310,11 +312,12 @@ TEST(ApisulLog, TheRequestCarriesTheLoadAsTheServiceExpectsIt)
     std::vector<std::string> pontos;
     for (auto p : Pedido::Filho(smpNo, "Pontos").children()) {
         const auto carga = Pedido::Filho(Pedido::Filho(p, "Cargas"), "SMPPontoCargaModeloIntegracao");
-        pontos.push_back(Pedido::Texto(p, "Identificador") + "|" + Pedido::Texto(p, "IdTipoPontoSMP") + "|" +
-                         Pedido::Texto(p, "Endereco") + "|" + Pedido::Texto(p, "CEP") + "|" +
-                         (carga ? Pedido::Texto(carga, "Projeto") + "/" +
-                                      (Pedido::Filho(carga, "ValorCarga") ? Pedido::Texto(carga, "ValorCarga") : "sem valor")
-                                : "sem carga"));
+        pontos.push_back(
+            Pedido::Texto(p, "Identificador") + "|" + Pedido::Texto(p, "IdTipoPontoSMP") + "|" +
+            Pedido::Texto(p, "Endereco") + "|" + Pedido::Texto(p, "CEP") + "|" +
+            (carga ? Pedido::Texto(carga, "Projeto") + "/" +
+                         (Pedido::Filho(carga, "ValorCarga") ? Pedido::Texto(carga, "ValorCarga") : "sem valor")
+                   : "sem carga"));
     }
     EXPECT_EQ(pontos, (std::vector<std::string>{
                           "6 - Vorda Exportadora Ltda|1|Rua 44,10|74063-300|sem carga",
@@ -339,9 +342,12 @@ TEST(ApisulLog, EveryWayTheSendCanFailLeavesTheLoadAsItWas)
     const std::string outraForma = R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body>)"
                                    R"(<Outra xmlns="urn:x"/></s:Body></s:Envelope>)";
     const Caso casos[] = {
-        {"recusa", {200, recusa}, {"preto:Enviando Romaneio:2", "vermelho:Código: 10 - Mensagem: Placa inválida"},
+        {"recusa",
+         {200, recusa},
+         {"preto:Enviando Romaneio:2", "vermelho:Código: 10 - Mensagem: Placa inválida"},
          {kCliente}},
-        {"sem número", {200, semNumero},
+        {"sem número",
+         {200, semNumero},
          {"preto:Enviando Romaneio:2", "verde:Código: 1 - ok",
           "vermelho:Resposta de InsereSMP sem NumeroSMP e AnoSMP: SMP não gravado no romaneio"},
          {kCliente}},
@@ -385,8 +391,9 @@ TEST(ApisulLog, EveryWayTheSendCanFailLeavesTheLoadAsItWas)
 TEST(ApisulLog, ASuccessWithoutSuccessMessagesStoresTheSMPAllTheSame)
 {
     JanelaApisul w;
-    w.falso.Responde("InsereSMP", {200, Envelope("InsereSMP", "<b:TransacaoOk>true</b:TransacaoOk>"
-                                                              "<a:AnoSMP>2025</a:AnoSMP><a:NumeroSMP>7</a:NumeroSMP>")});
+    w.falso.Responde("InsereSMP", {200, Envelope("InsereSMP",
+                                                 "<b:TransacaoOk>true</b:TransacaoOk>"
+                                                 "<a:AnoSMP>2025</a:AnoSMP><a:NumeroSMP>7</a:NumeroSMP>")});
     w.Envia();
     EXPECT_EQ(w.Carga(), "7|7/2025");
     EXPECT_EQ(w.Linhas().back(), "verde:SMP Inserido");
@@ -398,8 +405,11 @@ TEST(ApisulLog, TheLookUpFreesASpentSMPAndKeepsAnyOther)
         const char* status;
         const char* depois;
     };
-    const Caso casos[] = {{"Cancelada", "0|null"}, {"Não aprovada", "0|null"}, {"Recusada", "0|null"},
-                          {"CANCELADA", "7|50123/2025"}, {"Em viagem", "7|50123/2025"}};
+    const Caso casos[] = {{"Cancelada", "0|null"},
+                          {"Não aprovada", "0|null"},
+                          {"Recusada", "0|null"},
+                          {"CANCELADA", "7|50123/2025"},
+                          {"Em viagem", "7|50123/2025"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.status);
         JanelaApisul w;
@@ -420,9 +430,9 @@ TEST(ApisulLog, TheLookUpFreesASpentSMPAndKeepsAnyOther)
 
 TEST(ApisulLog, ALookUpWithoutTheSMPOrWithARefusalChangesNothing)
 {
-    for (const std::string& membros : {std::string("<b:TransacaoOk>true</b:TransacaoOk>"),
-                                      Mensagens("MensagensErro", 3, "SMP inexistente") +
-                                          "<b:TransacaoOk>false</b:TransacaoOk>"}) {
+    for (const std::string& membros :
+         {std::string("<b:TransacaoOk>true</b:TransacaoOk>"),
+          Mensagens("MensagensErro", 3, "SMP inexistente") + "<b:TransacaoOk>false</b:TransacaoOk>"}) {
         JanelaApisul w;
         w.SMPGravado();
         w.falso.Responde("BuscaSMP", {200, Envelope("BuscaSMP", membros)});
@@ -453,8 +463,9 @@ TEST(ApisulLog, TheCancellationFreesTheLoadOnlyWhenTheServiceCancelled)
     {
         JanelaApisul w;
         w.SMPGravado();
-        w.falso.Responde("CancelaSMP", {200, Envelope("CancelaSMP", "<b:TransacaoOk>true</b:TransacaoOk>"
-                                                                    "<a:SMPCancelada>true</a:SMPCancelada>")});
+        w.falso.Responde("CancelaSMP", {200, Envelope("CancelaSMP",
+                                                      "<b:TransacaoOk>true</b:TransacaoOk>"
+                                                      "<a:SMPCancelada>true</a:SMPCancelada>")});
         w.Cancela();
         EXPECT_EQ(w.Carga(), "0|null");
         EXPECT_EQ(w.Linhas(), (Linhas{"preto:Cancelando Romaneio:2", "verde:Cancelamento SMP Concluído"}));
@@ -465,8 +476,9 @@ TEST(ApisulLog, TheCancellationFreesTheLoadOnlyWhenTheServiceCancelled)
     {
         JanelaApisul w;
         w.SMPGravado();
-        w.falso.Responde("CancelaSMP", {200, Envelope("CancelaSMP", "<b:TransacaoOk>true</b:TransacaoOk>"
-                                                                    "<a:SMPCancelada>false</a:SMPCancelada>")});
+        w.falso.Responde("CancelaSMP", {200, Envelope("CancelaSMP",
+                                                      "<b:TransacaoOk>true</b:TransacaoOk>"
+                                                      "<a:SMPCancelada>false</a:SMPCancelada>")});
         w.Cancela();
         EXPECT_EQ(w.Carga(), "7|50123/2025");
         EXPECT_EQ(w.Linhas(), (Linhas{"preto:Cancelando Romaneio:2"}));

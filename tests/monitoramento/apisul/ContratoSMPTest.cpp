@@ -160,7 +160,8 @@ TEST(ContratoSMP, TheSendWritesOnlyWhatWasSetInTheContractsOrder)
     static_cast<void>(smp.Veiculos.Set({}));
     static_cast<void>(smp.Observacao.Set(""));
     static_cast<void>(smp.CNPJTransportadora.Set("41414141000141"));
-    static_cast<void>(smp.DataInicioViagem.Set(std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-01-02T07:30:00"))));
+    static_cast<void>(smp.DataInicioViagem.Set(
+        std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS("2025-01-02T07:30:00"))));
     static_cast<void>(smp.IdTipoOperacao.Set(3));
     static_cast<void>(smp.CNPJEmbarcador.Set("66777888000135"));
     ArrayOfSMPPontoModeloIntegracao pontos;
@@ -178,9 +179,9 @@ TEST(ContratoSMP, TheSendWritesOnlyWhatWasSetInTheContractsOrder)
     EXPECT_EQ(soap::XmlReader::NamespaceOf(operacao, nomeOperacao.substr(0, nomeOperacao.find(':'))), kNamespace);
     EXPECT_EQ(Filhos(operacao), (std::vector<std::string>{"token", "smp"}));
     const auto elemento = operacao.last_child();
-    EXPECT_EQ(Filhos(elemento), (std::vector<std::string>{"CNPJEmbarcador", "CNPJTransportadora", "DataInicioViagem",
-                                                          "IdTipoOperacao", "Motoristas", "Observacao", "Pontos",
-                                                          "Veiculos"}));
+    EXPECT_EQ(Filhos(elemento),
+              (std::vector<std::string>{"CNPJEmbarcador", "CNPJTransportadora", "DataInicioViagem", "IdTipoOperacao",
+                                        "Motoristas", "Observacao", "Pontos", "Veiculos"}));
     const auto primeiro = elemento.first_child();
     const std::string prefixo(std::string(primeiro.name()).substr(0, std::string(primeiro.name()).find(':')));
     EXPECT_EQ(soap::XmlReader::NamespaceOf(elemento, prefixo), Contrato(kModelo));

@@ -83,8 +83,8 @@ TEST(WSIntegracaoRavex, MembersWithoutTheOptionalFlagAreStoredFromTheStart)
         if (p.stored(viagem)) guardados.emplace_back(p.name);
     EXPECT_EQ(guardados, (std::vector<std::string>{"EstimativaInicio", "EstimativaFim", "IdCliente", "IdEmbarcador",
                                                    "IdUnidade", "IdCooperativa", "IdTransportadora",
-                                                   "TemperaturaMinima", "TemperaturaMaxima", "Peso", "Valor",
-                                                   "Cubagem", "ViagemPrioritaria", "QtdCaixas", "PossuiOrdemEspecial",
+                                                   "TemperaturaMinima", "TemperaturaMaxima", "Peso", "Valor", "Cubagem",
+                                                   "ViagemPrioritaria", "QtdCaixas", "PossuiOrdemEspecial",
                                                    "InicioCarregamento", "FimCarregamento", "InicioPreFrio"}));
     const DestinatarioProgramacao destinatario;
     for (const auto& p : destinatario.Class().Properties()) {

@@ -43,20 +43,21 @@ public:
 
 const ClassInfo& Campo::StaticClass()
 {
-    static const auto info = Describe<Campo>({VORDA_SOAP_PROP(Campo, key, xoUnqualified),
-                                              VORDA_SOAP_PROP(Campo, value, xoUnqualified)});
+    static const auto info =
+        Describe<Campo>({VORDA_SOAP_PROP(Campo, key, xoUnqualified), VORDA_SOAP_PROP(Campo, value, xoUnqualified)});
     return info;
 }
 const ClassInfo& Pedido::StaticClass()
 {
-    static const auto info = Describe<Pedido>({VORDA_SOAP_PROP(Pedido, context, xoUnqualified),
-                                               VORDA_SOAP_PROP(Pedido, fields, xoUnbounded | xoNillable | xoUnqualified),
-                                               VORDA_SOAP_PROP(Pedido, depois)});
+    static const auto info = Describe<Pedido>(
+        {VORDA_SOAP_PROP(Pedido, context, xoUnqualified),
+         VORDA_SOAP_PROP(Pedido, fields, xoUnbounded | xoNillable | xoUnqualified), VORDA_SOAP_PROP(Pedido, depois)});
     return info;
 }
 const ClassInfo& Conjunto::StaticClass()
 {
-    static const auto info = Describe<Conjunto>({VORDA_SOAP_PROP(Conjunto, ReturnID), VORDA_SOAP_PROP(Conjunto, schema)});
+    static const auto info =
+        Describe<Conjunto>({VORDA_SOAP_PROP(Conjunto, ReturnID), VORDA_SOAP_PROP(Conjunto, schema)});
     return info;
 }
 
@@ -183,12 +184,12 @@ TEST_F(InlineUnqualified, UnqualifiedParameterAndResultOfACall)
     const std::string request = BuildRequest(*call, args, RemClassRegistry());
     EXPECT_NE(request.find(":execute><arg0><context>c</context></arg0>"), std::string::npos) << request;
 
-    const auto reply = ParseReply(
-        R"(<S:Envelope xmlns:S="http://schemas.xmlsoap.org/soap/envelope/"><S:Body>)"
-        R"(<ns2:executeResponse xmlns:ns2="urn:teste-inline"><return>)"
-        R"(<fields><key>a</key><value>1</value></fields><fields><key>b</key><value>2</value></fields>)"
-        R"(</return></ns2:executeResponse></S:Body></S:Envelope>)",
-        *call);
+    const auto reply =
+        ParseReply(R"(<S:Envelope xmlns:S="http://schemas.xmlsoap.org/soap/envelope/"><S:Body>)"
+                   R"(<ns2:executeResponse xmlns:ns2="urn:teste-inline"><return>)"
+                   R"(<fields><key>a</key><value>1</value></fields><fields><key>b</key><value>2</value></fields>)"
+                   R"(</return></ns2:executeResponse></S:Body></S:Envelope>)",
+                   *call);
     const auto campos = ReadResult<Campos>(reply, RemClassRegistry());
     ASSERT_EQ(campos.size(), 2U);
     EXPECT_EQ(campos[0]->key.Get(), "a");
@@ -197,9 +198,8 @@ TEST_F(InlineUnqualified, UnqualifiedParameterAndResultOfACall)
 
 TEST_F(InlineUnqualified, TheSchemaSubtreeTravelsWholeAndIsReleasedNotFreed)
 {
-    const std::string reply =
-        R"(<message xmlns:xs="http://www.w3.org/2001/XMLSchema"><valor><ReturnID>3</ReturnID>)"
-        R"(<xs:schema id="NewDataSet"><xs:element name="Table"/></xs:schema></valor></message>)";
+    const std::string reply = R"(<message xmlns:xs="http://www.w3.org/2001/XMLSchema"><valor><ReturnID>3</ReturnID>)"
+                              R"(<xs:schema id="NewDataSet"><xs:element name="Table"/></xs:schema></valor></message>)";
     auto conjunto = Le<Conjunto>(reply);
     ASSERT_FALSE(conjunto->schema.Empty());
     EXPECT_EQ(XmlReader::NamespaceOf(conjunto->schema.Root(), "xs"), kXs);  // the declaration came along
