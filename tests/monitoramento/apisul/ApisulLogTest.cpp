@@ -3,6 +3,7 @@
 // service receives, what the load keeps, the log rows and the window's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -505,8 +506,10 @@ TEST(ApisulLog, WithoutTheServiceAddressNothingIsSent)
     w.Envia();
     EXPECT_EQ(w.Carga(), "null|null");
     EXPECT_TRUE(w.falso.Pedidos().empty());
-    ASSERT_FALSE(w.Linhas().empty());
-    EXPECT_NE(w.Linhas().back().find("VORDA_APISULLOG_URL"), std::string::npos);
+    const auto linhas = w.Linhas();
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const std::string& l) {
+        return l.starts_with("vermelho:Erro: ") && l.find("VORDA_APISULLOG_URL") != std::string::npos;
+    })) << ::testing::PrintToString(linhas);
 }
 
 }  // namespace
