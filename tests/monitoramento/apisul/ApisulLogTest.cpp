@@ -516,9 +516,9 @@ TEST(ApisulLog, TheTimeZoneOfAStateIsItsRowsOrEmpty)
 {
     JanelaApisul w;
     w.lib.host.Exec("INSERT INTO \"VORDA_MAT.ESTADO\" (UF, NOME, FUSO_HORARIO) VALUES ('AM', 'Amazonas', '-04:00'), "
-                    "('GO', 'Goiás', NULL)");
+                    "('AP', 'Amapá', NULL)");
     EXPECT_EQ(w.janela->ObterFusoHorario("AM"), "-04:00");
-    EXPECT_EQ(w.janela->ObterFusoHorario("GO"), "");
+    EXPECT_EQ(w.janela->ObterFusoHorario("AP"), "");
     EXPECT_EQ(w.janela->ObterFusoHorario("XX"), "");
 }
 
