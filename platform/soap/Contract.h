@@ -134,7 +134,7 @@ ClassInfo Describe(std::initializer_list<PropInfo> properties)
 // the registry or the unit's registrar).
 //
 //   #define CONTRATO_Coordenada(P) P(soap::Opt<double>, Latitude, 0, "") P(soap::Opt<double>, Longitude, 0, "")
-#define VORDA_SOAP_MEMBER_(Type, Name, Options, Item) Type Name;
+#define VORDA_SOAP_MEMBER_(Type, Name, Options, Item) Type Name{};
 #define VORDA_SOAP_MEMBERS(Table) Table(VORDA_SOAP_MEMBER_)
 #define VORDA_SOAP_ROW_(Type, Name, Options, Item) VORDA_SOAP_PROP(Self, Name, Options),
 #define VORDA_SOAP_ROWS(Table) Table(VORDA_SOAP_ROW_)

@@ -1,6 +1,8 @@
 #include "platform/soap/XmlDocument.h"
 
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "platform/soap/SoapError.h"
 
@@ -10,6 +12,41 @@ namespace {
 bool IsNamespaceDeclaration(std::string_view name)
 {
     return name == "xmlns" || name.starts_with("xmlns:");
+}
+
+// The declaration attribute ("xmlns" or "xmlns:p") of a qualified name's prefix.
+std::string DeclarationOf(std::string_view qualifiedName)
+{
+    const auto colon = qualifiedName.find(':');
+    return colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(qualifiedName.substr(0, colon));
+}
+
+// The declarations that the names of a subtree need: of its elements, and of its prefixed attributes.
+std::set<std::string> UsedPrefixes(pugi::xml_node root)
+{
+    std::set<std::string> used;
+    struct Walker : pugi::xml_tree_walker {
+        std::set<std::string>& used;
+        explicit Walker(std::set<std::string>& u) : used(u) {}
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() != pugi::node_element) return true;
+            used.insert(DeclarationOf(node.name()));
+            for (const auto& attribute : node.attributes()) {
+                const std::string_view name = attribute.name();
+                if (!IsNamespaceDeclaration(name) && name.find(':') != std::string_view::npos)
+                    used.insert(DeclarationOf(name));
+            }
+            return true;
+        }
+    } walker(used);
+    used.insert(DeclarationOf(root.name()));
+    for (const auto& attribute : root.attributes()) {
+        const std::string_view name = attribute.name();
+        if (!IsNamespaceDeclaration(name) && name.find(':') != std::string_view::npos) used.insert(DeclarationOf(name));
+    }
+    root.traverse(walker);
+    return used;
 }
 
 }  // namespace
@@ -29,11 +66,16 @@ XmlDocument XmlDocument::CopyOf(pugi::xml_node element)
 {
     auto document = std::make_shared<pugi::xml_document>();
     auto root = document->append_copy(element);
-    // The nearest declaration of a prefix is the one in scope; the subtree's own come first.
-    for (auto node = element.parent(); node && node.type() == pugi::node_element; node = node.parent())
-        for (const auto& attribute : node.attributes())
-            if (IsNamespaceDeclaration(attribute.name()) && !root.attribute(attribute.name()))
-                root.append_attribute(attribute.name()).set_value(attribute.value());
+    // Each prefix that the subtree uses and does not declare itself takes the declaration in
+    // scope at the element (the nearest one); the message's other declarations stay behind.
+    for (const auto& declaration : UsedPrefixes(root)) {
+        if (root.attribute(declaration.c_str())) continue;
+        for (auto node = element.parent(); node && node.type() == pugi::node_element; node = node.parent())
+            if (const auto found = node.attribute(declaration.c_str())) {
+                root.append_attribute(declaration.c_str()).set_value(found.value());
+                break;
+            }
+    }
     XmlDocument result;
     result.document_ = std::move(document);
     return result;

@@ -62,10 +62,12 @@ TEST(ContratoSMP, InterfaceClassesArraysAndItemNamesAsThePartsCountThem)
     ASSERT_TRUE(insere);
     EXPECT_EQ(insere->returnName, "InsereSMPResult");
     EXPECT_EQ(insere->soapAction, std::string(kNamespace) + "ISMP/InsereSMP");
-    const auto* retornoPre = soap::InvRegistry().CallInfoFor(typeid(ISMP), "InserePreSMP")->Param("InserePreSMPResult");
+    const auto preSmp = soap::InvRegistry().CallInfoFor(typeid(ISMP), "InserePreSMP");
+    const auto* retornoPre = preSmp->Param("InserePreSMPResult");
     ASSERT_TRUE(retornoPre);
     EXPECT_NE(retornoPre->optionsText.find(Contrato(kNegocioRetorno)), std::string::npos);
-    const auto* lista = soap::InvRegistry().CallInfoFor(typeid(ISMP), "InserePontoSMP")->Param("listPontoSMP");
+    const auto pontoSmp = soap::InvRegistry().CallInfoFor(typeid(ISMP), "InserePontoSMP");
+    const auto* lista = pontoSmp->Param("listPontoSMP");
     ASSERT_TRUE(lista);
     EXPECT_NE(lista->optionsText.find(R"(ArrayItemName="SMPPontoModeloIntegracao")"), std::string::npos);
 

@@ -61,7 +61,7 @@ TEST(WS_PamCard, ARequestWritesWhatWasSetAndItsFieldsAsRepeatedUnqualifiedElemen
 {
     const PamCard unidade;
     WS_PamCard::requestTO vazio;
-    EXPECT_EQ(Escrito(vazio), R"(<message xmlns:NS1="urn:amostra"><NS1:valor /></message>)");
+    EXPECT_EQ(Escrito(vazio), R"(<message xmlns:NS1="urn:amostra"><NS1:valor/></message>)");
 
     WS_PamCard::requestTO pedido;
     static_cast<void>(pedido.context.Set("viagem"));

@@ -221,7 +221,7 @@ TEST_F(InlineUnqualified, AnEmptySchemaIsNilAndMalformedTextIsRefused)
     Conjunto conjunto;
     EXPECT_NE(Escreve(conjunto)->text.find("nil=\"true\""), std::string::npos);
     EXPECT_THROW(XmlDocument::Parse("<a><b></a>"), SoapError);
-    EXPECT_EQ(XmlDocument::Parse("<a x=\"1\"/>").Text(), "<a x=\"1\" />");
+    EXPECT_EQ(XmlDocument::Parse("<a x=\"1\"/>").Text(), "<a x=\"1\"/>");
 }
 
 }  // namespace
