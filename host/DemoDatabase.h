@@ -60,4 +60,16 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 // be new or empty, so that what a demo writes there is its own.
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
 
+// A role password set anew: the one given, else one drawn (told once by the caller).
+struct NewRolePassword {
+    std::string password;
+    bool drawn = false;
+};
+
+// Gives the role kDemoRole of an existing host database a new password, for an installer who no
+// longer has the one init-demo told: the database keeps only hashes, so it cannot be read back.
+// A password the plug-ins' connection would refuse is refused before anything changes.
+NewRolePassword SetRolePassword(const std::string& path, const std::optional<std::string>& given,
+                                int iterations = kPasswordIterations);
+
 }  // namespace vorda::host
