@@ -11,7 +11,7 @@ struct sqlite3;
 namespace vorda::host {
 
 // Names of the demo database's accounts and role.
-inline constexpr const char* kDemoUser = "DEMO";              // every right, every company
+inline constexpr const char* kDemoUser = "DEMO";              // every right; the companies below
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
 // The companies DEMO may work with: not 6, so that the company lists show the permission at work.

@@ -184,7 +184,7 @@ TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
     const std::string remedy =
         "set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
         "given) when it created " +
-        demo + "\n";
+        demo + ", or give the role a new one with vorda-host role-password " + demo + "\n";
     const Case cases[] = {
         {"VORDA_ROLE_PASSWORD=WRONG",
          "vorda-host run: ORA-01979: missing or invalid password for role 'VORDA_USER'\n"
