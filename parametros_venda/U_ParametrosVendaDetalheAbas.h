@@ -2,6 +2,7 @@
 // What each top page of the parameter editor adds to the frame: its look-up and hour members,
 // its published handlers and the show steps that name its controls. Each page keeps them in a
 // body file of its own beside the form unit.
+#include <string>
 #include <vector>
 
 #include "parametros_venda/CamposHora.h"
@@ -60,5 +61,42 @@ double retornaContaCorrente(double P_Empresa, double P_NumeroConta);
 
 // "Certificado Inspeção Sanitária"
 void PublicaCertificado(ui::Publisher& p);
+
+// "Faturamento": billing freight and the NF-e freight modalities
+std::vector<CampoPesquisa> CamposPesquisaFreteFaturamento();
+void PublicaFreteFaturamento(ui::Publisher& p);
+void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& editor);
+void MostraRetencaoIcms(TF_ParametrosVendaDetalhe& editor);
+void MostraFreteAutomatico(TF_ParametrosVendaDetalhe& editor);
+void ReabreModalidades(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": Safe Trace, Quorix and the SEFAZ consultation
+std::vector<CampoPesquisa> CamposPesquisaSafeTrace();
+void PublicaSafeTraceSefaz(ui::Publisher& p);
+void HabilitaIntegracaoSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void AtualizaClienteSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Ativo, double CodigoCliente);
+void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& editor);
+
+// "Expedição"
+void PublicaExpedicao(ui::Publisher& p);
+void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
+void ReabreLayoutsDeEtiqueta(TF_ParametrosVendaDetalhe& editor);
+void ReabreListasDaExpedicao(TF_ParametrosVendaDetalhe& editor);
+void BotoesDaExpedicao(TF_ParametrosVendaDetalhe& editor);
+// The names of the company's workstations allowed for boxed goods (bone-in meat), ";" between
+// them in alphabetical order; empty when none.
+void ListaEstacoesCaixaria(TF_ParametrosVendaDetalhe& editor, std::string& Texto, double CodigoEmpresa);
+void ListaEstacoesCarneOsso(TF_ParametrosVendaDetalhe& editor, std::string& Texto, double CodigoEmpresa);
+
+// "Integração": route planning and trip monitoring
+std::vector<CampoPesquisa> CamposPesquisaIntegracao();
+void PublicaIntegracao(ui::Publisher& p);
+void AplicaLayoutDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+void AbreLayoutsDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+void AbreMonitoramentos(TF_ParametrosVendaDetalhe& editor);
+void LayoutDaNovaLinha(TF_ParametrosVendaDetalhe& editor);
+// An expense code must be of a credit expense type: its description and its key (colunaSequencia)
+// follow it, both cleared when it is refused or empty.
+bool DespesaDeCredito(EditorDePesquisa& editor, const CampoPesquisa& membro, const std::string& colunaSequencia);
 
 }  // namespace vorda::parametros_venda
