@@ -77,6 +77,11 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaExpedicao(p);
     PublicaFreteFaturamento(p);
     PublicaSafeTraceSefaz(p);
+    PublicaFundeinfra(p);
+    PublicaImportacaoNota(p);
+    PublicaDanfe(p);
+    PublicaEstoque(p);
+    PublicaMultiCte(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -127,7 +132,8 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
     static const std::vector<CampoPesquisa> membros =
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
-               CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace()});
+               CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte()});
     return membros;
 }
 
@@ -149,6 +155,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<PassoDeExibicao> passos = {
         {1, &T::AbreObservacaoBloqueio},
+        {2, MostraEstoqueReservado},
         {3, &T::ReabrePermissaoUsuario},
         {4,
          [](T& e) {
@@ -186,6 +193,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
         {19, MostraIcmsStAntecipado},
         {20, MostraFechamentoDeFrete},
         {22, MostraValidacaoEmRede},
+        {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
         {26, MostraReceberSeparado},
         {27,
@@ -227,6 +235,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
         {42, ReabreListasDaExpedicao},
+        {43, MostraIntegracaoMultiCte},
         {44, BotoesDaExpedicao},
         {45, ChavesDoBloqueio},
         {46, &T::ValoresDoFundeinfra},
@@ -234,6 +243,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
         {48,
          [](T& e) {
              ReabreEntidadesSemConsulta(e);
+             AbreCategoriasDaCota(e);
              MostraFreteAutomatico(e);
          }},
     };

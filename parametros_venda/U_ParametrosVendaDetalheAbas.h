@@ -7,6 +7,7 @@
 
 #include "parametros_venda/CamposHora.h"
 #include "parametros_venda/CamposPesquisa.h"
+#include "platform/ui/Types.h"
 
 namespace vorda::ui {
 class Publisher;
@@ -76,6 +77,28 @@ void PublicaSafeTraceSefaz(ui::Publisher& p);
 void HabilitaIntegracaoSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Habilita);
 void AtualizaClienteSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Ativo, double CodigoCliente);
 void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& editor);
+
+// "Faturamento": Fundeinfra, the outgoing-invoice import, the DANFE text and the volume products
+std::vector<CampoPesquisa> CamposPesquisaFundeinfra();
+void PublicaFundeinfra(ui::Publisher& p);
+void HabilitaFundeinfra(TF_ParametrosVendaDetalhe& editor, bool AStatus, ui::Color ACor, bool AClearFields);
+void MostraFundeinfra(TF_ParametrosVendaDetalhe& editor);
+std::vector<CampoPesquisa> CamposPesquisaImportacaoNota();
+void PublicaImportacaoNota(ui::Publisher& p);
+void MostraSaidaDoEstoque(TF_ParametrosVendaDetalhe& editor);
+void AtualizaGruposSaidaEstoque(TF_ParametrosVendaDetalhe& editor);
+void PublicaDanfe(ui::Publisher& p);
+
+// "Estoque"
+void PublicaEstoque(ui::Publisher& p);
+void MostraEstoqueReservado(TF_ParametrosVendaDetalhe& editor);
+void AbreCategoriasDaCota(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": Multi CT-e
+std::vector<CampoPesquisa> CamposPesquisaMultiCte();
+void PublicaMultiCte(ui::Publisher& p);
+void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
 
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);

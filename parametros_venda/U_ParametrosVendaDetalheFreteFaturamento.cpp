@@ -26,7 +26,15 @@ bool Editando(const db::DataSet& d)
 
 void Limpa(db::DataSet& linha, std::initializer_list<const char*> colunas)
 {
-    for (const char* coluna : colunas) linha.FieldByName(coluna).Clear();
+    for (const char* coluna : colunas)
+        if (!linha.FieldByName(coluna).IsNull()) linha.FieldByName(coluna).Clear();
+}
+
+// A switch turned off; a Null one is off already and stays as the row has it.
+void Desliga(db::DataSet& linha, const char* coluna)
+{
+    db::Field& campo = linha.FieldByName(coluna);
+    if (!campo.IsNull() && campo.AsFloat() != 0) campo.SetAsInteger(0);
 }
 
 // Without the freight closing at billing there is neither automatic freight nor retention.
@@ -41,8 +49,8 @@ void FechamentoDeFrete(T& e)
     }
     db::DataSet& linha = *e.MainTable;
     if (Editando(linha)) {
-        linha.FieldByName("CALCULA_FRETE_AUTOMATICO").SetAsInteger(0);
-        linha.FieldByName("RETENCAO_ICMS_FRETE").SetAsInteger(0);
+        Desliga(linha, "CALCULA_FRETE_AUTOMATICO");
+        Desliga(linha, "RETENCAO_ICMS_FRETE");
         Limpa(linha, {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP"});
     }
     automatico.SetEnabled(false);
@@ -56,14 +64,14 @@ void FreteAutomatico(T& e)
     auto& mestre = e.Controle<ui::DBCheckBox>("ckbFRETE_ROMANEIO_MESTRE");
     if (Editando(*e.MainTable) && !automatico.Checked()) {
         mestre.SetChecked(false);
-        e.MainTable->FieldByName("FRETE_ROMANEIO_MESTRE").SetAsInteger(0);
+        Desliga(*e.MainTable, "FRETE_ROMANEIO_MESTRE");
     }
     mestre.SetEnabled(automatico.Checked());
 }
 
-// The rate and CFOP of the retention are typed only while it is on; turning it on starts the
-// rate at 0.
-void RetencaoIcms(T& e)
+// The rate and CFOP of the retention are typed only while it is on; the user's turning it on
+// starts the rate at 0 (showing the row keeps the stored rate).
+void RetencaoIcms(T& e, bool doUsuario)
 {
     db::DataSet& linha = *e.MainTable;
     if (!Editando(linha)) return;
@@ -74,7 +82,7 @@ void RetencaoIcms(T& e)
         campo.SetColor(retem ? ui::colors::White : ui::colors::BtnFace);
     }
     if (retem) {
-        linha.FieldByName("RETENCAO_ICMS_FRETE_ALIQUOTA").SetAsInteger(0);
+        if (doUsuario) linha.FieldByName("RETENCAO_ICMS_FRETE_ALIQUOTA").SetAsInteger(0);
         return;
     }
     Limpa(linha, {"RETENCAO_ICMS_FRETE_ALIQUOTA", "RETENCAO_ICMS_FRETE_CFOP", "RETENCAO_ICMS_FRETE_CFOP_DESC"});
@@ -198,7 +206,7 @@ void PublicaFreteFaturamento(ui::Publisher& p)
         if (e.MainTable) FreteAutomatico(e);
     });
     p.DataHandler<T, ui::Component*>("chkRetencaoICMSFreteClick", [](T& e, ui::Component*) {
-        if (e.MainTable) RetencaoIcms(e);
+        if (e.MainTable) RetencaoIcms(e, true);
     });
     p.DataHandler<T, ui::Component*>("btnNovaModalidadeFreteClick", [](T& e, ui::Component*) { NovaModalidade(e); });
     p.DataHandler<T, ui::Component*>("btnExcluirModalidadeFreteClick", [](T& e, ui::Component*) { ExcluiModalidade(e); });
@@ -214,7 +222,7 @@ void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& e)
 
 void MostraRetencaoIcms(TF_ParametrosVendaDetalhe& e)
 {
-    RetencaoIcms(e);
+    RetencaoIcms(e, false);
 }
 
 void MostraFreteAutomatico(TF_ParametrosVendaDetalhe& e)

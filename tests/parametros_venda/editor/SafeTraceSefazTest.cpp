@@ -61,6 +61,11 @@ TEST_F(SafeTraceSefaz, TheAccessFollowsItsSwitchAndThePasswordsAreMasked)
         } catch (const app::EAbort&) {
         }
         EXPECT_TRUE(f.Find<ui::Control>("edtAutoTextoSafeTrace").Focused());
+        f.Find<ui::DBEdit>("edtAutoTextoSafeTrace").SelectAll();
+    });
+    user.Type("edtAutoTextoSafeTrace", "71").Focus("edtDestinatarioSafeTrace");
+    user.Do("the Safe Trace text shows its name", [](ui::Form& f) {
+        EXPECT_EQ(f.Find<ui::DBText>("txtAutoTextoSafeTrace").Caption(), "Falha Safe Trace");
     });
     user.CloseForm();
     Altera();
@@ -79,7 +84,7 @@ TEST_F(SafeTraceSefaz, ACustomerAddedStaysAddedWhateverBecomesOfTheRow)
             [](ui::Form& f) { EXPECT_EQ(f.Find<ui::QueryComponent>("Q_ClientesSafeTrace").RecordCount(), 2); });
     user.SelectRow("cxGridClientesSafeTrace", 0).ExpectBox("Deseja excluir o Cliente selecionado?", ui::mrNo);
     user.Click("btnExcluirClienteSafeTrace");
-    user.Check("cbxAgrupaPedido");
+    user.Type("edtDestinatarioSafeTrace", "qualidade@empresa.example");
     user.CloseForm();  // "No" to the save question
     Altera();
     user.Verify();
@@ -97,6 +102,7 @@ TEST_F(SafeTraceSefaz, ACustomerAddedStaysAddedWhateverBecomesOfTheRow)
 
 TEST_F(SafeTraceSefaz, AnExemptedEntityLeavesTheAddSearch)
 {
+    Prepara("INTEGRA_SAFE_TRACE = 0");
     Folha("TabConsulta");
     user.Check("chkPedidos").Check("chkFatEntrada");
     user.Click("btnAddEntidade");
@@ -118,7 +124,7 @@ TEST_F(SafeTraceSefaz, AnExemptedEntityLeavesTheAddSearch)
     Altera();
     user.Verify();
     EXPECT_EQ(Marcados("VORDA_VEN.ENTIDADE", "CODIGO_ENTIDADE", "IGNORAR_CONSULTA_SEFAZ"), "501");
-    EXPECT_EQ(NaBase("SELECT CONSULTAR_SEFAZ_PEDIDO || CONSULTAR_SEFAZ_FAT_ORIGINACAO || CONSULTAR_SEFAZ_CADASTRO FROM "
+    EXPECT_EQ(NaBase("SELECT CONSULTAR_SEFAZ_PEDIDO || CONSULTAR_SEFAZ_FAT_ORIGINACAO || IFNULL(CONSULTAR_SEFAZ_CADASTRO, 0) FROM "
                      "\"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
               "110");
 }
