@@ -1,4 +1,4 @@
-#include "frame_roteirizacao/PluginRoteirizacao.h"
+#include "plugins/roteirizacao/PluginRoteirizacao.h"
 
 #include <charconv>
 #include <stdexcept>
