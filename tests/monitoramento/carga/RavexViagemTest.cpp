@@ -168,6 +168,23 @@ TEST(RavexViagem, AFailureAtEachStepEndsTheWalkThereAndKeepsTheIdsOfTheStepsBefo
     }
 }
 
+// Ravex keeps no state: "Resolve" runs only the checks and the sign-in; a trip found at Ravex
+// whose id the load lacks is sent again, since the look-up stores nothing.
+TEST(RavexViagem, ResolveOnlySignsInAndATripFoundButNotStoredIsSentAgain)
+{
+    {
+        ViagemRavex carga;
+        carga.j.btnCorrigeClick(nullptr);
+        EXPECT_EQ(carga.fake.Recursos(), (Linhas{"Authenticate"}));
+        EXPECT_EQ(carga.Ids(), "- -,- -,- -,-,-");
+    }
+    ViagemRavex carga;
+    carga.fake.Responde("localizarViagemFaturadaIdentificador", 200, R"({"success":true,"data":"VM-OLD"})");
+    carga.j.btn_EnviaClick(nullptr);
+    EXPECT_EQ(carga.Alvos(), kEnvioCompleto);
+    EXPECT_EQ(carga.Ids(), "VM-7 EN-B,EN-A NF-A,NF-B IT-1,IT-2,IT-3");
+}
+
 // An item refused: its red line, nothing stored, and the pass goes on with the next item.
 TEST(RavexViagem, ARefusedItemIsShownAndThePassGoesOn)
 {

@@ -63,6 +63,8 @@ TEST(TrafegusEnvio, TheChainLooksUpEachRecordRegistersWhatIsNotFoundAndStoresEve
         EXPECT_EQ(carga.Estado(), "2");
         EXPECT_EQ(carga.Ids(), "9876 811 57,58");
         EXPECT_EQ(carga.w.Logs(), c.logs);
+        EXPECT_EQ(carga.w.TodoOLog().find(kSenhaCanario), std::string::npos) << "credentials in no log row";
+        for (const auto& linha : carga.w.Textos()) EXPECT_EQ(linha.find(kSenhaCanario), std::string::npos);
         for (const auto& chamada : carga.fake.Chamadas()) {
             SCOPED_TRACE(chamada.recurso);
             EXPECT_EQ(chamada.aplicativo, "A7Z");
