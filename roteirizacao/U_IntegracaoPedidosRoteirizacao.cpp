@@ -1032,7 +1032,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
     // The undo is whole or nothing; its outcome is read from the list, so a failure of the
     // statement only leaves the return where it was.
     try {
-        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
         qryDesfazerRoteirizador->ParamByName("p_id_retorno_roteirizador").SetAsFloat(std::stod(id));
         qryDesfazerRoteirizador->ExecSQL();
         transacao.Commit();

@@ -130,7 +130,7 @@ void TF_RoteirizadosDetalhes::cxGridPedidosDBTableViewCross_DockingPropertiesEdi
 
 void TF_RoteirizadosDetalhes::ativarCrossDocking(double romaneio)
 {
-    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
     ExecutaNaCarga(
         "update vorda_Ven.romaneio rom set rom.cross_docking  = 1 where rom.sequencial_romaneio = :sequencial_romaneio",
         romaneio);
@@ -148,7 +148,7 @@ void TF_RoteirizadosDetalhes::ativarCrossDocking(double romaneio)
 // a load already without cross-docking changes nothing and on-off-on gives back what was there.
 void TF_RoteirizadosDetalhes::desativarCrossDocking(double romaneio)
 {
-    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
     db::Query pedidos;
     consultas::Define(pedidos,
                       "select p.sequencial_pedido from vorda_ven.pedido p where p.sequencial_romaneio = "
