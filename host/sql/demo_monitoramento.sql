@@ -44,45 +44,63 @@ UPDATE "VORDA_VEN.ROMANEIO" SET CODIGO_MOTORISTA = 501, CODIGO_ENTREGADOR = 502,
   PLACA_VEICULO = (SELECT NUMERO_PLACA FROM "VORDA_FRO.EQUIPAMENTO" WHERE CODIGO_EQUIPAMENTO = 3)
   WHERE SEQUENCIAL_ROMANEIO = 1;
 
+-- ApisulLog: its SMP service's API (the token is the deployment's: set it in the API's row),
+-- company 6 monitored by it, and its load 2 with a tractor, two trailers, a driver and one order.
+INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME, DOMINIO, USUARIO, SENHA, TOKEN, URL) VALUES
+  (2, 'ApisulLog', NULL, 'vorda.apisul', NULL, NULL, NULL);
+INSERT INTO "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, PONTEIRO_INTEGRACAO, FREQUENCIA) VALUES
+  (18, 2, 'SMP', NULL, NULL, NULL);
+UPDATE "VORDA_VEN.PARAMETROS" SET LAYOUT_INTEGRACAO = 'A', ID_API_APISUL = 2, CNPJ_EMBARCADOR_APISULLOG = '66777888000135'
+  WHERE CODIGO_EMPRESA = 6;
+INSERT INTO "VORDA_VEN.TIPO_OPERACAO_TRANSP" (ID_TIPO_OPERACAO_TRANSP, DESCRICAO, CODIGO_INTEGRACAO_APISULLOG) VALUES
+  (1, 'Distribuição', 3);
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET RASTREADOR = '8841207', ID_FABRICANTE = 12, ID_TIPO_COMUNICACAO = 1 WHERE CODIGO_EQUIPAMENTO = 2;
+UPDATE "VORDA_MAT.ESTADO" SET FUSO_HORARIO = '-03:00' WHERE UF IN ('GO', 'SP', 'MG');
+INSERT INTO "VORDA_VEN.ROMANEIO" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, HORARIO_SAIDA, CODIGO_VEICULO, PLACA_VEICULO, PLACA_CARRETA, PLACA_CARRETA2, CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, OBSERVACOES, ID_TIPO_OPERACAO_TRANSP, LIBERADO) VALUES
+  (2, 6, CAST(vorda_sysdate() AS INTEGER), CAST(vorda_sysdate() AS INTEGER) + 1, 0.3125, 2, 'DEF 4G56', 'MNO-3P45', 'QRS 6T78', 501, 41, 'Carga refrigerada', 1, 1);
+INSERT INTO "VORDA_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, FECHADO, DATA_EMISSAO, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, ORDEM_ENTREGA) VALUES
+  (6601, 1, 6, 101, 'F', 1, CAST(vorda_sysdate() AS INTEGER) - 1, 2, 1, 1);
+UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 3 WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO';
+
 -- The invoiced trip of Ravex (company 5): its look-ups and sends on API 1.
 INSERT INTO "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, PONTEIRO_INTEGRACAO, FREQUENCIA) VALUES
-  (18, 1, 'localizarViagemFaturadaIdentificador', '/api/viagem-faturada/identificador/', NULL, NULL),
-  (19, 1, 'enviarViagemFaturada', '/api/viagem-faturada', NULL, NULL),
-  (20, 1, 'localizarEntrega', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido', NULL, NULL),
-  (21, 1, 'enviarEntregas', '/api/viagem-faturada/:id_viagem_monitoramento/entrega', NULL, NULL),
-  (22, 1, 'enviarNotasFiscais', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nota-fiscal', NULL, NULL),
-  (23, 1, 'enviarItensNotasFiscais', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nota-fiscal/:id_integracao_monitoramento_nota/item', NULL, NULL),
-  (24, 1, 'cancelarViagemFaturada', '/api/viagem-faturada/:id_viagem_monitoramento/cancelar', NULL, NULL);
+  (61, 1, 'localizarViagemFaturadaIdentificador', '/api/viagem-faturada/identificador/', NULL, NULL),
+  (62, 1, 'enviarViagemFaturada', '/api/viagem-faturada', NULL, NULL),
+  (63, 1, 'localizarEntrega', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido', NULL, NULL),
+  (64, 1, 'enviarEntregas', '/api/viagem-faturada/:id_viagem_monitoramento/entrega', NULL, NULL),
+  (65, 1, 'enviarNotasFiscais', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nota-fiscal', NULL, NULL),
+  (66, 1, 'enviarItensNotasFiscais', '/api/viagem-faturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nota-fiscal/:id_integracao_monitoramento_nota/item', NULL, NULL),
+  (67, 1, 'cancelarViagemFaturada', '/api/viagem-faturada/:id_viagem_monitoramento/cancelar', NULL, NULL);
 
 -- The trip monitoring of company 1's loads: its PathFind API (its layout, P) and its Trafegus API
 -- (for the layout T), at example addresses; init-demo draws their passwords. The Trafegus
 -- requests also need the setting VORDA_TRAFEGUS_APP_CODE.
 INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME, DOMINIO, USUARIO, SENHA, TOKEN, URL) VALUES
-  (2, 'PathFind', 'vorda', 'vorda.demo', NULL, NULL, 'https://pathfind.example.invalid'),
-  (3, 'Trafegus', NULL, 'vorda.demo', NULL, NULL, 'https://trafegus.example.invalid');
+  (3, 'PathFind', 'vorda', 'vorda.demo', NULL, NULL, 'https://pathfind.example.invalid'),
+  (4, 'Trafegus', NULL, 'vorda.demo', NULL, NULL, 'https://trafegus.example.invalid');
 INSERT INTO "VORDA_MAT.INTEGRACAO_RECURSO" (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE, PONTEIRO_INTEGRACAO, FREQUENCIA) VALUES
-  (31, 2, 'Authenticate', '/api/login', NULL, NULL),
-  (32, 2, 'confirmarCarregamento', '/api/carregamento', NULL, NULL),
-  (33, 2, 'consultarliberacaoViagem', '/api/rota/:idRoute/liberacao', NULL, NULL),
-  (34, 2, 'liberarViagem', '/api/rota/:idRoute/liberacao', NULL, NULL),
-  (35, 2, 'consultaliberacaoViagem', '/api/rota/:idRoute/liberacao/status', NULL, NULL),
-  (36, 2, 'reverterliberacaoViagem', '/api/rota/:idRoute/liberacao/reverter', NULL, NULL),
-  (41, 3, 'Authenticate', '/ws/login', NULL, NULL),
-  (42, 3, 'BuscarVeiculo', '/ws/veiculo/', NULL, NULL),
-  (43, 3, 'EnviarVeiculo', '/ws/veiculo', NULL, NULL),
-  (44, 3, 'AtualizarVeiculo', '/ws/veiculo/', NULL, NULL),
-  (45, 3, 'BuscarMotorista', '/ws/motorista/', NULL, NULL),
-  (46, 3, 'EnviarMotorista', '/ws/motorista', NULL, NULL),
-  (47, 3, 'AtualizarMotorista', '/ws/motorista/', NULL, NULL),
-  (48, 3, 'BuscarAjudante', '/ws/ajudante/', NULL, NULL),
-  (49, 3, 'EnviarAjudante', '/ws/ajudante', NULL, NULL),
-  (50, 3, 'AtualizarAjudante', '/ws/ajudante/', NULL, NULL),
-  (51, 3, 'BuscarTransportador', '/ws/transportador/', NULL, NULL),
-  (52, 3, 'EnviarTransportador', '/ws/transportador', NULL, NULL),
-  (53, 3, 'InserirViagem', '/ws/viagem', NULL, NULL),
-  (54, 3, 'AtualizarViagem', '/ws/viagem/:id_viagem/status', NULL, NULL),
-  (55, 3, 'cancelarViagem', '/ws/viagem/:id_viagem/status', NULL, NULL);
-UPDATE "VORDA_VEN.PARAMETROS" SET ID_API_CARGA_PATHFIND = 2, ID_API_CARGA_TRAFEGUS = 3, CODIGO_PGR_PADRAO = '1',
+  (31, 3, 'Authenticate', '/api/login', NULL, NULL),
+  (32, 3, 'confirmarCarregamento', '/api/carregamento', NULL, NULL),
+  (33, 3, 'consultarliberacaoViagem', '/api/rota/:idRoute/liberacao', NULL, NULL),
+  (34, 3, 'liberarViagem', '/api/rota/:idRoute/liberacao', NULL, NULL),
+  (35, 3, 'consultaliberacaoViagem', '/api/rota/:idRoute/liberacao/status', NULL, NULL),
+  (36, 3, 'reverterliberacaoViagem', '/api/rota/:idRoute/liberacao/reverter', NULL, NULL),
+  (41, 4, 'Authenticate', '/ws/login', NULL, NULL),
+  (42, 4, 'BuscarVeiculo', '/ws/veiculo/', NULL, NULL),
+  (43, 4, 'EnviarVeiculo', '/ws/veiculo', NULL, NULL),
+  (44, 4, 'AtualizarVeiculo', '/ws/veiculo/', NULL, NULL),
+  (45, 4, 'BuscarMotorista', '/ws/motorista/', NULL, NULL),
+  (46, 4, 'EnviarMotorista', '/ws/motorista', NULL, NULL),
+  (47, 4, 'AtualizarMotorista', '/ws/motorista/', NULL, NULL),
+  (48, 4, 'BuscarAjudante', '/ws/ajudante/', NULL, NULL),
+  (49, 4, 'EnviarAjudante', '/ws/ajudante', NULL, NULL),
+  (50, 4, 'AtualizarAjudante', '/ws/ajudante/', NULL, NULL),
+  (51, 4, 'BuscarTransportador', '/ws/transportador/', NULL, NULL),
+  (52, 4, 'EnviarTransportador', '/ws/transportador', NULL, NULL),
+  (53, 4, 'InserirViagem', '/ws/viagem', NULL, NULL),
+  (54, 4, 'AtualizarViagem', '/ws/viagem/:id_viagem/status', NULL, NULL),
+  (55, 4, 'cancelarViagem', '/ws/viagem/:id_viagem/status', NULL, NULL);
+UPDATE "VORDA_VEN.PARAMETROS" SET ID_API_CARGA_PATHFIND = 3, ID_API_CARGA_TRAFEGUS = 4, CODIGO_PGR_PADRAO = '1',
   CNPJ_EMBARCADOR_TRAFEGUS = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1;
 
 -- Load 1 as the monitoring follows it: a second helper, its order on PathFind route RT-DEMO-1, the

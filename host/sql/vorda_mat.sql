@@ -2,8 +2,9 @@
 -- integration registry (outside APIs, their resources) with its log.
 
 CREATE TABLE IF NOT EXISTS "VORDA_MAT.ESTADO" (
-  UF    VARCHAR2(2) PRIMARY KEY,
-  NOME  VARCHAR2(30) NOT NULL
+  UF            VARCHAR2(2) PRIMARY KEY,
+  NOME          VARCHAR2(30) NOT NULL,
+  FUSO_HORARIO  VARCHAR2(10)
 );
 
 CREATE TABLE IF NOT EXISTS "VORDA_MAT.FAMILIA" (
