@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/soap/Contract.h"
+#include "platform/soap/SoapError.h"
 #include "platform/soap/XmlDocument.h"
 
 namespace vorda::test {
@@ -33,9 +34,11 @@ inline std::string TextoDeAmostra(std::type_index tipo)
     return {};
 }
 
-// Sets every property of the object by reading it from a sample element.
-inline void PreencheTudo(soap::TRemotable& objeto, const soap::RemotableRegistry& registro)
+// Sets every property of the object by reading it from a sample element; answers how many it could
+// not set (an enumeration, or an array of them, takes no sample: its own tests hold its literals).
+inline std::size_t PreencheTudo(soap::TRemotable& objeto, const soap::RemotableRegistry& registro)
 {
+    std::size_t semAmostra = 0;
     pugi::xml_document amostras;
     soap::XmlReader leitor(registro, amostras);
     for (const soap::ClassInfo* nivel : objeto.Class().Levels())
@@ -54,8 +57,13 @@ inline void PreencheTudo(soap::TRemotable& objeto, const soap::RemotableRegistry
             } else {
                 elemento.append_child("item");  // one item of an array, an empty contract
             }
-            prop.read(leitor, elemento, objeto, itens);
+            try {
+                prop.read(leitor, elemento, objeto, itens);
+            } catch (const soap::SoapError&) {
+                ++semAmostra;
+            }
         }
+    return semAmostra;
 }
 
 inline std::string Escreve(const soap::TRemotable& objeto, const soap::RemotableRegistry& registro)
@@ -97,27 +105,31 @@ inline std::size_t TotalDePropriedades(const soap::TRemotable& objeto)
 }
 
 // The failures of the module's round trips (empty when every class came back equal).
-inline std::vector<std::string> IdaVoltaDoModulo(std::string_view modulo,
+// semAmostra, when given, counts the properties that took no sample.
+inline std::vector<std::string> IdaVoltaDoModulo(std::string_view modulo, std::size_t* semAmostra = nullptr,
                                                  const soap::RemotableRegistry& registro = soap::RemClassRegistry())
 {
     std::vector<std::string> falhas;
+    std::size_t naoPreenchidas = 0;
     for (const auto& classe : registro.Records()) {
         if (classe.unit != modulo || !classe.create) continue;
         for (const bool cheio : {false, true}) {
             try {
                 auto original = classe.create();
-                if (cheio) PreencheTudo(*original, registro);
+                const std::size_t vazias = cheio ? PreencheTudo(*original, registro) : 0;
+                naoPreenchidas += vazias;
                 const std::string texto = Escreve(*original, registro);
                 auto lido = Le(classe, texto, registro);
                 if (!soap::Equal(*original, *lido))
                     falhas.push_back(classe.name + (cheio ? " (cheio): " : ": ") + texto);
-                if (cheio && ElementosEscritos(texto) != TotalDePropriedades(*original))
+                if (cheio && vazias == 0 && ElementosEscritos(texto) != TotalDePropriedades(*original))
                     falhas.push_back(classe.name + " não escreveu cada propriedade definida: " + texto);
             } catch (const std::exception& e) {
                 falhas.push_back(classe.name + ": " + e.what());
             }
         }
     }
+    if (semAmostra) *semAmostra = naoPreenchidas;
     return falhas;
 }
 

@@ -216,7 +216,9 @@ TEST(ContratoSMP, ALookUpWritesNumberAndYearAlone)
 TEST(ContratoSMP, EveryClassComesBackEqualThroughTheRuntime)
 {
     const Registro registro(kNamespace);
-    for (const auto& falha : test::IdaVoltaDoModulo("ApisulLogProd")) ADD_FAILURE() << falha;
+    std::size_t semAmostra = 0;
+    for (const auto& falha : test::IdaVoltaDoModulo("ApisulLogProd", &semAmostra)) ADD_FAILURE() << falha;
+    EXPECT_EQ(semAmostra, 0U) << "every property was set";
 }
 
 TEST(ContratoSMP, AReplyReadsItsBaseMessagesAndItsWholeSMPTree)

@@ -99,7 +99,9 @@ TEST(WS_PamCard, TheRepliesFieldsAreReadAndEveryClassComesBackEqual)
         soap::RemClassRegistry());
     ASSERT_EQ(campos.size(), 2U);
     EXPECT_EQ(campos[1]->value.Get(), "OK");
-    for (const auto& falha : test::IdaVoltaDoModulo("WS_PamCard")) ADD_FAILURE() << falha;
+    std::size_t semAmostra = 0;
+    for (const auto& falha : test::IdaVoltaDoModulo("WS_PamCard", &semAmostra)) ADD_FAILURE() << falha;
+    EXPECT_EQ(semAmostra, 0U) << "every property was set";
 }
 
 TEST(WSIntegracaoSafeTrace, RegistersItsInterfaceAloneUnderItsNamespaceOrThePlaceholder)

@@ -114,7 +114,9 @@ TEST(WSIntegracaoRavex, DestroyingAResultDropsItsReferenceToTheSchemaWithoutFree
 TEST(WSIntegracaoRavex, EveryClassComesBackEqualThroughTheRuntime)
 {
     const Unidade unidade;
-    for (const auto& falha : test::IdaVoltaDoModulo("WSIntegracaoRavex")) ADD_FAILURE() << falha;
+    std::size_t semAmostra = 0;
+    for (const auto& falha : test::IdaVoltaDoModulo("WSIntegracaoRavex", &semAmostra)) ADD_FAILURE() << falha;
+    EXPECT_EQ(semAmostra, 0U) << "every property was set";
 }
 
 }  // namespace
