@@ -82,6 +82,7 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDanfe(p);
     PublicaEstoque(p);
     PublicaMultiCte(p);
+    PublicaFrete(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -133,7 +134,8 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte()});
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
+               CamposPesquisaFrete()});
     return membros;
 }
 
@@ -168,7 +170,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.PreparaEmpresa();
              LayoutDaNovaLinha(e);
          }},
-        {8, MostraEtiquetaRastreabilidade},
+        {8,
+         [](T& e) {
+             MostraFrete(e);
+             MostraEtiquetaRastreabilidade(e);
+         }},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11,

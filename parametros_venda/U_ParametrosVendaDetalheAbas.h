@@ -100,6 +100,11 @@ void PublicaMultiCte(ui::Publisher& p);
 void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& editor, bool Habilita);
 void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
 
+// "Frete"
+std::vector<CampoPesquisa> CamposPesquisaFrete();
+void PublicaFrete(ui::Publisher& p);
+void MostraFrete(TF_ParametrosVendaDetalhe& editor);
+
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);
 void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
