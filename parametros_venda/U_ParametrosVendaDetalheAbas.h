@@ -105,6 +105,13 @@ std::vector<CampoPesquisa> CamposPesquisaFrete();
 void PublicaFrete(ui::Publisher& p);
 void MostraFrete(TF_ParametrosVendaDetalhe& editor);
 
+// "Recepção de Produtos"
+std::vector<CampoPesquisa> CamposPesquisaRecepcao();
+void PublicaRecepcao(ui::Publisher& p);
+void MostraPalletEAlmoxarifado(TF_ParametrosVendaDetalhe& editor);
+void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
+void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& editor);
+
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);
 void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
