@@ -136,7 +136,7 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
                CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
-               CamposPesquisaFrete(), CamposPesquisaRecepcao()});
+               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro()});
     return membros;
 }
 

@@ -112,6 +112,9 @@ void MostraPalletEAlmoxarifado(TF_ParametrosVendaDetalhe& editor);
 void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
 void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& editor);
 
+// "Integração": customer pre-registration
+std::vector<CampoPesquisa> CamposPesquisaPreCadastro();
+
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);
 void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
