@@ -87,6 +87,8 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDanfe(p);
     PublicaEstoque(p);
     PublicaMultiCte(p);
+    PublicaFrete(p);
+    PublicaRecepcao(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -138,7 +140,8 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(), CamposPesquisaPedido()});
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
+               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
     return membros;
 }
 
@@ -176,7 +179,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              LayoutDaNovaLinha(e);
          }},
         {7, MarcaTabelaDescentralizada},
-        {8, MostraEtiquetaRastreabilidade},
+        {8,
+         [](T& e) {
+             MostraFrete(e);
+             MostraEtiquetaRastreabilidade(e);
+         }},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11,
@@ -200,13 +207,21 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
         {17, &T::LePlanoDeContas},
         {18, RotuloDoPlanoDeContas},
         {19, MostraIcmsStAntecipado},
-        {20, MostraFechamentoDeFrete},
+        {20,
+         [](T& e) {
+             MostraFechamentoDeFrete(e);
+             MostraPalletEAlmoxarifado(e);
+         }},
         {21, TravaAmbienteEEmissor},
         {22, MostraValidacaoEmRede},
         {23, MostraPrimeirasNotas},
         {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
-        {26, MostraReceberSeparado},
+        {26,
+         [](T& e) {
+             MostraReceberSeparado(e);
+             MostraFormaDevolucao(e);
+         }},
         {27,
          [](T& e) {
              if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
@@ -260,6 +275,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {41, MostraBloqueioDevolucao},
         {42, ReabreListasDaExpedicao},
         {43, MostraIntegracaoMultiCte},
         {44, BotoesDaExpedicao},
