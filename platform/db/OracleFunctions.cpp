@@ -739,6 +739,10 @@ std::string ValueText(sqlite3_value* v)
 
 void ListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    // The value, the separator and pairs of key and direction: a call of another shape reads no
+    // argument it was not given.
+    if (argc < 2 || argc % 2 != 0)
+        return sqlite3_result_error(ctx, "wrong number of arguments to function vorda_listagg()", -1);
     auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, sizeof(ListaggState*)));
     if (!slot) return sqlite3_result_error_nomem(ctx);
     try {
