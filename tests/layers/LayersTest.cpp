@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "layers/LayerCheck.h"
 
@@ -191,6 +193,37 @@ TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryRoomDeclaresItsUses)
     EXPECT_TRUE(DeclarationFaults(uses).empty()) << ::testing::PrintToString(DeclarationFaults(uses));
     const auto violations = LayerViolations(source, uses);
     EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);
+}
+
+// The README's table of the floors: each row names rooms in its second column and what they use in
+// its third, in backticks ("nothing" for none).
+Uses ReadmeFloors()
+{
+    std::ifstream in(fs::path(VORDA_SOURCE_DIR) / "README.md");
+    static const std::regex row(R"(^\| [^|]+ \| ([^|]+) \| ([^|]+) \|$)");
+    static const std::regex name("`([^`]+)`");
+    const auto names = [](const std::string& cell) {
+        std::set<std::string> found;
+        for (auto m = std::sregex_iterator(cell.begin(), cell.end(), name); m != std::sregex_iterator(); ++m)
+            found.insert((*m)[1].str());
+        return found;
+    };
+    Uses floors;
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_match(line, m, row))
+            for (const auto& room : names(m[1].str())) floors[room] = names(m[2].str());
+    return floors;
+}
+
+TEST(LayerCheck, TheReadmeDrawsTheFloorsAsDeclared)
+{
+    const auto floors = ReadmeFloors();
+    for (const auto& [room, used] : vorda::layers::ReadUses(BuildDir() / "layers.txt")) {
+        if (room.rfind("platform/", 0) == 0) continue;
+        ASSERT_TRUE(floors.count(room)) << room << " has no row in the README's floors";
+        EXPECT_EQ(floors.at(room), used) << room;
+    }
 }
 
 }  // namespace
