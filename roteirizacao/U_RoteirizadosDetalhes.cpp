@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/LayoutsRoteirizacao.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
@@ -74,7 +75,7 @@ void TF_RoteirizadosDetalhes::FormShow(ui::Component* Sender)
     lblRetorno->SetCaption("Retorno: " + (retorno && retorno->Active() && !retorno->IsEmpty()
                                               ? retorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString()
                                               : std::string()));
-    const bool ravex = ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS") == 4;
+    const bool ravex = LayoutDe(ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS")).envio == Envio::Ravex;
     cxGridPedidosDBTableView->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
     cxGridPedidosDBTableView2->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
     const bool crossDocking = ParametroDaEmpresa("ROTEIRIZACAO_CROSSDOCKING") == 1;
