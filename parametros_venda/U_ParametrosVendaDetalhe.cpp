@@ -82,6 +82,8 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDanfe(p);
     PublicaEstoque(p);
     PublicaMultiCte(p);
+    PublicaFrete(p);
+    PublicaRecepcao(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -133,7 +135,8 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte()});
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
+               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro()});
     return membros;
 }
 
@@ -168,7 +171,11 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.PreparaEmpresa();
              LayoutDaNovaLinha(e);
          }},
-        {8, MostraEtiquetaRastreabilidade},
+        {8,
+         [](T& e) {
+             MostraFrete(e);
+             MostraEtiquetaRastreabilidade(e);
+         }},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11,
@@ -191,11 +198,19 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {17, &T::LePlanoDeContas},
         {19, MostraIcmsStAntecipado},
-        {20, MostraFechamentoDeFrete},
+        {20,
+         [](T& e) {
+             MostraFechamentoDeFrete(e);
+             MostraPalletEAlmoxarifado(e);
+         }},
         {22, MostraValidacaoEmRede},
         {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
-        {26, MostraReceberSeparado},
+        {26,
+         [](T& e) {
+             MostraReceberSeparado(e);
+             MostraFormaDevolucao(e);
+         }},
         {27,
          [](T& e) {
              if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
@@ -234,6 +249,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {41, MostraBloqueioDevolucao},
         {42, ReabreListasDaExpedicao},
         {43, MostraIntegracaoMultiCte},
         {44, BotoesDaExpedicao},

@@ -100,6 +100,21 @@ void PublicaMultiCte(ui::Publisher& p);
 void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& editor, bool Habilita);
 void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
 
+// "Frete"
+std::vector<CampoPesquisa> CamposPesquisaFrete();
+void PublicaFrete(ui::Publisher& p);
+void MostraFrete(TF_ParametrosVendaDetalhe& editor);
+
+// "Recepção de Produtos"
+std::vector<CampoPesquisa> CamposPesquisaRecepcao();
+void PublicaRecepcao(ui::Publisher& p);
+void MostraPalletEAlmoxarifado(TF_ParametrosVendaDetalhe& editor);
+void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
+void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": customer pre-registration
+std::vector<CampoPesquisa> CamposPesquisaPreCadastro();
+
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);
 void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
