@@ -213,7 +213,8 @@ int main()
               "Q_LayoutIntegracaoMonitoramento", "Q_TipoMonitoramento", "Q_LayoutEtiqueta", "Q_LayoutEtiquetaClienteOsso",
               "Q_LayoutEtiquetaPesagemPallet", "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout",
               "Q_ExcecoesExpedicao", "Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_EntidadeConsultaSefaz",
-              "QryCategoriasHabilitadas", "Q_ClientesSafeTrace"})
+              "QryCategoriasHabilitadas", "Q_ClientesSafeTrace", "Q_UsuarioFormaExpedicao", "Q_ExcecoesUsuarioPedidos",
+              "Q_ExcecoesUsuarioDataEntrega"})
             doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
         ui::Free(modelo);
     }

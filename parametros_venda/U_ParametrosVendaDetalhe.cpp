@@ -73,6 +73,11 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDevolucao(p);
     PublicaIcms(p);
     PublicaFaturamentoNotas(p);
+    PublicaPedido(p);
+    PublicaPedidoHorarios(p);
+    PublicaDataEntrega(p);
+    PublicaNotaEletronica(p);
+    PublicaFaturamento(p);
     PublicaIntegracao(p);
     PublicaExpedicao(p);
     PublicaFreteFaturamento(p);
@@ -136,13 +141,13 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
                CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
-               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro()});
+               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito()});
+    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
     return membros;
 }
 
@@ -165,12 +170,15 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ChavesDoCredito(e);
              ChavesDoBloqueio(e);
          }},
+        {5, PreparaDataEntrega},
         {6, &T::VerificaTipoNF},
+        {6, HabilitaNotaEletronica},
         {7,
          [](T& e) {
              e.PreparaEmpresa();
              LayoutDaNovaLinha(e);
          }},
+        {7, MarcaTabelaDescentralizada},
         {8,
          [](T& e) {
              MostraFrete(e);
@@ -197,13 +205,16 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaNaoUtilizaContaEspecie();
          }},
         {17, &T::LePlanoDeContas},
+        {18, RotuloDoPlanoDeContas},
         {19, MostraIcmsStAntecipado},
         {20,
          [](T& e) {
              MostraFechamentoDeFrete(e);
              MostraPalletEAlmoxarifado(e);
          }},
+        {21, TravaAmbienteEEmissor},
         {22, MostraValidacaoEmRede},
+        {23, MostraPrimeirasNotas},
         {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
         {26,
@@ -234,6 +245,12 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ReabreModalidades(e);
              ReabrePermissoesDoRomaneio(e);
          }},
+        {32,
+         [](T& e) {
+             CancelamentoDaLinha(e);
+             HabilitaExcecoesDataEntrega(e);
+             MostraPedidoWeb(e);
+         }},
         {33,
          [](T& e) {
              HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
@@ -241,11 +258,20 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
          }},
         {34, DivideAsPermissoes},
+        {35,
+         [](T& e) {
+             HabilitaHorarioPedidos(e);
+             ReabreExcecoesDeHorario(e);
+             HabilitaNotificacaoLiberacaoPreco(e);
+         }},
         {36, HabilitaDestinoDaRecepcao},
         {37, &T::LePermiteCamara},
         {38, RetornoAutomaticoDaLinha},
+        {39, HabilitaFormaDeExcecaoDaLinha},
         {40,
          [](T& e) {
+             HabilitaUsuariosFormaExpedicao(e);
+             ReabreUsuariosFormaExpedicao(e);
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},

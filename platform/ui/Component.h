@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text/TextHash.h"
 #include "platform/ui/ClassInfo.h"
 #include "platform/ui/Publisher.h"
 
@@ -95,6 +96,8 @@ private:
     friend void Free(Component* component);
     void Insert(Component* child);
     void Remove(Component* child);
+    void Index(Component* child) const;
+    void Unindex(Component* child) const;
     void FreeOwned();
     // Tells the components that asked, and the owner, that this one goes; leaves the owner.
     void SendRemovalNotices();
@@ -106,6 +109,11 @@ private:
     bool destroying_ = false;
     std::vector<Component*> components_;
     std::vector<Component*> freeNotifies_;
+    // The owned components by name, built at the first search of an owner of many (a form of
+    // hundreds of controls is searched by name at every binding); dropped when one comes, goes or
+    // is renamed.
+    mutable text::NameMap<Component*> byName_;
+    mutable bool byNameBuilt_ = false;
 };
 
 // Frees a component and everything it owns; its destroy events run first.
