@@ -93,15 +93,19 @@ Field* DataSet::FindFieldAndRemember(std::string_view name) const
 
 Field* DataSet::FindFieldUncached(std::string_view name) const
 {
-    for (const auto& field : fields_)
-        if (field->FieldName().size() == name.size() && text::EqualsIgnoringAsciiCase(field->FieldName(), name))
-            return field.get();
-    return nullptr;
+    // Fields are only ever added at the end, or all replaced (ForgetFieldNames): the index takes
+    // the ones added since it last looked. The first of two fields of one name is the one found.
+    for (; indexedFields_ < fields_.size(); ++indexedFields_)
+        fieldIndex_.emplace(fields_[indexedFields_]->FieldName(), indexedFields_);
+    const auto found = fieldIndex_.find(name);
+    return found == fieldIndex_.end() ? nullptr : fields_[found->second].get();
 }
 
 void DataSet::ForgetFieldNames() const
 {
     for (NameCacheEntry& entry : nameCache_) entry.name.clear();
+    fieldIndex_.clear();
+    indexedFields_ = 0;
 }
 
 void DataSet::ThrowFieldNotFound(std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Field.h"
 #include "platform/db/Variant.h"
+#include "platform/text/TextHash.h"
 
 #include <algorithm>
 #include <array>
@@ -353,6 +354,10 @@ private:
         std::size_t index = 0;
     };
     mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
+    // Every field by its name (a view of the field's own, which lives as long as the field), so
+    // that the hundreds of fields of a wide row are not searched one by one for each data link.
+    mutable text::NameIndex<std::size_t> fieldIndex_;
+    mutable std::size_t indexedFields_ = 0;  // fields_[0, indexedFields_) are in fieldIndex_
     std::size_t dataColumns_ = 0;
     std::size_t stride_ = 0;
     CellStore cells_;

@@ -1,6 +1,7 @@
 #include "platform/ui/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
@@ -71,16 +72,29 @@ void Component::SetName(std::string name)
 {
     if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
         throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
+    if (owner_) owner_->Unname(this);
     name_ = std::move(name);
+    if (owner_) owner_->Rename(this);
     NameChanged();
 }
 
 Component* Component::FindComponent(std::string_view name) const
 {
     if (name.empty()) return nullptr;
-    for (Component* c : components_)
-        if (text::EqualsIgnoringAsciiCase(c->name_, name)) return c;
-    return nullptr;
+    const auto found = named_.find(name);
+    return found == named_.end() ? nullptr : found->second;
+}
+
+void Component::Rename(Component* child)
+{
+    if (!child->name_.empty()) named_.emplace(child->name_, child);
+}
+
+void Component::Unname(Component* child)
+{
+    if (child->name_.empty()) return;
+    const auto found = named_.find(child->name_);
+    if (found != named_.end() && found->second == child) named_.erase(found);
 }
 
 void Component::FreeNotification(Component* other)
@@ -127,12 +141,16 @@ Component* Component::Root()
 void Component::Insert(Component* child)
 {
     components_.push_back(child);
+    Rename(child);
     child->owner_ = this;
 }
 
+// Owned components are freed the last created first: the search starts at the end.
 void Component::Remove(Component* child)
 {
-    components_.erase(std::remove(components_.begin(), components_.end(), child), components_.end());
+    const auto found = std::find(components_.rbegin(), components_.rend(), child);
+    if (found != components_.rend()) components_.erase(std::next(found).base());
+    Unname(child);
     child->owner_ = nullptr;
 }
 

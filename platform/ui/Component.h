@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text/TextHash.h"
 #include "platform/ui/ClassInfo.h"
 #include "platform/ui/Publisher.h"
 
@@ -95,6 +96,9 @@ private:
     friend void Free(Component* component);
     void Insert(Component* child);
     void Remove(Component* child);
+    // The index of names follows a child's name: Unname before it changes, Rename after.
+    void Rename(Component* child);
+    void Unname(Component* child);
     void FreeOwned();
     // Tells the components that asked, and the owner, that this one goes; leaves the owner.
     void SendRemovalNotices();
@@ -105,6 +109,9 @@ private:
     int tag_ = 0;
     bool destroying_ = false;
     std::vector<Component*> components_;
+    // The named ones among them, by name: a form owns a thousand components or more, and each
+    // name is looked up as it is given (names are unique) and again by the form's code.
+    text::NameIndex<Component*> named_;
     std::vector<Component*> freeNotifies_;
 };
 
