@@ -37,6 +37,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -127,9 +128,14 @@ struct Statement {
     {
         if (const int i = sqlite3_bind_parameter_index(stmt, name); i > 0) sqlite3_bind_double(stmt, i, value);
     }
-    // Every row read, every column's text taken, as a dataset reads it.
-    std::vector<double> ReadAll(int keep = -1)
+    // Every row read, every column's text taken, as a dataset reads it; the values of the column
+    // named `keep` are handed back.
+    std::vector<double> ReadAll(std::string_view keep = {})
     {
+        int kept_column = -1;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            if (keep == sqlite3_column_name(stmt, c)) kept_column = c;
+        if (!keep.empty() && kept_column < 0) throw std::runtime_error("no column " + std::string(keep));
         std::vector<double> kept;
         bytes = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -137,7 +143,7 @@ struct Statement {
                 sqlite3_column_text(stmt, c);
                 bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
             }
-            if (keep >= 0) kept.push_back(sqlite3_column_double(stmt, keep));
+            if (kept_column >= 0) kept.push_back(sqlite3_column_double(stmt, kept_column));
         }
         sqlite3_reset(stmt);
         return kept;
@@ -202,8 +208,8 @@ Envio PeloFormulario(int pedidos, const fs::path& pasta)
         envio.cpu = Cpu() - inicio;
     });
     envio.arquivos = Arquivos(pasta);
-    Statement marcas(banco.db.get(), "SELECT COUNT(*) FROM VORDA_VEN.PEDIDO_INTEGRACAO");
-    envio.marcas = static_cast<int>(marcas.ReadAll(0).front());
+    Statement marcas(banco.db.get(), "SELECT COUNT(*) MARCAS FROM VORDA_VEN.PEDIDO_INTEGRACAO");
+    envio.marcas = static_cast<int>(marcas.ReadAll("MARCAS").front());
     return envio;
 }
 
@@ -227,7 +233,8 @@ double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, 
     lista.Bind(":DATA_INICIAL", 46341);
     lista.Bind(":DATA_FINAL", 46371);
     lista.Bind(":ID_JANELA_ENTREGA", 0);
-    const std::vector<double> numeros = lista.ReadAll(0);
+    const std::vector<double> numeros = lista.ReadAll("SEQUENCIAL_PEDIDO");
+    if (static_cast<int>(numeros.size()) != pedidos) throw std::runtime_error("the raw list missed orders");
     Exec(db, "BEGIN IMMEDIATE");
     Statement limpa(db, "DELETE FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1");
     limpa.Run();
@@ -243,6 +250,8 @@ double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, 
         Statement consulta(db, sql);
         consulta.Bind(":CODIGO_EMPRESA", 1);
         consulta.ReadAll();
+        // The floor reads what the send reads: the rows of every order selected.
+        if (consulta.bytes == 0) throw std::runtime_error("a raw query of the send read nothing");
     }
     for (const auto& [nome, bytes] : arquivos) Escreve(pasta / nome, bytes);
     Exec(db, "BEGIN IMMEDIATE");

@@ -4,6 +4,21 @@ function(vorda_folder_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
+# What each room of the tree uses, for the layer test: a platform folder, a frame or subsystem, or a
+# plug-in's entry points declares the rooms whose headers it includes, one "room: used rooms" line
+# each in the build's layers.txt, written once every folder has been read.
+function(vorda_declare_room room)
+  list(JOIN ARGN " " _line)
+  set_property(GLOBAL APPEND PROPERTY VORDA_ROOMS "${room}: ${_line}")
+endfunction()
+
+function(vorda_write_layers)
+  get_property(_rooms GLOBAL PROPERTY VORDA_ROOMS)
+  list(JOIN _rooms "\n" _lines)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${_lines}\n")
+endfunction()
+cmake_language(DEFER CALL vorda_write_layers)
+
 # One object library per platform folder; they are linked together into the shared platform.
 #   vorda_platform_part(platform_<folder> [CORE] [USES folder...] [EXCLUDE file.cpp...])
 # USES names the other platform folders whose headers this one includes (checked by the layer test,
@@ -27,8 +42,8 @@ function(vorda_platform_part name)
   list(TRANSFORM ARG_USES PREPEND platform_ OUTPUT_VARIABLE _used)
   target_link_libraries(${name} PUBLIC ${_used})
   string(REGEX REPLACE "^platform_" "" _folder ${name})
-  list(JOIN ARG_USES " " _line)
-  set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_PARTS "${_folder}: ${_line}")
+  list(TRANSFORM ARG_USES PREPEND platform/ OUTPUT_VARIABLE _rooms)
+  vorda_declare_room(platform/${_folder} ${_rooms})
   if(ARG_CORE)
     set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_CORE_TARGETS ${name})
   else()

@@ -8,17 +8,39 @@ function(vorda_plugin_unit target)
   vorda_warnings(${target})
 endfunction()
 
-# One subsystem folder (a frame, a subsystem of a plug-in, or the units the frames share):
-#   vorda_subsystem([PLUGIN plugin [STANDALONE]] [USES objs...] [EXCLUDE file.cpp...])
+# The object libraries of the folders named and of every folder they use in turn, each once, in
+# that order. A folder is known once its vorda_subsystem has run: what it uses comes before it in
+# the top CMakeLists.txt, so the uses can form no cycle.
+function(vorda_units_of out)
+  set(_units "")
+  foreach(_used IN LISTS ARGN)
+    get_property(_known GLOBAL PROPERTY VORDA_UNITS_${_used} SET)
+    if(NOT _known)
+      message(FATAL_ERROR "${_used} is used before it is declared: add its folder earlier in the top CMakeLists.txt")
+    endif()
+    get_property(_of GLOBAL PROPERTY VORDA_UNITS_${_used})
+    list(APPEND _units ${_of})
+  endforeach()
+  list(REMOVE_DUPLICATES _units)
+  set(${out} ${_units} PARENT_SCOPE)
+endfunction()
+
+# One frame or subsystem folder (a frame, a subsystem of a plug-in, or the units the frames share):
+#   vorda_subsystem([USES folder...] [EXCLUDE file.cpp...])
+# - USES names the frames and subsystems whose headers its units include (the platform goes
+#   without saying); the layer test reads them from the build's layers.txt and fails on an include
+#   outside them. A frame (frame_*) uses frames only;
 # - its units, every .cpp of the folder but the EXCLUDEd ones, become the object library
 #   <folder>_objs (hidden symbols, linked to the platform);
 # - its .form resources are embedded, with the accessor <folder>/Formularios.h generated:
 #   vorda::<folder>::Formulario("U_Name.form");
-# - with PLUGIN, its units are linked into that plug-in;
-# - the tests in tests/<folder>/ link its units, after the plug-in's frame units (PLUGIN, unless
-#   STANDALONE: a subsystem that uses nothing of the frame) or the object libraries it USES.
+# - the tests in tests/<folder>/ link its units and those of the folders it uses, and theirs in
+#   turn; a plug-in (vorda_plugin) links the units of the folders it uses in the same way.
 function(vorda_subsystem)
-  cmake_parse_arguments(ARG "STANDALONE" "PLUGIN" "USES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vorda_subsystem takes USES and EXCLUDE only (a plug-in names the folders it links)")
+  endif()
   get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(_target ${_folder}_objs)
   vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
@@ -38,40 +60,38 @@ function(vorda_subsystem)
     target_include_directories(${_target} PUBLIC ${PROJECT_BINARY_DIR}/generated)
   endif()
 
-  set(_test_units ${ARG_USES})
-  if(ARG_PLUGIN)
-    target_sources(${ARG_PLUGIN} PRIVATE $<TARGET_OBJECTS:${_target}>)
-    if(NOT ARG_STANDALONE)
-      get_target_property(_frame_units ${ARG_PLUGIN} VORDA_FRAME_UNITS)
-      list(PREPEND _test_units ${_frame_units})
-    endif()
-  endif()
-  set_property(GLOBAL APPEND PROPERTY VORDA_TEST_UNITS_${_folder} ${_test_units} ${_target})
+  vorda_units_of(_used_units ${ARG_USES})
+  set_property(GLOBAL PROPERTY VORDA_UNITS_${_folder} ${_target} ${_used_units})
+  set_property(GLOBAL APPEND PROPERTY VORDA_TEST_UNITS_${_folder} ${_target} ${_used_units})
+  vorda_declare_room(${_folder} ${ARG_USES})
 endfunction()
 
-# A deliverable plug-in <name>.so (no "lib" prefix, in the build folder) from its frame's object
-# libraries (the subsystems that name it as their PLUGIN add theirs), exporting only what <name>.map lists. Its exports and start block, in <name>.cpp, are
-# linked last, after every other unit, so that the start block runs once the others are initialised.
+# A deliverable plug-in <name>.so (no "lib" prefix, in the build folder), in a folder of its own
+# below plugins/: its exports and start block (<name>.cpp) and the units of the frames and
+# subsystems that they use (USES, as for vorda_subsystem, and what those use in turn); it exports
+# only what <name>.map lists. The start block is linked last, after every other unit, so that it
+# runs once the others are initialised. Only a plug-in's folder may include a frame, the
+# subsystems and the contracts together; nothing includes it.
 function(vorda_plugin name)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
   add_library(${name}_start OBJECT ${name}.cpp)
   target_link_libraries(${name}_start PUBLIC vorda_platform)
   target_include_directories(${name}_start PUBLIC ${PROJECT_SOURCE_DIR})
   vorda_plugin_unit(${name}_start)
 
+  vorda_units_of(_units ${ARG_USES})
   set(_objects "")
-  foreach(_lib IN LISTS ARGN)
+  foreach(_lib IN LISTS _units)
     list(APPEND _objects $<TARGET_OBJECTS:${_lib}>)
   endforeach()
-  add_library(${name} SHARED ${_objects})
+  add_library(${name} SHARED ${_objects} $<TARGET_OBJECTS:${name}_start>)
   target_link_libraries(${name} PRIVATE vorda_platform)
   set(_map ${CMAKE_CURRENT_SOURCE_DIR}/${name}.map)
   set_target_properties(${name} PROPERTIES
     PREFIX "" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
-    LINK_DEPENDS ${_map}
-    VORDA_FRAME_UNITS "${ARGN}")
+    LINK_DEPENDS ${_map})
   target_link_options(${name} PRIVATE -Wl,--version-script=${_map} -Wl,--no-undefined)
-  # A deferred call reads its variables when it runs: bake the names in now.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL
-    target_sources ${name} PRIVATE [[$<TARGET_OBJECTS:${name}_start>]])")
+  file(RELATIVE_PATH _room ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vorda_declare_room(${_room} ${ARG_USES})
 endfunction()

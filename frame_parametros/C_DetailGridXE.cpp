@@ -212,7 +212,7 @@ void TCF_DetailGridXE::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::Moda
     // The list decides whether delete is offered; the host's right is enforced here as well.
     LeDireitos();
     RecusaSemDireito(NO_Delete, "excluir");
-    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro());
     try {
         MainTable->Delete();
         MainTable->ApplyUpdates();
@@ -271,7 +271,7 @@ void TCF_DetailGridXE::Grava()
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
     RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
-    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro().Handle());
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro());
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();

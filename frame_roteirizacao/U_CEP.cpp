@@ -115,7 +115,7 @@ int TF_CEP::Consulta(const std::string& pCEP)
 void TF_CEP::SincronizaTabelas()
 {
     // The city and the CEP of one look-up go into the host's tables together or not at all.
-    db::Savepoint ponto(BancoDaBiblioteca().Handle());
+    db::Savepoint ponto(BancoDaBiblioteca());
     const bool cidadeNova = !LocalizaCidade();
     try {
         if (cidadeNova) InsereCidade();

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$here")
 build=${VORDA_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${VORDA_FUZZ_SECONDS:-60}
-targets=(soap_reply json_reply contratos_reply record_reader roadnet_return visilog_routes cadastro_reply ravex_reply por_carga_reply)
+targets=(soap_reply json_reply contratos_reply record_reader roadnet_return visilog_routes cadastro_reply ravex_reply por_carga_reply apisul_reply)
 
 cmake -S "$root" -B "$build" -G Ninja -DVORDA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null

@@ -108,6 +108,11 @@ std::string PasswordOrDrawn(const std::optional<std::string>& given, std::size_t
     return given ? *given : RandomPassword(length, alphabet);
 }
 
+void RequireUsableRolePassword(const std::string& password)
+{
+    if (const std::string fault = app::RolePasswordFault(password); !fault.empty()) throw HostError(fault);
+}
+
 // Creates the file, failing when it exists: from then on it is this run's to fill or delete.
 void ClaimNewFile(const std::filesystem::path& path)
 {
@@ -173,9 +178,7 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     if (fs::exists(fs::symlink_status(target)))
         throw HostError(path + " already exists; choose another name or remove it first");
     // A role password that the plug-ins' connection would refuse leaves a demo they cannot open.
-    if (given.rolePassword)
-        if (const std::string fault = app::RolePasswordFault(*given.rolePassword); !fault.empty())
-            throw HostError(fault);
+    if (given.rolePassword) RequireUsableRolePassword(*given.rolePassword);
     const fs::path folder = fs::absolute(target).parent_path();
     if (!fs::is_directory(folder)) throw HostError("no folder " + folder.string() + " to create " + path + " in");
     DemoOptions options = given;
@@ -212,6 +215,16 @@ DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOption
     }
     fs::rename(building, target);
     return credentials;
+}
+
+NewRolePassword SetRolePassword(const std::string& path, const std::optional<std::string>& given, int iterations)
+{
+    if (given) RequireUsableRolePassword(*given);
+    NewRolePassword result;
+    result.password = PasswordOrDrawn(given, kRolePasswordLength, kUpperAndDigits, result.drawn);
+    const auto db = OpenHostDatabase(path);
+    CreateRole(db.get(), kDemoRole, result.password, iterations);
+    return result;
 }
 
 }  // namespace vorda::host

@@ -11,7 +11,7 @@ struct sqlite3;
 namespace vorda::host {
 
 // Names of the demo database's accounts and role.
-inline constexpr const char* kDemoUser = "DEMO";              // every right, every company
+inline constexpr const char* kDemoUser = "DEMO";              // every right; the companies below
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
 // The companies DEMO may work with: not 6, so that the company lists show the permission at work.
@@ -59,5 +59,17 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 // and return folders are made under options.files (by default DefaultDemoFilesFolder), which must
 // be new or empty, so that what a demo writes there is its own.
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
+
+// A role password set anew: the one given, else one drawn (told once by the caller).
+struct NewRolePassword {
+    std::string password;
+    bool drawn = false;
+};
+
+// Gives the role kDemoRole of an existing host database a new password, for an installer who no
+// longer has the one init-demo told: the database keeps only hashes, so it cannot be read back.
+// A password the plug-ins' connection would refuse is refused before anything changes.
+NewRolePassword SetRolePassword(const std::string& path, const std::optional<std::string>& given,
+                                int iterations = kPasswordIterations);
 
 }  // namespace vorda::host

@@ -31,6 +31,7 @@ constexpr OptionArgument kInitDemoOptions[] = {
 };
 constexpr PlacedArgument kSqlPlaced[] = {{"FILE", Kind::Database}, {"\"STATEMENT\"", Kind::Text, false}};
 constexpr PlacedArgument kRunPlaced[] = {{"FILE", Kind::Database}, {"SCRIPT", Kind::File}};
+constexpr PlacedArgument kRolePasswordPlaced[] = {{"FILE", Kind::Database}};
 
 constexpr HostCommand kCommands[] = {
     {"init-demo", kInitDemoPlaced, kInitDemoOptions,
@@ -47,6 +48,12 @@ constexpr HostCommand kCommands[] = {
      {},
      "hand the host's session on FILE to the routing plug-in and play the user SCRIPT",
      RunCommand},
+    {"role-password",
+     kRolePasswordPlaced,
+     {},
+     "give the role VORDA_USER of FILE a new password: VORDA_ROLE_PASSWORD when set, else one drawn and printed "
+     "once",
+     RolePasswordCommand},
 };
 
 // A command line that does not fit the grammar: the message names the argument.
@@ -251,6 +258,15 @@ int InitDemoCommand(const CommandArguments& args, CommandOutput& output)
     TellPassword(output.out, "both accounts", credentials.password, credentials.passwordDrawn, kDemoPasswordVariable);
     TellPassword(output.out, std::string("the role ") + kDemoRole, credentials.rolePassword,
                  credentials.rolePasswordDrawn, kRolePasswordVariable);
+    return 0;
+}
+
+int RolePasswordCommand(const CommandArguments& args, CommandOutput& output)
+{
+    const std::string& file = args.placed[0];
+    const NewRolePassword role = SetRolePassword(file, EnvironmentSetting(kRolePasswordVariable));
+    output.out << "The role " << kDemoRole << " of " << file << " has a new password.\n";
+    TellPassword(output.out, std::string("the role ") + kDemoRole, role.password, role.drawn, kRolePasswordVariable);
     return 0;
 }
 

@@ -70,6 +70,8 @@ std::string NoHostDatabase(const std::string& file);
 
 // vorda-host init-demo FILE: creates a demo database; tells the passwords it drew, once.
 int InitDemoCommand(const CommandArguments& args, CommandOutput& output);
+// vorda-host role-password FILE: sets the role's password anew; tells a drawn one, once.
+int RolePasswordCommand(const CommandArguments& args, CommandOutput& output);
 
 // Runs the command line. --help (or -h) alone or after a command prints the usage and gives 0;
 // --version prints the version and gives 0. Every argument is checked against the command's

@@ -382,10 +382,11 @@ std::string RolePasswordAdvice(const std::string& failure, const std::string& fi
 {
     const std::string variable = kRolePasswordVariable;
     if (failure.find("ORA-01979") == std::string::npos && failure.find(variable) == std::string::npos) return {};
+    // The database keeps only the password's hash: when nobody has it any more, a new one is set.
     const std::string remedy = "set " + variable +
                                " to the role's password that init-demo printed (or was given) "
                                "when it created " +
-                               file;
+                               file + ", or give the role a new one with vorda-host role-password " + file;
     if (typed)
         return "the role " + std::string(kDemoRole) +
                " refused the password typed into the window's role password field: type the role's password that "

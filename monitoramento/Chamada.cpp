@@ -309,7 +309,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         vStatusCode = resposta.status;
         {
             // The step's writes are one: all stay or none.
-            db::Savepoint passo(frame_roteirizacao::BancoDaBiblioteca().Handle());
+            db::Savepoint passo(frame_roteirizacao::BancoDaBiblioteca());
             if (chamada.grava) chamada.grava(*this, resposta.texto);
             passo.Release();
         }

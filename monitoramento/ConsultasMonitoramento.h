@@ -13,6 +13,9 @@ struct ConsultaDaJanela {
 // The SQL of each query component of the window, set when it is created.
 extern const ConsultaDaJanela kConsultasDaJanela[];
 extern const std::size_t kTotalConsultasDaJanela;
+// Those of the ApisulLog actions.
+extern const ConsultaDaJanela kConsultasApisul[];
+extern const std::size_t kTotalConsultasApisul;
 
 // The order list of a dispatch: the orders under key 1 of VORDA.CLAUSULA_IN.
 extern const std::string_view kPedidosSelecionados;

@@ -34,9 +34,9 @@ bool Vazio(const db::DataSet& dados, const char* nome)
     return text::Trim(Campo(dados, nome)).empty();
 }
 
-sqlite3* Sessao()
+db::Database& Sessao()
 {
-    return frame_roteirizacao::BancoDaBiblioteca().Handle();
+    return frame_roteirizacao::BancoDaBiblioteca();
 }
 
 }  // namespace

@@ -251,6 +251,11 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Field("Q_Entregas", &T::Q_Entregas);
     p.Field("Q_NotasFiscais", &T::Q_NotasFiscais);
     p.Field("Q_ItensNotasFiscais", &T::Q_ItensNotasFiscais);
+    p.Field("Q_RomaneioApisul", &T::Q_RomaneioApisul);
+    p.Field("Q_TipoOPeracaoApisul", &T::Q_TipoOPeracaoApisul);
+    p.Field("Q_VeiculoApisul", &T::Q_VeiculoApisul);
+    p.Field("Q_MotoristaApisul", &T::Q_MotoristaApisul);
+    p.Field("Q_LocalEntregaApisul", &T::Q_LocalEntregaApisul);
     p.Field("DS_Romaneio", &T::DS_Romaneio);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("FormShow", &T::FormShow);
@@ -262,6 +267,9 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Handler("btn_EnviaClick", &T::btn_EnviaClick);
     p.Handler("btnCorrigeClick", &T::btnCorrigeClick);
     p.Handler("btnCancelaClick", &T::btnCancelaClick);
+    p.Handler("btnApisulEnviaClick", &T::btnApisulEnviaClick);
+    p.Handler("btnApisulBuscaClick", &T::btnApisulBuscaClick);
+    p.Handler("btnApisulCancelaClick", &T::btnApisulCancelaClick);
 }
 
 void TF_IntegracaoMonitoramentoViagens::FormCreate(ui::Component*)
@@ -270,6 +278,13 @@ void TF_IntegracaoMonitoramentoViagens::FormCreate(ui::Component*)
         const auto& consulta = consultas::kConsultasDaJanela[i];
         Find<ui::QueryComponent>(consulta.componente).SQL.SetText(consulta.sql);
     }
+    for (std::size_t i = 0; i < consultas::kTotalConsultasApisul; ++i) {
+        const auto& consulta = consultas::kConsultasApisul[i];
+        Find<ui::QueryComponent>(consulta.componente).SQL.SetText(consulta.sql);
+    }
+    HTTPRIO.OnBeforeExecute = [this](std::string_view operacao, std::string& pedido) {
+        HTTPRIOBeforeExecute(std::string(operacao), pedido);
+    };
 }
 
 // ---- Window (show, load header, queries, log lines)
@@ -661,9 +676,9 @@ bool TF_IntegracaoMonitoramentoViagens::SolicitaToken(const Provedor& provedor, 
     try {
         const net::RestResponse r = restClient.Execute(pedido);
         resposta = {r.status, r.content};
-        const auto token = LeToken(r.status, r.content, provedor.membroDoToken);
-        if (!token) throw std::runtime_error("the sign-in gave no token");
-        accessToken = *token;
+        const auto lido = LeToken(r.status, r.content, provedor.membroDoToken);
+        if (!lido) throw std::runtime_error("the sign-in gave no token");
+        accessToken = *lido;
         segredos_.Add(accessToken);
         sql::Executa(consultas::kGravaToken,
                      {{"token", db::Variant::String(accessToken)},

@@ -10,6 +10,7 @@
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "platform/net/Secrets.h"
+#include "platform/soap/HttpRio.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/ExtControls.h"
@@ -23,6 +24,10 @@ struct Chamada;
 struct Provedor;
 enum class Acao;
 struct RotaRavex;
+namespace ApisulLogProd {
+class SMPModeloIntegracao2;
+class RetornoInsereSMP2;
+}  // namespace ApisulLogProd
 
 // What the creator of the window hands it for one action: the company, the order in work and,
 // from the route-planning form, the default freight of its parameter row (without it the window
@@ -85,6 +90,11 @@ public:
     ui::QueryComponent* Q_Entregas = nullptr;
     ui::QueryComponent* Q_NotasFiscais = nullptr;
     ui::QueryComponent* Q_ItensNotasFiscais = nullptr;
+    ui::QueryComponent* Q_RomaneioApisul = nullptr;
+    ui::QueryComponent* Q_TipoOPeracaoApisul = nullptr;
+    ui::QueryComponent* Q_VeiculoApisul = nullptr;
+    ui::QueryComponent* Q_MotoristaApisul = nullptr;
+    ui::QueryComponent* Q_LocalEntregaApisul = nullptr;
     ui::DataSourceComponent* DS_Romaneio = nullptr;
 
     // The window's report fields and the ids in work, as the operations fill them.
@@ -106,6 +116,8 @@ public:
     // The default freight of the route-planning form's parameters, when the creator handed it.
     std::optional<std::string> vFretePadrao;
     std::string accessToken;
+    // The ApisulLog access token of the company's API, as each ApisulLog action reads it.
+    std::int32_t token = 0;
     std::string actionButton;
     std::string vRecurso;
     std::string vJsonEnvio;
@@ -128,6 +140,15 @@ public:
     void btnCorrigeClick(ui::Component* Sender);
     // Asks "Atenção! Confirma o cancelamento?!" first; any answer but Yes does nothing.
     void btnCancelaClick(ui::Component* Sender);
+    // The ApisulLog actions on the load: insert its monitoring request (SMP), look it up (a spent
+    // SMP frees the load for a new one) and cancel it.
+    void btnApisulEnviaClick(ui::Component* Sender);
+    void btnApisulBuscaClick(ui::Component* Sender);
+    void btnApisulCancelaClick(ui::Component* Sender);
+    // Keeps the request about to be sent in mmRequest, its token masked.
+    void HTTPRIOBeforeExecute(const std::string& MethodName, std::string& SOAPRequest);
+    // The time zone of a state (empty when it has none).
+    std::string ObterFusoHorario(const std::string& UF);
 
     void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
     void openQuerys(const std::string& vProcesso);
@@ -170,6 +191,11 @@ public:
     bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
     bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
 
+    // The ApisulLog per-load operations: each presses its button.
+    bool ApisulEnvia(double AIdAPI, const std::string& ARecurso);
+    bool ApisulBusca(double AIdAPI, const std::string& ARecurso);
+    bool ApisulCancela(double AIdAPI, const std::string& ARecurso);
+
     // The Ravex invoiced trip's cancellation.
     bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
 
@@ -199,6 +225,8 @@ public:
 
     // The REST client of the window's calls, and the time-out each call starts from.
     net::RestClient restClient;
+    // The SOAP client of the ApisulLog send.
+    soap::HttpRio HTTPRIO;
     std::chrono::milliseconds tempoLimite = net::RestClient::kDefaultTimeout;
 
 private:
@@ -252,6 +280,11 @@ private:
     bool ValidarPedidoCancelado(double empresa, double pedido, double romaneio);
     std::string FretePadrao() const;
     std::string RotaACancelar();
+    void LogApisul(const std::string& identificador, int status, const std::string& retorno, const std::string& envio);
+    void LeTokenApisul();
+    void AbreCargaApisul(ui::QueryComponent& consulta);
+    std::unique_ptr<ApisulLogProd::SMPModeloIntegracao2> MontaSMP();
+    void RespostaInsereSMP(const ApisulLogProd::RetornoInsereSMP2& retorno);
 
     net::SecretMask segredos_;
     // While a route is processed its log rows wait here, so that they outlive the route's rollback.

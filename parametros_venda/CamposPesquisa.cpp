@@ -9,6 +9,7 @@
 #include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Publisher.h"
+#include "platform/ui/StdControls.h"
 
 namespace vorda::parametros_venda {
 
@@ -42,20 +43,21 @@ void Foca(ui::Control& controle)
     if (controle.CanFocus()) controle.SetFocus();
 }
 
-db::Variant Descricao(const CampoPesquisa& m, const db::Variant& codigo)
+db::Variant Descricao(EditorDePesquisa& editor, const CampoPesquisa& m, const db::Variant& codigo)
 {
-    return frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
+    const std::string condicao = m.busca.condicaoDaSessao ? m.busca.condicaoDaSessao(editor) : m.busca.condicao;
+    return frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, condicao, codigo);
 }
 
 // D: the description follows the code, Null when no row matches.
-void SaidaDescricao(db::DataSet& linha, const CampoPesquisa& m)
+void SaidaDescricao(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
     if (codigo.IsNull()) {
         if (!m.nuloMantemDescricao) Escreve(linha, m.colunaDescricao, db::Variant());
         return;
     }
-    Escreve(linha, m.colunaDescricao, Descricao(m, codigo));
+    Escreve(linha, m.colunaDescricao, Descricao(editor, m, codigo));
 }
 
 // E: the typed text decides; an unknown code keeps the user in the edit.
@@ -67,7 +69,7 @@ void SaidaExistente(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
         if (m.limpaCodigo) Escreve(linha, m.coluna, db::Variant());
         return;
     }
-    const db::Variant descricao = Descricao(m, linha.FieldByName(m.coluna).Value());
+    const db::Variant descricao = Descricao(editor, m, linha.FieldByName(m.coluna).Value());
     if (!descricao.IsNull()) {
         Escreve(linha, m.colunaDescricao, descricao);
         return;
@@ -80,9 +82,9 @@ void SaidaExistente(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
 }
 
 // A: as D; the entity of the row found must be active.
-void SaidaEntidadeAtiva(db::DataSet& linha, const CampoPesquisa& m)
+void SaidaEntidadeAtiva(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
-    SaidaDescricao(linha, m);
+    SaidaDescricao(editor, linha, m);
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
     if (codigo.IsNull() || m.colunaDescricao.empty() || linha.FieldByName(m.colunaDescricao).AsString().empty()) return;
     const db::Variant entidade =
@@ -90,6 +92,29 @@ void SaidaEntidadeAtiva(db::DataSet& linha, const CampoPesquisa& m)
     if (frame_parametros::EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) != 0) return;
     ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
     app::Abort();
+}
+
+// L: the label shows the description; an unknown code keeps the user in the edit.
+void SaidaRotulo(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
+{
+    ui::Control& edicao = Componente<ui::Control>(editor, m.edicao);
+    ui::Label& rotulo = Componente<ui::Label>(editor, m.rotulo);
+    const bool vazio = text::Trim(edicao.Text()).empty();
+    if (!edicao.Text().empty()) {
+        const db::Variant descricao = Descricao(editor, m, linha.FieldByName(m.coluna).Value());
+        if (!descricao.IsNull()) {
+            rotulo.SetCaption(descricao.AsString());
+        } else if (!vazio) {
+            ui::MessageDlg(m.mensagem, m.icone, ui::mbOK);
+            if (m.limpaCodigo) Escreve(linha, m.coluna, db::Variant());
+            if (m.focaNaRecusa) Foca(edicao);
+            rotulo.SetCaption("");
+            app::Abort();
+        }
+    }
+    if (!vazio) return;
+    rotulo.SetCaption("");
+    if (m.limpaCodigo && !linha.FieldByName(m.coluna).IsNull()) Escreve(linha, m.coluna, db::Variant());
 }
 
 std::string TextoDaEmpresa(EditorDePesquisa& editor)
@@ -128,7 +153,14 @@ void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro)
         comando, membro.colunaResultado, membro.colunaBusca, membro.operador, frame_parametros::pgWordSearch);
     if (escolhido.IsNull()) return;
     Escreve(Linha(editor), membro.coluna, escolhido);
-    PesquisaExit(editor, membro);
+    if (!membro.depoisDaPesquisa) return PesquisaExit(editor, membro);
+    try {
+        PesquisaExit(editor, membro);
+    } catch (...) {
+        membro.depoisDaPesquisa(editor);
+        throw;
+    }
+    membro.depoisDaPesquisa(editor);
 }
 
 void PesquisaExit(EditorDePesquisa& editor, const CampoPesquisa& membro)
@@ -136,13 +168,16 @@ void PesquisaExit(EditorDePesquisa& editor, const CampoPesquisa& membro)
     db::DataSet& linha = Linha(editor);
     switch (membro.saida) {
         case SaidaPesquisa::D:
-            SaidaDescricao(linha, membro);
+            SaidaDescricao(editor, linha, membro);
             break;
         case SaidaPesquisa::E:
             SaidaExistente(editor, linha, membro);
             break;
         case SaidaPesquisa::A:
-            SaidaEntidadeAtiva(linha, membro);
+            SaidaEntidadeAtiva(editor, linha, membro);
+            break;
+        case SaidaPesquisa::L:
+            SaidaRotulo(editor, linha, membro);
             break;
         case SaidaPesquisa::Q:
             if (membro.propria && !membro.propria(editor, membro)) app::Abort();

@@ -26,6 +26,7 @@ enum class SaidaPesquisa {
     E,  // must exist: an unknown code is refused with the message and keeps the user in the edit
     A,  // entity active: as D, then the entity of the row found must be active
     Q,  // own statement: the member's own routine decides
+    L,  // label look-up: as E, but the description goes into a plain label (rotulo), not a column
 };
 
 // Where the description comes from: the first row of tabela whose chave is the code.
@@ -34,6 +35,8 @@ struct BuscaDescricao {
     std::string descricao;
     std::string chave;
     std::string condicao;  // empty: none
+    // A condition that depends on the session (the current company, ...), built when it is used.
+    std::function<std::string(frame_parametros::TCF_DetailGridXE&)> condicaoDaSessao = {};
 };
 
 struct CampoPesquisa;
@@ -59,7 +62,8 @@ struct CampoPesquisa {
     std::string colunaDescricao;                 // empty: the member writes no description
     std::string mensagem;                        // E and A: what a refused code tells the user
     ui::MsgDlgType icone = ui::mtWarning;        // E; A always shows an error
-    bool limpaCodigo = false;                    // E: an empty edit clears the code column too
+    std::string rotulo;                          // L: the label that shows the description
+    bool limpaCodigo = false;                    // E, L: an empty edit (L: and a refusal) clears the code column too
     bool mantemCodigo = false;                   // E: an unknown code stays in the code column
     bool focaNaRecusa = true;                    // E: a refused code puts the focus back in the edit
     bool nuloMantemDescricao = false;            // D and A: a Null code leaves the description as it is
@@ -70,6 +74,8 @@ struct CampoPesquisa {
     // the button does before it searches.
     std::function<std::string(EditorDePesquisa&)> comando;
     std::function<void(EditorDePesquisa&)> antesDaPesquisa;
+    // What the button does once the chosen code was validated, whatever the validation decided.
+    std::function<void(EditorDePesquisa&)> depoisDaPesquisa;
 };
 
 // Publishes the three handlers of every member.

@@ -1156,6 +1156,8 @@ const std::vector<Descricao> kDescricoes = {
      "ID_API_CARGA_TRAFEGUS",
      {{"NOME", "DSC_API_CARGA_TRAFEGUS"}}},
     {"IA_AS", "VORDA_MAT.INTEGRACAO_API", "ID_INTEGRACAO_API", "ID_API_APISUL", {{"NOME", "DSC_API_APISUL"}}},
+    // The Ravex API has a description of its own, so that its name never stands in Trafegus' place.
+    {"IA_RV", "VORDA_MAT.INTEGRACAO_API", "ID_INTEGRACAO_API", "ID_API_RAVEX", {{"NOME", "DSC_API_RAVEX"}}},
     {"CAT_FRET",
      "VORDA_MAT.CATEGORIA_NOTA_ENTRADA",
      "SEQUENCIAL_CATEGORIA_ENTRADA",

@@ -73,6 +73,15 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDevolucao(p);
     PublicaIcms(p);
     PublicaFaturamentoNotas(p);
+    PublicaIntegracao(p);
+    PublicaExpedicao(p);
+    PublicaFreteFaturamento(p);
+    PublicaSafeTraceSefaz(p);
+    PublicaFundeinfra(p);
+    PublicaImportacaoNota(p);
+    PublicaDanfe(p);
+    PublicaEstoque(p);
+    PublicaMultiCte(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -122,7 +131,9 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
     static const std::vector<CampoPesquisa> membros =
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
-               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas()});
+               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
+               CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte()});
     return membros;
 }
 
@@ -144,6 +155,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<PassoDeExibicao> passos = {
         {1, &T::AbreObservacaoBloqueio},
+        {2, MostraEstoqueReservado},
         {3, &T::ReabrePermissaoUsuario},
         {4,
          [](T& e) {
@@ -151,12 +163,25 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ChavesDoBloqueio(e);
          }},
         {6, &T::VerificaTipoNF},
-        {7, &T::PreparaEmpresa},
+        {7,
+         [](T& e) {
+             e.PreparaEmpresa();
+             LayoutDaNovaLinha(e);
+         }},
+        {8, MostraEtiquetaRastreabilidade},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
-        {11, &T::AbreEmpresas},
+        {11,
+         [](T& e) {
+             e.AbreEmpresas();
+             AbreLayoutsDeIntegracao(e);
+         }},
         {12, &T::AbreListasDaEmpresa},
-        {13, &T::AbreParametros},
+        {13,
+         [](T& e) {
+             ReabreLayoutsDeEtiqueta(e);
+             e.AbreParametros();
+         }},
         {14, HabilitaUsuariosDaCobranca},
         {15, OutrosControlesDoBloqueio},
         {16,
@@ -166,21 +191,37 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {17, &T::LePlanoDeContas},
         {19, MostraIcmsStAntecipado},
+        {20, MostraFechamentoDeFrete},
         {22, MostraValidacaoEmRede},
+        {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
         {26, MostraReceberSeparado},
         {27,
          [](T& e) {
              if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
          }},
+        {28,
+         [](T& e) {
+             AplicaLayoutDeIntegracao(e);
+             MostraRetencaoIcms(e);
+         }},
         {29,
          [](T& e) {
              if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
          }},
-        {30, HabilitaLembrete},
-        {31, ReabrePermissoesDoRomaneio},
+        {30,
+         [](T& e) {
+             AbreMonitoramentos(e);
+             HabilitaLembrete(e);
+         }},
+        {31,
+         [](T& e) {
+             ReabreModalidades(e);
+             ReabrePermissoesDoRomaneio(e);
+         }},
         {33,
          [](T& e) {
+             HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
              PontualidadeDaLinha(e);
              e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
          }},
@@ -193,9 +234,18 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {42, ReabreListasDaExpedicao},
+        {43, MostraIntegracaoMultiCte},
+        {44, BotoesDaExpedicao},
         {45, ChavesDoBloqueio},
         {46, &T::ValoresDoFundeinfra},
         {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
+        {48,
+         [](T& e) {
+             ReabreEntidadesSemConsulta(e);
+             AbreCategoriasDaCota(e);
+             MostraFreteAutomatico(e);
+         }},
     };
     return passos;
 }

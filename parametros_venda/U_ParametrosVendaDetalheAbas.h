@@ -2,10 +2,12 @@
 // What each top page of the parameter editor adds to the frame: its look-up and hour members,
 // its published handlers and the show steps that name its controls. Each page keeps them in a
 // body file of its own beside the form unit.
+#include <string>
 #include <vector>
 
 #include "parametros_venda/CamposHora.h"
 #include "parametros_venda/CamposPesquisa.h"
+#include "platform/ui/Types.h"
 
 namespace vorda::ui {
 class Publisher;
@@ -60,5 +62,64 @@ double retornaContaCorrente(double P_Empresa, double P_NumeroConta);
 
 // "Certificado Inspeção Sanitária"
 void PublicaCertificado(ui::Publisher& p);
+
+// "Faturamento": billing freight and the NF-e freight modalities
+std::vector<CampoPesquisa> CamposPesquisaFreteFaturamento();
+void PublicaFreteFaturamento(ui::Publisher& p);
+void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& editor);
+void MostraRetencaoIcms(TF_ParametrosVendaDetalhe& editor);
+void MostraFreteAutomatico(TF_ParametrosVendaDetalhe& editor);
+void ReabreModalidades(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": Safe Trace, Quorix and the SEFAZ consultation
+std::vector<CampoPesquisa> CamposPesquisaSafeTrace();
+void PublicaSafeTraceSefaz(ui::Publisher& p);
+void HabilitaIntegracaoSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void AtualizaClienteSafeTrace(TF_ParametrosVendaDetalhe& editor, bool Ativo, double CodigoCliente);
+void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& editor);
+
+// "Faturamento": Fundeinfra, the outgoing-invoice import, the DANFE text and the volume products
+std::vector<CampoPesquisa> CamposPesquisaFundeinfra();
+void PublicaFundeinfra(ui::Publisher& p);
+void HabilitaFundeinfra(TF_ParametrosVendaDetalhe& editor, bool AStatus, ui::Color ACor, bool AClearFields);
+void MostraFundeinfra(TF_ParametrosVendaDetalhe& editor);
+std::vector<CampoPesquisa> CamposPesquisaImportacaoNota();
+void PublicaImportacaoNota(ui::Publisher& p);
+void MostraSaidaDoEstoque(TF_ParametrosVendaDetalhe& editor);
+void AtualizaGruposSaidaEstoque(TF_ParametrosVendaDetalhe& editor);
+void PublicaDanfe(ui::Publisher& p);
+
+// "Estoque"
+void PublicaEstoque(ui::Publisher& p);
+void MostraEstoqueReservado(TF_ParametrosVendaDetalhe& editor);
+void AbreCategoriasDaCota(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": Multi CT-e
+std::vector<CampoPesquisa> CamposPesquisaMultiCte();
+void PublicaMultiCte(ui::Publisher& p);
+void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
+
+// "Expedição"
+void PublicaExpedicao(ui::Publisher& p);
+void MostraEtiquetaRastreabilidade(TF_ParametrosVendaDetalhe& editor);
+void ReabreLayoutsDeEtiqueta(TF_ParametrosVendaDetalhe& editor);
+void ReabreListasDaExpedicao(TF_ParametrosVendaDetalhe& editor);
+void BotoesDaExpedicao(TF_ParametrosVendaDetalhe& editor);
+// The names of the company's workstations allowed for boxed goods (bone-in meat), ";" between
+// them in alphabetical order; empty when none.
+void ListaEstacoesCaixaria(TF_ParametrosVendaDetalhe& editor, std::string& Texto, double CodigoEmpresa);
+void ListaEstacoesCarneOsso(TF_ParametrosVendaDetalhe& editor, std::string& Texto, double CodigoEmpresa);
+
+// "Integração": route planning and trip monitoring
+std::vector<CampoPesquisa> CamposPesquisaIntegracao();
+void PublicaIntegracao(ui::Publisher& p);
+void AplicaLayoutDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+void AbreLayoutsDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+void AbreMonitoramentos(TF_ParametrosVendaDetalhe& editor);
+void LayoutDaNovaLinha(TF_ParametrosVendaDetalhe& editor);
+// An expense code must be of a credit expense type: its description and its key (colunaSequencia)
+// follow it, both cleared when it is refused or empty.
+bool DespesaDeCredito(EditorDePesquisa& editor, const CampoPesquisa& membro, const std::string& colunaSequencia);
 
 }  // namespace vorda::parametros_venda

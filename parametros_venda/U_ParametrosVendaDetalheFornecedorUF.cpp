@@ -134,7 +134,7 @@ void TF_ParametrosVendaDetalheFornecedorUF::retornaUF(double codigo)
 
 void TF_ParametrosVendaDetalheFornecedorUF::Aplica()
 {
-    auto transacao = db::Transaction::BeginOrTakeOver(Q_parametros_uf->GetDatabase()->Handle());
+    auto transacao = db::Transaction::BeginOrTakeOver(*Q_parametros_uf->GetDatabase());
     try {
         Q_parametros_uf->ApplyUpdates();
         transacao.Commit();

@@ -27,6 +27,11 @@ void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::B_GravaClick(ui::Compone
 {
     auto* editor = dynamic_cast<TF_ParametrosVendaDetalhe*>(Owner());
     if (!editor || !editor->mmDados) throw std::logic_error(Name() + ": the history needs the parameter editor");
+    // An editor opened for reading takes no text back.
+    if (editor->NO_Update) {
+        Close();
+        return;
+    }
     const std::string versao =
         Q_historico->Active() && !Q_historico->IsEmpty() ? Q_historico->FieldByName("VERSAO").AsString() : "";
     db::DataSet* linha = editor->MainTable;

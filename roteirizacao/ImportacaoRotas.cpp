@@ -77,7 +77,7 @@ double TF_ImportacaoRotas::executaCorrida(const Regras& regras, const std::funct
 {
     const CorridaPreparada corrida(*this);
     try {
-        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
         for (const int chave : regras.chaves) rotinas.LimpaClausulaIn(chave);
         abreInconsistencias();
         const Desfecho desfecho = importa();

@@ -306,7 +306,7 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
         const Desfecho& desfecho = DesfechoDe(verdicto);
         {
             // The customer's occurrence, block and order situation: all of them or none.
-            db::Savepoint registro(BancoDaBiblioteca().Handle());
+            db::Savepoint registro(BancoDaBiblioteca());
             GravarOcorrenciaCliente(cgc, desfecho.historico, "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(),
                                     codigoCliente);
             if (desfecho.bloqueia) BloquearClienteSefaz(codigoCliente);
@@ -366,7 +366,7 @@ void TF_ConsultaClienteSefazMultiSelecao::B_LiberarClick(ui::Component*)
 void TF_ConsultaClienteSefazMultiSelecao::liberaNaoConsultados()
 {
     {
-        db::Savepoint liberacao(BancoDaBiblioteca().Handle());
+        db::Savepoint liberacao(BancoDaBiblioteca());
         for (const NaoConsultado& n : naoConsultados_) {
             GravarOcorrenciaCliente({},
                                     "Pedido " + std::to_string(static_cast<long long>(n.pedido)) +

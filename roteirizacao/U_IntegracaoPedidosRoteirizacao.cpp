@@ -5,9 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -26,20 +24,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
+#include "roteirizacao/CargaInicial.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/LayoutsRoteirizacao.h"
 #include "roteirizacao/ListasPedidos.h"
-#include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
-#include "roteirizacao/U_ExportacaoPathFindClientes.h"
-#include "roteirizacao/U_ExportacaoPathFindPedidos.h"
-#include "roteirizacao/U_ExportacaoPathFindProdutos.h"
-#include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
-#include "roteirizacao/U_ExportacaoRoadnetClientes.h"
-#include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
-#include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
@@ -418,7 +409,7 @@ void TF_IntegracaoPedidosRoteirizacao::AbreLista(ui::QueryComponent& lista)
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
 {
     if (pgPrincipal->ActivePage() == tbCargaInicial) {
-        abrirCargaClientes();
+        CargaInicial(*this).AbreClientes();
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
@@ -588,98 +579,7 @@ void TF_IntegracaoPedidosRoteirizacao::processarRetornoRavex()
                                             [](auto& janela) { janela.btnProcessaRetornoClick(nullptr); });
 }
 
-// The Ravex 2.0 layout's initial vehicle load: each marked vehicle of the list goes to Ravex, all
-// in one trip-monitoring window; the list is read again afterwards and stands where it stood.
-void TF_IntegracaoPedidosRoteirizacao::enviarVeiculosRavex(ui::QueryComponent& veiculos)
-{
-    const db::Variant atual =
-        veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(this, ContextoMonitoramento(0), [&veiculos](auto& janela) {
-        for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
-            const db::Field& selecionado = veiculos.FieldByName("SELECIONADO");
-            if (selecionado.IsNull() || selecionado.AsInteger() != 1) continue;
-            janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
-            janela.btnEnviaCargaClick(nullptr);
-        }
-    });
-    veiculos.Close();
-    veiculos.Open();
-    if (!atual.IsNull()) veiculos.Locate("CODIGO", atual);
-}
-
 // ---- Initial loads
-
-namespace {
-
-constexpr const char* kSemProduto =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.";
-constexpr const char* kSemVeiculo =
-    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.";
-
-// What each marking shows while it runs, by action (0 clear, 1 select, 2 invert).
-constexpr const char* kLegendasMarcacao[] = {"Desmarcando registros...", "Selecionando registros...",
-                                             "Invertendo seleção de registros..."};
-
-// The fields that find a list row from the grid's row.
-std::vector<std::string> CamposChave(TF_IntegracaoPedidosRoteirizacao::ListaCarga tipo)
-{
-    if (tipo == TF_IntegracaoPedidosRoteirizacao::ListaCarga::Produtos) return {"CODIGO_GRUPO", "CODIGO_FAMILIA"};
-    return {"CODIGO"};
-}
-
-std::string Juntos(const std::vector<std::string>& campos)
-{
-    std::string juntos;
-    for (const auto& campo : campos) juntos += (juntos.empty() ? "" : ";") + campo;
-    return juntos;
-}
-
-bool Marcada(const db::DataSet& lista)
-{
-    const db::Field& selecionado = lista.FieldByName("SELECIONADO");
-    return !selecionado.IsNull() && selecionado.AsInteger() == 1;
-}
-
-// A load in progress: the progress panel shows from the start and is hidden at the end, and the
-// list stands again on the row it stood on, as far as the list still has that row (a Ravex send
-// reads the list again), however the load ends.
-class CargaEmCurso {
-public:
-    CargaEmCurso(TF_IntegracaoPedidosRoteirizacao& form, db::DataSet* lista, std::vector<std::string> campos)
-        : form_(form), lista_(lista), campos_(Juntos(campos))
-    {
-        if (lista_ && lista_->Active() && !lista_->IsEmpty())
-            for (const auto& campo : campos) linha_.push_back(lista_->FieldByName(campo).Value());
-        form_.cxProgressBar->SetPosition(0);
-        form_.cxLblProgressBar->SetCaption("");
-        form_.pnlProgressBar->SetVisible(true);
-        Application().ProcessMessages();
-    }
-    ~CargaEmCurso()
-    {
-        form_.pnlProgressBar->SetVisible(false);
-        try {
-            if (!linha_.empty() && lista_->Active()) lista_->Locate(campos_, linha_);
-        } catch (const std::exception&) {
-            // A list that cannot be searched any more has no row to go back to.
-        }
-    }
-    CargaEmCurso(const CargaEmCurso&) = delete;
-    CargaEmCurso& operator=(const CargaEmCurso&) = delete;
-
-private:
-    TF_IntegracaoPedidosRoteirizacao& form_;
-    db::DataSet* lista_;
-    std::string campos_;
-    std::vector<db::Variant> linha_;
-};
-
-bool ConfirmaCarga(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta)
-{
-    return ui::MessageBox(pergunta, form.Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-}
-
-}  // namespace
 
 void TF_IntegracaoPedidosRoteirizacao::pgPrincipalChange(ui::Component* Sender)
 {
@@ -695,156 +595,41 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
     if (pagina == tbVeiculos && !qryVeiculos->Active()) qryVeiculos->Open();
 }
 
-void TF_IntegracaoPedidosRoteirizacao::marcarRegistros(ui::GridTableView& grade, int acao, ui::QueryComponent& lista)
-{
-    try {
-        cxProgressBar->SetPosition(0);
-        cxLblProgressBar->SetCaption(kLegendasMarcacao[std::clamp(acao, 0, 2)]);
-        pnlProgressBar->SetVisible(true);
-        SetActiveControl(nullptr);
-        if (lista.Active()) {
-            // The shown rows first: editing may reorder the view, the bookmarks stay.
-            const std::vector<db::DataSet::Bookmark> linhas = LinhasExibidas(grade);
-            cxProgressBar->SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
-            const db::DisabledControls desligados(lista);
-            for (std::size_t i = 0; i < linhas.size(); ++i) {
-                lista.GotoBookmark(linhas[i]);
-                const bool marcada = Marcada(lista);
-                lista.Edit();
-                lista.FieldByName("SELECIONADO").SetAsInteger(acao == 2 ? (marcada ? 0 : 1) : acao);
-                lista.Post();
-                cxProgressBar->SetPosition(static_cast<int>(i));
-                Application().ProcessMessages();
-            }
-        }
-        cxLblProgressBar->SetCaption("");
-        pnlProgressBar->SetVisible(false);
-    } catch (const std::exception& erro) {
-        cxLblProgressBar->SetCaption("");
-        pnlProgressBar->SetVisible(false);
-        ui::MessageDlg(std::string("Ocorreu o seguinte erro: ") + erro.what(), ui::mtError, ui::mbOK);
-    }
-}
-
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 1, *qryProdutos);
+    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 0, *qryProdutos);
+    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView2, 2, *qryProdutos);
+    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 1, *qryVeiculos);
+    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 0, *qryVeiculos);
+    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
 {
-    marcarRegistros(*cxGridDBTableView1, 2, *qryVeiculos);
+    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
 }
-
-int TF_IntegracaoPedidosRoteirizacao::selecionarProdutos(ui::QueryComponent& lista)
-{
-    LimpaClausulaIn(3);
-    LimpaClausulaIn(4);
-    if (!lista.Active() || lista.IsEmpty()) return 0;
-    int marcados = 0;
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-        if (!Marcada(lista)) continue;
-        InsereClausulaIn(3, db::Variant::Integer(lista.FieldByName("CODIGO_FAMILIA").AsInteger()));
-        InsereClausulaIn(4, db::Variant::Integer(lista.FieldByName("CODIGO_GRUPO").AsInteger()));
-        ++marcados;
-    }
-    lista.Last();
-    return marcados;
-}
-
-int TF_IntegracaoPedidosRoteirizacao::selecionarVeiculos()
-{
-    LimpaClausulaIn(2);
-    if (!qryVeiculos->Active() || qryVeiculos->IsEmpty()) return 0;
-    int marcados = 0;
-    for (qryVeiculos->First(); !qryVeiculos->Eof(); qryVeiculos->Next()) {
-        if (!Marcada(*qryVeiculos)) continue;
-        InsereClausulaIn(2, db::Variant::Integer(qryVeiculos->FieldByName("CODIGO").AsInteger()));
-        ++marcados;
-    }
-    qryVeiculos->Last();
-    return marcados;
-}
-
-// The products of the marked families and groups, in the file of the company's layout. The file
-// is written into the export folder, which the load needs as the remittance does.
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
 {
-    if (!ConfirmaCarga(*this, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
-    const CargaEmCurso carga(*this, qryProdutos, CamposChave(ListaCarga::Produtos));
-    const std::string pasta = ExigePastaExportacao();
-    if (selecionarProdutos(*qryProdutos) <= 0) RecusaCarga(kSemProduto);
-    db::Query produtos;
-    consultas::Define(produtos, consultas::CargaInicialProduto());
-    if (LayoutDe(Layout()).envio == Envio::Roadnet)
-        ExportarProdutosRoadnet(pasta, EmpresaSelecionada(), true, produtos);
-    else
-        ExportarProdutosPathFind(pasta, EmpresaSelecionada(), true, produtos);
+    CargaInicial(*this).Produtos();
 }
-
-// The marked vehicles: in the vehicle file, or for Ravex 2.0 one by one through the
-// trip-monitoring window, which needs no folder.
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
 {
-    if (!ConfirmaCarga(*this, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
-    const bool ravex = LayoutDe(Layout()).envio == Envio::Ravex;
-    const CargaEmCurso carga(*this, qryVeiculos, CamposChave(ListaCarga::Veiculos));
-    const std::string pasta = ravex ? std::string() : ExigePastaExportacao();
-    if (selecionarVeiculos() <= 0) RecusaCarga(kSemVeiculo);
-    if (ravex) {
-        enviarVeiculosRavex(*qryVeiculos);
-        return;
-    }
-    db::Query veiculos;
-    consultas::Define(veiculos, consultas::RemessaVeiculo());
-    ExportarVeiculosPathFind(pasta, EmpresaSelecionada(), veiculos);
+    CargaInicial(*this).Veiculos();
 }
-
-// The customers of the list as it was last searched, in the customer file of the company's
-// layout; a list never searched takes the period the page shows. The list is searched again
-// afterwards.
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
 {
-    const CargaEmCurso carga(*this, nullptr, {});
-    const std::string pasta = ExigePastaExportacao();
-    if (Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL").IsNull()) {
-        Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL")
-            .SetAsDateTime(SemHora(cxDtInicialCargaDados->Date()));
-        Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_FINAL")
-            .SetAsDateTime(SemHora(cxDtFinalCargaDados->Date()));
-    }
-    std::string arquivo;
-    if (LayoutDe(Layout()).envio == Envio::Roadnet)
-        ExportarClientesRoadnet(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
-    else
-        ExportarClientesPathFind(pasta, EmpresaSelecionada(), *Q_CargaIinicialCliente, arquivo);
-    abrirCargaClientes();
-}
-
-void TF_IntegracaoPedidosRoteirizacao::abrirCargaClientes()
-{
-    Q_CargaIinicialCliente->Close();
-    Q_CargaIinicialCliente->ParamByName("CODIGO_EMPRESA")
-        .SetAsFloat(Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat());
-    Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_INICIAL")
-        .SetAsDateTime(SemHora(cxDtInicialCargaDados->Date()));
-    Q_CargaIinicialCliente->ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(cxDtFinalCargaDados->Date()));
-    Q_CargaIinicialCliente->Open();
+    CargaInicial(*this).Clientes();
 }
 
 // ---- Route returns
@@ -1032,7 +817,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnExcluirRotaClick(ui::Component*)
     // The undo is whole or nothing; its outcome is read from the list, so a failure of the
     // statement only leaves the return where it was.
     try {
-        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+        db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
         qryDesfazerRoteirizador->ParamByName("p_id_retorno_roteirizador").SetAsFloat(std::stod(id));
         qryDesfazerRoteirizador->ExecSQL();
         transacao.Commit();

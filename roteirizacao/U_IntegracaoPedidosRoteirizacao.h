@@ -25,7 +25,7 @@ namespace vorda::roteirizacao {
 // F_IntegracaoPedidosRoteirizacao, through which the other windows of the library reach it.
 // The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS), whose
 // row of the layouts' table decides what the form shows and does (LayoutsRoteirizacao.h); the send
-// is GeracaoRemessa.h.
+// is GeracaoRemessa.h, the initial loads CargaInicial.h.
 class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5, public ProgressoRemessa {
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(ui::Component* owner) : TF_Single_Form5(owner) {}
@@ -134,7 +134,7 @@ public:
     void btnDetalhesRotaClick(ui::Component* Sender);
     void btnExcluirRotaClick(ui::Component* Sender);
     void btnVisualizarArqClick(ui::Component* Sender);
-    // The initial loads of the route-planning system's master data.
+    // The initial loads of the route-planning system's master data (CargaInicial.h).
     void pgPrincipalChange(ui::Component* Sender);
     void pgCargaInicialChange(ui::Component* Sender);
     void btnSelecionarTodosProdutosClick(ui::Component* Sender);
@@ -146,25 +146,11 @@ public:
     void btnCargaProdutosClick(ui::Component* Sender);
     void btnCargaVeiculosClick(ui::Component* Sender);
     void SpeedButton2Click(ui::Component* Sender);
-    // The lists whose rows the marking buttons mark, by the key of their rows.
-    enum class ListaCarga { Produtos = 1, Veiculos = 2 };
-    // The shown rows of `grade` in display order get SELECIONADO from `acao`: 0 clear, 1 select,
-    // 2 invert (1 becomes 0, anything else 1). A failure is shown and ends the marking.
-    void marcarRegistros(ui::GridTableView& grade, int acao, ui::QueryComponent& lista);
-    // The marked rows' families under key 3 and groups under key 4 of VORDA.CLAUSULA_IN (both
-    // cleared first); returns their number and leaves the list on its last row.
-    int selecionarProdutos(ui::QueryComponent& lista);
-    // The same for the marked vehicles of qryVeiculos, under key 2.
-    int selecionarVeiculos();
-    // Reopens the customer list for the selected company and the period of the page.
-    void abrirCargaClientes();
     // The Visilog routes of the form's period, as the route service answers them (JSON text).
     std::string buscarRotasVisilog();
 
-    // The layout-4 route return and vehicle load (the marked rows, SELECIONADO 1, of a vehicle
-    // list with the equipment's CODIGO), through the trip-monitoring window.
+    // The Ravex 2.0 route return, through the trip-monitoring window.
     void processarRetornoRavex();
-    void enviarVeiculosRavex(ui::QueryComponent& veiculos);
     // What the trip-monitoring window needs of this form for one action: the company, the order
     // in work and the default freight of the parameter row.
     monitoramento::ContextoDaAcao ContextoMonitoramento(double pedido) const;

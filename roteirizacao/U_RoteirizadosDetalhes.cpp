@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/LayoutsRoteirizacao.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
@@ -74,7 +75,7 @@ void TF_RoteirizadosDetalhes::FormShow(ui::Component* Sender)
     lblRetorno->SetCaption("Retorno: " + (retorno && retorno->Active() && !retorno->IsEmpty()
                                               ? retorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString()
                                               : std::string()));
-    const bool ravex = ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS") == 4;
+    const bool ravex = LayoutDe(ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS")).envio == Envio::Ravex;
     cxGridPedidosDBTableView->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
     cxGridPedidosDBTableView2->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
     const bool crossDocking = ParametroDaEmpresa("ROTEIRIZACAO_CROSSDOCKING") == 1;
@@ -130,7 +131,7 @@ void TF_RoteirizadosDetalhes::cxGridPedidosDBTableViewCross_DockingPropertiesEdi
 
 void TF_RoteirizadosDetalhes::ativarCrossDocking(double romaneio)
 {
-    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
     ExecutaNaCarga(
         "update vorda_Ven.romaneio rom set rom.cross_docking  = 1 where rom.sequencial_romaneio = :sequencial_romaneio",
         romaneio);
@@ -148,7 +149,7 @@ void TF_RoteirizadosDetalhes::ativarCrossDocking(double romaneio)
 // a load already without cross-docking changes nothing and on-off-on gives back what was there.
 void TF_RoteirizadosDetalhes::desativarCrossDocking(double romaneio)
 {
-    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca().Handle());
+    db::Transaction transacao = db::Transaction::BeginOrTakeOver(BancoDaBiblioteca());
     db::Query pedidos;
     consultas::Define(pedidos,
                       "select p.sequencial_pedido from vorda_ven.pedido p where p.sequencial_romaneio = "

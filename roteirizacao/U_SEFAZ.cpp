@@ -140,7 +140,7 @@ std::optional<std::string> RespostaGuardada(const std::string& documento, const 
 
 void GuardaResposta(const std::string& documento, const std::string& uf, const std::string& xml)
 {
-    db::Savepoint bloco(BancoDaBiblioteca().Handle());
+    db::Savepoint bloco(BancoDaBiblioteca());
     Instrucao antigas{"delete VORDA.CACHE_CADASTRO where data <= trunc(sysdate-2)"};
     antigas.ExecSQL();
     Instrucao anterior{"delete VORDA.CACHE_CADASTRO where cnpj = :pCNPJ and uf= :pUF"};

@@ -55,5 +55,6 @@ echo "Loads of the imported routes, orders in loading order:"
 if [ -n "${VORDA_ROLE_PASSWORD:-}" ]; then
     "$host" run demo.db examples/parametros-altera.vscript
 else
-    echo "examples/parametros-altera.vscript skipped: set VORDA_ROLE_PASSWORD to the role's password of demo.db" >&2
+    echo "examples/parametros-altera.vscript skipped: set VORDA_ROLE_PASSWORD to the role's password of demo.db" \
+         "(printed by its first run; $host role-password demo.db gives the role a new one)" >&2
 fi

@@ -2,7 +2,7 @@
 # Installs, by name from Debian's packages, everything the build, the tests and the demo need.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libcurl4-openssl-dev libcpp-httplib-dev

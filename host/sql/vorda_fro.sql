@@ -27,7 +27,11 @@ CREATE TABLE IF NOT EXISTS "VORDA_FRO.EQUIPAMENTO" (
   NUMERO_PATRIMONIO    VARCHAR2(20),
   TARA_KG              NUMBER(15,2),
   TIPO_RODADO          VARCHAR2(2),
-  ID_INTEGRACAO_TRAFEGUS  VARCHAR2(60)
+  ID_INTEGRACAO_TRAFEGUS  VARCHAR2(60),
+  -- The vehicle's tracker: its number, maker and kind of communication at the monitoring provider.
+  RASTREADOR           VARCHAR2(30),
+  ID_FABRICANTE        NUMBER(10),
+  ID_TIPO_COMUNICACAO  NUMBER(3)
 );
 
 -- The owner of a vehicle (a carrier when its CNPJ is one's) and its Ravex carrier id.

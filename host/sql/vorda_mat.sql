@@ -2,13 +2,15 @@
 -- integration registry (outside APIs, their resources) with its log.
 
 CREATE TABLE IF NOT EXISTS "VORDA_MAT.ESTADO" (
-  UF    VARCHAR2(2) PRIMARY KEY,
-  NOME  VARCHAR2(30) NOT NULL
+  UF            VARCHAR2(2) PRIMARY KEY,
+  NOME          VARCHAR2(30) NOT NULL,
+  FUSO_HORARIO  VARCHAR2(10)
 );
 
 CREATE TABLE IF NOT EXISTS "VORDA_MAT.FAMILIA" (
-  CODIGO_FAMILIA  NUMBER(10) PRIMARY KEY,
-  NOME            VARCHAR2(60)
+  CODIGO_FAMILIA       NUMBER(10) PRIMARY KEY,
+  NOME                 VARCHAR2(60),
+  CODIGO_ALMOXARIFADO  NUMBER(10)
 );
 
 -- A group belongs to a family: its code counts within the family (family 1 and family 2 may
@@ -18,6 +20,8 @@ CREATE TABLE IF NOT EXISTS "VORDA_MAT.GRUPO" (
   CODIGO_GRUPO    NUMBER(10) NOT NULL,
   NOME            VARCHAR2(60),
   ATIVO           NUMBER(1) DEFAULT 1,
+  -- 1: importing outgoing invoices takes the group's goods out of stock (for every company).
+  BAIXA_ESTOQUE_IMPORTACAO_NOTA  NUMBER(1) DEFAULT 0,
   PRIMARY KEY (CODIGO_FAMILIA, CODIGO_GRUPO)
 );
 

@@ -81,3 +81,15 @@ CREATE TABLE IF NOT EXISTS "VORDA_NFE.ITEM_NOTA" (
   ID_INTEGRACAO_MONITORAMENTO  VARCHAR2(60)
 );
 CREATE INDEX IF NOT EXISTS "VORDA_NFE.ITEM_NOTA#NOTA" ON "VORDA_NFE.ITEM_NOTA" (ID_NOTA_FISCAL);
+
+-- The substitution variables that the invoice package replaces in a company's additional-data
+-- text when it prints the DANFE (TABLE(VORDA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL) in
+-- Oracle, a pipelined function): each variable and what it stands for.
+CREATE VIEW IF NOT EXISTS "VORDA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL" (CAMPO, SIGNIFICADO) AS VALUES
+  ('<numero_pedido>', 'Número do pedido de venda'),
+  ('<codigo_cliente>', 'Código do cliente'),
+  ('<nome_vendedor>', 'Nome do vendedor do pedido'),
+  ('<numero_romaneio>', 'Número do romaneio da carga'),
+  ('<placa_veiculo>', 'Placa do veículo da carga'),
+  ('<data_vencimento>', 'Datas de vencimento das parcelas'),
+  ('<trecho_observacoes_consumidor_final>', 'Trecho impresso somente para consumidor final');

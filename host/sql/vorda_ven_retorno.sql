@@ -51,7 +51,21 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.ROMANEIO" (
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),
   ID_VIAGEM_TRAFEGUS            VARCHAR2(60),
   ID_INTEGRACAO_APISUL          VARCHAR2(30),
-  ID_INTEGRACAO_RAVEX           VARCHAR2(60)
+  ID_INTEGRACAO_RAVEX           VARCHAR2(60),
+  -- The trailers the tractor pulls, the departure time (a fraction of a day), the notes and the
+  -- kind of transport operation, as the ApisulLog monitoring request sends them.
+  PLACA_CARRETA                 VARCHAR2(10),
+  PLACA_CARRETA2                VARCHAR2(10),
+  HORARIO_SAIDA                 NUMBER(12,10),
+  OBSERVACOES                   VARCHAR2(4000),
+  ID_TIPO_OPERACAO_TRANSP       NUMBER(10)
+);
+
+-- A kind of transport operation and its code at ApisulLog.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.TIPO_OPERACAO_TRANSP" (
+  ID_TIPO_OPERACAO_TRANSP       NUMBER(10) PRIMARY KEY,
+  DESCRICAO                     VARCHAR2(60),
+  CODIGO_INTEGRACAO_APISULLOG   NUMBER(5)
 );
 CREATE INDEX IF NOT EXISTS "VORDA_VEN.ROMANEIO#EMPRESA" ON "VORDA_VEN.ROMANEIO" (CODIGO_EMPRESA, DATA);
 

@@ -16,7 +16,8 @@ constexpr Setting kSettings[] = {
     {"VORDA_ROLE_PASSWORD", "", kSecret, "password of the database role `VORDA_USER` (host and plug-ins)"},
     {"VORDA_DEMO_PASSWORD", "", kSecret, "password of the demo accounts made by `init-demo`"},
     {"VORDA_PDV_PASSWORD", "", kSecret,
-     "password of the offline point-of-sale account `VORDA$PDV` (the parameters library's thread connection)"},
+     "password of the offline point-of-sale account `VORDA$PDV` (the parameters library's thread "
+     "connection)"},
     {"VORDA_HOST_USER", "", kPlain, "account of the host's own session (default: the database's `HOST_USER` row)"},
     {"VORDA_HOST_COMPANY", "", kPlain,
      "company the host works for in `run`: the routing form starts on it (default: none; the parameters plug-in gets "
@@ -32,7 +33,8 @@ constexpr Setting kSettings[] = {
     {"VORDA_VISILOG_CONTA", "212", kPlain, "Visilog account number sent with the company's user and password"},
     {"VORDA_VISILOG_LOCAL", "001", kPlain, "Visilog local code sent with the company's user and password"},
     {"VORDA_NFE_CONFIG", "", kPlain,
-     "the NF-e component's `nfeConfig.ini`, the registry's addresses per state (default: beside the host program)"},
+     "the NF-e component's `nfeConfig.ini`, the registry's addresses per state (default: beside the host "
+     "program)"},
     {"VORDA_SEFAZ_FALHAS_SEGUIDAS", "3", kPlain,
      "look-ups in a row that SEFAZ does not answer after which a batch check leaves its other orders not consulted "
      "(default 3)"},
@@ -44,8 +46,24 @@ constexpr Setting kSettings[] = {
     {"VORDA_TRAFEGUS_APP_CODE", "", kPlain,
      "the three-character application code that Trafegus assigned to the integration, sent as `X-App-Trafegus` with "
      "every Trafegus request (unset: no Trafegus request is made)"},
+    {"VORDA_APISULLOG_URL", "", kPlain,
+     "scheme and host of ApisulLog's monitoring-request (SMP) service, as https://smp.example.com (unset: "
+     "no SMP request is made)"},
+    {"VORDA_APISULLOG_NAMESPACE", "", kPlain,
+     "default XML namespace of ApisulLog's SMP service, read when the routing plug-in loads (unset: its "
+     "contract registers under a placeholder namespace and no SMP request is made)"},
+    {"VORDA_RAVEX_SOAP_HOST", "", kPlain,
+     "host of Ravex's SOAP service, whose namespace is http://HOST/sivirafull/Service.asmx, read when the "
+     "routing plug-in loads (unset: a placeholder host)"},
+    {"VORDA_SAFETRACE_NAMESPACE", "", kPlain,
+     "XML namespace of the Safe Trace reader service's contract, read when the routing plug-in loads "
+     "(unset: a placeholder namespace)"},
+    {"VORDA_PAMCARD_NAMESPACE", "", kPlain,
+     "target XML namespace of PamCard's transactional service contract, read when the routing plug-in "
+     "loads (unset: a placeholder namespace)"},
     {"ClientName", "", kPlain,
-     "name of the remote-desktop client, taken as the station's name when valid (default: the computer's name)"},
+     "name of the remote-desktop client, taken as the station's name when valid (default: the computer's "
+     "name)"},
     {"VORDA_MAX_VALUE_BYTES", "100000000", kPlain,
      "longest text or blob (and row) that a host database session may make, in bytes (default 100000000); a longer "
      "one fails with \"string or blob too big\""},

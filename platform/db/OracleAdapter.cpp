@@ -24,6 +24,8 @@ using namespace oracle_sql;
 using Rewrite = void (*)(Tokens&);
 
 constexpr Rewrite kRewrites[] = {
+    RewriteTableFunctions,  // TABLE(package function) of a pipelined function
+    RewriteListagg,         // LISTAGG ... WITHIN GROUP (ORDER BY ...)
     RejectUnsupported,    // constructs without a host equivalent
     RewriteTrimFrom,      // TRIM(... FROM ...)
     RewriteCasts,         // CAST to Oracle types

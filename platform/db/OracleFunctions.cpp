@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vorda::db {
 namespace {
@@ -697,6 +698,88 @@ constexpr FunctionDef kFunctions[] = {
     {"LEAST", 1, -1, false, Call<Extreme<false>>},
 };
 
+// LISTAGG(value, separator) WITHIN GROUP (ORDER BY key ...), as the adapter passes it:
+// vorda_listagg(value, separator, key, descending, ...). Null values are left out (Oracle's
+// LISTAGG ignores them); no value gives Null. Nulls sort last ascending and first descending, as
+// Oracle orders them by default.
+struct ListaggRow {
+    std::vector<std::pair<int, std::string>> keys;  // SQLite's storage class, and the value as text
+    std::vector<double> numbers;
+    std::string value;
+};
+
+struct ListaggState {
+    std::vector<ListaggRow> rows;
+    std::vector<bool> descending;
+    std::string separator;
+};
+
+int CompareKey(const ListaggRow& a, const ListaggRow& b, std::size_t k)
+{
+    const int ta = a.keys[k].first, tb = b.keys[k].first;
+    if (ta != tb) {
+        if (ta == SQLITE_NULL) return 1;
+        if (tb == SQLITE_NULL) return -1;
+        const bool na = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT, nb = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
+        if (na && nb) return a.numbers[k] < b.numbers[k] ? -1 : a.numbers[k] > b.numbers[k] ? 1 : 0;
+        return na ? -1 : nb ? 1 : a.keys[k].second.compare(b.keys[k].second);
+    }
+    if (ta == SQLITE_NULL) return 0;
+    if (ta == SQLITE_INTEGER || ta == SQLITE_FLOAT)
+        return a.numbers[k] < b.numbers[k] ? -1 : a.numbers[k] > b.numbers[k] ? 1 : 0;
+    return a.keys[k].second.compare(b.keys[k].second);
+}
+
+std::string ValueText(sqlite3_value* v)
+{
+    const unsigned char* text = sqlite3_value_text(v);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+                : std::string();
+}
+
+void ListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, sizeof(ListaggState*)));
+    if (!slot) return sqlite3_result_error_nomem(ctx);
+    try {
+        if (!*slot) {
+            auto state = std::make_unique<ListaggState>();
+            state->separator = ValueText(argv[1]);
+            for (int i = 3; i < argc; i += 2) state->descending.push_back(sqlite3_value_int(argv[i]) != 0);
+            *slot = state.release();
+        }
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL ||
+            (sqlite3_value_type(argv[0]) == SQLITE_TEXT && sqlite3_value_bytes(argv[0]) == 0))
+            return;
+        ListaggRow row;
+        for (int i = 2; i < argc; i += 2) {
+            row.keys.emplace_back(sqlite3_value_type(argv[i]), ValueText(argv[i]));
+            row.numbers.push_back(sqlite3_value_double(argv[i]));
+        }
+        row.value = ValueText(argv[0]);
+        (*slot)->rows.push_back(std::move(row));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void ListaggFinal(sqlite3_context* ctx)
+{
+    auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, 0));
+    std::unique_ptr<ListaggState> state(slot ? *slot : nullptr);
+    if (!state || state->rows.empty()) return sqlite3_result_null(ctx);
+    std::stable_sort(state->rows.begin(), state->rows.end(), [&state](const ListaggRow& a, const ListaggRow& b) {
+        for (std::size_t k = 0; k < a.keys.size(); ++k) {
+            const int c = CompareKey(a, b, k);
+            if (c != 0) return state->descending[k] ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::string joined;
+    for (std::size_t r = 0; r < state->rows.size(); ++r) joined += (r ? state->separator : "") + state->rows[r].value;
+    sqlite3_result_text(ctx, joined.c_str(), static_cast<int>(joined.size()), SQLITE_TRANSIENT);
+}
+
 // The function that owns the connection's state: its destructor runs when the connection closes.
 void NlsDecimalCharacter(sqlite3_context* ctx, int, sqlite3_value**)
 {
@@ -725,6 +808,9 @@ void RegisterOracleFunctions(sqlite3* db)
     // From here the connection owns the state (the destructor also runs when registration fails).
     CreateFunction(db, "vorda_nls_decimal", 0, SQLITE_UTF8, connection.release(), NlsDecimalCharacter,
                    DestroyConnection);
+    if (sqlite3_create_function_v2(db, "vorda_listagg", -1, SQLITE_UTF8, state, nullptr, ListaggStep, ListaggFinal,
+                                   nullptr) != SQLITE_OK)
+        throw DbError(std::string("Cannot register the function vorda_listagg: ") + sqlite3_errmsg(db));
     for (const FunctionDef& f : kFunctions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (f.maxArgs < 0) {

@@ -99,6 +99,89 @@ void RejectUnsupported(Tokens& t)
 }
 
 // ---------------------------------------------------------------------------------------------
+// A pipelined package function read as a table, and the ordered string aggregate.
+
+namespace {
+
+// The top-level comma-separated parts of tokens (from, to).
+std::vector<std::pair<std::size_t, std::size_t>> TopLevelParts(const Tokens& t, std::size_t from, std::size_t to)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    std::size_t start = from;
+    for (std::size_t j = from; j < to; ++j) {
+        if (t[j].Is("(")) {
+            j = MatchingParen(t, j);
+        } else if (t[j].Is(",")) {
+            parts.emplace_back(start, j);
+            start = j + 1;
+        }
+    }
+    parts.emplace_back(start, to);
+    return parts;
+}
+
+void Append(Tokens& out, const Tokens& t, std::size_t from, std::size_t to)
+{
+    out.insert(out.end(), t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+}  // namespace
+
+// The host keeps the rows of a pipelined function as a view named after the function.
+void RewriteTableFunctions(Tokens& t)
+{
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (!t[i].IsWord("TABLE") || !t[i + 1].Is("(") || !IsName(t[i + 2])) continue;
+        const std::size_t end = DottedNameEnd(t, i + 2);
+        std::size_t close = end;
+        if (t[close].Is("(") && t[close + 1].Is(")")) close += 2;
+        if (!t[close].Is(")")) continue;
+        Token view{TokenKind::Quoted, QuoteName(DottedName(t, i + 2, end)), t[i].lead};
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(close + 1));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), view);
+    }
+}
+
+// SQLite's group_concat takes no order: the host's vorda_listagg gets each ORDER BY key with
+// its direction (1 descending) and joins the values in that order.
+void RewriteListagg(Tokens& t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!t[i].IsWord("LISTAGG") || !t[i + 1].Is("(")) continue;
+        const std::size_t close = MatchingParen(t, i + 1);
+        if (!t[close].Is(")") || !t[close + 1].IsWord("WITHIN") || !t[close + 2].IsWord("GROUP") ||
+            !t[close + 3].Is("(") || !t[close + 4].IsWord("ORDER") || !t[close + 5].IsWord("BY"))
+            Unsupported("LISTAGG without WITHIN GROUP (ORDER BY ...)");
+        const std::size_t orderClose = MatchingParen(t, close + 3);
+        if (!t[orderClose].Is(")")) Unsupported("LISTAGG without WITHIN GROUP (ORDER BY ...)");
+        const auto values = TopLevelParts(t, i + 2, close);
+        if (values.size() > 2) Unsupported("LISTAGG with more than a value and a separator");
+        Tokens call{Word("vorda_listagg", t[i].lead), Sym("(")};
+        Append(call, t, values[0].first, values[0].second);
+        call.push_back(Sym(","));
+        if (values.size() == 2)
+            Append(call, t, values[1].first, values[1].second);
+        else
+            call.push_back({TokenKind::String, "''", " "});
+        for (const auto& [from, to] : TopLevelParts(t, close + 6, orderClose)) {
+            std::size_t keyEnd = to;
+            bool descending = false;
+            if (keyEnd > from && (t[keyEnd - 1].IsWord("ASC") || t[keyEnd - 1].IsWord("DESC"))) {
+                descending = t[keyEnd - 1].IsWord("DESC");
+                --keyEnd;
+            }
+            call.push_back(Sym(","));
+            Append(call, t, from, keyEnd);
+            call.push_back(Sym(","));
+            call.push_back({TokenKind::Number, descending ? "1" : "0", " "});
+        }
+        call.push_back(Sym(")"));
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(orderClose + 1));
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), call.begin(), call.end());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Names: sequences, the host schemas' tables, functions and package functions.
 
 namespace {

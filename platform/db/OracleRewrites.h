@@ -5,6 +5,8 @@
 // runs them in a fixed order (its table of rewrites); each one is on its own testable.
 namespace vorda::db::oracle_sql {
 
+void RewriteTableFunctions(Tokens& t);  // TABLE(SCHEMA.PKG.F) → "SCHEMA.PKG.F", the host's view of its rows
+void RewriteListagg(Tokens& t);       // LISTAGG(x, s) WITHIN GROUP (ORDER BY k) → vorda_listagg(x, s, k, 0)
 void RejectUnsupported(Tokens& t);    // (+), ROWNUM, CONNECT BY, ... raise DbError naming them
 void RewriteTrimFrom(Tokens& t);      // TRIM(LEADING c FROM s) → LTRIM(s, c)
 void RewriteCasts(Tokens& t);         // CAST(x AS VARCHAR2(n)) → SUBSTR(x, 1, n), ...

@@ -16,6 +16,12 @@ bool InTransaction(sqlite3* db)
     return db && sqlite3_get_autocommit(db) == 0;
 }
 
+sqlite3* ConnectionOf(const Database& database)
+{
+    if (!database.Connected()) throw DbError("The database " + database.DatabaseName() + " is not connected");
+    return database.Handle();
+}
+
 }  // namespace
 
 Transaction::Transaction(sqlite3* db) : db_(db), takenOver_(false), open_(false)
@@ -25,10 +31,17 @@ Transaction::Transaction(sqlite3* db) : db_(db), takenOver_(false), open_(false)
     open_ = true;
 }
 
+Transaction::Transaction(Database& database) : Transaction(ConnectionOf(database)) {}
+
 Transaction Transaction::BeginOrTakeOver(sqlite3* db)
 {
     if (!InTransaction(db)) Execute(db, "BEGIN IMMEDIATE");
     return Transaction(db, true);
+}
+
+Transaction Transaction::BeginOrTakeOver(Database& database)
+{
+    return BeginOrTakeOver(ConnectionOf(database));
 }
 
 Transaction::Transaction(Transaction&& other) noexcept
@@ -61,7 +74,7 @@ Savepoint::Savepoint(sqlite3* db) : db_(db), beganTransaction_(!InTransaction(db
     Execute(db, "SAVEPOINT vorda_savepoint");
 }
 
-Savepoint::Savepoint(Database& database) : db_(database.Handle()), beganTransaction_(!InTransaction(db_))
+Savepoint::Savepoint(Database& database) : db_(ConnectionOf(database)), beganTransaction_(!InTransaction(db_))
 {
     if (beganTransaction_) Execute(db_, "BEGIN IMMEDIATE");
     try {

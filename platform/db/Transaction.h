@@ -12,9 +12,13 @@ class Transaction {
 public:
     // Begins a transaction, taking the write lock at once; throws DbError when one is open.
     explicit Transaction(sqlite3* db);
+    // The same on the connection that a library's database owns or is attached to; throws
+    // DbError when the database is not connected.
+    explicit Transaction(Database& database);
     // Begins a transaction unless one is open already, and else takes that one over: its Commit
     // and its rollback end the open transaction, whoever began it.
     static Transaction BeginOrTakeOver(sqlite3* db);
+    static Transaction BeginOrTakeOver(Database& database);
 
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;
@@ -39,8 +43,9 @@ private:
 class Savepoint {
 public:
     explicit Savepoint(sqlite3* db);
-    // On a library's database. With no transaction open, its own takes the write lock at once:
-    // what the work reads before it writes is not changed by another session meanwhile.
+    // On a library's database (DbError when it is not connected). With no transaction open, its
+    // own takes the write lock at once: what the work reads before it writes is not changed by
+    // another session meanwhile.
     explicit Savepoint(Database& database);
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;

@@ -210,7 +210,9 @@ template <class T>
 inline constexpr bool kIsContractPointer<std::unique_ptr<T>> = std::derived_from<T, TRemotable>;
 
 // An array: one child element per item, named by the item name given for it ("item" when
-// none is); an empty array is nil. Items that are contracts belong to the array's owner.
+// none is); an empty array is nil. Inline, the items are written straight into the element that
+// holds the property and read from its children of the item name. Items that are contracts
+// belong to the array's owner.
 template <class E>
 requires(!std::is_same_v<E, std::byte>) struct Codec<std::vector<E>> {
     static constexpr Ownership kOwnership = kIsContractPointer<E> ? Ownership::ObjectArray : Ownership::Value;
@@ -218,7 +220,7 @@ requires(!std::is_same_v<E, std::byte>) struct Codec<std::vector<E>> {
     static bool IsNil(const std::vector<E>& v) { return v.empty(); }
     static void Write(XmlWriter& w, pugi::xml_node e, const std::vector<E>& v, const ItemSpec& items)
     {
-        w.ArrayHint(e, Codec<E>::TypeName(w), v.size());
+        if (!items.inlineItems) w.ArrayHint(e, Codec<E>::TypeName(w), v.size());
         const std::string_view name = items.name.empty() ? std::string_view("item") : std::string_view(items.name);
         for (const E& item : v) {
             auto child = w.AddElement(e, w.Encoded() ? std::string_view() : std::string_view(items.ns), name);
@@ -228,12 +230,13 @@ requires(!std::is_same_v<E, std::byte>) struct Codec<std::vector<E>> {
                 Codec<E>::Write(w, child, item, ItemSpec{});
         }
     }
-    static void Read(XmlReader& r, pugi::xml_node e, std::vector<E>& v, const ItemSpec&)
+    static void Read(XmlReader& r, pugi::xml_node e, std::vector<E>& v, const ItemSpec& items)
     {
         const XmlReader::Nesting nesting(r);
         v.clear();
         for (auto child : e.children()) {
             if (child.type() != pugi::node_element) continue;
+            if (items.inlineItems && XmlReader::LocalName(child) != items.name) continue;
             child = r.Resolve(child);
             E item{};
             if (!r.IsNil(child)) Codec<E>::Read(r, child, item, ItemSpec{});

@@ -15,10 +15,12 @@
 //   }
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "platform/soap/Codecs.h"
+#include "platform/soap/TypeRegistry.h"
 #include "platform/soap/UnitInitCounter.h"
 
 namespace vorda::soap {
@@ -123,3 +125,30 @@ ClassInfo Describe(std::initializer_list<PropInfo> properties)
                 offsetof(Class, member);                                                            \
         _Pragma("GCC diagnostic pop") return offset;                                                \
     }()
+
+// A contract written once. A unit gives each class's properties as one table macro, in wire order,
+// of rows P(StorageType, Name, XmlOptions, "item element" or ""), and builds from it the class's
+// members (VORDA_SOAP_MEMBERS, in the class), its property table (VORDA_SOAP_ROWS, inside the
+// Describe of a StaticClass that declares `using Self = TheClass;`) and the item element names of
+// its array properties (VORDA_SOAP_ITEM_NAMES, where `using Self [[maybe_unused]]` names the class and `registro`
+// the registry or the unit's registrar).
+//
+//   #define CONTRATO_Coordenada(P) P(soap::Opt<double>, Latitude, 0, "") P(soap::Opt<double>, Longitude, 0, "")
+#define VORDA_SOAP_MEMBER_(Type, Name, Options, Item) Type Name{};
+#define VORDA_SOAP_MEMBERS(Table) Table(VORDA_SOAP_MEMBER_)
+#define VORDA_SOAP_ROW_(Type, Name, Options, Item) VORDA_SOAP_PROP(Self, Name, Options),
+#define VORDA_SOAP_ROWS(Table) Table(VORDA_SOAP_ROW_)
+#define VORDA_SOAP_ITEM_NAME_(Type, Name, Options, Item) ::vorda::soap::RegisterItemName<Self>(registro, #Name, Item);
+#define VORDA_SOAP_ITEM_NAMES(Table) Table(VORDA_SOAP_ITEM_NAME_)
+
+namespace vorda::soap {
+
+// The item element name of an array property of C, when the row gives one.
+template <class C, class Registro>
+void RegisterItemName(Registro& registro, std::string_view property, std::string_view item)
+{
+    if (item.empty()) return;
+    registro.template RegisterExternalPropName<C>(property, "[ArrayItemName=\"" + std::string(item) + "\"]");
+}
+
+}  // namespace vorda::soap

@@ -71,7 +71,9 @@ std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, c
 
     for (const Argument& arg : args) {
         const ParamInfo* info = call.Param(arg.Name());
-        auto element = writer.AddElement(operation, partNs, info ? std::string_view(info->WireName()) : arg.Name());
+        const bool unqualified = info && (info->xmlOptions & xoUnqualified) != 0;
+        auto element = writer.AddElement(operation, unqualified ? std::string_view() : partNs,
+                                         info ? std::string_view(info->WireName()) : arg.Name());
         if (arg.IsNil()) {
             writer.SetNil(element);
             continue;
@@ -82,7 +84,8 @@ std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, c
             const auto& options = info ? info->options : none;
             items.name = FindOption(options, kArrayItemName).value_or("");
             const auto arrayIdentity = types.IdentityOf(arg.ValueType());
-            items.ns = FindOption(options, kNamespace).value_or(arrayIdentity ? arrayIdentity->ns : call.ns);
+            items.ns = unqualified ? std::string()
+                                   : FindOption(options, kNamespace).value_or(arrayIdentity ? arrayIdentity->ns : call.ns);
         }
         arg.Write(writer, element, items);
     }

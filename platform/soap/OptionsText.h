@@ -23,7 +23,11 @@ inline constexpr std::string_view kReturnName = "ReturnName";
 // XMLOptions of operations, parameters and properties (a bit set).
 using XmlOptions = unsigned;
 inline constexpr XmlOptions xoOptional = 1;  // the element may be absent
+// An array written inline: one element per item, named by the item name, directly in the
+// element that holds the property, with no element of the array's own.
 inline constexpr XmlOptions xoUnbounded = 2;
 inline constexpr XmlOptions xoNillable = 4;  // the element may carry xsi:nil
+// The element (and an inline array's items) is written without a namespace.
+inline constexpr XmlOptions xoUnqualified = 8;
 
 }  // namespace vorda::soap

@@ -70,6 +70,9 @@ enum class Ownership {
 struct ItemSpec {
     std::string name;  // element name of each item; empty: "item"
     std::string ns;    // namespace of the item elements (document style)
+    // The items lie inline among their holder's children: only the elements of the item name
+    // are items.
+    bool inlineItems = false;
 };
 
 // How one storage type of property is reached: one set of functions per type (an optional text,
@@ -102,6 +105,8 @@ struct PropInfo {
 
     bool Optional() const { return (options & xoOptional) != 0; }
     bool Nillable() const { return (options & xoNillable) != 0; }
+    bool Unqualified() const { return (options & xoUnqualified) != 0; }
+    bool Inline() const { return isArray && (options & xoUnbounded) != 0; }
 
     bool stored(const TRemotable& o) const { return codec->stored(At(o)); }
     bool isNil(const TRemotable& o) const { return codec->isNil(At(o)); }

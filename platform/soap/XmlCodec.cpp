@@ -101,16 +101,24 @@ void XmlWriter::WriteObject(pugi::xml_node element, const TRemotable& object, co
         }
         for (const PropInfo& prop : level->Properties()) {
             if (prop.Optional() && !prop.stored(object)) continue;
-            auto child = AddElement(element, memberNs, prop.name);
-            if (prop.isNil(object)) {
-                SetNil(child);
-                continue;
-            }
+            const std::string_view ns = prop.Unqualified() ? std::string_view() : std::string_view(memberNs);
             ItemSpec items;
             if (prop.isArray) {
                 items.name = types_.PropertyOption({actual, level->Type()}, prop.name, kArrayItemName).value_or("");
                 const auto arrayIdentity = types_.IdentityOf(*prop.valueType);
-                items.ns = arrayIdentity ? arrayIdentity->ns : memberNs;
+                items.ns = prop.Unqualified() ? std::string() : arrayIdentity ? arrayIdentity->ns : memberNs;
+            }
+            if (prop.Inline()) {  // the items are the property's own elements
+                if (items.name.empty()) items.name = prop.name;
+                items.ns = ns;
+                items.inlineItems = true;
+                prop.write(*this, element, object, items);
+                continue;
+            }
+            auto child = AddElement(element, ns, prop.name);
+            if (prop.isNil(object)) {
+                SetNil(child);
+                continue;
             }
             prop.write(*this, child, object, items);
         }
@@ -211,6 +219,14 @@ void XmlReader::ReadObject(pugi::xml_node element, TRemotable& object)
     const Nesting nesting(*this);
     for (const ClassInfo* level : object.Class().Levels()) {
         for (const PropInfo& prop : level->Properties()) {
+            if (prop.Inline()) {
+                ItemSpec items{.name = types_.PropertyOption({typeid(object), level->Type()}, prop.name, kArrayItemName)
+                                           .value_or(std::string(prop.name)),
+                               .ns = {},
+                               .inlineItems = true};
+                if (FindChild(element, items.name)) prop.read(*this, element, object, items);
+                continue;
+            }
             auto child = FindChild(element, prop.name);
             if (!child) continue;
             child = Resolve(child);

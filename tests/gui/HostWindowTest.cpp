@@ -133,6 +133,7 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
               "vorda-host gui: VORDA_ROLE_PASSWORD is not set in the environment, and the parameters plug-in needs it "
               "for the role VORDA_USER: set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
               "given) when it created " +
+                  (dir / "host.db").string() + ", or give the role a new one with vorda-host role-password " +
                   (dir / "host.db").string() + "\n");
     errors.reset();
 

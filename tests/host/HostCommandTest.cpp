@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/Accounts.h"
 #include "host/HostAuthorizer.h"
 #include "host/HostCommands.h"
 #include "host/HostDatabase.h"
@@ -201,6 +202,8 @@ TEST_F(HostCommand, EachArgumentIsCheckedAgainstTheCommandsGrammar)
         {{"run", *demo_, "--script"}, 2, "unknown option '--script'"},
         {{"run", missing, "x.vscript"}, 1, "vorda-host run: " + noDatabase + "\n"},
         {{"run", *demo_, (*dir_ / "none.vscript").string()}, 1, "cannot read the script"},
+        {{"role-password", "--help"}, 0, "usage: vorda-host role-password FILE\n"},
+        {{"role-password", missing}, 1, "vorda-host role-password: " + noDatabase + "\n"},
         {{"nope"}, 2, "vorda-host: unknown command 'nope'\nusage: vorda-host COMMAND ARGUMENTS\n"},
         {{}, 2, "usage: vorda-host COMMAND ARGUMENTS\n"},
     };
@@ -222,6 +225,47 @@ TEST_F(HostCommand, EachArgumentIsCheckedAgainstTheCommandsGrammar)
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
         EXPECT_FALSE(std::filesystem::exists(*dir_ / name)) << name;
     }
+}
+
+// The role's password cannot be read back from its hash: role-password gives the role a new one,
+// drawn and told once or taken from VORDA_ROLE_PASSWORD, and the old one no longer opens the role.
+TEST_F(HostCommand, RolePasswordGivesTheRoleANewOne)
+{
+    const std::string file = (*dir_ / "role.db").string();
+    std::filesystem::copy_file(*demo_, file);
+    const auto opens = [&file](const std::string& password) {
+        auto db = host::OpenHostDatabase(file);
+        try {
+            host::SetRole(db.get(), "VORDA_USER", password);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const std::regex told("Password of the role VORDA_USER: ([A-Z0-9]{29})\n  \\(shown only now");
+    ::unsetenv("VORDA_ROLE_PASSWORD");
+    const auto drawn = RunCommand({"role-password", file});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    EXPECT_EQ(drawn.out.rfind("The role VORDA_USER of " + file + " has a new password.\n", 0), 0u) << drawn.out;
+    std::smatch password;
+    ASSERT_TRUE(std::regex_search(drawn.out, password, told)) << drawn.out;
+    EXPECT_TRUE(opens(password[1]));
+
+    ::setenv("VORDA_ROLE_PASSWORD", "Escolhida7", 1);
+    const auto given = RunCommand({"role-password", file});
+    EXPECT_EQ(given.code, 0) << given.err;
+    EXPECT_NE(given.out.find("Password of the role VORDA_USER: taken from VORDA_ROLE_PASSWORD.\n"), std::string::npos)
+        << given.out;
+    EXPECT_TRUE(opens("Escolhida7"));
+    EXPECT_FALSE(opens(password[1]));
+
+    // One the plug-ins' connection would refuse changes nothing.
+    ::setenv("VORDA_ROLE_PASSWORD", "com espaço", 1);
+    const auto refused = RunCommand({"role-password", file});
+    ::unsetenv("VORDA_ROLE_PASSWORD");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("VORDA_ROLE_PASSWORD contém caracteres"), std::string::npos) << refused.err;
+    EXPECT_TRUE(opens("Escolhida7"));
 }
 
 // The demo's companies write into folders of its own, made empty beside it, so that what a send

@@ -64,7 +64,7 @@ TEST_F(LinhaParametros, EveryColumnIsATableColumnOrNeverWritten)
     };
     db::Query& linha = Linha(1);
     ASSERT_TRUE(linha.Active());
-    EXPECT_EQ(linha.FieldCount(), 538u + 20u + 173u);
+    EXPECT_EQ(linha.FieldCount(), 538u + 20u + 174u);
     for (std::size_t i = 0; i < linha.FieldCount(); ++i) {
         const std::string nome = linha.Fields(i).FieldName();
         EXPECT_NE(daTabela.contains(nome), naLista(nome)) << nome << " must be either written or in the read-only list";

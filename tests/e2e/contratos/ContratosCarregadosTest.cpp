@@ -560,5 +560,36 @@ TEST(ContratosCarregados, ASharedIdentityAnswersItsFirstModulesClass)
     }
 }
 
+// The monitoring providers' contracts, registered by the library's load beside the load-management
+// ones: each module's interfaces, classes and arrays, under the placeholder namespaces when their
+// settings are unset.
+TEST(ContratosCarregados, TheMonitoringProvidersContractsAreRegisteredAtLoad)
+{
+    const struct {
+        std::string_view modulo;
+        std::size_t classes, arrays;
+        std::string_view ns;
+    } casos[] = {
+        {"ApisulLogProd", 88, 19, {}},
+        {"WSIntegracaoRavex", 35, 16, "http://ravex-soap-host-nao-configurado.invalid/sivirafull/Service.asmx"},
+        {"WS_PamCard", 2, 1, "urn:vorda:pamcard-namespace-nao-configurado"},
+    };
+    for (const auto& c : casos) {
+        std::size_t classes = 0, arrays = 0;
+        for (const auto& r : RegistrosDe(c.modulo)) {
+            (r.create ? classes : arrays) += 1;
+            if (!c.ns.empty()) {
+                EXPECT_EQ(r.ns, c.ns) << r.name;
+            }
+        }
+        EXPECT_EQ(classes, c.classes) << c.modulo;
+        EXPECT_EQ(arrays, c.arrays) << c.modulo;
+    }
+    const auto nomes = soap::InvRegistry().InterfaceNames();
+    for (const char* intf : {"ISMP", "SiviraFullWebServiceSoap", "SiviraFullWebServiceHttpGet",
+                             "SiviraFullWebServiceHttpPost", "WSTransacional", "LeitorCarnesWS"})
+        EXPECT_EQ(std::count(nomes.begin(), nomes.end(), intf), 1) << intf;
+}
+
 }  // namespace
 }  // namespace vorda::test

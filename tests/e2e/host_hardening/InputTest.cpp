@@ -24,9 +24,17 @@ std::string Written(const HardeningHost& h, const char* name, const std::string&
     return file.string();
 }
 
+// The address-space limit keeps a script read without end from eating the machine; AddressSanitizer
+// reserves terabytes of shadow address space at start, so under it only the CPU limit holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kLimites = "ulimit -t 20;";
+#else
+constexpr const char* kLimites = "ulimit -t 20; ulimit -v 4000000;";
+#endif
+
 CommandResult PlayScript(const HardeningHost& h, const std::string& script)
 {
-    return HardeningHost::Program("run '" + h.Demo() + "' '" + script + "'", "ulimit -t 20; ulimit -v 4000000;");
+    return HardeningHost::Program("run '" + h.Demo() + "' '" + script + "'", kLimites);
 }
 
 TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)

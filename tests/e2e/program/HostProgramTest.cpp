@@ -184,7 +184,7 @@ TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
     const std::string remedy =
         "set VORDA_ROLE_PASSWORD to the role's password that init-demo printed (or was "
         "given) when it created " +
-        demo + "\n";
+        demo + ", or give the role a new one with vorda-host role-password " + demo + "\n";
     const Case cases[] = {
         {"VORDA_ROLE_PASSWORD=WRONG",
          "vorda-host run: ORA-01979: missing or invalid password for role 'VORDA_USER'\n"
@@ -240,6 +240,9 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
               std::string::npos)
         << second.output;
     EXPECT_EQ(second.output.find("Arquivos gerados"), std::string::npos) << second.output;
+    // The role's password was told by the first run only: the second says how to give it a new one.
+    EXPECT_NE(second.output.find("role-password demo.db gives the role a new one"), std::string::npos)
+        << second.output;
     EXPECT_TRUE(std::regex_search(second.output, ownFiles)) << second.output;
 }
 

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,6 +250,146 @@ TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(Arquivos(), Linhas{});
+}
+
+// With no search made there is no list to send: PathFind and Roadnet say so after the question,
+// and write nothing.
+TEST_F(GeracaoRemessa, ASendWithNoSearchIsRefusedWithTheMessage)
+{
+    for (const int layout : {3, 5}) {
+        SCOPED_TRACE("layout " + std::to_string(layout));
+        Layout(layout);
+        Abre();
+        h.user.ExpectBox(kPergunta, ui::mrYes)
+            .ExpectBox("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.",
+                       ui::mrOk)
+            .Click("B_Gerar")
+            .CloseForm();
+        h.user.RunPending();
+        h.user.Verify();
+        EXPECT_EQ(Arquivos(), Linhas{});
+        EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    }
+}
+
+// A send that fails at its last file or at its last mark leaves the export folder as it was
+// before the send (the files of earlier sends, also one of today's name, untouched) and marks
+// nothing.
+TEST_F(GeracaoRemessa, AFailureAtTheLastFileOrTheLastMarkLeavesTheFolderAsItWas)
+{
+    struct Falha {
+        const char* nome;
+        const char* instrucao;
+        const char* desfaz;
+        bool caixa;  // told in a message box; else in the error window
+    };
+    const Falha falhas[] = {
+        // Only the order file, the last one, reads the representatives.
+        {"last file", "ALTER TABLE \"VORDA_FIN.REPRESENTANTE\" RENAME TO REPRESENTANTE_FORA",
+         "ALTER TABLE REPRESENTANTE_FORA RENAME TO \"VORDA_FIN.REPRESENTANTE\"", true},
+        {"last mark",
+         "CREATE TEMP TRIGGER falha BEFORE INSERT ON \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHEN NEW.SEQUENCIAL_PEDIDO = 1002 "
+         "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END",
+         "DROP TRIGGER falha", false},
+    };
+    auto conteudo = [this] {
+        std::map<std::string, std::string> arquivos;
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+            std::ifstream entrada(e.path(), std::ios::binary);
+            arquivos[e.path().filename().string()] = {std::istreambuf_iterator<char>(entrada), {}};
+        }
+        return arquivos;
+    };
+    Layout(3);
+    std::ofstream(pasta / "REMESSA_PEDIDO-05-12-2025.txt", std::ios::binary) << "remessa anterior\r\n";
+    std::ofstream(pasta / "REMESSA_CLIENTE-09-12-2025.txt", std::ios::binary) << "clientes de hoje\r\n";
+    const auto antes = conteudo();
+    for (const Falha& falha : falhas) {
+        SCOPED_TRACE(falha.nome);
+        Abre();
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+        h.user.RunPending();
+        ASSERT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1001", "1002"}));
+        h.host.Exec(falha.instrucao);
+        h.user.ExpectBox(kPergunta, ui::mrYes);
+        if (falha.caixa)
+            h.user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para ", ui::mrOk);
+        else
+            h.user.Do(
+                "the error", [](ui::Form& f) { f.Close(); }, "F_Erro");
+        h.user.Click("B_Gerar").CloseForm();
+        h.user.RunPending();
+        h.user.Verify();
+        h.host.Exec(falha.desfaz);
+        EXPECT_EQ(conteudo(), antes);
+        EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    }
+}
+
+// The send takes its path from the company in front of the user, however the window started:
+// opened with no company and then given the Ravex company, its orders go to the trip-monitoring
+// window and no file is written; opened on the Ravex company and then given the PathFind one, the
+// PathFind files are written and marked. The caption and the button follow each choice.
+TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
+{
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, "
+        "ROTEIRIZAR_PEDIDOS_FILTRO, CAMINHO_GRAVACAO_ARQUIVO_EXP) VALUES (2, 4, 'F', 'E', '" +
+        pasta.string() + "')");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (2001, 2, 101, 11, 1, 'F', "
+        "1, " +
+        std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (9, 2001, 1, 3, 5, 'P')");
+    auto janela = [this] {
+        const ui::Form& form = *ui::TheScreen().FindForm(kFormulario);
+        return form.Caption() + " | " + form.Find<ui::Control>("B_Gerar").Caption();
+    };
+    constexpr const char* kRavex = "Integração Pedidos Ravex 2.0 | Enviar";
+    constexpr const char* kPathFind = "Integração Pedidos Pathfind | &Gerar";
+
+    // No company, then the Ravex one.
+    h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(0)");
+    Abre();
+    EXPECT_EQ(janela(), "Integração Roteirização | &Gerar");
+    h.user.Choose("cmbEmpresa", " 02 - Empresa Dois");
+    h.user.RunPending();
+    EXPECT_EQ(janela(), kRavex);
+    bool monitoramento = false;
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
+    h.user.Do(
+        "the trip-monitoring window",
+        [&monitoramento](ui::Form& f) {
+            monitoramento = true;
+            f.Close();
+        },
+        "F_IntegracaoMonitoramentoViagens");
+    h.user.CloseForm(kFormulario);
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_TRUE(monitoramento);
+    EXPECT_EQ(Arquivos(), Linhas{});
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(NUMERO) FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1"), "2001");
+
+    // The Ravex company, then the PathFind one.
+    h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(2)");
+    Abre();
+    EXPECT_EQ(janela(), kRavex);
+    h.user.Choose("cmbEmpresa", " 01 - Empresa Um");
+    h.user.RunPending();
+    EXPECT_EQ(janela(), kPathFind);
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucessoPedidos, ui::mrOk).Click("B_Gerar").CloseForm();
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(ui::TheScreen().FindForm("F_IntegracaoMonitoramentoViagens"), nullptr);
+    EXPECT_EQ(Arquivos(),
+              (Linhas{"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"}));
+    const std::string nome = pasta.string() + "/REMESSA_PEDIDO-09-12-2025.txt";
+    EXPECT_EQ(Marcas(), "1001:E:" + nome + " 1002:E:" + nome + " 1008:E:REMESSA_PEDIDO-05-12-2025.txt");
 }
 
 // The pending list does not redraw while the send runs, and shows again however the send ends:

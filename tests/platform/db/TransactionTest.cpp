@@ -5,9 +5,11 @@
 #include "platform/db/Transaction.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace vorda::db {
 namespace {
@@ -34,7 +36,7 @@ TEST_F(TransactionTest, ATransactionLeftByAnExceptionIsRolledBackAndACommittedOn
     EXPECT_EQ(Ids(), "-");
 
     {
-        Transaction transaction(Handle());
+        Transaction transaction(db);
         Insert(2);
         transaction.Commit();
     }
@@ -56,8 +58,9 @@ TEST_F(TransactionTest, ASecondTransactionIsRefusedButOneCanTakeTheOpenOneOver)
     EXPECT_EQ(Ids(), "-") << "the owner's work goes with it";
 
     db.StartTransaction();
+    EXPECT_THROW(Transaction{db}, DbError);
     Insert(3);
-    auto taken = Transaction::BeginOrTakeOver(Handle());
+    auto taken = Transaction::BeginOrTakeOver(db);
     taken.Commit();
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(Ids(), "3");
@@ -104,12 +107,47 @@ TEST_F(TransactionTest, ASavepointUndoesOnlyItsOwnWorkAndNests)
     EXPECT_EQ(Ids(), "1 2 4 6");
 }
 
+TEST_F(TransactionTest, OnTheDatabaseASavepointOfItsOwnTakesTheWriteLockAtOnce)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.Path().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto otherBegins = [other] {
+        const bool begun = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (begun) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        return begun;
+    };
+    {
+        Savepoint deferred(Handle());
+        EXPECT_TRUE(otherBegins()) << "on the handle, the lock waits for the first write";
+    }
+    {
+        Savepoint locked(db);
+        EXPECT_FALSE(otherBegins()) << "another session cannot write between its reads and its writes";
+        Insert(1);
+        locked.Release();
+    }
+    EXPECT_TRUE(otherBegins());
+    EXPECT_EQ(Ids(), "1");
+    sqlite3_close(other);
+}
+
 TEST_F(TransactionTest, GuardsOnADatabaseThatIsNotConnectedFail)
 {
     Database closed("closed");
     EXPECT_THROW(Transaction{closed.Handle()}, DbError);
     EXPECT_THROW(Transaction::BeginOrTakeOver(closed.Handle()), DbError);
     EXPECT_THROW(Savepoint{closed.Handle()}, DbError);
+    const auto failure = [](auto&& guard) {
+        try {
+            guard();
+        } catch (const DbError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] { Transaction{closed}; }), "The database closed is not connected");
+    EXPECT_EQ(failure([&] { Transaction::BeginOrTakeOver(closed); }), "The database closed is not connected");
+    EXPECT_EQ(failure([&] { Savepoint{closed}; }), "The database closed is not connected");
 }
 
 TEST_F(TransactionTest, AStatementBindsAndReadsBackEveryKindOfValue)

@@ -1,4 +1,4 @@
-#include "frame_parametros/PluginParametrosVenda.h"
+#include "plugins/parametros_venda/PluginParametrosVenda.h"
 
 #include <string>
 

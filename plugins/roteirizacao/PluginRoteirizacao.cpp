@@ -1,4 +1,4 @@
-#include "frame_roteirizacao/PluginRoteirizacao.h"
+#include "plugins/roteirizacao/PluginRoteirizacao.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -16,6 +16,10 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "frame_roteirizacao/U_Erro.h"
 #include "frame_roteirizacao/WS_CEP.h"
+#include "monitoramento/ApisulLogProd.h"
+#include "monitoramento/WSIntegracaoRavex.h"
+#include "monitoramento/WSIntegracaoSafeTrace.h"
+#include "monitoramento/WS_PamCard.h"
 #include "platform/app/HostProtocol.h"
 #include "platform/text/FormatSettings.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
@@ -114,6 +118,10 @@ public:
             [] {
                 WS_CEPInitialization();
                 roteirizacao::U_RoterizacaoVisilogWSInitialization();
+                monitoramento::ApisulLogProd::ApisulLogProdInitialization();
+                monitoramento::WSIntegracaoRavex::WSIntegracaoRavexInitialization();
+                monitoramento::WSIntegracaoSafeTrace::WSIntegracaoSafeTraceInitialization();
+                monitoramento::WS_PamCard::WS_PamCardInitialization();
                 contratos_cargas::WSCargasInitialization();
                 contratos_cargas::WSNFeInitialization();
                 contratos_cargas::WSCTeInitialization();
@@ -138,6 +146,10 @@ public:
         contratos_cargas::WSCTeFinalization();
         contratos_cargas::WSNFeFinalization();
         contratos_cargas::WSCargasFinalization();
+        monitoramento::WS_PamCard::WS_PamCardFinalization();
+        monitoramento::WSIntegracaoSafeTrace::WSIntegracaoSafeTraceFinalization();
+        monitoramento::WSIntegracaoRavex::WSIntegracaoRavexFinalization();
+        monitoramento::ApisulLogProd::ApisulLogProdFinalization();
         roteirizacao::U_RoterizacaoVisilogWSFinalization();
         WS_CEPFinalization();
     }

@@ -1,0 +1,27 @@
+#pragma once
+// What the data grid (Grids.cpp) and the table view (GridTableView.cpp) share inside the platform;
+// no part of the grids' interface.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Component.h"
+
+namespace vorda::ui::grids {
+
+// The text as an input mask fills it: its characters go into the mask's places in order.
+std::string MaskedText(const std::string& mask, const std::string& typed);
+
+// Whether the component or its owner is being destroyed: a change then tells no renderer.
+inline bool Going(const Component& c)
+{
+    return c.Destroying() || (c.Owner() && c.Owner()->Destroying());
+}
+
+template <class T>
+void EraseItem(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace vorda::ui::grids

@@ -1,0 +1,261 @@
+#include "roteirizacao/CargaInicial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
+#include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/U_ExportacaoPathFindClientes.h"
+#include "roteirizacao/U_ExportacaoPathFindProdutos.h"
+#include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
+#include "roteirizacao/U_ExportacaoRoadnetClientes.h"
+#include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
+#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+
+namespace vorda::roteirizacao {
+
+using namespace frame_roteirizacao;
+
+namespace {
+
+constexpr const char* kSemProduto =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um registro. Por favor verifique.";
+constexpr const char* kSemVeiculo =
+    "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.";
+
+// What each marking shows while it runs.
+const char* LegendaDa(CargaInicial::Marcacao marcacao)
+{
+    switch (marcacao) {
+        case CargaInicial::Marcacao::Desmarca: return "Desmarcando registros...";
+        case CargaInicial::Marcacao::Seleciona: return "Selecionando registros...";
+        case CargaInicial::Marcacao::Inverte: break;
+    }
+    return "Invertendo seleção de registros...";
+}
+
+// The fields that find a row of each list again.
+const std::vector<std::string> kChaveProdutos = {"CODIGO_GRUPO", "CODIGO_FAMILIA"};
+const std::vector<std::string> kChaveVeiculos = {"CODIGO"};
+
+double SemHora(double data)
+{
+    return std::floor(data);
+}
+
+std::string Juntos(const std::vector<std::string>& campos)
+{
+    std::string juntos;
+    for (const auto& campo : campos) juntos += (juntos.empty() ? "" : ";") + campo;
+    return juntos;
+}
+
+bool Marcada(const db::DataSet& lista)
+{
+    const db::Field& selecionado = lista.FieldByName("SELECIONADO");
+    return !selecionado.IsNull() && selecionado.AsInteger() == 1;
+}
+
+// A value of each marked row of the list under each key of VORDA.CLAUSULA_IN (every key cleared
+// first), with statements prepared once and one commit; returns the number of marked rows and
+// leaves the list on its last row.
+struct ChaveDaSelecao {
+    int chave;
+    const char* campo;
+};
+int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSelecao> chaves)
+{
+    db::Savepoint selecao(BancoDaBiblioteca());
+    RotinasPreparadas rotinas;
+    for (const auto& c : chaves) rotinas.LimpaClausulaIn(c.chave);
+    int marcadas = 0;
+    if (lista.Active() && !lista.IsEmpty()) {
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            if (!Marcada(lista)) continue;
+            for (const auto& c : chaves)
+                rotinas.InsereClausulaIn(c.chave, db::Variant::Integer(lista.FieldByName(c.campo).AsInteger()));
+            ++marcadas;
+        }
+        lista.Last();
+    }
+    rotinas.Libera();
+    selecao.Release();
+    return marcadas;
+}
+
+// A load in progress: the progress panel shows from the start and is hidden at the end, and the
+// list stands again on the row it stood on, as far as the list still has that row (a Ravex send
+// reads the list again), however the load ends.
+class CargaEmCurso {
+public:
+    CargaEmCurso(TF_IntegracaoPedidosRoteirizacao& form, db::DataSet* lista, const std::vector<std::string>& campos)
+        : form_(form), lista_(lista), campos_(Juntos(campos))
+    {
+        if (lista_ && lista_->Active() && !lista_->IsEmpty())
+            for (const auto& campo : campos) linha_.push_back(lista_->FieldByName(campo).Value());
+        form_.cxProgressBar->SetPosition(0);
+        form_.cxLblProgressBar->SetCaption("");
+        form_.pnlProgressBar->SetVisible(true);
+        Application().ProcessMessages();
+    }
+    ~CargaEmCurso()
+    {
+        form_.pnlProgressBar->SetVisible(false);
+        try {
+            if (!linha_.empty() && lista_->Active()) lista_->Locate(campos_, linha_);
+        } catch (const std::exception&) {
+            // A list that cannot be searched any more has no row to go back to.
+        }
+    }
+    CargaEmCurso(const CargaEmCurso&) = delete;
+    CargaEmCurso& operator=(const CargaEmCurso&) = delete;
+
+private:
+    TF_IntegracaoPedidosRoteirizacao& form_;
+    db::DataSet* lista_;
+    std::string campos_;
+    std::vector<db::Variant> linha_;
+};
+
+bool Confirma(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta)
+{
+    return ui::MessageBox(pergunta, form.Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+}
+
+}  // namespace
+
+CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form) : form_(form), layout_(LayoutDe(form.Layout())) {}
+
+void CargaInicial::Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryComponent& lista)
+{
+    try {
+        form_.cxProgressBar->SetPosition(0);
+        form_.cxLblProgressBar->SetCaption(LegendaDa(marcacao));
+        form_.pnlProgressBar->SetVisible(true);
+        form_.SetActiveControl(nullptr);
+        if (lista.Active()) {
+            // The shown rows first: editing may reorder the view, the bookmarks stay.
+            grade.FullExpand();
+            const std::vector<db::DataSet::Bookmark> linhas = grade.ShownBookmarks();
+            form_.cxProgressBar->SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
+            const db::DisabledControls desligados(lista);
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                lista.GotoBookmark(linhas[i]);
+                const int valor = marcacao == Marcacao::Inverte ? (Marcada(lista) ? 0 : 1) : static_cast<int>(marcacao);
+                lista.Edit();
+                lista.FieldByName("SELECIONADO").SetAsInteger(valor);
+                lista.Post();
+                form_.cxProgressBar->SetPosition(static_cast<int>(i));
+                Application().ProcessMessages();
+            }
+        }
+        form_.cxLblProgressBar->SetCaption("");
+        form_.pnlProgressBar->SetVisible(false);
+    } catch (const std::exception& erro) {
+        form_.cxLblProgressBar->SetCaption("");
+        form_.pnlProgressBar->SetVisible(false);
+        ui::MessageDlg(std::string("Ocorreu o seguinte erro: ") + erro.what(), ui::mtError, ui::mbOK);
+    }
+}
+
+int CargaInicial::SelecionaProdutos(ui::QueryComponent& lista)
+{
+    return SelecionaMarcadas(lista, {{3, "CODIGO_FAMILIA"}, {4, "CODIGO_GRUPO"}});
+}
+
+int CargaInicial::SelecionaVeiculos(ui::QueryComponent& lista)
+{
+    return SelecionaMarcadas(lista, {{2, "CODIGO"}});
+}
+
+// The products of the marked families and groups, in the file of the company's layout. The file
+// is written into the export folder, which the load needs as the remittance does.
+void CargaInicial::Produtos()
+{
+    if (!Confirma(form_, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
+    const CargaEmCurso carga(form_, form_.qryProdutos, kChaveProdutos);
+    const std::string pasta = form_.ExigePastaExportacao();
+    if (SelecionaProdutos(*form_.qryProdutos) <= 0) form_.RecusaCarga(kSemProduto);
+    db::Query produtos;
+    consultas::Define(produtos, consultas::CargaInicialProduto());
+    if (layout_.envio == Envio::Roadnet)
+        ExportarProdutosRoadnet(pasta, form_.EmpresaSelecionada(), true, produtos);
+    else
+        ExportarProdutosPathFind(pasta, form_.EmpresaSelecionada(), true, produtos);
+}
+
+// The marked vehicles: in the vehicle file, or for Ravex 2.0 one by one through the
+// trip-monitoring window, which needs no folder.
+void CargaInicial::Veiculos()
+{
+    if (!Confirma(form_, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
+    const bool ravex = layout_.envio == Envio::Ravex;
+    const CargaEmCurso carga(form_, form_.qryVeiculos, kChaveVeiculos);
+    const std::string pasta = ravex ? std::string() : form_.ExigePastaExportacao();
+    if (SelecionaVeiculos(*form_.qryVeiculos) <= 0) form_.RecusaCarga(kSemVeiculo);
+    if (ravex) {
+        EnviaVeiculosRavex();
+        return;
+    }
+    db::Query veiculos;
+    consultas::Define(veiculos, consultas::RemessaVeiculo());
+    ExportarVeiculosPathFind(pasta, form_.EmpresaSelecionada(), veiculos);
+}
+
+// Each marked vehicle of the list (its equipment's CODIGO) goes to Ravex, all in one
+// trip-monitoring window; the list is read again afterwards and stands where it stood.
+void CargaInicial::EnviaVeiculosRavex()
+{
+    ui::QueryComponent& veiculos = *form_.qryVeiculos;
+    const db::Variant atual =
+        veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
+    monitoramento::ExecutaAcaoMonitoramento(&form_, form_.ContextoMonitoramento(0), [&veiculos](auto& janela) {
+        for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
+            if (!Marcada(veiculos)) continue;
+            janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
+            janela.btnEnviaCargaClick(nullptr);
+        }
+    });
+    veiculos.Close();
+    veiculos.Open();
+    if (!atual.IsNull()) veiculos.Locate("CODIGO", atual);
+}
+
+// The customers of the list as it was last searched, in the customer file of the company's
+// layout; a list never searched takes the period the page shows. The list is searched again
+// afterwards.
+void CargaInicial::Clientes()
+{
+    const CargaEmCurso carga(form_, nullptr, {});
+    const std::string pasta = form_.ExigePastaExportacao();
+    ui::QueryComponent& clientes = *form_.Q_CargaIinicialCliente;
+    if (clientes.ParamByName("DATA_FATURAMENTO_INICIAL").IsNull()) {
+        clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(form_.cxDtInicialCargaDados->Date()));
+        clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
+    }
+    std::string arquivo;
+    if (layout_.envio == Envio::Roadnet)
+        ExportarClientesRoadnet(pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+    else
+        ExportarClientesPathFind(pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+    AbreClientes();
+}
+
+void CargaInicial::AbreClientes()
+{
+    ui::QueryComponent& clientes = *form_.Q_CargaIinicialCliente;
+    clientes.Close();
+    clientes.ParamByName("CODIGO_EMPRESA").SetAsFloat(form_.Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat());
+    clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(form_.cxDtInicialCargaDados->Date()));
+    clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
+    clientes.Open();
+}
+
+}  // namespace vorda::roteirizacao

@@ -1,0 +1,49 @@
+#pragma once
+#include "roteirizacao/LayoutsRoteirizacao.h"
+
+namespace vorda::ui {
+class GridTableView;
+class QueryComponent;
+}  // namespace vorda::ui
+
+// The initial loads of the route-planning system's master data, the route-planning form's page
+// "Carga Inicial": the product groups with their families and the vehicles marked in their lists,
+// the customers billed in a period. Each "Gerar Carga" puts the marked rows into VORDA.CLAUSULA_IN
+// (families under key 3 and groups under key 4, vehicles under key 2) and writes the file of the
+// selected company's layout into its export folder; for Ravex 2.0 the marked vehicles go one by one
+// through the trip-monitoring window instead.
+namespace vorda::roteirizacao {
+
+class TF_IntegracaoPedidosRoteirizacao;
+
+class CargaInicial {
+public:
+    explicit CargaInicial(TF_IntegracaoPedidosRoteirizacao& form);
+
+    // What a marking button does to each shown row's SELECIONADO.
+    enum class Marcacao { Desmarca = 0, Seleciona = 1, Inverte = 2 };
+    // The shown rows of `grade` in display order: an inverted 1 becomes 0, anything else 1. A
+    // failure is shown and ends the marking.
+    void Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryComponent& lista);
+
+    // "Gerar Carga" of each sheet.
+    void Produtos();
+    void Veiculos();
+    void Clientes();
+    // Reads the customer list again for the selected company and the period of the page.
+    void AbreClientes();
+
+    // The marked rows' families and groups under keys 3 and 4 (both cleared first), in one
+    // transaction; returns their number and leaves the list on its last row.
+    static int SelecionaProdutos(ui::QueryComponent& lista);
+    // The marked vehicles under key 2, in the same way.
+    static int SelecionaVeiculos(ui::QueryComponent& lista);
+
+private:
+    void EnviaVeiculosRavex();
+
+    TF_IntegracaoPedidosRoteirizacao& form_;
+    const LayoutRoteirizacao& layout_;
+};
+
+}  // namespace vorda::roteirizacao
