@@ -159,8 +159,10 @@ int main()
     sqlite3* db = connection.get();
     host::CreateAccount(db, {"BENCH", "senha-do-bench", {}, true, {}, 1000});
     Exec(db, kEmpresa);
-    // The window's save also checks the CT-e categories, which the saved row leaves out.
-    Exec(db, R"(UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_INTEGRACAO_MULTI_CTE = 0)");
+    // The window's save also checks the CT-e categories, which the saved row leaves out; with the
+    // integration off the editor clears its branch and API as it shows the row, so the row has none.
+    Exec(db, R"(UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_INTEGRACAO_MULTI_CTE = 0, CODIGO_FILIAL_INTEG_MULTI_CTE = NULL,
+                ID_INTEGRACAO_API_MULTI_CTE = NULL)");
 
     host::HostSession session(std::move(connection), "BENCH");
 
