@@ -1,5 +1,6 @@
 // The per-load reply readers of the trip monitoring on arbitrary text: the reply as an object,
-// PathFind's release status, Ravex's success and the members the steps read either give their
+// PathFind's release status, Ravex's success and ids, Trafegus' ids and trip messages, and the
+// members the steps read either give their
 // values or refuse; they never crash, leak or raise.
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "monitoramento/LeituraPorCarga.h"
+#include "monitoramento/LogIntegracao.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -22,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)VereditoDoMembro(objeto, "status", "DONE");
         (void)VereditoDoMembro(objeto, "status", "REVERTED");
         (void)VereditoRavex(200, objeto);
+        if (const auto mensagens = MensagensDaViagem(objeto); mensagens && !mensagens->empty() && !objeto)
+            __builtin_trap();  // messages come only from an object
+        for (const char* member : {"codigo", "codigo_embarcador", "cod_viagem"})
+            if (IdDoTopo(objeto, member) && !objeto) __builtin_trap();
     }
+    (void)ErroDoTopo(text);
+    for (const char* member : {"codigo", "cod_viagem", "mensagem", "data"}) (void)getCamposJsonString(text, member);
     return 0;
 }

@@ -164,6 +164,7 @@ namespace {
 // A reply that is not a success, carried to the frame's failure path.
 struct NaoSucesso : std::runtime_error {
     NaoSucesso() : std::runtime_error("reply is not a success") {}
+    explicit NaoSucesso(const std::string& motivo) : std::runtime_error(motivo) {}
 };
 
 }  // namespace
@@ -270,7 +271,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
     bool resultado = true;
     const std::string& nomeDaVerificacao =
         chamada.relatorioVerificacao.empty() ? chamada.relatorio : chamada.relatorioVerificacao;
-    if (FalhaDeRegistro(nomeDaVerificacao, AIdAPI, ARecurso)) {
+    if (FalhaDeRegistro(nomeDaVerificacao, AIdAPI, ARecurso, chamada.recursoAusenteLevanta)) {
         if (!chamada.marcaNaVerificacao) app::Abort();
         vErro = true;
         resultado = false;
@@ -286,24 +287,29 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
     const net::Headers cabecalhos = CabecalhosDoProvedor(nomeDaVerificacao);
     const std::string endereco = Endereco(chamada);
     const std::string envio = Corpo(chamada);
+    const std::string envioNoLog = chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio;
+    auto registra = [&](int status, const std::string& resposta) {
+        GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, status, chamada.chave(*this, resposta), envioNoLog,
+                            resposta, chamada.identificador(*this, resposta));
+    };
     if (chamada.mensagemAntes) vMsgRetorno = *chamada.mensagemAntes;
     Resposta resposta;
     try {
         resposta = Executa(chamada.metodo, endereco, envio, cabecalhos);
+        if (chamada.verificaStatus) VerificarStatusHTTP(resposta.status);
         const RespostaPorCarga lida = LeRespostaPorCarga(resposta.texto, chamada.exigeObjeto);
-        if (lida.falha) throw NaoSucesso();
+        if (lida.falha) throw NaoSucesso("A resposta não é um objeto JSON: " + resposta.texto);
+        if (chamada.registraAoLer) registra(resposta.status, resposta.texto);
         const Veredito veredito = chamada.veredito(*this, resposta.status, lida.objeto ? &*lida.objeto : nullptr);
-        if (veredito == Veredito::Falha) throw NaoSucesso();
+        if (veredito == Veredito::Falha) throw NaoSucesso("A resposta não confirmou o passo: " + resposta.texto);
         if (veredito == Veredito::Recusa) {
             const std::string linha =
                 chamada.linhaRecusa ? chamada.linhaRecusa(resposta.status, resposta.texto) : std::string();
             if (!linha.empty()) exibirLog(linha, chamada.corRecusa);
+            if (chamada.recusaMarcaErro) vErro = true;
             if (chamada.mensagemRecusa) vMsgRetorno = *chamada.mensagemRecusa;
-            if (chamada.registraRecusa)
-                GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, resposta.status,
-                                    chamada.chave(*this, resposta.texto),
-                                    chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio, resposta.texto,
-                                    chamada.identificador(*this, resposta.texto));
+            if (chamada.registraRecusa) registra(chamada.statusDaRecusa.value_or(resposta.status), resposta.texto);
+            if (chamada.aposRecusa) return chamada.aposRecusa(*this, AIdAPI);
             return resultado;
         }
         vStatusCode = resposta.status;
@@ -315,9 +321,8 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         }
         if (chamada.linhaSucesso) exibirLog(chamada.linhaSucesso(*this, resposta.texto), chamada.corSucesso);
         if (chamada.mensagemSucesso) vMsgRetorno = *chamada.mensagemSucesso;
-        GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, resposta.status, chamada.chave(*this, resposta.texto),
-                            chamada.envioNoLog ? chamada.envioNoLog(endereco, envio) : envio, resposta.texto,
-                            chamada.identificador(*this, resposta.texto));
+        if (!chamada.registraAoLer) registra(resposta.status, resposta.texto);
+        if (chamada.aposSucesso) chamada.aposSucesso(*this, AIdAPI);
         return resultado;
     } catch (const app::EAbort&) {
         throw;
@@ -331,9 +336,12 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         vStatusCode = resposta.status;
         vRecurso = chamada.relatorio;
         vJsonEnvio = chamada.envioNaFalha ? chamada.envioNaFalha(endereco, envio) : envio;
-        vIdentificador = chamada.pendente;
+        vIdentificador = chamada.pendenteDaCarga ? chamada.pendenteDaCarga(*this, {}) : chamada.pendente;
         if (chamada.mensagemFalha) vMsgRetorno = *chamada.mensagemFalha;
-        exibirLog(chamada.falha + resposta.texto + chamada.cauda, ui::colors::Red);
+        if (chamada.falhaMarcaErro) vErro = true;
+        exibirLog(chamada.falha + (chamada.detalheDaFalha ? chamada.detalheDaFalha(resposta.texto) : resposta.texto) +
+                      chamada.cauda,
+                  ui::colors::Red);
         if (chamada.aoFalhar == AoFalhar::Levanta) throw;
         if (chamada.aoFalhar == AoFalhar::Aborta) app::Abort();
         return false;

@@ -64,6 +64,7 @@ struct Chamada {
     Texto chave{};          // log key of a success
     int operacao = 0;
     std::string pendente{};  // identifier of a failure
+    Texto pendenteDaCarga{};  // identifier of a failure that names the load's data (before `pendente`)
     std::string falha{};     // red line of a failure, before the reply
     std::string cauda = ", verifique no console de integração";
     bool abortaNaFalha = true;
@@ -99,6 +100,24 @@ struct Chamada {
     std::function<std::string(int status, const std::string& resposta)> linhaRecusa{};
     ui::Color corRecusa = ui::colors::Red;
     bool registraRecusa = false;  // a refusal writes the call's log row too
+    // The status of a refusal's log row, when not the reply's (999: the step did not happen).
+    std::optional<int> statusDaRecusa{};
+    // A refusal flags vErro: the chain of the action runs no further step.
+    bool recusaMarcaErro = false;
+    // Runs after a refusal's line and row (a look-up's registration); its result is the call's.
+    std::function<bool(Janela&, double idApi)> aposRecusa{};
+    // A failure flags vErro too: the walk of the action goes no further.
+    bool falhaMarcaErro = false;
+    // Runs after a success's line and row (the items of an invoice just sent); the call returns True.
+    std::function<void(Janela&, double idApi)> aposSucesso{};
+    // One log row right after the reply is read, whatever it says (before the verdict's own).
+    bool registraAoLer = false;
+    // A status of 400 to 499 is a failure (VerificarStatusHTTP), with the check's message.
+    bool verificaStatus = false;
+    // A failed resource check raises its message to the handler instead of its own red line.
+    bool recursoAusenteLevanta = false;
+    // The text after the failure's red line prefix, from the reply text; the reply itself when none.
+    std::function<std::string(const std::string& resposta)> detalheDaFalha{};
     ui::Color corSucesso = ui::colors::Green;
     // The request text of the log row and of the failure record, from the address and the body.
     std::function<std::string(const std::string& endereco, const std::string& corpo)> envioNoLog{};

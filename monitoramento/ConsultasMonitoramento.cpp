@@ -58,7 +58,8 @@ constexpr std::string_view kRomaneio =
     "NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO, R.CODIGO_VEICULO, R.CODIGO_MOTORISTA, "
     "REPLACE(R.PLACA_VEICULO, ' ', '') PLACA_VEICULO, "
     "DECODE(E.TIPO_RODADO, '00', '1', '03', '2', '01', '3', '04', '5', '05', '6', '02', '7', '') TIPO_RODADO, "
-    "EM.CPF_CNPJ CPF_CNPJ_MOTORISTA, M.NOME, M.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, R.POLYLINE_ROTEIRIZADOR "
+    "EM.CPF_CNPJ CPF_CNPJ_MOTORISTA, M.NOME, M.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, M.ID_MOTORISTA_TRAFEGUS, "
+    "R.POLYLINE_ROTEIRIZADOR "
     "FROM VORDA_VEN.ROMANEIO R JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
     "JOIN VORDA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO "
     "LEFT JOIN VORDA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA "
@@ -98,6 +99,94 @@ constexpr std::string_view kInserirViagemTrafegus =
     "WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = "
     "0) "
     "AND NVL(R.SITUACAO, ' ') <> 'C'";
+
+// The load's vehicle and driver as the trip names them.
+constexpr std::string_view kVeiculoTrafegus =
+    "SELECT E.NUMERO_PLACA PLACA, E.UF_PLACA FROM VORDA_VEN.ROMANEIO R "
+    "JOIN VORDA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO "
+    "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio "
+    "AND R.CODIGO_VEICULO IS NOT NULL";
+
+constexpr std::string_view kMotoristaTrafegus =
+    "SELECT M.NOME MOTORISTA_NOME, EM.CPF_CNPJ CPF_MOTO FROM VORDA_VEN.ROMANEIO R "
+    "JOIN VORDA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA "
+    "JOIN VORDA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = M.ID_ENTIDADE "
+    "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
+
+// The trip's origin: the load's company, with the coordinates of the client that is the company.
+constexpr std::string_view kOrigemEmpresaTrafegus =
+    "SELECT EM.NOME_FANTASIA, EM.ENDERECO, EM.CEP, EM.NUMERO, EM.BAIRRO, EM.CIDADE, EM.UF, "
+    "C.LATITUDE REFE_LATITUDE, C.LONGITUDE REFE_LONGITUDE, C.CODIGO_CLIENTE "
+    "FROM VORDA_VEN.ROMANEIO R JOIN VORDA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+    "LEFT JOIN VORDA_FIN.CLIENTE C ON C.CGC = EM.CGC "
+    "WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND R.CODIGO_EMPRESA = :codigo_empresa "
+    "ORDER BY C.CODIGO_CLIENTE";
+
+// Every order of the load with the place it is delivered at: the order's delivery place when it
+// names one, else the address of its client (the remittance client when set). The street comes
+// trimmed with C, A and O in place of the cedilla and tildes the monitoring does not take.
+#define VORDA_SEM_ACENTOS(x) "REPLACE(REPLACE(REPLACE(" x ", 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')"
+#define VORDA_DO_LUGAR(coluna) \
+    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C." coluna " ELSE L." coluna " END " coluna ", "
+#define VORDA_LUGARES_DA_CARGA                                                                                \
+    "SELECT NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) CODIGO_CLIENTE, P.ORDEM_CARREGAMENTO, "           \
+    "C.NOME_FANTAZIA, C.CGC, " VORDA_DO_LUGAR("ENDERECO") VORDA_DO_LUGAR("NUMERO") VORDA_DO_LUGAR("BAIRRO")   \
+        VORDA_DO_LUGAR("CIDADE") VORDA_DO_LUGAR("UF") VORDA_DO_LUGAR("CEP") VORDA_DO_LUGAR("LATITUDE")        \
+            VORDA_DO_LUGAR("LONGITUDE")                                                                       \
+    "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CC.CODIGO_MUNICIPIO_IBGE ELSE CL.CODIGO_MUNICIPIO_IBGE " \
+    "END IBGE "                                                                                               \
+    "FROM VORDA_VEN.ROMANEIO R JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "     \
+    "JOIN VORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) "         \
+    "LEFT JOIN VORDA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA "         \
+    "LEFT JOIN VORDA_FIN.CIDADE CC ON CC.ID_CIDADE = C.ID_CIDADE "                                            \
+    "LEFT JOIN VORDA_FIN.CIDADE CL ON CL.UF = L.UF AND CL.DESCRICAO = L.CIDADE "                              \
+    "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
+#define VORDA_COLUNAS_DO_LUGAR(endereco)                                                                      \
+    "SELECT DISTINCT CODIGO_CLIENTE, ORDEM_CARREGAMENTO, SUBSTR(" VORDA_SEM_ACENTOS("NOME_FANTAZIA") ", 1, 30) " \
+    "NOME_FANTASIA, " endereco " ENDERECO, NUMERO, SUBSTR(CIDADE, 1, 30) MUNICIPIO, SUBSTR(BAIRRO, 1, 30) "   \
+    "BAIRRO, NVL(UF, '') ESTADO, VORDA.SO_NUMERO(CEP) CEP, SUBSTR(LATITUDE, 1, 10) LATITUDE, "              \
+    "SUBSTR(LONGITUDE, 1, 10) LONGITUDE, SUBSTR(REPLACE(REPLACE(REPLACE(CGC, '.', ''), '/', ''), '-', ''), 1, " \
+    "14) CNPJ, IBGE CODIGO_MUNICIPIO_IBGE "                                                                   \
+    "FROM (SELECT CODIGO_CLIENTE, ORDEM_CARREGAMENTO, NOME_FANTAZIA, CGC, NUMERO, BAIRRO, CIDADE, UF, CEP, "   \
+    "LATITUDE, LONGITUDE, IBGE, TRIM(" VORDA_SEM_ACENTOS("ENDERECO") ") RUA, TRIM(NUMERO) NUM "               \
+    "FROM (" VORDA_LUGARES_DA_CARGA ") X) Y WHERE UPPER(NVL(UF, ' ')) <> 'EX' "                              \
+    "ORDER BY ORDEM_CARREGAMENTO, CODIGO_CLIENTE"
+
+// The places of delivery: street and number in at most 50 characters, the street cut to make room.
+constexpr std::string_view kLocalEntregaTrafegus = VORDA_COLUNAS_DO_LUGAR(
+    "CASE WHEN LENGTH(RUA) + LENGTH(',' || NUM) > 50 THEN SUBSTR(RUA, 1, CASE WHEN LENGTH(RUA) < 49 THEN "
+    "LENGTH(RUA) ELSE 49 END - NVL(LENGTH(NUM), 0)) ELSE RUA END || ',' || NUM");
+// The destination: the first place in loading order, its street alone.
+constexpr std::string_view kClienteUltimaEntregaTrafegus = VORDA_COLUNAS_DO_LUGAR("RUA");
+
+#undef VORDA_COLUNAS_DO_LUGAR
+#undef VORDA_LUGARES_DA_CARGA
+#undef VORDA_DO_LUGAR
+#undef VORDA_SEM_ACENTOS
+
+// The active transport documents of the load's shipped invoices, and the invoices each covers.
+#define VORDA_CTE_DA_CARGA(juncao)                                                                          \
+    "FROM VORDA_VEN.ROMANEIO R JOIN VORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO " \
+    "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "                                 \
+    "JOIN VORDA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "            \
+    "JOIN VORDA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM "                                    \
+    "JOIN VORDA_FIS.CTE C ON C.ID_CTE = V.ID_CTE AND C.SITUACAO = 'A' " juncao                              \
+    "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio "
+
+constexpr std::string_view kConhecimentosTrafegus =
+    "SELECT DISTINCT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA("")
+    "AND NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) = :codigo_cliente ORDER BY C.ID_CTE";
+
+constexpr std::string_view kNFeConhecimentosTrafegus =
+    "SELECT NF.NUMERO_DOCUMENTO VNFI_NUMERO, N.SEQUENCIAL_PEDIDO VNFI_PEDIDO, NF.VALOR_TOTAL VNFI_VALOR "
+    VORDA_CTE_DA_CARGA("JOIN VORDA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL ")
+    "AND C.ID_CTE = :id_cte ORDER BY N.SEQUENCIAL_NOTA_SAIDA";
+
+constexpr std::string_view kConhecimentoUltimaEntregaTrafegus =
+    "SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA("")
+    "ORDER BY P.ORDEM_CARREGAMENTO, C.ID_CTE";
+
+#undef VORDA_CTE_DA_CARGA
 
 // The invoiced trip of a load: none for a transshipment, a load with a returned invoice, or one
 // cancelled with a lower-case 'c' (an upper-case 'C' still counts here, as the provider expects).
@@ -286,6 +375,14 @@ const ConsultaDaJanela kConsultasDaJanela[] = {
     {"Q_Romaneio", kRomaneio},
     {"Q_BuscaAjudanteRomaneio", kBuscaAjudanteRomaneio},
     {"Q_InserirViagemTrafegus", kInserirViagemTrafegus},
+    {"Q_VeiculoTrafegus", kVeiculoTrafegus},
+    {"Q_MotoristaTrafegus", kMotoristaTrafegus},
+    {"Q_OrigemEmpresaTrafegus", kOrigemEmpresaTrafegus},
+    {"Q_LocalEntregaTrafegus", kLocalEntregaTrafegus},
+    {"Q_ConhecimentosTrafegus", kConhecimentosTrafegus},
+    {"Q_NFeConhecimentosTrafegus", kNFeConhecimentosTrafegus},
+    {"Q_ClienteUltimaEntregaTrafegus", kClienteUltimaEntregaTrafegus},
+    {"Q_ConhecimentoUltimaEntregaTrafegus", kConhecimentoUltimaEntregaTrafegus},
     {"Q_Pedido", kPedido},
     {"Q_ValidaClienteRavex", kValidaClienteRavex},
     {"Q_ItemPedido", kItemPedido},

@@ -35,4 +35,14 @@ Veredito VereditoDoMembro(const net::Json* objeto, std::string_view membro, std:
 // is a refusal.
 Veredito VereditoRavex(int status, const net::Json* objeto);
 
+// Trafegus' replies. The trip insertion's messages: its `mensagem` list, else its `error` list, as
+// JSON text (empty when neither is there); a member of either name that is not a list makes the
+// reply unreadable (nothing).
+std::optional<std::string> MensagensDaViagem(const net::Json* objeto);
+// A registration's top-level `error` as JSON text (empty when there is none or no object).
+std::string ErroDoTopo(std::string_view resposta);
+// The reply object's top-level id member: a non-empty text as it is, a number as written; nothing
+// for any other value, or no such member.
+std::optional<std::string> IdDoTopo(const net::Json* objeto, std::string_view membro);
+
 }  // namespace vorda::monitoramento

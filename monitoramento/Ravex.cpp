@@ -1,5 +1,6 @@
 // The Ravex provider: a route-planning and monitoring REST API signed in with a bearer token from
 // an OAuth2 password grant, and the rows of its calls.
+#include "frame_roteirizacao/RotinasHost.h"
 #include "monitoramento/Chamada.h"
 #include "monitoramento/LogIntegracao.h"
 #include "monitoramento/Provedor.h"
@@ -125,6 +126,83 @@ void LimpaViagemFaturada(Janela& j, const std::string&)
             GravaId(kIdItemNota, nulo, db::Variant::Double(j.vSequencialItemNota));
         }
     }
+}
+
+// ---- The invoiced trip
+
+Chamada::Valor Nulo()
+{
+    return [](Janela&) { return net::Json(nullptr); };
+}
+
+Chamada::Valor Zero()
+{
+    return [](Janela&) { return net::Json(0); };
+}
+
+Chamada::Valor DataDoServidor(double dias)
+{
+    return [dias](Janela&) { return net::Json(DataIso(frame_roteirizacao::DataServidor() + dias)); };
+}
+
+std::function<Veredito(Janela&, int, const net::Json*)> ConfirmadoPelaRavex()
+{
+    return [](Janela&, int status, const net::Json* objeto) { return VereditoRavex(status, objeto); };
+}
+
+std::string ARespostaEmVermelho(int, const std::string& resposta)
+{
+    return resposta;
+}
+
+std::string VazioNoEnvio(Janela&)
+{
+    return "{}";
+}
+
+// The invoice of the current row of the invoice list; its transport document only when it has one.
+std::string NotaFiscal(Janela& j)
+{
+    using J = Janela;
+    ui::QueryComponent& q = *j.Q_NotasFiscais;
+    auto texto = [&](const char* nome) { return Campo(&J::Q_NotasFiscais, j, nome); };
+    net::Json nota = net::Json::object();
+    nota["sequencia"] = texto("Sequencia");
+    nota["numero"] = texto("numero");
+    nota["serie"] = texto("serie");
+    nota["tipoOperacao"] = texto("tipoOcorrencia");
+    nota["estimativaInicio"] = nullptr;
+    nota["estimativaFim"] = nullptr;
+    nota["pesoBruto"] = ComPonto(texto("pesoBruto"));
+    nota["pesoLiquido"] = ComPonto(texto("pesoLiquido"));
+    nota["cubagem"] = 0;
+    nota["valor"] = ComPonto(texto("valor"));
+    nota["quantidadeCaixas"] = ComPonto(texto("quantidadeCaixas"));
+    nota["observacoes"] = nullptr;
+    nota["numeroOrdem"] = nullptr;
+    nota["ordemEspecial"] = false;
+    if (!q.FieldByName("numeroCte").IsNull()) {
+        nota["numeroCte"] = texto("numeroCte");
+        nota["dataEmissaoCte"] = DataIso(q.FieldByName("dataEmissaoCte").AsFloat());
+        nota["valorCte"] = ComPonto(texto("valorCte"));
+    }
+    nota["remetenteId"] = texto("remetendeId");
+    nota["quantidadeEstimadaItens"] = ComPonto(texto("quantidadeEstimadaItens"));
+    nota["gerenteId"] = 0;
+    nota["supervisorId"] = 0;
+    nota["vendedorId"] = 0;
+    nota["numeroPedido"] = texto("numeroPedido");
+    return nota.dump();
+}
+
+std::string EntregaEmTrabalho(Janela& j, const std::string&)
+{
+    return j.vIdEntregaEmTrabalho;
+}
+
+std::string NotaEmTrabalho(Janela& j, const std::string&)
+{
+    return j.vIdNotaEmTrabalho;
 }
 
 const TabelaDeChamadas& Chamadas()
@@ -336,6 +414,180 @@ const TabelaDeChamadas& Chamadas()
           .pendente = "Cancelamento da Roteirização Pendente",
           .falha = "Atenção! Falha no Cancelamento da Roteirização - ",
           .antesDoLog = [](J& j, double idApi) { return j.cancelarPedido(idApi, "cancelarPedido"); }}},
+        {"localizarViagemFaturadaIdentificador",
+         {.relatorio = "localizarViagemFaturadaIdentificador",
+          .progresso = Fixo("Localizando Viagem Faturada"),
+          .metodo = net::Method::Get,
+          .sufixo = DoCampo(&J::Q_ViagemFaturada, "identificador"),
+          .linhaSucesso = Fixo("Viagem Faturada encontrada"),
+          .identificador = Fixo("Localiza Viagem Faturada"),
+          .chave = DoCampo(&J::Q_ViagemFaturada, "identificador"),
+          .pendente = "Localiza Viagem Faturada Pendente",
+          .falha = "Atenção! Falha no Localiza Viagem Faturada - ",
+          .marcaNaVerificacao = true,
+          .corpoTexto = VazioNoEnvio,
+          .exigeObjeto = false,
+          .veredito = ConfirmadoPelaRavex(),
+          .linhaRecusa = [](int, const std::string&) { return std::string("Viagem Faturada não encontrada"); },
+          .corRecusa = ui::colors::Highlight,
+          .falhaMarcaErro = true,
+          .aoFalhar = AoFalhar::Retorna}},
+        {"enviarViagemFaturada",
+         {.relatorio = "enviarViagemFaturada",
+          .progresso = Fixo("Enviando Viagem Faturada"),
+          .corpo = {{"identificador", Membro(&J::Q_ViagemFaturada, "identificador")},
+                    {"estimativaInicio", DataDoServidor(0)},
+                    {"estimativaFim", DataDoServidor(1)},
+                    {"temperaturaMinima", Membro(&J::Q_ViagemFaturada, "temperaturaMinima")},
+                    {"temperaturaMaxima", Membro(&J::Q_ViagemFaturada, "temperaturaMaxima")},
+                    {"produto", Vazio()},
+                    {"observacoes", Vazio()},
+                    {"tipo", Membro(&J::Q_ViagemFaturada, "tipo")},
+                    {"pesoBrutoTotal", MembroComPonto(&J::Q_ViagemFaturada, "pesoBrutoTotal")},
+                    {"pesoLiquidoTotal", MembroComPonto(&J::Q_ViagemFaturada, "pesoLiquidoTotal")},
+                    {"valor", MembroComPonto(&J::Q_ViagemFaturada, "valor")},
+                    {"numeroOrdemCarregamento", Vazio()},
+                    {"kmEstimado", Membro(&J::Q_ViagemFaturada, "kmEstimado")},
+                    {"quantidadeCaixas", Membro(&J::Q_ViagemFaturada, "quantidadeCaixas")},
+                    {"possuiOrdemEspecial", Logico(false)},
+                    {"divisaoEmpresarial", Membro(&J::Q_ViagemFaturada, "divisaoEmpresarial")},
+                    {"computarIndicador", Logico(true)},
+                    {"origemId", Membro(&J::Q_ViagemFaturada, "origemId")},
+                    {"destinoId", Membro(&J::Q_ViagemFaturada, "destinoId")},
+                    {"tabelaFreteId", Membro(&J::Q_ViagemFaturada, "tabelaFreteId")},
+                    {"motoristaId", Membro(&J::Q_ViagemFaturada, "motoristaId")},
+                    {"embarcadorId", Membro(&J::Q_ViagemFaturada, "Id_Embarcador_Ravex")},
+                    {"unidadeId", Membro(&J::Q_ViagemFaturada, "unidadeId")},
+                    {"cooperativaId", Membro(&J::Q_ViagemFaturada, "cooperativaId")},
+                    {"transportadoraId", Membro(&J::Q_ViagemFaturada, "transportadoraId")},
+                    {"veiculoId", Membro(&J::Q_ViagemFaturada, "veiculoId")},
+                    {"viagemPlanejadaId", Membro(&J::Q_ViagemFaturada, "viagemPlanejadaId")},
+                    {"projetoId", Membro(&J::Q_ViagemFaturada, "projetoID")}},
+          .grava = Grava("data", kIdViagem, ChaveNumero(&J::vSequencialRomaneio)),
+          .linhaSucesso = Fixo("Viagem Faturada enviada com sucesso"),
+          .identificador = Fixo("Confirmação de Envio de Viagem Faturada Concluído"),
+          .chave = Fixo(""),
+          .pendente = "Envio de Viagem Faturada Pendente",
+          .falha = "Atenção! Falha no Envio de Viagem Faturada - ",
+          .cauda = ", verique no console de integração",
+          .marcaNaVerificacao = true,
+          .exigeObjeto = false,
+          .veredito = ConfirmadoPelaRavex(),
+          .linhaRecusa = ARespostaEmVermelho,
+          .recusaMarcaErro = true,
+          .falhaMarcaErro = true,
+          .aoFalhar = AoFalhar::Retorna}},
+        {"localizarEntrega",
+         {.relatorio = "localizarEntrega",
+          .metodo = net::Method::Get,
+          .marcadores = {{":id_viagem_monitoramento", DoCampo(&J::Q_ViagemFaturada, "id_monitoramento")},
+                         {":id_integracao_ravex_pedido", DoCampo(&J::Q_Entregas, "pontoReferenciaID")}},
+          .linhaSucesso = Fixo("Entrega encontrada"),
+          .identificador = Fixo("Localiza Entrega"),
+          .chave = DoCampo(&J::Q_ViagemFaturada, "identificador"),
+          .pendente = "Localiza Entrega Pendente",
+          .falha = "Atenção! Falha no Localiza Entrega - ",
+          .marcaNaVerificacao = true,
+          .corpoTexto = VazioNoEnvio,
+          .exigeObjeto = false,
+          .veredito = ConfirmadoPelaRavex(),
+          .linhaRecusa = [](int, const std::string&) { return std::string("Entrega não encontrada"); },
+          .corRecusa = ui::colors::Highlight,
+          .falhaMarcaErro = true,
+          .aoFalhar = AoFalhar::Retorna}},
+        {"enviarEntrega",
+         {.relatorio = "enviarEntrega",
+          .marcadores = {{":id_viagem_monitoramento", DoCampo(&J::Q_ViagemFaturada, "id_monitoramento")}},
+          .corpo = {{"sequencia", Membro(&J::Q_Entregas, "Sequencia")},
+                    {"quantidadeEstimadaNotasFiscais", Membro(&J::Q_Entregas, "quantidadeEstimadaNotasFiscais")},
+                    {"latitude", Membro(&J::Q_Entregas, "latitude")},
+                    {"longitude", Membro(&J::Q_Entregas, "longitude")},
+                    {"dataEstimadaInicioEntrega", Nulo()},
+                    {"dataEstimadaFimEntrega", Nulo()},
+                    {"pesoBruto", MembroComPonto(&J::Q_Entregas, "PESO_BRUTO")},
+                    {"pesoLiquido", MembroComPonto(&J::Q_Entregas, "PESO_LIQUIDO")},
+                    {"cubagem", Zero()},
+                    {"tipoCliente", Membro(&J::Q_Entregas, "tipoCliente")},
+                    {"cidade", Membro(&J::Q_Entregas, "cidade")},
+                    {"bairro", Membro(&J::Q_Entregas, "bairro")},
+                    {"pontoReferenciaId", Membro(&J::Q_Entregas, "pontoReferenciaID")},
+                    {"agendamentoDataHora", Nulo()}},
+          .grava = Grava("data", kIdEntrega, ChaveNumero(&J::vSequencialPedido)),
+          .linhaSucesso = Fixo("Entrega enviada com sucesso"),
+          .identificador = Fixo("Confirmação de Envio de Entrega Concluído"),
+          .chave = Numero(&J::vSequencialPedido),
+          .pendente = "Envio de Entrega Pendente",
+          .falha = "Atenção! Falha no Envio de Entrega - ",
+          .cauda = ", verique no console de integração",
+          .marcaNaVerificacao = true,
+          .exigeObjeto = false,
+          .veredito = ConfirmadoPelaRavex(),
+          .linhaRecusa = ARespostaEmVermelho,
+          .recusaMarcaErro = true,
+          .falhaMarcaErro = true,
+          .aoFalhar = AoFalhar::Retorna}},
+        // The invoice's address names the load's trip and the delivery of the invoice's own order.
+        {"enviarNotasFiscais",
+         {.relatorio = "enviarNotasFiscais",
+          .marcadores = {{":id_viagem_monitoramento", DoCampo(&J::Q_NotasFiscais, "id_viagem_monitoramento")},
+                         {":id_entrega_monitoramento", EntregaEmTrabalho}},
+          .grava =
+              [](J& j, const std::string& resposta) {
+                  j.vIdNotaEmTrabalho = getCamposJsonString(resposta, "data");
+                  GravaId(kIdNotaFiscal, db::Variant::String(j.vIdNotaEmTrabalho),
+                          db::Variant::Double(j.vSequencialNota));
+              },
+          .linhaSucesso = Fixo("Nota Fiscal enviada com sucesso"),
+          .identificador = Fixo("Confirmação de Envio de Nota Fiscal Concluído"),
+          .chave = Numero(&J::vSequencialNota),
+          .pendente = "Envio de Notas Fiscais Pendente",
+          .falha = "Atenção! Falha no Envio de Notas Fiscais - ",
+          .cauda = ", verique no console de integração",
+          .corpoTexto = NotaFiscal,
+          .exigeObjeto = false,
+          .veredito =
+              [](J&, int status, const net::Json* objeto) {
+                  return VereditoRavex(status, objeto) == Veredito::Sucesso ? Veredito::Sucesso : Veredito::Falha;
+              },
+          .aposSucesso =
+              [](J& j, double idApi) {
+                  j.openQuerys("MonitoramentoRavex");
+                  sql::Reabre(*j.Q_ItensNotasFiscais,
+                              {{"sequencial_romaneio", db::Variant::Double(j.vSequencialRomaneio)},
+                               {"codigo_empresa", db::Variant::Integer(j.vCodigoEmpresa)},
+                               {"id_nota_fiscal", db::Variant::Double(j.vSequencialNota)}});
+                  j.exibirLog("Enviando Itens da Nota Fiscal", ui::colors::Black);
+                  j.EnviaItensPendentes(idApi);
+              },
+          .aoFalhar = AoFalhar::Retorna}},
+        {"enviarItensNotasFiscais",
+         {.relatorio = "enviarItensNotasFiscais",
+          .marcadores = {{":id_viagem_monitoramento", DoCampo(&J::Q_NotasFiscais, "id_viagem_monitoramento")},
+                         {":id_entrega_monitoramento", EntregaEmTrabalho},
+                         {":id_integracao_monitoramento_nota", NotaEmTrabalho}},
+          .corpo = {{"sequencia", Membro(&J::Q_ItensNotasFiscais, "Sequencia")},
+                    {"referenciaItem", Membro(&J::Q_ItensNotasFiscais, "referenciaItem")},
+                    {"descricaoItem", Membro(&J::Q_ItensNotasFiscais, "descricaoItem")},
+                    {"unidade", Membro(&J::Q_ItensNotasFiscais, "unidade")},
+                    {"valorUnitario", MembroComPonto(&J::Q_ItensNotasFiscais, "valorUnitario")},
+                    {"quantidade", MembroComPonto(&J::Q_ItensNotasFiscais, "quantidade")},
+                    {"pesoBruto", MembroComPonto(&J::Q_ItensNotasFiscais, "pesoBruto")},
+                    {"pesoLiquido", MembroComPonto(&J::Q_ItensNotasFiscais, "pesoLiquido")},
+                    {"prioridade", Membro(&J::Q_ItensNotasFiscais, "prioridade")},
+                    {"validoAte", Nulo()},
+                    {"dataFabricacao", Nulo()},
+                    {"produtoId", Membro(&J::Q_ItensNotasFiscais, "produtoId")}},
+          .grava = Grava("data", kIdItemNota, ChaveNumero(&J::vSequencialItemNota)),
+          .linhaSucesso = Fixo("Itens da Nota Fiscal enviado com sucesso..."),
+          .identificador = Fixo("Envio Itens da Nota Fiscal Concluído"),
+          .chave = Numero(&J::vSequencialItemNota),
+          .pendente = "Envio de Itens da Nota Fiscal Pendente",
+          .falha = "Atenção! Falha no Envio de Itens da Nota Fiscal - ",
+          .cauda = ", verique no console de integração",
+          .exigeObjeto = false,
+          .veredito = ConfirmadoPelaRavex(),
+          .linhaRecusa = ARespostaEmVermelho,
+          .aoFalhar = AoFalhar::Retorna}},
         {"cancelarViagemFaturada",
          {.relatorio = "enviarViagemFaturada",
           .progresso = Fixo("Cancelando Viagem Faturada"),
@@ -363,6 +615,7 @@ const TabelaDeChamadas& Chamadas()
 
 using J = Janela;
 constexpr PassoDeAcao kPassos[] = {
+    {.acao = Acao::Envia, .operacao = &J::EnviaViagemFaturada},
     {.acao = Acao::Cancela, .operacao = &J::cancelarViagemFaturada, .recurso = "cancelarViagemFaturada"},
 };
 
@@ -468,6 +721,37 @@ namespace vorda::monitoramento {
 bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso)
 {
     return ChamaPorCarga(Chamadas()["cancelarViagemFaturada"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI,
+                                                                             const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["localizarViagemFaturadaIdentificador"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["enviarViagemFaturada"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["localizarEntrega"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["enviarEntrega"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["enviarNotasFiscais"], AIdAPI, ARecurso);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso)
+{
+    return ChamaPorCarga(Chamadas()["enviarItensNotasFiscais"], AIdAPI, ARecurso);
 }
 
 }  // namespace vorda::monitoramento

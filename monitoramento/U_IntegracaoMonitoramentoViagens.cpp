@@ -240,6 +240,14 @@ void TF_IntegracaoMonitoramentoViagens::Publish(ui::Publisher& p)
     p.Field("Q_Romaneio", &T::Q_Romaneio);
     p.Field("Q_BuscaAjudanteRomaneio", &T::Q_BuscaAjudanteRomaneio);
     p.Field("Q_InserirViagemTrafegus", &T::Q_InserirViagemTrafegus);
+    p.Field("Q_VeiculoTrafegus", &T::Q_VeiculoTrafegus);
+    p.Field("Q_MotoristaTrafegus", &T::Q_MotoristaTrafegus);
+    p.Field("Q_OrigemEmpresaTrafegus", &T::Q_OrigemEmpresaTrafegus);
+    p.Field("Q_LocalEntregaTrafegus", &T::Q_LocalEntregaTrafegus);
+    p.Field("Q_ConhecimentosTrafegus", &T::Q_ConhecimentosTrafegus);
+    p.Field("Q_NFeConhecimentosTrafegus", &T::Q_NFeConhecimentosTrafegus);
+    p.Field("Q_ClienteUltimaEntregaTrafegus", &T::Q_ClienteUltimaEntregaTrafegus);
+    p.Field("Q_ConhecimentoUltimaEntregaTrafegus", &T::Q_ConhecimentoUltimaEntregaTrafegus);
     p.Field("Q_Pedido", &T::Q_Pedido);
     p.Field("Q_ValidaClienteRavex", &T::Q_ValidaClienteRavex);
     p.Field("Q_ItemPedido", &T::Q_ItemPedido);
@@ -411,16 +419,21 @@ void TF_IntegracaoMonitoramentoViagens::RelataFalha(const std::string& mensagem,
             vJsonRetorno = text::EqualsIgnoringAsciiCase(mensagem, "Operation aborted") ? std::string() : mensagem;
         exibirLog(vJsonRetorno, ui::colors::Red);
     }
-    const std::string recurso = relato == Relato::ComunicacaoDoRecurso ? vRecurso
-                                : Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
-                                    ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
-                                    : std::string();
+    const std::string emTrabalho = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
+                                       ? Texto(*Q_ParametrosIntegracao, "nome_recurso")
+                                       : std::string();
+    const std::string recurso = relato == Relato::ComunicacaoDoRecurso ? vRecurso : emTrabalho;
     // A failure's row moves no resource's pointer: the route period and the token's start stay
     // where the last success put them, so that nothing is skipped or reused on a failure. It
     // is never logged as concluded, even when the last reply's status was a success.
-    GravaLog({recurso, 0, static_cast<double>(vIdApi), StatusDaFalha(vStatusCode), text::FloatToStr(vSequencialRomaneio),
-              vJsonEnvio, textoDaFalha_.empty() ? vJsonRetorno : textoDaFalha_, vIdentificador},
-             false);
+    LogAdiado log{recurso, 0, static_cast<double>(vIdApi), StatusDaFalha(vStatusCode),
+                  text::FloatToStr(vSequencialRomaneio), vJsonEnvio,
+                  textoDaFalha_.empty() ? vJsonRetorno : textoDaFalha_, vIdentificador};
+    if (GravaLog(log, false) || emTrabalho.empty() || recurso == emTrabalho) return;
+    // The failure record names a resource the API does not register: the row goes under the
+    // resource in work, so that no failure goes unlogged.
+    log.recurso = emTrabalho;
+    GravaLog(log, false);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(ui::Component*)
@@ -592,7 +605,7 @@ void TF_IntegracaoMonitoramentoViagens::ReabreParametrosIntegracao(double AIdAPI
 // The registration checks of a call: credentials and the resource's name. False, with the report
 // fields and the red line, when the call cannot be made.
 bool TF_IntegracaoMonitoramentoViagens::FalhaDeRegistro(const std::string& recurso, double AIdAPI,
-                                                        const std::string& ARecurso)
+                                                        const std::string& ARecurso, bool levanta)
 {
     const bool semLinha = Q_ParametrosIntegracao->IsEmpty();
     if (semLinha || Vazio(Q_ParametrosIntegracao->FieldByName("usuario")) ||
@@ -609,9 +622,10 @@ bool TF_IntegracaoMonitoramentoViagens::FalhaDeRegistro(const std::string& recur
         vRecurso = recurso;
         vJsonEnvio.clear();
         vIdentificador = "Recurso Pendente";
-        exibirLog("Atenção, recurso " + ARecurso + " não parametrizado na API " + text::FloatToStr(AIdAPI) +
-                      ", verifique no console de Integração.",
-                  ui::colors::Red);
+        const std::string mensagem = "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                                     text::FloatToStr(AIdAPI) + ", verifique no console de Integração.";
+        if (levanta) throw std::runtime_error(mensagem);
+        exibirLog(mensagem, ui::colors::Red);
         return true;
     }
     return false;
@@ -721,10 +735,10 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(const std::string& A
         GravaLog(log, ARecurso != "obterRotas");
 }
 
-void TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool carimba)
+bool TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool carimba)
 {
     ReabreParametrosIntegracao(log.idApi, log.recurso);
-    if (Q_ParametrosIntegracao->IsEmpty()) return;
+    if (Q_ParametrosIntegracao->IsEmpty()) return false;
     const double recurso = Q_ParametrosIntegracao->FieldByName("id_integracao_recurso").AsFloat();
     const std::string agora = TextoDataHora(text::Now());
     const std::string retorno = CortaParaColuna(Mascara(log.retorno));
@@ -744,6 +758,7 @@ void TF_IntegracaoMonitoramentoViagens::GravaLog(const LogAdiado& log, bool cari
     if (carimba)
         sql::Executa(consultas::kCarimbaRecurso, {{"ponteiro_integracao", db::Variant::String(agora)},
                                                   {"id_integracao_recurso", db::Variant::Double(recurso)}});
+    return true;
 }
 
 double TF_IntegracaoMonitoramentoViagens::Sequence(const std::string& ANome_Sequence)

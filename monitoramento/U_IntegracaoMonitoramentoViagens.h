@@ -79,6 +79,14 @@ public:
     ui::QueryComponent* Q_Romaneio = nullptr;
     ui::QueryComponent* Q_BuscaAjudanteRomaneio = nullptr;
     ui::QueryComponent* Q_InserirViagemTrafegus = nullptr;
+    ui::QueryComponent* Q_VeiculoTrafegus = nullptr;
+    ui::QueryComponent* Q_MotoristaTrafegus = nullptr;
+    ui::QueryComponent* Q_OrigemEmpresaTrafegus = nullptr;
+    ui::QueryComponent* Q_LocalEntregaTrafegus = nullptr;
+    ui::QueryComponent* Q_ConhecimentosTrafegus = nullptr;
+    ui::QueryComponent* Q_NFeConhecimentosTrafegus = nullptr;
+    ui::QueryComponent* Q_ClienteUltimaEntregaTrafegus = nullptr;
+    ui::QueryComponent* Q_ConhecimentoUltimaEntregaTrafegus = nullptr;
     ui::QueryComponent* Q_Pedido = nullptr;
     ui::QueryComponent* Q_ValidaClienteRavex = nullptr;
     ui::QueryComponent* Q_ItemPedido = nullptr;
@@ -110,6 +118,10 @@ public:
     double vidRetornoRoteirizador = 0;
     double vSequencialNota = 0;
     double vSequencialItemNota = 0;
+    // The Ravex ids of the invoice in work and of its order's delivery: the invoice and item
+    // addresses name these, whatever row a re-read list stands on.
+    std::string vIdNotaEmTrabalho;
+    std::string vIdEntregaEmTrabalho;
     // The vehicle that the vehicle dispatch sends: the creator sets it from the route form's
     // vehicle row before each call.
     double vCodigoEquipamento = 0;
@@ -187,16 +199,41 @@ public:
     bool ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
     bool ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso);
 
-    // The Trafegus per-load operations.
+    // The Trafegus per-load operations: the look-ups of the load's vehicle, driver, first helper
+    // and carrier, each registering what Trafegus does not know; the trip's insertion,
+    // confirmation and cancellation; the updates of a registered helper, driver and vehicle.
+    bool BuscarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+    bool EnviarVeiculoTrafegus(double AIdAPI, const std::string& ARecurso);
+    bool BuscarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool EnviarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool BuscarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool EnviarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool BuscarTransportador(double AIdAPI, const std::string& ARecurso);
+    bool EnviarTransportador(double AIdAPI, const std::string& ARecurso);
+    bool InserirViagem(double AIdAPI, const std::string& ARecurso);
     bool AtualizarViagem(double AIdAPI, const std::string& ARecurso);
     bool CancelarViagem(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarAjudante(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarMotorista(double AIdAPI, const std::string& ARecurso);
+    bool AtualizarVeiculo(double AIdAPI, const std::string& ARecurso);
 
     // The ApisulLog per-load operations: each presses its button.
     bool ApisulEnvia(double AIdAPI, const std::string& ARecurso);
     bool ApisulBusca(double AIdAPI, const std::string& ARecurso);
     bool ApisulCancela(double AIdAPI, const std::string& ARecurso);
 
-    // The Ravex invoiced trip's cancellation.
+    // The Ravex invoiced trip: the walk of the send (the trip, then each delivery, invoice and
+    // item without its Ravex id), its operations, and the trip's cancellation.
+    bool EnviaViagemFaturada(double AIdAPI, const std::string& ARecurso);
+    bool localizarViagemFaturadaIdentificador(double AIdAPI, const std::string& ARecurso);
+    bool enviarViagemFaturada(double AIdAPI, const std::string& ARecurso);
+    bool localizarEntrega(double AIdAPI, const std::string& ARecurso);
+    bool enviarEntrega(double AIdAPI, const std::string& ARecurso);
+    bool enviarNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    bool enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso);
+    // The items of the invoice in work without their Ravex id, each sent; False when a send ends
+    // the pass.
+    bool EnviaItensPendentes(double AIdAPI);
     bool cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso);
 
     // The Ravex resource calls.
@@ -257,7 +294,9 @@ private:
     // The provider's operations of an action at the load's state, in their order.
     void RodaPassos(Acao acao);
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
-    bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso);
+    // `levanta`: a resource not registered raises its message instead of logging it.
+    bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso,
+                         bool levanta = false);
     bool SolicitaToken(const Provedor& provedor, double AIdAPI, const std::string& ARecurso);
     Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo,
                      const net::Headers& cabecalhos = {});
@@ -268,7 +307,8 @@ private:
     bool ChamaPorCarga(const Chamada& chamada, double AIdAPI, const std::string& ARecurso);
     std::string Endereco(const Chamada& chamada);
     std::string Corpo(const Chamada& chamada);
-    void GravaLog(const LogAdiado& log, bool carimba);
+    // False when the API registers no such resource: no row is written.
+    bool GravaLog(const LogAdiado& log, bool carimba);
     bool EnviaPedidoAtual(double pedido, double AIdAPI);
     void MarcaPedidoIntegrado();
     bool ProcessaRota(const RotaRavex& rota, double AIdAPI);

@@ -114,6 +114,31 @@ double Now()
                            local.tm_sec, static_cast<int>(ms)});
 }
 
+std::string DateToIso8601Local(double value)
+{
+    const DateParts p = DecodeDateTime(value);
+    std::tm local{};
+    local.tm_year = p.year - 1900;
+    local.tm_mon = p.month - 1;
+    local.tm_mday = p.day;
+    local.tm_hour = p.hour;
+    local.tm_min = p.minute;
+    local.tm_sec = p.second;
+    local.tm_isdst = -1;  // the zone's rules tell whether summer time applies
+    const std::time_t instant = std::mktime(&local);
+    std::tm resolved{};
+    localtime_r(&instant, &resolved);
+    const long offset = instant == static_cast<std::time_t>(-1) ? 0 : resolved.tm_gmtoff / 60;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second, p.millisecond);
+    std::string out = buf;
+    if (offset == 0) return out + "Z";
+    const long minutes = offset < 0 ? -offset : offset;
+    std::snprintf(buf, sizeof buf, "%c%02ld:%02ld", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return out + buf;
+}
+
 std::string FormatDateTime(std::string_view f, double value)
 {
     const DateParts p = DecodeDateTime(value);

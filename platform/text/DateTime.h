@@ -26,6 +26,10 @@ void SetLocalClock(std::function<double()> clock);
 // as the settings' separators, text in double or single quotes copied as it stands.
 std::string FormatDateTime(std::string_view format, double value);
 
+// ISO 8601 text of a local date-time: date, "T", time with milliseconds, then the machine's offset
+// from UTC at that instant ("-03:00"; "Z" where the offset is none).
+std::string DateToIso8601Local(double value);
+
 // The default text of a date-time: the short date, and the long time when not midnight.
 std::string DateTimeToString(double value);
 

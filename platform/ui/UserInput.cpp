@@ -398,7 +398,7 @@ void ChooseCell(Control& grid, int row, std::string_view column, std::string_vie
     if (std::find(texts.begin(), texts.end(), value) == texts.end())
         throw ScriptFailure("the list of the column '" + std::string(column) + "' has no \"" + std::string(value) +
                             "\"");
-    Deliver(grid, [view, c, row, chosen = std::string(value)] { view->ChooseCell(row, *c, chosen); });
+    Deliver(grid, [view = view, c = c, row, chosen = std::string(value)] { view->ChooseCell(row, *c, chosen); });
 }
 
 void ClickCellButton(Control& grid, int row, std::string_view column, int index)
@@ -406,7 +406,7 @@ void ClickCellButton(Control& grid, int row, std::string_view column, int index)
     auto [view, c] = EditableCell(grid, row, column);
     if (c->Editor() != CellEditor::ButtonEdit)
         throw ScriptFailure("the column '" + std::string(column) + "' has no button");
-    Deliver(grid, [view, c, row, index] { view->ClickCellButton(row, *c, index); });
+    Deliver(grid, [view = view, c = c, row, index] { view->ClickCellButton(row, *c, index); });
 }
 
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values)

@@ -130,6 +130,12 @@ public:
         std::lock_guard guarda(lock_);
         filas_[recurso].push_back({status, std::move(corpo), 0});
     }
+    // Drops the replies queued for the resource: its standing reply answers from now on.
+    void LimpaFila(const std::string& recurso)
+    {
+        std::lock_guard guarda(lock_);
+        filas_.erase(recurso);
+    }
     std::vector<ChamadaRecebida> Chamadas() const
     {
         std::lock_guard guarda(lock_);

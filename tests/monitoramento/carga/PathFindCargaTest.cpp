@@ -251,6 +251,24 @@ TEST(PathFindCarga, ACancellationAnsweredNoDoesNothing)
     carga.w.user.Verify();
 }
 
+// A route id of 0 would put route 0 in the address: the release is refused before it goes.
+TEST(PathFindCarga, ALoadWithoutARouteIdIsRefusedBeforeTheReleaseGoes)
+{
+    CargaPathFind carga(1);
+    carga.w.lib.host.Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET ROTA_MONITORAMENTO_ID = '0'");
+    carga.j.Hide();
+    carga.j.Show();
+    carga.Pressiona("Resolve");
+    EXPECT_EQ(carga.fake.Recursos(), (Linhas{"Authenticate"}));
+    EXPECT_EQ(carga.Estado(), "1");
+    bool recusada = false;
+    for (const auto& linha : carga.w.Linhas())
+        recusada = recusada || linha == LinhaDoLog{"Atenção, romaneio 70 sem id de rota de monitoramento, verifique os "
+                                                   "pedidos do romaneio.",
+                                                   ui::colors::Red, true};
+    EXPECT_TRUE(recusada) << carga.j.memoRetorno->Text();
+}
+
 // The user drives the window as its creator shows it for a load: Envia, Resolve, Cancela
 // answered No, then Yes; the buttons move the load through its states and the log tells each.
 TEST(PathFindCarga, AUserSendsResolvesAndCancelsTheLoadFromTheWindow)

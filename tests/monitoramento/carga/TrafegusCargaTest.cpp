@@ -1,5 +1,5 @@
-// The per-load actions for a Trafegus company against a fake Trafegus: the trip's confirmation
-// and cancellation by load state, the application header on every request, and the Ravex
+// The per-load actions for a Trafegus company against a fake Trafegus: the send's chain, the
+// trip's confirmation and cancellation by load state, the application header on every request, and the Ravex
 // invoiced trip's cancellation, which clears every Ravex id of the load in one step.
 #include <gtest/gtest.h>
 
@@ -9,65 +9,12 @@
 
 #include "monitoramento/CargaMonitorada.h"
 #include "monitoramento/JanelaMonitoramento.h"
+#include "monitoramento/TrafegusFalso.h"
 
 namespace vorda::test {
 namespace {
 
 using Linhas = std::vector<std::string>;
-
-const std::vector<RecursoRavex>& RecursosTrafegus()
-{
-    static const std::vector<RecursoRavex> recursos = {
-        {"Authenticate", "POST", "/login", "/login", "{}"},
-        {"AtualizarViagem", "PUT", "/viagem/:id_viagem/status", "/viagem/.*/status", R"({"ok":true})", 201},
-        {"cancelarViagem", "PUT", "/viagem/:id_viagem/cancelar", "/viagem/.*/cancelar", R"({"ok":true})", 201},
-    };
-    return recursos;
-}
-
-// The integration's application code for the test's process, and none again afterwards.
-struct CodigoDoAplicativo {
-    explicit CodigoDoAplicativo(const char* codigo) { setenv("VORDA_TRAFEGUS_APP_CODE", codigo, 1); }
-    ~CodigoDoAplicativo() { unsetenv("VORDA_TRAFEGUS_APP_CODE"); }
-};
-
-// Load 70 of company 5 with Trafegus trip VG-9, at `estado`.
-struct CargaTrafegus {
-    explicit CargaTrafegus(int estado)
-    {
-        CargaMonitorada(w.lib.host);
-        w.lib.host.Exec(
-            "UPDATE \"VORDA_VEN.PARAMETROS\" SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_TRAFEGUS = 1;"
-            "UPDATE \"VORDA_VEN.ROMANEIO\" SET ID_VIAGEM_TRAFEGUS = 'VG 9', STATUS_MONITORAMENTO = " +
-            std::to_string(estado));
-        j.vSequencialRomaneio = 70;
-        j.Hide();
-        j.Show();
-    }
-    std::string Estado() const
-    {
-        return w.lib.host.Text("SELECT STATUS_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
-    }
-    void Pressiona(const std::string& acao)
-    {
-        if (acao == "Envia") j.btn_EnviaClick(nullptr);
-        if (acao == "Resolve") j.btnCorrigeClick(nullptr);
-        if (acao == "Cancela") {
-            w.user.ExpectBox("Atenção! Confirma o cancelamento?!", ui::mrYes);
-            j.btnCancelaClick(nullptr);
-        }
-    }
-    std::string UltimaLinha() const { return w.Linhas().empty() ? std::string() : w.Linhas().back().texto; }
-    // The log rows with the message that Trafegus' rows keep.
-    Linhas Mensagens() const
-    {
-        return {w.lib.host.Text("SELECT IFNULL(GROUP_CONCAT(MENSAGEM_RETORNO, '#'), '') FROM \"VORDA_MAT.INTEGRACAO_LOG\"")};
-    }
-
-    RavexFalso fake{RecursosTrafegus()};
-    JanelaMonitoramento w{fake, 46000.5, RecursosTrafegus()};
-    monitoramento::TF_IntegracaoMonitoramentoViagens& j = *w.janela;
-};
 
 TEST(TrafegusCarga, EachActionAtEachStateMakesItsCallsAndMovesTheStateOnlyOnA201)
 {
@@ -81,6 +28,13 @@ TEST(TrafegusCarga, EachActionAtEachStateMakesItsCallsAndMovesTheStateOnlyOnA201
         const char* log;
     };
     const Caso casos[] = {
+        {"Envia",
+         0,
+         {"BuscarVeiculo", "BuscarMotorista", "BuscarAjudante", "BuscarTransportador", "InserirViagem",
+          "AtualizarViagem"},
+         "2",
+         "Viagem Efetivada com sucesso!",
+         "AtualizarViagem|Efetivando viagem INCLUSÃO|70|Integração Concluida|0"},
         {"Envia", 1, {}, "1", "Atenção Viagem Agendada, utilize a opção resolve!", ""},
         {"Envia", 2, {}, "2", "Atenção Viagem Enviada!", ""},
         {"Envia", 3, {}, "3", "Atenção Viagem Cancelada", ""},
@@ -108,7 +62,10 @@ TEST(TrafegusCarga, EachActionAtEachStateMakesItsCallsAndMovesTheStateOnlyOnA201
         for (const auto& chamada : carga.fake.Chamadas()) {
             EXPECT_EQ(chamada.aplicativo, "A7Z");
             EXPECT_EQ(chamada.autorizacao.rfind("Basic ", 0), 0u);
-            EXPECT_EQ(chamada.alvo.find("VG%209"), chamada.alvo.find('/', 1) + 1) << chamada.alvo;
+            if (chamada.recurso == "AtualizarViagem" || chamada.recurso == "cancelarViagem") {
+                EXPECT_EQ(chamada.alvo, std::string("/viagem/") + (c.estado == 0 ? "9876" : "VG%209") +
+                                            (chamada.recurso == "cancelarViagem" ? "/cancelar" : "/status"));
+            }
         }
         carga.w.user.Verify();
     }
