@@ -160,9 +160,9 @@ int main()
     host::CreateAccount(db, {"BENCH", "senha-do-bench", {}, true, {}, 1000});
     Exec(db, kEmpresa);
     // The window's save also checks the CT-e categories, which the saved row leaves out; with the
-    // integration off the editor clears its branch and API as it shows the row, so the row has none.
+    // integration off the editor clears its columns when it shows the row.
     Exec(db, R"(UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_INTEGRACAO_MULTI_CTE = 0, CODIGO_FILIAL_INTEG_MULTI_CTE = NULL,
-                ID_INTEGRACAO_API_MULTI_CTE = NULL)");
+                                               ID_INTEGRACAO_API_MULTI_CTE = NULL)");
 
     host::HostSession session(std::move(connection), "BENCH");
 
@@ -209,7 +209,12 @@ int main()
         for (const char* nome :
              {"Q_PermissaoUsuario", "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente",
               "Q_Certificado_Inspecao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca",
-              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido"})
+              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido", "Q_LayoutIntegracao",
+              "Q_LayoutIntegracaoMonitoramento", "Q_TipoMonitoramento", "Q_LayoutEtiqueta", "Q_LayoutEtiquetaClienteOsso",
+              "Q_LayoutEtiquetaPesagemPallet", "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout",
+              "Q_ExcecoesExpedicao", "Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_EntidadeConsultaSefaz",
+              "QryCategoriasHabilitadas", "Q_ClientesSafeTrace", "Q_UsuarioFormaExpedicao", "Q_ExcecoesUsuarioPedidos",
+              "Q_ExcecoesUsuarioDataEntrega"})
             doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
         ui::Free(modelo);
     }

@@ -145,6 +145,7 @@ void PesquisaKeyDown(EditorDePesquisa& editor, const CampoPesquisa& membro, ui::
 
 void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro)
 {
+    if (membro.cliqueGuardado && !Componente<ui::Control>(editor, membro.botao).Enabled()) return;
     if (membro.focaEdicao) Foca(Componente<ui::Control>(editor, membro.edicao));
     if (membro.antesDaPesquisa) membro.antesDaPesquisa(editor);
     if (!frame_parametros::F_PesquisaGlobalXE) throw std::logic_error("the search dialog is not created");

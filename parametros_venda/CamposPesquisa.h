@@ -56,6 +56,7 @@ struct CampoPesquisa {
     int colunaBusca = 1;      // preselected search column, from 1
     int operador = 1;         // preselected operator, from 1 ("Iniciado")
     bool f3Guardado = false;  // F3 clicks the button only while the button is enabled
+    bool cliqueGuardado = false;  // the button searches only while it is enabled
     bool focaEdicao = true;   // the button moves the focus to the edit before it searches
     SaidaPesquisa saida = SaidaPesquisa::D;
     BuscaDescricao busca;

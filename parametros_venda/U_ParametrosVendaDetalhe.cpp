@@ -73,6 +73,11 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDevolucao(p);
     PublicaIcms(p);
     PublicaFaturamentoNotas(p);
+    PublicaPedido(p);
+    PublicaPedidoHorarios(p);
+    PublicaDataEntrega(p);
+    PublicaNotaEletronica(p);
+    PublicaFaturamento(p);
     PublicaIntegracao(p);
     PublicaExpedicao(p);
     PublicaFreteFaturamento(p);
@@ -82,6 +87,8 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaDanfe(p);
     PublicaEstoque(p);
     PublicaMultiCte(p);
+    PublicaFrete(p);
+    PublicaRecepcao(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -133,13 +140,14 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte()});
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
+               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito()});
+    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
     return membros;
 }
 
@@ -162,13 +170,20 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ChavesDoCredito(e);
              ChavesDoBloqueio(e);
          }},
+        {5, PreparaDataEntrega},
         {6, &T::VerificaTipoNF},
+        {6, HabilitaNotaEletronica},
         {7,
          [](T& e) {
              e.PreparaEmpresa();
              LayoutDaNovaLinha(e);
          }},
-        {8, MostraEtiquetaRastreabilidade},
+        {7, MarcaTabelaDescentralizada},
+        {8,
+         [](T& e) {
+             MostraFrete(e);
+             MostraEtiquetaRastreabilidade(e);
+         }},
         {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
         {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
         {11,
@@ -190,12 +205,23 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaNaoUtilizaContaEspecie();
          }},
         {17, &T::LePlanoDeContas},
+        {18, RotuloDoPlanoDeContas},
         {19, MostraIcmsStAntecipado},
-        {20, MostraFechamentoDeFrete},
+        {20,
+         [](T& e) {
+             MostraFechamentoDeFrete(e);
+             MostraPalletEAlmoxarifado(e);
+         }},
+        {21, TravaAmbienteEEmissor},
         {22, MostraValidacaoEmRede},
+        {23, MostraPrimeirasNotas},
         {24, MostraSaidaDoEstoque},
         {25, BloqueiaCamposCancelamento},
-        {26, MostraReceberSeparado},
+        {26,
+         [](T& e) {
+             MostraReceberSeparado(e);
+             MostraFormaDevolucao(e);
+         }},
         {27,
          [](T& e) {
              if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
@@ -219,6 +245,12 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              ReabreModalidades(e);
              ReabrePermissoesDoRomaneio(e);
          }},
+        {32,
+         [](T& e) {
+             CancelamentoDaLinha(e);
+             HabilitaExcecoesDataEntrega(e);
+             MostraPedidoWeb(e);
+         }},
         {33,
          [](T& e) {
              HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
@@ -226,14 +258,24 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
          }},
         {34, DivideAsPermissoes},
+        {35,
+         [](T& e) {
+             HabilitaHorarioPedidos(e);
+             ReabreExcecoesDeHorario(e);
+             HabilitaNotificacaoLiberacaoPreco(e);
+         }},
         {36, HabilitaDestinoDaRecepcao},
         {37, &T::LePermiteCamara},
         {38, RetornoAutomaticoDaLinha},
+        {39, HabilitaFormaDeExcecaoDaLinha},
         {40,
          [](T& e) {
+             HabilitaUsuariosFormaExpedicao(e);
+             ReabreUsuariosFormaExpedicao(e);
              e.HabilitaDataInicioControleFaturamento();
              e.HabilitaDesabilitaSubNiveisExpedicao();
          }},
+        {41, MostraBloqueioDevolucao},
         {42, ReabreListasDaExpedicao},
         {43, MostraIntegracaoMultiCte},
         {44, BotoesDaExpedicao},

@@ -23,6 +23,27 @@ void PublicaGerais(ui::Publisher& p);
 void ReabrePermissoesDoRomaneio(TF_ParametrosVendaDetalhe& editor);
 void DivideAsPermissoes(TF_ParametrosVendaDetalhe& editor);
 
+// "Pedido": the order-entry settings
+std::vector<CampoPesquisa> CamposPesquisaPedido();
+void PublicaPedido(ui::Publisher& p);
+void MarcaTabelaDescentralizada(TF_ParametrosVendaDetalhe& editor);
+void MostraPedidoWeb(TF_ParametrosVendaDetalhe& editor);
+void HabilitaNotificacaoLiberacaoPreco(TF_ParametrosVendaDetalhe& editor);
+void HabilitaUsuariosFormaExpedicao(TF_ParametrosVendaDetalhe& editor);
+void ReabreUsuariosFormaExpedicao(TF_ParametrosVendaDetalhe& editor);
+// "Pedido": the order cancellation job and the order-entry hours
+std::vector<CampoHora> CamposHoraPedido();
+void PublicaPedidoHorarios(ui::Publisher& p);
+void CancelamentoDaLinha(TF_ParametrosVendaDetalhe& editor);
+void HabilitaHorarioPedidos(TF_ParametrosVendaDetalhe& editor);
+void ReabreExcecoesDeHorario(TF_ParametrosVendaDetalhe& editor);
+// "Pedido": the delivery-date tables
+void PublicaDataEntrega(ui::Publisher& p);
+void PreparaDataEntrega(TF_ParametrosVendaDetalhe& editor);
+void HabilitaExcecoesDataEntrega(TF_ParametrosVendaDetalhe& editor);
+void MontaAbasDataEntrega(TF_ParametrosVendaDetalhe& editor, double Sequencial);
+void HabilitaFormaDeExcecaoDaLinha(TF_ParametrosVendaDetalhe& editor);
+
 // "Crédito e Cobrança"
 std::vector<CampoPesquisa> CamposPesquisaBloqueio();
 std::vector<CampoHora> CamposHoraBloqueio();
@@ -46,9 +67,18 @@ void PublicaFaturamentoNotas(ui::Publisher& p);
 void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& editor);
 void RetornoAutomaticoDaLinha(TF_ParametrosVendaDetalhe& editor);
 
+// "Faturamento": the grid of billing switches
+void PublicaFaturamento(ui::Publisher& p);
+// "Faturamento": the electronic invoice, its contingency and XML-download authorisations
+void PublicaNotaEletronica(ui::Publisher& p);
+void HabilitaNotaEletronica(TF_ParametrosVendaDetalhe& editor);
+void TravaAmbienteEEmissor(TF_ParametrosVendaDetalhe& editor);
+void MostraPrimeirasNotas(TF_ParametrosVendaDetalhe& editor);
+
 // "ICMS"
 std::vector<CampoPesquisa> CamposPesquisaIcms();
 void PublicaIcms(ui::Publisher& p);
+void RotuloDoPlanoDeContas(TF_ParametrosVendaDetalhe& editor);
 void MostraIcmsStAntecipado(TF_ParametrosVendaDetalhe& editor);
 void MostraReceberSeparado(TF_ParametrosVendaDetalhe& editor);
 
@@ -99,6 +129,21 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte();
 void PublicaMultiCte(ui::Publisher& p);
 void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& editor, bool Habilita);
 void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
+
+// "Frete"
+std::vector<CampoPesquisa> CamposPesquisaFrete();
+void PublicaFrete(ui::Publisher& p);
+void MostraFrete(TF_ParametrosVendaDetalhe& editor);
+
+// "Recepção de Produtos"
+std::vector<CampoPesquisa> CamposPesquisaRecepcao();
+void PublicaRecepcao(ui::Publisher& p);
+void MostraPalletEAlmoxarifado(TF_ParametrosVendaDetalhe& editor);
+void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
+void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& editor);
+
+// "Integração": customer pre-registration
+std::vector<CampoPesquisa> CamposPesquisaPreCadastro();
 
 // "Expedição"
 void PublicaExpedicao(ui::Publisher& p);

@@ -264,6 +264,12 @@ void PublicaIcms(ui::Publisher& p)
     });
 }
 
+// Under a unified chart of accounts the ICMS commitment is an account, and its label says so.
+void RotuloDoPlanoDeContas(TF_ParametrosVendaDetalhe& e)
+{
+    e.Controle<ui::Label>("Label18").SetCaption(e.plano_contas_unificado != 0 ? "Conta Contábil" : "Empenho");
+}
+
 // The ST group exists only where the installation advances ICMS-ST.
 void MostraIcmsStAntecipado(TF_ParametrosVendaDetalhe& e)
 {

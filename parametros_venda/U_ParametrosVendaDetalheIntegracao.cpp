@@ -125,7 +125,7 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
     despesa.Open();
     const char* recusa = nullptr;
     if (despesa.IsEmpty())
-        recusa = "Tipo Despesa inválido ou não cadastrado.";
+        recusa = m.mensagem.empty() ? "Tipo Despesa inválido ou não cadastrado." : m.mensagem.c_str();
     else if (despesa.FieldByName("TIPO_DESPESA").AsString() != "C")
         recusa = "Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.";
     if (recusa) {

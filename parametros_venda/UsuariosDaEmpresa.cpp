@@ -29,10 +29,9 @@ void Reabre(db::DataSet& d)
     d.Open();
 }
 
-// The list's change, applied in a transaction of its own; a failure undoes it whole, keeps the
-// list as the database has it and tells its cause.
-template <class Mudanca>
-void GravaJa(db::Query& consulta, Mudanca mudanca)
+}  // namespace
+
+void GravaListaJa(db::Query& consulta, const std::function<void()>& mudanca)
 {
     db::Database& banco = *consulta.GetDatabase();
     const bool propria = !banco.InTransaction();
@@ -55,8 +54,6 @@ void GravaJa(db::Query& consulta, Mudanca mudanca)
     Reabre(consulta);
 }
 
-}  // namespace
-
 void NovoUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista)
 {
     db::Query& consulta = editor.Controle<ui::QueryComponent>(lista.consulta);
@@ -76,15 +73,16 @@ void AdicionaUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa&
     const db::Variant usuario = frame_parametros::F_PesquisaGlobalXE->Open(
         Pesquisa(editor, lista), 1, lista.colunaBusca, lista.operador, frame_parametros::pgWordSearch);
     if (usuario.IsNull()) return;
-    if (!lista.repetido.empty() && consulta.Locate("USUARIO", usuario)) {
+    if (!lista.repetido.empty() && consulta.Locate(lista.coluna, usuario)) {
         ui::ShowMessage(lista.repetido);
         return;
     }
-    GravaJa(consulta, [&] {
+    GravaListaJa(consulta, [&] {
         consulta.Insert();
         // A list without a new-row handler of its own gets its key and company here.
         if (consulta.FieldByName("CODIGO_EMPRESA").IsNull()) NovoUsuario(editor, lista);
-        consulta.FieldByName("USUARIO").SetValue(usuario);
+        consulta.FieldByName(lista.coluna).SetValue(usuario);
+        if (lista.completa) lista.completa(consulta, usuario);
         consulta.Post();
     });
 }
@@ -96,7 +94,7 @@ void ExcluiUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& l
     if (!consulta.Active() || consulta.IsEmpty()) return;
     if (!lista.chave.empty() && consulta.FieldByName(lista.chave).IsNull()) return;
     if (ui::MessageDlg(lista.pergunta, lista.iconeDaPergunta, ui::mbYesNo) != ui::mrYes) return;
-    GravaJa(consulta, [&] { consulta.Delete(); });
+    GravaListaJa(consulta, [&] { consulta.Delete(); });
 }
 
 }  // namespace vorda::parametros_venda

@@ -1,7 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/ui/Dialogs.h"
+
+namespace vorda::db {
+class Query;
+class Variant;
+}
 
 namespace vorda::parametros_venda {
 
@@ -29,7 +35,15 @@ struct UsuariosDaEmpresa {
     // What removing a user asks.
     std::string pergunta = "Deseja excluir registro?";
     ui::MsgDlgType iconeDaPergunta = ui::mtWarning;
+    // The column the chosen value goes into (a list of agents keeps the agent's code), and what
+    // else the new row takes from it before it is posted.
+    std::string coluna = "USUARIO";
+    std::function<void(db::Query& lista, const db::Variant& escolhido)> completa = {};
 };
+
+// A change of a list written at once, in a transaction of its own unless one is open: a failure
+// undoes it whole, shows its cause, keeps the list as the database has it and ends the click.
+void GravaListaJa(db::Query& lista, const std::function<void()>& mudanca);
 
 // A new row of the list: its key and the row's company.
 void NovoUsuario(TF_ParametrosVendaDetalhe& editor, const UsuariosDaEmpresa& lista);

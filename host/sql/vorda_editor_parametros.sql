@@ -103,3 +103,50 @@ CREATE TABLE IF NOT EXISTS "VORDA.PROCESSO_NOTIFICACAO" (
   ID_PROCESSO_NOTIFICACAO  NUMBER(10) PRIMARY KEY,
   DESCRICAO                VARCHAR2(100)
 );
+
+-- The users who may change an order's shipping form, per company.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.USUARIO_FORMA_EXPEDICAO" (
+  ID_USUARIO_FORMA_EXPEDICAO  NUMBER(10) PRIMARY KEY,
+  CODIGO_EMPRESA              NUMBER(10),
+  USUARIO                     VARCHAR2(30)
+);
+
+-- The users who may type orders outside the company's order hours, with their own window.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.USUARIO_EXCECAO_HORARIO" (
+  ID_USUARIO_EXCECAO_HORARIO  NUMBER(10) PRIMARY KEY,
+  CODIGO_EMPRESA              NUMBER(10),
+  USUARIO                     VARCHAR2(30),
+  HORARIO_INICIAL             DATE,
+  HORARIO_FINAL               DATE
+);
+
+-- The earliest delivery date an order may ask for, per weekday of its issue: the general table
+-- of a company (no key), or the table of one sales region, product line or delivery window.
+-- Hours are fractions of a day.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.PARAMETROS_DT_ENTREGA_PED" (
+  ID_PARAMETROS_DT_ENTREGA_PED  NUMBER(10) PRIMARY KEY,
+  CODIGO_EMPRESA                NUMBER(10),
+  DIA_SEMANA                    NUMBER(1),
+  ATE_HORARIO                   NUMBER,
+  ATE_NUMERO_DIAS               NUMBER(5),
+  APOS_HORARIO                  NUMBER,
+  APOS_NUMERO_DIAS              NUMBER(5),
+  SEQUENCIAL_REGIAO_VENDA       NUMBER(10),
+  SEQUENCIAL_LINHA              NUMBER(10),
+  ID_JANELA_ENTREGA             NUMBER(10)
+);
+CREATE INDEX IF NOT EXISTS "VORDA_VEN.PARAMETROS_DT_ENTREGA_PED#EMPRESA" ON "VORDA_VEN.PARAMETROS_DT_ENTREGA_PED" (CODIGO_EMPRESA);
+
+-- The users whose orders are not held to the delivery-date tables.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA" (
+  ID_USUARIO_EXCECAO_DT_ENTREGA  NUMBER(10) PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER(10),
+  USUARIO                        VARCHAR2(30)
+);
+
+-- The parameters a document model takes (a load's term of commitment takes SEQUENCIAL_ROMANEIO).
+CREATE TABLE IF NOT EXISTS "VORDA.MODELO_DOCUMENTO_PARAMETRO" (
+  ID_MODELO_DOCUMENTO_PARAMETRO  NUMBER(10) PRIMARY KEY,
+  ID_MODELO_DOCUMENTO            NUMBER(10),
+  NOME                           VARCHAR2(60)
+);

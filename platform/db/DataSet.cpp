@@ -5,6 +5,7 @@
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 // The dataset's storage (fields, rows, open and close), its navigation and its data sources; the
@@ -41,19 +42,28 @@ Field* DataSet::FindFieldAndRemember(std::string_view name) const
 
 Field* DataSet::FindFieldUncached(std::string_view name) const
 {
-    // Fields are only ever added at the end, or all replaced (ForgetFieldNames): the index takes
-    // the ones added since it last looked. The first of two fields of one name is the one found.
-    for (; indexedFields_ < fields_.size(); ++indexedFields_)
-        fieldIndex_.emplace(fields_[indexedFields_]->FieldName(), indexedFields_);
-    const auto found = fieldIndex_.find(name);
-    return found == fieldIndex_.end() ? nullptr : fields_[found->second].get();
+    if (!byNameBuilt_) {
+        byName_.clear();
+        byName_.reserve(fields_.size());
+        // The first of two fields of one name is the one found, as a search in order finds it.
+        for (std::size_t i = 0; i < fields_.size(); ++i) byName_.try_emplace(fields_[i]->FieldName(), i);
+        byNameBuilt_ = true;
+    }
+    const auto found = byName_.find(name);
+    return found == byName_.end() || found->second >= fields_.size() ? nullptr : fields_[found->second].get();
 }
 
 void DataSet::ForgetFieldNames() const
 {
     for (NameCacheEntry& entry : nameCache_) entry.name.clear();
-    fieldIndex_.clear();
-    indexedFields_ = 0;
+    byNameBuilt_ = false;
+    fieldsGeneration_ = NewFieldsGeneration();
+}
+
+std::uint64_t DataSet::NewFieldsGeneration()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void DataSet::ThrowFieldNotFound(std::string_view name)
@@ -127,8 +137,10 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
         if (FindFieldUncached(field->FieldName())) throw DbError("Duplicate field name '" + field->FieldName() + "'");
         field->index_ = fields_.size();
         fields_.push_back(std::move(field));
+        ForgetFieldNames();
     }
     stride_ = fields_.size();
+    ForgetFieldNames();
 }
 
 Variant* DataSet::AddRow()

@@ -75,6 +75,9 @@ public:
         if (Field* field = FindField(name)) return *field;
         ThrowFieldNotFound(name);
     }
+    // Changes whenever the fields are defined again (no two datasets share a value), so that a
+    // caller may keep the field it found for a name while it stays the same.
+    std::uint64_t FieldsGeneration() const { return fieldsGeneration_; }
     // Readers look the same few names up on every row: a name found once is found again in its
     // slot of the cache without a search.
     Field* FindField(std::string_view name) const
@@ -354,10 +357,12 @@ private:
         std::size_t index = 0;
     };
     mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
-    // Every field by its name (a view of the field's own, which lives as long as the field), so
-    // that the hundreds of fields of a wide row are not searched one by one for each data link.
-    mutable text::NameIndex<std::size_t> fieldIndex_;
-    mutable std::size_t indexedFields_ = 0;  // fields_[0, indexedFields_) are in fieldIndex_
+    // Every field by name, built at the first search that misses the cache: a row of hundreds of
+    // columns, each shown by its own control, is searched once per name rather than field by field.
+    mutable text::NameMap<std::size_t> byName_;
+    mutable bool byNameBuilt_ = false;
+    mutable std::uint64_t fieldsGeneration_ = NewFieldsGeneration();
+    static std::uint64_t NewFieldsGeneration();
     std::size_t dataColumns_ = 0;
     std::size_t stride_ = 0;
     CellStore cells_;

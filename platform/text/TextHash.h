@@ -5,8 +5,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/text/Utf8.h"
-
 namespace vorda::text {
 
 // Hashes text as a view, so that a map keyed by strings is searched with a string_view (or a
@@ -19,24 +17,30 @@ struct TextHash {
 template <typename Value>
 using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
-// Hashes and compares names as EqualsIgnoringAsciiCase does: "CODIGO" and "codigo" are one key.
+// The same for names compared without regard to ASCII case (fields, components).
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const
     {
-        std::size_t hash = 14695981039346656037ull;
-        for (char c : name) hash = (hash ^ static_cast<unsigned char>(LowerAsciiLetter(c))) * 1099511628211ull;
-        return hash;
+        std::size_t h = 14695981039346656037ull;
+        for (char c : name) h = (h ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 1099511628211ull;
+        return h;
     }
 };
 struct NameEqual {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoringAsciiCase(a, b); }
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+            const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+            if (x != y) return false;
+        }
+        return true;
+    }
 };
-
-// Values by a name that the map does not own (a view of a string that outlives its entry),
-// found ignoring case.
 template <typename Value>
-using NameIndex = std::unordered_map<std::string_view, Value, NameHash, NameEqual>;
+using NameMap = std::unordered_map<std::string, Value, NameHash, NameEqual>;
 
 }  // namespace vorda::text

@@ -75,8 +75,8 @@ const ClassInfo* FindBuiltinClass(std::string_view name)
         &VerticalGridRow::StaticInfo(),
     };
     // Every control of every form read is looked up here by its class's name.
-    static const text::NameIndex<const ClassInfo*> byName = [] {
-        text::NameIndex<const ClassInfo*> index;
+    static const text::NameMap<const ClassInfo*> byName = [] {
+        text::NameMap<const ClassInfo*> index;
         for (const ClassInfo* c : classes) index.emplace(c->name, c);
         return index;
     }();

@@ -1,7 +1,6 @@
 #include "platform/ui/Component.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
@@ -72,29 +71,31 @@ void Component::SetName(std::string name)
 {
     if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
         throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
-    if (owner_) owner_->Unname(this);
+    if (owner_) owner_->Unindex(this);
     name_ = std::move(name);
-    if (owner_) owner_->Rename(this);
+    if (owner_) owner_->Index(this);
     NameChanged();
 }
 
 Component* Component::FindComponent(std::string_view name) const
 {
     if (name.empty()) return nullptr;
-    const auto found = named_.find(name);
-    return found == named_.end() ? nullptr : found->second;
-}
-
-void Component::Rename(Component* child)
-{
-    if (!child->name_.empty()) named_.emplace(child->name_, child);
-}
-
-void Component::Unname(Component* child)
-{
-    if (child->name_.empty()) return;
-    const auto found = named_.find(child->name_);
-    if (found != named_.end() && found->second == child) named_.erase(found);
+    constexpr std::size_t kSearchedInOrder = 32;
+    if (components_.size() <= kSearchedInOrder) {
+        for (Component* c : components_)
+            if (text::EqualsIgnoringAsciiCase(c->name_, name)) return c;
+        return nullptr;
+    }
+    if (!byNameBuilt_) {
+        byName_.clear();
+        byName_.reserve(components_.size());
+        // The first of two of one name (an unnamed one never) is the one found, as in order.
+        for (Component* c : components_)
+            if (!c->name_.empty()) byName_.try_emplace(c->name_, c);
+        byNameBuilt_ = true;
+    }
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 void Component::FreeNotification(Component* other)
@@ -141,17 +142,31 @@ Component* Component::Root()
 void Component::Insert(Component* child)
 {
     components_.push_back(child);
-    Rename(child);
     child->owner_ = this;
+    Index(child);
 }
 
-// Owned components are freed the last created first: the search starts at the end.
 void Component::Remove(Component* child)
 {
-    const auto found = std::find(components_.rbegin(), components_.rend(), child);
-    if (found != components_.rend()) components_.erase(std::next(found).base());
-    Unname(child);
+    Unindex(child);
+    // Owned components mostly go last first: look from the end.
+    const auto last = std::find(components_.rbegin(), components_.rend(), child);
+    if (last != components_.rend()) components_.erase(std::next(last).base());
     child->owner_ = nullptr;
+}
+
+void Component::Index(Component* child) const
+{
+    if (byNameBuilt_ && !child->name_.empty()) byName_.try_emplace(child->name_, child);
+}
+
+// Names are unique among an owner's components (SetName refuses a clash), so the name leaves the
+// index with its component.
+void Component::Unindex(Component* child) const
+{
+    if (!byNameBuilt_ || child->name_.empty()) return;
+    const auto found = byName_.find(child->name_);
+    if (found != byName_.end() && found->second == child) byName_.erase(found);
 }
 
 }  // namespace vorda::ui

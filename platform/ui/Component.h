@@ -96,9 +96,8 @@ private:
     friend void Free(Component* component);
     void Insert(Component* child);
     void Remove(Component* child);
-    // The index of names follows a child's name: Unname before it changes, Rename after.
-    void Rename(Component* child);
-    void Unname(Component* child);
+    void Index(Component* child) const;
+    void Unindex(Component* child) const;
     void FreeOwned();
     // Tells the components that asked, and the owner, that this one goes; leaves the owner.
     void SendRemovalNotices();
@@ -109,10 +108,12 @@ private:
     int tag_ = 0;
     bool destroying_ = false;
     std::vector<Component*> components_;
-    // The named ones among them, by name: a form owns a thousand components or more, and each
-    // name is looked up as it is given (names are unique) and again by the form's code.
-    text::NameIndex<Component*> named_;
     std::vector<Component*> freeNotifies_;
+    // The owned components by name, built at the first search of an owner of many (a form of
+    // hundreds of controls is searched by name at every binding); dropped when one comes, goes or
+    // is renamed.
+    mutable text::NameMap<Component*> byName_;
+    mutable bool byNameBuilt_ = false;
 };
 
 // Frees a component and everything it owns; its destroy events run first.

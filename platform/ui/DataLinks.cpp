@@ -7,7 +7,13 @@ namespace vorda::ui {
 db::Field* FieldDataLink::GetField() const
 {
     db::DataSet* ds = GetDataSet();
-    return ds && ds->Active() && !fieldName.empty() ? ds->FindField(fieldName) : nullptr;
+    if (!ds || !ds->Active() || fieldName.empty()) return nullptr;
+    if (fieldsGeneration_ != ds->FieldsGeneration() || fieldFor_ != fieldName) {
+        field_ = ds->FindField(fieldName);
+        fieldsGeneration_ = ds->FieldsGeneration();
+        fieldFor_ = fieldName;
+    }
+    return field_;
 }
 
 bool FieldDataLink::Active() const

@@ -38,6 +38,10 @@ public:
 
 private:
     bool modified_ = false;
+    // The field last found for fieldName, while the dataset's fields stay as they were.
+    mutable db::Field* field_ = nullptr;
+    mutable std::uint64_t fieldsGeneration_ = 0;
+    mutable std::string fieldFor_;
 };
 
 // Every record of a dataset with its values, in the dataset's order, as a grid shows them: read

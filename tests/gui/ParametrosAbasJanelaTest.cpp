@@ -1,5 +1,4 @@
-// The editor's general, credit, ICMS, certificate, sales-return and invoice sheets and the credit
-// page's dialogs in windows, on the demo's first company, each photographed.
+// The editor's sheets and dialogs in windows, on the demo's first company, each photographed.
 #include <QApplication>
 #include <QPushButton>
 
@@ -88,6 +87,49 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
     });
     driver.When(
         "the editor at last", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorExposicao") == nullptr; },
+        [&] { Click(Button(kEditor, "B_Sair")); });
+    driver.When(
+        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
+        [&] { Window(kLista)->close(); });
+    driver.When(
+        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.Play();
+    Click(Entry("unloadParameters"));
+}
+
+// The order tab's sheets, the billing grid and the electronic-invoice sheets, with the order-time
+// exception dialog.
+TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
+{
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
+    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
+    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
+    driver.When("the editor", Shown(kEditor), [&] {
+        Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsPedidoWeb"}}, "pedido-web");
+        Fotografa({{"pgPedidos", "tsTabelaPreco"}, {"pgTabelaPreco", "tsTabelaPrecoGeral"}}, "pedido-tabela-preco");
+        Fotografa({{"pgTabelaPreco", "tsAtualizacaoTabelaFilha"}}, "pedido-tabela-filha");
+        Fotografa({{"pgPedidos", "tsCustoProduto"}}, "pedido-custo");
+        Fotografa({{"pgPedidos", "tsSintegra"}}, "pedido-sintegra");
+        Fotografa({{"pgPedidos", "tsCancelamentoPedido"}}, "pedido-cancelamento");
+        Fotografa({{"pgPedidos", "tsDataEntrega"}, {"pgDataEntregaExcecoes", "tsValidarDataEntrega"}}, "pedido-data-entrega");
+        Fotografa({{"pgDataEntregaExcecoes", "tsExcecoesDataEntrega"}}, "pedido-data-entrega-excecoes");
+        Fotografa({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
+        Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
+        Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
+        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsNotaFiscalEletronica"}, {"PageControl5", "tsNfeGeral"}},
+                  "faturamento-nfe");
+        Fotografa({{"PageControl5", "tsAutorizacaoContingencia"}}, "faturamento-nfe-contingencia");
+        Fotografa({{"PageControl5", "tsAutorizacaoDownloadXml"}}, "faturamento-nfe-download-xml");
+        Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
+        Click(Button(kEditor, "btnAtualizaHorarioPedido"));
+    });
+    driver.When("the exception", Shown("F_ParametrosVendaDetalheExcecoesHorario"), [&] {
+        Screenshot("F_ParametrosVendaDetalheExcecoesHorario");
+        Click(Button("F_ParametrosVendaDetalheExcecoesHorario", "B_Sair"));
+    });
+    driver.When(
+        "the editor again", [&] { return Window("F_ParametrosVendaDetalheExcecoesHorario") == nullptr; },
         [&] { Click(Button(kEditor, "B_Sair")); });
     driver.When(
         "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },

@@ -252,8 +252,13 @@ TEST_F(CadastroParametros, TheWholeSaveIsOneTransaction)
         usuario.Type("DBEdit4", limite);
         usuario.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tsDadosAdicionaisDanfe");
         usuario.Type("mmDados", "texto novo");
-        usuario.SelectTab("PageControl1", "TabSheet15").SelectTab("PageControl7", "tsDevolucaoEntradaFisica");
-        usuario.Type("Memo_ObservacaoBloqueioEtiquetas", "observação nova");
+        // The remark is typed only while the automatic blocking is on: it is set as the list keeps it.
+        usuario.Do("sets the blocking remark", [](ui::Form&) {
+            db::Query& observacao =
+                ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
+            if (observacao.State() == db::DataSetState::Browse) observacao.Edit();
+            observacao.FieldByName("OBSERVACAO").SetAsString("observação nova");
+        });
         usuario.Do("sets the lot separation", [](ui::Form&) {
             db::Query& linha = Linhas();
             linha.FieldByName("SEPARACAO_PRODUTOS_POR_LOTE").SetAsInteger(1);
@@ -283,8 +288,12 @@ TEST_F(CadastroParametros, TheObservationOfANewCompanyReachesItsOnlyRow)
 {
     usuario.Click("btnNovo");
     CompletaLinhaNova();
-    usuario.SelectTab("PageControl1", "TabSheet15").SelectTab("PageControl7", "tsDevolucaoEntradaFisica");
-    usuario.Type("Memo_ObservacaoBloqueioEtiquetas", "bloqueio da nova");
+    usuario.Do("sets the blocking remark", [](ui::Form&) {
+        db::Query& observacao =
+            ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
+        if (observacao.State() == db::DataSetState::Browse) observacao.Edit();
+        observacao.FieldByName("OBSERVACAO").SetAsString("bloqueio da nova");
+    });
     usuario.Click("B_Grava");
     usuario.CloseForm();
     Abre();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/DBControls.h"
 #include "e2e/parametros/PluginParametros.h"
 #include "host/Accounts.h"
 #include "host/Loader.h"
@@ -223,6 +224,10 @@ protected:
                     if (c.pagina) {
                         EXPECT_EQ(PaginaAtiva(f), c.pagina);
                     }
+                    // A refused code that kept the focus would be refused again on leaving: the
+                    // user empties it first.
+                    auto* edicao = dynamic_cast<ui::DBEdit*>(f.ActiveControl());
+                    if (edicao && edicao->OnExit) edicao->SetText("");
                 });
                 usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
             } else {
@@ -455,9 +460,12 @@ TEST_F(Recusas, ADebitExpenseIsRefusedWithItsKeyCleared)
         usuario.Click("btnAltera");
         usuario.ExpectBox("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito.", ui::mrOk)
             .Click("B_Grava");
-        usuario.Do("sees the expense gone", [&c](ui::Form&) {
+        usuario.Do("sees the expense gone, and empties a refused code that kept the focus", [&c](ui::Form& f) {
             EXPECT_TRUE(Linhas().FieldByName(c.chave).IsNull());
             EXPECT_TRUE(Linhas().FieldByName(c.descricao).IsNull());
+            if (auto* edicao = dynamic_cast<ui::DBEdit*>(f.ActiveControl())) {
+                edicao->SetText("");
+            }
         });
         usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
         usuario.CloseForm();

@@ -493,6 +493,21 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
     EXPECT_NE(limites.find("2:-"), std::string::npos) << limites;
 }
 
+// The parameters plug-in's tab example: a setting changed on each tab of the first company's
+// editor, all saved together.
+TEST_F(VordaHostRun, TheParametersTabsExampleChangesASettingOnEachTab)
+{
+    const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-abas.vscript").string());
+    EXPECT_EQ(codigo, 0) << saida;
+    const std::string linha =
+        Sql("SELECT PERCENTUAL_LIMITE_TROCA || '/' || MODO_ESTOQUE_COMERCIAL || '/' || OBSERVACAO_LOCAL_ENTREGA || '/' || "
+            "OBSERVACAO_CTRC || '/' || PESO_MINIMO_EXPEDICAO || '/' || SCANNER_RECEPCAO || '/' || "
+            "INCLUIR_NOTA_DEV_REG_ENTRADA || '/' || ROTEIRIZAR_PEDIDOS_FILTRO L FROM vorda_ven.parametros WHERE "
+            "CODIGO_EMPRESA = 1");
+    EXPECT_NE(linha.find("8/1/Entregar na doca 3/Frete conferido na portaria/55/1/1/E"), std::string::npos)
+        << linha << saida;
+}
+
 // Without the role's password the plug-in's own session cannot open: the run says so, fails and
 // writes nothing.
 TEST_F(VordaHostRun, TheParametersPluginWithoutTheRolePasswordFailsAndWritesNothing)

@@ -11,6 +11,8 @@
 #include "host/Accounts.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "platform/base/Abort.h"
+#include "platform/ui/StdControls.h"
 #include "platform/ui/ScriptedUser.h"
 
 namespace vorda::test {
@@ -66,6 +68,33 @@ protected:
     void Altera() { NovoEditor().AlteraRegistro(Linha()); }
     void Novo() { NovoEditor().NovoRegistro(Linha()); }
     std::string NaBase(const std::string& sql) const { return lib.host.Text(sql); }
+    // Leaves the focused edit for `destino` (of the form named, else the editor); an exit that
+    // refuses keeps the user where it was.
+    void Deixa(const std::string& destino, const std::string& formulario = {})
+    {
+        user.Do(
+            "leaves for " + destino,
+            [destino](ui::Form& f) {
+                try {
+                    f.Find<ui::Control>(destino).SetFocus();
+                } catch (const app::EAbort&) {
+                }
+            },
+            formulario);
+    }
+    // Empties an edit, as deleting all its text does.
+    void Limpa(const std::string& edicao, const std::string& formulario = {})
+    {
+        user.Do(
+            "empties " + edicao, [edicao](ui::Form& f) { f.Find<ui::CustomEdit>(edicao).SetText(""); }, formulario);
+    }
+    // Selects the whole text of an edit, so that what is typed next replaces it.
+    void Seleciona(const std::string& edicao, const std::string& formulario = {})
+    {
+        user.Do(
+            "selects the text of " + edicao, [edicao](ui::Form& f) { f.Find<ui::CustomEdit>(edicao).SelectAll(); },
+            formulario);
+    }
     // The first column of every row the search dialog offers.
     static std::vector<std::string> Oferecidos()
     {

@@ -26,6 +26,8 @@ constexpr const char* kDados = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, ID_API_CARGA_TRAFEGUS) VALUES (1, 1, 1, 1, 'R', 14);
 INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME) VALUES (11, 'Visilog'), (12, 'Ravex'), (13, 'PathFind'), (14, 'Trafegus'), (15, 'Apisul');
 INSERT INTO "VORDA_FRO.TIPO_DESPESA" (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (41, 501, 'Pedágio', 'C'), (43, 503, 'Multa', 'D');
+INSERT INTO "VORDA_FIS.MODALIDADE_FRETE_NFE" (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) VALUES ('0', 'Emitente', 'P'), ('1', 'Destinatário', 'T'), ('9', 'Sem frete', 'X');
+INSERT INTO "VORDA_FRO.CATEGORIA_VIAGEM" (ID_CATEGORIA_VIAGEM, CODIGO, DESCRICAO) VALUES (61, 'ENT', 'Entrega'), (62, 'TRF', 'Transferência');
 )";
 
 // The routing form's statement of the company row, as its resource holds it.
@@ -126,12 +128,14 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
         "LAYOUT_EXPORTACAO_DADOS", "LAYOUT_INTEGRACAO",  "ROTEIRIZAR_PEDIDOS",    "ROTEIRIZAR_PEDIDOS_FILTRO",
         "CAMINHO_GRAVACAO_ARQUIVO_EXP", "USUARIO_WS_VISILOG", "SENHA_WS_VISILOG",   "ID_TIPO_DESPESA_PEDAGIO",
         "ID_API_RAVEX",            "ID_EMPRESA_RAVEX",   "ID_EMBARCADOR_RAVEX",   "ID_API_CARGA_PATHFIND",
-        "ID_API_CARGA_TRAFEGUS",   "ID_API_APISUL",      "UTILIZA_MONITORAMENTO_VIAGEM"};
+        "ID_API_CARGA_TRAFEGUS",   "ID_API_APISUL",      "UTILIZA_MONITORAMENTO_VIAGEM", "FRETE_PADRAO",
+        "ID_CATEGORIA_VIAGEM"};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         Prepara("ID_API_RAVEX = NULL, ID_API_CARGA_PATHFIND = NULL, ID_API_APISUL = NULL, ID_API_CARGA_TRAFEGUS = 14, "
                 "CAMINHO_GRAVACAO_ARQUIVO_EXP = NULL, USUARIO_WS_VISILOG = NULL, SENHA_WS_VISILOG = NULL, "
-                "ID_TIPO_DESPESA_PEDAGIO = NULL, ID_EMPRESA_RAVEX = NULL, ID_EMBARCADOR_RAVEX = NULL");
+                "ID_TIPO_DESPESA_PEDAGIO = NULL, ID_EMPRESA_RAVEX = NULL, ID_EMBARCADOR_RAVEX = NULL, FRETE_PADRAO = NULL, "
+                "ID_CATEGORIA_VIAGEM = NULL");
         const std::string exportacao = (pasta / std::to_string(c.layout)).string();
         Roteirizacao();
         user.Choose("cbxLayoutIntegracao", c.descricao).Choose("rgRoteirizarPedido", "Aprovados");
@@ -151,6 +155,12 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
             for (const auto& [codigo, folha] : kFolhas)
                 EXPECT_EQ(f.Find<ui::TabSheet>(folha).TabVisible(), std::string(codigo) == c.monitoramento) << folha;
         });
+        // The default freight modality and the trip category are read by the routing plug-in too.
+        user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tbFrete");
+        user.Choose("dblkModalidadeFrete", c.layout % 2 ? "1 - Destinatário" : "9 - Sem frete");
+        user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tsFechamentoFreteVenda");
+        user.Type("DBEdit36", c.layout % 2 ? "ENT" : "TRF").Focus("DBCheckBox20");
+        Monitoramento();
         if (c.edicaoApi) {
             user.SelectTab("pgcLayoutIntegracao", c.folha).Type(c.edicaoApi, c.api).Focus("chkUtilizaMonitoramento");
         }
@@ -172,6 +182,8 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
         EXPECT_EQ(lido["ID_EMBARCADOR_RAVEX"], c.layout == 4 ? "88" : "");
         if (c.colunaApi) { EXPECT_EQ(lido[c.colunaApi], c.api); }
         if (c.layout != 3) { EXPECT_EQ(lido["ID_API_CARGA_TRAFEGUS"], "14"); }
+        EXPECT_EQ(lido["FRETE_PADRAO"], c.layout % 2 ? "1" : "9");
+        EXPECT_EQ(lido["ID_CATEGORIA_VIAGEM"], c.layout % 2 ? "61" : "62");
     }
 }
 

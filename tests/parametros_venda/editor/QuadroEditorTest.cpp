@@ -3,6 +3,8 @@
 // of accounts, the save button's checks before the row's rules and the enabling routines.
 #include <gtest/gtest.h>
 
+#include "platform/text/Utf8.h"
+
 #include <functional>
 #include <string>
 
@@ -133,8 +135,10 @@ TEST_F(QuadroEditor, AUnifiedChartSkipsTheCommitmentRuleAndChecksTheAccounts)
             "EMPENHO_ICMS = NULL, " +
             c.linha);
         const int plano = c.plano;
-        user.Do("opens the row",
-                [plano](ui::Form&) { EXPECT_EQ(F_ParametrosVendaDetalhe->plano_contas_unificado, plano); });
+        user.Do("opens the row, its commitment labelled as the chart wants", [plano](ui::Form& f) {
+            EXPECT_EQ(F_ParametrosVendaDetalhe->plano_contas_unificado, plano);
+            EXPECT_EQ(f.Find<ui::Label>("Label18").Caption(), plano ? "Conta Contábil" : "Empenho");
+        });
         if (c.mensagem) user.ExpectBox(c.mensagem, ui::mrOk);
         user.Click("B_Grava");
         if (c.mensagem) user.CloseForm();
@@ -338,12 +342,16 @@ TEST_F(QuadroEditor, TheSaveButtonAppliesTheCreditListsAndSavesTheContingencyWit
         contingencia.FieldByName("ID_PARAM_NFE_CONTINGENCIA").SetAsInteger(8);
         contingencia.FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
         contingencia.FieldByName("NUMERO_AUTORIZACAO").SetAsString("A-1");
+        contingencia.FieldByName("DATA_INICIO").SetAsDateTime(46082);
+        contingencia.FieldByName("NUMERO_INICIAL").SetAsInteger(1);
+        contingencia.FieldByName("NUMERO_FINAL").SetAsInteger(50);
     });
     user.Click("B_Grava");
     Altera();
     user.Verify();
     EXPECT_EQ(NaBase("SELECT USUARIO FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\" WHERE CODIGO_EMPRESA = 1"), "ANA");
-    EXPECT_EQ(NaBase("SELECT NUMERO_AUTORIZACAO FROM \"VORDA_VEN.PARAMETROS_NFE_CONTINGENCIA\""), "A-1");
+    EXPECT_EQ(NaBase("SELECT NUMERO_AUTORIZACAO || '/' || QUANTIDADE FROM \"VORDA_VEN.PARAMETROS_NFE_CONTINGENCIA\""),
+              "A-1/50");
 }
 
 TEST_F(QuadroEditor, ClosingPostsAndClosesTheCreditListAndPageChangesCloseTheBillingLists)
@@ -541,6 +549,30 @@ TEST_F(QuadroEditor, EveryControlTheFieldFamiliesNameIsOnTheEditor)
     }
     for (const CampoHora& m : TF_ParametrosVendaDetalhe::CamposDeHora())
         EXPECT_NE(dynamic_cast<ui::DBEdit*>(e.FindComponent(m.edicao)), nullptr) << m.edicao;
+}
+
+// The columns the families write are columns of the row, and each edit shows the column its
+// member names (a member bound to another column would write where the user does not look).
+TEST_F(QuadroEditor, EveryColumnTheFieldFamiliesWriteIsOnTheRowUnderItsEdit)
+{
+    TF_ParametrosVendaDetalhe& e = NovoEditor();
+    db::DataSet& linha = *F_ParametrosVenda->MainTable;
+    const auto existe = [&linha](const std::string& coluna) { return coluna.empty() || linha.FindField(coluna); };
+    for (const CampoPesquisa& m : TF_ParametrosVendaDetalhe::CamposDePesquisa()) {
+        EXPECT_TRUE(existe(m.coluna)) << m.edicao << ": " << m.coluna;
+        EXPECT_TRUE(existe(m.colunaDescricao)) << m.edicao << ": " << m.colunaDescricao;
+        auto* edicao = dynamic_cast<ui::DBEdit*>(e.FindComponent(m.edicao));
+        if (edicao) {
+            EXPECT_TRUE(text::EqualsIgnoringAsciiCase(edicao->DataField(), m.coluna)) << m.edicao;
+        }
+    }
+    for (const CampoHora& m : TF_ParametrosVendaDetalhe::CamposDeHora()) {
+        EXPECT_TRUE(existe(m.colunaNumero)) << m.edicao << ": " << m.colunaNumero;
+        auto* edicao = dynamic_cast<ui::DBEdit*>(e.FindComponent(m.edicao));
+        if (edicao) {
+            EXPECT_TRUE(text::EqualsIgnoringAsciiCase(edicao->DataField(), m.colunaTexto)) << m.edicao;
+        }
+    }
 }
 
 }  // namespace
