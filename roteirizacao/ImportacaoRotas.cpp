@@ -182,9 +182,30 @@ int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, co
     return 0;
 }
 
-bool TF_ImportacaoRotas::existeLinha(std::string_view sql, double pedido, double empresa)
+TF_ImportacaoRotas::PedidoLido TF_ImportacaoRotas::lePedido(double pedido, double empresa)
 {
-    return !abre(sql, {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}}).IsEmpty();
+    db::Query& linha = abre(
+        "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.PEDIDO P "
+        "LEFT JOIN VORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}});
+    PedidoLido lido;
+    if (linha.IsEmpty()) return lido;
+    lido.daEmpresa = true;
+    const db::Field& carga = linha.FieldByName("SEQUENCIAL_ROMANEIO");
+    if (!carga.IsNull()) lido.romaneio = carga.AsString();
+    const db::Field& situacao = linha.FieldByName("SITUACAO");
+    if (!situacao.IsNull()) lido.situacao = situacao.AsString();
+    return lido;
+}
+
+bool TF_ImportacaoRotas::pedidoRecusado(double romaneio, double pedido, double codigo_empresa,
+                                        const std::string& placa)
+{
+    const PedidoLido lido = lePedido(pedido, codigo_empresa);
+    return pedidoNaoEhEmpresaCorrente(lido, romaneio, pedido, codigo_empresa, placa) ||
+           pedidoTemRomaneio(lido, romaneio, pedido, codigo_empresa, placa) ||
+           pedidoCancelado(lido, romaneio, pedido, codigo_empresa, placa);
 }
 
 bool TF_ImportacaoRotas::recusa(double romaneio, double pedido, double codigo_empresa, const std::string& placa,
@@ -195,36 +216,25 @@ bool TF_ImportacaoRotas::recusa(double romaneio, double pedido, double codigo_em
     return true;
 }
 
-bool TF_ImportacaoRotas::pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigo_empresa,
-                                                    const std::string& placa)
+bool TF_ImportacaoRotas::pedidoNaoEhEmpresaCorrente(const PedidoLido& lido, double romaneio, double pedido,
+                                                    double codigo_empresa, const std::string& placa)
 {
-    if (existeLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
-                    "AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA",
-                    pedido, codigo_empresa))
-        return false;
+    if (lido.daEmpresa) return false;
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido não é da empresa selecionada.");
 }
 
-bool TF_ImportacaoRotas::pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa,
-                                           const std::string& placa)
+bool TF_ImportacaoRotas::pedidoTemRomaneio(const PedidoLido& lido, double romaneio, double pedido,
+                                           double codigo_empresa, const std::string& placa)
 {
-    db::Query& linhas = abre(
-        "SELECT R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.ROMANEIO R "
-        "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(codigo_empresa)}});
-    if (linhas.IsEmpty()) return false;
-    const std::string carga = linhas.FieldByName("SEQUENCIAL_ROMANEIO").AsString();
-    return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido já está vinculado ao romaneio " + carga + ".");
+    if (lido.romaneio.empty()) return false;
+    return recusa(romaneio, pedido, codigo_empresa, placa,
+                  "O pedido já está vinculado ao romaneio " + lido.romaneio + ".");
 }
 
-bool TF_ImportacaoRotas::pedidoCancelado(double romaneio, double pedido, double codigo_empresa,
-                                         const std::string& placa)
+bool TF_ImportacaoRotas::pedidoCancelado(const PedidoLido& lido, double romaneio, double pedido,
+                                         double codigo_empresa, const std::string& placa)
 {
-    if (!existeLinha("SELECT 1 FROM VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO "
-                     "AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA AND P.SITUACAO IN ('C','R')",
-                     pedido, codigo_empresa))
-        return false;
+    if (lido.situacao != "C" && lido.situacao != "R") return false;
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido está cancelado ou reprovado.");
 }
 

@@ -51,10 +51,22 @@ public:
     // The active vehicle of a plate; 0, with "Veículo não cadastrado." recorded for the load,
     // when none has it.
     int codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa);
-    // The order checks: true when the order is refused (the refusal is then recorded).
-    bool pedidoNaoEhEmpresaCorrente(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
-    bool pedidoTemRomaneio(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
-    bool pedidoCancelado(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
+    // The order checks in their order (another company's order, an order already in a load, a
+    // cancelled or rejected one), on one read of the order: true when the order is refused (the
+    // refusal is then recorded).
+    bool pedidoRecusado(double romaneio, double pedido, double codigo_empresa, const std::string& placa);
+    // What the checks read of an order of the company (nothing when it is not the company's).
+    struct PedidoLido {
+        bool daEmpresa = false;
+        std::string romaneio;  // its load; empty when in none
+        std::string situacao;
+    };
+    bool pedidoNaoEhEmpresaCorrente(const PedidoLido& lido, double romaneio, double pedido, double codigo_empresa,
+                                    const std::string& placa);
+    bool pedidoTemRomaneio(const PedidoLido& lido, double romaneio, double pedido, double codigo_empresa,
+                           const std::string& placa);
+    bool pedidoCancelado(const PedidoLido& lido, double romaneio, double pedido, double codigo_empresa,
+                         const std::string& placa);
     // Deletes the order's refusals of earlier imports.
     void limpaInconsistenciaPedido(double romaneio, double pedido);
     // Has the host derive the loading and delivery order of the orders of every load of the run.
@@ -138,7 +150,7 @@ private:
     std::unordered_map<std::string, int> veiculosDaCorrida_;
     bool emCorrida_ = false;
 
-    bool existeLinha(std::string_view sql, double pedido, double empresa);
+    PedidoLido lePedido(double pedido, double empresa);
     // Keeps the return file's bytes, as they stand, with the return row.
     void guardaArquivo(double retorno, const std::string& bytes);
     void mensagemErro(const std::exception& erro) const;

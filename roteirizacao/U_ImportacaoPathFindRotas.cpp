@@ -183,9 +183,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
         const std::string rotaDaLinha = comRotas ? d.Text("ROTA_ID") : std::string();
         if (comRotas && rotaDaCorrida.empty() && !rotaDaLinha.empty()) rotaDaCorrida = rotaDaLinha;
         ultimaRotaDifere = comRotas && rotaDaLinha != rotaDaCorrida;
-        if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, empresa, placaRota) ||
-            pedidoTemRomaneio(romaneio, pedido, empresa, placaRota) ||
-            pedidoCancelado(romaneio, pedido, empresa, placaRota) || veiculo < 1 || ultimaRotaDifere) {
+        if (pedidoRecusado(romaneio, pedido, empresa, placaRota) || veiculo < 1 || ultimaRotaDifere) {
             ++inconsistencias;
             continue;
         }

@@ -84,9 +84,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
             rotinas.InsereClausulaIn(kChaveRomaneios, db::Variant::Double(romaneio));
         }
         rotaAnterior = rota;
-        if (pedidoNaoEhEmpresaCorrente(romaneio, pedido, codigo_empresa, placa) ||
-            pedidoTemRomaneio(romaneio, pedido, codigo_empresa, placa) ||
-            pedidoCancelado(romaneio, pedido, codigo_empresa, placa) || veiculo < 1) {
+        if (pedidoRecusado(romaneio, pedido, codigo_empresa, placa) || veiculo < 1) {
             ++inconsistencias;
             continue;
         }

@@ -116,9 +116,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
         const double total = static_cast<double>(rota.pedidos.size());
         for (const PedidoVisilog& pedido : rota.pedidos) {
             const double ordem = total - pedido.sequencia + 1;
-            if (pedidoNaoEhEmpresaCorrente(romaneio, pedido.documento, empresa, rota.placa) ||
-                pedidoTemRomaneio(romaneio, pedido.documento, empresa, rota.placa) ||
-                pedidoCancelado(romaneio, pedido.documento, empresa, rota.placa)) {
+            if (pedidoRecusado(romaneio, pedido.documento, empresa, rota.placa)) {
                 ++inconsistencias;
                 continue;
             }
