@@ -70,6 +70,14 @@ TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand)
             EXPECT_NE(help.output.find("vorda-host gui FILE"), std::string::npos) << help.output;
         }
     }
+    // Each command's own help, the window's too, succeeds and opens nothing.
+    std::vector<std::string> commands{"init-demo", "sql", "run", "role-password"};
+    if (fs::exists(Program().parent_path() / "gui" / "libvorda_qt_renderer.so")) commands.push_back("gui");
+    for (const std::string& command : commands) {
+        const auto help = RunProgram(command + " --help", "env -u DISPLAY -u QT_QPA_PLATFORM");
+        EXPECT_EQ(help.code, 0) << command;
+        EXPECT_EQ(help.output.rfind("usage: vorda-host " + command + " ", 0), 0u) << help.output;
+    }
 }
 
 TEST(HostProgram, TheWindowCommandRunsInTheRendererItLoads)
