@@ -33,8 +33,9 @@ function(vorda_platform_part name)
     list(FILTER _src EXCLUDE REGEX "/${_excluded}$")
   endforeach()
   if(NOT _src)
-    # A part that is still headers only: an empty unit keeps the object library well-formed.
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp "")
+    # A part that is still headers only: an empty unit keeps the object library well-formed. It is
+    # written once: rewritten at each configure, it would rebuild and relink everything after it.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp CONTENT "")
     set(_src ${CMAKE_CURRENT_BINARY_DIR}/headers_only.cpp)
   endif()
   add_library(${name} OBJECT ${_src})
