@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "platform/text/TextHash.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
@@ -73,9 +74,14 @@ const ClassInfo* FindBuiltinClass(std::string_view name)
         &DBVerticalGrid::StaticInfo(),
         &VerticalGridRow::StaticInfo(),
     };
-    for (const ClassInfo* c : classes)
-        if (text::EqualsIgnoringAsciiCase(c->name, name)) return c;
-    return nullptr;
+    // Every control of every form read is looked up here by its class's name.
+    static const text::NameMap<const ClassInfo*> byName = [] {
+        text::NameMap<const ClassInfo*> index;
+        for (const ClassInfo* c : classes) index.emplace(c->name, c);
+        return index;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 }  // namespace vorda::ui

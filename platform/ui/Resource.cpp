@@ -268,11 +268,15 @@ private:
 
 // ---- Reading a tree onto its root
 
+// A reference to resolve once the whole tree is read: the component's property, its value in the
+// parsed tree (kept for the process) and the resource it came from.
 struct Fixup {
     Component* component;
     const PropertyInfo* property;
-    std::string target;
-    std::string where;
+    const ResourceProperty* value;
+    std::string_view resource;
+    const std::string& Target() const { return value->value.text; }
+    std::string Where() const { return std::string(resource) + ":" + std::to_string(value->line); }
 };
 
 // A form is created again and again from the same resource text, so each text is parsed once per
@@ -310,7 +314,7 @@ public:
 private:
     [[noreturn]] void Fail(int line, const std::string& message) const
     {
-        throw EResourceError(resource_ + ":" + std::to_string(line) + ": " + message);
+        throw EResourceError(std::string(resource_) + ":" + std::to_string(line) + ": " + message);
     }
 
     void ReadRoot(const ResourceObject& tree)
@@ -370,43 +374,48 @@ private:
     {
         const ClassInfo& info = component.Info();
         for (const auto& property : object.properties) {
-            const std::string where = object.name + "." + property.path;
             if (const EventInfo* event = info.FindEvent(property.path)) {
-                BindEvent(component, *event, property, where);
+                BindEvent(component, *event, property, object);
                 continue;
             }
             const PropertyInfo* p = info.FindProperty(property.path);
             if (!p) Fail(property.line, "class " + info.name + " has no property '" + property.path + "'");
             if (p->isReference) {
                 if (property.value.kind != PropertyValue::Kind::Identifier)
-                    Fail(property.line, where + " must name a component");
-                fixups_.push_back(
-                    {&component, p, property.value.text, resource_ + ":" + std::to_string(property.line)});
+                    Fail(property.line, Where(object, property) + " must name a component");
+                fixups_.push_back({&component, p, &property, resource_});
                 continue;
             }
             try {
                 p->set(component, property.value);
             } catch (const std::exception& e) {
-                Fail(property.line, where + ": " + e.what());
+                Fail(property.line, Where(object, property) + ": " + e.what());
             }
         }
     }
 
-    void BindEvent(Component& component, const EventInfo& event, const ResourceProperty& property,
-                   const std::string& where)
+    // "OBJECT.PROPERTY", for a message: made only when one is given.
+    static std::string Where(const ResourceObject& object, const ResourceProperty& property)
     {
-        if (property.value.kind != PropertyValue::Kind::Identifier) Fail(property.line, where + " must name a handler");
+        return object.name + "." + property.path;
+    }
+
+    void BindEvent(Component& component, const EventInfo& event, const ResourceProperty& property,
+                   const ResourceObject& object)
+    {
+        const auto where = [&] { return Where(object, property); };
+        if (property.value.kind != PropertyValue::Kind::Identifier) Fail(property.line, where() + " must name a handler");
         if (text::EqualsIgnoringAsciiCase(property.value.text, "nil")) {
             event.clear(component);
             return;
         }
         const HandlerTable::Handler* handler = table_.FindHandler(property.value.text);
         if (!handler)
-            Fail(property.line, "unknown handler '" + property.value.text + "' bound to " + where + " (class " +
+            Fail(property.line, "unknown handler '" + property.value.text + "' bound to " + where() + " (class " +
                                     root_.ClassName() + " publishes no such handler)");
         if (handler->type != event.handlerType)
             Fail(property.line, "handler '" + property.value.text + "' has the signature " + handler->typeName +
-                                    ", but " + where + " takes " + event.handlerTypeName);
+                                    ", but " + where() + " takes " + event.handlerTypeName);
         event.bind(component, handler->make(root_));
     }
 
@@ -446,16 +455,16 @@ private:
     void ResolveFixups()
     {
         for (const auto& fix : fixups_) {
-            Component* target = Lookup(fix.target);
-            if (!target && !text::EqualsIgnoringAsciiCase(fix.target, "nil"))
+            Component* target = Lookup(fix.Target());
+            if (!target && !text::EqualsIgnoringAsciiCase(fix.Target(), "nil"))
                 throw EResourceError(
-                    fix.where + ": " + fix.component->Name() + "." + fix.property->name + " refers to '" + fix.target +
-                    "', which is not in the form" +
-                    (fix.target.find('.') != std::string::npos ? " named or that form is not created" : ""));
+                    fix.Where() + ": " + fix.component->Name() + "." + fix.property->name + " refers to '" +
+                    fix.Target() + "', which is not in the form" +
+                    (fix.Target().find('.') != std::string::npos ? " named or that form is not created" : ""));
             try {
                 fix.property->setReference(*fix.component, target);
             } catch (const std::exception& e) {
-                throw EResourceError(fix.where + ": " + fix.component->Name() + "." + e.what());
+                throw EResourceError(fix.Where() + ": " + fix.component->Name() + "." + e.what());
             }
         }
     }
@@ -473,7 +482,7 @@ private:
 
     Component& root_;
     const HandlerTable& table_;
-    std::string resource_;
+    std::string_view resource_;  // the name of the resource being read, the table's own
     std::vector<Fixup> fixups_;
 };
 

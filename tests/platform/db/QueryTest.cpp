@@ -212,6 +212,30 @@ TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
     EXPECT_EQ(open(false)->FieldByName("REGIAO").Size(), 5);
 }
 
+// A wide row's fields are found by name, whatever the case, after the fields change under them:
+// a client field added after the first look-ups, other columns on a new text, a name twice.
+TEST_F(QueryTest, FieldsAreFoundByNameAsTheirColumnsChange)
+{
+    Query q(&db);
+    SetSql(q, {"SELECT CODIGO, NOME, LIMITE, SITUACAO, CADASTRO, TOTAL, CODIGO * 2 DOBRO, NOME APELIDO, 1 UM, 2 DOIS,",
+               "3 TRES, 4 QUATRO, 5 CINCO, 6 SEIS, 7 SETE, 8 OITO, 9 NOVE FROM CLIENTE WHERE CODIGO = 1"});
+    q.Open();
+    EXPECT_EQ(q.FieldByName("nove").AsInteger(), 9);
+    EXPECT_EQ(q.FieldByName("Apelido").AsString(), "Ana");
+    EXPECT_EQ(q.FindField("MARCA"), nullptr);
+    q.Close();
+    q.AddClientField("MARCA", FieldType::Boolean);
+    q.Open();
+    EXPECT_EQ(q.FindField("marca"), &q.Fields(q.FieldCount() - 1));
+    q.Close();
+    SetSql(q, {"SELECT NOME, CODIGO NOME, 10 DEZ FROM CLIENTE WHERE CODIGO = 2"});
+    q.Open();
+    EXPECT_EQ(q.FindField("NOVE"), nullptr);
+    EXPECT_EQ(q.FieldByName("dez").AsInteger(), 10);
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "bruno");  // the first of the two
+    EXPECT_NE(q.FindField("MARCA"), nullptr);
+}
+
 TEST_F(QueryTest, UnquotedNamesComeBackInCapitalsQuotedOnesAsWritten)
 {
     Query q(&db);

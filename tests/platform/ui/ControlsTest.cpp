@@ -44,6 +44,29 @@ TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences)
     EXPECT_EQ(freed, (std::vector<std::string>{"b", "a"}));
 }
 
+// A component is found by the name it has now, in the owner it is in now, until it is freed.
+TEST(Ownership, ANameIsFoundWhereAndAsItIsNow)
+{
+    std::vector<std::string> freed;
+    Owned<Form> form(new Form(nullptr)), other(new Form(nullptr));
+    auto* a = new Tracked(form.get(), freed, "Primeiro");
+    a->SetName("Segundo");
+    EXPECT_EQ(form->FindComponent("primeiro"), nullptr);
+    EXPECT_EQ(form->FindComponent("SEGUNDO"), a);
+    a->SetName("segundo");  // the same name in other letters
+    EXPECT_EQ(form->FindComponent("Segundo"), a);
+    new Tracked(other.get(), freed, "Segundo");
+    EXPECT_THROW(a->ChangeOwner(other.get()), EComponentError);
+    a->SetName("Terceiro");
+    a->ChangeOwner(other.get());
+    EXPECT_EQ(form->FindComponent("Terceiro"), nullptr);
+    EXPECT_EQ(other->FindComponent("terceiro"), a);
+    Free(a);
+    EXPECT_EQ(other->FindComponent("Terceiro"), nullptr);
+    new Tracked(other.get(), freed, "Terceiro");  // the name is free again
+    EXPECT_EQ(other->ComponentCount(), 2);
+}
+
 // Records, for each removal notice it gets, whether the freed component still shows its class.
 class Watcher : public Component {
 public:
