@@ -2,45 +2,21 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "host/HostSession.h"
-#include "host/gui/HostWindow.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/Screen.h"
-#include "support/TestHost.h"
-#include "tests/gui/GuiTest.h"
+#include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = "F_ParametrosVenda";
-constexpr const char* kEditor = "F_ParametrosVendaDetalhe";
+constexpr const char* kLista = kListaParametros;
+constexpr const char* kEditor = kEditorParametros;
 
-class JanelaAbasParametros : public ::testing::Test, public GuiFixture {
+class JanelaAbasParametros : public JanelaEditorParametros {
 protected:
     JanelaAbasParametros()
-    {
-        setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
-        host.Exec(R"(UPDATE "VORDA_VEN.PARAMETROS" SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1
-                     WHERE CODIGO_EMPRESA = 1)");
-        window.show();
-    }
-    ~JanelaAbasParametros() override { EXPECT_TRUE(failures.empty()) << failures.front(); }
-
-    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
-    // Shows a sheet of the editor the way a click on its tabs would and photographs it.
-    void Fotografa(std::initializer_list<std::pair<const char*, const char*>> caminho, const std::string& nome)
-    {
-        ui::Form* editor = ui::TheScreen().FindForm(kEditor);
-        for (const auto& [paginas, folha] : caminho)
-            editor->Find<ui::PageControl>(paginas).SetActivePage(&editor->Find<ui::TabSheet>(folha));
-        QApplication::processEvents();
-        Screenshot(kEditor, std::string(kEditor) + "-" + nome);
-    }
-
-    TempDir dir;
-    TestHost host{TestHost::Demo, (dir / "host.db").string()};
-    host::HostSession session{(dir / "host.db").string(), host.User()};
-    gui::HostWindow window{session, (dir / "host.db").string()};
+        : JanelaEditorParametros(
+              R"(UPDATE "VORDA_VEN.PARAMETROS" SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1
+                     WHERE CODIGO_EMPRESA = 1)")
+    {}
 };
 
 TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
@@ -112,13 +88,15 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
         Fotografa({{"pgPedidos", "tsCustoProduto"}}, "pedido-custo");
         Fotografa({{"pgPedidos", "tsSintegra"}}, "pedido-sintegra");
         Fotografa({{"pgPedidos", "tsCancelamentoPedido"}}, "pedido-cancelamento");
-        Fotografa({{"pgPedidos", "tsDataEntrega"}, {"pgDataEntregaExcecoes", "tsValidarDataEntrega"}}, "pedido-data-entrega");
+        Fotografa({{"pgPedidos", "tsDataEntrega"}, {"pgDataEntregaExcecoes", "tsValidarDataEntrega"}},
+                  "pedido-data-entrega");
         Fotografa({{"pgDataEntregaExcecoes", "tsExcecoesDataEntrega"}}, "pedido-data-entrega-excecoes");
         Fotografa({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
         Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
         Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
-        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsNotaFiscalEletronica"}, {"PageControl5", "tsNfeGeral"}},
-                  "faturamento-nfe");
+        Fotografa(
+            {{"PageControl1", "TabSheet5"}, {"PageControl4", "tsNotaFiscalEletronica"}, {"PageControl5", "tsNfeGeral"}},
+            "faturamento-nfe");
         Fotografa({{"PageControl5", "tsAutorizacaoContingencia"}}, "faturamento-nfe-contingencia");
         Fotografa({{"PageControl5", "tsAutorizacaoDownloadXml"}}, "faturamento-nfe-download-xml");
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");

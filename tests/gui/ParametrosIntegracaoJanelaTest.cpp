@@ -5,46 +5,24 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "host/HostSession.h"
-#include "host/gui/HostWindow.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/VerticalGrid.h"
-#include "support/TestHost.h"
-#include "tests/gui/GuiTest.h"
+
+#include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = "F_ParametrosVenda";
-constexpr const char* kEditor = "F_ParametrosVendaDetalhe";
+constexpr const char* kLista = kListaParametros;
+constexpr const char* kEditor = kEditorParametros;
 constexpr const char* kExcecoes = "F_ParametrosVendaDetalheExcecoes";
 
-class JanelaIntegracaoParametros : public ::testing::Test, public GuiFixture {
+class JanelaIntegracaoParametros : public JanelaEditorParametros {
 protected:
     JanelaIntegracaoParametros()
-    {
-        setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
-        host.Exec(R"(UPDATE "VORDA_VEN.PARAMETROS" SET CONFIRMA_PESO_EXPEDICAO_TENDAL = 1, LAYOUT_EXPORTACAO_DADOS = 3
-                     WHERE CODIGO_EMPRESA = 1)");
-        window.show();
-    }
-    ~JanelaIntegracaoParametros() override { EXPECT_TRUE(failures.empty()) << failures.front(); }
-
-    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
-    void Fotografa(std::initializer_list<std::pair<const char*, const char*>> caminho, const std::string& nome)
-    {
-        ui::Form* editor = ui::TheScreen().FindForm(kEditor);
-        for (const auto& [paginas, folha] : caminho)
-            editor->Find<ui::PageControl>(paginas).SetActivePage(&editor->Find<ui::TabSheet>(folha));
-        QApplication::processEvents();
-        Screenshot(kEditor, std::string(kEditor) + "-" + nome);
-    }
-
-    TempDir dir;
-    TestHost host{TestHost::Demo, (dir / "host.db").string()};
-    host::HostSession session{(dir / "host.db").string(), host.User()};
-    gui::HostWindow window{session, (dir / "host.db").string()};
+        : JanelaEditorParametros(
+              R"(UPDATE "VORDA_VEN.PARAMETROS" SET CONFIRMA_PESO_EXPEDICAO_TENDAL = 1, LAYOUT_EXPORTACAO_DADOS = 3
+                     WHERE CODIGO_EMPRESA = 1)")
+    {}
 };
 
 TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
