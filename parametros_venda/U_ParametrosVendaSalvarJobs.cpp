@@ -86,7 +86,7 @@ std::string BlocoDaInatividade(Gravacao& g)
 
 std::string RotinaDeInadimplencia(Gravacao& g)
 {
-    return g.TextoDoControle("edtRotinaInadimplencia", "ROTINA_BLOQUEIO_INADIMPLENCIA");
+    return g.TextoDoControle("edtRotinaInadimplencia");
 }
 
 std::string BlocoDaInadimplencia(Gravacao& g)

@@ -43,7 +43,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Fotografa({{"pgCotaEstoqueComercial", "tabCategoriasHabilitadas"}}, "estoque-categorias");
         Fotografa({{"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}}, "frete-entradas");
         Fotografa({{"PageControl2", "tsCte"}}, "frete-cte");
-        Fotografa({{"PageControl10", "tsFechamentoFreteVenda"}}, "frete-fechamento");
+        Fotografa({{"PageControl10", "tabFechamentoFreteVenda"}}, "frete-fechamento");
         Fotografa({{"PageControl1", "TabSheet15"}, {"PageControl7", "tabRecProdutoGeral"}}, "recepcao");
         Fotografa({{"PageControl7", "tabRecProdutoDevEntradaFisica"}}, "recepcao-devolucao");
         Fotografa({{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheet1"}}, "integracao-roteirizacao");

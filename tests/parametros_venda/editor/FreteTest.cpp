@@ -66,7 +66,7 @@ TEST_F(Frete, TheCodesFindTheirDescriptionsAndAnInactiveSupplierIsRefused)
     });
     user.Check("DBCheckBox57", false);
     user.Do("and is disabled without it", [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("GroupBox25").Enabled()); });
-    user.SelectTab("PageControl10", "tsFechamentoFreteVenda");
+    user.SelectTab("PageControl10", "tabFechamentoFreteVenda");
     user.ExpectBox("Tipo Despesa Taxa Entrega inválido ou não cadastrado.", ui::mrOk);
     user.Type("edtDespesaTaxaEntrega", "999");
     Sai("DBCheckBox20");

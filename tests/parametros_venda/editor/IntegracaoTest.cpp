@@ -158,7 +158,7 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
         // The default freight modality and the trip category are read by the routing plug-in too.
         user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tbFrete");
         user.Choose("dblkModalidadeFrete", c.layout % 2 ? "1 - Destinatário" : "9 - Sem frete");
-        user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tsFechamentoFreteVenda");
+        user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tabFechamentoFreteVenda");
         user.Type("DBEdit36", c.layout % 2 ? "ENT" : "TRF").Focus("DBCheckBox20");
         Monitoramento();
         if (c.edicaoApi) {
