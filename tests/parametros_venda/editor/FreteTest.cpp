@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
@@ -184,6 +185,23 @@ TEST_F(Frete, TheClosingsOwnCodesAndThePredictedAgainstActualGroup)
     EXPECT_EQ(NaBase("SELECT ID_AUTO_TEXTO_LOGISTICA || '/' || SEQUENCIAL_TIPO_DESPESA || '/' || CATEGORIA_ENTRADA_FRETE || '/' || "
                      "TIPO_DESPESA_COMPLEMENTO FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
               "5/43/9/42");
+}
+
+// The CT-e series edit keeps the species edits' key handler: F3 there searches the ICMS species.
+TEST_F(Frete, F3InTheCteSeriesSearchesTheSpecies)
+{
+    user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl2", "tsCte");
+    user.Check("DBCheckBox57");
+    user.Key("DBEdit84", ui::VK_F3);
+    user.Do("the species are offered", [](ui::Form&) { EXPECT_EQ(Oferecidos(), std::vector<std::string>{"DUP"}); },
+            "F_PesquisaGlobalXE");
+    user.Click("F_PesquisaGlobalXE.B_Cancela");
+    user.Do("a cancelled search leaves the species as it was", [](ui::Form&) {
+        EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("CODIGO_ESPECIE").IsNull());
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
 }
 
 }  // namespace

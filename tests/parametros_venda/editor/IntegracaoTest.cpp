@@ -293,6 +293,12 @@ TEST_F(Integracao, ThePgrCodeTakesDigitsAndFoldersAreOnlyChosen)
         EXPECT_EQ(f.Find<ui::DBEdit>("dbCodigoPGR_Padrao").Text(), "12");
         EXPECT_TRUE(f.Find<ui::DBEdit>("edtCaminhoArquivoExportacao").ReadOnly());
     });
+    user.Do("pastes a text: what is pasted goes in as it is", [](ui::Form& f) {
+        auto& codigo = f.Find<ui::DBEdit>("dbCodigoPGR_Padrao");
+        codigo.SelectAll();
+        codigo.SetSelText("7-B");
+        EXPECT_EQ(codigo.Text(), "7-B");
+    });
     Roteirizacao();
     user.ExpectFileDialog(std::nullopt).Click("btnCaminhoArquivoExportacao");
     user.Do("a cancelled chooser changes nothing; a row only viewed takes no folder", [](ui::Form& f) {
