@@ -92,6 +92,7 @@ INSERT INTO "VORDA_VEN.TRANSPORTADORA" (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL,
         } catch (const app::EAbort&) {
         }
         EXPECT_TRUE(f.Find<ui::Control>("edtQtdeConsultaInicial").Focused());
+        F_ParametrosVenda->MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA").Clear();
     });
     user.CloseForm();
     Altera();

@@ -45,7 +45,6 @@ const Folhas kCte{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsCte"}};
 const Folhas kFechamento{{"PageControl1", "TabSheet6"}, {"PageControl10", "tabFechamentoFreteVenda"}};
 const Folhas kRecepcao{{"PageControl1", "TabSheet15"}, {"PageControl7", "tabRecProdutoGeral"}};
 const Folhas kPermissoesRecepcao{{"PageControl1", "TabSheet15"}, {"PageControl7", "tabPermissoesRecepcao"}};
-const Folhas kRoteirizacao{{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheet1"}};
 const Folhas kQuorix{{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "tbsQuorix"}};
 const Folhas kPreCadastro{{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheetIntegracaoPreCadastro"}};
 const Folhas kSefaz{{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabConsulta"}};
@@ -63,7 +62,6 @@ const std::vector<Ajuste>& Ajustes()
         {kFreteFaturamento, "DBCheckBox51", Acao::Marca, "", "VALIDAR_TIPO_FRETE_ROMANEIO", "1"},
         {kFreteFaturamento, "chkSomaFreteBaseIPI", Acao::Marca, "", "DESCONSIDERA_FRETE_BASE_IPI", "1"},
         {kFreteFaturamento, "DBCheckBox55", Acao::Marca, "", "IMPRIME_ICMS_FRETE_NOTA", "1"},
-        {kFreteFaturamento, "ckbFRETE_ROMANEIO_MESTRE", Acao::Marca, "", "FRETE_ROMANEIO_MESTRE", "1"},
         {kEstoque, "ckbDeduzirPedidosEmCarteiraCotaDia", Acao::Marca, "", "DEDUZIR_PED_CARTEIRA_COTA_DIA", "1"},
         {kNotasEntrada, "DBEdit26", Acao::Digita, "CTE", "ESPECIE_NOTA_FRETE", "CTE"},
         {kNotasEntrada, "DBEdit27", Acao::Digita, "U", "SERIE_NOTA_FRETE", "U"},
@@ -83,13 +81,12 @@ const std::vector<Ajuste>& Ajustes()
         {kFechamento, "DBCheckBox20", Acao::Marca, "", "FRETE_RPA", "1"},
         {kFechamento, "DBCheckBox49", Acao::Marca, "", "PESO_BRUTO_NOTA_FRETE", "1"},
         {kFechamento, "cbValidarRecebimentoCanhotoFrete", Acao::Marca, "", "VALIDA_CANHOTO_FRETE", "1"},
-        {kRecepcao, "DBCheckBox25", Acao::Marca, "", "TARA_RECEPCAO", "1"},
+        {kRecepcao, "DBCheckBox25", Acao::Marca, "", "TARA_RECEPCAO", "P"},
         {kRecepcao, "DBCheckBox29", Acao::Marca, "", "OBRIGATORIO_ORDEM_COMPRA", "1"},
         {kRecepcao, "DBCheckBox31", Acao::Marca, "", "SCANNER_RECEPCAO", "1"},
         {kRecepcao, "chkEtiquetaFornecedores", Acao::Marca, "", "UTILIZA_LEITURA_ETQ_FORNECEDOR", "1"},
         {kRecepcao, "ckbObrigatorioInformarTransportadora", Acao::Marca, "", "OBRIG_INF_TRANSP_RECEPCAO", "1"},
         {kPermissoesRecepcao, "chkUtilizaControleVida", Acao::Marca, "", "UTILIZA_CONTROLE_VIDA_RECEP", "1"},
-        {kRoteirizacao, "dbckbAtualizaCoordenadasCliente", Acao::Marca, "", "ATUALIZAR_COORDENADAS_CLIENTE", "1"},
         {kQuorix, "cbxAgrupaPedido", Acao::Marca, "", "AGRUPA_PEDIDOS", "1"},
         {kPreCadastro, "rdgBandejados", Acao::Escolhe, "N/A", "BANDEJADO", "2"},
         {kSefaz, "chkPedidos", Acao::Marca, "", "CONSULTAR_SEFAZ_PEDIDO", "1"},
