@@ -22,6 +22,8 @@ INSERT INTO "VORDA.PARAMETRO_LOG" (NOME_TABELA, NOME_CAMPO, CHAVE_TABELA, VALOR_
    'Mercadoria transportada sob refrigeração.', 'DEMO', CAST(vorda_sysdate() AS INTEGER) - 90),
   ('VORDA_VEN.PARAMETROS', 'DADOS_ADICIONAIS_DANFE', 'CODIGO_EMPRESA: 1', 'Mercadoria transportada sob refrigeração.',
    'Mercadoria transportada sob refrigeração. Conservar entre 0 e 4 graus.', 'DEMO', CAST(vorda_sysdate() AS INTEGER) - 30);
--- The current text: the host's trigger logs it as the newest version.
+-- The current text: the host's trigger logs it as the newest version, under the demo's user.
 UPDATE "VORDA_VEN.PARAMETROS" SET DADOS_ADICIONAIS_DANFE = 'Mercadoria transportada sob refrigeração. Conservar entre 0 e 4 graus. Produto com inspeção federal.'
  WHERE CODIGO_EMPRESA = 1 AND DADOS_ADICIONAIS_DANFE IS NULL;
+UPDATE "VORDA.PARAMETRO_LOG" SET USUARIO = 'DEMO'
+ WHERE CHAVE_TABELA = 'CODIGO_EMPRESA: 1' AND NOME_CAMPO = 'DADOS_ADICIONAIS_DANFE' AND IFNULL(USUARIO, '') = '';
