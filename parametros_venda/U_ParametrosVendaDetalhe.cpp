@@ -69,6 +69,7 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     PublicaBloqueio(p);
     PublicaCredito(p);
     PublicaAnaliseCredito(p);
+    PublicaAlcadas(p);
     PublicaCertificado(p);
     PublicaDevolucao(p);
     PublicaIcms(p);

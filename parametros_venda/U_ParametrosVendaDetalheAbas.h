@@ -53,6 +53,8 @@ void OutrosControlesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
 void MostraValidacaoEmRede(TF_ParametrosVendaDetalhe& editor);
 void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& editor);
 void PublicaAnaliseCredito(ui::Publisher& p);
+// The credit-analysis sheet's approval bands and their users
+void PublicaAlcadas(ui::Publisher& p);
 std::vector<CampoPesquisa> CamposPesquisaCredito();
 std::vector<CampoHora> CamposHoraCredito();
 void PublicaCredito(ui::Publisher& p);

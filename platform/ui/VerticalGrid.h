@@ -98,6 +98,9 @@ public:
     void SetButtonEnabled(int index, bool enabled);
     // While locked every button stays disabled whatever SetButtonEnabled asks.
     void LockButtons(bool locked);
+    // The key that clicks the first button while the row is the grid's focused one (none: empty).
+    ShortCut ClickKey() const { return clickKey_; }
+    void SetClickKey(ShortCut key) { clickKey_ = key; }
 
     const std::vector<VerticalGridRow*>& Rows() const { return rows_; }
     VerticalGridRow* ParentRow() const { return parent_; }
@@ -137,6 +140,7 @@ private:
     std::vector<bool> buttonsEnabled_;
     double minValue_ = 0, maxValue_ = 0;
     std::string displayFormat_;
+    ShortCut clickKey_;
     std::vector<VerticalGridRow*> rows_;
     VerticalGridRow* parent_ = nullptr;
     DBVerticalGrid* grid_ = nullptr;
@@ -169,6 +173,8 @@ public:
     void ToggleRow(VerticalGridRow& row);
     void ChooseRow(VerticalGridRow& row, const std::string& description);
     void ClickRowButton(VerticalGridRow& row, int index);
+    // The focused row's click key clicks its first button, when that button is enabled.
+    void KeyDown(Word& key, ShiftState shift) override;
 
     void Notification(Component* component, Operation operation) override;
 
