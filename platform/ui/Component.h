@@ -29,6 +29,8 @@ enum class Operation { Insert, Remove };
 // The root of the component-ownership tree. An owner frees what it owns; the tree is the only
 // place in the project where raw owning pointers exist, so every component is created with
 // Create<T>(owner) and freed with Free (or by its owner), never with a bare delete.
+class Control;
+
 class Component {
 public:
     explicit Component(Component* owner);
@@ -86,6 +88,9 @@ public:
     virtual void NameChanged() {}
     // A resource nests `child` inside this component (a control in a panel, an item in a menu).
     virtual void InsertChildObject(Component* child);
+    // This component as a control, or nullptr: what a resource's reader asks of every component it
+    // places, without a cast through a class tree that joins several bases.
+    virtual Control* AsControl() { return nullptr; }
 
     // The root of the ownership chain (the form, the data module, the application).
     Component* Root();
