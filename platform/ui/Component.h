@@ -57,6 +57,8 @@ public:
     const std::vector<Component*>& Components() const { return components_; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component* FindComponent(std::string_view name) const;  // direct children, ignoring case
+    // Room for `count` more owned components, and in the index of their names, before they come.
+    void ReserveComponents(std::size_t count);
     // FindComponent that must succeed with the given class.
     template <class T>
     T& Find(std::string_view name) const;
@@ -122,6 +124,7 @@ private:
     // renamed. A key views its component's own name: out of the index before the name changes.
     mutable std::unordered_map<std::string_view, Component*, text::NameHash, text::NameEqual> byName_;
     mutable bool byNameBuilt_ = false;
+    std::size_t reserved_ = 0;  // the room asked for, taken by the index when it is built
 };
 
 // Frees a component and everything it owns; its destroy events run first.

@@ -446,6 +446,7 @@ private:
     void ReadCompiled(const Compiled& compiled)
     {
         std::vector<Component*> made(compiled.objects.size());
+        root_.ReserveComponents(compiled.objects.size());
         for (std::size_t i = 0; i < compiled.objects.size(); ++i) {
             const Compiled::Object& o = compiled.objects[i];
             resource_ = table_.Resources()[o.resource].name;
