@@ -239,9 +239,13 @@ const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass()
 // which registers the rows whose ports hold porta, in the list's order.
 enum Porta : unsigned { CG = 1U, NF = 2U, MD = 4U, CT = 8U };  // WSCargas, WSNFe, WSMDFe, WSCTe
 
-// The options of a property row: nillable, or none.
+// The options of a property row: nillable, or none; Z, none, for a plain (required) number, which
+// starts at zero. The members carry no initializer of their own otherwise: an optional or a text
+// starts empty by its type, and an initializer on each of the thousands of members would cost every
+// unit that includes the contracts its check.
 inline constexpr soap::XmlOptions N = soap::xoNillable;
 inline constexpr soap::XmlOptions O = 0;
+inline constexpr soap::XmlOptions Z = 0;
 
 // A type's registration under its name, with its XML name where that differs.
 template <class T>
@@ -356,6 +360,10 @@ struct RegistroDoTipo;
     }
 #define VORDA_CT_RETORNO_CLASSE VORDA_CT_NADA_
 
+#define VORDA_CT_INICIO_N
+#define VORDA_CT_INICIO_O
+#define VORDA_CT_INICIO_Z {}
+#define VORDA_CT_MEMBRO_(Type, Name, Options, Item) Type Name VORDA_CT_INICIO_##Options;
 #define VORDA_CT_CLASSE_(kind, ports, ns, ...) VORDA_CT_CLASSE_##kind(ns, __VA_ARGS__)
 #define VORDA_CT_CLASSE_COMUM VORDA_CT_NADA_
 #define VORDA_CT_CLASSE_COMPLEXO VORDA_CT_NADA_
@@ -371,7 +379,7 @@ struct RegistroDoTipo;
     namespace ns {                                             \
     class Complex : public __VA_ARGS__ {                       \
         VORDA_SOAP_CLASS_DECLARED(Complex)                     \
-        VORDA_SOAP_MEMBERS(CONTRATO_##ns##_##Complex)          \
+        CONTRATO_##ns##_##Complex(VORDA_CT_MEMBRO_)            \
     };                                                         \
     class Element : public Complex {};                         \
     }

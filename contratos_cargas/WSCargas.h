@@ -609,7 +609,7 @@ namespace vorda::contratos_cargas {
     P(std::unique_ptr<webservice_carga::BookingPortageRoutingInformation2>, RoutingInformation, N, "") \
     P(std::unique_ptr<webservice_carga::BookingPortageCargoDetails2>, CargoDetails, N, "")
 #define CONTRATO_webservice_carga_BookingPortageCargoDetails2(P) \
-    P(std::int32_t, TotalNumberOfPackages, O, "")
+    P(std::int32_t, TotalNumberOfPackages, Z, "")
 #define CONTRATO_webservice_carga_BookingContainer2(P) \
     P(std::unique_ptr<webservice_carga::BookingContainerDetails2>, ContainerDetails, N, "")
 #define CONTRATO_webservice_carga_BookingContainerDetails2(P) \
@@ -821,8 +821,8 @@ namespace vorda::contratos_cargas {
     P(soap::Opt<std::string>, TipoEnvio, N, "") \
     P(soap::Opt<std::string>, Transbordo, N, "")
 #define CONTRATO_webservice_carga_BookingPortageRoutingInformation2(P) \
-    P(std::int32_t, RoutingCode, O, "") \
-    P(std::int32_t, VoyageNo, O, "") \
+    P(std::int32_t, RoutingCode, Z, "") \
+    P(std::int32_t, VoyageNo, Z, "") \
     P(std::string, VesselName, N, "") \
     P(std::string, PortOfoadingLocation, N, "") \
     P(std::unique_ptr<soap::TXSDateTime>, PortOfLoading, O, "") \
@@ -830,7 +830,7 @@ namespace vorda::contratos_cargas {
     P(std::unique_ptr<soap::TXSDateTime>, PortOfDischarge, O, "")
 #define CONTRATO_webservice_carga_BookingPortageFreight2(P) \
     P(std::unique_ptr<soap::TXSDateTime>, BookingDate, O, "") \
-    P(std::int32_t, BookingNumber, O, "") \
+    P(std::int32_t, BookingNumber, Z, "") \
     P(std::string, Despachante, N, "") \
     P(std::string, PortOfLoading, N, "") \
     P(std::unique_ptr<soap::TXSDateTime>, PortOfLoadingETS, O, "") \
@@ -844,7 +844,7 @@ namespace vorda::contratos_cargas {
     P(std::string, OceanBLNo, N, "") \
     P(std::string, VoyageNo, N, "") \
     P(std::string, VesselName, N, "") \
-    P(std::int32_t, ShipmentMovement, O, "") \
+    P(std::int32_t, ShipmentMovement, Z, "") \
     P(std::unique_ptr<soap::TXSDateTime>, CargoDeadline, O, "") \
     P(std::unique_ptr<soap::TXSDateTime>, DraftDeadline, O, "")
 #define CONTRATO_webservice_carga_RetornoBooking2(P) \
@@ -1603,13 +1603,13 @@ namespace vorda::contratos_cargas {
     P(std::string, ProtocolReferenceIntegration, N, "") \
     P(std::string, ClientReference, N, "") \
     P(std::string, Reference, N, "") \
-    P(std::int32_t, ModeOfTransport, O, "") \
-    P(std::int32_t, TypeOfTransport, O, "") \
+    P(std::int32_t, ModeOfTransport, Z, "") \
+    P(std::int32_t, TypeOfTransport, Z, "") \
     P(std::unique_ptr<webservice_carga::BookingStatus2>, Status, N, "") \
     P(std::unique_ptr<webservice_carga::BookingPortage2>, Portage, N, "") \
     P(std::unique_ptr<webservice_carga::BookingContainer2>, Container, N, "")
 #define CONTRATO_webservice_carga_BookingStatus2(P) \
-    P(std::int32_t, ShipmentStatus, O, "") \
+    P(std::int32_t, ShipmentStatus, Z, "") \
     P(std::unique_ptr<webservice_carga::BookingStatusMaritme2>, StatusMaritme, N, "") \
     P(std::unique_ptr<webservice_carga::BookingStatusAir2>, StatusAir, N, "")
 #define CONTRATO_embarcador_carga_Carregamento3(P) \
