@@ -260,7 +260,7 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
             break;
         case Kind::Key: {
             const ui::ShortCut key = KeyOf(action);
-            user.Key({}, key.key, key.shift);
+            user.Key(action.text, key.key, key.shift);
             break;
         }
         case Kind::Tab:

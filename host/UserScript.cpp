@@ -22,7 +22,7 @@ constexpr std::array kActions{
     ActionSyntax{Kind::Answer, "answer", false},
     ActionSyntax{Kind::File, "file", false},
     ActionSyntax{Kind::Close, "close", false},
-    ActionSyntax{Kind::Key, "key", false},
+    ActionSyntax{Kind::Key, "key", true},
     ActionSyntax{Kind::Tab, "tab", true},
     ActionSyntax{Kind::Expand, "expand", false},
     ActionSyntax{Kind::Print, "print", false},

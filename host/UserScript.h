@@ -20,8 +20,9 @@ namespace vorda::host {
 //                                Abort, Retry, Ignore, All, NoToAll, YesToAll, Close
 //   file PATH | file cancel      answer a file dialog or folder chooser with PATH, or cancel it
 //   close FORM                   close the open form of that name (its close box)
-//   key KEY                      press a key on the focused control of the acting form: Enter,
-//                                Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
+//   key KEY [CONTROL]            press a key on the focused control of the acting form, or on
+//                                the control or vertical grid's row of that name (focused first):
+//                                Enter, Esc, Tab, F3, Del, a letter or digit, with Ctrl+, Shift+, Alt+
 //   tab PAGES PAGE               bring the page PAGE of the page control PAGES to front (its tab),
 //                                or pick the tab of text PAGE of the tab control PAGES
 //   print GRID | print MEMO      print the rows the grid shows and its footer's totals, or the

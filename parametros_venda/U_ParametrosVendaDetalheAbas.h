@@ -53,6 +53,8 @@ void OutrosControlesDoBloqueio(TF_ParametrosVendaDetalhe& editor);
 void MostraValidacaoEmRede(TF_ParametrosVendaDetalhe& editor);
 void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& editor);
 void PublicaAnaliseCredito(ui::Publisher& p);
+// The credit-analysis sheet's approval bands and their users
+void PublicaAlcadas(ui::Publisher& p);
 std::vector<CampoPesquisa> CamposPesquisaCredito();
 std::vector<CampoHora> CamposHoraCredito();
 void PublicaCredito(ui::Publisher& p);
@@ -134,6 +136,8 @@ void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
 std::vector<CampoPesquisa> CamposPesquisaFrete();
 void PublicaFrete(ui::Publisher& p);
 void MostraFrete(TF_ParametrosVendaDetalhe& editor);
+void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void RotulosDoPlanoDeContasDoFrete(TF_ParametrosVendaDetalhe& editor);
 
 // "Recepção de Produtos"
 std::vector<CampoPesquisa> CamposPesquisaRecepcao();

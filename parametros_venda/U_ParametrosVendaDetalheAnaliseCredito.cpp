@@ -1,15 +1,12 @@
 // The credit-analysis sheet of the "Crédito e Cobrança" page: who may ask for and approve credit
-// limits in the company, the approval bands shared by every company, and the copy of these rules
-// to the company's group.
+// limits in the company, whether approvals go through the bands, and the copy of these rules to
+// the company's group.
 #include <string>
 
-#include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
-#include "platform/base/Abort.h"
 #include "platform/db/Query.h"
-#include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtControls.h"
@@ -66,62 +63,6 @@ void ExibeAlcadasAprovacao(T& e, int Exibe)
     e.Controle<ui::GridColumn>("colAprovarCredito").SetVisible(!painel.Visible());
     e.Qr_Alcada_Limite_Credito->Close();
     if (painel.Visible()) e.Qr_Alcada_Limite_Credito->Open();
-}
-
-// A band posted while the company row is edited saves the row first, so that the row's rules
-// may refuse the band.
-void GravaLinhaPrimeiro(T& e)
-{
-    if (e.MainTable->State() != db::DataSetState::Edit) return;
-    e.Grava();
-    e.MainTable->Edit();
-}
-
-[[noreturn]] void RecusaFaixa(const std::string& mensagem)
-{
-    ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
-    app::Abort();
-}
-
-bool Vazio(const db::Field& campo)
-{
-    return campo.IsNull() || text::Trim(campo.AsString()).empty();
-}
-
-// The limits count on both sides: a band that touches another overlaps it; a band never
-// collides with itself.
-bool ExisteSobreposicaoFaixaAlcada(T& e, db::DataSet& faixa)
-{
-    db::Query consulta(e.MainTable->GetDatabase());
-    for (const char* linha :
-         {"select id_alcada_limite_credito", ",    valor_inicial", ",    valor_final",
-          " from vorda_ven.alcada_limite_credito",
-          " where ((:valor_inicial between valor_inicial and valor_final or :valor_final between valor_inicial and "
-          "valor_final)",
-          "     or (valor_inicial between :valor_inicial and :valor_final or valor_final between :valor_inicial and "
-          ":valor_final))",
-          "   and id_alcada_limite_credito <> :id_alcada_limite_credito"})
-        consulta.SQL.Add(linha);
-    consulta.ParamByName("valor_inicial").SetAsFloat(faixa.FieldByName("VALOR_INICIAL").AsFloat());
-    consulta.ParamByName("valor_final").SetAsFloat(faixa.FieldByName("VALOR_FINAL").AsFloat());
-    consulta.ParamByName("id_alcada_limite_credito")
-        .SetAsFloat(faixa.FieldByName("ID_ALCADA_LIMITE_CREDITO").AsFloat());
-    consulta.Open();
-    return !consulta.IsEmpty();
-}
-
-void FaixaAntesDeGravar(T& e, db::DataSet& faixa)
-{
-    const db::Field& inicial = faixa.FieldByName("VALOR_INICIAL");
-    const db::Field& final_ = faixa.FieldByName("VALOR_FINAL");
-    if (Vazio(inicial)) RecusaFaixa("Atenção! É obrigatório informar o Valor Inicial da Alçada.");
-    if (Vazio(final_)) RecusaFaixa("Atenção! É obrigatório informar o Valor Final da Alçada.");
-    if (inicial.AsFloat() > final_.AsFloat())
-        RecusaFaixa("Atenção! O Valor Final [ " + final_.AsString() + " ] não pode ser Menor que Valor Inicial [ " +
-                    inicial.AsString() + " ].");
-    if (ExisteSobreposicaoFaixaAlcada(e, faixa))
-        RecusaFaixa("Atenção! Já existe faixa de valor cadastrada para o intervalo informado.!");
-    GravaLinhaPrimeiro(e);
 }
 
 void Aplica(db::DataSet& d)
@@ -216,20 +157,6 @@ void PublicaAnaliseCredito(ui::Publisher& p)
         d.FieldByName("APROVAR_CREDITO").SetAsInteger(0);
     });
     p.DataHandler<T, db::DataSet&>("Q_AnaliseCreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterInsert", [](T&, db::DataSet& d) {
-        d.FieldByName("ID_ALCADA_LIMITE_CREDITO")
-            .SetAsFloat(frame_parametros::ProximoSequencial("VORDA_VEN.SQ_ALCADA_LIMITE_CREDITO"));
-    });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoBeforePost",
-                                   [](T& e, db::DataSet& d) { FaixaAntesDeGravar(e, d); });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_Credito_UsuarioBeforeOpen", [](T& e, db::DataSet& d) {
-        db::Query& faixas = *e.Qr_Alcada_Limite_Credito;
-        const db::Variant id = faixas.Active() && !faixas.IsEmpty()
-                                   ? faixas.FieldByName("ID_ALCADA_LIMITE_CREDITO").Value()
-                                   : db::Variant();
-        dynamic_cast<db::Query&>(d).ParamByName("id_alcada_limite_credito").SetValue(id);
-    });
     p.DataHandler<T, ui::Component*>("SpB_CopiarRegrasAnaliseCreditoClick",
                                      [](T& e, ui::Component*) { CopiaRegrasAnaliseCredito(e); });
 }

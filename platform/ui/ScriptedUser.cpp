@@ -233,8 +233,10 @@ ScriptedUser& ScriptedUser::Key(std::string path, Word key, ShiftState shift)
 {
     const std::string description = "press " + ShortCutText({key, shift}) + (path.empty() ? "" : " on " + path);
     if (!path.empty())
-        return Queue(description, path,
-                     [key, shift](Form&, Component& c) { input::Key(As<Control>(c, "a control"), key, shift); });
+        return Queue(description, path, [key, shift](Form&, Component& c) {
+            if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::KeyRow(*row, key, shift);
+            input::Key(As<Control>(c, "a control"), key, shift);
+        });
     actions_.push_back({description, {}, [key, shift](Form& form) {
                             Control* focused = form.ActiveControl();
                             input::Key(focused ? *focused : static_cast<Control&>(form), key, shift);

@@ -64,7 +64,8 @@ public:
     // Typing into an edit; a path that names a vertical grid's row edits the row, and
     // "GRID:ROW:COLUMN" edits that cell of a grid (row counted from 0, column as UserInput says).
     ScriptedUser& Type(std::string path, std::string text);
-    // A key on a control (focused first), or with an empty path on the focused control.
+    // A key on a control (focused first), or with an empty path on the focused control; on a
+    // vertical grid's row, the row focused first.
     ScriptedUser& Key(std::string path, Word key, ShiftState shift = {});
     // An item of a combo box, look-up box or radio group by its text; a vertical grid's row by
     // its description; a look-up cell ("GRID:ROW:COLUMN") by its list's text.

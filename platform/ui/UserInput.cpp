@@ -478,4 +478,11 @@ void ClickRowButton(VerticalGridRow& row, int index)
     Deliver(grid, [&grid, &row, index] { grid.ClickRowButton(row, index); });
 }
 
+void KeyRow(VerticalGridRow& row, Word key, ShiftState shift)
+{
+    DBVerticalGrid& grid = ReachableRow(row, false);
+    Deliver(grid, [&grid, &row] { grid.SetFocusedRow(&row); });
+    Deliver(grid, [&grid, key, shift] { PressKey(grid, key, shift, CharOfKey(key, shift)); });
+}
+
 }  // namespace vorda::ui::input

@@ -73,5 +73,7 @@ void EditRow(VerticalGridRow& row, std::string_view text);
 void ToggleRow(VerticalGridRow& row);
 void ChooseRow(VerticalGridRow& row, std::string_view description);
 void ClickRowButton(VerticalGridRow& row, int index);
+// A key on a row: the row becomes the grid's focused one, then the key goes to the grid.
+void KeyRow(VerticalGridRow& row, Word key, ShiftState shift = {});
 
 }  // namespace vorda::ui::input

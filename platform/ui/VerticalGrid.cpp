@@ -70,6 +70,7 @@ const ClassInfo& VerticalGridRow::StaticInfo()
                                       .Property("MinValue", &R::MinValue, &R::SetMinValue)
                                       .Property("MaxValue", &R::MaxValue, &R::SetMaxValue)
                                       .Property("DisplayFormat", &R::DisplayFormat, &R::SetDisplayFormat)
+                                      .Property("ClickKey", &R::ClickKey, &R::SetClickKey)
                                       .Event("OnChange", &R::OnChange)
                                       .Event("OnValidate", &R::OnValidate)
                                       .Event("OnEditValueChanged", &R::OnEditValueChanged)
@@ -338,6 +339,7 @@ void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value)
 {
     if (!row.CanEdit()) throw EInvalidOperation("the row '" + row.Name() + "' is locked");
     SetFocusedRow(&row);
+    row.editValue_ = value;
     if (db::Field* field = row.Field()) {
         if (!link_.Editing() && link_.Source()) link_.Source()->Edit();
         if (!link_.Editing()) throw EInvalidOperation("the record of '" + Name() + "' cannot be edited");
@@ -394,6 +396,15 @@ void DBVerticalGrid::ClickRowButton(VerticalGridRow& row, int index)
         throw EInvalidOperation("button " + std::to_string(index) + " of the row '" + row.Name() + "' is disabled");
     SetFocusedRow(&row);
     if (row.OnButtonClick) row.OnButtonClick(&row, index);
+}
+
+void DBVerticalGrid::KeyDown(Word& key, ShiftState shift)
+{
+    WinControl::KeyDown(key, shift);
+    if (key == 0 || !focused_ || focused_->ClickKey().Empty() || !(focused_->ClickKey() == ShortCut{key, shift})) return;
+    if (!focused_->ButtonEnabled(0)) return;
+    key = 0;
+    if (focused_->OnButtonClick) focused_->OnButtonClick(focused_, 0);
 }
 
 void DBVerticalGrid::Notification(Component* component, Operation operation)

@@ -98,6 +98,9 @@ public:
     void SetButtonEnabled(int index, bool enabled);
     // While locked every button stays disabled whatever SetButtonEnabled asks.
     void LockButtons(bool locked);
+    // The key that clicks the first button while the row is the grid's focused one (none: empty).
+    ShortCut ClickKey() const { return clickKey_; }
+    void SetClickKey(ShortCut key) { clickKey_ = key; }
 
     const std::vector<VerticalGridRow*>& Rows() const { return rows_; }
     VerticalGridRow* ParentRow() const { return parent_; }
@@ -114,6 +117,9 @@ public:
     // The value a typed text stands for under the row's editor; throws EInvalidOperation for a
     // text the editor does not take.
     db::Variant ValueOfText(const std::string& text) const;
+    // The value the user last gave the row's editor: for a row bound to no field the only place
+    // it is kept.
+    const db::Variant& EditValue() const { return editValue_; }
 
     NotifyEvent OnEditValueChanged;
     RowButtonEvent OnButtonClick;
@@ -137,9 +143,11 @@ private:
     std::vector<bool> buttonsEnabled_;
     double minValue_ = 0, maxValue_ = 0;
     std::string displayFormat_;
+    ShortCut clickKey_;
     std::vector<VerticalGridRow*> rows_;
     VerticalGridRow* parent_ = nullptr;
     DBVerticalGrid* grid_ = nullptr;
+    db::Variant editValue_;
 };
 
 class DBVerticalGrid : public WinControl {
@@ -169,6 +177,8 @@ public:
     void ToggleRow(VerticalGridRow& row);
     void ChooseRow(VerticalGridRow& row, const std::string& description);
     void ClickRowButton(VerticalGridRow& row, int index);
+    // The focused row's click key clicks its first button, when that button is enabled.
+    void KeyDown(Word& key, ShiftState shift) override;
 
     void Notification(Component* component, Operation operation) override;
 

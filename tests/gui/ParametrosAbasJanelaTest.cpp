@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <functional>
+
 #include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
@@ -108,6 +110,67 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
     });
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheExcecoesHorario") == nullptr; },
+        [&] { Click(Button(kEditor, "B_Sair")); });
+    driver.When(
+        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
+        [&] { Window(kLista)->close(); });
+    driver.When(
+        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+    driver.Play();
+    Click(Entry("unloadParameters"));
+}
+
+// The dialogs of the general, ICMS and certificate sheets, each opened from its sheet on rows the
+// company has: an agent-type permission, a supplier per state and a certificate remark.
+class JanelaDialogosParametros : public JanelaEditorParametros {
+protected:
+    JanelaDialogosParametros()
+        : JanelaEditorParametros(
+              R"(UPDATE "VORDA.CONFIG_VORDA" SET UTILIZA_ICMS_ST_ANTECIPADO = 1;
+                 INSERT INTO "VORDA_VEN.PERMISSAO_TIPO_AGENTE" (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO, GERENTE, VENDEDOR)
+                   VALUES (990, 1, 'DEMO', 1, 1);
+                 INSERT INTO "VORDA_VEN.PARAMETROS_FORNECEDOR_UF" (ID_PARAMETROS_FORNECEDOR_UF, CODIGO_EMPRESA, UF, CODIGO_FORNECEDOR)
+                   SELECT 990, 1, 'SP', MIN(CODIGO_FORNECEDOR) FROM "VORDA_MAT.FORNECEDOR")")
+    {}
+    // The dialog photographed, then left through its own way out, back to the editor.
+    void Dialogo(const char* nome, const std::function<void()>& sai, const char* proximo,
+                 const std::function<void()>& depois)
+    {
+        driver.When(nome, Shown(nome), [this, nome, sai] {
+            Screenshot(nome);
+            sai();
+        });
+        driver.When(proximo, [this, nome] { return Window(nome) == nullptr; }, depois);
+    }
+};
+
+TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
+{
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
+    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
+    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
+    driver.When("the editor", Shown(kEditor), [&] {
+        Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes-agente");
+        Click(Button(kEditor, "b_modifica_permissao"));
+    });
+    const char* agente = "F_ParametrosVendaDetalheAgente";
+    const char* fornecedores = "F_ParametrosVendaDetalheFornecedorUF";
+    const char* certificado = "F_ParametrosVendaDetalheCertificadoInspecao";
+    Dialogo(
+        agente, [&] { Click(Button(agente, "B_Sair")); }, "the editor, to the ICMS sheet",
+        [&] {
+            Fotografa({{"PageControl1", "TabSheet8"}}, "icms-st-antecipado");
+            Click(Button(kEditor, "b_configurarUF"));
+        });
+    Dialogo(
+        fornecedores, [&] { Click(Button(fornecedores, "B_Sair")); }, "the editor, to the certificate sheet",
+        [&] {
+            Fotografa({{"PageControl1", "TabSheet10"}}, "certificado-observacoes");
+            Click(Button(kEditor, "b_ModificaObs"));
+        });
+    Dialogo(
+        certificado, [&] { Click(Button(certificado, "B_Sair")); }, "the editor at last",
         [&] { Click(Button(kEditor, "B_Sair")); });
     driver.When(
         "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },

@@ -1,6 +1,7 @@
 // A user script reaches the data-aware editors through the same actions as the other controls:
 // choose on a radio group and on a vertical grid's row, type into a row and a cell, choose in a
-// look-up cell, tab on a tab control, and the folder chooser answered by a file line.
+// look-up cell, tab on a tab control, the folder chooser answered by a file line, and a key on a
+// row (its click key opens its button, other keys do not).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,7 +24,7 @@ using db::Variant;
 constexpr std::string_view kTela = R"(
 object F_Tela: TF_Tela
   object MT: MemTable
-    FieldDefs = ('AMBIENTE:String:1' 'DIAS:Integer' 'MODO:String:1' 'PASTA:String:200')
+    FieldDefs = ('AMBIENTE:String:1' 'DIAS:Integer' 'MODO:String:1' 'PASTA:String:200' 'BUSCAS:Integer')
   end
   object DS: DataSource
     DataSet = MT
@@ -77,6 +78,13 @@ object F_Tela: TF_Tela
       Editor = reRadioGroup
       Items = ('Antes=A' 'Depois=D')
     end
+    object VG_BUSCA: VerticalGridRow
+      FieldName = 'BUSCAS'
+      Editor = reButtonEdit
+      Buttons = 1
+      ClickKey = 'F3'
+      OnButtonClick = VG_BUSCAButtonClick
+    end
   end
   object B_Pasta: Button
     OnClick = B_PastaClick
@@ -91,6 +99,7 @@ public:
     {
         p.Resource("U_Tela.form", kTela);
         p.Handler("B_PastaClick", &TF_Tela::B_PastaClick);
+        p.Handler("VG_BUSCAButtonClick", &TF_Tela::VG_BUSCAButtonClick);
         p.Field("MT", &TF_Tela::MT);
         p.Field("MT_Horas", &TF_Tela::MT_Horas);
         p.Field("MT_Ops", &TF_Tela::MT_Ops);
@@ -100,6 +109,12 @@ public:
         std::string folder;
         if (!ui::SelectDirectory("Destino", "/", folder)) return;
         MT->FieldByName("PASTA").SetAsString(folder);
+    }
+    void VG_BUSCAButtonClick(ui::Component*, int)
+    {
+        db::Field& buscas = MT->FieldByName("BUSCAS");
+        MT->Edit();
+        buscas.SetAsInteger(buscas.AsInteger() + 1);
     }
     db::DataSet* MT = nullptr;
     db::DataSet* MT_Horas = nullptr;
@@ -111,7 +126,8 @@ TEST(ScriptEditores, EveryEditorIsReachedThroughTheScriptsActions)
     const auto folder = std::filesystem::temp_directory_path() / ("vorda-script-" + std::to_string(getpid())) / "nfe";
     ui::Owned<TF_Tela> form(ui::Create<TF_Tela>(nullptr));
     form->MT->Open();
-    form->MT->AppendRecord({Variant::String("2"), Variant::Integer(1), Variant::String("A"), Variant::Null()});
+    form->MT->AppendRecord(
+        {Variant::String("2"), Variant::Integer(1), Variant::String("A"), Variant::Null(), Variant::Integer(0)});
     form->MT_Horas->Open();
     form->MT_Horas->AppendRecord({Variant::String("17:00"), Variant::String("S")});
     form->MT_Ops->Open();
@@ -127,6 +143,9 @@ TEST(ScriptEditores, EveryEditorIsReachedThroughTheScriptsActions)
                                          "key Enter\n"
                                          "choose gridHoras:0:colOperacao Aprovar\n"
                                          "key Tab\n"
+                                         "key F3 VG_BUSCA\n"
+                                         "key Shift+F3 VG_BUSCA\n"
+                                         "key F4 VG_BUSCA\n"
                                          "file " +
                                          folder.string() +
                                          "\n"
@@ -145,6 +164,7 @@ TEST(ScriptEditores, EveryEditorIsReachedThroughTheScriptsActions)
     EXPECT_EQ(form->MT->FieldByName("AMBIENTE").AsString(), "1");
     EXPECT_EQ(form->MT->FieldByName("DIAS").AsInteger(), 7);
     EXPECT_EQ(form->MT->FieldByName("MODO").AsString(), "D");
+    EXPECT_EQ(form->MT->FieldByName("BUSCAS").AsInteger(), 1);
     EXPECT_EQ(form->Find<ui::TabControl>("tabDatas").TabIndex(), 1);
     EXPECT_EQ(form->MT_Horas->FieldByName("DESC_HORA").AsString(), "15:30");
     EXPECT_EQ(form->MT_Horas->FieldByName("OPERACAO").AsString(), "A");

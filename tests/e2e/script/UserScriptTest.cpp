@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"file cancel", Kind::File, "cancel", ""},
         CasoLinha{"close F_IntegracaoPedidosRoteirizacao\r", Kind::Close, "F_IntegracaoPedidosRoteirizacao", ""},
         CasoLinha{"key Ctrl+Del", Kind::Key, "Ctrl+Del", ""},
+        CasoLinha{"key F3 DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTA", Kind::Key, "F3",
+                  "DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTA"},
         CasoLinha{"tab pgPedidos tabPedidoEnviado", Kind::Tab, "pgPedidos", "tabPedidoEnviado"},
         CasoLinha{"expand F_RoteirizadosDetalhes.cxGridPedidosDetalhe", Kind::Expand,
                   "F_RoteirizadosDetalhes.cxGridPedidosDetalhe", ""},

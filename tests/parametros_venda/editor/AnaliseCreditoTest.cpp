@@ -59,6 +59,49 @@ TEST_F(AnaliseCredito, TheSwitchFreesTheSheetAndTheBandPanelFollowsTheChoice)
     user.Verify();
 }
 
+// The sheet's own columns: each radio group's choice and the switch reach the row through "&Grava"
+// and are shown again through "&Altera".
+TEST_F(AnaliseCredito, TheSheetsChoicesRoundTripThroughGravaAndAltera)
+{
+    struct Caso {
+        const char* grupo;
+        const char* escolha;
+        const char* coluna;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"RG_AlcadaParaAprovacao", "Não Utiliza", "ALCADA_APROVAR_AVFINANCEIRA", "0"},
+        {"RG_DesbloqueioManualInadimplentes", "Necessita Aprovação", "APROVAR_DESBLOQ_INADIMPLENTE", "2"},
+        {"RG_DesbloqueioManualInativos", "Somente Vistar", "APROVAR_DESBLOQUEIO_INATIVOS", "1"},
+    };
+    NaFolha();
+    for (const Caso& c : casos) user.Choose(c.grupo, c.escolha);
+    user.Check("chkAtivarControleAnaliseCredito", false);
+    user.Do("sees the sheet's controls locked", [](ui::Form& f) {
+        EXPECT_FALSE(f.Find<ui::Control>("gridAnaliseCredito").Enabled());
+        EXPECT_FALSE(f.Find<ui::Control>("RG_DesbloqueioManualInativos").Enabled());
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    for (const Caso& c : casos)
+        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado) << c.grupo;
+    EXPECT_EQ(NaBase("SELECT ATIVAR_CONTROLE_ANALI_CREDITO FROM \"VORDA_VEN.PARAMETROS\""), "0");
+
+    Prepara({});
+    NaFolha();
+    user.Do("sees the choices as saved", [&casos](ui::Form& f) {
+        for (const Caso& c : casos) {
+            auto& grupo = f.Find<ui::DBRadioGroup>(c.grupo);
+            EXPECT_EQ(grupo.Items()[static_cast<std::size_t>(grupo.ItemIndex())], c.escolha) << c.grupo;
+        }
+        EXPECT_FALSE(f.Find<ui::Control>("Pn_AlcadaParaAprovacao").Visible());
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 TEST_F(AnaliseCredito, ACreditUserIsWrittenAtOnceAndNotOfferedAgain)
 {
     NaFolha();
@@ -128,6 +171,82 @@ TEST_F(AnaliseCredito, ABandMayNotOverlapAnotherAtItsEdgesButMayBeEditedInPlace)
                "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)"),
         "1:0.5-1000 14:1000.01-2000")
         << "each refused band drew its number";
+}
+
+// A band's users come from the search (only those not in the band yet) and are written at once;
+// a user typed into the cell is checked whatever its case, against the accounts and the band.
+TEST_F(AnaliseCredito, ABandsUsersAreCheckedAndWrittenAtOnce)
+{
+    const std::string usuarios =
+        "SELECT COALESCE(GROUP_CONCAT(USUARIO || ':' || OPERACAO || ':' || ID_ALCADA_LIMITE_CREDITO, ' '), '-') FROM "
+        "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\" ORDER BY USUARIO)";
+    NaFolha();
+    user.SelectRow("Grid_Alcadas", 0);
+    for (const char* esperado : {"ANALISTA", "TESTE"}) {
+        user.Click("miAdicionaUsuarioAlcada");
+        user.Do(
+            std::string("is offered ") + esperado + " first",
+            [esperado](ui::Form&) { EXPECT_EQ(Oferecidos().front(), esperado); }, "F_PesquisaGlobalXE");
+        user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
+    }
+    user.Click("miAdicionaUsuarioAlcada");
+    user.Do("is offered nobody more", [](ui::Form&) { EXPECT_TRUE(Oferecidos().empty()); }, "F_PesquisaGlobalXE");
+    user.Click("F_PesquisaGlobalXE.B_Cancela");
+    user.Do("sees nothing left pending", [](ui::Form&) {
+        EXPECT_EQ(F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito_Usuario->State(), db::DataSetState::Browse);
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(usuarios), "ANALISTA:A:1 TESTE:A:1") << "written at once, kept though the row was not saved";
+
+    Prepara({});
+    NaFolha();
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;
+    };
+    const Caso recusados[] = {
+        {"analista", "Usuário ANALISTA já cadastrado para a faixa 0 a 1000!"},
+        {"ninguem", "Usuário não cadastrado!"},
+    };
+    for (const Caso& c : recusados) {
+        user.ExpectBox(c.mensagem, ui::mrOk);
+        user.EditCell("Grid_UsuarioAutorizadosDBTableView1", 1, "USUARIO", c.digitado);
+    }
+    user.ChooseCell("Grid_UsuarioAutorizadosDBTableView1", 1, "OPERACAO", "Visto");
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(usuarios), "ANALISTA:A:1 TESTE:V:1") << "the refused names left the user as it was";
+}
+
+// A band with users stays; removing them first lets it go, and without a band no user is added.
+TEST_F(AnaliseCredito, ABandWithUsersCannotBeRemovedAndNoBandTakesNoUser)
+{
+    lib.host.Exec("INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\" (ID_ALCADA_LIMITE_CREDITO_USUAR, "
+                  "ID_ALCADA_LIMITE_CREDITO, USUARIO, OPERACAO) VALUES (1, 1, 'ANALISTA', 'A')");
+    NaFolha();
+    user.SelectRow("Grid_Alcadas", 0);
+    user.ExpectBox("Existe Usuários Autorizados Cadastrado para essa faixa.", ui::mrOk);
+    user.Click("miExcluiAlcada");
+    user.ExpectBox("Deseja excluir registro?", ui::mrYes);
+    user.SelectRow("Grid_UsuarioAutorizadosDBTableView1", 0).Click("miExcluiUsuarioAlcada");
+    user.ExpectBox("Deseja excluir registro?", ui::mrNo);
+    user.Click("miExcluiAlcada");
+    user.Do("still sees the band", [this](ui::Form&) {
+        EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\""), "1");
+    });
+    user.ExpectBox("Deseja excluir registro?", ui::mrYes);
+    user.Click("miExcluiAlcada");
+    user.ExpectBox("Atenção! Não existe faixa de Alçada Cadastrado.", ui::mrOk);
+    user.Click("miAdicionaUsuarioAlcada");
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT (SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || '/' || (SELECT COUNT(*) FROM "
+                     "\"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\")"),
+              "0/0");
 }
 
 TEST_F(AnaliseCredito, TheRulesAreCopiedToTheGroupThroughTheHost)

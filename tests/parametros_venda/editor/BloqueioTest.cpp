@@ -1,5 +1,6 @@
-// The blocking sheet of the "Crédito e Cobrança" page: each switch frees or locks its controls,
-// the delinquency job gets its default routine, and each hour writes only its own column.
+// The blocking sheet of the "Crédito e Cobrança" page: its controls round-trip, each switch frees
+// or locks its controls, the delinquency job gets its default routine, and each hour writes only
+// its own column.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +17,8 @@ namespace {
 
 constexpr const char* kDados = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
-INSERT INTO "VORDA_FIN.SITUACAO_CLIENTE" (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO) VALUES (41, 'BLQ', 'Bloqueado');
+INSERT INTO "VORDA_FIN.SITUACAO_CLIENTE" (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO) VALUES
+  (41, 'BLQ', 'Bloqueado'), (42, 'INA', 'Inativo'), (43, 'LIB', 'Liberado'), (44, 'PRE', 'Pré-cadastro');
 )";
 
 class Bloqueio : public test::EditorTeste {
@@ -94,6 +96,77 @@ TEST_F(Bloqueio, TheDelinquencyJobGetsItsDefaultRoutineAndEachHourItsOwnColumn)
     EXPECT_EQ(NaBase("SELECT ROUND(HORA_BLOQUEIO_INADIMPLENCIA * 1440) || '/' || HORA_BLOQUEIO_INATIVIDADE || '/' || "
                      "HR_EXECUCAO_JOB_PONTUALIDADE FROM \"VORDA_VEN.PARAMETROS\""),
               "510/0.5/0.25");
+}
+
+// Every control of the sheet, switched on, typed or looked up, reaches its column through "&Grava"
+// and shows it again through "&Altera"; a situation typed finds its description.
+TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
+{
+    struct Caso {
+        const char* controle;
+        const char* digitado;  // nullptr: a switch checked
+        const char* coluna;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"chkAtivarControlePontualidade", nullptr, "ATIVA_POLITICA_PONTUALIDADE", "1"},
+        {"edtHoraPontualidade", "0745", "ROUND(HR_EXECUCAO_JOB_PONTUALIDADE * 1440)", "465"},
+        {"chkAtivarBloqueioPorInadimplencia", nullptr, "PROCESSA_BLOQUEIO_AUTOMATICO", "1"},
+        {"dbChkBloqueioEmRede", nullptr, "BLOQUEIO_REDE", "1"},
+        {"DBEdit103", "7", "MOTIVO_AUTO_BLOQUEIO", "7"},
+        {"DBEdit101", "15", "LIMITE_ATRASO_BLOQUEIO", "15"},
+        {"chkAlterarSituacaoInadimplencia", nullptr, "ALTERAR_SITUACAO_BLOQUEIO_AUT", "1"},
+        {"DBEdit3", "BLQ", "SITUACAO_CLIENTE_AUTO_BLOQUEIO", "41"},
+        {"chkExecutaBloqueioDiasUteis", nullptr, "EXECUTA_BLOQUEIO_DIAS_UTEIS", "1"},
+        {"edtHoraInadimplencia", "0830", "ROUND(HORA_BLOQUEIO_INADIMPLENCIA * 1440)", "510"},
+        {"chkAtivarBloqueioInatividade", nullptr, "PROCESSA_BLOQUEIO_INATIVIDADE", "1"},
+        {"edtUltimaCompraRealizada", "6", "ULTIMA_COMPRA_REALIZADA", "6"},
+        {"edtQtdDiasDesbloqueado", "30", "QUANTIDADE_DIAS_DESBLOQUEADO", "30"},
+        {"chkAlterarSituacaoInatividade", nullptr, "ALTERAR_SITUACAO_BLOQUEIO_INA", "1"},
+        {"DBEdit56", "INA", "SITUACAO_CLIENTE_INATIVO", "42"},
+        {"edtHoraInatividade", "2215", "ROUND(HORA_BLOQUEIO_INATIVIDADE * 1440)", "1335"},
+        {"chkDesbloqueioPorInadimplencia", nullptr, "PROCESSA_AUTO_DESBLOQUEIO", "1"},
+        {"DBCheckBox10", nullptr, "DESBLOQUEIO_REDE", "1"},
+        {"DBChkValidarExistenciaTitulosVencidos", nullptr, "VALIDAR_EXISTENCIA_TITULOS_VEN", "1"},
+        {"DBEdit7", "8", "MOTIVO_AUTO_DESBLOQUEIO", "8"},
+        {"chkAlterarSituacaoDesbloqueio", nullptr, "ALTERAR_SITUACAO_DESBLOQUEIO", "1"},
+        {"DBEdit8", "LIB", "SITUACAO_CLIENTE_DESBLOQUEADO", "43"},
+        {"DBEdit83", "PRE", "SITUACAO_CLIENTE_PRECADASTRADO", "44"},
+        {"DBCheckBox4", nullptr, "BLOQUEIO_CLIENTE_ALTERA", "1"},
+    };
+    NaFolha();
+    for (const Caso& c : casos) {
+        if (c.digitado)
+            user.Type(c.controle, c.digitado);
+        else
+            user.Check(c.controle);
+    }
+    user.Focus("DBCheckBox4");
+    user.Do("sees each situation's description", [](ui::Form& f) {
+        EXPECT_EQ(f.Find<ui::DBText>("DBText2").Caption(), "Bloqueado");
+        EXPECT_EQ(f.Find<ui::DBText>("DBText31").Caption(), "Inativo");
+        EXPECT_EQ(f.Find<ui::DBText>("DBText4").Caption(), "Liberado");
+        EXPECT_EQ(f.Find<ui::DBText>("DBText58").Caption(), "Pré-cadastro");
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    for (const Caso& c : casos)
+        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado) << c.controle;
+
+    Prepara({});
+    NaFolha();
+    user.Do("sees every switch on and the hours as typed", [&casos](ui::Form& f) {
+        for (const Caso& c : casos)
+            if (!c.digitado) {
+                EXPECT_TRUE(f.Find<ui::DBCheckBox>(c.controle).Checked()) << c.controle;
+            }
+        EXPECT_EQ(f.Find<ui::DBEdit>("edtHoraInatividade").Text(), "22:15");
+        EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit56").Text(), "INA");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
 }
 
 TEST_F(Bloqueio, TheNetworkCheckShowsOnlyWithNetworkUnblocking)

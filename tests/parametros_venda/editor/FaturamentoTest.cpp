@@ -217,4 +217,45 @@ TEST_F(Faturamento, TheLookUpRowsRefuseWhatIsNotRegisteredAndSearchTheirOwnList)
     EXPECT_EQ(Coluna("ID_DOCUMENTO_TERMO_COMPROMISSO || '/' || COALESCE(ESPECIE_TITULO_MEIA_NOTA, 'nulo')"), "61/nulo");
 }
 
+// F3 on a look-up row is its button: the row's own search, its choice written with the
+// description; F3 on a row without a search opens nothing.
+TEST_F(Faturamento, F3OnALookUpRowOpensItsSearchAndWritesTheChoice)
+{
+    struct Caso {
+        const char* linha;
+        std::vector<std::string> oferecidos;
+        const char* coluna;
+        const char* codigo;
+        const char* descricao;
+        const char* colunaDescricao;
+    };
+    const Caso casos[] = {
+        {"DESCRICAO_TERMO_COMPROMISSO", {"61"}, "ID_DOCUMENTO_TERMO_COMPROMISSO", "61", "Termo de Entrega",
+         "DESCRICAO_TERMO_COMPROMISSO"},
+        {"CODIGO_ESPECIE_MEIA_NOTA", {"ABC"}, "CODIGO_ESPECIE_MEIA_NOTA", "ABC", "Meia nota",
+         "DESCRICAO_ESPECIE_MEIA_NOTA"},
+        {"DESCRICAO_ESPECIE_COBRANCA", {"81"}, "ESPECIE_COBRANCA_MEIA_NOTA", "81", "Carteira",
+         "DESCRICAO_ESPECIE_COBRANCA"},
+    };
+    user.SelectTab("PageControl1", "TabSheet5");
+    user.Key(Linha("UTILIZA_SELO_FISCAL"), ui::VK_F3);
+    for (const Caso& c : casos) {
+        user.Key(Linha(c.linha), ui::VK_F3);
+        user.Do(
+            std::string("is offered the search of ") + c.linha,
+            [&c](ui::Form&) { EXPECT_EQ(Oferecidos(), c.oferecidos); }, "F_PesquisaGlobalXE");
+        user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
+        user.Do(std::string("sees the choice of ") + c.linha, [this, &c](ui::Form&) {
+            EXPECT_EQ(Campo(c.coluna).AsString(), c.codigo);
+            EXPECT_EQ(Campo(c.colunaDescricao).AsString(), c.descricao);
+        });
+    }
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(Coluna("ID_DOCUMENTO_TERMO_COMPROMISSO || '/' || ESPECIE_TITULO_MEIA_NOTA || '/' || "
+                     "ESPECIE_COBRANCA_MEIA_NOTA"),
+              "61/71/81");
+}
+
 }  // namespace

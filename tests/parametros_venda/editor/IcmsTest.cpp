@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
@@ -82,6 +83,69 @@ TEST_F(Icms, TheStAccountIsCheckedAndDictatesItsCostObjectUnderAUnifiedChart)
         user.Verify();
         Prepara({});
     }
+}
+
+// Without a unified chart every control of the page, typed, looked up or ticked, reaches its
+// column through "&Grava" and comes back through "&Altera" with its description.
+TEST_F(Icms, ThePageRoundTripsThroughGravaAndAltera)
+{
+    lib.host.Exec(R"(UPDATE "VORDA.CONFIG_VORDA" SET PLANO_CONTAS_UNIFICADO = 0;
+INSERT INTO "VORDA_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, ID_CONTA_CONTABIL) VALUES (61, 'ICMS a recolher', 1, 1, 52);
+INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (71, 'GIA', 'Guia de ICMS');)");
+    Prepara({});
+    struct Caso {
+        const char* controle;
+        const char* digitado;  // nullptr: a switch ticked
+        const char* coluna;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"DBEdit12", "41", "FORNECEDOR_ICMS", "41"},
+        {"DBEdit14", "61", "EMPENHO_ICMS", "61"},
+        {"DBEdit15", "42", "OBJETO_CUSTO_ICMS", "42"},
+        {"DBEdit17", "GIA", "ESPECIE_TITULO_ICMS", "71"},
+        {"DBEdit85", "31001", "CONTA_CONTABIL_ICMSST_ANT", "51"},
+        {"DBEdit86", "41", "OBJETO_CUSTO_ICMSST_ANT", "41"},
+        {"DBEdit87", "GIA", "ESPECIE_TITULO_ICMSST_ANT", "71"},
+        {"DBEdit88", "1", "EMPRESA_LOCAL_ICMSST_ANT", "1"},
+        {"DBCheckBox67", nullptr, "EXIBIR_ICMS_ANTECIPADO_DANFE", "1"},
+        {"DBcheckIncluiICMSAntecipado", nullptr, "INCLUI_ICMS_ANTECIPADO_RECEBER", "1"},
+        {"DBCheckBox68", nullptr, "GERAR_TITULO_RECEBER_SEPARADO", "1"},
+        {"DBEdit98", "10", "DIA_VENCIMENTO_TITULO", "10"},
+    };
+    user.SelectTab("PageControl1", "TabSheet8");
+    for (const Caso& c : casos) {
+        if (c.digitado)
+            user.Type(c.controle, c.digitado);
+        else
+            user.Check(c.controle);
+    }
+    Sai();
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    for (const Caso& c : casos)
+        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado) << c.controle;
+
+    Prepara({});
+    user.SelectTab("PageControl1", "TabSheet8");
+    user.Do("sees each code with its description", [](ui::Form&) {
+        db::DataSet& linha = *F_ParametrosVenda->MainTable;
+        const std::pair<const char*, const char*> descricoes[] = {
+            {"RAZAO_SOCIAL_FORNECEDOR_ICMS", "Fornecedor Ativo"}, {"DESCRICAO_EMPENHO_ICMS", "ICMS a recolher"},
+            {"DESCRICAO_OBJETO_ICMS", "Logística"},             {"DESCRICAO_ESPECIE_ICMS", "Guia de ICMS"},
+            {"NOME_CONTA_ICMS_ANT", "ICMS-ST"},                 {"NOME_OBJETO_CST_ANT", "Comercial"},
+            {"DESCRICAO_ESPECIE_ANT", "Guia de ICMS"},
+        };
+        for (const auto& [coluna, texto] : descricoes) EXPECT_EQ(linha.FieldByName(coluna).AsString(), texto) << coluna;
+    });
+    user.Do("sees the separate title's days", [](ui::Form& f) {
+        EXPECT_TRUE(f.Find<ui::DBCheckBox>("DBCheckBox68").Checked());
+        EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit98").Text(), "10");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
 }
 
 TEST_F(Icms, TheGuideSupplierMustBeActiveAndTheStGroupFollowsTheInstallation)

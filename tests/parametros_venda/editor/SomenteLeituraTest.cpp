@@ -3,6 +3,7 @@
 // user gets past a disabled button).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "parametros_venda/editor/EditorTeste.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Abort.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Menus.h"
 
 using namespace vorda;
 using namespace vorda::parametros_venda;
@@ -36,6 +38,9 @@ INSERT INTO "VORDA_VEN.PARAMETROS_DT_ENTREGA_PED" (ID_PARAMETROS_DT_ENTREGA_PED,
 INSERT INTO "VORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA" (ID_USUARIO_EXCECAO_DT_ENTREGA, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, 'ANA');
 INSERT INTO "VORDA_VEN.PARAMETROS_NFE_CONTINGENCIA" (ID_PARAM_NFE_CONTINGENCIA, CODIGO_EMPRESA, NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE) VALUES (1, 1, 'A-1', 1, 10, 10);
 INSERT INTO "VORDA_VEN.PARAMETROS_AUTORIZA_XML" (ID_PARAMETROS_AUTORIZA_XML, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (1, 1, 11);
+UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 1;
+INSERT INTO "VORDA_VEN.ALCADA_LIMITE_CREDITO" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, VALOR_FINAL) VALUES (1, 0, 1000);
+INSERT INTO "VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO" (ID_ALCADA_LIMITE_CREDITO_USUAR, ID_ALCADA_LIMITE_CREDITO, USUARIO, OPERACAO) VALUES (1, 1, 'ANA', 'A');
 )";
 
 // The order and invoice tabs' lists, each as the count of its rows.
@@ -58,14 +63,16 @@ protected:
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO\") || '/' || "
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PARAMETROS_USUARIO_COBRANCA\") || '/' || "
             "(SELECT GROUP_CONCAT(OBSERVACAO_GERAL) FROM \"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\") || '/' || "
-            "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\")");
+            "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\") || '/' || "
+            "(SELECT GROUP_CONCAT(VALOR_INICIAL || '-' || VALOR_FINAL) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || '/' || "
+            "(SELECT GROUP_CONCAT(USUARIO || ':' || OPERACAO) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\")");
     }
 };
 
 TEST_F(SomenteLeitura, NoImmediateWriteChangesTheDatabase)
 {
     const std::string antes = Listas();
-    EXPECT_EQ(antes, "ANA/ANA/ANA/Geral/ANA");
+    EXPECT_EQ(antes, "ANA/ANA/ANA/Geral/ANA/0-1000/ANA:A");
     for (const char* botao : {"B_AddUserRemovePedido", "B_ExcluiUserRemovePedido", "B_AddUserCancelRomaneio",
                               "B_ExcluiUserCancelRomaneio", "btn_Add_Usuario", "btn_Del_Usuario", "b_AdicionaObs",
                               "b_ModificaObs", "b_ExcluiObs", "btnAdicionaAnaliseCredito", "btnExcluiAnaliseCredito"}) {
@@ -75,6 +82,35 @@ TEST_F(SomenteLeitura, NoImmediateWriteChangesTheDatabase)
             b.OnClick(&b);
         });
     }
+    // The approval bands and their users, past their disabled grids and pop-up menus.
+    user.SelectTab("PageControl1", "TabSheet9").SelectTab("pgCreditoCobranca", "tsAnaliseCredito");
+    user.Do("reaches the bands' menus and edits past the grids", [](ui::Form& f) {
+        const auto tenta = [](const std::function<void()>& acao) {
+            try {
+                acao();
+            } catch (const app::EAbort&) {
+            }
+        };
+        for (const char* item : {"miAdicionaAlcada", "miModificaAlcada", "miExcluiAlcada", "miAdicionaUsuarioAlcada",
+                                 "miExcluiUsuarioAlcada"}) {
+            auto& m = f.Find<ui::MenuItem>(item);
+            ASSERT_TRUE(m.OnClick) << item;
+            tenta([&m] { m.OnClick(&m); });
+        }
+        for (const char* nome : {"Qr_Alcada_Limite_Credito", "Qr_Alcada_Limite_Credito_Usuario"}) {
+            db::DataSet& lista = f.Find<ui::QueryComponent>(nome);
+            ASSERT_TRUE(lista.Active() && !lista.IsEmpty()) << nome;
+            tenta([&lista, nome] {
+                if (lista.State() == db::DataSetState::Browse) lista.Edit();
+                if (std::string(nome) == "Qr_Alcada_Limite_Credito")
+                    lista.FieldByName("VALOR_FINAL").SetAsFloat(5000);
+                else
+                    lista.FieldByName("OPERACAO").SetAsString("V");
+                lista.Post();
+            });
+            if (lista.State() != db::DataSetState::Browse) lista.Cancel();
+        }
+    });
     user.Do("opens the companies taking part", [](ui::Form& f) {
         auto& b = f.Find<ui::SpeedButton>("btn_Empresas");
         b.OnClick(&b);
