@@ -215,7 +215,7 @@ void TravaAmbienteEEmissor(TF_ParametrosVendaDetalhe& e)
 void MostraPrimeirasNotas(TF_ParametrosVendaDetalhe& e)
 {
     e.Controle<ui::PageControl>("PageControl4").SetActivePageIndex(0);
-    e.Controle<ui::PageControl>("PageControl5").SetActivePage(&e.Controle<ui::TabSheet>("tsNfeGeral"));
+    e.Controle<ui::PageControl>("PageControl5").SetActivePage(&e.Controle<ui::TabSheet>("TabSheet21"));
 }
 
 void PublicaNotaEletronica(ui::Publisher& p)

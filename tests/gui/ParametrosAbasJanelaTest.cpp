@@ -97,10 +97,10 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
         Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
         Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
         Fotografa(
-            {{"PageControl1", "TabSheet5"}, {"PageControl4", "tsNotaFiscalEletronica"}, {"PageControl5", "tsNfeGeral"}},
+            {{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
             "faturamento-nfe");
-        Fotografa({{"PageControl5", "tsAutorizacaoContingencia"}}, "faturamento-nfe-contingencia");
-        Fotografa({{"PageControl5", "tsAutorizacaoDownloadXml"}}, "faturamento-nfe-download-xml");
+        Fotografa({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
+        Fotografa({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
         Click(Button(kEditor, "btnAtualizaHorarioPedido"));
     });

@@ -35,7 +35,7 @@ protected:
     void Folha(const char* folha)
     {
         user.SelectTab("PageControl1", "TabSheet5")
-            .SelectTab("PageControl4", "tsNotaFiscalEletronica")
+            .SelectTab("PageControl4", "TabSheet20")
             .SelectTab("PageControl5", folha);
     }
 };
@@ -62,7 +62,7 @@ TEST_F(NotaEletronica, TheSettingsRoundTripThroughGravaAndAltera)
         {"DBCheckBox2", "", false, "PERMITE_CONTIGENCIA_FSDA", "1"},
         {"cxDBRadioGroup1", "1 - Produção", true, "IDENTIFICACAO_AMBIENTE_NFE", "1"},
     };
-    Folha("tsNfeGeral");
+    Folha("TabSheet21");
     for (const Caso& c : casos) {
         if (c.escolha) {
             user.Choose(c.controle, c.valor);
@@ -84,7 +84,7 @@ TEST_F(NotaEletronica, TheSettingsRoundTripThroughGravaAndAltera)
         EXPECT_TRUE(f.Find<ui::Control>("CB_Imprime_NSServicoFormulario").Enabled());
         EXPECT_EQ(f.Find<ui::DBRadioGroup>("cxDBRadioGroup2").ItemIndex(), 1);
     });
-    Folha("tsNfeGeral");
+    Folha("TabSheet21");
     user.Check("CB_Imprime_NSServicoFormulario").Check("DBCheckBox47", false);
     user.Do("sees the settings closed and the paper box cleared", [](ui::Form& f) {
         EXPECT_FALSE(f.Find<ui::Control>("GroupBox17").Enabled());
@@ -99,7 +99,7 @@ TEST_F(NotaEletronica, TheSettingsRoundTripThroughGravaAndAltera)
 
 TEST_F(NotaEletronica, TheVordaIssuerAsksOnceAndThenCannotBeGivenUp)
 {
-    Folha("tsNfeGeral");
+    Folha("TabSheet21");
     user.ExpectBox("Uma vez escolhido Emissor Vorda, não será possível voltar para Emissor Sefaz.\rDeseja Continuar?",
                    ui::mrNo);
     user.Choose("cxDBRadioGroup4", "1 - Vorda");
@@ -129,7 +129,7 @@ TEST_F(NotaEletronica, TheDestinationButtonFillsTheDestinationFolder)
 {
     const std::filesystem::path pasta = std::filesystem::temp_directory_path() / "vorda_nfe_destino_teste";
     std::filesystem::remove_all(pasta);
-    Folha("tsNfeGeral");
+    Folha("TabSheet21");
     user.ExpectFileDialog(pasta.string());
     user.Click("SpeedButton35").Click("B_Grava");
     Altera();
@@ -157,7 +157,7 @@ TEST_F(NotaEletronica, ContingencyAuthorisationsAreCheckedAndWrittenAtOnce)
         {"A-1", "01/02/2026", "100", "100", "O Número Inicial deve ser menor que o Número Final"},
         {"A-1", "01/02/2026", "100", "199", nullptr},
     };
-    Folha("tsAutorizacaoContingencia");
+    Folha("TabSheet22");
     user.Do("cannot type into the list", [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::DBGrid>("DBGrid4").ReadOnly()); });
     user.Click("SpeedButton41");
     for (const Caso& c : casos) {
@@ -184,7 +184,7 @@ TEST_F(NotaEletronica, ContingencyAuthorisationsAreCheckedAndWrittenAtOnce)
         << "written at once, kept though the row was not saved";
 
     Prepara({});
-    Folha("tsAutorizacaoContingencia");
+    Folha("TabSheet22");
     user.ExpectBox("Deseja excluir o registro?", ui::mrYes).Click("SpeedButton39");
     user.CloseForm();
     Altera();
@@ -194,7 +194,7 @@ TEST_F(NotaEletronica, ContingencyAuthorisationsAreCheckedAndWrittenAtOnce)
 
 TEST_F(NotaEletronica, AnEntityIsAuthorisedOnceWithItsFormattedDocument)
 {
-    Folha("tsAutorizacaoDownloadXml");
+    Folha("TabSheet3");
     user.Click("btnAdicionaAutorizacaoDownloadXML");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees the entity with its document", [](ui::Form& f) {
