@@ -1,7 +1,8 @@
 #pragma once
 // What every contract module of the load-management service and of the fiscal-document services
-// shares: the namespaces by name, the reply envelopes, and the registration of an interface with
-// its operations and parameters from a table.
+// shares: the namespaces by name, the reply envelopes, the registration of an interface with its
+// operations and parameters from a table, and the one-place form in which the modules write their
+// contracts (below, "Contracts written once").
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,51 @@ constexpr Ns NsContrato(std::string_view clr)
 inline constexpr Ns NsArrays{Ns::Base::Arrays};
 inline constexpr Ns NsMessage{Ns::Base::Message};
 inline constexpr Ns NsRestCliente{Ns::Base::RestCliente};
+
+// The data-contract namespace of each C++ namespace of the contracts (the lists name a type's
+// namespace by its C++ namespace).
+namespace arrays { inline constexpr Ns kNs = NsArrays; }
+namespace cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.CTe"); }
+namespace diz_webservice { inline constexpr Ns kNs = NsContrato("DIZ.WebService"); }
+namespace dominio_enumeradores { inline constexpr Ns kNs = NsContrato("Dominio.Enumeradores"); }
+namespace embarcador_carga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga"); }
+namespace embarcador_carga_montagemcarga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"); }
+namespace embarcador_configuracaocontabil { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"); }
+namespace embarcador_cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.CTe"); }
+namespace embarcador_documentos { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Documentos"); }
+namespace embarcador_enumeradores { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Enumeradores"); }
+namespace embarcador_escrituracao { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Escrituracao"); }
+namespace embarcador_filial { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Filial"); }
+namespace embarcador_financeiro { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Financeiro"); }
+namespace embarcador_frete { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frete"); }
+namespace embarcador_frota { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frota"); }
+namespace embarcador_icms { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ICMS"); }
+namespace embarcador_iss { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ISS"); }
+namespace embarcador_localidade { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Localidade"); }
+namespace embarcador_logistica { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Logistica"); }
+namespace embarcador_nfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.NFe"); }
+namespace embarcador_pedido { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pedido"); }
+namespace embarcador_pessoas { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pessoas"); }
+namespace embarcador_produtos { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Produtos"); }
+namespace embarcador_usuarios { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Usuarios"); }
+namespace enumerador { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Enumerador"); }
+namespace mdfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.MDFe"); }
+namespace message { inline constexpr Ns kNs = NsMessage; }
+namespace objetos_de_valor { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor"); }
+namespace rest_cliente { inline constexpr Ns kNs = NsRestCliente; }
+namespace webservice { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService"); }
+namespace webservice_carga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga"); }
+namespace webservice_carga_agrupamento { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"); }
+namespace webservice_carga_resumo { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo"); }
+namespace webservice_cargacancelamento { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CargaCancelamento"); }
+namespace webservice_carregamento_encaixeretira { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"); }
+namespace webservice_cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CTe"); }
+namespace webservice_gestaopatio { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.GestaoPatio"); }
+namespace webservice_mdfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.MDFe"); }
+namespace webservice_nfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.NFe"); }
+namespace webservice_ocorrencia { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Ocorrencia"); }
+namespace webservice_pedido { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Pedido"); }
+namespace webservice_rest { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Rest"); }
 
 // A parameter registration: the options text names its namespace (and the item element of an
 // array); a text, boolean, date-time or decimal parameter names none.
@@ -158,4 +204,225 @@ const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass()
     return info;
 }
 
+// ---- Contracts written once.
+//
+// Each port gives its types as one list in registration order, a row per type:
+//   T(ENUM, ports, ns, Name, Xml)                        an enumeration, its literals ENUM_ns_Name(L, W, X)
+//   T(ARRAY, ports, ns, Name, Xml, Storage)              an array (a vector of objects or of values)
+//   T(CLASSE, ports, ns, Complex, Element, Xml, Base)    a complex type with its element class (derived,
+//                                                        adding nothing), its properties CONTRATO_ns_Complex(P)
+//   T(PAGINA, ports, ns, Name, "item", Items)            a page of a list (Name2 = PaginacaoOf<Items>)
+//   T(RETORNO, ports, ns, Name, "item", Payload)         a reply envelope (Name2 = RetornoOf<Payload>)
+//   T(NOME, ports, ns, Type, Name, Xml)                  a record, under its own class-side name, of a type
+//                                                        declared elsewhere
+//   T(NOMEPAR, ports, ns, Complex, Element, ComplexName, ElementName, Xml)
+//                                                        the same for a complex type and its element class
+// ns is the C++ namespace, which names the data-contract namespace (ns::kNs); Xml is the XML name where
+// it differs from the type's (the element class's) own, else empty; "item" names the items of an array
+// payload. ports is the set of ports (Porta) that keep their own record of the type: a port that shares
+// another's contracts registers them by walking that port's list with its own bit.
+//
+// A property table CONTRATO_ns_Complex(P) has rows P(storage, element, options, "item element" or "")
+// in wire order (see platform/soap/Contract.h). Literals: L(name), W(name) for a value whose literal
+// the service withholds (never written, and no text reads as it), X(name, "literal") for a literal
+// that is no C++ name.
+//
+// VORDA_CONTRATOS_DECLARA(LIST) declares every type of the list (in the port's header),
+// VORDA_CONTRATOS_DEFINE(LIST) defines the property tables and literals (in one .cpp), and
+// VORDA_CONTRATOS_REGISTRO(Funcao, LIST) defines void Funcao(soap::UnitRegistrar&, unsigned porta),
+// which registers the rows whose ports hold porta.
+enum Porta : unsigned { CG = 1U, NF = 2U, MD = 4U, CT = 8U };  // WSCargas, WSNFe, WSMDFe, WSCTe
+
+// The options of a property row: nillable, or none.
+inline constexpr soap::XmlOptions N = soap::xoNillable;
+inline constexpr soap::XmlOptions O = 0;
+
+// A type's registration under its name, with its XML name where that differs.
+template <class T>
+void RegistraInfo(soap::UnitRegistrar& r, const Ns& ns, std::string_view nome, std::string_view xml)
+{
+    r.RegisterXSInfo<T>(ns.Completo(), nome, xml);
+}
+// A complex type, the item elements of its arrays and its element class, both under the XML name (the
+// element's own name when xml is empty).
+template <class Complexo, class Elemento>
+void RegistraPar(soap::UnitRegistrar& r, const Ns& ns, std::string_view complexo, std::string_view elemento,
+                 std::string_view xml, void (*itens)(soap::UnitRegistrar&))
+{
+    const std::string completo = ns.Completo();
+    const std::string_view nomeXml = xml.empty() ? elemento : xml;
+    r.RegisterXSClass<Complexo>(completo, complexo, nomeXml);
+    itens(r);
+    r.RegisterXSClass<Elemento>(completo, elemento, elemento == nomeXml ? std::string_view() : nomeXml);
+}
+
 }  // namespace vorda::contratos_cargas
+
+#define VORDA_CT_FWD_(kind, ports, ns, ...) VORDA_CT_FWD_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_FWD_NOME(ns, ...)
+#define VORDA_CT_FWD_NOMEPAR(ns, ...)
+#define VORDA_CT_FWD_ENUM(ns, ...)
+#define VORDA_CT_FWD_ARRAY(ns, ...)
+#define VORDA_CT_FWD_PAGINA(ns, ...)
+#define VORDA_CT_FWD_RETORNO(ns, ...)
+#define VORDA_CT_FWD_CLASSE(ns, Complex, Element, ...) \
+    namespace ns {                                     \
+    class Complex;                                     \
+    class Element;                                     \
+    }
+
+#define VORDA_CT_IDENT_(Name) Name,
+#define VORDA_CT_IDENT_X_(Name, Literal) Name,
+#define VORDA_CT_ENUM_(kind, ports, ns, ...) VORDA_CT_ENUM_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_ENUM_NOME(ns, ...)
+#define VORDA_CT_ENUM_NOMEPAR(ns, ...)
+#define VORDA_CT_ENUM_ENUM(ns, Name, Xml)                                                          \
+    namespace ns {                                                                                 \
+    enum class Name : std::uint8_t { ENUM_##ns##_##Name(VORDA_CT_IDENT_, VORDA_CT_IDENT_, VORDA_CT_IDENT_X_) }; \
+    const ::vorda::soap::EnumInfo& EnumInfoOf(Name);                                               \
+    }
+#define VORDA_CT_ENUM_ARRAY(ns, ...)
+#define VORDA_CT_ENUM_PAGINA(ns, ...)
+#define VORDA_CT_ENUM_RETORNO(ns, ...)
+#define VORDA_CT_ENUM_CLASSE(ns, ...)
+
+#define VORDA_CT_ARRAY_(kind, ports, ns, ...) VORDA_CT_ARRAY_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_ARRAY_NOME(ns, ...)
+#define VORDA_CT_ARRAY_NOMEPAR(ns, ...)
+#define VORDA_CT_ARRAY_ENUM(ns, ...)
+#define VORDA_CT_ARRAY_ARRAY(ns, Name, Xml, ...) \
+    namespace ns {                               \
+    using Name = __VA_ARGS__;                    \
+    }
+#define VORDA_CT_ARRAY_PAGINA(ns, ...)
+#define VORDA_CT_ARRAY_RETORNO(ns, ...)
+#define VORDA_CT_ARRAY_CLASSE(ns, ...)
+
+#define VORDA_CT_PAGINA_(kind, ports, ns, ...) VORDA_CT_PAGINA_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_PAGINA_NOME(ns, ...)
+#define VORDA_CT_PAGINA_NOMEPAR(ns, ...)
+#define VORDA_CT_PAGINA_ENUM(ns, ...)
+#define VORDA_CT_PAGINA_ARRAY(ns, ...)
+#define VORDA_CT_PAGINA_PAGINA(ns, Name, Item, ...)                                 \
+    namespace ns {                                                                  \
+    using Name##2 = ::vorda::contratos_cargas::PaginacaoOf<__VA_ARGS__, #Name>;     \
+    }
+#define VORDA_CT_PAGINA_RETORNO(ns, ...)
+#define VORDA_CT_PAGINA_CLASSE(ns, ...)
+
+#define VORDA_CT_RETORNO_(kind, ports, ns, ...) VORDA_CT_RETORNO_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_RETORNO_NOME(ns, ...)
+#define VORDA_CT_RETORNO_NOMEPAR(ns, ...)
+#define VORDA_CT_RETORNO_ENUM(ns, ...)
+#define VORDA_CT_RETORNO_ARRAY(ns, ...)
+#define VORDA_CT_RETORNO_PAGINA(ns, ...)
+#define VORDA_CT_RETORNO_RETORNO(ns, Name, Item, ...)                           \
+    namespace ns {                                                              \
+    using Name##2 = ::vorda::contratos_cargas::RetornoOf<__VA_ARGS__, #Name>;   \
+    }
+#define VORDA_CT_RETORNO_CLASSE(ns, ...)
+
+#define VORDA_CT_CLASSE_(kind, ports, ns, ...) VORDA_CT_CLASSE_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_CLASSE_NOME(ns, ...)
+#define VORDA_CT_CLASSE_NOMEPAR(ns, ...)
+#define VORDA_CT_CLASSE_ENUM(ns, ...)
+#define VORDA_CT_CLASSE_ARRAY(ns, ...)
+#define VORDA_CT_CLASSE_PAGINA(ns, ...)
+#define VORDA_CT_CLASSE_RETORNO(ns, ...)
+#define VORDA_CT_CLASSE_CLASSE(ns, Complex, Element, Xml, ...)                                   \
+    namespace ns {                                                                               \
+    class Complex : public __VA_ARGS__ {                                                         \
+        VORDA_SOAP_CLASS_DECLARED(Complex)                                                       \
+        VORDA_SOAP_MEMBERS(CONTRATO_##ns##_##Complex)                                            \
+    };                                                                                           \
+    class Element : public Complex {};                                                           \
+    }
+
+#define VORDA_CT_ELEMENTO_(kind, ports, ns, ...) VORDA_CT_ELEMENTO_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_ELEMENTO_NOME(ns, ...)
+#define VORDA_CT_ELEMENTO_NOMEPAR(ns, ...)
+#define VORDA_CT_ELEMENTO_ENUM(ns, ...)
+#define VORDA_CT_ELEMENTO_ARRAY(ns, ...)
+#define VORDA_CT_ELEMENTO_PAGINA(ns, Name, ...) \
+    namespace ns {                              \
+    class Name : public Name##2 {};             \
+    }
+#define VORDA_CT_ELEMENTO_RETORNO(ns, Name, ...) VORDA_CT_ELEMENTO_PAGINA(ns, Name)
+#define VORDA_CT_ELEMENTO_CLASSE(ns, ...)
+
+// Forward declarations first, then enumerations, arrays, pages, envelopes, the classes (a base before
+// what derives from it, as the list orders them) and last the envelopes' element classes.
+#define VORDA_CONTRATOS_DECLARA(LIST)                                                            \
+    LIST(VORDA_CT_FWD_)                                                                          \
+    LIST(VORDA_CT_ENUM_)                                                                         \
+    LIST(VORDA_CT_ARRAY_)                                                                        \
+    LIST(VORDA_CT_PAGINA_)                                                                       \
+    LIST(VORDA_CT_RETORNO_)                                                                      \
+    LIST(VORDA_CT_CLASSE_)                                                                       \
+    LIST(VORDA_CT_ELEMENTO_)
+
+#define VORDA_CT_LITERAL_(Name) #Name,
+#define VORDA_CT_RETIDO_(Name) ::vorda::soap::kWithheldLiteral,
+#define VORDA_CT_TEXTO_(Name, Literal) Literal,
+#define VORDA_CT_DEF_(kind, ports, ns, ...) VORDA_CT_DEF_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_DEF_NOME(ns, ...)
+#define VORDA_CT_DEF_NOMEPAR(ns, ...)
+#define VORDA_CT_DEF_ENUM(ns, Name, Xml)                                                                    \
+    namespace ns {                                                                                          \
+    const ::vorda::soap::EnumInfo& EnumInfoOf(Name)                                                         \
+    {                                                                                                       \
+        static const ::vorda::soap::EnumInfo info{                                                          \
+            {ENUM_##ns##_##Name(VORDA_CT_LITERAL_, VORDA_CT_RETIDO_, VORDA_CT_TEXTO_)}, #Name};             \
+        return info;                                                                                        \
+    }                                                                                                       \
+    }
+#define VORDA_CT_DEF_ARRAY(ns, ...)
+#define VORDA_CT_DEF_PAGINA(ns, ...)
+#define VORDA_CT_DEF_RETORNO(ns, ...)
+#define VORDA_CT_DEF_CLASSE(ns, Complex, Element, Xml, ...)                                                 \
+    namespace ns {                                                                                          \
+    VORDA_SOAP_CLASS_DEFINED(Complex)                                                                       \
+    const ::vorda::soap::ClassInfo& Complex::StaticClass()                                                  \
+    {                                                                                                       \
+        using Self = Complex;                                                                               \
+        static const auto info =                                                                            \
+            ::vorda::soap::Describe<Self, __VA_ARGS__>({VORDA_SOAP_ROWS(CONTRATO_##ns##_##Complex)});       \
+        return info;                                                                                        \
+    }                                                                                                       \
+    }
+#define VORDA_CONTRATOS_DEFINE(LIST) LIST(VORDA_CT_DEF_)
+
+#define VORDA_CT_REG_(kind, ports, ...)          \
+    if (((ports) & porta) != 0U) {               \
+        VORDA_CT_REG_##kind(__VA_ARGS__)         \
+    }
+#define VORDA_CT_REG_ENUM(ns, Name, Xml) RegistraInfo<ns::Name>(r, ns::kNs, #Name, #Xml);
+#define VORDA_CT_REG_ARRAY(ns, Name, Xml, ...) RegistraInfo<ns::Name>(r, ns::kNs, #Name, #Xml);
+#define VORDA_CT_REG_CLASSE(ns, Complex, Element, Xml, ...)                                     \
+    RegistraPar<ns::Complex, ns::Element>(r, ns::kNs, #Complex, #Element, #Xml,                 \
+                                          [](::vorda::soap::UnitRegistrar& registro) {          \
+                                              using Self [[maybe_unused]] = ns::Complex;        \
+                                              VORDA_SOAP_ITEM_NAMES(CONTRATO_##ns##_##Complex)  \
+                                          });
+#define VORDA_CT_REG_PAGINA(ns, Name, Item, ...)                                                \
+    RegistraPar<ns::Name##2, ns::Name>(r, ns::kNs, #Name "2", #Name, {},                        \
+                                       [](::vorda::soap::UnitRegistrar& registro) {             \
+                                           ::vorda::soap::RegisterItemName<ns::Name##2>(registro, "Itens", Item); \
+                                       });
+#define VORDA_CT_REG_RETORNO(ns, Name, Item, ...)                                               \
+    RegistraPar<ns::Name##2, ns::Name>(r, ns::kNs, #Name "2", #Name, {},                        \
+                                       [](::vorda::soap::UnitRegistrar& registro) {             \
+                                           ::vorda::soap::RegisterItemName<ns::Name##2>(registro, "Objeto", Item); \
+                                       });
+#define VORDA_CT_REG_NOME(ns, Type, Name, Xml) RegistraInfo<ns::Type>(r, ns::kNs, #Name, #Xml);
+#define VORDA_CT_REG_NOMEPAR(ns, Complex, Element, ComplexName, ElementName, Xml)              \
+    RegistraPar<ns::Complex, ns::Element>(r, ns::kNs, #ComplexName, #ElementName, #Xml,         \
+                                          [](::vorda::soap::UnitRegistrar& registro) {          \
+                                              using Self [[maybe_unused]] = ns::Complex;        \
+                                              VORDA_SOAP_ITEM_NAMES(CONTRATO_##ns##_##Complex)  \
+                                          });
+#define VORDA_CONTRATOS_REGISTRO(Funcao, LIST)                               \
+    void Funcao([[maybe_unused]] ::vorda::soap::UnitRegistrar& r, [[maybe_unused]] unsigned porta) \
+    {                                                                        \
+        LIST(VORDA_CT_REG_)                                                  \
+    }

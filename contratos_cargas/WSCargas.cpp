@@ -143,18 +143,24 @@ soap::UnitInitCounter initCounter;
 
 }  // namespace
 
+void WSCargasTypeRegistration(soap::UnitRegistrar& r, unsigned porta)
+{
+    WSCargasTypeRegistration1(r, porta);
+    WSCargasTypeRegistration2(r, porta);
+    WSCargasTypeRegistration3(r, porta);
+    WSCargasTypeRegistration4(r, porta);
+    WSCargasTypeRegistration5(r, porta);
+    WSCargasTypeRegistration6(r, porta);
+    WSCargasTypeRegistration7(r, porta);
+}
+
 void WSCargasInitialization()
 {
     initCounter.Initialize([] {
         const std::string acao = AcaoPadrao(ICargas::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICargas>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICargas());
-        WSCargasTypeRegistration1();
-        WSCargasTypeRegistration2();
-        WSCargasTypeRegistration3();
-        WSCargasTypeRegistration4();
-        WSCargasTypeRegistration5();
-        WSCargasTypeRegistration6();
-        WSCargasTypeRegistration7();
+        auto registro = soap::RemClassRegistry().ForUnit("WSCargas");
+        WSCargasTypeRegistration(registro, CG);
     });
 }
 

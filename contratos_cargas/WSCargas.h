@@ -4,6 +4,11 @@
 // namespace. Every complex type has its element class (derived, adding nothing) beside it.
 // The module registers all of them with the SOAP runtime when the library loads
 // (WSCargasInitialization); nothing in the library calls the service.
+//
+// Each type is written once, in the one-place form of RegistroContratos.h: the enumerations'
+// literals, each contract's property table in wire order, and the list of the port's types in
+// registration order, from which the classes, their tables and their registration all come. A
+// row names every port that keeps its own record of the type.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,4490 +19,2919 @@
 
 namespace vorda::contratos_cargas {
 
-namespace enumerador {
-enum class OrgaoEmissorRG : std::uint8_t {
-    Nenhum,
-    SSP,
-    CNH,
-    MMA,
-    DIC,
-    POF,
-    IFP,
-    POM,
-    IPF,
-    SES,
-    MAE,
-    MEX,
-    SJS,
-    SJ,
-    SPTC,
-    SECC,
-    SEJUSP,
-};
-const soap::EnumInfo& EnumInfoOf(OrgaoEmissorRG);
-}  // namespace enumerador
+// ---- The enumerations' literals, in the order of their values.
 
-namespace dominio_enumeradores {
-enum class TipoServico : std::uint8_t {
-    Normal,
-    SubContratacao,
-    Redespacho,
-    RedIntermediario,
-    ServVinculadoMultimodal,
-    TransporteDePessoas,
-    TransporteDeValores,
-    ExcessoDeBagagem,
-};
-const soap::EnumInfo& EnumInfoOf(TipoServico);
-enum class TipoCTE : std::uint8_t {
-    Todos,
-    Normal,
-    Complemento,
-    Anulacao,
-    Substituto,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCTE);
-enum class StatusMDFe : std::uint8_t {
-    Todos,
-    EmDigitacao,
-    Pendente,
-    Enviado,
-    Autorizado,
-    EmEncerramento,
-    Encerrado,
-    EmCancelamento,
-    Cancelado,
-    Rejeicao,
-    EmitidoContingencia,
-    AguardandoCompraValePedagio,
-    EventoInclusaoMotoristaEnviado,
-};
-const soap::EnumInfo& EnumInfoOf(StatusMDFe);
-enum class TipoDocumentoCTe : std::uint8_t {
-    NFe,
-    NF,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoDocumentoCTe);
-enum class TipoDocumentoAnulacao : std::uint8_t {
-    NFe,
-    CTe,
-    CTouNF,
-};
-const soap::EnumInfo& EnumInfoOf(TipoDocumentoAnulacao);
-enum class OpcaoSimNao : std::uint8_t {
-    Nao,
-    Sim,
-    Todos,
-};
-const soap::EnumInfo& EnumInfoOf(OpcaoSimNao);
-enum class TipoAverbacaoCTe : std::uint8_t {
-    Autorizacao,
-    Cancelamento,
-};
-const soap::EnumInfo& EnumInfoOf(TipoAverbacaoCTe);
-enum class TipoPagamento : std::uint8_t {
-    Pago,
-    A_Pagar,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPagamento);
-enum class TipoDocumentoAverbacao : std::uint8_t {
-    Conhecimento,
-    OrdemServico,
-};
-const soap::EnumInfo& EnumInfoOf(TipoDocumentoAverbacao);
-enum class FormaAverbacaoCTE : std::uint8_t {
-    Definitiva,
-    Provisoria,
-};
-const soap::EnumInfo& EnumInfoOf(FormaAverbacaoCTE);
-enum class StatusAverbacaoCTe : std::uint8_t {
-    Pendente,
-    Sucesso,
-    Cancelado,
-    Enviado,
-    AgEmissao,
-    AgCancelamento,
-    Rejeicao,
-    Todos,
-};
-const soap::EnumInfo& EnumInfoOf(StatusAverbacaoCTe);
-enum class TipoTomador : std::uint8_t {
-    NaoInformado,
-    Remetente,
-    Expedidor,
-    Recebedor,
-    Destinatario,
-    Intermediario,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoTomador);
-enum class TipoPropostaFeeder : std::uint8_t {
-    Reservado0,
-    Reservado1,
-    Reservado2,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPropostaFeeder);
-enum class TipoSeguro : std::uint8_t {
-    Remetente,
-    Expedidor,
-    Recebedor,
-    Destinatario,
-    Emitente_CTE,
-    Tomador_Servico,
-};
-const soap::EnumInfo& EnumInfoOf(TipoSeguro);
-enum class TipoRateioProdutos : std::uint8_t {
-    Nenhum,
-    Peso,
-    Valor,
-};
-const soap::EnumInfo& EnumInfoOf(TipoRateioProdutos);
-enum class TipoImpressao : std::uint8_t {
-    Retrato,
-    Paisagem,
-};
-const soap::EnumInfo& EnumInfoOf(TipoImpressao);
-enum class TipoAmbiente : std::uint8_t {
-    Nenhum,
-    Producao,
-    Homologacao,
-};
-const soap::EnumInfo& EnumInfoOf(TipoAmbiente);
-enum class TipoProprietarioVeiculo : std::uint8_t {
-    TACAgregado,
-    TACIndependente,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoProprietarioVeiculo);
-enum class TipoPessoa : std::uint8_t {
-    Fisica,
-    Juridica,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPessoa);
-enum class UnidadeMedida2 : std::uint8_t {
-    M3,
-    KG,
-    TON,
-    UN,
-    LT,
-    MMBTU,
-    M3_ST,
-};
-const soap::EnumInfo& EnumInfoOf(UnidadeMedida2);
-}  // namespace dominio_enumeradores
+#define ENUM_enumerador_OrgaoEmissorRG(L, W, X) \
+    L(Nenhum) L(SSP) L(CNH) L(MMA) L(DIC) L(POF) L(IFP) L(POM) L(IPF) L(SES) L(MAE) L(MEX) L(SJS) L(SJ) L(SPTC) \
+    L(SECC) L(SEJUSP)
+#define ENUM_dominio_enumeradores_TipoServico(L, W, X) \
+    L(Normal) L(SubContratacao) L(Redespacho) L(RedIntermediario) L(ServVinculadoMultimodal) L(TransporteDePessoas) \
+    L(TransporteDeValores) L(ExcessoDeBagagem)
+#define ENUM_dominio_enumeradores_TipoCTE(L, W, X) \
+    L(Todos) L(Normal) L(Complemento) L(Anulacao) L(Substituto)
+#define ENUM_dominio_enumeradores_StatusMDFe(L, W, X) \
+    L(Todos) L(EmDigitacao) L(Pendente) L(Enviado) L(Autorizado) L(EmEncerramento) L(Encerrado) L(EmCancelamento) \
+    L(Cancelado) L(Rejeicao) L(EmitidoContingencia) L(AguardandoCompraValePedagio) L(EventoInclusaoMotoristaEnviado)
+#define ENUM_dominio_enumeradores_TipoDocumentoCTe(L, W, X) \
+    L(NFe) L(NF) L(Outros)
+#define ENUM_dominio_enumeradores_TipoDocumentoAnulacao(L, W, X) \
+    L(NFe) L(CTe) L(CTouNF)
+#define ENUM_dominio_enumeradores_OpcaoSimNao(L, W, X) \
+    L(Nao) L(Sim) L(Todos)
+#define ENUM_dominio_enumeradores_TipoAverbacaoCTe(L, W, X) \
+    L(Autorizacao) L(Cancelamento)
+#define ENUM_dominio_enumeradores_TipoPagamento(L, W, X) \
+    L(Pago) L(A_Pagar) L(Outros)
+#define ENUM_dominio_enumeradores_TipoDocumentoAverbacao(L, W, X) \
+    L(Conhecimento) L(OrdemServico)
+#define ENUM_dominio_enumeradores_FormaAverbacaoCTE(L, W, X) \
+    L(Definitiva) L(Provisoria)
+#define ENUM_dominio_enumeradores_StatusAverbacaoCTe(L, W, X) \
+    L(Pendente) L(Sucesso) L(Cancelado) L(Enviado) L(AgEmissao) L(AgCancelamento) L(Rejeicao) L(Todos)
+#define ENUM_dominio_enumeradores_TipoTomador(L, W, X) \
+    L(NaoInformado) L(Remetente) L(Expedidor) L(Recebedor) L(Destinatario) L(Intermediario) L(Outros)
+#define ENUM_dominio_enumeradores_TipoPropostaFeeder(L, W, X) \
+    W(Reservado0) W(Reservado1) W(Reservado2) L(Outros)
+#define ENUM_dominio_enumeradores_TipoSeguro(L, W, X) \
+    L(Remetente) L(Expedidor) L(Recebedor) L(Destinatario) L(Emitente_CTE) L(Tomador_Servico)
+#define ENUM_dominio_enumeradores_TipoRateioProdutos(L, W, X) \
+    L(Nenhum) L(Peso) L(Valor)
+#define ENUM_dominio_enumeradores_TipoImpressao(L, W, X) \
+    L(Retrato) L(Paisagem)
+#define ENUM_dominio_enumeradores_TipoAmbiente(L, W, X) \
+    L(Nenhum) L(Producao) L(Homologacao)
+#define ENUM_dominio_enumeradores_TipoProprietarioVeiculo(L, W, X) \
+    L(TACAgregado) L(TACIndependente) L(Outros)
+#define ENUM_dominio_enumeradores_TipoPessoa(L, W, X) \
+    L(Fisica) L(Juridica)
+#define ENUM_dominio_enumeradores_UnidadeMedida2(L, W, X) \
+    L(M3) L(KG) L(TON) L(UN) L(LT) L(MMBTU) L(M3_ST)
+#define ENUM_embarcador_enumeradores_TipoTipoSubareaCliente(L, W, X) \
+    L(Portaria) L(Patio) L(Estacionamento) L(Balanca) L(Carregamento) L(Descarregamento)
+#define ENUM_embarcador_enumeradores_TipoIntegracao(L, W, X) \
+    L(NaoInformada) L(NaoPossuiIntegracao) W(Reservado2) L(FTP) L(Email) W(Reservado5) W(Reservado6) W(Reservado7) \
+    W(Reservado8) W(Reservado9) W(Reservado10) W(Reservado11) W(Reservado12) W(Reservado13) W(Reservado14) \
+    W(Reservado15) L(CIOT) W(Reservado17) W(Reservado18) W(Reservado19) W(Reservado20) W(Reservado21) W(Reservado22) \
+    L(DiariaMotoristaProprio) W(Reservado24) W(Reservado25) W(Reservado26) W(Reservado27) W(Reservado28) \
+    W(Reservado29) W(Reservado30) W(Reservado31) W(Reservado32) W(Reservado33) W(Reservado34) W(Reservado35) \
+    W(Reservado36) W(Reservado37) W(Reservado38) W(Reservado39) W(Reservado40) W(Reservado41) W(Reservado42) \
+    W(Reservado43) W(Reservado44) W(Reservado45) W(Reservado46) W(Reservado47) W(Reservado48) W(Reservado49) \
+    W(Reservado50) W(Reservado51) W(Reservado52) W(Reservado53) W(Reservado54) W(Reservado55) W(Reservado56) \
+    W(Reservado57) W(Reservado58) W(Reservado59) W(Reservado60) W(Reservado61) W(Reservado62) W(Reservado63) L(ANTT) \
+    W(Reservado65) W(Reservado66) L(Sefaz) W(Reservado68) W(Reservado69) W(Reservado70) W(Reservado71) \
+    W(Reservado72) W(Reservado73) W(Reservado74) W(Reservado75) W(Reservado76) W(Reservado77) W(Reservado78) \
+    W(Reservado79) W(Reservado80) W(Reservado81) W(Reservado82) W(Reservado83) W(Reservado84) W(Reservado85) \
+    W(Reservado86) W(Reservado87) W(Reservado88) W(Reservado89) W(Reservado90) W(Reservado91) W(Reservado92) \
+    W(Reservado93) W(Reservado94) W(Reservado95) L(Sintegra) W(Reservado97) W(Reservado98) W(Reservado99) \
+    W(Reservado100) W(Reservado101) W(Reservado102) W(Reservado103) W(Reservado104) W(Reservado105) W(Reservado106) \
+    W(Reservado107) W(Reservado108) W(Reservado109) W(Reservado110) W(Reservado111) W(Reservado112) W(Reservado113) \
+    W(Reservado114) W(Reservado115) W(Reservado116)
+#define ENUM_embarcador_enumeradores_TipoUltimoPontoRoteirizacao(L, W, X) \
+    L(Todos) L(Retornando) L(AteOrigem) L(PontoMaisDistante)
+#define ENUM_embarcador_enumeradores_Vazio(L, W, X) \
+    L(Todos) L(Ida) L(Volta)
+#define ENUM_embarcador_enumeradores_TipoModal(L, W, X) \
+    L(Todos) L(Rodoviario) L(Aereo) L(Aquaviario) L(Ferroviario) L(Dutoviario) L(Multimodal)
+#define ENUM_embarcador_enumeradores_TipoArea(L, W, X) \
+    L(Raio) L(Poligono) L(Ponto)
+#define ENUM_embarcador_enumeradores_ModoCompraValePedagioTarget(L, W, X) \
+    W(Reservado0) W(Reservado1) W(Reservado2) W(Reservado3)
+#define ENUM_embarcador_enumeradores_TipoVeiculo(L, W, X) \
+    L(Tracao) L(Reboque)
+#define ENUM_embarcador_enumeradores_TipoMotorista(L, W, X) \
+    L(Todos) L(Proprio) L(Terceiro)
+#define ENUM_embarcador_enumeradores_TipoParentesco(L, W, X) \
+    L(Nenhum) L(Outro) L(Pai) L(Mae) L(Filhos) L(Irmao) L(Avo) L(Neto) L(Tio) L(Sobrinho) L(Bisavo) L(Bisneto) \
+    L(Primo) L(Trisavo) L(Trineto) L(TioAvo) L(SobrinhoNeto) L(Esposo)
+#define ENUM_embarcador_enumeradores_TipoRodado(L, W, X) \
+    L(NaoAplicavel) L(Truck) L(Toco) L(CavaloMecanico) L(VAN) L(Utilitario) L(Outros)
+#define ENUM_embarcador_enumeradores_TipoPropriedadeVeiculo(L, W, X) \
+    L(Proprio) L(Terceiros)
+#define ENUM_embarcador_enumeradores_TipoCarroceria(L, W, X) \
+    L(NaoAplicavel) L(Aberta) L(FechadaBau) L(Graneleira) L(PortaContainer) L(Utilitario) L(Sider) L(Todos)
+#define ENUM_embarcador_enumeradores_TipoPropriedadeContainer(L, W, X) \
+    L(Nenhum) L(Proprio) L(Soc)
+#define ENUM_embarcador_enumeradores_SituacaoCarga(L, W, X) \
+    L(NaLogistica) L(Nova) L(CalculoFrete) L(AgTransportador) L(AgNFe) L(PendeciaDocumentos) \
+    L(AgImpressaoDocumentos) L(ProntoTransporte) L(EmTransporte) L(LiberadoPagamento) L(Encerrada) L(Cancelada) \
+    L(AgIntegracao) L(EmTransbordo) L(Anulada) L(Todas) L(PermiteCTeManual)
+#define ENUM_embarcador_enumeradores_SituacaoCancelamentoCarga(L, W, X) \
+    L(AgConfirmacao) L(EmCancelamento) L(Cancelada) L(RejeicaoCancelamento) L(Anulada) L(Reprovada) \
+    L(AgCancelamentoMDFe) L(AgCancelamentoAverbacaoMDFe) L(AgCancelamentoCTe) L(AgCancelamentoAverbacaoCTe) \
+    L(AgIntegracao) L(FinalizandoCancelamento) L(AgAprovacaoSolicitacao) L(SolicitacaoReprovada)
+#define ENUM_embarcador_enumeradores_TipoComponenteFrete(L, W, X) \
+    L(TODOS) L(ICMS) L(PEDAGIO) L(DESCARGA) L(FRETE) L(ADVALOREM) L(ISS) L(OUTROS) L(ValorKM) L(ValorKMExcedente) \
+    L(CLIENTE) L(PISCONFIS) L(INCONSISTENTE)
+#define ENUM_embarcador_enumeradores_AcondicionamentoCarga(L, W, X) \
+    L(NaoDefinido) L(Paletizado) L(Estivado) L(Pendurado) L(Granel) L(Outros)
+#define ENUM_embarcador_enumeradores_SituacaoCTeSefaz(L, W, X) \
+    L(Autorizada) L(Cancelada) L(Denegada) L(Rejeitada) L(Pendente) L(Enviada) L(Inutilizada) L(EmDigitacao) \
+    L(EmCancelamento) L(EmInutilizacao) L(Anulado) L(AguardandoAssinatura) L(AguardandoAssinaturaCancelamento) \
+    L(AguardandoAssinaturaInutilizacao) L(AguardandoEmissaoEmail) L(AguardandoNFSe) L(ContingenciaFSDA) \
+    L(AnuladoGerencialmente)
+#define ENUM_embarcador_enumeradores_TipoCancelamentoCarga(L, W, X) \
+    L(Cancelamento) L(Anulacao)
+#define ENUM_embarcador_enumeradores_DirecaoViagemMultimodal(L, W, X) \
+    L(Todos) L(Norte) L(Sul) L(Leste) L(Oeste)
+#define ENUM_embarcador_enumeradores_UsoMaterial(L, W, X) \
+    L(Revenda) L(ContinuacaoProcessamento) L(Consumo) L(Imobilizado)
+#define ENUM_embarcador_enumeradores_SituacaoFilial(L, W, X) \
+    L(SemSitaucao) L(RecibidoDeMRDR) L(RequisitoDeCompra) L(PrecoPadraoEstimado) L(ProntoTodosUsuarios) \
+    L(IntencaoDescontinuar) L(EmDescontinuacao) L(Descontinuado) L(DesativadoCriadoComErro)
+#define ENUM_embarcador_enumeradores_TipoInclusaoPedagioBaseCalculoICMS(L, W, X) \
+    L(UsarPadrao) L(SempreIncluir) L(NuncaIncluir)
+#define ENUM_embarcador_enumeradores_TipoEmbarcacao(L, W, X) \
+    L(Nenhum) L(Alvarenga) L(Barcaca) L(BarcacaPropulsada) L(Cargueiro) L(CatamaraMisto) L(CatamaraPassageiros) \
+    L(ChataCargueira) L(ChataGraneleira) L(ChataMista) L(ChataTanque) L(Empurrador) L(Estimulacao) L(FerryBoat) \
+    L(Flotel) L(Flutuante) L(CabreaGuindaste) L(LanchaMista) L(LanchaPassageiros) L(LanchaPratico) \
+    L(ManuseioDeEspias) L(Pesquisa) L(Rebocador) L(Suprimento) L(Transbordador) L(CargaPesada) L(Frigorifico) L(Glp) \
+    L(Graneleiro) L(MineroPetroleiro) L(MultiProposito) L(NavioCisterna) L(Passageiros) L(Petroleiro) \
+    L(PortaConteiner) L(TanqueQuimico) L(RoRo) L(Draga) L(Outros) L(Balsa) L(Dsv) L(Swath) L(Rov) L(Ahts) L(Ut4000) \
+    L(Ut750) L(Rsv) L(TanqueGlp) L(PatrolVessel) L(TanqueGnl) X(LancamentoDeLinhas, "LançamentoDeLinhas") \
+    L(BarcoAMotor) L(BalsaMotorizada) L(Mpsv) L(Pesqueiro) L(Psv)
+#define ENUM_embarcador_enumeradores_TipoServicoCarga(L, W, X) \
+    L(Normal) L(SubContratada) L(NormalESubContratada) L(Redespacho) L(RedespachoIntermediario) L(SVMProprio) \
+    L(SVMTerceiro) L(Feeder) L(NaoInformado)
+#define ENUM_embarcador_enumeradores_TipoOperacaoNotaFiscal(L, W, X) \
+    L(Entrada) L(Saida)
+#define ENUM_embarcador_enumeradores_EstadoCivil(L, W, X) \
+    L(Outros) L(Solteiro) L(Casado) L(Divorciado) L(Desquitado) L(Viuvo)
+#define ENUM_embarcador_enumeradores_DiaSemana(L, W, X) \
+    L(Domingo) L(Segunda) L(Terca) L(Quarta) L(Quinta) L(Sexta) L(Sabado)
+#define ENUM_embarcador_enumeradores_TipoFilial(L, W, X) \
+    L(Filial) L(Matriz) L(Agencia)
+#define ENUM_embarcador_enumeradores_TipoFavorecidoCIOT(L, W, X) \
+    L(Transportador) L(Motorista)
+#define ENUM_embarcador_enumeradores_TipoEmissaoCTeDocumentos(L, W, X) \
+    L(NaoInformado) L(EmitePorPedidoAgrupado) L(EmitePorNotaFiscalAgrupada) L(EmitePorNotaFiscalIndividual) \
+    L(EmitePorPedidoIndividual) L(EmitePorNotaFiscalAgrupadaEntrePedidos)
+#define ENUM_embarcador_enumeradores_RegimeTributario(L, W, X) \
+    L(NaoInformado) L(SimplesNacional) L(LucroReal) L(LucroPresumido)
+#define ENUM_embarcador_enumeradores_Escolaridade(L, W, X) \
+    L(SemInstrucaoFormal) L(EnsinoFundamental) L(EnsinoMedio) L(EnsinoSuperior) L(PosGraduacao) L(Mestrado) \
+    L(Doutorado)
+#define ENUM_embarcador_enumeradores_TipoContaBanco(L, W, X) \
+    L(Nenhum) L(Corrente) X(Poupanca, "Poupança") L(Salario)
+#define ENUM_embarcador_enumeradores_TipoPagamentoCIOT(L, W, X) \
+    L(SemPgto) L(Cartao) L(Deposito) L(Transferencia)
+#define ENUM_embarcador_enumeradores_ParametroRateioFormula(L, W, X) \
+    L(todos) L(peso) L(distancia) L(porNotaFiscal) L(ValorMercadoria) L(porCTe) L(porValorCTe) L(MetroCubico) \
+    L(porFracionadaTonelada) L(porFracionadaMetroCubico) L(PesoLiquido) L(Volume)
+#define ENUM_embarcador_enumeradores_TipoCobrancaMultimodal(L, W, X) \
+    L(Nenhum) L(BLLongoCurso) L(NotaFiscalServico) L(CTeRodoviario) L(CTeMultimodal) L(CTEAquaviario)
+#define ENUM_embarcador_enumeradores_ModalPropostaMultimodal(L, W, X) \
+    L(Nenhum) L(PortoPorta) L(PortaPorto) L(PortaPorta) L(PortoPorto)
+#define ENUM_embarcador_enumeradores_TipoModeloVeicularCarga(L, W, X) \
+    L(SemModeloVeicular) L(Todos) L(Geral) L(Reboque) L(Tracao)
+#define ENUM_embarcador_enumeradores_IndicadorIE(L, W, X) \
+    L(ContribuinteICMS) L(ContribuinteIsento) L(NaoContribuinte)
+#define ENUM_embarcador_enumeradores_TipoServicoMultimodal(L, W, X) \
+    L(Nenhum) L(Normal) L(Subcontratacao) L(RedespachoIntermediario) L(VinculadoMultimodalTerceiro) \
+    L(VinculadoMultimodalProprio) L(Redespacho)
+#define ENUM_embarcador_enumeradores_TipoPropostaMultimodal(L, W, X) \
+    L(Nenhum) L(CargaFechada) L(CargaFracionada) L(Feeder) L(VAS) L(TakePayFeeder) L(TAkePayCabotagem) \
+    L(NoShowCabotagem) L(FaturamentoContabilidade)
+#define ENUM_embarcador_enumeradores_IndicativoColetaEntrega(L, W, X) \
+    L(NaoInformado) L(Coleta) L(Entrega)
+#define ENUM_embarcador_enumeradores_TipoComercial(L, W, X) \
+    L(NaoComercial) L(Vendedor) L(Gerente) L(Supervisor) L(GerenteNacional) L(GerenteRede) L(GerenteArea) \
+    L(Promotor) W(Reservado8)
+#define ENUM_embarcador_enumeradores_SituacaoRetornoFreteRota(L, W, X) \
+    L(Todos) L(FreteValido) L(TabelaNaoEncontrada) L(NaoEncontrouTipoCarga) L(NaoEncontrouModeloVeicularCarga) \
+    L(MaisQueUmaTabelaParaRota)
+#define ENUM_embarcador_enumeradores_TipoCanhoto(L, W, X) \
+    L(Todos) L(NFe) L(Avulso) L(CTeSubcontratacao) L(CTe)
+#define ENUM_embarcador_enumeradores_SituacaoDigitalizacaoCanhoto(L, W, X) \
+    L(Todas) L(PendenteDigitalizacao) L(AgAprovocao) L(Digitalizado) L(DigitalizacaoRejeitada) L(Cancelada)
+#define ENUM_embarcador_enumeradores_SituacaoCanhoto(L, W, X) \
+    L(Todas) L(Pendente) L(Justificado) L(RecebidoFisicamente) L(Extraviado) L(EntregueMotorista) L(EnviadoCliente) \
+    L(RecebidoCliente) L(Cancelado)
+#define ENUM_embarcador_enumeradores_FretePrepaid(L, W, X) \
+    L(Collect) L(Prepaid) L(PrepaidAbroad)
+#define ENUM_embarcador_enumeradores_TipoTrafego(L, W, X) \
+    L(Proprio) L(Mutuo) L(Rodoferroviario) L(Rodoviario)
+#define ENUM_embarcador_enumeradores_FerroviaResponsavel(L, W, X) \
+    L(FerroviaOrigem) L(FerroviaDestino)
+#define ENUM_embarcador_enumeradores_InformacaoManuseio(L, W, X) \
+    L(Im01) L(Im02) L(Im03) L(Im04) L(Im05) L(Im06) L(Im07) L(Im08) L(Im09) L(Im10) L(Im11) L(Im12) L(Im13) L(Im14) \
+    L(Im15) L(Im99)
+#define ENUM_embarcador_enumeradores_UnidadeDeMedidaCTeAereo(L, W, X) \
+    L(Quilograma) L(QuilogramaBruto) L(Litros) L(TI) L(Unidades)
+#define ENUM_embarcador_enumeradores_TipoOutroDocumento(L, W, X) \
+    L(Declaracao) L(Dutoviario) L(Outros)
+#define ENUM_embarcador_enumeradores_ModeloNotaFiscal(L, W, X) \
+    L(NFModelo01Avulsa) L(Produtor)
+#define ENUM_embarcador_enumeradores_ClassificacaoNFe(L, W, X) \
+    L(Todos) L(SemClassificacao) L(Revenda) L(NaoRevenda) L(NFEletronicos) L(GrandesVolumes) L(MateriaPrima) \
+    L(Retira) L(VM)
+#define ENUM_embarcador_enumeradores_TipoIMO(L, W, X) \
+    L(Todos) L(ApenasIMO) L(TodosDocumentos)
+#define ENUM_embarcador_enumeradores_SituacaoTrackingDocumentacao(L, W, X) \
+    L(Todos) L(SemRegistros) L(TodosRegistros)
+#define ENUM_embarcador_enumeradores_TipoProbe(L, W, X) \
+    L(NaoDefinido) L(Probe) L(Termografo)
+#define ENUM_embarcador_enumeradores_SituacaoAlteracaoPedido(L, W, X) \
+    L(AguardandoAprovacao) L(AguardandoAprovacaoTransportador) L(Aprovada) L(Reprovada)
+#define ENUM_embarcador_enumeradores_RetornoSolicitacaoCancelamento(L, W, X) \
+    L(Cancelada) L(EmCancelamento) L(CancelamentoRejeitado) L(AguardandoAprovacao)
+#define ENUM_embarcador_enumeradores_TipoTrackingDocumentacao(L, W, X) \
+    L(Todos) L(Cabotagem) L(Feeder)
+#define ENUM_embarcador_enumeradores_TipoPedido(L, W, X) \
+    L(Entrega) L(Coleta) L(Reentrega)
+#define ENUM_embarcador_enumeradores_PagamentoMaritimo(L, W, X) \
+    L(NaoDefinido) L(Collect) L(Prepaid) L(PrepaidAbroad)
+#define ENUM_embarcador_enumeradores_SituacaoNFeSefaz(L, W, X) \
+    L(Autorizada) L(Cancelada) L(Denegada)
+#define ENUM_embarcador_enumeradores_ModalidadePagamentoFrete(L, W, X) \
+    L(Pago) L(A_Pagar) L(Outros) L(NaoDefinido)
+#define ENUM_embarcador_enumeradores_TipoCalculoCargaFracionada(L, W, X) \
+    L(Nenhum) L(Tonelada) L(MetroCubito)
+#define ENUM_embarcador_enumeradores_StatusPedidoEmbarcador(L, W, X) \
+    L(Todos) L(NaoDefinido) L(Aberto) L(BloqueadoPorRegra) L(BloqueadoPorVerba) W(Reservado5) L(Liberado) \
+    L(Encerrado)
+#define ENUM_embarcador_enumeradores_StatusEXP(L, W, X) \
+    L(NaoDefinido) L(AguardandoDistrib) L(PEGerado) L(EXPCancelada) L(PEParcialGerado) L(EXPEXPParcialDistrib) \
+    L(Distrib) L(PVGerado)
 
-namespace embarcador_enumeradores {
-enum class TipoTipoSubareaCliente : std::uint8_t {
-    Portaria,
-    Patio,
-    Estacionamento,
-    Balanca,
-    Carregamento,
-    Descarregamento,
-};
-const soap::EnumInfo& EnumInfoOf(TipoTipoSubareaCliente);
-enum class TipoIntegracao : std::uint8_t {
-    NaoInformada,
-    NaoPossuiIntegracao,
-    Reservado2,
-    FTP,
-    Email,
-    Reservado5,
-    Reservado6,
-    Reservado7,
-    Reservado8,
-    Reservado9,
-    Reservado10,
-    Reservado11,
-    Reservado12,
-    Reservado13,
-    Reservado14,
-    Reservado15,
-    CIOT,
-    Reservado17,
-    Reservado18,
-    Reservado19,
-    Reservado20,
-    Reservado21,
-    Reservado22,
-    DiariaMotoristaProprio,
-    Reservado24,
-    Reservado25,
-    Reservado26,
-    Reservado27,
-    Reservado28,
-    Reservado29,
-    Reservado30,
-    Reservado31,
-    Reservado32,
-    Reservado33,
-    Reservado34,
-    Reservado35,
-    Reservado36,
-    Reservado37,
-    Reservado38,
-    Reservado39,
-    Reservado40,
-    Reservado41,
-    Reservado42,
-    Reservado43,
-    Reservado44,
-    Reservado45,
-    Reservado46,
-    Reservado47,
-    Reservado48,
-    Reservado49,
-    Reservado50,
-    Reservado51,
-    Reservado52,
-    Reservado53,
-    Reservado54,
-    Reservado55,
-    Reservado56,
-    Reservado57,
-    Reservado58,
-    Reservado59,
-    Reservado60,
-    Reservado61,
-    Reservado62,
-    Reservado63,
-    ANTT,
-    Reservado65,
-    Reservado66,
-    Sefaz,
-    Reservado68,
-    Reservado69,
-    Reservado70,
-    Reservado71,
-    Reservado72,
-    Reservado73,
-    Reservado74,
-    Reservado75,
-    Reservado76,
-    Reservado77,
-    Reservado78,
-    Reservado79,
-    Reservado80,
-    Reservado81,
-    Reservado82,
-    Reservado83,
-    Reservado84,
-    Reservado85,
-    Reservado86,
-    Reservado87,
-    Reservado88,
-    Reservado89,
-    Reservado90,
-    Reservado91,
-    Reservado92,
-    Reservado93,
-    Reservado94,
-    Reservado95,
-    Sintegra,
-    Reservado97,
-    Reservado98,
-    Reservado99,
-    Reservado100,
-    Reservado101,
-    Reservado102,
-    Reservado103,
-    Reservado104,
-    Reservado105,
-    Reservado106,
-    Reservado107,
-    Reservado108,
-    Reservado109,
-    Reservado110,
-    Reservado111,
-    Reservado112,
-    Reservado113,
-    Reservado114,
-    Reservado115,
-    Reservado116,
-};
-const soap::EnumInfo& EnumInfoOf(TipoIntegracao);
-enum class TipoUltimoPontoRoteirizacao : std::uint8_t {
-    Todos,
-    Retornando,
-    AteOrigem,
-    PontoMaisDistante,
-};
-const soap::EnumInfo& EnumInfoOf(TipoUltimoPontoRoteirizacao);
-enum class Vazio : std::uint8_t {
-    Todos,
-    Ida,
-    Volta,
-};
-const soap::EnumInfo& EnumInfoOf(Vazio);
-enum class TipoModal : std::uint8_t {
-    Todos,
-    Rodoviario,
-    Aereo,
-    Aquaviario,
-    Ferroviario,
-    Dutoviario,
-    Multimodal,
-};
-const soap::EnumInfo& EnumInfoOf(TipoModal);
-enum class TipoArea : std::uint8_t {
-    Raio,
-    Poligono,
-    Ponto,
-};
-const soap::EnumInfo& EnumInfoOf(TipoArea);
-enum class ModoCompraValePedagioTarget : std::uint8_t {
-    Reservado0,
-    Reservado1,
-    Reservado2,
-    Reservado3,
-};
-const soap::EnumInfo& EnumInfoOf(ModoCompraValePedagioTarget);
-enum class TipoVeiculo : std::uint8_t {
-    Tracao,
-    Reboque,
-};
-const soap::EnumInfo& EnumInfoOf(TipoVeiculo);
-enum class TipoMotorista : std::uint8_t {
-    Todos,
-    Proprio,
-    Terceiro,
-};
-const soap::EnumInfo& EnumInfoOf(TipoMotorista);
-enum class TipoParentesco : std::uint8_t {
-    Nenhum,
-    Outro,
-    Pai,
-    Mae,
-    Filhos,
-    Irmao,
-    Avo,
-    Neto,
-    Tio,
-    Sobrinho,
-    Bisavo,
-    Bisneto,
-    Primo,
-    Trisavo,
-    Trineto,
-    TioAvo,
-    SobrinhoNeto,
-    Esposo,
-};
-const soap::EnumInfo& EnumInfoOf(TipoParentesco);
-enum class TipoRodado : std::uint8_t {
-    NaoAplicavel,
-    Truck,
-    Toco,
-    CavaloMecanico,
-    VAN,
-    Utilitario,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoRodado);
-enum class TipoPropriedadeVeiculo : std::uint8_t {
-    Proprio,
-    Terceiros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPropriedadeVeiculo);
-enum class TipoCarroceria : std::uint8_t {
-    NaoAplicavel,
-    Aberta,
-    FechadaBau,
-    Graneleira,
-    PortaContainer,
-    Utilitario,
-    Sider,
-    Todos,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCarroceria);
-enum class TipoPropriedadeContainer : std::uint8_t {
-    Nenhum,
-    Proprio,
-    Soc,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPropriedadeContainer);
-enum class SituacaoCarga : std::uint8_t {
-    NaLogistica,
-    Nova,
-    CalculoFrete,
-    AgTransportador,
-    AgNFe,
-    PendeciaDocumentos,
-    AgImpressaoDocumentos,
-    ProntoTransporte,
-    EmTransporte,
-    LiberadoPagamento,
-    Encerrada,
-    Cancelada,
-    AgIntegracao,
-    EmTransbordo,
-    Anulada,
-    Todas,
-    PermiteCTeManual,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoCarga);
-enum class SituacaoCancelamentoCarga : std::uint8_t {
-    AgConfirmacao,
-    EmCancelamento,
-    Cancelada,
-    RejeicaoCancelamento,
-    Anulada,
-    Reprovada,
-    AgCancelamentoMDFe,
-    AgCancelamentoAverbacaoMDFe,
-    AgCancelamentoCTe,
-    AgCancelamentoAverbacaoCTe,
-    AgIntegracao,
-    FinalizandoCancelamento,
-    AgAprovacaoSolicitacao,
-    SolicitacaoReprovada,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoCancelamentoCarga);
-enum class TipoComponenteFrete : std::uint8_t {
-    TODOS,
-    ICMS,
-    PEDAGIO,
-    DESCARGA,
-    FRETE,
-    ADVALOREM,
-    ISS,
-    OUTROS,
-    ValorKM,
-    ValorKMExcedente,
-    CLIENTE,
-    PISCONFIS,
-    INCONSISTENTE,
-};
-const soap::EnumInfo& EnumInfoOf(TipoComponenteFrete);
-enum class AcondicionamentoCarga : std::uint8_t {
-    NaoDefinido,
-    Paletizado,
-    Estivado,
-    Pendurado,
-    Granel,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(AcondicionamentoCarga);
-enum class SituacaoCTeSefaz : std::uint8_t {
-    Autorizada,
-    Cancelada,
-    Denegada,
-    Rejeitada,
-    Pendente,
-    Enviada,
-    Inutilizada,
-    EmDigitacao,
-    EmCancelamento,
-    EmInutilizacao,
-    Anulado,
-    AguardandoAssinatura,
-    AguardandoAssinaturaCancelamento,
-    AguardandoAssinaturaInutilizacao,
-    AguardandoEmissaoEmail,
-    AguardandoNFSe,
-    ContingenciaFSDA,
-    AnuladoGerencialmente,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoCTeSefaz);
-enum class TipoCancelamentoCarga : std::uint8_t {
-    Cancelamento,
-    Anulacao,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCancelamentoCarga);
-enum class DirecaoViagemMultimodal : std::uint8_t {
-    Todos,
-    Norte,
-    Sul,
-    Leste,
-    Oeste,
-};
-const soap::EnumInfo& EnumInfoOf(DirecaoViagemMultimodal);
-enum class UsoMaterial : std::uint8_t {
-    Revenda,
-    ContinuacaoProcessamento,
-    Consumo,
-    Imobilizado,
-};
-const soap::EnumInfo& EnumInfoOf(UsoMaterial);
-enum class SituacaoFilial : std::uint8_t {
-    SemSitaucao,
-    RecibidoDeMRDR,
-    RequisitoDeCompra,
-    PrecoPadraoEstimado,
-    ProntoTodosUsuarios,
-    IntencaoDescontinuar,
-    EmDescontinuacao,
-    Descontinuado,
-    DesativadoCriadoComErro,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoFilial);
-enum class TipoInclusaoPedagioBaseCalculoICMS : std::uint8_t {
-    UsarPadrao,
-    SempreIncluir,
-    NuncaIncluir,
-};
-const soap::EnumInfo& EnumInfoOf(TipoInclusaoPedagioBaseCalculoICMS);
-enum class TipoEmbarcacao : std::uint8_t {
-    Nenhum,
-    Alvarenga,
-    Barcaca,
-    BarcacaPropulsada,
-    Cargueiro,
-    CatamaraMisto,
-    CatamaraPassageiros,
-    ChataCargueira,
-    ChataGraneleira,
-    ChataMista,
-    ChataTanque,
-    Empurrador,
-    Estimulacao,
-    FerryBoat,
-    Flotel,
-    Flutuante,
-    CabreaGuindaste,
-    LanchaMista,
-    LanchaPassageiros,
-    LanchaPratico,
-    ManuseioDeEspias,
-    Pesquisa,
-    Rebocador,
-    Suprimento,
-    Transbordador,
-    CargaPesada,
-    Frigorifico,
-    Glp,
-    Graneleiro,
-    MineroPetroleiro,
-    MultiProposito,
-    NavioCisterna,
-    Passageiros,
-    Petroleiro,
-    PortaConteiner,
-    TanqueQuimico,
-    RoRo,
-    Draga,
-    Outros,
-    Balsa,
-    Dsv,
-    Swath,
-    Rov,
-    Ahts,
-    Ut4000,
-    Ut750,
-    Rsv,
-    TanqueGlp,
-    PatrolVessel,
-    TanqueGnl,
-    LancamentoDeLinhas,
-    BarcoAMotor,
-    BalsaMotorizada,
-    Mpsv,
-    Pesqueiro,
-    Psv,
-};
-const soap::EnumInfo& EnumInfoOf(TipoEmbarcacao);
-enum class TipoServicoCarga : std::uint8_t {
-    Normal,
-    SubContratada,
-    NormalESubContratada,
-    Redespacho,
-    RedespachoIntermediario,
-    SVMProprio,
-    SVMTerceiro,
-    Feeder,
-    NaoInformado,
-};
-const soap::EnumInfo& EnumInfoOf(TipoServicoCarga);
-enum class TipoOperacaoNotaFiscal : std::uint8_t {
-    Entrada,
-    Saida,
-};
-const soap::EnumInfo& EnumInfoOf(TipoOperacaoNotaFiscal);
-enum class EstadoCivil : std::uint8_t {
-    Outros,
-    Solteiro,
-    Casado,
-    Divorciado,
-    Desquitado,
-    Viuvo,
-};
-const soap::EnumInfo& EnumInfoOf(EstadoCivil);
-enum class DiaSemana : std::uint8_t {
-    Domingo,
-    Segunda,
-    Terca,
-    Quarta,
-    Quinta,
-    Sexta,
-    Sabado,
-};
-const soap::EnumInfo& EnumInfoOf(DiaSemana);
-enum class TipoFilial : std::uint8_t {
-    Filial,
-    Matriz,
-    Agencia,
-};
-const soap::EnumInfo& EnumInfoOf(TipoFilial);
-enum class TipoFavorecidoCIOT : std::uint8_t {
-    Transportador,
-    Motorista,
-};
-const soap::EnumInfo& EnumInfoOf(TipoFavorecidoCIOT);
-enum class TipoEmissaoCTeDocumentos : std::uint8_t {
-    NaoInformado,
-    EmitePorPedidoAgrupado,
-    EmitePorNotaFiscalAgrupada,
-    EmitePorNotaFiscalIndividual,
-    EmitePorPedidoIndividual,
-    EmitePorNotaFiscalAgrupadaEntrePedidos,
-};
-const soap::EnumInfo& EnumInfoOf(TipoEmissaoCTeDocumentos);
-enum class RegimeTributario : std::uint8_t {
-    NaoInformado,
-    SimplesNacional,
-    LucroReal,
-    LucroPresumido,
-};
-const soap::EnumInfo& EnumInfoOf(RegimeTributario);
-enum class Escolaridade : std::uint8_t {
-    SemInstrucaoFormal,
-    EnsinoFundamental,
-    EnsinoMedio,
-    EnsinoSuperior,
-    PosGraduacao,
-    Mestrado,
-    Doutorado,
-};
-const soap::EnumInfo& EnumInfoOf(Escolaridade);
-enum class TipoContaBanco : std::uint8_t {
-    Nenhum,
-    Corrente,
-    Poupanca,
-    Salario,
-};
-const soap::EnumInfo& EnumInfoOf(TipoContaBanco);
-enum class TipoPagamentoCIOT : std::uint8_t {
-    SemPgto,
-    Cartao,
-    Deposito,
-    Transferencia,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPagamentoCIOT);
-enum class ParametroRateioFormula : std::uint8_t {
-    todos,
-    peso,
-    distancia,
-    porNotaFiscal,
-    ValorMercadoria,
-    porCTe,
-    porValorCTe,
-    MetroCubico,
-    porFracionadaTonelada,
-    porFracionadaMetroCubico,
-    PesoLiquido,
-    Volume,
-};
-const soap::EnumInfo& EnumInfoOf(ParametroRateioFormula);
-enum class TipoCobrancaMultimodal : std::uint8_t {
-    Nenhum,
-    BLLongoCurso,
-    NotaFiscalServico,
-    CTeRodoviario,
-    CTeMultimodal,
-    CTEAquaviario,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCobrancaMultimodal);
-enum class ModalPropostaMultimodal : std::uint8_t {
-    Nenhum,
-    PortoPorta,
-    PortaPorto,
-    PortaPorta,
-    PortoPorto,
-};
-const soap::EnumInfo& EnumInfoOf(ModalPropostaMultimodal);
-enum class TipoModeloVeicularCarga : std::uint8_t {
-    SemModeloVeicular,
-    Todos,
-    Geral,
-    Reboque,
-    Tracao,
-};
-const soap::EnumInfo& EnumInfoOf(TipoModeloVeicularCarga);
-enum class IndicadorIE : std::uint8_t {
-    ContribuinteICMS,
-    ContribuinteIsento,
-    NaoContribuinte,
-};
-const soap::EnumInfo& EnumInfoOf(IndicadorIE);
-enum class TipoServicoMultimodal : std::uint8_t {
-    Nenhum,
-    Normal,
-    Subcontratacao,
-    RedespachoIntermediario,
-    VinculadoMultimodalTerceiro,
-    VinculadoMultimodalProprio,
-    Redespacho,
-};
-const soap::EnumInfo& EnumInfoOf(TipoServicoMultimodal);
-enum class TipoPropostaMultimodal : std::uint8_t {
-    Nenhum,
-    CargaFechada,
-    CargaFracionada,
-    Feeder,
-    VAS,
-    TakePayFeeder,
-    TAkePayCabotagem,
-    NoShowCabotagem,
-    FaturamentoContabilidade,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPropostaMultimodal);
-enum class IndicativoColetaEntrega : std::uint8_t {
-    NaoInformado,
-    Coleta,
-    Entrega,
-};
-const soap::EnumInfo& EnumInfoOf(IndicativoColetaEntrega);
-enum class TipoComercial : std::uint8_t {
-    NaoComercial,
-    Vendedor,
-    Gerente,
-    Supervisor,
-    GerenteNacional,
-    GerenteRede,
-    GerenteArea,
-    Promotor,
-    Reservado8,
-};
-const soap::EnumInfo& EnumInfoOf(TipoComercial);
-enum class SituacaoRetornoFreteRota : std::uint8_t {
-    Todos,
-    FreteValido,
-    TabelaNaoEncontrada,
-    NaoEncontrouTipoCarga,
-    NaoEncontrouModeloVeicularCarga,
-    MaisQueUmaTabelaParaRota,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoRetornoFreteRota);
-enum class TipoCanhoto : std::uint8_t {
-    Todos,
-    NFe,
-    Avulso,
-    CTeSubcontratacao,
-    CTe,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCanhoto);
-enum class SituacaoDigitalizacaoCanhoto : std::uint8_t {
-    Todas,
-    PendenteDigitalizacao,
-    AgAprovocao,
-    Digitalizado,
-    DigitalizacaoRejeitada,
-    Cancelada,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoDigitalizacaoCanhoto);
-enum class SituacaoCanhoto : std::uint8_t {
-    Todas,
-    Pendente,
-    Justificado,
-    RecebidoFisicamente,
-    Extraviado,
-    EntregueMotorista,
-    EnviadoCliente,
-    RecebidoCliente,
-    Cancelado,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoCanhoto);
-enum class FretePrepaid : std::uint8_t {
-    Collect,
-    Prepaid,
-    PrepaidAbroad,
-};
-const soap::EnumInfo& EnumInfoOf(FretePrepaid);
-enum class TipoTrafego : std::uint8_t {
-    Proprio,
-    Mutuo,
-    Rodoferroviario,
-    Rodoviario,
-};
-const soap::EnumInfo& EnumInfoOf(TipoTrafego);
-enum class FerroviaResponsavel : std::uint8_t {
-    FerroviaOrigem,
-    FerroviaDestino,
-};
-const soap::EnumInfo& EnumInfoOf(FerroviaResponsavel);
-enum class InformacaoManuseio : std::uint8_t {
-    Im01,
-    Im02,
-    Im03,
-    Im04,
-    Im05,
-    Im06,
-    Im07,
-    Im08,
-    Im09,
-    Im10,
-    Im11,
-    Im12,
-    Im13,
-    Im14,
-    Im15,
-    Im99,
-};
-const soap::EnumInfo& EnumInfoOf(InformacaoManuseio);
-enum class UnidadeDeMedidaCTeAereo : std::uint8_t {
-    Quilograma,
-    QuilogramaBruto,
-    Litros,
-    TI,
-    Unidades,
-};
-const soap::EnumInfo& EnumInfoOf(UnidadeDeMedidaCTeAereo);
-enum class TipoOutroDocumento : std::uint8_t {
-    Declaracao,
-    Dutoviario,
-    Outros,
-};
-const soap::EnumInfo& EnumInfoOf(TipoOutroDocumento);
-enum class ModeloNotaFiscal : std::uint8_t {
-    NFModelo01Avulsa,
-    Produtor,
-};
-const soap::EnumInfo& EnumInfoOf(ModeloNotaFiscal);
-enum class ClassificacaoNFe : std::uint8_t {
-    Todos,
-    SemClassificacao,
-    Revenda,
-    NaoRevenda,
-    NFEletronicos,
-    GrandesVolumes,
-    MateriaPrima,
-    Retira,
-    VM,
-};
-const soap::EnumInfo& EnumInfoOf(ClassificacaoNFe);
-enum class TipoIMO : std::uint8_t {
-    Todos,
-    ApenasIMO,
-    TodosDocumentos,
-};
-const soap::EnumInfo& EnumInfoOf(TipoIMO);
-enum class SituacaoTrackingDocumentacao : std::uint8_t {
-    Todos,
-    SemRegistros,
-    TodosRegistros,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoTrackingDocumentacao);
-enum class TipoProbe : std::uint8_t {
-    NaoDefinido,
-    Probe,
-    Termografo,
-};
-const soap::EnumInfo& EnumInfoOf(TipoProbe);
-enum class SituacaoAlteracaoPedido : std::uint8_t {
-    AguardandoAprovacao,
-    AguardandoAprovacaoTransportador,
-    Aprovada,
-    Reprovada,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoAlteracaoPedido);
-enum class RetornoSolicitacaoCancelamento : std::uint8_t {
-    Cancelada,
-    EmCancelamento,
-    CancelamentoRejeitado,
-    AguardandoAprovacao,
-};
-const soap::EnumInfo& EnumInfoOf(RetornoSolicitacaoCancelamento);
-enum class TipoTrackingDocumentacao : std::uint8_t {
-    Todos,
-    Cabotagem,
-    Feeder,
-};
-const soap::EnumInfo& EnumInfoOf(TipoTrackingDocumentacao);
-enum class TipoPedido : std::uint8_t {
-    Entrega,
-    Coleta,
-    Reentrega,
-};
-const soap::EnumInfo& EnumInfoOf(TipoPedido);
-enum class PagamentoMaritimo : std::uint8_t {
-    NaoDefinido,
-    Collect,
-    Prepaid,
-    PrepaidAbroad,
-};
-const soap::EnumInfo& EnumInfoOf(PagamentoMaritimo);
-enum class SituacaoNFeSefaz : std::uint8_t {
-    Autorizada,
-    Cancelada,
-    Denegada,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoNFeSefaz);
-enum class ModalidadePagamentoFrete : std::uint8_t {
-    Pago,
-    A_Pagar,
-    Outros,
-    NaoDefinido,
-};
-const soap::EnumInfo& EnumInfoOf(ModalidadePagamentoFrete);
-enum class TipoCalculoCargaFracionada : std::uint8_t {
-    Nenhum,
-    Tonelada,
-    MetroCubito,
-};
-const soap::EnumInfo& EnumInfoOf(TipoCalculoCargaFracionada);
-enum class StatusPedidoEmbarcador : std::uint8_t {
-    Todos,
-    NaoDefinido,
-    Aberto,
-    BloqueadoPorRegra,
-    BloqueadoPorVerba,
-    Reservado5,
-    Liberado,
-    Encerrado,
-};
-const soap::EnumInfo& EnumInfoOf(StatusPedidoEmbarcador);
-enum class StatusEXP : std::uint8_t {
-    NaoDefinido,
-    AguardandoDistrib,
-    PEGerado,
-    EXPCancelada,
-    PEParcialGerado,
-    EXPEXPParcialDistrib,
-    Distrib,
-    PVGerado,
-};
-const soap::EnumInfo& EnumInfoOf(StatusEXP);
-}  // namespace embarcador_enumeradores
-
-// The contract classes, by namespace (complex-type class and element class).
-namespace embarcador_documentos {
-class Protocolos3;
-class Documentacao2;
-}  // namespace embarcador_documentos
-namespace webservice_carga {
-class CargaIntegracaoCompleta2;
-class CodigosIntegracao2;
-class BookingPortage2;
-class BookingPortageCargoDetails2;
-class BookingContainer2;
-class BookingContainerDetails2;
-class BookingStatusMaritme2;
-class BookingStatusAir2;
-class EmbarqueContainer2;
-class PortoViagem2;
-class NavioViagem2;
-class InLand2;
-class ViaTransporte2;
-class Especie2;
-class Despachante2;
-class CargaSituacao2;
-class CargaAgrupadaAguardandoIntegracao2;
-class CargaFilhaAguardandoIntegracao2;
-class Carga4;
-class NotaFiscal4;
-class CargaPreCalculoFrete2;
-class CargaPreCalculoFreteDadosPedido2;
-class CargaRotaFrete2;
-class ValePedagio2;
-class PracaValePedagio2;
-class DadosTransporte2;
-class AjusteDatasPedido2;
-class DadosTransporteMaritimo2;
-class BookingPortageRoutingInformation2;
-class BookingPortageFreight2;
-class RetornoBooking2;
-class CargaCancelamento4;
-class Protocolos4;
-class Pedido7;
-class PostagemCorreios2;
-class CargaAtualizacaoRolagem2;
-class Booking2;
-class BookingStatus2;
-class CargaDocumentos2;
-class CargaIntegracao2;
-}  // namespace webservice_carga
-namespace webservice_carga_agrupamento {
-class Agrupador2;
-class PedidoAgrupamento2;
-class Roteirizacao2;
-}  // namespace webservice_carga_agrupamento
-namespace webservice_rest {
-class DocumentoTransporte2;
-class Veiculo3;
-class Motorista4;
-}  // namespace webservice_rest
-namespace webservice_gestaopatio {
-class AtualizacaoStatusEtapa2;
-}  // namespace webservice_gestaopatio
-namespace rest_cliente {
-class Pedido5;
-class Stage2;
-}  // namespace rest_cliente
-namespace webservice_cargacancelamento {
-class EnvioCancelamentoCarga2;
-class EnvioCancelamentoCTe2;
-class EnvioCancelamentoAverbacaoCTe2;
-class JustificativaCancelamento2;
-class CargaCancelamento3;
-}  // namespace webservice_cargacancelamento
-namespace webservice_carga_resumo {
-class Carga3;
-class Pedido6;
-class Documento2;
-}  // namespace webservice_carga_resumo
-namespace embarcador_pessoas {
-class GrupoPessoa2;
-class Banco2;
-class Certificado2;
-class Pessoa2;
-class Empresa3;
-class DadosBancarios2;
-}  // namespace embarcador_pessoas
-namespace embarcador_carga {
-class TipoCargaEmbarcador2;
-class CargaPedidoProduto2;
-class PropostaComercial2;
-class CentroCusto2;
-class Distribuicao2;
-class Transbordo2;
-class Porto2;
-class TerminalPorto2;
-class Navio2;
-class Container2;
-class TipoContainer2;
-class Carregamento3;
-class Anexo2;
-class MotoristaContato2;
-class TipoDetalhe2;
-class FaixaTemperatura2;
-class EmpresaResponsavel2;
-class Doca2;
-class BlocoCarregamento4;
-class Averbacao2;
-class FreteNegociado2;
-class FreteNegociadoAprovador2;
-class Funcionario2;
-class Viagem2;
-class Schedule2;
-class TipoOperacao2;
-class ModeloVeicular2;
-class DivisaoCapacidadeModeloVeicular2;
-class UnidadeDeMedida2;
-class Motorista6;
-class CarregamentoPreCarga2;
-class AgrupamentoCarga2;
-class EDINotfis2;
-}  // namespace embarcador_carga
-namespace webservice_pedido {
-class Filiais2;
-class Organizacao2;
-class AlteracaoPedido2;
-class RetornoAlteracaoPedido2;
-}  // namespace webservice_pedido
-namespace embarcador_carga_montagemcarga {
-class BlocoCarregamento3;
-}  // namespace embarcador_carga_montagemcarga
-namespace embarcador_nfe {
-class Lote2;
-class Volume2;
-class NotaFiscalContabilizacao2;
-class NotaFiscal5;
-class Canhoto2;
-}  // namespace embarcador_nfe
-namespace embarcador_pedido {
-class FinalidadeProduto2;
-class MarcaProduto2;
-class LinhaSeparacao2;
-class CanalEntrega2;
-class CanalVenda2;
-class BlocosPedidosCarregamento2;
-class Deposito2;
-class Produto3;
-class ProdutoDivisaoCapacidade2;
-class TipoEmbalagem2;
-class RateioFreteProduto2;
-class RateioFreteProdutoComponentes2;
-}  // namespace embarcador_pedido
-namespace embarcador_frota {
-class Veiculo4;
-class Proprietario2;
-class Modelo2;
-class Marca2;
-class SegmentoVeiculo2;
-class TecnologiaRastreador2;
-class TipoComunicacaoRastreador2;
-class Equipamento2;
-}  // namespace embarcador_frota
-namespace objetos_de_valor {
-class Empresa4;
-class Filial3;
-class Motorista5;
-class Localidade2;
-class Cliente2;
-}  // namespace objetos_de_valor
-namespace embarcador_logistica {
-class Fronteira2;
-class SubareaCliente2;
-}  // namespace embarcador_logistica
-namespace embarcador_cte {
-class CTe3;
-class CTeAnulacao2;
-class CTeComplementar2;
-class CTeSubstituicao2;
-class Duplicata2;
-class InformacaoCarga2;
-class InformacaoModal2;
-class ModalRodoviario2;
-class ModalAquaviarioContainer2;
-class ModalAquaviarioContainerDocumento2;
-class ModalDutoviario2;
-class Observacao3;
-class ModalAereo2;
-class ModalAereoManuseio2;
-class ModalAquaviario2;
-class ModalAquaviarioBalsa2;
-class ModalFerroviario2;
-class ModalFerroviarioFerrovia2;
-class ModalMultimodal2;
-class ModalMultimodalContainer2;
-class ModalMultimodalContainerDocumento2;
-class NFe2;
-class NotaFiscal6;
-class OutroDocumento2;
-class DocumentoAnterior2;
-class DocumentoAnteriorPapel2;
-class QuantidadeCarga2;
-class UnidadeMedida3;
-class ProdutoPerigoso2;
-class Seguro2;
-}  // namespace embarcador_cte
-namespace embarcador_configuracaocontabil {
-class ContaContabil2;
-class CentroResultado4;
-}  // namespace embarcador_configuracaocontabil
-namespace cte {
-class Observacao4;
-}  // namespace cte
-namespace webservice_cte {
-class CTe4;
-class DocumentosCTe2;
-class CTeAnterior2;
-class CTeAnteriorNota2;
-}  // namespace webservice_cte
-namespace embarcador_frete {
-class FreteRota2;
-class ComponenteAdicional2;
-class Componente2;
-class FreteValor2;
-}  // namespace embarcador_frete
-namespace webservice_carregamento_encaixeretira {
-class Carregamento4;
-class Pedido8;
-class Produto4;
-}  // namespace webservice_carregamento_encaixeretira
-namespace embarcador_financeiro {
-class CentroResultado3;
-class PlanoDeConta2;
-class Justificativa2;
-}  // namespace embarcador_financeiro
-namespace embarcador_produtos {
-class EnderecoProduto2;
-}  // namespace embarcador_produtos
-namespace webservice {
-class MesoRegiao2;
-class InformacoesAdicionais2;
-class TipoDT2;
-class UnidadeNegocio2;
-class TipoPercurso2;
-}  // namespace webservice
-namespace embarcador_filial {
-class Filial4;
-}  // namespace embarcador_filial
-namespace embarcador_localidade {
-class Endereco2;
-class EnderecoDadosComplementares2;
-class Regiao2;
-class Pais2;
-}  // namespace embarcador_localidade
-namespace embarcador_usuarios {
-class PerfilAcesso2;
-}  // namespace embarcador_usuarios
-namespace embarcador_icms {
-class ICMS2;
-}  // namespace embarcador_icms
-namespace embarcador_iss {
-class ISS2;
-}  // namespace embarcador_iss
-
-// The arrays: of contracts (owned by the holder of the array) or of plain values.
-namespace embarcador_documentos {
-using ArrayOfDocumentacao = soap::ObjectArray<embarcador_documentos::Documentacao2>;
-using ArrayOfProtocolos = soap::ObjectArray<embarcador_documentos::Protocolos3>;
-}  // namespace embarcador_documentos
-namespace webservice_carga {
-using ArrayOfPedido = soap::ObjectArray<webservice_carga::Pedido7>;
-using ArrayOfNotaFiscal = soap::ObjectArray<webservice_carga::NotaFiscal4>;
-using ArrayOfCarga = soap::ObjectArray<webservice_carga::Carga4>;
-using ArrayOfPracaValePedagio = soap::ObjectArray<webservice_carga::PracaValePedagio2>;
-using ArrayOfCargaPreCalculoFreteDadosPedido = soap::ObjectArray<webservice_carga::CargaPreCalculoFreteDadosPedido2>;
-using ArrayOfCargaIntegracao = soap::ObjectArray<webservice_carga::CargaIntegracao2>;
-using ArrayOfCargaAgrupadaAguardandoIntegracao =
-    soap::ObjectArray<webservice_carga::CargaAgrupadaAguardandoIntegracao2>;
-using ArrayOfValePedagio = soap::ObjectArray<webservice_carga::ValePedagio2>;
-using ArrayOfCargaFilhaAguardandoIntegracao = soap::ObjectArray<webservice_carga::CargaFilhaAguardandoIntegracao2>;
-using ArrayOfCargaSituacao = soap::ObjectArray<webservice_carga::CargaSituacao2>;
-using ArrayOfPostagemCorreios = soap::ObjectArray<webservice_carga::PostagemCorreios2>;
-using ArrayOfProtocolos2 = soap::ObjectArray<webservice_carga::Protocolos4>;
-}  // namespace webservice_carga
-namespace webservice_carga_agrupamento {
-using ArrayOfPedidoAgrupamento = soap::ObjectArray<webservice_carga_agrupamento::PedidoAgrupamento2>;
-using ArrayOfRoteirizacao = soap::ObjectArray<webservice_carga_agrupamento::Roteirizacao2>;
-}  // namespace webservice_carga_agrupamento
-namespace webservice_rest {
-using ArrayOfVeiculo = soap::ObjectArray<webservice_rest::Veiculo3>;
-using ArrayOfMotorista = soap::ObjectArray<webservice_rest::Motorista4>;
-}  // namespace webservice_rest
-namespace webservice_gestaopatio {
-using ArrayOfAtualizacaoStatusEtapa = soap::ObjectArray<webservice_gestaopatio::AtualizacaoStatusEtapa2>;
-}  // namespace webservice_gestaopatio
-namespace rest_cliente {
-using ArrayOfPedido2 = soap::ObjectArray<rest_cliente::Pedido5>;
-using ArrayOfStage = soap::ObjectArray<rest_cliente::Stage2>;
-}  // namespace rest_cliente
-namespace webservice_cargacancelamento {
-using ArrayOfCargaCancelamento = soap::ObjectArray<webservice_cargacancelamento::CargaCancelamento3>;
-using ArrayOfEnvioCancelamentoCTe = soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoCTe2>;
-using ArrayOfEnvioCancelamentoAverbacaoCTe =
-    soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoAverbacaoCTe2>;
-}  // namespace webservice_cargacancelamento
-namespace webservice_carga_resumo {
-using ArrayOfDocumento = soap::ObjectArray<webservice_carga_resumo::Documento2>;
-using ArrayOfPedido3 = soap::ObjectArray<webservice_carga_resumo::Pedido6>;
-}  // namespace webservice_carga_resumo
-namespace embarcador_pessoas {
-using ArrayOfDadosBancarios = soap::ObjectArray<embarcador_pessoas::DadosBancarios2>;
-}  // namespace embarcador_pessoas
-namespace embarcador_carga {
-using ArrayOfTipoOperacao = soap::ObjectArray<embarcador_carga::TipoOperacao2>;
-using ArrayOfModeloVeicular = soap::ObjectArray<embarcador_carga::ModeloVeicular2>;
-using ArrayOfContainer = soap::ObjectArray<embarcador_carga::Container2>;
-using ArrayOfAnexo = soap::ObjectArray<embarcador_carga::Anexo2>;
-using ArrayOfMotorista2 = soap::ObjectArray<embarcador_carga::Motorista6>;
-using ArrayOfCargaPedidoProduto = soap::ObjectArray<embarcador_carga::CargaPedidoProduto2>;
-using ArrayOfTransbordo = soap::ObjectArray<embarcador_carga::Transbordo2>;
-using ArrayOfDistribuicao = soap::ObjectArray<embarcador_carga::Distribuicao2>;
-using ArrayOfSchedule = soap::ObjectArray<embarcador_carga::Schedule2>;
-using ArrayOfBlocoCarregamento2 = soap::ObjectArray<embarcador_carga::BlocoCarregamento4>;
-using ArrayOfTipoCargaEmbarcador = soap::ObjectArray<embarcador_carga::TipoCargaEmbarcador2>;
-using ArrayOfDivisaoCapacidadeModeloVeicular = soap::ObjectArray<embarcador_carga::DivisaoCapacidadeModeloVeicular2>;
-using ArrayOfMotoristaContato = soap::ObjectArray<embarcador_carga::MotoristaContato2>;
-using ArrayOfEDINotfis = soap::ObjectArray<embarcador_carga::EDINotfis2>;
-using ArrayOfFreteNegociadoAprovador = soap::ObjectArray<embarcador_carga::FreteNegociadoAprovador2>;
-using ArrayOfCarregamento = soap::ObjectArray<embarcador_carga::Carregamento3>;
-}  // namespace embarcador_carga
-namespace webservice_pedido {
-using ArrayOfOrganizacao = soap::ObjectArray<webservice_pedido::Organizacao2>;
-using ArrayOfRetornoAlteracaoPedido = soap::ObjectArray<webservice_pedido::RetornoAlteracaoPedido2>;
-using ArrayOfFiliais = soap::ObjectArray<webservice_pedido::Filiais2>;
-}  // namespace webservice_pedido
-namespace embarcador_carga_montagemcarga {
-using ArrayOfBlocoCarregamento = soap::ObjectArray<embarcador_carga_montagemcarga::BlocoCarregamento3>;
-}  // namespace embarcador_carga_montagemcarga
-namespace embarcador_nfe {
-using ArrayOfVolume = soap::ObjectArray<embarcador_nfe::Volume2>;
-using ArrayOfNotaFiscal2 = soap::ObjectArray<embarcador_nfe::NotaFiscal5>;
-using ArrayOfLote = soap::ObjectArray<embarcador_nfe::Lote2>;
-}  // namespace embarcador_nfe
-namespace embarcador_pedido {
-using ArrayOfProduto = soap::ObjectArray<embarcador_pedido::Produto3>;
-using ArrayOfBlocosPedidosCarregamento = soap::ObjectArray<embarcador_pedido::BlocosPedidosCarregamento2>;
-using ArrayOfRateioFreteProdutoComponentes = soap::ObjectArray<embarcador_pedido::RateioFreteProdutoComponentes2>;
-using ArrayOfProdutoDivisaoCapacidade = soap::ObjectArray<embarcador_pedido::ProdutoDivisaoCapacidade2>;
-using ArrayOfRateioFreteProduto = soap::ObjectArray<embarcador_pedido::RateioFreteProduto2>;
-}  // namespace embarcador_pedido
-namespace embarcador_frota {
-using ArrayOfEquipamento = soap::ObjectArray<embarcador_frota::Equipamento2>;
-using ArrayOfVeiculo2 = soap::ObjectArray<embarcador_frota::Veiculo4>;
-}  // namespace embarcador_frota
-namespace embarcador_enumeradores {
-using ArrayOfDiaSemana = std::vector<embarcador_enumeradores::DiaSemana>;
-}  // namespace embarcador_enumeradores
-namespace arrays {
-using ArrayOfstring = std::vector<std::string>;
-using ArrayOfanyType = std::vector<db::Variant>;
-using ArrayOfint = std::vector<std::int32_t>;
-}  // namespace arrays
-namespace objetos_de_valor {
-using ArrayOfMotorista3 = soap::ObjectArray<objetos_de_valor::Motorista5>;
-}  // namespace objetos_de_valor
-namespace embarcador_logistica {
-using ArrayOfSubareaCliente = soap::ObjectArray<embarcador_logistica::SubareaCliente2>;
-}  // namespace embarcador_logistica
-namespace embarcador_cte {
-using ArrayOfDocumentoAnteriorPapel = soap::ObjectArray<embarcador_cte::DocumentoAnteriorPapel2>;
-using ArrayOfDocumentoAnterior = soap::ObjectArray<embarcador_cte::DocumentoAnterior2>;
-using ArrayOfModalAquaviarioContainer = soap::ObjectArray<embarcador_cte::ModalAquaviarioContainer2>;
-using ArrayOfSeguro = soap::ObjectArray<embarcador_cte::Seguro2>;
-using ArrayOfQuantidadeCarga = soap::ObjectArray<embarcador_cte::QuantidadeCarga2>;
-using ArrayOfProdutoPerigoso = soap::ObjectArray<embarcador_cte::ProdutoPerigoso2>;
-using ArrayOfModalAquaviarioContainerDocumento = soap::ObjectArray<embarcador_cte::ModalAquaviarioContainerDocumento2>;
-using ArrayOfOutroDocumento = soap::ObjectArray<embarcador_cte::OutroDocumento2>;
-using ArrayOfNFe = soap::ObjectArray<embarcador_cte::NFe2>;
-using ArrayOfObservacao = soap::ObjectArray<embarcador_cte::Observacao3>;
-using ArrayOfNotaFiscal3 = soap::ObjectArray<embarcador_cte::NotaFiscal6>;
-using ArrayOfCTe = soap::ObjectArray<embarcador_cte::CTe3>;
-using ArrayOfModalMultimodalContainer = soap::ObjectArray<embarcador_cte::ModalMultimodalContainer2>;
-using ArrayOfModalMultimodalContainerDocumento = soap::ObjectArray<embarcador_cte::ModalMultimodalContainerDocumento2>;
-using ArrayOfModalFerroviarioFerrovia = soap::ObjectArray<embarcador_cte::ModalFerroviarioFerrovia2>;
-using ArrayOfModalAereoManuseio = soap::ObjectArray<embarcador_cte::ModalAereoManuseio2>;
-using ArrayOfModalAquaviarioBalsa = soap::ObjectArray<embarcador_cte::ModalAquaviarioBalsa2>;
-}  // namespace embarcador_cte
-namespace embarcador_configuracaocontabil {
-using ArrayOfContaContabil = soap::ObjectArray<embarcador_configuracaocontabil::ContaContabil2>;
-}  // namespace embarcador_configuracaocontabil
-namespace cte {
-using ArrayOfObservacao2 = soap::ObjectArray<cte::Observacao4>;
-}  // namespace cte
-namespace webservice_cte {
-using ArrayOfCTeAnteriorNota = soap::ObjectArray<webservice_cte::CTeAnteriorNota2>;
-using ArrayOfCTe2 = soap::ObjectArray<webservice_cte::CTe4>;
-using ArrayOfCTeAnterior = soap::ObjectArray<webservice_cte::CTeAnterior2>;
-using ArrayOfDocumentosCTe = soap::ObjectArray<webservice_cte::DocumentosCTe2>;
-}  // namespace webservice_cte
-namespace embarcador_frete {
-using ArrayOfComponenteAdicional = soap::ObjectArray<embarcador_frete::ComponenteAdicional2>;
-}  // namespace embarcador_frete
-namespace webservice_carregamento_encaixeretira {
-using ArrayOfPedido4 = soap::ObjectArray<webservice_carregamento_encaixeretira::Pedido8>;
-using ArrayOfProduto2 = soap::ObjectArray<webservice_carregamento_encaixeretira::Produto4>;
-}  // namespace webservice_carregamento_encaixeretira
-
-// The reply envelopes and pages, under the wire names that the service generates.
-namespace diz_webservice {
-using PaginacaoOfModeloVeicularYCIsJlsP2 =
-    PaginacaoOf<embarcador_carga::ArrayOfModeloVeicular, "PaginacaoOfModeloVeicularYCIsJlsP">;
-using PaginacaoOfProtocolosoGuvdyq52 =
-    PaginacaoOf<embarcador_documentos::ArrayOfProtocolos, "PaginacaoOfProtocolosoGuvdyq5">;
-using PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 =
-    PaginacaoOf<webservice_pedido::ArrayOfRetornoAlteracaoPedido, "PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H">;
-using PaginacaoOfTipoOperacaoYCIsJlsP2 =
-    PaginacaoOf<embarcador_carga::ArrayOfTipoOperacao, "PaginacaoOfTipoOperacaoYCIsJlsP">;
-using PaginacaoOfValePedagioVQbIXuKl2 =
-    PaginacaoOf<webservice_carga::ArrayOfValePedagio, "PaginacaoOfValePedagioVQbIXuKl">;
-using PaginacaoOfint2 = PaginacaoOf<arrays::ArrayOfint, "PaginacaoOfint">;
-using PaginacaoOfProtocolosVQbIXuKl2 =
-    PaginacaoOf<webservice_carga::ArrayOfProtocolos2, "PaginacaoOfProtocolosVQbIXuKl">;
-using PaginacaoOfCarregamentoYCIsJlsP2 =
-    PaginacaoOf<embarcador_carga::ArrayOfCarregamento, "PaginacaoOfCarregamentoYCIsJlsP">;
-using PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 =
-    PaginacaoOf<embarcador_carga::ArrayOfTipoCargaEmbarcador, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP">;
-using RetornoOfAgrupamentoCargaYCIsJlsP2 =
-    RetornoOf<std::unique_ptr<embarcador_carga::AgrupamentoCarga2>, "RetornoOfAgrupamentoCargaYCIsJlsP">;
-using RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 =
-    RetornoOf<webservice_carga::ArrayOfCargaAgrupadaAguardandoIntegracao,
-              "RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl">;
-using RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 =
-    RetornoOf<webservice_cargacancelamento::ArrayOfCargaCancelamento, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm">;
-using RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 =
-    RetornoOf<webservice_carga::ArrayOfCargaIntegracao, "RetornoOfArrayOfCargaIntegracaoVQbIXuKl">;
-using RetornoOfArrayOfCargaSituacaoVQbIXuKl2 =
-    RetornoOf<webservice_carga::ArrayOfCargaSituacao, "RetornoOfArrayOfCargaSituacaoVQbIXuKl">;
-using RetornoOfArrayOfCargaVQbIXuKl2 = RetornoOf<webservice_carga::ArrayOfCarga, "RetornoOfArrayOfCargaVQbIXuKl">;
-using RetornoOfArrayOfDocumentacaooGuvdyq52 =
-    RetornoOf<embarcador_documentos::ArrayOfDocumentacao, "RetornoOfArrayOfDocumentacaooGuvdyq5">;
-using RetornoOfArrayOfstringuHEDJ7Dj2 = RetornoOf<arrays::ArrayOfstring, "RetornoOfArrayOfstringuHEDJ7Dj">;
-using RetornoOfCargaCancelamentoVQbIXuKl2 =
-    RetornoOf<std::unique_ptr<webservice_carga::CargaCancelamento4>, "RetornoOfCargaCancelamentoVQbIXuKl">;
-using RetornoOfCargaVQbIXuKl2 = RetornoOf<std::unique_ptr<webservice_carga::Carga4>, "RetornoOfCargaVQbIXuKl">;
-using RetornoOfCargapqvO6z3K2 = RetornoOf<std::unique_ptr<webservice_carga_resumo::Carga3>, "RetornoOfCargapqvO6z3K">;
-using RetornoOfCarregamentoPreCargaYCIsJlsP2 =
-    RetornoOf<std::unique_ptr<embarcador_carga::CarregamentoPreCarga2>, "RetornoOfCarregamentoPreCargaYCIsJlsP">;
-using RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfCarregamentoYCIsJlsP2>,
-              "RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfModeloVeicularYCIsJlsP2>,
-              "RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>,
-              "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU">;
-using RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfProtocolosoGuvdyq52>,
-              "RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU">;
-using RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>,
-              "RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU">;
-using RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>,
-              "RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfTipoOperacaoYCIsJlsP2>,
-              "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU">;
-using RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfValePedagioVQbIXuKl2>,
-              "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU">;
-using RetornoOfPaginacaoOfint51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfint2>, "RetornoOfPaginacaoOfint51p1vPsU">;
-using RetornoOfProtocolosVQbIXuKl2 =
-    RetornoOf<std::unique_ptr<webservice_carga::Protocolos4>, "RetornoOfProtocolosVQbIXuKl">;
-using RetornoOfboolean2 = RetornoOf<bool, "RetornoOfboolean">;
-using RetornoOfint2 = RetornoOf<std::int32_t, "RetornoOfint">;
-using RetornoOfstring2 = RetornoOf<std::string, "RetornoOfstring">;
-using RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 =
-    RetornoOf<embarcador_enumeradores::RetornoSolicitacaoCancelamento,
-              "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX">;
-using RetornoOfArrayOfProtocolosVQbIXuKl2 =
-    RetornoOf<webservice_carga::ArrayOfProtocolos2, "RetornoOfArrayOfProtocolosVQbIXuKl">;
-using RetornoOfArrayOfRateioFreteProdutoknUzgH842 =
-    RetornoOf<embarcador_pedido::ArrayOfRateioFreteProduto, "RetornoOfArrayOfRateioFreteProdutoknUzgH84">;
-using RetornoOfArrayOfEDINotfisYCIsJlsP2 =
-    RetornoOf<embarcador_carga::ArrayOfEDINotfis, "RetornoOfArrayOfEDINotfisYCIsJlsP">;
-}  // namespace diz_webservice
+// ---- The contracts' property tables, by namespace.
 
 // The vehicle of a load with its trailers, equipment, owner, model and tracker, and the people namespace's group, bank
 // and certificate.
-namespace embarcador_frota {
-class Veiculo4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Veiculo4)
-    soap::Opt<embarcador_carga::ArrayOfAnexo> Anexos;
-    soap::Opt<std::int32_t> AnoFabricacao;
-    soap::Opt<std::int32_t> AnoModelo;
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::int32_t> CapacidadeKG;
-    soap::Opt<std::int32_t> CapacidadeM3;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> CapacidadeMaximaTanque;
-    soap::Opt<std::unique_ptr<embarcador_financeiro::CentroResultado3>> CentroResultado;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Cor;
-    soap::Opt<std::string> DataAquisicao;
-    soap::Opt<std::string> DataRetiradaCtrn;
-    soap::Opt<std::string> DataSuspensaoFim;
-    soap::Opt<std::string> DataSuspensaoInicio;
-    soap::Opt<std::string> DataValidadeGR;
-    soap::Opt<std::string> DescricaoMarcaVeiculo;
-    soap::Opt<std::string> DescricaoModeloVeiculo;
-    soap::Opt<embarcador_frota::ArrayOfEquipamento> Equipamentos;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>> GrupoPessoaSegmento;
-    soap::Opt<std::int32_t> KilometragemAtual;
-    soap::Opt<std::int32_t> MaxGross;
-    soap::Opt<std::unique_ptr<embarcador_frota::Modelo2>> Modelo;
-    soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>> ModeloVeicular;
-    soap::Opt<std::string> MotivoBloqueio;
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<std::string> NumeroCartaoValePedagio;
-    soap::Opt<std::string> NumeroChassi;
-    soap::Opt<std::string> NumeroContainer;
-    soap::Opt<std::string> NumeroEquipamentoRastreador;
-    soap::Opt<std::string> NumeroFrota;
-    soap::Opt<std::string> NumeroMotor;
-    soap::Opt<std::int32_t> OrdemReboque;
-    soap::Opt<std::string> Placa;
-    soap::Opt<bool> PossuiRastreador;
-    soap::Opt<bool> PossuiTagValePedagio;
-    soap::Opt<std::unique_ptr<embarcador_frota::Proprietario2>> Proprietario;
-    soap::Opt<std::string> RNTC;
-    soap::Opt<embarcador_frota::ArrayOfVeiculo2> Reboques;
-    soap::Opt<std::string> Renavam;
-    soap::Opt<std::unique_ptr<embarcador_frota::SegmentoVeiculo2>> SegmentoVeiculo;
-    soap::Opt<std::int32_t> Tara;
-    soap::Opt<std::int32_t> TaraContainer;
-    soap::Opt<std::unique_ptr<embarcador_frota::TecnologiaRastreador2>> TecnologiaRastreador;
-    soap::Opt<embarcador_enumeradores::TipoCarroceria> TipoCarroceria;
-    soap::Opt<std::unique_ptr<embarcador_frota::TipoComunicacaoRastreador2>> TipoComunicacaoRastreador;
-    soap::Opt<embarcador_enumeradores::TipoPropriedadeVeiculo> TipoPropriedadeVeiculo;
-    soap::Opt<embarcador_enumeradores::TipoRodado> TipoRodado;
-    soap::Opt<embarcador_enumeradores::ModoCompraValePedagioTarget> TipoTagValePedagio;
-    soap::Opt<embarcador_enumeradores::TipoVeiculo> TipoVeiculo;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::string> UF;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorContainerAverbacao;
-    soap::Opt<std::string> XCampo;
-    soap::Opt<std::string> XTexto;
-};
-class Veiculo2 : public Veiculo4 {};
-class Proprietario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Proprietario2)
-    soap::Opt<std::string> CIOT;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> FornecedorValePedagio;
-    soap::Opt<std::string> NumeroCompraValePedagio;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ResponsavelValePedagio;
-    soap::Opt<dominio_enumeradores::TipoProprietarioVeiculo> TipoTACVeiculo;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadorTerceiro;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorValePedagio;
-};
-class Proprietario : public Proprietario2 {};
-class Modelo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Modelo2)
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CodigoFIPE;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_frota::Marca2>> Marca;
-    soap::Opt<std::int32_t> NumeroEixos;
-    soap::Opt<bool> PossuiArla32;
-};
-class Modelo : public Modelo2 {};
-class Marca2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Marca2)
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_enumeradores::TipoVeiculo> TipoVeiculo;
-};
-class Marca : public Marca2 {};
-class SegmentoVeiculo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(SegmentoVeiculo2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class SegmentoVeiculo : public SegmentoVeiculo2 {};
-class TecnologiaRastreador2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TecnologiaRastreador2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::int32_t> CodigoInterno;
-    soap::Opt<std::string> Descricao;
-};
-class TecnologiaRastreador : public TecnologiaRastreador2 {};
-class TipoComunicacaoRastreador2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoComunicacaoRastreador2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class TipoComunicacaoRastreador : public TipoComunicacaoRastreador2 {};
-class Equipamento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Equipamento2)
-    soap::Opt<std::int32_t> AnoFabricacao;
-    soap::Opt<std::int32_t> AnoModelo;
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> CapacidadeTanque;
-    soap::Opt<std::unique_ptr<embarcador_financeiro::CentroResultado3>> CentroResultado;
-    soap::Opt<std::string> Chassi;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Cor;
-    soap::Opt<std::string> DataAquisicao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Hodometro;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Horimetro;
-    soap::Opt<std::string> Marca;
-    soap::Opt<std::string> Modelo;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Renavan;
-    soap::Opt<std::string> Segmento;
-};
-class Equipamento : public Equipamento2 {};
-}  // namespace embarcador_frota
-namespace embarcador_financeiro {
-class CentroResultado3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CentroResultado3)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class CentroResultado : public CentroResultado3 {};
-}  // namespace embarcador_financeiro
-namespace embarcador_pessoas {
-class GrupoPessoa2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(GrupoPessoa2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_carga::ArrayOfModeloVeicular> ModelosVeiculares;
-    soap::Opt<embarcador_carga::ArrayOfTipoOperacao> TiposOperacaoes;
-};
-class GrupoPessoa : public GrupoPessoa2 {};
-class Banco2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Banco2)
-    soap::Opt<std::string> CodigoBanco;
-    soap::Opt<std::string> NomeBanco;
-};
-class Banco : public Banco2 {};
-class Certificado2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Certificado2)
-    soap::Opt<bool> CertificadoAtivo;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataFim;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataInicio;
-};
-class Certificado : public Certificado2 {};
-}  // namespace embarcador_pessoas
-
+#define CONTRATO_embarcador_frota_Veiculo4(P) \
+    P(soap::Opt<embarcador_carga::ArrayOfAnexo>, Anexos, N, "Anexo") \
+    P(soap::Opt<std::int32_t>, AnoFabricacao, O, "") \
+    P(soap::Opt<std::int32_t>, AnoModelo, O, "") \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::int32_t>, CapacidadeKG, O, "") \
+    P(soap::Opt<std::int32_t>, CapacidadeM3, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, CapacidadeMaximaTanque, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_financeiro::CentroResultado3>>, CentroResultado, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Cor, N, "") \
+    P(soap::Opt<std::string>, DataAquisicao, N, "") \
+    P(soap::Opt<std::string>, DataRetiradaCtrn, N, "") \
+    P(soap::Opt<std::string>, DataSuspensaoFim, N, "") \
+    P(soap::Opt<std::string>, DataSuspensaoInicio, N, "") \
+    P(soap::Opt<std::string>, DataValidadeGR, N, "") \
+    P(soap::Opt<std::string>, DescricaoMarcaVeiculo, N, "") \
+    P(soap::Opt<std::string>, DescricaoModeloVeiculo, N, "") \
+    P(soap::Opt<embarcador_frota::ArrayOfEquipamento>, Equipamentos, N, "Equipamento") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>>, GrupoPessoaSegmento, N, "") \
+    P(soap::Opt<std::int32_t>, KilometragemAtual, O, "") \
+    P(soap::Opt<std::int32_t>, MaxGross, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Modelo2>>, Modelo, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>>, ModeloVeicular, N, "") \
+    P(soap::Opt<std::string>, MotivoBloqueio, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, NumeroCartaoValePedagio, N, "") \
+    P(soap::Opt<std::string>, NumeroChassi, N, "") \
+    P(soap::Opt<std::string>, NumeroContainer, N, "") \
+    P(soap::Opt<std::string>, NumeroEquipamentoRastreador, N, "") \
+    P(soap::Opt<std::string>, NumeroFrota, N, "") \
+    P(soap::Opt<std::string>, NumeroMotor, N, "") \
+    P(soap::Opt<std::int32_t>, OrdemReboque, O, "") \
+    P(soap::Opt<std::string>, Placa, N, "") \
+    P(soap::Opt<bool>, PossuiRastreador, O, "") \
+    P(soap::Opt<bool>, PossuiTagValePedagio, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Proprietario2>>, Proprietario, N, "") \
+    P(soap::Opt<std::string>, RNTC, N, "") \
+    P(soap::Opt<embarcador_frota::ArrayOfVeiculo2>, Reboques, N, "Veiculo") \
+    P(soap::Opt<std::string>, Renavam, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::SegmentoVeiculo2>>, SegmentoVeiculo, N, "") \
+    P(soap::Opt<std::int32_t>, Tara, O, "") \
+    P(soap::Opt<std::int32_t>, TaraContainer, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::TecnologiaRastreador2>>, TecnologiaRastreador, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoCarroceria>, TipoCarroceria, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::TipoComunicacaoRastreador2>>, TipoComunicacaoRastreador, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoPropriedadeVeiculo>, TipoPropriedadeVeiculo, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoRodado>, TipoRodado, O, "") \
+    P(soap::Opt<embarcador_enumeradores::ModoCompraValePedagioTarget>, TipoTagValePedagio, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoVeiculo>, TipoVeiculo, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::string>, UF, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorContainerAverbacao, O, "") \
+    P(soap::Opt<std::string>, XCampo, N, "") \
+    P(soap::Opt<std::string>, XTexto, N, "")
+#define CONTRATO_embarcador_frota_Proprietario2(P) \
+    P(soap::Opt<std::string>, CIOT, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, FornecedorValePedagio, N, "") \
+    P(soap::Opt<std::string>, NumeroCompraValePedagio, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ResponsavelValePedagio, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoProprietarioVeiculo>, TipoTACVeiculo, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadorTerceiro, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorValePedagio, O, "")
+#define CONTRATO_embarcador_frota_Modelo2(P) \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::string>, CodigoFIPE, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Marca2>>, Marca, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroEixos, O, "") \
+    P(soap::Opt<bool>, PossuiArla32, O, "")
+#define CONTRATO_embarcador_frota_Marca2(P) \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoVeiculo>, TipoVeiculo, O, "")
+#define CONTRATO_embarcador_frota_SegmentoVeiculo2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_frota_TecnologiaRastreador2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoInterno, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_frota_TipoComunicacaoRastreador2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_frota_Equipamento2(P) \
+    P(soap::Opt<std::int32_t>, AnoFabricacao, O, "") \
+    P(soap::Opt<std::int32_t>, AnoModelo, O, "") \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, CapacidadeTanque, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_financeiro::CentroResultado3>>, CentroResultado, N, "") \
+    P(soap::Opt<std::string>, Chassi, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Cor, N, "") \
+    P(soap::Opt<std::string>, DataAquisicao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Hodometro, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Horimetro, O, "") \
+    P(soap::Opt<std::string>, Marca, N, "") \
+    P(soap::Opt<std::string>, Modelo, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Renavan, N, "") \
+    P(soap::Opt<std::string>, Segmento, N, "")
+#define CONTRATO_embarcador_financeiro_CentroResultado3(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_pessoas_GrupoPessoa2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfModeloVeicular>, ModelosVeiculares, N, "ModeloVeicular") \
+    P(soap::Opt<embarcador_carga::ArrayOfTipoOperacao>, TiposOperacaoes, N, "TipoOperacao")
+#define CONTRATO_embarcador_pessoas_Banco2(P) \
+    P(soap::Opt<std::string>, CodigoBanco, N, "") \
+    P(soap::Opt<std::string>, NomeBanco, N, "")
+#define CONTRATO_embarcador_pessoas_Certificado2(P) \
+    P(soap::Opt<bool>, CertificadoAtivo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataFim, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataInicio, O, "")
 // Products, orders and branches.
-namespace embarcador_pedido {
-class FinalidadeProduto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FinalidadeProduto2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_financeiro::PlanoDeConta2>> PlanoContaCredito;
-    soap::Opt<std::unique_ptr<embarcador_financeiro::PlanoDeConta2>> PlanoContaDebito;
-};
-class FinalidadeProduto : public FinalidadeProduto2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_financeiro {
-class PlanoDeConta2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PlanoDeConta2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> Plano;
-};
-class PlanoDeConta : public PlanoDeConta2 {};
-}  // namespace embarcador_financeiro
-namespace embarcador_pedido {
-class MarcaProduto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(MarcaProduto2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class MarcaProduto : public MarcaProduto2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_nfe {
-class Lote2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Lote2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataFabricacao;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataValidade;
-    soap::Opt<std::string> NumeroLote;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadeLote;
-};
-class Lote : public Lote2 {};
-}  // namespace embarcador_nfe
-namespace embarcador_pedido {
-class LinhaSeparacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(LinhaSeparacao2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-    soap::Opt<std::int32_t> NivelPrioridade;
-    soap::Opt<bool> Roteiriza;
-};
-class LinhaSeparacao : public LinhaSeparacao2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_produtos {
-class EnderecoProduto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EnderecoProduto2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-    soap::Opt<std::int32_t> NivelPrioridade;
-};
-class EnderecoProduto : public EnderecoProduto2 {};
-}  // namespace embarcador_produtos
-namespace webservice_pedido {
-class Filiais2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Filiais2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> NCM;
-    soap::Opt<embarcador_enumeradores::SituacaoFilial> Situacao;
-    soap::Opt<embarcador_enumeradores::UsoMaterial> UsoMaterial;
-};
-class Filiais : public Filiais2 {};
-class Organizacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Organizacao2)
-    soap::Opt<std::string> Canal;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> DescricaoHierarquia;
-    soap::Opt<std::string> Hierarquia;
-    soap::Opt<std::string> Nivel;
-    soap::Opt<std::string> Setor;
-};
-class Organizacao : public Organizacao2 {};
-}  // namespace webservice_pedido
-namespace embarcador_pedido {
-class CanalEntrega2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CanalEntrega2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-};
-class CanalEntrega : public CanalEntrega2 {};
-class CanalVenda2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CanalVenda2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-};
-class CanalVenda : public CanalVenda2 {};
-}  // namespace embarcador_pedido
-namespace webservice {
-class MesoRegiao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(MesoRegiao2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class MesoRegiao : public MesoRegiao2 {};
-}  // namespace webservice
-namespace embarcador_carga {
-class TipoCargaEmbarcador2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoCargaEmbarcador2)
-    soap::Opt<arrays::ArrayOfstring> CNPJsDoTipoCargaNoEmbarcador;
-    soap::Opt<std::string> ClasseONU;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> CodigoPSNONU;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> ObservacaoONU;
-    soap::Opt<std::string> SequenciaONU;
-};
-class TipoCargaEmbarcador : public TipoCargaEmbarcador2 {};
-}  // namespace embarcador_carga
-namespace embarcador_nfe {
-class Volume2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Volume2)
-    soap::Opt<std::string> Especie;
-    soap::Opt<std::string> MarcaVolume;
-    soap::Opt<std::string> Numeracao;
-    soap::Opt<std::string> NumeroLacre;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBruto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::int32_t> Quantidade;
-};
-class Volume : public Volume2 {};
-class NotaFiscalContabilizacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NotaFiscalContabilizacao2)
-    soap::Opt<std::string> CFOPEntrada;
-    soap::Opt<bool> CalcularPisCofins;
-    soap::Opt<std::int32_t> CodigoEmpresa;
-    soap::Opt<std::string> CodigoTransacaoRecebimento;
-    soap::Opt<std::string> CodigoUnicoNF;
-    soap::Opt<std::string> ContaTransacao;
-    soap::Opt<std::string> DataContabilizacao;
-    soap::Opt<std::string> DataOrdemVenda;
-    soap::Opt<std::string> DataRecebimentoFisico;
-    soap::Opt<std::string> Especie;
-    soap::Opt<std::string> EstruturaVenda;
-    soap::Opt<std::string> ItemFrete;
-    soap::Opt<std::string> NomeEmpresa;
-    soap::Opt<std::int32_t> NumeroRecebimento;
-    soap::Opt<std::string> OrdemVenda;
-    soap::Opt<bool> ReversaoRecebimento;
-    soap::Opt<std::string> TransacaoRecebimento;
-    soap::Opt<std::string> UC;
-};
-class NotaFiscalContabilizacao : public NotaFiscalContabilizacao2 {};
-}  // namespace embarcador_nfe
-namespace webservice_pedido {
-class AlteracaoPedido2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(AlteracaoPedido2)
-    soap::Opt<std::string> Companhia;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::string> ETA;
-    soap::Opt<std::string> Navio;
-    soap::Opt<std::string> Ordem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBrutoTotal;
-    soap::Opt<std::string> PortoChegada;
-    soap::Opt<std::string> PortoSaida;
-    soap::Opt<std::int32_t> ProtocoloIntegracaoPedido;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<std::string> Reserva;
-    soap::Opt<std::string> Resumo;
-    soap::Opt<std::string> Temperatura;
-    soap::Opt<std::string> TipoEmbarque;
-    soap::Opt<std::string> Vendedor;
-};
-class AlteracaoPedido : public AlteracaoPedido2 {};
-}  // namespace webservice_pedido
-namespace embarcador_documentos {
-class Protocolos3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Protocolos3)
-    soap::Opt<std::int64_t> Protocolo;
-};
-class Protocolos : public Protocolos3 {};
-}  // namespace embarcador_documentos
-
+#define CONTRATO_embarcador_pedido_FinalidadeProduto2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_financeiro::PlanoDeConta2>>, PlanoContaCredito, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_financeiro::PlanoDeConta2>>, PlanoContaDebito, N, "")
+#define CONTRATO_embarcador_financeiro_PlanoDeConta2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, Plano, N, "")
+#define CONTRATO_embarcador_pedido_MarcaProduto2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_nfe_Lote2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataFabricacao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataValidade, O, "") \
+    P(soap::Opt<std::string>, NumeroLote, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadeLote, O, "")
+#define CONTRATO_embarcador_pedido_LinhaSeparacao2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "") \
+    P(soap::Opt<std::int32_t>, NivelPrioridade, O, "") \
+    P(soap::Opt<bool>, Roteiriza, O, "")
+#define CONTRATO_embarcador_produtos_EnderecoProduto2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "") \
+    P(soap::Opt<std::int32_t>, NivelPrioridade, O, "")
+#define CONTRATO_webservice_pedido_Filiais2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, NCM, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoFilial>, Situacao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::UsoMaterial>, UsoMaterial, O, "")
+#define CONTRATO_webservice_pedido_Organizacao2(P) \
+    P(soap::Opt<std::string>, Canal, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, DescricaoHierarquia, N, "") \
+    P(soap::Opt<std::string>, Hierarquia, N, "") \
+    P(soap::Opt<std::string>, Nivel, N, "") \
+    P(soap::Opt<std::string>, Setor, N, "")
+#define CONTRATO_embarcador_pedido_CanalEntrega2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "")
+#define CONTRATO_embarcador_pedido_CanalVenda2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "")
+#define CONTRATO_webservice_MesoRegiao2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_TipoCargaEmbarcador2(P) \
+    P(soap::Opt<arrays::ArrayOfstring>, CNPJsDoTipoCargaNoEmbarcador, N, "string") \
+    P(soap::Opt<std::string>, ClasseONU, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, CodigoPSNONU, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, ObservacaoONU, N, "") \
+    P(soap::Opt<std::string>, SequenciaONU, N, "")
+#define CONTRATO_embarcador_nfe_Volume2(P) \
+    P(soap::Opt<std::string>, Especie, N, "") \
+    P(soap::Opt<std::string>, MarcaVolume, N, "") \
+    P(soap::Opt<std::string>, Numeracao, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBruto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::int32_t>, Quantidade, O, "")
+#define CONTRATO_embarcador_nfe_NotaFiscalContabilizacao2(P) \
+    P(soap::Opt<std::string>, CFOPEntrada, N, "") \
+    P(soap::Opt<bool>, CalcularPisCofins, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoEmpresa, O, "") \
+    P(soap::Opt<std::string>, CodigoTransacaoRecebimento, N, "") \
+    P(soap::Opt<std::string>, CodigoUnicoNF, N, "") \
+    P(soap::Opt<std::string>, ContaTransacao, N, "") \
+    P(soap::Opt<std::string>, DataContabilizacao, N, "") \
+    P(soap::Opt<std::string>, DataOrdemVenda, N, "") \
+    P(soap::Opt<std::string>, DataRecebimentoFisico, N, "") \
+    P(soap::Opt<std::string>, Especie, N, "") \
+    P(soap::Opt<std::string>, EstruturaVenda, N, "") \
+    P(soap::Opt<std::string>, ItemFrete, N, "") \
+    P(soap::Opt<std::string>, NomeEmpresa, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroRecebimento, O, "") \
+    P(soap::Opt<std::string>, OrdemVenda, N, "") \
+    P(soap::Opt<bool>, ReversaoRecebimento, O, "") \
+    P(soap::Opt<std::string>, TransacaoRecebimento, N, "") \
+    P(soap::Opt<std::string>, UC, N, "")
+#define CONTRATO_webservice_pedido_AlteracaoPedido2(P) \
+    P(soap::Opt<std::string>, Companhia, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::string>, ETA, N, "") \
+    P(soap::Opt<std::string>, Navio, N, "") \
+    P(soap::Opt<std::string>, Ordem, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBrutoTotal, O, "") \
+    P(soap::Opt<std::string>, PortoChegada, N, "") \
+    P(soap::Opt<std::string>, PortoSaida, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloIntegracaoPedido, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<std::string>, Reserva, N, "") \
+    P(soap::Opt<std::string>, Resumo, N, "") \
+    P(soap::Opt<std::string>, Temperatura, N, "") \
+    P(soap::Opt<std::string>, TipoEmbarque, N, "") \
+    P(soap::Opt<std::string>, Vendedor, N, "")
+#define CONTRATO_embarcador_documentos_Protocolos3(P) \
+    P(soap::Opt<std::int64_t>, Protocolo, O, "")
 // Loads, transport documents and load grouping.
-namespace webservice_carga {
-class CargaIntegracaoCompleta2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaIntegracaoCompleta2)
-    soap::Opt<std::string> DataCriacaoCarga;
-    soap::Opt<bool> FecharCargaAutomaticamente;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroPreCarga;
-    soap::Opt<webservice_carga::ArrayOfPedido> Pedidos;
-};
-class CargaIntegracaoCompleta : public CargaIntegracaoCompleta2 {};
-class CodigosIntegracao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CodigosIntegracao2)
-    soap::Opt<std::string> CodigoIntegracaoFilial;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroPedidoEmbarcador;
-};
-class CodigosIntegracao : public CodigosIntegracao2 {};
-}  // namespace webservice_carga
-namespace webservice_carga_resumo {
-class Carga3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Carga3)
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<webservice_carga_resumo::ArrayOfPedido3> Pedidos;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::string> Situacao;
-};
-class Carga : public Carga3 {};
-class Pedido6 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pedido6)
-    soap::Opt<webservice_carga_resumo::ArrayOfDocumento> CTe;
-    soap::Opt<webservice_carga_resumo::ArrayOfDocumento> NFSe;
-    soap::Opt<std::string> NumeroPedidoEmbarcador;
-    soap::Opt<std::int32_t> Protocolo;
-};
-class Pedido2 : public Pedido6 {};
-class Documento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Documento2)
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::string> CodigoMensagem;
-    soap::Opt<std::string> Mensagem;
-    soap::Opt<std::string> Status;
-};
-class Documento : public Documento2 {};
-}  // namespace webservice_carga_resumo
-namespace webservice_rest {
-class DocumentoTransporte2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DocumentoTransporte2)
-    soap::Opt<std::string> DataCriacaoCarga;
-    soap::Opt<std::string> DataInicioCarregamento;
-    soap::Opt<std::string> DataTerminoCarregamento;
-    soap::Opt<bool> DocumentoGlobalizado;
-    soap::Opt<std::string> ExternalID1;
-    soap::Opt<std::string> ExternalID2;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Filial3>> Filial;
-    soap::Opt<std::unique_ptr<webservice::InformacoesAdicionais2>> InformacoesAdicionais;
-    soap::Opt<arrays::ArrayOfstring> Lacres;
-    soap::Opt<webservice_rest::ArrayOfMotorista> Motoristas;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<rest_cliente::ArrayOfPedido2> Pedido;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCargaEmbarcador;
-    soap::Opt<std::unique_ptr<webservice::TipoDT2>> TipoDT;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadoraEmitente;
-    soap::Opt<std::unique_ptr<webservice::UnidadeNegocio2>> UnidadeNegocio;
-    soap::Opt<std::unique_ptr<webservice_rest::Veiculo3>> Veiculo;
-};
-class DocumentoTransporte : public DocumentoTransporte2 {};
-}  // namespace webservice_rest
-namespace webservice {
-class InformacoesAdicionais2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(InformacoesAdicionais2)
-    soap::Opt<std::string> GlobalStatus;
-};
-class InformacoesAdicionais : public InformacoesAdicionais2 {};
-class TipoDT2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoDT2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class TipoDT : public TipoDT2 {};
-class UnidadeNegocio2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(UnidadeNegocio2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class UnidadeNegocio : public UnidadeNegocio2 {};
-}  // namespace webservice
-namespace webservice_rest {
-class Veiculo3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Veiculo3)
-    soap::Opt<std::string> Placa;
-    soap::Opt<webservice_rest::ArrayOfVeiculo> Reboques;
-};
-class Veiculo : public Veiculo3 {};
-class Motorista4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Motorista4)
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::string> Nome;
-};
-class Motorista : public Motorista4 {};
-}  // namespace webservice_rest
-namespace rest_cliente {
-class Pedido5 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pedido5)
-    soap::Opt<std::string> ProtocoloPedido;
-    soap::Opt<rest_cliente::ArrayOfStage> Stage;
-    soap::Opt<std::unique_ptr<webservice::TipoPercurso2>> TipoPercurso;
-};
-class Pedido : public Pedido5 {};
-}  // namespace rest_cliente
-namespace webservice {
-class TipoPercurso2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoPercurso2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class TipoPercurso : public TipoPercurso2 {};
-}  // namespace webservice
-namespace rest_cliente {
-class Stage2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Stage2)
-    soap::Opt<std::string> Agrupamento;
-    soap::Opt<std::unique_ptr<embarcador_pedido::CanalEntrega2>> CanalEntrega;
-    soap::Opt<std::unique_ptr<embarcador_pedido::CanalVenda2>> CanalVenda;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Distancia;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Cliente2>> Expedidor;
-    soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>> ModeloVeicular;
-    soap::Opt<bool> NaoPossuiValePedagio;
-    soap::Opt<std::string> NumeroStage;
-    soap::Opt<std::int32_t> NumeroVeiculo;
-    soap::Opt<std::int32_t> OrdemEntrega;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Cliente2>> Recebedor;
-    soap::Opt<bool> RelevanciaCusto;
-    soap::Opt<embarcador_enumeradores::TipoModal> TipoModal;
-    soap::Opt<embarcador_enumeradores::Vazio> TipoPercurso;
-};
-class Stage : public Stage2 {};
-}  // namespace rest_cliente
-namespace webservice_carga_agrupamento {
-class Agrupador2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Agrupador2)
-    soap::Opt<std::string> CodigoAgrupador;
-    soap::Opt<std::string> DataPrevisaoInicioViagem;
-    soap::Opt<webservice_carga_agrupamento::ArrayOfPedidoAgrupamento> Pedidos;
-    soap::Opt<webservice_carga_agrupamento::ArrayOfRoteirizacao> Roteirizacao;
-    soap::Opt<std::string> TipoViagem;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportadora;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class Agrupador : public Agrupador2 {};
-class PedidoAgrupamento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PedidoAgrupamento2)
-    soap::Opt<std::string> DataCarregamento;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<std::int32_t> IDIntegracao;
-    soap::Opt<embarcador_nfe::ArrayOfNotaFiscal2> NotasFiscal;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<bool> PedidoDeEncaixe;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<bool> Reentrega;
-};
-class PedidoAgrupamento : public PedidoAgrupamento2 {};
-class Roteirizacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Roteirizacao2)
-    soap::Opt<std::string> DataInicioDescarregamento;
-    soap::Opt<std::string> DataPrevisaoChegada;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::string> IdEntrega;
-    soap::Opt<std::string> JanelaDeRecebimento;
-    soap::Opt<std::int32_t> Sequencia;
-    soap::Opt<std::int32_t> TempoDescarregamentoMinutos;
-};
-class Roteirizacao : public Roteirizacao2 {};
-}  // namespace webservice_carga_agrupamento
-namespace embarcador_pedido {
-class BlocosPedidosCarregamento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BlocosPedidosCarregamento2)
-    soap::Opt<embarcador_carga_montagemcarga::ArrayOfBlocoCarregamento> BlocosCarregamento;
-    soap::Opt<std::int32_t> ProtocoloPedido;
-};
-class BlocosPedidosCarregamento : public BlocosPedidosCarregamento2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_carga_montagemcarga {
-class BlocoCarregamento3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BlocoCarregamento3)
-    soap::Opt<std::string> Bloco;
-    soap::Opt<std::int32_t> Codigo;
-};
-class BlocoCarregamento : public BlocoCarregamento3 {};
-}  // namespace embarcador_carga_montagemcarga
-namespace webservice_gestaopatio {
-class AtualizacaoStatusEtapa2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(AtualizacaoStatusEtapa2)
-    soap::Opt<std::string> Data;
-    soap::Opt<std::string> Hora;
-    soap::Opt<std::string> Status;
-};
-class AtualizacaoStatusEtapa : public AtualizacaoStatusEtapa2 {};
-}  // namespace webservice_gestaopatio
-
+#define CONTRATO_webservice_carga_CargaIntegracaoCompleta2(P) \
+    P(soap::Opt<std::string>, DataCriacaoCarga, N, "") \
+    P(soap::Opt<bool>, FecharCargaAutomaticamente, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroPreCarga, N, "") \
+    P(soap::Opt<webservice_carga::ArrayOfPedido>, Pedidos, N, "Pedido")
+#define CONTRATO_webservice_carga_CodigosIntegracao2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracaoFilial, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoEmbarcador, N, "")
+#define CONTRATO_webservice_carga_resumo_Carga3(P) \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<webservice_carga_resumo::ArrayOfPedido3>, Pedidos, N, "Pedido") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::string>, Situacao, N, "")
+#define CONTRATO_webservice_carga_resumo_Pedido6(P) \
+    P(soap::Opt<webservice_carga_resumo::ArrayOfDocumento>, CTe, N, "Documento") \
+    P(soap::Opt<webservice_carga_resumo::ArrayOfDocumento>, NFSe, N, "Documento") \
+    P(soap::Opt<std::string>, NumeroPedidoEmbarcador, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "")
+#define CONTRATO_webservice_carga_resumo_Documento2(P) \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::string>, CodigoMensagem, N, "") \
+    P(soap::Opt<std::string>, Mensagem, N, "") \
+    P(soap::Opt<std::string>, Status, N, "")
+#define CONTRATO_webservice_rest_DocumentoTransporte2(P) \
+    P(soap::Opt<std::string>, DataCriacaoCarga, N, "") \
+    P(soap::Opt<std::string>, DataInicioCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataTerminoCarregamento, N, "") \
+    P(soap::Opt<bool>, DocumentoGlobalizado, O, "") \
+    P(soap::Opt<std::string>, ExternalID1, N, "") \
+    P(soap::Opt<std::string>, ExternalID2, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Filial3>>, Filial, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice::InformacoesAdicionais2>>, InformacoesAdicionais, N, "") \
+    P(soap::Opt<arrays::ArrayOfstring>, Lacres, N, "string") \
+    P(soap::Opt<webservice_rest::ArrayOfMotorista>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<rest_cliente::ArrayOfPedido2>, Pedido, N, "Pedido") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCargaEmbarcador, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice::TipoDT2>>, TipoDT, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadoraEmitente, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice::UnidadeNegocio2>>, UnidadeNegocio, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_rest::Veiculo3>>, Veiculo, N, "")
+#define CONTRATO_webservice_InformacoesAdicionais2(P) \
+    P(soap::Opt<std::string>, GlobalStatus, N, "")
+#define CONTRATO_webservice_TipoDT2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_UnidadeNegocio2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_rest_Veiculo3(P) \
+    P(soap::Opt<std::string>, Placa, N, "") \
+    P(soap::Opt<webservice_rest::ArrayOfVeiculo>, Reboques, N, "Veiculo")
+#define CONTRATO_webservice_rest_Motorista4(P) \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "")
+#define CONTRATO_rest_cliente_Pedido5(P) \
+    P(soap::Opt<std::string>, ProtocoloPedido, N, "") \
+    P(soap::Opt<rest_cliente::ArrayOfStage>, Stage, N, "Stage") \
+    P(soap::Opt<std::unique_ptr<webservice::TipoPercurso2>>, TipoPercurso, N, "")
+#define CONTRATO_webservice_TipoPercurso2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_rest_cliente_Stage2(P) \
+    P(soap::Opt<std::string>, Agrupamento, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::CanalEntrega2>>, CanalEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::CanalVenda2>>, CanalVenda, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Distancia, O, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Cliente2>>, Expedidor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>>, ModeloVeicular, N, "") \
+    P(soap::Opt<bool>, NaoPossuiValePedagio, O, "") \
+    P(soap::Opt<std::string>, NumeroStage, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroVeiculo, O, "") \
+    P(soap::Opt<std::int32_t>, OrdemEntrega, O, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Cliente2>>, Recebedor, N, "") \
+    P(soap::Opt<bool>, RelevanciaCusto, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoModal>, TipoModal, O, "") \
+    P(soap::Opt<embarcador_enumeradores::Vazio>, TipoPercurso, O, "")
+#define CONTRATO_webservice_carga_agrupamento_Agrupador2(P) \
+    P(soap::Opt<std::string>, CodigoAgrupador, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoInicioViagem, N, "") \
+    P(soap::Opt<webservice_carga_agrupamento::ArrayOfPedidoAgrupamento>, Pedidos, N, "PedidoAgrupamento") \
+    P(soap::Opt<webservice_carga_agrupamento::ArrayOfRoteirizacao>, Roteirizacao, N, "Roteirizacao") \
+    P(soap::Opt<std::string>, TipoViagem, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportadora, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_webservice_carga_agrupamento_PedidoAgrupamento2(P) \
+    P(soap::Opt<std::string>, DataCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<std::int32_t>, IDIntegracao, O, "") \
+    P(soap::Opt<embarcador_nfe::ArrayOfNotaFiscal2>, NotasFiscal, N, "NotaFiscal") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<bool>, PedidoDeEncaixe, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<bool>, Reentrega, O, "")
+#define CONTRATO_webservice_carga_agrupamento_Roteirizacao2(P) \
+    P(soap::Opt<std::string>, DataInicioDescarregamento, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoChegada, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::string>, IdEntrega, N, "") \
+    P(soap::Opt<std::string>, JanelaDeRecebimento, N, "") \
+    P(soap::Opt<std::int32_t>, Sequencia, O, "") \
+    P(soap::Opt<std::int32_t>, TempoDescarregamentoMinutos, O, "")
+#define CONTRATO_embarcador_pedido_BlocosPedidosCarregamento2(P) \
+    P(soap::Opt<embarcador_carga_montagemcarga::ArrayOfBlocoCarregamento>, BlocosCarregamento, N, "BlocoCarregamento") \
+    P(soap::Opt<std::int32_t>, ProtocoloPedido, O, "")
+#define CONTRATO_embarcador_carga_montagemcarga_BlocoCarregamento3(P) \
+    P(soap::Opt<std::string>, Bloco, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "")
+#define CONTRATO_webservice_gestaopatio_AtualizacaoStatusEtapa2(P) \
+    P(soap::Opt<std::string>, Data, N, "") \
+    P(soap::Opt<std::string>, Hora, N, "") \
+    P(soap::Opt<std::string>, Status, N, "")
 // Bookings, container shipments and the cancellation of a load.
-namespace webservice_carga {
-class BookingPortage2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingPortage2)
-    std::unique_ptr<webservice_carga::BookingPortageFreight2> Freight;
-    std::unique_ptr<webservice_carga::BookingPortageRoutingInformation2> RoutingInformation;
-    std::unique_ptr<webservice_carga::BookingPortageCargoDetails2> CargoDetails;
-};
-class BookingPortage : public BookingPortage2 {};
-class BookingPortageCargoDetails2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingPortageCargoDetails2)
-    std::int32_t TotalNumberOfPackages;
-};
-class BookingPortageCargoDetails : public BookingPortageCargoDetails2 {};
-class BookingContainer2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingContainer2)
-    std::unique_ptr<webservice_carga::BookingContainerDetails2> ContainerDetails;
-};
-class BookingContainer : public BookingContainer2 {};
-class BookingContainerDetails2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingContainerDetails2)
-    std::unique_ptr<soap::TXSDateTime> EmptyGate;
-    std::string TerminalName;
-    std::unique_ptr<soap::TXSDateTime> ContainerAtCY;
-    std::string ContainerNumber;
-    std::string SealNumber;
-    std::unique_ptr<soap::TXSDateTime> EmptyGateInDestination;
-};
-class BookingContainerDetails : public BookingContainerDetails2 {};
-class BookingStatusMaritme2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingStatusMaritme2)
-    std::string StatusCode;
-    std::unique_ptr<soap::TXSDateTime> StatusDateTime;
-    std::string UTCTimeDifference;
-    std::string StatusLocation;
-    std::string StatusRemarks;
-};
-class BookingStatusMaritme : public BookingStatusMaritme2 {};
-class BookingStatusAir2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingStatusAir2)
-    std::string StatusCode;
-    std::unique_ptr<soap::TXSDateTime> StatusDateTime;
-    std::string UTCTimeDifference;
-    std::string StatusLocation;
-};
-class BookingStatusAir : public BookingStatusAir2 {};
-class EmbarqueContainer2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EmbarqueContainer2)
-    soap::Opt<std::string> CodigoIntegracaoContainer;
-    soap::Opt<std::string> DataEmbarque;
-    soap::Opt<std::string> Descricao;
-};
-class EmbarqueContainer : public EmbarqueContainer2 {};
-class PortoViagem2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PortoViagem2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> Pais;
-    soap::Opt<std::string> SiglaPais;
-};
-class PortoViagem : public PortoViagem2 {};
-class NavioViagem2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NavioViagem2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> DataDeadLCarga;
-    soap::Opt<std::string> DataDeadLine;
-    soap::Opt<std::string> Nome;
-};
-class NavioViagem : public NavioViagem2 {};
-class InLand2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(InLand2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class InLand : public InLand2 {};
-class ViaTransporte2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ViaTransporte2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class ViaTransporte : public ViaTransporte2 {};
-class Especie2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Especie2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class Especie : public Especie2 {};
-class Despachante2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Despachante2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class Despachante : public Despachante2 {};
-}  // namespace webservice_carga
-namespace webservice_cargacancelamento {
-class EnvioCancelamentoCarga2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EnvioCancelamentoCarga2)
-    soap::Opt<webservice_cargacancelamento::ArrayOfEnvioCancelamentoAverbacaoCTe> AverbacaoCTes;
-    soap::Opt<webservice_cargacancelamento::ArrayOfEnvioCancelamentoCTe> CTes;
-    soap::Opt<bool> CancelarDocumentosEmitidosNoEmbarcador;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataCancelamento;
-    soap::Opt<bool> DuplicarCarga;
-    soap::Opt<bool> EnviouAverbacoesCTesParaCancelamento;
-    soap::Opt<std::unique_ptr<embarcador_financeiro::Justificativa2>> Justificativa;
-    soap::Opt<std::unique_ptr<webservice_cargacancelamento::JustificativaCancelamento2>> JustificativaCancelamento;
-    soap::Opt<bool> LiberarPedidosParaMontagemCarga;
-    soap::Opt<std::string> MotivoCancelamento;
-    soap::Opt<std::string> OperadorResponsavel;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<embarcador_enumeradores::SituacaoCancelamentoCarga> Situacao;
-    soap::Opt<embarcador_enumeradores::SituacaoCarga> SituacaoCargaNoCancelamento;
-    soap::Opt<embarcador_enumeradores::TipoCancelamentoCarga> Tipo;
-    soap::Opt<std::string> Usuario;
-};
-class EnvioCancelamentoCarga : public EnvioCancelamentoCarga2 {};
-class EnvioCancelamentoCTe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EnvioCancelamentoCTe2)
-    soap::Opt<std::string> Cancelado;
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataAnulacao;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataCancelamento;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataRetornoSefaz;
-    soap::Opt<std::string> MensagemRetornoSefaz;
-    soap::Opt<std::string> ObservacaoCancelamento;
-    soap::Opt<std::string> ProtocoloCancelamentoInutilizacao;
-    soap::Opt<std::string> Status;
-};
-class EnvioCancelamentoCTe : public EnvioCancelamentoCTe2 {};
-class EnvioCancelamentoAverbacaoCTe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EnvioCancelamentoAverbacaoCTe2)
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> CodigoRetorno;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataRetorno;
-    soap::Opt<std::string> MensagemRetorno;
-    soap::Opt<std::string> Protocolo;
-    soap::Opt<dominio_enumeradores::StatusAverbacaoCTe> Status;
-    soap::Opt<dominio_enumeradores::TipoAverbacaoCTe> Tipo;
-};
-class EnvioCancelamentoAverbacaoCTe : public EnvioCancelamentoAverbacaoCTe2 {};
-class JustificativaCancelamento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(JustificativaCancelamento2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoIntegradao;
-    soap::Opt<std::string> Descricao;
-};
-class JustificativaCancelamento : public JustificativaCancelamento2 {};
-}  // namespace webservice_cargacancelamento
-namespace embarcador_financeiro {
-class Justificativa2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Justificativa2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoIntegradao;
-    soap::Opt<std::string> Descricao;
-};
-class Justificativa : public Justificativa2 {};
-}  // namespace embarcador_financeiro
-namespace webservice_cargacancelamento {
-class CargaCancelamento3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaCancelamento3)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataCancelamento;
-    soap::Opt<std::string> MotivoCancelamento;
-    soap::Opt<bool> PossuiDocumentoCancelado;
-    soap::Opt<std::int32_t> ProtocoloCancelamento;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class CargaCancelamento : public CargaCancelamento3 {};
-}  // namespace webservice_cargacancelamento
-
+#define CONTRATO_webservice_carga_BookingPortage2(P) \
+    P(std::unique_ptr<webservice_carga::BookingPortageFreight2>, Freight, N, "") \
+    P(std::unique_ptr<webservice_carga::BookingPortageRoutingInformation2>, RoutingInformation, N, "") \
+    P(std::unique_ptr<webservice_carga::BookingPortageCargoDetails2>, CargoDetails, N, "")
+#define CONTRATO_webservice_carga_BookingPortageCargoDetails2(P) \
+    P(std::int32_t, TotalNumberOfPackages, O, "")
+#define CONTRATO_webservice_carga_BookingContainer2(P) \
+    P(std::unique_ptr<webservice_carga::BookingContainerDetails2>, ContainerDetails, N, "")
+#define CONTRATO_webservice_carga_BookingContainerDetails2(P) \
+    P(std::unique_ptr<soap::TXSDateTime>, EmptyGate, O, "") \
+    P(std::string, TerminalName, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, ContainerAtCY, O, "") \
+    P(std::string, ContainerNumber, N, "") \
+    P(std::string, SealNumber, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, EmptyGateInDestination, O, "")
+#define CONTRATO_webservice_carga_BookingStatusMaritme2(P) \
+    P(std::string, StatusCode, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, StatusDateTime, O, "") \
+    P(std::string, UTCTimeDifference, N, "") \
+    P(std::string, StatusLocation, N, "") \
+    P(std::string, StatusRemarks, N, "")
+#define CONTRATO_webservice_carga_BookingStatusAir2(P) \
+    P(std::string, StatusCode, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, StatusDateTime, O, "") \
+    P(std::string, UTCTimeDifference, N, "") \
+    P(std::string, StatusLocation, N, "")
+#define CONTRATO_webservice_carga_EmbarqueContainer2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracaoContainer, N, "") \
+    P(soap::Opt<std::string>, DataEmbarque, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_carga_PortoViagem2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, Pais, N, "") \
+    P(soap::Opt<std::string>, SiglaPais, N, "")
+#define CONTRATO_webservice_carga_NavioViagem2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, DataDeadLCarga, N, "") \
+    P(soap::Opt<std::string>, DataDeadLine, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "")
+#define CONTRATO_webservice_carga_InLand2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_carga_ViaTransporte2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_carga_Especie2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_carga_Despachante2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_cargacancelamento_EnvioCancelamentoCarga2(P) \
+    P(soap::Opt<webservice_cargacancelamento::ArrayOfEnvioCancelamentoAverbacaoCTe>, AverbacaoCTes, N, "EnvioCancelamentoAverbacaoCTe") \
+    P(soap::Opt<webservice_cargacancelamento::ArrayOfEnvioCancelamentoCTe>, CTes, N, "EnvioCancelamentoCTe") \
+    P(soap::Opt<bool>, CancelarDocumentosEmitidosNoEmbarcador, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataCancelamento, N, "") \
+    P(soap::Opt<bool>, DuplicarCarga, O, "") \
+    P(soap::Opt<bool>, EnviouAverbacoesCTesParaCancelamento, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_financeiro::Justificativa2>>, Justificativa, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_cargacancelamento::JustificativaCancelamento2>>, JustificativaCancelamento, N, "") \
+    P(soap::Opt<bool>, LiberarPedidosParaMontagemCarga, O, "") \
+    P(soap::Opt<std::string>, MotivoCancelamento, N, "") \
+    P(soap::Opt<std::string>, OperadorResponsavel, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCancelamentoCarga>, Situacao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCarga>, SituacaoCargaNoCancelamento, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoCancelamentoCarga>, Tipo, O, "") \
+    P(soap::Opt<std::string>, Usuario, N, "")
+#define CONTRATO_webservice_cargacancelamento_EnvioCancelamentoCTe2(P) \
+    P(soap::Opt<std::string>, Cancelado, N, "") \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataAnulacao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataCancelamento, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataRetornoSefaz, N, "") \
+    P(soap::Opt<std::string>, MensagemRetornoSefaz, N, "") \
+    P(soap::Opt<std::string>, ObservacaoCancelamento, N, "") \
+    P(soap::Opt<std::string>, ProtocoloCancelamentoInutilizacao, N, "") \
+    P(soap::Opt<std::string>, Status, N, "")
+#define CONTRATO_webservice_cargacancelamento_EnvioCancelamentoAverbacaoCTe2(P) \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, CodigoRetorno, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataRetorno, N, "") \
+    P(soap::Opt<std::string>, MensagemRetorno, N, "") \
+    P(soap::Opt<std::string>, Protocolo, N, "") \
+    P(soap::Opt<dominio_enumeradores::StatusAverbacaoCTe>, Status, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoAverbacaoCTe>, Tipo, O, "")
+#define CONTRATO_webservice_cargacancelamento_JustificativaCancelamento2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegradao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_financeiro_Justificativa2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegradao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_webservice_cargacancelamento_CargaCancelamento3(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataCancelamento, N, "") \
+    P(soap::Opt<std::string>, MotivoCancelamento, N, "") \
+    P(soap::Opt<bool>, PossuiDocumentoCancelado, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCancelamento, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
 // The requests and replies of the load operations.
-namespace webservice_carga {
-class CargaSituacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaSituacao2)
-    soap::Opt<std::string> Mensagem;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<embarcador_enumeradores::SituacaoCarga> SituacaoCarga;
-};
-class CargaSituacao : public CargaSituacao2 {};
-class CargaAgrupadaAguardandoIntegracao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaAgrupadaAguardandoIntegracao2)
-    soap::Opt<webservice_carga::ArrayOfCargaFilhaAguardandoIntegracao> CargasFilhas;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class CargaAgrupadaAguardandoIntegracao : public CargaAgrupadaAguardandoIntegracao2 {};
-class CargaFilhaAguardandoIntegracao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaFilhaAguardandoIntegracao2)
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class CargaFilhaAguardandoIntegracao : public CargaFilhaAguardandoIntegracao2 {};
-class Carga4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Carga4)
-    soap::Opt<bool> CargaDePreCarga;
-    soap::Opt<std::string> DataCriacaoCarga;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::string> Destino;
-    soap::Opt<std::string> FilialOrigem;
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> Origem;
-    soap::Opt<webservice_carga::ArrayOfPedido> Pedidos;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCarga;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class Carga2 : public Carga4 {};
-class NotaFiscal4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NotaFiscal4)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Emitente;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<bool> PossuiCTe;
-    soap::Opt<bool> PossuiNFS;
-    soap::Opt<bool> PossuiNFSManual;
-    soap::Opt<embarcador_pedido::ArrayOfProduto> Produtos;
-    soap::Opt<std::string> Serie;
-    soap::Opt<embarcador_enumeradores::TipoOperacaoNotaFiscal> TipoOperacaoNotaFiscal;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFrete;
-    soap::Opt<std::int32_t> Volumes;
-};
-class NotaFiscal : public NotaFiscal4 {};
-class CargaPreCalculoFrete2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaPreCalculoFrete2)
-    soap::Opt<webservice_carga::ArrayOfCargaPreCalculoFreteDadosPedido> DadosPedidos;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::string> ProtocoloTipoOperacao;
-};
-class CargaPreCalculoFrete : public CargaPreCalculoFrete2 {};
-class CargaPreCalculoFreteDadosPedido2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaPreCalculoFreteDadosPedido2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoCargaPedido;
-    soap::Opt<std::int32_t> ProtocoloPedido;
-};
-class CargaPreCalculoFreteDadosPedido : public CargaPreCalculoFreteDadosPedido2 {};
-class CargaRotaFrete2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaRotaFrete2)
-    soap::Opt<std::string> Polilinha;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::int32_t> TempoViagemMinutos;
-    soap::Opt<embarcador_enumeradores::TipoUltimoPontoRoteirizacao> TipoUltimoPontoRoteirizacao;
-};
-class CargaRotaFrete : public CargaRotaFrete2 {};
-class ValePedagio2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ValePedagio2)
-    soap::Opt<bool> CompraComEixosSuspensos;
-    soap::Opt<std::string> NumeroValePedagio;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<webservice_carga::ArrayOfPracaValePedagio> PracasValePedagio;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::int32_t> QuantidadeEixos;
-    soap::Opt<embarcador_enumeradores::TipoIntegracao> TipoIntegradora;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalValePedagio;
-};
-class ValePedagio : public ValePedagio2 {};
-class PracaValePedagio2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PracaValePedagio2)
-    soap::Opt<std::int32_t> CodigoPraca;
-    soap::Opt<std::int32_t> ConcessionariaCodigo;
-    soap::Opt<std::string> ConcessionariaNome;
-    soap::Opt<std::string> NomePraca;
-    soap::Opt<std::string> NomeRodovia;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class PracaValePedagio : public PracaValePedagio2 {};
-class DadosTransporte2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosTransporte2)
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Reboque1;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Reboque2;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class DadosTransporte : public DadosTransporte2 {};
-class AjusteDatasPedido2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(AjusteDatasPedido2)
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::string> DataValidade;
-    soap::Opt<std::int32_t> ProtocoloPedido;
-};
-class AjusteDatasPedido : public AjusteDatasPedido2 {};
-class DadosTransporteMaritimo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosTransporteMaritimo2)
-    soap::Opt<std::string> CodigoContratoFOB;
-    soap::Opt<std::string> CodigoIdentificacaoCarga;
-    soap::Opt<std::string> CodigoNCM;
-    soap::Opt<std::string> CodigoPortoCarregamentoTransbordo;
-    soap::Opt<std::string> CodigoPortoDestinoTransbordo;
-    soap::Opt<std::string> CodigoRota;
-    soap::Opt<std::string> CodigoViagem;
-    soap::Opt<std::string> DataBooking;
-    soap::Opt<std::string> DataDepositoContainer;
-    soap::Opt<std::string> DataETADestino;
-    soap::Opt<std::string> DataETADestinoFinal;
-    soap::Opt<std::string> DataETASegundaOrigem;
-    soap::Opt<std::string> DataETASegundoDestino;
-    soap::Opt<std::string> DataETATransbordo;
-    soap::Opt<std::string> DataETSTransbordo;
-    soap::Opt<std::string> DataRetiradaContainerDestino;
-    soap::Opt<std::string> DescricaoIdentificacaoCarga;
-    soap::Opt<std::string> DescricaoPortoCarregamentoTransbordo;
-    soap::Opt<std::string> DescricaoPortoDestinoTransbordo;
-    soap::Opt<embarcador_enumeradores::FretePrepaid> FretePrepaid;
-    soap::Opt<std::string> Halal;
-    soap::Opt<std::string> Incoterm;
-    soap::Opt<std::string> MensagemTransbordo;
-    soap::Opt<std::string> MetragemCarga;
-    soap::Opt<std::string> NomeNavioTransbordo;
-    soap::Opt<std::string> NumeroBL;
-    soap::Opt<std::string> NumeroViagem;
-    soap::Opt<std::string> NumeroViagemTransbordo;
-    soap::Opt<std::string> SegundaDataDeadLineCarga;
-    soap::Opt<std::string> SegundaDataDeadLineDraf;
-    soap::Opt<std::string> TipoEnvio;
-    soap::Opt<std::string> Transbordo;
-};
-class DadosTransporteMaritimo : public DadosTransporteMaritimo2 {};
-class BookingPortageRoutingInformation2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingPortageRoutingInformation2)
-    std::int32_t RoutingCode;
-    std::int32_t VoyageNo;
-    std::string VesselName;
-    std::string PortOfoadingLocation;
-    std::unique_ptr<soap::TXSDateTime> PortOfLoading;
-    std::string PortOfDischargLocation;
-    std::unique_ptr<soap::TXSDateTime> PortOfDischarge;
-};
-class BookingPortageRoutingInformation : public BookingPortageRoutingInformation2 {};
-class BookingPortageFreight2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingPortageFreight2)
-    std::unique_ptr<soap::TXSDateTime> BookingDate;
-    std::int32_t BookingNumber;
-    std::string Despachante;
-    std::string PortOfLoading;
-    std::unique_ptr<soap::TXSDateTime> PortOfLoadingETS;
-    std::unique_ptr<soap::TXSDateTime> PortOfDischargeETA;
-    std::unique_ptr<soap::TXSDateTime> RevisionOfDeparture;
-    std::unique_ptr<soap::TXSDateTime> Departure;
-    std::unique_ptr<soap::TXSDateTime> RevisionArrival;
-    std::unique_ptr<soap::TXSDateTime> FinalArrival;
-    std::unique_ptr<soap::TXSDateTime> GateOutDestination;
-    std::string ShippingLineSCACCode;
-    std::string OceanBLNo;
-    std::string VoyageNo;
-    std::string VesselName;
-    std::int32_t ShipmentMovement;
-    std::unique_ptr<soap::TXSDateTime> CargoDeadline;
-    std::unique_ptr<soap::TXSDateTime> DraftDeadline;
-};
-class BookingPortageFreight : public BookingPortageFreight2 {};
-class RetornoBooking2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RetornoBooking2)
-    soap::Opt<std::int32_t> CodigoMensagem;
-    soap::Opt<std::string> Mensagem;
-    soap::Opt<std::string> ProtocoloReferencia;
-    soap::Opt<bool> Status;
-};
-class RetornoBooking : public RetornoBooking2 {};
-class CargaCancelamento4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaCancelamento4)
-    soap::Opt<std::string> DataCancelamento;
-    soap::Opt<std::string> MotivoCancelamento;
-    soap::Opt<std::string> MotivoRejeicaoCancelamento;
-    soap::Opt<embarcador_enumeradores::RetornoSolicitacaoCancelamento> SituacaoCancelamento;
-    soap::Opt<std::string> UsuarioERP;
-    soap::Opt<std::string> UsuarioMultisoftware;
-};
-class CargaCancelamento2 : public CargaCancelamento4 {};
-}  // namespace webservice_carga
-namespace webservice_pedido {
-class RetornoAlteracaoPedido2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RetornoAlteracaoPedido2)
-    soap::Opt<std::string> MotivoRejeicao;
-    soap::Opt<std::int32_t> ProtocoloIntegracaoPedido;
-    soap::Opt<embarcador_enumeradores::SituacaoAlteracaoPedido> Situacao;
-};
-class RetornoAlteracaoPedido : public RetornoAlteracaoPedido2 {};
-}  // namespace webservice_pedido
-namespace embarcador_documentos {
-class Documentacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Documentacao2)
-    soap::Opt<std::string> CPFOperadorCarga;
-    soap::Opt<bool> CargaIMO;
-    soap::Opt<std::string> DataGeracao;
-    soap::Opt<std::string> EmailOperadorCarga;
-    soap::Opt<std::string> EmailOperadorTrakingDocumentacao;
-    soap::Opt<std::string> NomeOperadorCarga;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoOrigem;
-    soap::Opt<std::int64_t> Protocolo;
-    soap::Opt<embarcador_enumeradores::SituacaoTrackingDocumentacao> SituacaoTrackingDocumentacao;
-    soap::Opt<embarcador_enumeradores::TipoIMO> TipoIMO;
-    soap::Opt<embarcador_enumeradores::TipoTrackingDocumentacao> TipoTrackingDocumentacao;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-};
-class Documentacao : public Documentacao2 {};
-}  // namespace embarcador_documentos
-
+#define CONTRATO_webservice_carga_CargaSituacao2(P) \
+    P(soap::Opt<std::string>, Mensagem, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCarga>, SituacaoCarga, O, "")
+#define CONTRATO_webservice_carga_CargaAgrupadaAguardandoIntegracao2(P) \
+    P(soap::Opt<webservice_carga::ArrayOfCargaFilhaAguardandoIntegracao>, CargasFilhas, N, "CargaFilhaAguardandoIntegracao") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
+#define CONTRATO_webservice_carga_CargaFilhaAguardandoIntegracao2(P) \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
+#define CONTRATO_webservice_carga_Carga4(P) \
+    P(soap::Opt<bool>, CargaDePreCarga, O, "") \
+    P(soap::Opt<std::string>, DataCriacaoCarga, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::string>, Destino, N, "") \
+    P(soap::Opt<std::string>, FilialOrigem, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, Origem, N, "") \
+    P(soap::Opt<webservice_carga::ArrayOfPedido>, Pedidos, N, "Pedido") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_webservice_carga_NotaFiscal4(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Emitente, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<bool>, PossuiCTe, O, "") \
+    P(soap::Opt<bool>, PossuiNFS, O, "") \
+    P(soap::Opt<bool>, PossuiNFSManual, O, "") \
+    P(soap::Opt<embarcador_pedido::ArrayOfProduto>, Produtos, N, "Produto") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoOperacaoNotaFiscal>, TipoOperacaoNotaFiscal, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFrete, O, "") \
+    P(soap::Opt<std::int32_t>, Volumes, O, "")
+#define CONTRATO_webservice_carga_CargaPreCalculoFrete2(P) \
+    P(soap::Opt<webservice_carga::ArrayOfCargaPreCalculoFreteDadosPedido>, DadosPedidos, N, "CargaPreCalculoFreteDadosPedido") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::string>, ProtocoloTipoOperacao, N, "")
+#define CONTRATO_webservice_carga_CargaPreCalculoFreteDadosPedido2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoCargaPedido, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloPedido, O, "")
+#define CONTRATO_webservice_carga_CargaRotaFrete2(P) \
+    P(soap::Opt<std::string>, Polilinha, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::int32_t>, TempoViagemMinutos, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoUltimoPontoRoteirizacao>, TipoUltimoPontoRoteirizacao, N, "")
+#define CONTRATO_webservice_carga_ValePedagio2(P) \
+    P(soap::Opt<bool>, CompraComEixosSuspensos, O, "") \
+    P(soap::Opt<std::string>, NumeroValePedagio, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<webservice_carga::ArrayOfPracaValePedagio>, PracasValePedagio, N, "PracaValePedagio") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeEixos, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoIntegracao>, TipoIntegradora, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalValePedagio, O, "")
+#define CONTRATO_webservice_carga_PracaValePedagio2(P) \
+    P(soap::Opt<std::int32_t>, CodigoPraca, O, "") \
+    P(soap::Opt<std::int32_t>, ConcessionariaCodigo, O, "") \
+    P(soap::Opt<std::string>, ConcessionariaNome, N, "") \
+    P(soap::Opt<std::string>, NomePraca, N, "") \
+    P(soap::Opt<std::string>, NomeRodovia, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
+#define CONTRATO_webservice_carga_DadosTransporte2(P) \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Reboque1, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Reboque2, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_webservice_carga_AjusteDatasPedido2(P) \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::string>, DataValidade, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloPedido, O, "")
+#define CONTRATO_webservice_carga_DadosTransporteMaritimo2(P) \
+    P(soap::Opt<std::string>, CodigoContratoFOB, N, "") \
+    P(soap::Opt<std::string>, CodigoIdentificacaoCarga, N, "") \
+    P(soap::Opt<std::string>, CodigoNCM, N, "") \
+    P(soap::Opt<std::string>, CodigoPortoCarregamentoTransbordo, N, "") \
+    P(soap::Opt<std::string>, CodigoPortoDestinoTransbordo, N, "") \
+    P(soap::Opt<std::string>, CodigoRota, N, "") \
+    P(soap::Opt<std::string>, CodigoViagem, N, "") \
+    P(soap::Opt<std::string>, DataBooking, N, "") \
+    P(soap::Opt<std::string>, DataDepositoContainer, N, "") \
+    P(soap::Opt<std::string>, DataETADestino, N, "") \
+    P(soap::Opt<std::string>, DataETADestinoFinal, N, "") \
+    P(soap::Opt<std::string>, DataETASegundaOrigem, N, "") \
+    P(soap::Opt<std::string>, DataETASegundoDestino, N, "") \
+    P(soap::Opt<std::string>, DataETATransbordo, N, "") \
+    P(soap::Opt<std::string>, DataETSTransbordo, N, "") \
+    P(soap::Opt<std::string>, DataRetiradaContainerDestino, N, "") \
+    P(soap::Opt<std::string>, DescricaoIdentificacaoCarga, N, "") \
+    P(soap::Opt<std::string>, DescricaoPortoCarregamentoTransbordo, N, "") \
+    P(soap::Opt<std::string>, DescricaoPortoDestinoTransbordo, N, "") \
+    P(soap::Opt<embarcador_enumeradores::FretePrepaid>, FretePrepaid, O, "") \
+    P(soap::Opt<std::string>, Halal, N, "") \
+    P(soap::Opt<std::string>, Incoterm, N, "") \
+    P(soap::Opt<std::string>, MensagemTransbordo, N, "") \
+    P(soap::Opt<std::string>, MetragemCarga, N, "") \
+    P(soap::Opt<std::string>, NomeNavioTransbordo, N, "") \
+    P(soap::Opt<std::string>, NumeroBL, N, "") \
+    P(soap::Opt<std::string>, NumeroViagem, N, "") \
+    P(soap::Opt<std::string>, NumeroViagemTransbordo, N, "") \
+    P(soap::Opt<std::string>, SegundaDataDeadLineCarga, N, "") \
+    P(soap::Opt<std::string>, SegundaDataDeadLineDraf, N, "") \
+    P(soap::Opt<std::string>, TipoEnvio, N, "") \
+    P(soap::Opt<std::string>, Transbordo, N, "")
+#define CONTRATO_webservice_carga_BookingPortageRoutingInformation2(P) \
+    P(std::int32_t, RoutingCode, O, "") \
+    P(std::int32_t, VoyageNo, O, "") \
+    P(std::string, VesselName, N, "") \
+    P(std::string, PortOfoadingLocation, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, PortOfLoading, O, "") \
+    P(std::string, PortOfDischargLocation, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, PortOfDischarge, O, "")
+#define CONTRATO_webservice_carga_BookingPortageFreight2(P) \
+    P(std::unique_ptr<soap::TXSDateTime>, BookingDate, O, "") \
+    P(std::int32_t, BookingNumber, O, "") \
+    P(std::string, Despachante, N, "") \
+    P(std::string, PortOfLoading, N, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, PortOfLoadingETS, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, PortOfDischargeETA, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, RevisionOfDeparture, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, Departure, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, RevisionArrival, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, FinalArrival, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, GateOutDestination, O, "") \
+    P(std::string, ShippingLineSCACCode, N, "") \
+    P(std::string, OceanBLNo, N, "") \
+    P(std::string, VoyageNo, N, "") \
+    P(std::string, VesselName, N, "") \
+    P(std::int32_t, ShipmentMovement, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, CargoDeadline, O, "") \
+    P(std::unique_ptr<soap::TXSDateTime>, DraftDeadline, O, "")
+#define CONTRATO_webservice_carga_RetornoBooking2(P) \
+    P(soap::Opt<std::int32_t>, CodigoMensagem, O, "") \
+    P(soap::Opt<std::string>, Mensagem, N, "") \
+    P(soap::Opt<std::string>, ProtocoloReferencia, N, "") \
+    P(soap::Opt<bool>, Status, O, "")
+#define CONTRATO_webservice_carga_CargaCancelamento4(P) \
+    P(soap::Opt<std::string>, DataCancelamento, N, "") \
+    P(soap::Opt<std::string>, MotivoCancelamento, N, "") \
+    P(soap::Opt<std::string>, MotivoRejeicaoCancelamento, N, "") \
+    P(soap::Opt<embarcador_enumeradores::RetornoSolicitacaoCancelamento>, SituacaoCancelamento, O, "") \
+    P(soap::Opt<std::string>, UsuarioERP, N, "") \
+    P(soap::Opt<std::string>, UsuarioMultisoftware, N, "")
+#define CONTRATO_webservice_pedido_RetornoAlteracaoPedido2(P) \
+    P(soap::Opt<std::string>, MotivoRejeicao, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloIntegracaoPedido, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoAlteracaoPedido>, Situacao, O, "")
+#define CONTRATO_embarcador_documentos_Documentacao2(P) \
+    P(soap::Opt<std::string>, CPFOperadorCarga, N, "") \
+    P(soap::Opt<bool>, CargaIMO, O, "") \
+    P(soap::Opt<std::string>, DataGeracao, N, "") \
+    P(soap::Opt<std::string>, EmailOperadorCarga, N, "") \
+    P(soap::Opt<std::string>, EmailOperadorTrakingDocumentacao, N, "") \
+    P(soap::Opt<std::string>, NomeOperadorCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoOrigem, N, "") \
+    P(soap::Opt<std::int64_t>, Protocolo, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoTrackingDocumentacao>, SituacaoTrackingDocumentacao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoIMO>, TipoIMO, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoTrackingDocumentacao>, TipoTrackingDocumentacao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "")
 // Parties (people, companies) and places.
-namespace embarcador_pessoas {
-class Pessoa2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pessoa2)
-    soap::Opt<bool> AdicionarComoOutroEndereco;
-    soap::Opt<bool> AtualizarEnderecoPessoa;
-    soap::Opt<std::string> CNAE;
-    soap::Opt<std::string> CPFCNPJ;
-    soap::Opt<bool> Cliente;
-    soap::Opt<bool> ClienteExterior;
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::int32_t> CodigoAtividade;
-    soap::Opt<std::string> CodigoCategoria;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::string> CodigoDocumentoFornecedor;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>> DadosBancarios;
-    soap::Opt<std::string> Email;
-    soap::Opt<std::string> EmailFatura;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Endereco;
-    soap::Opt<bool> ExigeAgendamento;
-    soap::Opt<bool> ExigirNumeroControleCliente;
-    soap::Opt<bool> ExigirNumeroNumeroReferenciaCliente;
-    soap::Opt<bool> Fornecedor;
-    soap::Opt<bool> GerarCIOT;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>> GrupoPessoa;
-    soap::Opt<std::string> IM;
-    soap::Opt<bool> InativarCliente;
-    soap::Opt<embarcador_enumeradores::IndicadorIE> IndicadorIE;
-    soap::Opt<std::unique_ptr<webservice::MesoRegiao2>> MesoRegiao;
-    soap::Opt<bool> NaoEObrigatorioInformarNfeNaColeta;
-    soap::Opt<bool> NaoEnviarParaDocsys;
-    soap::Opt<bool> NaoExigePreenchimentoDeChecklistEntrega;
-    soap::Opt<std::string> NomeFantasia;
-    soap::Opt<std::string> NumeroCUITRUIT;
-    soap::Opt<std::string> NumeroCartaoCIOT;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<embarcador_enumeradores::ParametroRateioFormula> ParametroRateioFormulaExclusivo;
-    soap::Opt<std::string> RGIE;
-    soap::Opt<std::string> RNTRC;
-    soap::Opt<std::int32_t> RaioEmMetros;
-    soap::Opt<std::string> RazaoSocial;
-    soap::Opt<embarcador_enumeradores::RegimeTributario> RegimeTributario;
-    soap::Opt<embarcador_enumeradores::TipoEmissaoCTeDocumentos> TipoEmissaoCTeDocumentosExclusivo;
-    soap::Opt<embarcador_enumeradores::TipoFavorecidoCIOT> TipoFavorecidoCIOT;
-    soap::Opt<embarcador_enumeradores::TipoPagamentoCIOT> TipoPagamentoCIOT;
-    soap::Opt<dominio_enumeradores::TipoPessoa> TipoPessoa;
-};
-class Pessoa : public Pessoa2 {};
-class Empresa3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Empresa3)
-    soap::Opt<std::int32_t> Atividade;
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CNPJ;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Certificado2>> Certificado;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>> DadosBancarios;
-    soap::Opt<std::string> Emails;
-    soap::Opt<bool> EmissaoDocumentosForaDoSistema;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Endereco;
-    soap::Opt<std::string> IE;
-    soap::Opt<std::string> InscricaoMunicipal;
-    soap::Opt<std::string> InscricaoST;
-    soap::Opt<bool> LiberacaoParaPagamentoAutomatico;
-    soap::Opt<std::string> NomeFantasia;
-    soap::Opt<std::string> RNTRC;
-    soap::Opt<std::string> RazaoSocial;
-    soap::Opt<embarcador_enumeradores::RegimeTributario> RegimeTributario;
-    soap::Opt<bool> SimplesNacional;
-};
-class Empresa : public Empresa3 {};
-}  // namespace embarcador_pessoas
-namespace objetos_de_valor {
-class Empresa4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Empresa4)
-    soap::Opt<std::string> ANTT;
-    soap::Opt<std::string> Bairro;
-    soap::Opt<std::string> CEP;
-    soap::Opt<std::string> CNAE;
-    soap::Opt<std::string> CNPJ;
-    soap::Opt<std::int32_t> CodigoIBGECidade;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Complemento;
-    soap::Opt<std::string> Contato;
-    soap::Opt<std::string> DataEmissaoANTT;
-    soap::Opt<std::string> DataFinalCertificado;
-    soap::Opt<std::string> DataInicialCertificado;
-    soap::Opt<std::string> DataValidadeANTT;
-    soap::Opt<std::string> Email;
-    soap::Opt<std::string> EmailAdministrativo;
-    soap::Opt<std::string> EmailContador;
-    soap::Opt<std::string> Endereco;
-    soap::Opt<std::string> Fax;
-    soap::Opt<std::string> InscricaoEstadual;
-    soap::Opt<std::string> Inscricao_ST;
-    soap::Opt<std::string> NomeContador;
-    soap::Opt<std::string> NomeFantasia;
-    soap::Opt<std::string> Numero;
-    soap::Opt<bool> OptanteSimplesNacional;
-    soap::Opt<std::string> RazaoSocial;
-    soap::Opt<std::string> Responsavel;
-    soap::Opt<std::string> SenhaCertificado;
-    soap::Opt<std::string> SerieCertificado;
-    soap::Opt<std::string> Status;
-    soap::Opt<bool> StatusEmail;
-    soap::Opt<bool> StatusEmailAdministrativo;
-    soap::Opt<bool> StatusEmailContador;
-    soap::Opt<std::string> Suframa;
-    soap::Opt<std::string> Telefone;
-    soap::Opt<std::string> TelefoneContador;
-    soap::Opt<std::string> TelefoneContato;
-    soap::Opt<embarcador_enumeradores::TipoInclusaoPedagioBaseCalculoICMS> TipoInclusaoPedagioBaseCalculoICMS;
-};
-class Empresa2 : public Empresa4 {};
-}  // namespace objetos_de_valor
-namespace embarcador_pessoas {
-class DadosBancarios2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosBancarios2)
-    soap::Opt<std::string> Agencia;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Banco2>> Banco;
-    soap::Opt<std::string> DigitoAgencia;
-    soap::Opt<std::string> NumeroConta;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> PortadorConta;
-    soap::Opt<embarcador_enumeradores::TipoContaBanco> TipoContaBanco;
-};
-class DadosBancarios : public DadosBancarios2 {};
-}  // namespace embarcador_pessoas
-namespace embarcador_filial {
-class Filial4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Filial4)
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CNPJ;
-    soap::Opt<std::int32_t> CodigoAtividade;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Endereco;
-    soap::Opt<embarcador_enumeradores::TipoFilial> TipoFilial;
-};
-class Filial2 : public Filial4 {};
-}  // namespace embarcador_filial
-namespace objetos_de_valor {
-class Filial3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Filial3)
-    soap::Opt<std::string> CNPJ;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> NomeFantasia;
-    soap::Opt<std::string> RazaoSocial;
-};
-class Filial : public Filial3 {};
-class Motorista5 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Motorista5)
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<bool> Excluir;
-    soap::Opt<std::string> Nome;
-};
-class Motorista2 : public Motorista5 {};
-}  // namespace objetos_de_valor
-namespace embarcador_localidade {
-class Endereco2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Endereco2)
-    soap::Opt<std::string> Bairro;
-    soap::Opt<std::string> CEP;
-    soap::Opt<std::string> CEPSemFormato;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> Cidade;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> CodigoTelefonicoPais;
-    soap::Opt<std::string> Complemento;
-    soap::Opt<std::string> DDDTelefone;
-    soap::Opt<std::unique_ptr<embarcador_localidade::EnderecoDadosComplementares2>> DadosComplementares;
-    soap::Opt<std::string> EnderecoConcatenado;
-    soap::Opt<std::string> InscricaoEstadual;
-    soap::Opt<std::string> Latitude;
-    soap::Opt<std::string> Logradouro;
-    soap::Opt<std::string> Longitude;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Telefone;
-    soap::Opt<std::string> Telefone2;
-    soap::Opt<std::string> UF;
-};
-class Endereco : public Endereco2 {};
-class EnderecoDadosComplementares2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EnderecoDadosComplementares2)
-    soap::Opt<std::string> Bairro;
-    soap::Opt<std::string> Complemento;
-    soap::Opt<std::string> Endereco;
-    soap::Opt<std::string> NumeroLote;
-};
-class EnderecoDadosComplementares : public EnderecoDadosComplementares2 {};
-}  // namespace embarcador_localidade
-namespace objetos_de_valor {
-class Localidade2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Localidade2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::int32_t> IBGE;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Pais2>> Pais;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Regiao2>> Regiao;
-    soap::Opt<std::string> SiglaUF;
-};
-class Localidade : public Localidade2 {};
-}  // namespace objetos_de_valor
-namespace embarcador_localidade {
-class Regiao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Regiao2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> CodigoIntegracaoLocalidadePolo;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::int32_t> IBGELocalidadePolo;
-};
-class Regiao : public Regiao2 {};
-class Pais2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pais2)
-    soap::Opt<std::int32_t> CodigoPais;
-    soap::Opt<std::string> NomePais;
-    soap::Opt<std::string> SiglaPais;
-};
-class Pais : public Pais2 {};
-}  // namespace embarcador_localidade
-namespace embarcador_logistica {
-class Fronteira2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Fronteira2)
-    soap::Opt<std::string> CodigoFronteiraEmbarcador;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::unique_ptr<embarcador_logistica::Fronteira2>> FronteiraOutroLado;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> Localidade;
-};
-class Fronteira : public Fronteira2 {};
-}  // namespace embarcador_logistica
-namespace objetos_de_valor {
-class Cliente2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Cliente2)
-    soap::Opt<std::string> Area;
-    soap::Opt<std::string> Bairro;
-    soap::Opt<std::string> CEP;
-    soap::Opt<std::string> CPFCNPJ;
-    soap::Opt<std::string> Cidade;
-    soap::Opt<arrays::ArrayOfanyType> Cidades;
-    soap::Opt<std::string> ClassificacaoPessoaCor;
-    soap::Opt<double> Codigo;
-    soap::Opt<std::int32_t> CodigoAtividade;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::int32_t> CodigoPais;
-    soap::Opt<std::string> Complemento;
-    soap::Opt<std::string> DataCadastro;
-    soap::Opt<std::string> DescricaoAtividade;
-    soap::Opt<std::string> DescricaoPais;
-    soap::Opt<std::string> Emails;
-    soap::Opt<std::string> EmailsContador;
-    soap::Opt<std::string> EmailsContato;
-    soap::Opt<std::string> EmailsTransportador;
-    soap::Opt<std::string> Endereco;
-    soap::Opt<bool> Exportacao;
-    soap::Opt<std::string> IM;
-    soap::Opt<std::string> InscricaoSuframa;
-    soap::Opt<double> Latitude;
-    soap::Opt<std::int32_t> Localidade;
-    soap::Opt<double> Longitude;
-    soap::Opt<std::string> Nome;
-    soap::Opt<std::string> NomeFantasia;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> NumeroDocumentoExportacao;
-    soap::Opt<bool> PontoTransbordo;
-    soap::Opt<std::string> RGIE;
-    soap::Opt<std::int32_t> Raio;
-    soap::Opt<std::string> RazaoSocial;
-    soap::Opt<bool> SalvarEndereco;
-    soap::Opt<std::string> SiglaPais;
-    soap::Opt<bool> StatusEmails;
-    soap::Opt<bool> StatusEmailsContador;
-    soap::Opt<bool> StatusEmailsContato;
-    soap::Opt<bool> StatusEmailsTransportador;
-    soap::Opt<embarcador_logistica::ArrayOfSubareaCliente> Subareas;
-    soap::Opt<std::string> Telefone1;
-    soap::Opt<std::string> Telefone2;
-    soap::Opt<std::string> Tipo;
-    soap::Opt<embarcador_enumeradores::TipoArea> TipoArea;
-    soap::Opt<std::string> UF;
-};
-class Cliente : public Cliente2 {};
-}  // namespace objetos_de_valor
-namespace embarcador_logistica {
-class SubareaCliente2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(SubareaCliente2)
-    soap::Opt<std::string> Area;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<double> CodigoCliente;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_enumeradores::TipoTipoSubareaCliente> TipoSubarea;
-};
-class SubareaCliente : public SubareaCliente2 {};
-}  // namespace embarcador_logistica
-
+#define CONTRATO_embarcador_pessoas_Pessoa2(P) \
+    P(soap::Opt<bool>, AdicionarComoOutroEndereco, O, "") \
+    P(soap::Opt<bool>, AtualizarEnderecoPessoa, O, "") \
+    P(soap::Opt<std::string>, CNAE, N, "") \
+    P(soap::Opt<std::string>, CPFCNPJ, N, "") \
+    P(soap::Opt<bool>, Cliente, O, "") \
+    P(soap::Opt<bool>, ClienteExterior, O, "") \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoAtividade, O, "") \
+    P(soap::Opt<std::string>, CodigoCategoria, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentoFornecedor, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>>, DadosBancarios, N, "") \
+    P(soap::Opt<std::string>, Email, N, "") \
+    P(soap::Opt<std::string>, EmailFatura, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Endereco, N, "") \
+    P(soap::Opt<bool>, ExigeAgendamento, N, "") \
+    P(soap::Opt<bool>, ExigirNumeroControleCliente, O, "") \
+    P(soap::Opt<bool>, ExigirNumeroNumeroReferenciaCliente, O, "") \
+    P(soap::Opt<bool>, Fornecedor, O, "") \
+    P(soap::Opt<bool>, GerarCIOT, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>>, GrupoPessoa, N, "") \
+    P(soap::Opt<std::string>, IM, N, "") \
+    P(soap::Opt<bool>, InativarCliente, O, "") \
+    P(soap::Opt<embarcador_enumeradores::IndicadorIE>, IndicadorIE, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice::MesoRegiao2>>, MesoRegiao, N, "") \
+    P(soap::Opt<bool>, NaoEObrigatorioInformarNfeNaColeta, N, "") \
+    P(soap::Opt<bool>, NaoEnviarParaDocsys, O, "") \
+    P(soap::Opt<bool>, NaoExigePreenchimentoDeChecklistEntrega, N, "") \
+    P(soap::Opt<std::string>, NomeFantasia, N, "") \
+    P(soap::Opt<std::string>, NumeroCUITRUIT, N, "") \
+    P(soap::Opt<std::string>, NumeroCartaoCIOT, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::ParametroRateioFormula>, ParametroRateioFormulaExclusivo, O, "") \
+    P(soap::Opt<std::string>, RGIE, N, "") \
+    P(soap::Opt<std::string>, RNTRC, N, "") \
+    P(soap::Opt<std::int32_t>, RaioEmMetros, O, "") \
+    P(soap::Opt<std::string>, RazaoSocial, N, "") \
+    P(soap::Opt<embarcador_enumeradores::RegimeTributario>, RegimeTributario, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoEmissaoCTeDocumentos>, TipoEmissaoCTeDocumentosExclusivo, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoFavorecidoCIOT>, TipoFavorecidoCIOT, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoPagamentoCIOT>, TipoPagamentoCIOT, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPessoa>, TipoPessoa, O, "")
+#define CONTRATO_embarcador_pessoas_Empresa3(P) \
+    P(soap::Opt<std::int32_t>, Atividade, O, "") \
+    P(soap::Opt<bool>, Ativo, N, "") \
+    P(soap::Opt<std::string>, CNPJ, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Certificado2>>, Certificado, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>>, DadosBancarios, N, "") \
+    P(soap::Opt<std::string>, Emails, N, "") \
+    P(soap::Opt<bool>, EmissaoDocumentosForaDoSistema, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Endereco, N, "") \
+    P(soap::Opt<std::string>, IE, N, "") \
+    P(soap::Opt<std::string>, InscricaoMunicipal, N, "") \
+    P(soap::Opt<std::string>, InscricaoST, N, "") \
+    P(soap::Opt<bool>, LiberacaoParaPagamentoAutomatico, O, "") \
+    P(soap::Opt<std::string>, NomeFantasia, N, "") \
+    P(soap::Opt<std::string>, RNTRC, N, "") \
+    P(soap::Opt<std::string>, RazaoSocial, N, "") \
+    P(soap::Opt<embarcador_enumeradores::RegimeTributario>, RegimeTributario, O, "") \
+    P(soap::Opt<bool>, SimplesNacional, O, "")
+#define CONTRATO_objetos_de_valor_Empresa4(P) \
+    P(soap::Opt<std::string>, ANTT, N, "") \
+    P(soap::Opt<std::string>, Bairro, N, "") \
+    P(soap::Opt<std::string>, CEP, N, "") \
+    P(soap::Opt<std::string>, CNAE, N, "") \
+    P(soap::Opt<std::string>, CNPJ, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIBGECidade, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Complemento, N, "") \
+    P(soap::Opt<std::string>, Contato, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoANTT, N, "") \
+    P(soap::Opt<std::string>, DataFinalCertificado, N, "") \
+    P(soap::Opt<std::string>, DataInicialCertificado, N, "") \
+    P(soap::Opt<std::string>, DataValidadeANTT, N, "") \
+    P(soap::Opt<std::string>, Email, N, "") \
+    P(soap::Opt<std::string>, EmailAdministrativo, N, "") \
+    P(soap::Opt<std::string>, EmailContador, N, "") \
+    P(soap::Opt<std::string>, Endereco, N, "") \
+    P(soap::Opt<std::string>, Fax, N, "") \
+    P(soap::Opt<std::string>, InscricaoEstadual, N, "") \
+    P(soap::Opt<std::string>, Inscricao_ST, N, "") \
+    P(soap::Opt<std::string>, NomeContador, N, "") \
+    P(soap::Opt<std::string>, NomeFantasia, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<bool>, OptanteSimplesNacional, N, "") \
+    P(soap::Opt<std::string>, RazaoSocial, N, "") \
+    P(soap::Opt<std::string>, Responsavel, N, "") \
+    P(soap::Opt<std::string>, SenhaCertificado, N, "") \
+    P(soap::Opt<std::string>, SerieCertificado, N, "") \
+    P(soap::Opt<std::string>, Status, N, "") \
+    P(soap::Opt<bool>, StatusEmail, O, "") \
+    P(soap::Opt<bool>, StatusEmailAdministrativo, O, "") \
+    P(soap::Opt<bool>, StatusEmailContador, O, "") \
+    P(soap::Opt<std::string>, Suframa, N, "") \
+    P(soap::Opt<std::string>, Telefone, N, "") \
+    P(soap::Opt<std::string>, TelefoneContador, N, "") \
+    P(soap::Opt<std::string>, TelefoneContato, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoInclusaoPedagioBaseCalculoICMS>, TipoInclusaoPedagioBaseCalculoICMS, O, "")
+#define CONTRATO_embarcador_pessoas_DadosBancarios2(P) \
+    P(soap::Opt<std::string>, Agencia, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Banco2>>, Banco, N, "") \
+    P(soap::Opt<std::string>, DigitoAgencia, N, "") \
+    P(soap::Opt<std::string>, NumeroConta, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, PortadorConta, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoContaBanco>, TipoContaBanco, O, "")
+#define CONTRATO_embarcador_filial_Filial4(P) \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::string>, CNPJ, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoAtividade, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Endereco, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoFilial>, TipoFilial, O, "")
+#define CONTRATO_objetos_de_valor_Filial3(P) \
+    P(soap::Opt<std::string>, CNPJ, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, NomeFantasia, N, "") \
+    P(soap::Opt<std::string>, RazaoSocial, N, "")
+#define CONTRATO_objetos_de_valor_Motorista5(P) \
+    P(soap::Opt<bool>, Ativo, O, "") \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<bool>, Excluir, O, "") \
+    P(soap::Opt<std::string>, Nome, N, "")
+#define CONTRATO_embarcador_localidade_Endereco2(P) \
+    P(soap::Opt<std::string>, Bairro, N, "") \
+    P(soap::Opt<std::string>, CEP, N, "") \
+    P(soap::Opt<std::string>, CEPSemFormato, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, Cidade, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, CodigoTelefonicoPais, N, "") \
+    P(soap::Opt<std::string>, Complemento, N, "") \
+    P(soap::Opt<std::string>, DDDTelefone, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::EnderecoDadosComplementares2>>, DadosComplementares, N, "") \
+    P(soap::Opt<std::string>, EnderecoConcatenado, N, "") \
+    P(soap::Opt<std::string>, InscricaoEstadual, N, "") \
+    P(soap::Opt<std::string>, Latitude, N, "") \
+    P(soap::Opt<std::string>, Logradouro, N, "") \
+    P(soap::Opt<std::string>, Longitude, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Telefone, N, "") \
+    P(soap::Opt<std::string>, Telefone2, N, "") \
+    P(soap::Opt<std::string>, UF, N, "")
+#define CONTRATO_embarcador_localidade_EnderecoDadosComplementares2(P) \
+    P(soap::Opt<std::string>, Bairro, N, "") \
+    P(soap::Opt<std::string>, Complemento, N, "") \
+    P(soap::Opt<std::string>, Endereco, N, "") \
+    P(soap::Opt<std::string>, NumeroLote, N, "")
+#define CONTRATO_objetos_de_valor_Localidade2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::int32_t>, IBGE, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Pais2>>, Pais, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Regiao2>>, Regiao, N, "") \
+    P(soap::Opt<std::string>, SiglaUF, N, "")
+#define CONTRATO_embarcador_localidade_Regiao2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoLocalidadePolo, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::int32_t>, IBGELocalidadePolo, O, "")
+#define CONTRATO_embarcador_localidade_Pais2(P) \
+    P(soap::Opt<std::int32_t>, CodigoPais, O, "") \
+    P(soap::Opt<std::string>, NomePais, N, "") \
+    P(soap::Opt<std::string>, SiglaPais, N, "")
+#define CONTRATO_embarcador_logistica_Fronteira2(P) \
+    P(soap::Opt<std::string>, CodigoFronteiraEmbarcador, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_logistica::Fronteira2>>, FronteiraOutroLado, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, Localidade, N, "")
+#define CONTRATO_objetos_de_valor_Cliente2(P) \
+    P(soap::Opt<std::string>, Area, N, "") \
+    P(soap::Opt<std::string>, Bairro, N, "") \
+    P(soap::Opt<std::string>, CEP, N, "") \
+    P(soap::Opt<std::string>, CPFCNPJ, N, "") \
+    P(soap::Opt<std::string>, Cidade, N, "") \
+    P(soap::Opt<arrays::ArrayOfanyType>, Cidades, N, "anyType") \
+    P(soap::Opt<std::string>, ClassificacaoPessoaCor, N, "") \
+    P(soap::Opt<double>, Codigo, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoAtividade, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoPais, O, "") \
+    P(soap::Opt<std::string>, Complemento, N, "") \
+    P(soap::Opt<std::string>, DataCadastro, N, "") \
+    P(soap::Opt<std::string>, DescricaoAtividade, N, "") \
+    P(soap::Opt<std::string>, DescricaoPais, N, "") \
+    P(soap::Opt<std::string>, Emails, N, "") \
+    P(soap::Opt<std::string>, EmailsContador, N, "") \
+    P(soap::Opt<std::string>, EmailsContato, N, "") \
+    P(soap::Opt<std::string>, EmailsTransportador, N, "") \
+    P(soap::Opt<std::string>, Endereco, N, "") \
+    P(soap::Opt<bool>, Exportacao, O, "") \
+    P(soap::Opt<std::string>, IM, N, "") \
+    P(soap::Opt<std::string>, InscricaoSuframa, N, "") \
+    P(soap::Opt<double>, Latitude, O, "") \
+    P(soap::Opt<std::int32_t>, Localidade, O, "") \
+    P(soap::Opt<double>, Longitude, O, "") \
+    P(soap::Opt<std::string>, Nome, N, "") \
+    P(soap::Opt<std::string>, NomeFantasia, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, NumeroDocumentoExportacao, N, "") \
+    P(soap::Opt<bool>, PontoTransbordo, O, "") \
+    P(soap::Opt<std::string>, RGIE, N, "") \
+    P(soap::Opt<std::int32_t>, Raio, O, "") \
+    P(soap::Opt<std::string>, RazaoSocial, N, "") \
+    P(soap::Opt<bool>, SalvarEndereco, O, "") \
+    P(soap::Opt<std::string>, SiglaPais, N, "") \
+    P(soap::Opt<bool>, StatusEmails, O, "") \
+    P(soap::Opt<bool>, StatusEmailsContador, O, "") \
+    P(soap::Opt<bool>, StatusEmailsContato, O, "") \
+    P(soap::Opt<bool>, StatusEmailsTransportador, O, "") \
+    P(soap::Opt<embarcador_logistica::ArrayOfSubareaCliente>, Subareas, N, "SubareaCliente") \
+    P(soap::Opt<std::string>, Telefone1, N, "") \
+    P(soap::Opt<std::string>, Telefone2, N, "") \
+    P(soap::Opt<std::string>, Tipo, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoArea>, TipoArea, O, "") \
+    P(soap::Opt<std::string>, UF, N, "")
+#define CONTRATO_embarcador_logistica_SubareaCliente2(P) \
+    P(soap::Opt<std::string>, Area, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<double>, CodigoCliente, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoTipoSubareaCliente>, TipoSubarea, O, "")
 // Invoices and transport documents.
-namespace embarcador_nfe {
-class NotaFiscal5 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NotaFiscal5)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> BaseCalculoICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> BaseCalculoST;
-    soap::Opt<std::string> CFOPPredominante;
-    soap::Opt<std::unique_ptr<embarcador_nfe::Canhoto2>> Canhoto;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<embarcador_enumeradores::ClassificacaoNFe> ClassificacaoNFe;
-    soap::Opt<std::string> CodigoIntegracaoCliente;
-    soap::Opt<std::string> CodigoProduto;
-    soap::Opt<std::unique_ptr<embarcador_nfe::NotaFiscalContabilizacao2>> Contabilizacao;
-    soap::Opt<embarcador_carga::ArrayOfContainer> Containeres;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Cubagem;
-    soap::Opt<std::string> DataEmissao;
-    soap::Opt<std::string> DataEmissaoDT;
-    soap::Opt<std::string> DataHoraCriacaoEmbrcador;
-    soap::Opt<std::string> DataPrevisao;
-    soap::Opt<std::string> DescricaoMercadoria;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<bool> DocumentoRecebidoViaNOTFIS;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Emitente;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<std::string> GrauRisco;
-    soap::Opt<std::string> IBGEInicioPrestacao;
-    soap::Opt<std::string> InformacoesComplementares;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> KMRota;
-    soap::Opt<std::string> MasterBL;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> MetroCubico;
-    soap::Opt<embarcador_enumeradores::ModalidadePagamentoFrete> ModalidadeFrete;
-    soap::Opt<std::string> Modelo;
-    soap::Opt<std::string> ModeloVeicular;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::string> NaturezaOP;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroCanhoto;
-    soap::Opt<std::string> NumeroCarregamento;
-    soap::Opt<std::string> NumeroControleCliente;
-    soap::Opt<std::string> NumeroDT;
-    soap::Opt<std::string> NumeroDocumentoEmbarcador;
-    soap::Opt<std::string> NumeroOutroDocumento;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<std::string> NumeroReferenciaEDI;
-    soap::Opt<std::string> NumeroRomaneio;
-    soap::Opt<std::string> NumeroSolicitacao;
-    soap::Opt<std::string> NumeroTransporte;
-    soap::Opt<std::string> ObsPlaca;
-    soap::Opt<std::string> ObsTransporte;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoAferido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBruto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::string> PesoMiligrama;
-    soap::Opt<embarcador_pedido::ArrayOfProduto> Produtos;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadePallets;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::string> Rota;
-    soap::Opt<std::string> Serie;
-    soap::Opt<embarcador_enumeradores::SituacaoNFeSefaz> SituacaoNFeSefaz;
-    soap::Opt<std::string> SubRota;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCarga;
-    soap::Opt<std::string> TipoDeCarga;
-    soap::Opt<std::string> TipoDocumento;
-    soap::Opt<std::string> TipoOperacao;
-    soap::Opt<embarcador_enumeradores::TipoOperacaoNotaFiscal> TipoOperacaoNotaFiscal;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Tomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::string> Ultimos7DigitosNumeroPedido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorCOFINS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponenteAdValorem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponenteAdicionalEntrega;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponenteDescarga;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponenteFreteCrossDocking;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponentePedagio;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorDesconto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteLiquido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIPI;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorImpostoImportacao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorOutros;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPIS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorST;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorSeguro;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalProdutos;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-    soap::Opt<embarcador_nfe::ArrayOfVolume> Volumes;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> VolumesTotal;
-};
-class NotaFiscal2 : public NotaFiscal5 {};
-class Canhoto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Canhoto2)
-    soap::Opt<std::string> ChaveAcesso;
-    soap::Opt<std::string> DataEntregaNota;
-    soap::Opt<std::string> DataEnvioCanhoto;
-    soap::Opt<std::string> ImagemCanhotoBase64;
-    soap::Opt<std::string> Latitude;
-    soap::Opt<std::string> Longitude;
-    soap::Opt<std::string> NomeImagemCanhoto;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<embarcador_enumeradores::SituacaoCanhoto> SituacaoCanhoto;
-    soap::Opt<embarcador_enumeradores::SituacaoDigitalizacaoCanhoto> SituacaoDigitalizacaoCanhoto;
-    soap::Opt<embarcador_enumeradores::TipoCanhoto> TipoCanhoto;
-};
-class Canhoto : public Canhoto2 {};
-}  // namespace embarcador_nfe
-namespace embarcador_cte {
-class CTe3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTe3)
-    soap::Opt<std::int32_t> CFOP;
-    soap::Opt<std::unique_ptr<embarcador_cte::CTeAnulacao2>> CTeAnulacao;
-    soap::Opt<std::unique_ptr<embarcador_cte::CTeComplementar2>> CTeComplementar;
-    soap::Opt<std::unique_ptr<embarcador_cte::CTeSubstituicao2>> CTeSubstituicao;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> ChaveCTEReferenciado;
-    soap::Opt<std::string> ChaveCTeComplementado;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::int32_t> CodigoDuplicado;
-    soap::Opt<embarcador_cte::ArrayOfModalAquaviarioContainer> Containers;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataCancelamento;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::string> DetalhesRetira;
-    soap::Opt<embarcador_cte::ArrayOfDocumentoAnterior> DocumentosAnteriores;
-    soap::Opt<embarcador_cte::ArrayOfDocumentoAnteriorPapel> DocumentosAnterioresDePapel;
-    soap::Opt<std::unique_ptr<embarcador_cte::Duplicata2>> Duplicata;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Emitente;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<dominio_enumeradores::OpcaoSimNao> IndicadorGlobalizado;
-    soap::Opt<embarcador_enumeradores::IndicadorIE> IndicadorIETomador;
-    soap::Opt<std::string> InformacaoAdicionalContribuinte;
-    soap::Opt<std::string> InformacaoAdicionalFisco;
-    soap::Opt<std::unique_ptr<embarcador_cte::InformacaoCarga2>> InformacaoCarga;
-    soap::Opt<std::unique_ptr<embarcador_cte::InformacaoModal2>> InformacaoModal;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> LocalidadeFimPrestacao;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> LocalidadeInicioPrestacao;
-    soap::Opt<std::string> MensagemRetornoSefaz;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalAereo2>> ModalAereo;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalAquaviario2>> ModalAquaviario;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalDutoviario2>> ModalDutoviario;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalFerroviario2>> ModalFerroviario;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalMultimodal2>> ModalMultimodal;
-    soap::Opt<std::unique_ptr<embarcador_cte::ModalRodoviario2>> ModalRodoviario;
-    soap::Opt<embarcador_cte::ArrayOfNFe> NFEs;
-    soap::Opt<std::string> NaturezaOP;
-    soap::Opt<embarcador_cte::ArrayOfNotaFiscal3> NotasFiscais;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<std::string> NumeroRomaneio;
-    soap::Opt<std::string> NumeroViagem;
-    soap::Opt<embarcador_cte::ArrayOfObservacao> ObservacoesContribuinte;
-    soap::Opt<embarcador_cte::ArrayOfObservacao> ObservacoesFisco;
-    soap::Opt<std::unique_ptr<embarcador_cte::Observacao3>> ObservacoesGeral;
-    soap::Opt<embarcador_cte::ArrayOfOutroDocumento> OutrosDocumentos;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoTotal;
-    soap::Opt<embarcador_cte::ArrayOfProdutoPerigoso> ProdutosPerigosos;
-    soap::Opt<std::string> Protocolo;
-    soap::Opt<std::string> ProtocoloCancelamentoInutilizacao;
-    soap::Opt<embarcador_cte::ArrayOfQuantidadeCarga> QuantidadesCarga;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<bool> Retira;
-    soap::Opt<embarcador_cte::ArrayOfSeguro> Seguros;
-    soap::Opt<std::string> Serie;
-    soap::Opt<embarcador_enumeradores::SituacaoCTeSefaz> SituacaoCTeSefaz;
-    soap::Opt<dominio_enumeradores::TipoAmbiente> TipoAmbiente;
-    soap::Opt<dominio_enumeradores::TipoCTE> TipoCTE;
-    soap::Opt<dominio_enumeradores::TipoImpressao> TipoImpressao;
-    soap::Opt<embarcador_enumeradores::TipoModal> TipoModal;
-    soap::Opt<dominio_enumeradores::TipoPagamento> TipoPagamento;
-    soap::Opt<dominio_enumeradores::TipoServico> TipoServico;
-    soap::Opt<dominio_enumeradores::TipoTomador> TipoTomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Tomador;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>> ValorFrete;
-    soap::Opt<std::string> Versao;
-    soap::Opt<std::string> Xml;
-};
-class CTe2 : public CTe3 {};
-class CTeAnulacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeAnulacao2)
-    soap::Opt<std::string> ChaveCTeAnulado;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataAnulacao;
-};
-class CTeAnulacao : public CTeAnulacao2 {};
-class CTeComplementar2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeComplementar2)
-    soap::Opt<std::string> ChaveCTeComplementado;
-};
-class CTeComplementar : public CTeComplementar2 {};
-class CTeSubstituicao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeSubstituicao2)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> ChaveCTeSubstituido;
-    soap::Opt<dominio_enumeradores::OpcaoSimNao> ContribuinteICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<double> Emitente;
-    soap::Opt<std::int32_t> ModeloDocumentoFiscal;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Serie;
-    soap::Opt<std::string> Subserie;
-    soap::Opt<dominio_enumeradores::TipoDocumentoAnulacao> Tipo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class CTeSubstituicao : public CTeSubstituicao2 {};
-class Duplicata2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Duplicata2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataDuplicata;
-    soap::Opt<std::int32_t> Parcela;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorDuplicata;
-};
-class Duplicata : public Duplicata2 {};
-class InformacaoCarga2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(InformacaoCarga2)
-    soap::Opt<std::string> CaracteristicaServico;
-    soap::Opt<std::string> CaracteristicaTransporte;
-    soap::Opt<std::string> Container;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEntregaContainer;
-    soap::Opt<std::string> NumeroLacreContainer;
-    soap::Opt<std::string> OutrasCaracteristicas;
-    soap::Opt<std::string> ProdutoPredominante;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorCargaAverbacao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalCarga;
-};
-class InformacaoCarga : public InformacaoCarga2 {};
-class InformacaoModal2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(InformacaoModal2)
-    soap::Opt<std::string> CodigoDocumentacaoPortoDestino;
-    soap::Opt<std::string> CodigoDocumentacaoPortoOrigem;
-    soap::Opt<std::string> CodigoDocumentacaoPortoPassagemCinco;
-    soap::Opt<std::string> CodigoDocumentacaoPortoPassagemDois;
-    soap::Opt<std::string> CodigoDocumentacaoPortoPassagemQuatro;
-    soap::Opt<std::string> CodigoDocumentacaoPortoPassagemTres;
-    soap::Opt<std::string> CodigoDocumentacaoPortoPassagemUm;
-    soap::Opt<std::string> CodigoDocumentacaoTerminalDestino;
-    soap::Opt<std::string> CodigoDocumentacaoTerminalOrigem;
-    soap::Opt<std::string> DescricaoCarrier;
-    soap::Opt<std::string> DescricaoViagem;
-    soap::Opt<std::string> NumeroBooking;
-    soap::Opt<std::string> NumeroControle;
-    soap::Opt<bool> OcorreuSinistroAvaria;
-    soap::Opt<std::int32_t> PortoDestino;
-    soap::Opt<std::int32_t> PortoOrigem;
-    soap::Opt<std::int32_t> PortoPassagemCinco;
-    soap::Opt<std::int32_t> PortoPassagemDois;
-    soap::Opt<std::int32_t> PortoPassagemQuatro;
-    soap::Opt<std::int32_t> PortoPassagemTres;
-    soap::Opt<std::int32_t> PortoPassagemUm;
-    soap::Opt<std::int32_t> TerminalDestino;
-    soap::Opt<std::int32_t> TerminalOrigem;
-    soap::Opt<dominio_enumeradores::TipoPropostaFeeder> TipoPropostaFeeder;
-    soap::Opt<std::int32_t> Viagem;
-};
-class InformacaoModal : public InformacaoModal2 {};
-class ModalRodoviario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalRodoviario2)
-    soap::Opt<std::string> CIOT;
-    soap::Opt<std::string> DataEntrega;
-    soap::Opt<bool> Lotacao;
-    soap::Opt<objetos_de_valor::ArrayOfMotorista3> Motoristas;
-    soap::Opt<std::string> RNTRC;
-    soap::Opt<embarcador_frota::ArrayOfVeiculo2> Veiculos;
-};
-class ModalRodoviario : public ModalRodoviario2 {};
-class ModalAquaviarioContainer2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAquaviarioContainer2)
-    soap::Opt<std::int32_t> Container;
-    soap::Opt<embarcador_cte::ArrayOfModalAquaviarioContainerDocumento> Documentos;
-    soap::Opt<std::string> Lacre1;
-    soap::Opt<std::string> Lacre2;
-    soap::Opt<std::string> Lacre3;
-    soap::Opt<std::string> NumeroContainer;
-};
-class ModalAquaviarioContainer : public ModalAquaviarioContainer2 {};
-class ModalAquaviarioContainerDocumento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAquaviarioContainerDocumento2)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Serie;
-    soap::Opt<dominio_enumeradores::TipoDocumentoCTe> TipoDocumento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> UnidadeMedidaRateada;
-};
-class ModalAquaviarioContainerDocumento : public ModalAquaviarioContainerDocumento2 {};
-class ModalDutoviario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalDutoviario2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataFimPrestacaoServico;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataInicioPrestacaoServico;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTarifa;
-};
-class ModalDutoviario : public ModalDutoviario2 {};
-class Observacao3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Observacao3)
-    soap::Opt<std::string> Campo;
-    soap::Opt<std::string> Texto;
-};
-class Observacao2 : public Observacao3 {};
-}  // namespace embarcador_cte
-
+#define CONTRATO_embarcador_nfe_NotaFiscal5(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, BaseCalculoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, BaseCalculoST, O, "") \
+    P(soap::Opt<std::string>, CFOPPredominante, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_nfe::Canhoto2>>, Canhoto, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<embarcador_enumeradores::ClassificacaoNFe>, ClassificacaoNFe, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoCliente, N, "") \
+    P(soap::Opt<std::string>, CodigoProduto, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_nfe::NotaFiscalContabilizacao2>>, Contabilizacao, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfContainer>, Containeres, N, "Container") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Cubagem, O, "") \
+    P(soap::Opt<std::string>, DataEmissao, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoDT, N, "") \
+    P(soap::Opt<std::string>, DataHoraCriacaoEmbrcador, N, "") \
+    P(soap::Opt<std::string>, DataPrevisao, N, "") \
+    P(soap::Opt<std::string>, DescricaoMercadoria, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<bool>, DocumentoRecebidoViaNOTFIS, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Emitente, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<std::string>, GrauRisco, N, "") \
+    P(soap::Opt<std::string>, IBGEInicioPrestacao, N, "") \
+    P(soap::Opt<std::string>, InformacoesComplementares, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, KMRota, O, "") \
+    P(soap::Opt<std::string>, MasterBL, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, MetroCubico, O, "") \
+    P(soap::Opt<embarcador_enumeradores::ModalidadePagamentoFrete>, ModalidadeFrete, O, "") \
+    P(soap::Opt<std::string>, Modelo, N, "") \
+    P(soap::Opt<std::string>, ModeloVeicular, N, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::string>, NaturezaOP, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroCanhoto, N, "") \
+    P(soap::Opt<std::string>, NumeroCarregamento, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroDT, N, "") \
+    P(soap::Opt<std::string>, NumeroDocumentoEmbarcador, N, "") \
+    P(soap::Opt<std::string>, NumeroOutroDocumento, N, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<std::string>, NumeroReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, NumeroRomaneio, N, "") \
+    P(soap::Opt<std::string>, NumeroSolicitacao, N, "") \
+    P(soap::Opt<std::string>, NumeroTransporte, N, "") \
+    P(soap::Opt<std::string>, ObsPlaca, N, "") \
+    P(soap::Opt<std::string>, ObsTransporte, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoAferido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBruto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::string>, PesoMiligrama, N, "") \
+    P(soap::Opt<embarcador_pedido::ArrayOfProduto>, Produtos, N, "Produto") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadePallets, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::string>, Rota, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoNFeSefaz>, SituacaoNFeSefaz, O, "") \
+    P(soap::Opt<std::string>, SubRota, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCarga, N, "") \
+    P(soap::Opt<std::string>, TipoDeCarga, N, "") \
+    P(soap::Opt<std::string>, TipoDocumento, N, "") \
+    P(soap::Opt<std::string>, TipoOperacao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoOperacaoNotaFiscal>, TipoOperacaoNotaFiscal, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Tomador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::string>, Ultimos7DigitosNumeroPedido, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorCOFINS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponenteAdValorem, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponenteAdicionalEntrega, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponenteDescarga, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponenteFreteCrossDocking, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponentePedagio, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorDesconto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFrete, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteLiquido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIPI, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorImpostoImportacao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorOutros, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPIS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorST, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorSeguro, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalProdutos, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "") \
+    P(soap::Opt<embarcador_nfe::ArrayOfVolume>, Volumes, N, "Volume") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, VolumesTotal, O, "")
+#define CONTRATO_embarcador_nfe_Canhoto2(P) \
+    P(soap::Opt<std::string>, ChaveAcesso, N, "") \
+    P(soap::Opt<std::string>, DataEntregaNota, N, "") \
+    P(soap::Opt<std::string>, DataEnvioCanhoto, N, "") \
+    P(soap::Opt<std::string>, ImagemCanhotoBase64, N, "") \
+    P(soap::Opt<std::string>, Latitude, N, "") \
+    P(soap::Opt<std::string>, Longitude, N, "") \
+    P(soap::Opt<std::string>, NomeImagemCanhoto, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCanhoto>, SituacaoCanhoto, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoDigitalizacaoCanhoto>, SituacaoDigitalizacaoCanhoto, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoCanhoto>, TipoCanhoto, O, "")
+#define CONTRATO_embarcador_cte_CTe3(P) \
+    P(soap::Opt<std::int32_t>, CFOP, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::CTeAnulacao2>>, CTeAnulacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::CTeComplementar2>>, CTeComplementar, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::CTeSubstituicao2>>, CTeSubstituicao, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, ChaveCTEReferenciado, N, "") \
+    P(soap::Opt<std::string>, ChaveCTeComplementado, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoDuplicado, O, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfModalAquaviarioContainer>, Containers, N, "ModalAquaviarioContainer") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataCancelamento, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::string>, DetalhesRetira, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfDocumentoAnterior>, DocumentosAnteriores, N, "DocumentoAnterior") \
+    P(soap::Opt<embarcador_cte::ArrayOfDocumentoAnteriorPapel>, DocumentosAnterioresDePapel, N, "DocumentoAnteriorPapel") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::Duplicata2>>, Duplicata, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Emitente, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<dominio_enumeradores::OpcaoSimNao>, IndicadorGlobalizado, O, "") \
+    P(soap::Opt<embarcador_enumeradores::IndicadorIE>, IndicadorIETomador, N, "") \
+    P(soap::Opt<std::string>, InformacaoAdicionalContribuinte, N, "") \
+    P(soap::Opt<std::string>, InformacaoAdicionalFisco, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::InformacaoCarga2>>, InformacaoCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::InformacaoModal2>>, InformacaoModal, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, LocalidadeFimPrestacao, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, LocalidadeInicioPrestacao, N, "") \
+    P(soap::Opt<std::string>, MensagemRetornoSefaz, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalAereo2>>, ModalAereo, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalAquaviario2>>, ModalAquaviario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalDutoviario2>>, ModalDutoviario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalFerroviario2>>, ModalFerroviario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalMultimodal2>>, ModalMultimodal, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::ModalRodoviario2>>, ModalRodoviario, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfNFe>, NFEs, N, "NFe") \
+    P(soap::Opt<std::string>, NaturezaOP, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfNotaFiscal3>, NotasFiscais, N, "NotaFiscal") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<std::string>, NumeroRomaneio, N, "") \
+    P(soap::Opt<std::string>, NumeroViagem, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfObservacao>, ObservacoesContribuinte, N, "Observacao") \
+    P(soap::Opt<embarcador_cte::ArrayOfObservacao>, ObservacoesFisco, N, "Observacao") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::Observacao3>>, ObservacoesGeral, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfOutroDocumento>, OutrosDocumentos, N, "OutroDocumento") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoTotal, O, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfProdutoPerigoso>, ProdutosPerigosos, N, "ProdutoPerigoso") \
+    P(soap::Opt<std::string>, Protocolo, N, "") \
+    P(soap::Opt<std::string>, ProtocoloCancelamentoInutilizacao, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfQuantidadeCarga>, QuantidadesCarga, N, "QuantidadeCarga") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<bool>, Retira, O, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfSeguro>, Seguros, N, "Seguro") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCTeSefaz>, SituacaoCTeSefaz, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoAmbiente>, TipoAmbiente, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoCTE>, TipoCTE, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoImpressao>, TipoImpressao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoModal>, TipoModal, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPagamento>, TipoPagamento, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoServico>, TipoServico, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoTomador>, TipoTomador, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Tomador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>>, ValorFrete, N, "") \
+    P(soap::Opt<std::string>, Versao, N, "") \
+    P(soap::Opt<std::string>, Xml, N, "")
+#define CONTRATO_embarcador_cte_CTeAnulacao2(P) \
+    P(soap::Opt<std::string>, ChaveCTeAnulado, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataAnulacao, O, "")
+#define CONTRATO_embarcador_cte_CTeComplementar2(P) \
+    P(soap::Opt<std::string>, ChaveCTeComplementado, N, "")
+#define CONTRATO_embarcador_cte_CTeSubstituicao2(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, ChaveCTeSubstituido, N, "") \
+    P(soap::Opt<dominio_enumeradores::OpcaoSimNao>, ContribuinteICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<double>, Emitente, O, "") \
+    P(soap::Opt<std::int32_t>, ModeloDocumentoFiscal, O, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<std::string>, Subserie, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoDocumentoAnulacao>, Tipo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
+#define CONTRATO_embarcador_cte_Duplicata2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataDuplicata, O, "") \
+    P(soap::Opt<std::int32_t>, Parcela, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorDuplicata, O, "")
+#define CONTRATO_embarcador_cte_InformacaoCarga2(P) \
+    P(soap::Opt<std::string>, CaracteristicaServico, N, "") \
+    P(soap::Opt<std::string>, CaracteristicaTransporte, N, "") \
+    P(soap::Opt<std::string>, Container, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEntregaContainer, O, "") \
+    P(soap::Opt<std::string>, NumeroLacreContainer, N, "") \
+    P(soap::Opt<std::string>, OutrasCaracteristicas, N, "") \
+    P(soap::Opt<std::string>, ProdutoPredominante, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorCargaAverbacao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalCarga, O, "")
+#define CONTRATO_embarcador_cte_InformacaoModal2(P) \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoDestino, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoOrigem, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoPassagemCinco, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoPassagemDois, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoPassagemQuatro, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoPassagemTres, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoPortoPassagemUm, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoTerminalDestino, N, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacaoTerminalOrigem, N, "") \
+    P(soap::Opt<std::string>, DescricaoCarrier, N, "") \
+    P(soap::Opt<std::string>, DescricaoViagem, N, "") \
+    P(soap::Opt<std::string>, NumeroBooking, N, "") \
+    P(soap::Opt<std::string>, NumeroControle, N, "") \
+    P(soap::Opt<bool>, OcorreuSinistroAvaria, O, "") \
+    P(soap::Opt<std::int32_t>, PortoDestino, O, "") \
+    P(soap::Opt<std::int32_t>, PortoOrigem, O, "") \
+    P(soap::Opt<std::int32_t>, PortoPassagemCinco, O, "") \
+    P(soap::Opt<std::int32_t>, PortoPassagemDois, O, "") \
+    P(soap::Opt<std::int32_t>, PortoPassagemQuatro, O, "") \
+    P(soap::Opt<std::int32_t>, PortoPassagemTres, O, "") \
+    P(soap::Opt<std::int32_t>, PortoPassagemUm, O, "") \
+    P(soap::Opt<std::int32_t>, TerminalDestino, O, "") \
+    P(soap::Opt<std::int32_t>, TerminalOrigem, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPropostaFeeder>, TipoPropostaFeeder, O, "") \
+    P(soap::Opt<std::int32_t>, Viagem, O, "")
+#define CONTRATO_embarcador_cte_ModalRodoviario2(P) \
+    P(soap::Opt<std::string>, CIOT, N, "") \
+    P(soap::Opt<std::string>, DataEntrega, N, "") \
+    P(soap::Opt<bool>, Lotacao, O, "") \
+    P(soap::Opt<objetos_de_valor::ArrayOfMotorista3>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, RNTRC, N, "") \
+    P(soap::Opt<embarcador_frota::ArrayOfVeiculo2>, Veiculos, N, "Veiculo")
+#define CONTRATO_embarcador_cte_ModalAquaviarioContainer2(P) \
+    P(soap::Opt<std::int32_t>, Container, O, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfModalAquaviarioContainerDocumento>, Documentos, N, "ModalAquaviarioContainerDocumento") \
+    P(soap::Opt<std::string>, Lacre1, N, "") \
+    P(soap::Opt<std::string>, Lacre2, N, "") \
+    P(soap::Opt<std::string>, Lacre3, N, "") \
+    P(soap::Opt<std::string>, NumeroContainer, N, "")
+#define CONTRATO_embarcador_cte_ModalAquaviarioContainerDocumento2(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoDocumentoCTe>, TipoDocumento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, UnidadeMedidaRateada, O, "")
+#define CONTRATO_embarcador_cte_ModalDutoviario2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataFimPrestacaoServico, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataInicioPrestacaoServico, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTarifa, N, "")
+#define CONTRATO_embarcador_cte_Observacao3(P) \
+    P(soap::Opt<std::string>, Campo, N, "") \
+    P(soap::Opt<std::string>, Texto, N, "")
 // Orders, freight and port logistics.
-namespace webservice_carga {
-class Protocolos4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Protocolos4)
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::string> ParametroIdentificacaoCliente;
-    soap::Opt<std::string> RastreamentoPedido;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<std::int32_t> protocoloIntegracaoCarga;
-    soap::Opt<std::int32_t> protocoloIntegracaoPedido;
-};
-class Protocolos2 : public Protocolos4 {};
-class Pedido7 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pedido7)
-    soap::Opt<arrays::ArrayOfstring> CNPJsDestinatariosNaoAutorizados;
-    soap::Opt<bool> CargaRefrigeradaPrecisaEnergia;
-    soap::Opt<std::unique_ptr<embarcador_carga::CentroCusto2>> CentroCusto;
-    soap::Opt<std::int32_t> CodigoBooking;
-    soap::Opt<std::int32_t> CodigoOrdemServico;
-    soap::Opt<std::unique_ptr<embarcador_carga::Container2>> Container;
-    soap::Opt<bool> ContainerADefinir;
-    soap::Opt<bool> ContemCargaPerigosa;
-    soap::Opt<bool> ContemCargaRefrigerada;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> CubagemTotal;
-    soap::Opt<std::string> DataFinalCarregamento;
-    soap::Opt<std::string> DataInicioCarregamento;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::string> DescricaoCarrierNavioViagem;
-    soap::Opt<std::string> DescricaoTipoPropostaFeeder;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Destino;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Embarcador;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Empresa4>> EmpresaResponsavel;
-    soap::Opt<bool> ExecaoCap;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<dominio_enumeradores::FormaAverbacaoCTE> FormaAverbacaoCTE;
-    soap::Opt<bool> NecessitaAverbacao;
-    soap::Opt<webservice_carga::ArrayOfNotaFiscal> NotasFiscais;
-    soap::Opt<std::string> NumeroBL;
-    soap::Opt<std::string> NumeroBooking;
-    soap::Opt<std::string> NumeroLacre1;
-    soap::Opt<std::string> NumeroLacre2;
-    soap::Opt<std::string> NumeroLacre3;
-    soap::Opt<std::string> NumeroOrdemServico;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<std::string> NumeroPedidoEmbarcador;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::string> ObservacaoLocalEntrega;
-    soap::Opt<std::string> ObservacaoProposta;
-    soap::Opt<std::string> Ordem;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Origem;
-    soap::Opt<std::string> PalletAgrupamento;
-    soap::Opt<bool> PedidoCancelado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualADValorem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBruto;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoOrigem;
-    soap::Opt<bool> PossuiCTe;
-    soap::Opt<bool> PossuiNFS;
-    soap::Opt<bool> PossuiNFSManual;
-    soap::Opt<embarcador_carga::ArrayOfCargaPedidoProduto> Produtos;
-    soap::Opt<embarcador_pedido::ArrayOfProduto> ProdutosPedido;
-    soap::Opt<std::unique_ptr<embarcador_carga::PropostaComercial2>> PropostaComercial;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ProvedorOS;
-    soap::Opt<std::int32_t> QuantidadeConhecimentosTaxaDocumentacao;
-    soap::Opt<std::int32_t> QuantidadeContainerBooking;
-    soap::Opt<std::int32_t> QuantidadeTipoContainerReserva;
-    soap::Opt<std::int32_t> QuantidadeVolumes;
-    soap::Opt<bool> RealizarCobrancaTaxaDocumentacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<std::int32_t> TaraContainer;
-    soap::Opt<std::string> Temperatura;
-    soap::Opt<std::string> TemperaturaObservacao;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoOrigem;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCargaEmbarcador;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>> TipoContainerReserva;
-    soap::Opt<dominio_enumeradores::TipoDocumentoAverbacao> TipoDocumentoAverbacao;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<dominio_enumeradores::TipoPagamento> TipoPagamento;
-    soap::Opt<dominio_enumeradores::TipoPropostaFeeder> TipoPropostaFeeder;
-    soap::Opt<embarcador_enumeradores::TipoEmissaoCTeDocumentos> TipoRateio;
-    soap::Opt<embarcador_enumeradores::TipoServicoCarga> TipoServicoCarga;
-    soap::Opt<dominio_enumeradores::TipoTomador> TipoTomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Tomador;
-    soap::Opt<embarcador_carga::ArrayOfTransbordo> Transbordo;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Empresa4>> TransportadoraEmitente;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadoraEmitentePedido;
-    soap::Opt<bool> UsarOutroEnderecoDestino;
-    soap::Opt<bool> UsarOutroEnderecoOrigem;
-    soap::Opt<bool> ValidarNumeroContainer;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorDescarga;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>> ValorFrete;
-    soap::Opt<bool> ValorFreteCalculado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPedagio;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTaxaDocumento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalPaletes;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-    soap::Opt<bool> ViagemJaFoiFinalizada;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> ViagemLongoCurso;
-};
-class Pedido3 : public Pedido7 {};
-}  // namespace webservice_carga
-namespace embarcador_carga {
-class CargaPedidoProduto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaPedidoProduto2)
-    soap::Opt<std::string> NumeroLotePedidoProdutoLote;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoTotalEmbalagem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoUnitario;
-    soap::Opt<std::string> Produto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Quantidade;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadePlanejada;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorUnitario;
-};
-class CargaPedidoProduto : public CargaPedidoProduto2 {};
-class PropostaComercial2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PropostaComercial2)
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class PropostaComercial : public PropostaComercial2 {};
-class CentroCusto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CentroCusto2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class CentroCusto : public CentroCusto2 {};
-class Distribuicao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Distribuicao2)
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadorDistribuidor;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class Distribuicao : public Distribuicao2 {};
-}  // namespace embarcador_carga
-namespace webservice_carga {
-class PostagemCorreios2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PostagemCorreios2)
-    soap::Opt<std::string> NumeroEtiqueta;
-    soap::Opt<std::string> NumeroPedidoEmbarcador;
-    soap::Opt<std::string> PLP;
-};
-class PostagemCorreios : public PostagemCorreios2 {};
-}  // namespace webservice_carga
-namespace embarcador_frete {
-class FreteRota2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FreteRota2)
-    soap::Opt<std::string> Codigo;
-    soap::Opt<std::string> DescricaoDestinos;
-    soap::Opt<std::string> Destino;
-    soap::Opt<std::string> ModeloVeicularCarga;
-    soap::Opt<std::string> Origem;
-    soap::Opt<std::string> Tabela;
-    soap::Opt<std::string> TipoCarga;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteAPagar;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteLeilao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteOperador;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteTabelaFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPedagio;
-    soap::Opt<db::Variant> rotaSemFrete;
-    soap::Opt<embarcador_enumeradores::SituacaoRetornoFreteRota> situacao;
-    soap::Opt<db::Variant> tabelas;
-};
-class FreteRota : public FreteRota2 {};
-class ComponenteAdicional2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ComponenteAdicional2)
-    soap::Opt<std::unique_ptr<embarcador_frete::Componente2>> Componente;
-    soap::Opt<bool> DescontarValorTotalAReceber;
-    soap::Opt<bool> IncluirBaseCalculoICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorComponente;
-};
-class ComponenteAdicional : public ComponenteAdicional2 {};
-class Componente2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Componente2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_enumeradores::TipoComponenteFrete> TipoComponenteFrete;
-};
-class Componente : public Componente2 {};
-}  // namespace embarcador_frete
-namespace webservice_carga {
-class CargaAtualizacaoRolagem2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaAtualizacaoRolagem2)
-    soap::Opt<std::unique_ptr<embarcador_carga::Container2>> Container;
-    soap::Opt<std::string> Lacre1;
-    soap::Opt<std::string> Lacre2;
-    soap::Opt<std::string> Lacre3;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoOrigem;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoOrigem;
-    soap::Opt<embarcador_carga::ArrayOfTransbordo> Transbordo;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-};
-class CargaAtualizacaoRolagem : public CargaAtualizacaoRolagem2 {};
-}  // namespace webservice_carga
-namespace embarcador_carga {
-class Transbordo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Transbordo2)
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<embarcador_carga::Navio2>> Navio;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> Porto;
-    soap::Opt<std::int32_t> Sequencia;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> Terminal;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-};
-class Transbordo : public Transbordo2 {};
-class Porto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Porto2)
-    soap::Opt<bool> AtivarDespachanteComoConsignatario;
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::string> CodigoIATA;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> CodigoMercante;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::int32_t> DiasAntesDoPodParaEnvioDaDocumentacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Empresa;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Localidade;
-    soap::Opt<std::int32_t> QuantidadeHorasFaturamentoAutomatico;
-};
-class Porto : public Porto2 {};
-class TerminalPorto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TerminalPorto2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> CodigoMercante;
-    soap::Opt<std::string> CodigoObservacaoContribuinte;
-    soap::Opt<std::string> CodigoTerminal;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> Porto;
-    soap::Opt<std::int32_t> QuantidadeDiasEnvioDocumentacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Terminal;
-};
-class TerminalPorto : public TerminalPorto2 {};
-class Navio2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Navio2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::string> CodigoEmbarcacao;
-    soap::Opt<std::string> CodigoIMO;
-    soap::Opt<std::string> CodigoIRIN;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<embarcador_enumeradores::TipoEmbarcacao> TipoEmbarcacao;
-};
-class Navio : public Navio2 {};
-class Container2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Container2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> DencidadeProduto;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::string> Lacre1;
-    soap::Opt<std::string> Lacre2;
-    soap::Opt<std::string> Lacre3;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::int32_t> Tara;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>> TipoContainer;
-    soap::Opt<embarcador_enumeradores::TipoPropriedadeContainer> TipoPropriedade;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Volume;
-};
-class Container : public Container2 {};
-class TipoContainer2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoContainer2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumento;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> FFE;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> MetrosCubicos;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoMaximo;
-    soap::Opt<std::string> TEU;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Tara;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class TipoContainer : public TipoContainer2 {};
-}  // namespace embarcador_carga
-namespace webservice_carga {
-class Booking2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Booking2)
-    std::string ProtocolReferenceIntegration;
-    std::string ClientReference;
-    std::string Reference;
-    std::int32_t ModeOfTransport;
-    std::int32_t TypeOfTransport;
-    std::unique_ptr<webservice_carga::BookingStatus2> Status;
-    std::unique_ptr<webservice_carga::BookingPortage2> Portage;
-    std::unique_ptr<webservice_carga::BookingContainer2> Container;
-};
-class Booking : public Booking2 {};
-class BookingStatus2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BookingStatus2)
-    std::int32_t ShipmentStatus;
-    std::unique_ptr<webservice_carga::BookingStatusMaritme2> StatusMaritme;
-    std::unique_ptr<webservice_carga::BookingStatusAir2> StatusAir;
-};
-class BookingStatus : public BookingStatus2 {};
-}  // namespace webservice_carga
-namespace embarcador_carga {
-class Carregamento3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Carregamento3)
-    soap::Opt<embarcador_pedido::ArrayOfBlocosPedidosCarregamento> BlocosPedidosCarregamento;
-    soap::Opt<std::string> CodigoIntegracaoFilial;
-    soap::Opt<std::string> CodigoIntegracaoTipoCarga;
-    soap::Opt<std::string> CodigoIntegracaoTipoOperacao;
-    soap::Opt<std::string> CodigoModeloVeicular;
-    soap::Opt<std::unique_ptr<embarcador_carga::Motorista6>> Motorista;
-    soap::Opt<std::string> NumeroCarregamento;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::int32_t> ProtocoloCarregamento;
-    soap::Opt<std::int32_t> ProtocoloIntegracaoCarga;
-    soap::Opt<std::string> ProtocoloPreCarga;
-    soap::Opt<arrays::ArrayOfint> ProtocolosPedidos;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Reboque1;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class Carregamento2 : public Carregamento3 {};
-class Anexo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Anexo2)
-    soap::Opt<std::string> Arquivo;
-    soap::Opt<std::string> Extensao;
-    soap::Opt<std::string> Nome;
-};
-class Anexo : public Anexo2 {};
-class MotoristaContato2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(MotoristaContato2)
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::string> DataNascimento;
-    soap::Opt<std::string> Email;
-    soap::Opt<std::string> Nome;
-    soap::Opt<std::string> Telefone;
-    soap::Opt<embarcador_enumeradores::TipoParentesco> TipoParentesco;
-};
-class MotoristaContato : public MotoristaContato2 {};
-}  // namespace embarcador_carga
-
+#define CONTRATO_webservice_carga_Protocolos4(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::string>, ParametroIdentificacaoCliente, N, "") \
+    P(soap::Opt<std::string>, RastreamentoPedido, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<std::int32_t>, protocoloIntegracaoCarga, O, "") \
+    P(soap::Opt<std::int32_t>, protocoloIntegracaoPedido, O, "")
+#define CONTRATO_webservice_carga_Pedido7(P) \
+    P(soap::Opt<arrays::ArrayOfstring>, CNPJsDestinatariosNaoAutorizados, N, "string") \
+    P(soap::Opt<bool>, CargaRefrigeradaPrecisaEnergia, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::CentroCusto2>>, CentroCusto, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoBooking, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoOrdemServico, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Container2>>, Container, N, "") \
+    P(soap::Opt<bool>, ContainerADefinir, O, "") \
+    P(soap::Opt<bool>, ContemCargaPerigosa, O, "") \
+    P(soap::Opt<bool>, ContemCargaRefrigerada, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, CubagemTotal, O, "") \
+    P(soap::Opt<std::string>, DataFinalCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataInicioCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::string>, DescricaoCarrierNavioViagem, N, "") \
+    P(soap::Opt<std::string>, DescricaoTipoPropostaFeeder, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Destino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Embarcador, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Empresa4>>, EmpresaResponsavel, N, "") \
+    P(soap::Opt<bool>, ExecaoCap, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<dominio_enumeradores::FormaAverbacaoCTE>, FormaAverbacaoCTE, O, "") \
+    P(soap::Opt<bool>, NecessitaAverbacao, O, "") \
+    P(soap::Opt<webservice_carga::ArrayOfNotaFiscal>, NotasFiscais, N, "NotaFiscal") \
+    P(soap::Opt<std::string>, NumeroBL, N, "") \
+    P(soap::Opt<std::string>, NumeroBooking, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre1, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre2, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre3, N, "") \
+    P(soap::Opt<std::string>, NumeroOrdemServico, N, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoEmbarcador, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::string>, ObservacaoLocalEntrega, N, "") \
+    P(soap::Opt<std::string>, ObservacaoProposta, N, "") \
+    P(soap::Opt<std::string>, Ordem, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Origem, N, "") \
+    P(soap::Opt<std::string>, PalletAgrupamento, N, "") \
+    P(soap::Opt<bool>, PedidoCancelado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualADValorem, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBruto, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoOrigem, N, "") \
+    P(soap::Opt<bool>, PossuiCTe, O, "") \
+    P(soap::Opt<bool>, PossuiNFS, O, "") \
+    P(soap::Opt<bool>, PossuiNFSManual, O, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfCargaPedidoProduto>, Produtos, N, "CargaPedidoProduto") \
+    P(soap::Opt<embarcador_pedido::ArrayOfProduto>, ProdutosPedido, N, "Produto") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::PropostaComercial2>>, PropostaComercial, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ProvedorOS, N, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeConhecimentosTaxaDocumentacao, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeContainerBooking, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeTipoContainerReserva, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeVolumes, O, "") \
+    P(soap::Opt<bool>, RealizarCobrancaTaxaDocumentacao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<std::int32_t>, TaraContainer, O, "") \
+    P(soap::Opt<std::string>, Temperatura, N, "") \
+    P(soap::Opt<std::string>, TemperaturaObservacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoOrigem, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCargaEmbarcador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>>, TipoContainerReserva, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoDocumentoAverbacao>, TipoDocumentoAverbacao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPagamento>, TipoPagamento, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPropostaFeeder>, TipoPropostaFeeder, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoEmissaoCTeDocumentos>, TipoRateio, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoServicoCarga>, TipoServicoCarga, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoTomador>, TipoTomador, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Tomador, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfTransbordo>, Transbordo, N, "Transbordo") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Empresa4>>, TransportadoraEmitente, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadoraEmitentePedido, N, "") \
+    P(soap::Opt<bool>, UsarOutroEnderecoDestino, O, "") \
+    P(soap::Opt<bool>, UsarOutroEnderecoOrigem, O, "") \
+    P(soap::Opt<bool>, ValidarNumeroContainer, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorDescarga, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>>, ValorFrete, N, "") \
+    P(soap::Opt<bool>, ValorFreteCalculado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPedagio, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTaxaDocumento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalPaletes, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "") \
+    P(soap::Opt<bool>, ViagemJaFoiFinalizada, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, ViagemLongoCurso, N, "")
+#define CONTRATO_embarcador_carga_CargaPedidoProduto2(P) \
+    P(soap::Opt<std::string>, NumeroLotePedidoProdutoLote, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoTotalEmbalagem, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoUnitario, O, "") \
+    P(soap::Opt<std::string>, Produto, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Quantidade, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadePlanejada, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorUnitario, O, "")
+#define CONTRATO_embarcador_carga_PropostaComercial2(P) \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_CentroCusto2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_Distribuicao2(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadorDistribuidor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_webservice_carga_PostagemCorreios2(P) \
+    P(soap::Opt<std::string>, NumeroEtiqueta, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoEmbarcador, N, "") \
+    P(soap::Opt<std::string>, PLP, N, "")
+#define CONTRATO_embarcador_frete_FreteRota2(P) \
+    P(soap::Opt<std::string>, Codigo, N, "") \
+    P(soap::Opt<std::string>, DescricaoDestinos, N, "") \
+    P(soap::Opt<std::string>, Destino, N, "") \
+    P(soap::Opt<std::string>, ModeloVeicularCarga, N, "") \
+    P(soap::Opt<std::string>, Origem, N, "") \
+    P(soap::Opt<std::string>, Tabela, N, "") \
+    P(soap::Opt<std::string>, TipoCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFrete, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteAPagar, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteLeilao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteOperador, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteTabelaFrete, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPedagio, O, "") \
+    P(soap::Opt<db::Variant>, rotaSemFrete, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoRetornoFreteRota>, situacao, O, "") \
+    P(soap::Opt<db::Variant>, tabelas, N, "")
+#define CONTRATO_embarcador_frete_ComponenteAdicional2(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::Componente2>>, Componente, N, "") \
+    P(soap::Opt<bool>, DescontarValorTotalAReceber, O, "") \
+    P(soap::Opt<bool>, IncluirBaseCalculoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorComponente, O, "")
+#define CONTRATO_embarcador_frete_Componente2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoComponenteFrete>, TipoComponenteFrete, O, "")
+#define CONTRATO_webservice_carga_CargaAtualizacaoRolagem2(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Container2>>, Container, N, "") \
+    P(soap::Opt<std::string>, Lacre1, N, "") \
+    P(soap::Opt<std::string>, Lacre2, N, "") \
+    P(soap::Opt<std::string>, Lacre3, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoOrigem, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoOrigem, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfTransbordo>, Transbordo, N, "Transbordo") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "")
+#define CONTRATO_embarcador_carga_Transbordo2(P) \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Navio2>>, Navio, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, Porto, N, "") \
+    P(soap::Opt<std::int32_t>, Sequencia, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, Terminal, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "")
+#define CONTRATO_embarcador_carga_Porto2(P) \
+    P(soap::Opt<bool>, AtivarDespachanteComoConsignatario, O, "") \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::string>, CodigoIATA, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, CodigoMercante, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::int32_t>, DiasAntesDoPodParaEnvioDaDocumentacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Empresa, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Localidade, N, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeHorasFaturamentoAutomatico, O, "")
+#define CONTRATO_embarcador_carga_TerminalPorto2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, CodigoMercante, N, "") \
+    P(soap::Opt<std::string>, CodigoObservacaoContribuinte, N, "") \
+    P(soap::Opt<std::string>, CodigoTerminal, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, Porto, N, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeDiasEnvioDocumentacao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Terminal, N, "")
+#define CONTRATO_embarcador_carga_Navio2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::string>, CodigoEmbarcacao, N, "") \
+    P(soap::Opt<std::string>, CodigoIMO, N, "") \
+    P(soap::Opt<std::string>, CodigoIRIN, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoEmbarcacao>, TipoEmbarcacao, O, "")
+#define CONTRATO_embarcador_carga_Container2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, DencidadeProduto, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::string>, Lacre1, N, "") \
+    P(soap::Opt<std::string>, Lacre2, N, "") \
+    P(soap::Opt<std::string>, Lacre3, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::int32_t>, Tara, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>>, TipoContainer, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoPropriedadeContainer>, TipoPropriedade, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Volume, O, "")
+#define CONTRATO_embarcador_carga_TipoContainer2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumento, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, FFE, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, MetrosCubicos, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoMaximo, O, "") \
+    P(soap::Opt<std::string>, TEU, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Tara, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
+#define CONTRATO_webservice_carga_Booking2(P) \
+    P(std::string, ProtocolReferenceIntegration, N, "") \
+    P(std::string, ClientReference, N, "") \
+    P(std::string, Reference, N, "") \
+    P(std::int32_t, ModeOfTransport, O, "") \
+    P(std::int32_t, TypeOfTransport, O, "") \
+    P(std::unique_ptr<webservice_carga::BookingStatus2>, Status, N, "") \
+    P(std::unique_ptr<webservice_carga::BookingPortage2>, Portage, N, "") \
+    P(std::unique_ptr<webservice_carga::BookingContainer2>, Container, N, "")
+#define CONTRATO_webservice_carga_BookingStatus2(P) \
+    P(std::int32_t, ShipmentStatus, O, "") \
+    P(std::unique_ptr<webservice_carga::BookingStatusMaritme2>, StatusMaritme, N, "") \
+    P(std::unique_ptr<webservice_carga::BookingStatusAir2>, StatusAir, N, "")
+#define CONTRATO_embarcador_carga_Carregamento3(P) \
+    P(soap::Opt<embarcador_pedido::ArrayOfBlocosPedidosCarregamento>, BlocosPedidosCarregamento, N, "BlocosPedidosCarregamento") \
+    P(soap::Opt<std::string>, CodigoIntegracaoFilial, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoTipoCarga, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoTipoOperacao, N, "") \
+    P(soap::Opt<std::string>, CodigoModeloVeicular, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Motorista6>>, Motorista, N, "") \
+    P(soap::Opt<std::string>, NumeroCarregamento, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarregamento, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloIntegracaoCarga, O, "") \
+    P(soap::Opt<std::string>, ProtocoloPreCarga, N, "") \
+    P(soap::Opt<arrays::ArrayOfint>, ProtocolosPedidos, N, "int") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Reboque1, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_embarcador_carga_Anexo2(P) \
+    P(soap::Opt<std::string>, Arquivo, N, "") \
+    P(soap::Opt<std::string>, Extensao, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "")
+#define CONTRATO_embarcador_carga_MotoristaContato2(P) \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::string>, DataNascimento, N, "") \
+    P(soap::Opt<std::string>, Email, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "") \
+    P(soap::Opt<std::string>, Telefone, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoParentesco>, TipoParentesco, O, "")
 // Load documents and CT-e.
-namespace webservice_carga {
-class CargaDocumentos2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaDocumentos2)
-    soap::Opt<webservice_cte::ArrayOfCTe2> Conhecimentos;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBruto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteAPagar;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteEmbarcador;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteLiquido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorICMS;
-};
-class CargaDocumentos : public CargaDocumentos2 {};
-}  // namespace webservice_carga
-namespace webservice_cte {
-class CTe4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTe4)
-    soap::Opt<bool> Afretamento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaCofins;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaISS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaIcmsDestinatario;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaIcmsPobreza;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaIcmsRemetente;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AliquotaPis;
-    soap::Opt<std::int32_t> CFOP;
-    soap::Opt<bool> CTeFaturadoExclusivamente;
-    soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>> CentroResultado;
-    soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>> CentroResultadoDestinatario;
-    soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>> CentroResultadoEscrituracao;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> ChaveCTeVinculado;
-    soap::Opt<embarcador_carga::ArrayOfContainer> Containeres;
-    soap::Opt<embarcador_configuracaocontabil::ArrayOfContaContabil> ContasContabeis;
-    soap::Opt<std::string> DataAnulacao;
-    soap::Opt<std::string> DataAutorizacao;
-    soap::Opt<std::string> DataCancelamento;
-    soap::Opt<std::string> DataColeta;
-    soap::Opt<std::string> DataETA;
-    soap::Opt<std::string> DataEmbarque;
-    soap::Opt<std::string> DataEmissao;
-    soap::Opt<std::string> DataEmissaoBoleto;
-    soap::Opt<std::string> DataEmissaoFatura;
-    soap::Opt<std::string> DataEmissaoMDFeVinculado;
-    soap::Opt<std::string> DataEntrega;
-    soap::Opt<std::string> DataPreviaVencimento;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<bool> DocumentoGlobalizado;
-    soap::Opt<webservice_cte::ArrayOfDocumentosCTe> Documentos;
-    soap::Opt<webservice_cte::ArrayOfCTeAnterior> DocumentosAnterior;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<bool> FlagDebitoIcms;
-    soap::Opt<bool> FlagDebitoPisCofins;
-    soap::Opt<bool> FlagIsendoContribuicoes;
-    soap::Opt<bool> FlagIsentoIcms;
-    soap::Opt<bool> FlagIsentoPisCofins;
-    soap::Opt<bool> InticativoRetencaoIss;
-    soap::Opt<std::string> ItemServico;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> LocalidadeFimPrestacao;
-    soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>> LocalidadeInicioPrestacao;
-    soap::Opt<bool> Lotacao;
-    soap::Opt<std::string> MensagemRetornoSefaz;
-    soap::Opt<std::string> Modelo;
-    soap::Opt<std::string> MotivoCancelamento;
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<std::string> MunicipioColeta;
-    soap::Opt<std::string> MunicipioEntrega;
-    soap::Opt<std::string> MunicipioRemetente;
-    soap::Opt<std::string> NaturezaOperacao;
-    soap::Opt<std::string> NaturezaServico;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroBoleto;
-    soap::Opt<std::string> NumeroCEFEEDER;
-    soap::Opt<std::string> NumeroCEMercante;
-    soap::Opt<std::string> NumeroCTeAnulacao;
-    soap::Opt<std::string> NumeroCTeComplementar;
-    soap::Opt<std::string> NumeroCTeDuplicado;
-    soap::Opt<std::string> NumeroCTeOriginal;
-    soap::Opt<std::string> NumeroCTeSubstituto;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroControle;
-    soap::Opt<std::string> NumeroControleCTeAnulacao;
-    soap::Opt<std::string> NumeroControleCTeComplementar;
-    soap::Opt<std::string> NumeroControleCTeDuplicado;
-    soap::Opt<std::string> NumeroControleCTeOriginal;
-    soap::Opt<std::string> NumeroControleCTeSubstituto;
-    soap::Opt<std::string> NumeroMDFeVinculado;
-    soap::Opt<std::string> NumeroManifesto;
-    soap::Opt<std::string> NumeroManifestoFEEDER;
-    soap::Opt<std::string> NumeroManifestoTransbordo;
-    soap::Opt<std::string> NumeroNFSePrefeitura;
-    soap::Opt<std::string> NumeroProtocoloANTAQ;
-    soap::Opt<std::int32_t> NumeroTitulo;
-    soap::Opt<cte::ArrayOfObservacao2> ObservacoesContribuinte;
-    soap::Opt<bool> OcorreuSinistroAvaria;
-    soap::Opt<std::string> PDF;
-    soap::Opt<std::string> PDFBoleto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualIcmsDestinatario;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualIcmsRemetente;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoCubado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoFaturado;
-    soap::Opt<bool> PossuiCTeComplementar;
-    soap::Opt<std::string> PrazoPgtoCliente;
-    soap::Opt<std::string> PrazoPgtoSacado;
-    soap::Opt<std::string> ProdutoPredominante;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::string> ProtocoloAutorizacao;
-    soap::Opt<std::string> ProtocoloCancelamentoInutilizacao;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<arrays::ArrayOfint> ProtocolosDePedidos;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<std::string> SFCSacado;
-    soap::Opt<std::int32_t> Serie;
-    soap::Opt<embarcador_enumeradores::SituacaoCTeSefaz> SituacaoCTeSefaz;
-    soap::Opt<dominio_enumeradores::StatusMDFe> StatusMDFeVinculado;
-    soap::Opt<dominio_enumeradores::TipoCTE> TipoCTE;
-    soap::Opt<std::string> TipoDocumentoFiscal;
-    soap::Opt<std::string> TipoIcms;
-    soap::Opt<embarcador_enumeradores::TipoModal> TipoModal;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<dominio_enumeradores::TipoServico> TipoServico;
-    soap::Opt<dominio_enumeradores::TipoTomador> TipoTomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Tomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadoraEmitente;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseIcms;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseIcmsDestinatario;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseIcmsPobreza;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseIcmsRemetente;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>> ValorFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIcmsDestinatario;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIcmsPobreza;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIcmsReduzido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIcmsRemetente;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIss;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorReducao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTaxaFeeder;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalMercadoria;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-    soap::Opt<std::string> VersaoCTE;
-    soap::Opt<std::string> XML;
-    soap::Opt<std::string> XMLAutorizacao;
-    soap::Opt<std::string> XMLCancelamento;
-};
-class CTe : public CTe4 {};
-class DocumentosCTe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DocumentosCTe2)
-    soap::Opt<std::string> ChaveNFe;
-    soap::Opt<std::string> CodigoProduto;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> NumeroCanhoto;
-    soap::Opt<std::string> NumeroControleCliente;
-    soap::Opt<std::string> NumeroReferenciaEDI;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::string> Serie;
-    soap::Opt<std::string> XML;
-};
-class DocumentosCTe : public DocumentosCTe2 {};
-class CTeAnterior2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeAnterior2)
-    soap::Opt<std::string> CNPJCPF;
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::string> DataHoraEmissao;
-    soap::Opt<std::string> IERG;
-    soap::Opt<webservice_cte::ArrayOfCTeAnteriorNota> Notas;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoTotal;
-    soap::Opt<std::string> Serie;
-    soap::Opt<std::string> TipoDocumento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorMercadoria;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotal;
-};
-class CTeAnterior : public CTeAnterior2 {};
-class CTeAnteriorNota2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeAnteriorNota2)
-    soap::Opt<std::string> ChaveNFe;
-    soap::Opt<std::string> CodigoProduto;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::string> ReferenciaEDI;
-    soap::Opt<std::string> Serie;
-};
-class CTeAnteriorNota : public CTeAnteriorNota2 {};
-}  // namespace webservice_cte
-namespace cte {
-class Observacao4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Observacao4)
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> Identificador;
-};
-class Observacao : public Observacao4 {};
-}  // namespace cte
-namespace embarcador_configuracaocontabil {
-class ContaContabil2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ContaContabil2)
-    soap::Opt<std::string> CodigoIntegracao;
-};
-class ContaContabil : public ContaContabil2 {};
-class CentroResultado4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CentroResultado4)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class CentroResultado2 : public CentroResultado4 {};
-}  // namespace embarcador_configuracaocontabil
-namespace embarcador_cte {
-class ModalAereo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAereo2)
-    soap::Opt<std::string> ClasseTarifa;
-    soap::Opt<std::string> CodigoTarifa;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataPrevistaEntrega;
-    soap::Opt<std::string> Dimensao;
-    soap::Opt<embarcador_cte::ArrayOfModalAereoManuseio> Manuseios;
-    soap::Opt<std::int64_t> NumeroMinuta;
-    soap::Opt<std::int64_t> NumeroOperacionalConhecimentoAereo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTarifa;
-};
-class ModalAereo : public ModalAereo2 {};
-class ModalAereoManuseio2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAereoManuseio2)
-    soap::Opt<embarcador_enumeradores::InformacaoManuseio> InformacaoManuseio;
-};
-class ModalAereoManuseio : public ModalAereoManuseio2 {};
-class ModalAquaviario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAquaviario2)
-    soap::Opt<embarcador_cte::ArrayOfModalAquaviarioBalsa> Balsas;
-    soap::Opt<std::string> Direcao;
-    soap::Opt<std::int32_t> Navio;
-    soap::Opt<std::string> NumeroViagem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorAdicionalAfrmm;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPrestacaoAfrmm;
-};
-class ModalAquaviario : public ModalAquaviario2 {};
-class ModalAquaviarioBalsa2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalAquaviarioBalsa2)
-    soap::Opt<std::string> Balsa;
-};
-class ModalAquaviarioBalsa : public ModalAquaviarioBalsa2 {};
-class ModalFerroviario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalFerroviario2)
-    soap::Opt<std::string> ChaveCTeFerroviaOrigem;
-    soap::Opt<embarcador_enumeradores::FerroviaResponsavel> FerroviaEmitente;
-    soap::Opt<embarcador_cte::ArrayOfModalFerroviarioFerrovia> Ferrovias;
-    soap::Opt<std::string> NumeroFluxoFerroviario;
-    soap::Opt<embarcador_enumeradores::FerroviaResponsavel> ResponsavelFaturamento;
-    soap::Opt<embarcador_enumeradores::TipoTrafego> TipoTrafego;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFrete;
-};
-class ModalFerroviario : public ModalFerroviario2 {};
-class ModalFerroviarioFerrovia2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalFerroviarioFerrovia2)
-    soap::Opt<double> Ferrovia;
-};
-class ModalFerroviarioFerrovia : public ModalFerroviarioFerrovia2 {};
-class ModalMultimodal2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalMultimodal2)
-    soap::Opt<embarcador_cte::ArrayOfModalMultimodalContainer> Containers;
-    soap::Opt<dominio_enumeradores::OpcaoSimNao> IndicadorNegociavel;
-    soap::Opt<std::string> NumeroCOTM;
-};
-class ModalMultimodal : public ModalMultimodal2 {};
-class ModalMultimodalContainer2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalMultimodalContainer2)
-    soap::Opt<std::int32_t> Container;
-    soap::Opt<embarcador_cte::ArrayOfModalMultimodalContainerDocumento> Documentos;
-    soap::Opt<std::string> Lacre1;
-    soap::Opt<std::string> Lacre2;
-    soap::Opt<std::string> Lacre3;
-};
-class ModalMultimodalContainer : public ModalMultimodalContainer2 {};
-class ModalMultimodalContainerDocumento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModalMultimodalContainerDocumento2)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Serie;
-    soap::Opt<dominio_enumeradores::TipoDocumentoCTe> TipoDocumento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> UnidadeMedidaRateada;
-};
-class ModalMultimodalContainerDocumento : public ModalMultimodalContainerDocumento2 {};
-class NFe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NFe2)
-    soap::Opt<std::string> CFOP;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroControleCliente;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<std::string> NumeroReferenciaEDI;
-    soap::Opt<std::string> NumeroRomaneio;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoCubado;
-    soap::Opt<std::string> Protocolo;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Volumes;
-};
-class NFe : public NFe2 {};
-class NotaFiscal6 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NotaFiscal6)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> BaseCalculoICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> BaseCalculoICMSST;
-    soap::Opt<std::string> CFOP;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<embarcador_enumeradores::ModeloNotaFiscal> ModeloNotaFiscal;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> NumeroControleCliente;
-    soap::Opt<std::string> NumeroReferenciaEDI;
-    soap::Opt<std::string> PIN;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<std::string> Serie;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorICMSST;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorProdutos;
-};
-class NotaFiscal3 : public NotaFiscal6 {};
-class OutroDocumento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(OutroDocumento2)
-    soap::Opt<std::string> CFOP;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> NCMPredominante;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> NumeroControleCliente;
-    soap::Opt<std::string> NumeroReferenciaEDI;
-    soap::Opt<std::string> PINSuframa;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<embarcador_enumeradores::TipoOutroDocumento> Tipo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class OutroDocumento : public OutroDocumento2 {};
-class DocumentoAnterior2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DocumentoAnterior2)
-    soap::Opt<std::string> ChaveAcesso;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Emitente;
-};
-class DocumentoAnterior : public DocumentoAnterior2 {};
-class DocumentoAnteriorPapel2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DocumentoAnteriorPapel2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Emitente;
-    soap::Opt<std::string> Numero;
-    soap::Opt<std::string> Serie;
-    soap::Opt<std::string> TipoDocumentoTransportaAnteriorPapel;
-};
-class DocumentoAnteriorPapel : public DocumentoAnteriorPapel2 {};
-class QuantidadeCarga2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(QuantidadeCarga2)
-    soap::Opt<std::string> Medida;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Quantidade;
-    soap::Opt<dominio_enumeradores::UnidadeMedida2> Unidade;
-    soap::Opt<std::unique_ptr<embarcador_cte::UnidadeMedida3>> UnidadeMedida;
-};
-class QuantidadeCarga : public QuantidadeCarga2 {};
-class UnidadeMedida3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(UnidadeMedida3)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Descricao;
-};
-class UnidadeMedida : public UnidadeMedida3 {};
-class ProdutoPerigoso2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ProdutoPerigoso2)
-    soap::Opt<std::string> ClasseRisco;
-    soap::Opt<std::string> Grupo;
-    soap::Opt<std::string> NomeApropriado;
-    soap::Opt<std::int32_t> NumeroONU;
-    soap::Opt<std::string> PontoFulgor;
-    soap::Opt<std::string> Quantidade;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadeTotal;
-    soap::Opt<embarcador_enumeradores::UnidadeDeMedidaCTeAereo> UnidadeDeMedida;
-    soap::Opt<std::string> Volumes;
-};
-class ProdutoPerigoso : public ProdutoPerigoso2 {};
-class Seguro2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Seguro2)
-    soap::Opt<std::string> Apolice;
-    soap::Opt<std::string> Averbacao;
-    soap::Opt<std::string> CNPJSeguradora;
-    soap::Opt<dominio_enumeradores::TipoSeguro> ResponsavelSeguro;
-    soap::Opt<std::string> Seguradora;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Valor;
-};
-class Seguro : public Seguro2 {};
-}  // namespace embarcador_cte
-
+#define CONTRATO_webservice_carga_CargaDocumentos2(P) \
+    P(soap::Opt<webservice_cte::ArrayOfCTe2>, Conhecimentos, N, "CTe") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBruto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFrete, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteAPagar, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteEmbarcador, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteLiquido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorICMS, O, "")
+#define CONTRATO_webservice_cte_CTe4(P) \
+    P(soap::Opt<bool>, Afretamento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaCofins, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaISS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaIcmsDestinatario, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaIcmsPobreza, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaIcmsRemetente, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AliquotaPis, O, "") \
+    P(soap::Opt<std::int32_t>, CFOP, O, "") \
+    P(soap::Opt<bool>, CTeFaturadoExclusivamente, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>>, CentroResultado, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>>, CentroResultadoDestinatario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_configuracaocontabil::CentroResultado4>>, CentroResultadoEscrituracao, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, ChaveCTeVinculado, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfContainer>, Containeres, N, "Container") \
+    P(soap::Opt<embarcador_configuracaocontabil::ArrayOfContaContabil>, ContasContabeis, N, "ContaContabil") \
+    P(soap::Opt<std::string>, DataAnulacao, N, "") \
+    P(soap::Opt<std::string>, DataAutorizacao, N, "") \
+    P(soap::Opt<std::string>, DataCancelamento, N, "") \
+    P(soap::Opt<std::string>, DataColeta, N, "") \
+    P(soap::Opt<std::string>, DataETA, N, "") \
+    P(soap::Opt<std::string>, DataEmbarque, N, "") \
+    P(soap::Opt<std::string>, DataEmissao, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoBoleto, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoFatura, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoMDFeVinculado, N, "") \
+    P(soap::Opt<std::string>, DataEntrega, N, "") \
+    P(soap::Opt<std::string>, DataPreviaVencimento, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<bool>, DocumentoGlobalizado, O, "") \
+    P(soap::Opt<webservice_cte::ArrayOfDocumentosCTe>, Documentos, N, "DocumentosCTe") \
+    P(soap::Opt<webservice_cte::ArrayOfCTeAnterior>, DocumentosAnterior, N, "CTeAnterior") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<bool>, FlagDebitoIcms, O, "") \
+    P(soap::Opt<bool>, FlagDebitoPisCofins, O, "") \
+    P(soap::Opt<bool>, FlagIsendoContribuicoes, O, "") \
+    P(soap::Opt<bool>, FlagIsentoIcms, O, "") \
+    P(soap::Opt<bool>, FlagIsentoPisCofins, O, "") \
+    P(soap::Opt<bool>, InticativoRetencaoIss, O, "") \
+    P(soap::Opt<std::string>, ItemServico, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, LocalidadeFimPrestacao, N, "") \
+    P(soap::Opt<std::unique_ptr<objetos_de_valor::Localidade2>>, LocalidadeInicioPrestacao, N, "") \
+    P(soap::Opt<bool>, Lotacao, O, "") \
+    P(soap::Opt<std::string>, MensagemRetornoSefaz, N, "") \
+    P(soap::Opt<std::string>, Modelo, N, "") \
+    P(soap::Opt<std::string>, MotivoCancelamento, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, MunicipioColeta, N, "") \
+    P(soap::Opt<std::string>, MunicipioEntrega, N, "") \
+    P(soap::Opt<std::string>, MunicipioRemetente, N, "") \
+    P(soap::Opt<std::string>, NaturezaOperacao, N, "") \
+    P(soap::Opt<std::string>, NaturezaServico, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroBoleto, N, "") \
+    P(soap::Opt<std::string>, NumeroCEFEEDER, N, "") \
+    P(soap::Opt<std::string>, NumeroCEMercante, N, "") \
+    P(soap::Opt<std::string>, NumeroCTeAnulacao, N, "") \
+    P(soap::Opt<std::string>, NumeroCTeComplementar, N, "") \
+    P(soap::Opt<std::string>, NumeroCTeDuplicado, N, "") \
+    P(soap::Opt<std::string>, NumeroCTeOriginal, N, "") \
+    P(soap::Opt<std::string>, NumeroCTeSubstituto, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroControle, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCTeAnulacao, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCTeComplementar, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCTeDuplicado, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCTeOriginal, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCTeSubstituto, N, "") \
+    P(soap::Opt<std::string>, NumeroMDFeVinculado, N, "") \
+    P(soap::Opt<std::string>, NumeroManifesto, N, "") \
+    P(soap::Opt<std::string>, NumeroManifestoFEEDER, N, "") \
+    P(soap::Opt<std::string>, NumeroManifestoTransbordo, N, "") \
+    P(soap::Opt<std::string>, NumeroNFSePrefeitura, N, "") \
+    P(soap::Opt<std::string>, NumeroProtocoloANTAQ, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroTitulo, O, "") \
+    P(soap::Opt<cte::ArrayOfObservacao2>, ObservacoesContribuinte, N, "Observacao") \
+    P(soap::Opt<bool>, OcorreuSinistroAvaria, O, "") \
+    P(soap::Opt<std::string>, PDF, N, "") \
+    P(soap::Opt<std::string>, PDFBoleto, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualIcmsDestinatario, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualIcmsRemetente, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoCubado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoFaturado, O, "") \
+    P(soap::Opt<bool>, PossuiCTeComplementar, O, "") \
+    P(soap::Opt<std::string>, PrazoPgtoCliente, N, "") \
+    P(soap::Opt<std::string>, PrazoPgtoSacado, N, "") \
+    P(soap::Opt<std::string>, ProdutoPredominante, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::string>, ProtocoloAutorizacao, N, "") \
+    P(soap::Opt<std::string>, ProtocoloCancelamentoInutilizacao, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<arrays::ArrayOfint>, ProtocolosDePedidos, N, "int") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<std::string>, SFCSacado, N, "") \
+    P(soap::Opt<std::int32_t>, Serie, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCTeSefaz>, SituacaoCTeSefaz, O, "") \
+    P(soap::Opt<dominio_enumeradores::StatusMDFe>, StatusMDFeVinculado, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoCTE>, TipoCTE, O, "") \
+    P(soap::Opt<std::string>, TipoDocumentoFiscal, N, "") \
+    P(soap::Opt<std::string>, TipoIcms, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoModal>, TipoModal, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoServico>, TipoServico, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoTomador>, TipoTomador, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Tomador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadoraEmitente, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseIcms, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseIcmsDestinatario, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseIcmsPobreza, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseIcmsRemetente, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>>, ValorFrete, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIcmsDestinatario, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIcmsPobreza, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIcmsReduzido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIcmsRemetente, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIss, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorReducao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTaxaFeeder, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalMercadoria, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "") \
+    P(soap::Opt<std::string>, VersaoCTE, N, "") \
+    P(soap::Opt<std::string>, XML, N, "") \
+    P(soap::Opt<std::string>, XMLAutorizacao, N, "") \
+    P(soap::Opt<std::string>, XMLCancelamento, N, "")
+#define CONTRATO_webservice_cte_DocumentosCTe2(P) \
+    P(soap::Opt<std::string>, ChaveNFe, N, "") \
+    P(soap::Opt<std::string>, CodigoProduto, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, NumeroCanhoto, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<std::string>, XML, N, "")
+#define CONTRATO_webservice_cte_CTeAnterior2(P) \
+    P(soap::Opt<std::string>, CNPJCPF, N, "") \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::string>, DataHoraEmissao, N, "") \
+    P(soap::Opt<std::string>, IERG, N, "") \
+    P(soap::Opt<webservice_cte::ArrayOfCTeAnteriorNota>, Notas, N, "CTeAnteriorNota") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoTotal, O, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<std::string>, TipoDocumento, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorMercadoria, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotal, O, "")
+#define CONTRATO_webservice_cte_CTeAnteriorNota2(P) \
+    P(soap::Opt<std::string>, ChaveNFe, N, "") \
+    P(soap::Opt<std::string>, CodigoProduto, N, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::string>, ReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "")
+#define CONTRATO_cte_Observacao4(P) \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, Identificador, N, "")
+#define CONTRATO_embarcador_configuracaocontabil_ContaContabil2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "")
+#define CONTRATO_embarcador_configuracaocontabil_CentroResultado4(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
+#define CONTRATO_embarcador_cte_ModalAereo2(P) \
+    P(soap::Opt<std::string>, ClasseTarifa, N, "") \
+    P(soap::Opt<std::string>, CodigoTarifa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataPrevistaEntrega, O, "") \
+    P(soap::Opt<std::string>, Dimensao, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfModalAereoManuseio>, Manuseios, N, "ModalAereoManuseio") \
+    P(soap::Opt<std::int64_t>, NumeroMinuta, N, "") \
+    P(soap::Opt<std::int64_t>, NumeroOperacionalConhecimentoAereo, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTarifa, N, "")
+#define CONTRATO_embarcador_cte_ModalAereoManuseio2(P) \
+    P(soap::Opt<embarcador_enumeradores::InformacaoManuseio>, InformacaoManuseio, O, "")
+#define CONTRATO_embarcador_cte_ModalAquaviario2(P) \
+    P(soap::Opt<embarcador_cte::ArrayOfModalAquaviarioBalsa>, Balsas, N, "ModalAquaviarioBalsa") \
+    P(soap::Opt<std::string>, Direcao, N, "") \
+    P(soap::Opt<std::int32_t>, Navio, O, "") \
+    P(soap::Opt<std::string>, NumeroViagem, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorAdicionalAfrmm, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPrestacaoAfrmm, N, "")
+#define CONTRATO_embarcador_cte_ModalAquaviarioBalsa2(P) \
+    P(soap::Opt<std::string>, Balsa, N, "")
+#define CONTRATO_embarcador_cte_ModalFerroviario2(P) \
+    P(soap::Opt<std::string>, ChaveCTeFerroviaOrigem, N, "") \
+    P(soap::Opt<embarcador_enumeradores::FerroviaResponsavel>, FerroviaEmitente, N, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfModalFerroviarioFerrovia>, Ferrovias, N, "ModalFerroviarioFerrovia") \
+    P(soap::Opt<std::string>, NumeroFluxoFerroviario, N, "") \
+    P(soap::Opt<embarcador_enumeradores::FerroviaResponsavel>, ResponsavelFaturamento, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoTrafego>, TipoTrafego, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFrete, O, "")
+#define CONTRATO_embarcador_cte_ModalFerroviarioFerrovia2(P) \
+    P(soap::Opt<double>, Ferrovia, O, "")
+#define CONTRATO_embarcador_cte_ModalMultimodal2(P) \
+    P(soap::Opt<embarcador_cte::ArrayOfModalMultimodalContainer>, Containers, N, "ModalMultimodalContainer") \
+    P(soap::Opt<dominio_enumeradores::OpcaoSimNao>, IndicadorNegociavel, N, "") \
+    P(soap::Opt<std::string>, NumeroCOTM, N, "")
+#define CONTRATO_embarcador_cte_ModalMultimodalContainer2(P) \
+    P(soap::Opt<std::int32_t>, Container, O, "") \
+    P(soap::Opt<embarcador_cte::ArrayOfModalMultimodalContainerDocumento>, Documentos, N, "ModalMultimodalContainerDocumento") \
+    P(soap::Opt<std::string>, Lacre1, N, "") \
+    P(soap::Opt<std::string>, Lacre2, N, "") \
+    P(soap::Opt<std::string>, Lacre3, N, "")
+#define CONTRATO_embarcador_cte_ModalMultimodalContainerDocumento2(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoDocumentoCTe>, TipoDocumento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, UnidadeMedidaRateada, O, "")
+#define CONTRATO_embarcador_cte_NFe2(P) \
+    P(soap::Opt<std::string>, CFOP, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroControleCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<std::string>, NumeroReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, NumeroRomaneio, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoCubado, O, "") \
+    P(soap::Opt<std::string>, Protocolo, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Volumes, O, "")
+#define CONTRATO_embarcador_cte_NotaFiscal6(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, BaseCalculoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, BaseCalculoICMSST, O, "") \
+    P(soap::Opt<std::string>, CFOP, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::ModeloNotaFiscal>, ModeloNotaFiscal, O, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, PIN, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorICMSST, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorProdutos, O, "")
+#define CONTRATO_embarcador_cte_OutroDocumento2(P) \
+    P(soap::Opt<std::string>, CFOP, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, NCMPredominante, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, NumeroControleCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroReferenciaEDI, N, "") \
+    P(soap::Opt<std::string>, PINSuframa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoOutroDocumento>, Tipo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
+#define CONTRATO_embarcador_cte_DocumentoAnterior2(P) \
+    P(soap::Opt<std::string>, ChaveAcesso, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Emitente, N, "")
+#define CONTRATO_embarcador_cte_DocumentoAnteriorPapel2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Emitente, N, "") \
+    P(soap::Opt<std::string>, Numero, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "") \
+    P(soap::Opt<std::string>, TipoDocumentoTransportaAnteriorPapel, N, "")
+#define CONTRATO_embarcador_cte_QuantidadeCarga2(P) \
+    P(soap::Opt<std::string>, Medida, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Quantidade, O, "") \
+    P(soap::Opt<dominio_enumeradores::UnidadeMedida2>, Unidade, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_cte::UnidadeMedida3>>, UnidadeMedida, N, "")
+#define CONTRATO_embarcador_cte_UnidadeMedida3(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_cte_ProdutoPerigoso2(P) \
+    P(soap::Opt<std::string>, ClasseRisco, N, "") \
+    P(soap::Opt<std::string>, Grupo, N, "") \
+    P(soap::Opt<std::string>, NomeApropriado, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroONU, O, "") \
+    P(soap::Opt<std::string>, PontoFulgor, N, "") \
+    P(soap::Opt<std::string>, Quantidade, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadeTotal, N, "") \
+    P(soap::Opt<embarcador_enumeradores::UnidadeDeMedidaCTeAereo>, UnidadeDeMedida, N, "") \
+    P(soap::Opt<std::string>, Volumes, N, "")
+#define CONTRATO_embarcador_cte_Seguro2(P) \
+    P(soap::Opt<std::string>, Apolice, N, "") \
+    P(soap::Opt<std::string>, Averbacao, N, "") \
+    P(soap::Opt<std::string>, CNPJSeguradora, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoSeguro>, ResponsavelSeguro, O, "") \
+    P(soap::Opt<std::string>, Seguradora, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Valor, O, "")
 // The load integration request.
-namespace webservice_carga {
-class CargaIntegracao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CargaIntegracao2)
-    soap::Opt<embarcador_enumeradores::AcondicionamentoCarga> AcondicionamentoCarga;
-    soap::Opt<std::string> Adicional1;
-    soap::Opt<std::string> Adicional2;
-    soap::Opt<std::string> Adicional3;
-    soap::Opt<std::string> Adicional4;
-    soap::Opt<std::string> Adicional5;
-    soap::Opt<std::string> Adicional6;
-    soap::Opt<std::string> Adicional7;
-    soap::Opt<bool> AntecipacaoICMS;
-    soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>> Averbacao;
-    soap::Opt<embarcador_carga::ArrayOfBlocoCarregamento2> BlocosCarregamento;
-    soap::Opt<std::int32_t> CFOP;
-    soap::Opt<arrays::ArrayOfstring> CNPJsDestinatariosNaoAutorizados;
-    soap::Opt<embarcador_cte::ArrayOfCTe> CTes;
-    soap::Opt<std::unique_ptr<embarcador_pedido::CanalEntrega2>> CanalEntrega;
-    soap::Opt<std::unique_ptr<embarcador_pedido::CanalVenda2>> CanalVenda;
-    soap::Opt<bool> CargaDePreCarga;
-    soap::Opt<bool> CargaPaletizada;
-    soap::Opt<bool> CargaRefrigeradaPrecisaEnergia;
-    soap::Opt<std::unique_ptr<embarcador_carga::CentroCusto2>> CentroCusto;
-    soap::Opt<arrays::ArrayOfstring> ChavesCTes;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ClienteAdicional;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ClienteDonoContainer;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ClientePropostaComercial;
-    soap::Opt<std::string> ClusterRota;
-    soap::Opt<std::string> CodigoAgrupamento;
-    soap::Opt<std::string> CodigoAgrupamentoCarregamento;
-    soap::Opt<std::int32_t> CodigoBooking;
-    soap::Opt<std::string> CodigoIntegracaoRota;
-    soap::Opt<std::int32_t> CodigoOrdemServico;
-    soap::Opt<std::string> CodigoPedidoCliente;
-    soap::Opt<std::string> Companhia;
-    soap::Opt<std::string> CondicaoExpedicao;
-    soap::Opt<std::unique_ptr<embarcador_carga::Container2>> Container;
-    soap::Opt<bool> ContainerADefinir;
-    soap::Opt<bool> ContemCargaPerigosa;
-    soap::Opt<bool> ContemCargaRefrigerada;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> CubagemTotal;
-    soap::Opt<std::unique_ptr<webservice_carga::DadosTransporteMaritimo2>> DadosTransporteMaritimo;
-    soap::Opt<std::string> DataAgendamento;
-    soap::Opt<std::string> DataAnulacaoCarga;
-    soap::Opt<std::string> DataCancelamentoCarga;
-    soap::Opt<std::string> DataColeta;
-    soap::Opt<std::string> DataCriacaoCarga;
-    soap::Opt<std::string> DataCriacaoRemessa;
-    soap::Opt<std::string> DataCriacaoVenda;
-    soap::Opt<std::string> DataEstufagem;
-    soap::Opt<std::string> DataFinalAcerto;
-    soap::Opt<std::string> DataFinalCarregamento;
-    soap::Opt<std::string> DataInclusaoBooking;
-    soap::Opt<std::string> DataInclusaoPCP;
-    soap::Opt<std::string> DataInicialAcerto;
-    soap::Opt<std::string> DataInicioCarregamento;
-    soap::Opt<std::string> DataInicioViagem;
-    soap::Opt<std::string> DataPrevisaoChegadaDestinatario;
-    soap::Opt<std::string> DataPrevisaoEntrega;
-    soap::Opt<std::string> DataPrevisaoInicioViagem;
-    soap::Opt<std::string> DataSeparacaoMercadoria;
-    soap::Opt<std::string> DataTerminoCarregamento;
-    soap::Opt<std::string> DataUltimaLiberacao;
-    soap::Opt<std::string> DataValidade;
-    soap::Opt<std::string> DeliveryTerm;
-    soap::Opt<std::unique_ptr<embarcador_pedido::Deposito2>> Deposito;
-    soap::Opt<std::string> DescricaoCarrierNavioViagem;
-    soap::Opt<std::string> DescricaoRota;
-    soap::Opt<std::string> DescricaoTipoPropostaFeeder;
-    soap::Opt<std::unique_ptr<webservice_carga::Despachante2>> Despachante;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Destino;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>> DetalheEntrega;
-    soap::Opt<std::int32_t> DiasItinerario;
-    soap::Opt<embarcador_enumeradores::ArrayOfDiaSemana> DiasRestricaoEntrega;
-    soap::Opt<std::int32_t> DiasUteisPrazoTransportador;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Distancia;
-    soap::Opt<embarcador_carga::ArrayOfDistribuicao> Distribuicoes;
-    soap::Opt<std::unique_ptr<embarcador_carga::Doca2>> Doca;
-    soap::Opt<std::string> ETA;
-    soap::Opt<std::string> ETS;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Embarcador;
-    soap::Opt<std::string> Embarque;
-    soap::Opt<std::unique_ptr<embarcador_carga::EmpresaResponsavel2>> EmpresaResponsavel;
-    soap::Opt<bool> EntregaAgendada;
-    soap::Opt<std::unique_ptr<webservice_carga::Especie2>> Especie;
-    soap::Opt<bool> ExecaoCab;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Expedidor;
-    soap::Opt<std::unique_ptr<embarcador_carga::FaixaTemperatura2>> FaixaTemperatura;
-    soap::Opt<bool> FecharCargaAutomaticamente;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> FilialVenda;
-    soap::Opt<dominio_enumeradores::FormaAverbacaoCTE> FormaAverbacaoCTE;
-    soap::Opt<std::int32_t> FreeDeten;
-    soap::Opt<std::unique_ptr<embarcador_carga::FreteNegociado2>> FreteNegociado;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteRota2>> FreteRota;
-    soap::Opt<std::unique_ptr<embarcador_logistica::Fronteira2>> Fronteira;
-    soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>> FuncionarioGerente;
-    soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>> FuncionarioSupervisor;
-    soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>> FuncionarioVendedor;
-    soap::Opt<std::string> GrupoFreteMaterial;
-    soap::Opt<std::string> HoraPrevisaoEntrega;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>> HorarioEntrega;
-    soap::Opt<std::int32_t> IDLoteTrizy;
-    soap::Opt<std::int32_t> IDPropostaTrizy;
-    soap::Opt<std::string> IMOClasse;
-    soap::Opt<std::string> IMOSequencia;
-    soap::Opt<std::string> IMOUnidade;
-    soap::Opt<std::string> IdAutorizacao;
-    soap::Opt<std::string> IdentificacaoAdicional;
-    soap::Opt<std::string> ImpressoraNumero;
-    soap::Opt<std::unique_ptr<webservice_carga::InLand2>> InLand;
-    soap::Opt<std::string> IndicadorPOF;
-    soap::Opt<embarcador_enumeradores::IndicativoColetaEntrega> IndicativoColetaEntrega;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> KMAsfaltoAteDestino;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> KMChaoAteDestino;
-    soap::Opt<arrays::ArrayOfstring> Lacres;
-    soap::Opt<std::string> MasterBL;
-    soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>> ModeloVeicular;
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<bool> NaoAtualizarDadosDoPedido;
-    soap::Opt<bool> NaoGlobalizarPedido;
-    soap::Opt<std::string> Navio;
-    soap::Opt<std::unique_ptr<webservice_carga::NavioViagem2>> NavioViagem;
-    soap::Opt<bool> NecessarioAjudante;
-    soap::Opt<bool> NecessitaAverbacao;
-    soap::Opt<embarcador_nfe::ArrayOfNotaFiscal2> NotasFiscais;
-    soap::Opt<std::int32_t> NumeroAcerto;
-    soap::Opt<std::string> NumeroAutorizacaoColetaEntrega;
-    soap::Opt<std::string> NumeroBL;
-    soap::Opt<std::string> NumeroBooking;
-    soap::Opt<std::string> NumeroCE;
-    soap::Opt<std::string> NumeroCIOT;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroCombis;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroCombisPagas;
-    soap::Opt<std::string> NumeroControlePedido;
-    soap::Opt<std::string> NumeroDIEmbarque;
-    soap::Opt<std::string> NumeroEXP;
-    soap::Opt<std::int32_t> NumeroEntregasFinais;
-    soap::Opt<std::string> NumeroLacre1;
-    soap::Opt<std::string> NumeroLacre2;
-    soap::Opt<std::string> NumeroLacre3;
-    soap::Opt<std::string> NumeroOSMae;
-    soap::Opt<std::string> NumeroOrdem;
-    soap::Opt<std::string> NumeroOrdemServico;
-    soap::Opt<std::string> NumeroPager;
-    soap::Opt<std::int32_t> NumeroPaletes;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroPaletesFracionado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroPaletesPagos;
-    soap::Opt<std::string> NumeroPedidoCliente;
-    soap::Opt<std::string> NumeroPedidoDevolucao;
-    soap::Opt<std::string> NumeroPedidoEmbarcador;
-    soap::Opt<std::string> NumeroPedidoICT;
-    soap::Opt<std::string> NumeroPedidoProvisorio;
-    soap::Opt<std::string> NumeroPedidoTrocaNota;
-    soap::Opt<std::string> NumeroPreCarga;
-    soap::Opt<std::string> NumeroRastreioCorreios;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroSemiPaletes;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> NumeroSemiPaletesPagos;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::string> ObservacaoCTe;
-    soap::Opt<std::string> ObservacaoInterna;
-    soap::Opt<std::string> ObservacaoLocalEntrega;
-    soap::Opt<std::string> ObservacaoProposta;
-    soap::Opt<std::string> ObservacaoTransportador;
-    soap::Opt<std::string> Onda;
-    soap::Opt<std::string> OperadorCargaCPF;
-    soap::Opt<std::string> OperadorCargaEmail;
-    soap::Opt<std::string> OperadorCargaNome;
-    soap::Opt<std::string> Ordem;
-    soap::Opt<std::int32_t> OrdemColeta;
-    soap::Opt<std::int32_t> OrdemColetaProgramada;
-    soap::Opt<std::int32_t> OrdemEntrega;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Origem;
-    soap::Opt<embarcador_enumeradores::PagamentoMaritimo> PagamentoMaritimo;
-    soap::Opt<std::string> ParametroIdentificacaoCliente;
-    soap::Opt<bool> PedidoDeDevolucao;
-    soap::Opt<bool> PedidoDeSVMTerceiro;
-    soap::Opt<bool> PedidoPallet;
-    soap::Opt<bool> PedidoTrocaNota;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualADValorem;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>> PeriodoEntrega;
-    soap::Opt<bool> PermiteQuebraPedidoMultiplosCarregamentos;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoBruto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoTotalPaletes;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> PontoPartida;
-    soap::Opt<std::string> PortoChegada;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoOrigem;
-    soap::Opt<std::string> PortoSaida;
-    soap::Opt<std::unique_ptr<webservice_carga::PortoViagem2>> PortoViagemDestino;
-    soap::Opt<std::unique_ptr<webservice_carga::PortoViagem2>> PortoViagemOrigem;
-    soap::Opt<bool> PossuiGenset;
-    soap::Opt<bool> PossuiPendenciaRoteirizacao;
-    soap::Opt<std::string> PrevisaoEntregaTransportador;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>> ProcessamentoEspecial;
-    soap::Opt<std::unique_ptr<embarcador_pedido::Produto3>> ProdutoPredominante;
-    soap::Opt<bool> ProdutoVolumoso;
-    soap::Opt<embarcador_pedido::ArrayOfProduto> Produtos;
-    soap::Opt<std::unique_ptr<embarcador_carga::PropostaComercial2>> PropostaComercial;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-    soap::Opt<std::int64_t> ProtocoloCotacao;
-    soap::Opt<std::int32_t> ProtocoloPedido;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ProvedorOS;
-    soap::Opt<std::int32_t> QuantidadeConhecimentosTaxaDocumentacao;
-    soap::Opt<std::int32_t> QuantidadeContainerBooking;
-    soap::Opt<std::int32_t> QuantidadeTipoContainerReserva;
-    soap::Opt<std::int32_t> QuantidadeVolumes;
-    soap::Opt<bool> RealizarCobrancaTaxaDocumentacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Recebedor;
-    soap::Opt<std::string> RefEXPTransferencia;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Regiao2>> RegiaoDestino;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Remetente;
-    soap::Opt<std::string> Reserva;
-    soap::Opt<std::string> RestricaoEntrega;
-    soap::Opt<std::string> Resumo;
-    soap::Opt<std::string> RotaEmbarcador;
-    soap::Opt<std::string> SenhaAgendamentoEntrega;
-    soap::Opt<embarcador_enumeradores::SituacaoCarga> SituacaoCarga;
-    soap::Opt<embarcador_enumeradores::StatusEXP> StatusEXP;
-    soap::Opt<embarcador_enumeradores::StatusPedidoEmbarcador> StatusPedidoEmbarcador;
-    soap::Opt<std::int32_t> TaraContainer;
-    soap::Opt<std::string> Temperatura;
-    soap::Opt<std::string> TemperaturaObservacao;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoDestino;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalPortoOrigem;
-    soap::Opt<embarcador_enumeradores::TipoCalculoCargaFracionada> TipoCalculoCargaFracionada;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCargaEmbarcador;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>> TipoContainerReserva;
-    soap::Opt<dominio_enumeradores::TipoDocumentoAverbacao> TipoDocumentoAverbacao;
-    soap::Opt<std::string> TipoEmbarque;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<dominio_enumeradores::TipoPagamento> TipoPagamento;
-    soap::Opt<embarcador_enumeradores::TipoPedido> TipoPedido;
-    soap::Opt<embarcador_enumeradores::TipoProbe> TipoProbe;
-    soap::Opt<dominio_enumeradores::TipoPropostaFeeder> TipoPropostaFeeder;
-    soap::Opt<dominio_enumeradores::TipoRateioProdutos> TipoRateioProdutos;
-    soap::Opt<std::string> TipoSeguro;
-    soap::Opt<std::string> TipoServico;
-    soap::Opt<embarcador_enumeradores::TipoServicoCarga> TipoServicoCarga;
-    soap::Opt<dominio_enumeradores::TipoTomador> TipoTomador;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Tomador;
-    soap::Opt<embarcador_carga::ArrayOfTransbordo> Transbordo;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> TransportadoraEmitente;
-    soap::Opt<bool> UsarOutroEnderecoDestino;
-    soap::Opt<bool> UsarOutroEnderecoOrigem;
-    soap::Opt<std::string> UsuarioCriacaoRemessa;
-    soap::Opt<bool> UtilizarTipoTomadorInformado;
-    soap::Opt<bool> ValidarNumeroContainer;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorCusteioSVM;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorCustoFrete;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorDescarga;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>> ValorFrete;
-    soap::Opt<bool> ValorFreteCalculado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteCobradoCliente;
-    soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>> ValorFreteFilialEmissora;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorFreteInformativo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPedagio;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTaxaDocumento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTaxaFeeder;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalPaletes;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalPedido;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> VeiculoDaNota;
-    soap::Opt<std::string> Vendedor;
-    soap::Opt<std::unique_ptr<webservice_carga::ViaTransporte2>> ViaTransporte;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-    soap::Opt<bool> ViagemJaFoiFinalizada;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> ViagemLongoCurso;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>> ZonaTransporte;
-};
-class CargaIntegracao : public CargaIntegracao2 {};
-}  // namespace webservice_carga
-
+#define CONTRATO_webservice_carga_CargaIntegracao2(P) \
+    P(soap::Opt<embarcador_enumeradores::AcondicionamentoCarga>, AcondicionamentoCarga, N, "") \
+    P(soap::Opt<std::string>, Adicional1, N, "") \
+    P(soap::Opt<std::string>, Adicional2, N, "") \
+    P(soap::Opt<std::string>, Adicional3, N, "") \
+    P(soap::Opt<std::string>, Adicional4, N, "") \
+    P(soap::Opt<std::string>, Adicional5, N, "") \
+    P(soap::Opt<std::string>, Adicional6, N, "") \
+    P(soap::Opt<std::string>, Adicional7, N, "") \
+    P(soap::Opt<bool>, AntecipacaoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>>, Averbacao, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfBlocoCarregamento2>, BlocosCarregamento, N, "BlocoCarregamento") \
+    P(soap::Opt<std::int32_t>, CFOP, O, "") \
+    P(soap::Opt<arrays::ArrayOfstring>, CNPJsDestinatariosNaoAutorizados, N, "string") \
+    P(soap::Opt<embarcador_cte::ArrayOfCTe>, CTes, N, "CTe") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::CanalEntrega2>>, CanalEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::CanalVenda2>>, CanalVenda, N, "") \
+    P(soap::Opt<bool>, CargaDePreCarga, O, "") \
+    P(soap::Opt<bool>, CargaPaletizada, O, "") \
+    P(soap::Opt<bool>, CargaRefrigeradaPrecisaEnergia, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::CentroCusto2>>, CentroCusto, N, "") \
+    P(soap::Opt<arrays::ArrayOfstring>, ChavesCTes, N, "string") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ClienteAdicional, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ClienteDonoContainer, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ClientePropostaComercial, N, "") \
+    P(soap::Opt<std::string>, ClusterRota, N, "") \
+    P(soap::Opt<std::string>, CodigoAgrupamento, N, "") \
+    P(soap::Opt<std::string>, CodigoAgrupamentoCarregamento, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoBooking, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoRota, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoOrdemServico, O, "") \
+    P(soap::Opt<std::string>, CodigoPedidoCliente, N, "") \
+    P(soap::Opt<std::string>, Companhia, N, "") \
+    P(soap::Opt<std::string>, CondicaoExpedicao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Container2>>, Container, N, "") \
+    P(soap::Opt<bool>, ContainerADefinir, O, "") \
+    P(soap::Opt<bool>, ContemCargaPerigosa, O, "") \
+    P(soap::Opt<bool>, ContemCargaRefrigerada, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, CubagemTotal, O, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::DadosTransporteMaritimo2>>, DadosTransporteMaritimo, N, "") \
+    P(soap::Opt<std::string>, DataAgendamento, N, "") \
+    P(soap::Opt<std::string>, DataAnulacaoCarga, N, "") \
+    P(soap::Opt<std::string>, DataCancelamentoCarga, N, "") \
+    P(soap::Opt<std::string>, DataColeta, N, "") \
+    P(soap::Opt<std::string>, DataCriacaoCarga, N, "") \
+    P(soap::Opt<std::string>, DataCriacaoRemessa, N, "") \
+    P(soap::Opt<std::string>, DataCriacaoVenda, N, "") \
+    P(soap::Opt<std::string>, DataEstufagem, N, "") \
+    P(soap::Opt<std::string>, DataFinalAcerto, N, "") \
+    P(soap::Opt<std::string>, DataFinalCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataInclusaoBooking, N, "") \
+    P(soap::Opt<std::string>, DataInclusaoPCP, N, "") \
+    P(soap::Opt<std::string>, DataInicialAcerto, N, "") \
+    P(soap::Opt<std::string>, DataInicioCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataInicioViagem, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoChegadaDestinatario, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoInicioViagem, N, "") \
+    P(soap::Opt<std::string>, DataSeparacaoMercadoria, N, "") \
+    P(soap::Opt<std::string>, DataTerminoCarregamento, N, "") \
+    P(soap::Opt<std::string>, DataUltimaLiberacao, N, "") \
+    P(soap::Opt<std::string>, DataValidade, N, "") \
+    P(soap::Opt<std::string>, DeliveryTerm, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::Deposito2>>, Deposito, N, "") \
+    P(soap::Opt<std::string>, DescricaoCarrierNavioViagem, N, "") \
+    P(soap::Opt<std::string>, DescricaoRota, N, "") \
+    P(soap::Opt<std::string>, DescricaoTipoPropostaFeeder, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::Despachante2>>, Despachante, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Destino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>>, DetalheEntrega, N, "") \
+    P(soap::Opt<std::int32_t>, DiasItinerario, O, "") \
+    P(soap::Opt<embarcador_enumeradores::ArrayOfDiaSemana>, DiasRestricaoEntrega, N, "DiaSemana") \
+    P(soap::Opt<std::int32_t>, DiasUteisPrazoTransportador, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Distancia, O, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfDistribuicao>, Distribuicoes, N, "Distribuicao") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Doca2>>, Doca, N, "") \
+    P(soap::Opt<std::string>, ETA, N, "") \
+    P(soap::Opt<std::string>, ETS, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Embarcador, N, "") \
+    P(soap::Opt<std::string>, Embarque, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::EmpresaResponsavel2>>, EmpresaResponsavel, N, "") \
+    P(soap::Opt<bool>, EntregaAgendada, O, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::Especie2>>, Especie, N, "") \
+    P(soap::Opt<bool>, ExecaoCab, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Expedidor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::FaixaTemperatura2>>, FaixaTemperatura, N, "") \
+    P(soap::Opt<bool>, FecharCargaAutomaticamente, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, FilialVenda, N, "") \
+    P(soap::Opt<dominio_enumeradores::FormaAverbacaoCTE>, FormaAverbacaoCTE, N, "") \
+    P(soap::Opt<std::int32_t>, FreeDeten, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::FreteNegociado2>>, FreteNegociado, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteRota2>>, FreteRota, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_logistica::Fronteira2>>, Fronteira, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>>, FuncionarioGerente, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>>, FuncionarioSupervisor, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Funcionario2>>, FuncionarioVendedor, N, "") \
+    P(soap::Opt<std::string>, GrupoFreteMaterial, N, "") \
+    P(soap::Opt<std::string>, HoraPrevisaoEntrega, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>>, HorarioEntrega, N, "") \
+    P(soap::Opt<std::int32_t>, IDLoteTrizy, O, "") \
+    P(soap::Opt<std::int32_t>, IDPropostaTrizy, O, "") \
+    P(soap::Opt<std::string>, IMOClasse, N, "") \
+    P(soap::Opt<std::string>, IMOSequencia, N, "") \
+    P(soap::Opt<std::string>, IMOUnidade, N, "") \
+    P(soap::Opt<std::string>, IdAutorizacao, N, "") \
+    P(soap::Opt<std::string>, IdentificacaoAdicional, N, "") \
+    P(soap::Opt<std::string>, ImpressoraNumero, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::InLand2>>, InLand, N, "") \
+    P(soap::Opt<std::string>, IndicadorPOF, N, "") \
+    P(soap::Opt<embarcador_enumeradores::IndicativoColetaEntrega>, IndicativoColetaEntrega, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, KMAsfaltoAteDestino, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, KMChaoAteDestino, O, "") \
+    P(soap::Opt<arrays::ArrayOfstring>, Lacres, N, "string") \
+    P(soap::Opt<std::string>, MasterBL, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>>, ModeloVeicular, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<bool>, NaoAtualizarDadosDoPedido, O, "") \
+    P(soap::Opt<bool>, NaoGlobalizarPedido, O, "") \
+    P(soap::Opt<std::string>, Navio, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::NavioViagem2>>, NavioViagem, N, "") \
+    P(soap::Opt<bool>, NecessarioAjudante, O, "") \
+    P(soap::Opt<bool>, NecessitaAverbacao, O, "") \
+    P(soap::Opt<embarcador_nfe::ArrayOfNotaFiscal2>, NotasFiscais, N, "NotaFiscal") \
+    P(soap::Opt<std::int32_t>, NumeroAcerto, O, "") \
+    P(soap::Opt<std::string>, NumeroAutorizacaoColetaEntrega, N, "") \
+    P(soap::Opt<std::string>, NumeroBL, N, "") \
+    P(soap::Opt<std::string>, NumeroBooking, N, "") \
+    P(soap::Opt<std::string>, NumeroCE, N, "") \
+    P(soap::Opt<std::string>, NumeroCIOT, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroCombis, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroCombisPagas, O, "") \
+    P(soap::Opt<std::string>, NumeroControlePedido, N, "") \
+    P(soap::Opt<std::string>, NumeroDIEmbarque, N, "") \
+    P(soap::Opt<std::string>, NumeroEXP, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroEntregasFinais, O, "") \
+    P(soap::Opt<std::string>, NumeroLacre1, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre2, N, "") \
+    P(soap::Opt<std::string>, NumeroLacre3, N, "") \
+    P(soap::Opt<std::string>, NumeroOSMae, N, "") \
+    P(soap::Opt<std::string>, NumeroOrdem, N, "") \
+    P(soap::Opt<std::string>, NumeroOrdemServico, N, "") \
+    P(soap::Opt<std::string>, NumeroPager, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroPaletes, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroPaletesFracionado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroPaletesPagos, O, "") \
+    P(soap::Opt<std::string>, NumeroPedidoCliente, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoDevolucao, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoEmbarcador, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoICT, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoProvisorio, N, "") \
+    P(soap::Opt<std::string>, NumeroPedidoTrocaNota, N, "") \
+    P(soap::Opt<std::string>, NumeroPreCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroRastreioCorreios, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroSemiPaletes, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, NumeroSemiPaletesPagos, O, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::string>, ObservacaoCTe, N, "") \
+    P(soap::Opt<std::string>, ObservacaoInterna, N, "") \
+    P(soap::Opt<std::string>, ObservacaoLocalEntrega, N, "") \
+    P(soap::Opt<std::string>, ObservacaoProposta, N, "") \
+    P(soap::Opt<std::string>, ObservacaoTransportador, N, "") \
+    P(soap::Opt<std::string>, Onda, N, "") \
+    P(soap::Opt<std::string>, OperadorCargaCPF, N, "") \
+    P(soap::Opt<std::string>, OperadorCargaEmail, N, "") \
+    P(soap::Opt<std::string>, OperadorCargaNome, N, "") \
+    P(soap::Opt<std::string>, Ordem, N, "") \
+    P(soap::Opt<std::int32_t>, OrdemColeta, O, "") \
+    P(soap::Opt<std::int32_t>, OrdemColetaProgramada, O, "") \
+    P(soap::Opt<std::int32_t>, OrdemEntrega, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Origem, N, "") \
+    P(soap::Opt<embarcador_enumeradores::PagamentoMaritimo>, PagamentoMaritimo, N, "") \
+    P(soap::Opt<std::string>, ParametroIdentificacaoCliente, N, "") \
+    P(soap::Opt<bool>, PedidoDeDevolucao, O, "") \
+    P(soap::Opt<bool>, PedidoDeSVMTerceiro, O, "") \
+    P(soap::Opt<bool>, PedidoPallet, O, "") \
+    P(soap::Opt<bool>, PedidoTrocaNota, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualADValorem, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>>, PeriodoEntrega, N, "") \
+    P(soap::Opt<bool>, PermiteQuebraPedidoMultiplosCarregamentos, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoBruto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoTotalPaletes, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, PontoPartida, N, "") \
+    P(soap::Opt<std::string>, PortoChegada, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoOrigem, N, "") \
+    P(soap::Opt<std::string>, PortoSaida, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::PortoViagem2>>, PortoViagemDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::PortoViagem2>>, PortoViagemOrigem, N, "") \
+    P(soap::Opt<bool>, PossuiGenset, O, "") \
+    P(soap::Opt<bool>, PossuiPendenciaRoteirizacao, O, "") \
+    P(soap::Opt<std::string>, PrevisaoEntregaTransportador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>>, ProcessamentoEspecial, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::Produto3>>, ProdutoPredominante, N, "") \
+    P(soap::Opt<bool>, ProdutoVolumoso, O, "") \
+    P(soap::Opt<embarcador_pedido::ArrayOfProduto>, Produtos, N, "Produto") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::PropostaComercial2>>, PropostaComercial, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "") \
+    P(soap::Opt<std::int64_t>, ProtocoloCotacao, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloPedido, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ProvedorOS, N, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeConhecimentosTaxaDocumentacao, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeContainerBooking, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeTipoContainerReserva, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeVolumes, O, "") \
+    P(soap::Opt<bool>, RealizarCobrancaTaxaDocumentacao, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Recebedor, N, "") \
+    P(soap::Opt<std::string>, RefEXPTransferencia, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Regiao2>>, RegiaoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Remetente, N, "") \
+    P(soap::Opt<std::string>, Reserva, N, "") \
+    P(soap::Opt<std::string>, RestricaoEntrega, N, "") \
+    P(soap::Opt<std::string>, Resumo, N, "") \
+    P(soap::Opt<std::string>, RotaEmbarcador, N, "") \
+    P(soap::Opt<std::string>, SenhaAgendamentoEntrega, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCarga>, SituacaoCarga, O, "") \
+    P(soap::Opt<embarcador_enumeradores::StatusEXP>, StatusEXP, N, "") \
+    P(soap::Opt<embarcador_enumeradores::StatusPedidoEmbarcador>, StatusPedidoEmbarcador, N, "") \
+    P(soap::Opt<std::int32_t>, TaraContainer, O, "") \
+    P(soap::Opt<std::string>, Temperatura, N, "") \
+    P(soap::Opt<std::string>, TemperaturaObservacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoDestino, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalPortoOrigem, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoCalculoCargaFracionada>, TipoCalculoCargaFracionada, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCargaEmbarcador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoContainer2>>, TipoContainerReserva, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoDocumentoAverbacao>, TipoDocumentoAverbacao, N, "") \
+    P(soap::Opt<std::string>, TipoEmbarque, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPagamento>, TipoPagamento, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoPedido>, TipoPedido, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoProbe>, TipoProbe, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoPropostaFeeder>, TipoPropostaFeeder, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoRateioProdutos>, TipoRateioProdutos, O, "") \
+    P(soap::Opt<std::string>, TipoSeguro, N, "") \
+    P(soap::Opt<std::string>, TipoServico, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoServicoCarga>, TipoServicoCarga, N, "") \
+    P(soap::Opt<dominio_enumeradores::TipoTomador>, TipoTomador, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Tomador, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfTransbordo>, Transbordo, N, "Transbordo") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, TransportadoraEmitente, N, "") \
+    P(soap::Opt<bool>, UsarOutroEnderecoDestino, O, "") \
+    P(soap::Opt<bool>, UsarOutroEnderecoOrigem, O, "") \
+    P(soap::Opt<std::string>, UsuarioCriacaoRemessa, N, "") \
+    P(soap::Opt<bool>, UtilizarTipoTomadorInformado, O, "") \
+    P(soap::Opt<bool>, ValidarNumeroContainer, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorCusteioSVM, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorCustoFrete, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorDescarga, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>>, ValorFrete, N, "") \
+    P(soap::Opt<bool>, ValorFreteCalculado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteCobradoCliente, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frete::FreteValor2>>, ValorFreteFilialEmissora, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorFreteInformativo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPedagio, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTaxaDocumento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTaxaFeeder, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalPaletes, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalPedido, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, VeiculoDaNota, N, "") \
+    P(soap::Opt<std::string>, Vendedor, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_carga::ViaTransporte2>>, ViaTransporte, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "") \
+    P(soap::Opt<bool>, ViagemJaFoiFinalizada, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, ViagemLongoCurso, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoDetalhe2>>, ZonaTransporte, N, "")
 // Load details, trips, drivers and vehicle models.
-namespace embarcador_carga {
-class TipoDetalhe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoDetalhe2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class TipoDetalhe : public TipoDetalhe2 {};
-class FaixaTemperatura2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FaixaTemperatura2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class FaixaTemperatura : public FaixaTemperatura2 {};
-class EmpresaResponsavel2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EmpresaResponsavel2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class EmpresaResponsavel : public EmpresaResponsavel2 {};
-class Doca2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Doca2)
-    soap::Opt<std::string> CodigoIntegracao;
-};
-class Doca : public Doca2 {};
-class BlocoCarregamento4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(BlocoCarregamento4)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class BlocoCarregamento2 : public BlocoCarregamento4 {};
-}  // namespace embarcador_carga
-namespace embarcador_pedido {
-class Deposito2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Deposito2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class Deposito : public Deposito2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_carga {
-class Averbacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Averbacao2)
-    soap::Opt<std::string> CNPJResponsavel;
-    soap::Opt<std::string> CNPJSeguradora;
-    soap::Opt<std::string> NomeSeguradora;
-    soap::Opt<std::string> NumeroApolice;
-    soap::Opt<std::string> NumeroAverbacao;
-};
-class Averbacao : public Averbacao2 {};
-class FreteNegociado2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FreteNegociado2)
-    soap::Opt<embarcador_carga::ArrayOfFreteNegociadoAprovador> Aprovadores;
-    soap::Opt<std::string> CPFOperador;
-    soap::Opt<std::string> NomeOperador;
-};
-class FreteNegociado : public FreteNegociado2 {};
-class FreteNegociadoAprovador2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FreteNegociadoAprovador2)
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::string> Nome;
-};
-class FreteNegociadoAprovador : public FreteNegociadoAprovador2 {};
-class Funcionario2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Funcionario2)
-    soap::Opt<std::string> CNPJ;
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Email;
-    soap::Opt<std::string> Login;
-    soap::Opt<std::string> Nome;
-    soap::Opt<std::unique_ptr<embarcador_usuarios::PerfilAcesso2>> PerfilAcesso;
-    soap::Opt<std::string> RG;
-    soap::Opt<std::string> Telefone;
-    soap::Opt<embarcador_enumeradores::TipoComercial> TipoComercial;
-};
-class Funcionario : public Funcionario2 {};
-}  // namespace embarcador_carga
-namespace embarcador_usuarios {
-class PerfilAcesso2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(PerfilAcesso2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> HorarioFinalAcesso;
-    soap::Opt<std::string> HorarioInicioAcesso;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::string> Situacao;
-};
-class PerfilAcesso : public PerfilAcesso2 {};
-}  // namespace embarcador_usuarios
-namespace embarcador_carga {
-class Viagem2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Viagem2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> DataDeadLine;
-    soap::Opt<std::string> DataPrevisaoChegadaNavio;
-    soap::Opt<std::string> DataPrevisaoSaidaNavio;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_enumeradores::DirecaoViagemMultimodal> Direcao;
-    soap::Opt<bool> ETAConfirmado;
-    soap::Opt<bool> ETSConfirmado;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<embarcador_carga::Navio2>> Navio;
-    soap::Opt<std::int32_t> NumeroViagem;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoAtracacao;
-    soap::Opt<embarcador_carga::ArrayOfSchedule> Schedules;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalAtracacao;
-};
-class Viagem : public Viagem2 {};
-class Schedule2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Schedule2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::string> DataDeadLine;
-    soap::Opt<std::string> DataPrevisaoChegadaNavio;
-    soap::Opt<std::string> DataPrevisaoSaidaNavio;
-    soap::Opt<bool> ETAConfirmado;
-    soap::Opt<bool> ETSConfirmado;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<embarcador_carga::Porto2>> PortoAtracacao;
-    soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>> TerminalAtracacao;
-};
-class Schedule : public Schedule2 {};
-class TipoOperacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoOperacao2)
-    soap::Opt<bool> Atualizar;
-    soap::Opt<bool> BloquearEmissaoDeEntidadeSemCadastro;
-    soap::Opt<bool> BloquearEmissaoDosDestinatario;
-    soap::Opt<arrays::ArrayOfstring> CNPJsDaOperacao;
-    soap::Opt<arrays::ArrayOfstring> CNPJsDestinatariosNaoAutorizados;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_enumeradores::ModalPropostaMultimodal> ModalPropostaMultimodal;
-    soap::Opt<embarcador_enumeradores::TipoCobrancaMultimodal> TipoCobrancaMultimodal;
-    soap::Opt<embarcador_enumeradores::TipoPropostaMultimodal> TipoPropostaMultimodal;
-    soap::Opt<embarcador_enumeradores::TipoServicoMultimodal> TipoServicoMultimodal;
-};
-class TipoOperacao : public TipoOperacao2 {};
-class ModeloVeicular2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ModeloVeicular2)
-    soap::Opt<std::string> CodigoAgrupamentoCarga;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::int32_t> CodigoInterno;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<embarcador_carga::ArrayOfDivisaoCapacidadeModeloVeicular> DivisaoCapacidade;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadeExtraExcedenteTolerado;
-    soap::Opt<embarcador_enumeradores::TipoModeloVeicularCarga> TipoModeloVeicular;
-};
-class ModeloVeicular : public ModeloVeicular2 {};
-class DivisaoCapacidadeModeloVeicular2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DivisaoCapacidadeModeloVeicular2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Capacidade;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::int32_t> Coluna;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::int32_t> Piso;
-    soap::Opt<std::unique_ptr<embarcador_carga::UnidadeDeMedida2>> UnidadeDeMedida;
-};
-class DivisaoCapacidadeModeloVeicular : public DivisaoCapacidadeModeloVeicular2 {};
-class UnidadeDeMedida2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(UnidadeDeMedida2)
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<dominio_enumeradores::UnidadeMedida2> UnidadeMedida;
-};
-class UnidadeDeMedida : public UnidadeDeMedida2 {};
-class Motorista6 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Motorista6)
-    soap::Opt<bool> Ativo;
-    soap::Opt<std::string> CPF;
-    soap::Opt<std::string> CategoriaCNH;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>> DadosBancarios;
-    soap::Opt<std::string> DataAdmissao;
-    soap::Opt<std::string> DataEmissaoRG;
-    soap::Opt<std::string> DataHabilitacao;
-    soap::Opt<std::string> DataNascimento;
-    soap::Opt<std::string> DataSuspensaoFim;
-    soap::Opt<std::string> DataSuspensaoInicio;
-    soap::Opt<std::string> DataValidadeGR;
-    soap::Opt<std::string> DataVencimentoHabilitacao;
-    soap::Opt<std::string> Email;
-    soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>> Endereco;
-    soap::Opt<embarcador_enumeradores::Escolaridade> Escolaridade;
-    soap::Opt<embarcador_enumeradores::EstadoCivil> EstadoCivil;
-    soap::Opt<std::string> EstadoRG;
-    soap::Opt<embarcador_carga::ArrayOfMotoristaContato> ListaContatos;
-    soap::Opt<embarcador_pessoas::ArrayOfDadosBancarios> ListaDadosBancarios;
-    soap::Opt<std::string> MotivoBloqueio;
-    soap::Opt<std::string> Nome;
-    soap::Opt<std::string> NumeroCartao;
-    soap::Opt<std::string> NumeroHabilitacao;
-    soap::Opt<std::string> NumeroPISPASEP;
-    soap::Opt<enumerador::OrgaoEmissorRG> OrgaoEmissorRG;
-    soap::Opt<std::string> RG;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<embarcador_enumeradores::TipoMotorista> tipoMotorista;
-};
-class Motorista3 : public Motorista6 {};
-}  // namespace embarcador_carga
-
+#define CONTRATO_embarcador_carga_TipoDetalhe2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_FaixaTemperatura2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_EmpresaResponsavel2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_Doca2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "")
+#define CONTRATO_embarcador_carga_BlocoCarregamento4(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_pedido_Deposito2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_carga_Averbacao2(P) \
+    P(soap::Opt<std::string>, CNPJResponsavel, N, "") \
+    P(soap::Opt<std::string>, CNPJSeguradora, N, "") \
+    P(soap::Opt<std::string>, NomeSeguradora, N, "") \
+    P(soap::Opt<std::string>, NumeroApolice, N, "") \
+    P(soap::Opt<std::string>, NumeroAverbacao, N, "")
+#define CONTRATO_embarcador_carga_FreteNegociado2(P) \
+    P(soap::Opt<embarcador_carga::ArrayOfFreteNegociadoAprovador>, Aprovadores, N, "FreteNegociadoAprovador") \
+    P(soap::Opt<std::string>, CPFOperador, N, "") \
+    P(soap::Opt<std::string>, NomeOperador, N, "")
+#define CONTRATO_embarcador_carga_FreteNegociadoAprovador2(P) \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "")
+#define CONTRATO_embarcador_carga_Funcionario2(P) \
+    P(soap::Opt<std::string>, CNPJ, N, "") \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Email, N, "") \
+    P(soap::Opt<std::string>, Login, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_usuarios::PerfilAcesso2>>, PerfilAcesso, N, "") \
+    P(soap::Opt<std::string>, RG, N, "") \
+    P(soap::Opt<std::string>, Telefone, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoComercial>, TipoComercial, O, "")
+#define CONTRATO_embarcador_usuarios_PerfilAcesso2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, HorarioFinalAcesso, N, "") \
+    P(soap::Opt<std::string>, HorarioInicioAcesso, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::string>, Situacao, N, "")
+#define CONTRATO_embarcador_carga_Viagem2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, DataDeadLine, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoChegadaNavio, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoSaidaNavio, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::DirecaoViagemMultimodal>, Direcao, O, "") \
+    P(soap::Opt<bool>, ETAConfirmado, O, "") \
+    P(soap::Opt<bool>, ETSConfirmado, O, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Navio2>>, Navio, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroViagem, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoAtracacao, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfSchedule>, Schedules, N, "Schedule") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalAtracacao, N, "")
+#define CONTRATO_embarcador_carga_Schedule2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::string>, DataDeadLine, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoChegadaNavio, N, "") \
+    P(soap::Opt<std::string>, DataPrevisaoSaidaNavio, N, "") \
+    P(soap::Opt<bool>, ETAConfirmado, O, "") \
+    P(soap::Opt<bool>, ETSConfirmado, O, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Porto2>>, PortoAtracacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TerminalPorto2>>, TerminalAtracacao, N, "")
+#define CONTRATO_embarcador_carga_TipoOperacao2(P) \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<bool>, BloquearEmissaoDeEntidadeSemCadastro, O, "") \
+    P(soap::Opt<bool>, BloquearEmissaoDosDestinatario, O, "") \
+    P(soap::Opt<arrays::ArrayOfstring>, CNPJsDaOperacao, N, "string") \
+    P(soap::Opt<arrays::ArrayOfstring>, CNPJsDestinatariosNaoAutorizados, N, "string") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_enumeradores::ModalPropostaMultimodal>, ModalPropostaMultimodal, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoCobrancaMultimodal>, TipoCobrancaMultimodal, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoPropostaMultimodal>, TipoPropostaMultimodal, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoServicoMultimodal>, TipoServicoMultimodal, O, "")
+#define CONTRATO_embarcador_carga_ModeloVeicular2(P) \
+    P(soap::Opt<std::string>, CodigoAgrupamentoCarga, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoInterno, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfDivisaoCapacidadeModeloVeicular>, DivisaoCapacidade, N, "DivisaoCapacidadeModeloVeicular") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadeExtraExcedenteTolerado, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoModeloVeicularCarga>, TipoModeloVeicular, O, "")
+#define CONTRATO_embarcador_carga_DivisaoCapacidadeModeloVeicular2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Capacidade, O, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::int32_t>, Coluna, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::int32_t>, Piso, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::UnidadeDeMedida2>>, UnidadeDeMedida, N, "")
+#define CONTRATO_embarcador_carga_UnidadeDeMedida2(P) \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<dominio_enumeradores::UnidadeMedida2>, UnidadeMedida, O, "")
+#define CONTRATO_embarcador_carga_Motorista6(P) \
+    P(soap::Opt<bool>, Ativo, N, "") \
+    P(soap::Opt<std::string>, CPF, N, "") \
+    P(soap::Opt<std::string>, CategoriaCNH, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::DadosBancarios2>>, DadosBancarios, N, "") \
+    P(soap::Opt<std::string>, DataAdmissao, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoRG, N, "") \
+    P(soap::Opt<std::string>, DataHabilitacao, N, "") \
+    P(soap::Opt<std::string>, DataNascimento, N, "") \
+    P(soap::Opt<std::string>, DataSuspensaoFim, N, "") \
+    P(soap::Opt<std::string>, DataSuspensaoInicio, N, "") \
+    P(soap::Opt<std::string>, DataValidadeGR, N, "") \
+    P(soap::Opt<std::string>, DataVencimentoHabilitacao, N, "") \
+    P(soap::Opt<std::string>, Email, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_localidade::Endereco2>>, Endereco, N, "") \
+    P(soap::Opt<embarcador_enumeradores::Escolaridade>, Escolaridade, N, "") \
+    P(soap::Opt<embarcador_enumeradores::EstadoCivil>, EstadoCivil, N, "") \
+    P(soap::Opt<std::string>, EstadoRG, N, "") \
+    P(soap::Opt<embarcador_carga::ArrayOfMotoristaContato>, ListaContatos, N, "MotoristaContato") \
+    P(soap::Opt<embarcador_pessoas::ArrayOfDadosBancarios>, ListaDadosBancarios, N, "DadosBancarios") \
+    P(soap::Opt<std::string>, MotivoBloqueio, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "") \
+    P(soap::Opt<std::string>, NumeroCartao, N, "") \
+    P(soap::Opt<std::string>, NumeroHabilitacao, N, "") \
+    P(soap::Opt<std::string>, NumeroPISPASEP, N, "") \
+    P(soap::Opt<enumerador::OrgaoEmissorRG>, OrgaoEmissorRG, N, "") \
+    P(soap::Opt<std::string>, RG, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoMotorista>, tipoMotorista, O, "")
 // Products, freight values, loadings and load queries.
-namespace embarcador_pedido {
-class Produto3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Produto3)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Altura;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> AlturaCM;
-    soap::Opt<bool> Atualizar;
-    soap::Opt<std::string> CSTICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Camada;
-    soap::Opt<std::string> Canal;
-    soap::Opt<std::string> CanalDistribuicao;
-    soap::Opt<std::string> ClasseLogistica;
-    soap::Opt<std::int32_t> Codigo;
-    soap::Opt<std::string> CodigoDocumentacao;
-    soap::Opt<std::string> CodigoEAN;
-    soap::Opt<std::string> CodigoGrupoProduto;
-    soap::Opt<std::string> CodigoNCM;
-    soap::Opt<std::string> CodigoNFCI;
-    soap::Opt<std::string> CodigoOrganizacao;
-    soap::Opt<std::string> CodigoProduto;
-    soap::Opt<std::string> CodigocEAN;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Comprimento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ComprimentoCM;
-    soap::Opt<std::string> DescricaoGrupoProduto;
-    soap::Opt<std::string> DescricaoProduto;
-    soap::Opt<std::unique_ptr<embarcador_produtos::EnderecoProduto2>> EnderecoProduto;
-    soap::Opt<webservice_pedido::ArrayOfFiliais> Filiais;
-    soap::Opt<std::unique_ptr<embarcador_pedido::FinalidadeProduto2>> FinalidadeProduto;
-    soap::Opt<std::string> IdDemanda;
-    soap::Opt<std::int32_t> Imuno;
-    soap::Opt<bool> InativarCadastro;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Largura;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> LarguraCM;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Lastro;
-    soap::Opt<std::unique_ptr<embarcador_pedido::LinhaSeparacao2>> LinhaSeparacao;
-    soap::Opt<std::unique_ptr<embarcador_pedido::MarcaProduto2>> MarcaProduto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> MetroCubito;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::string> ObservacaoCarga;
-    soap::Opt<webservice_pedido::ArrayOfOrganizacao> Organizacao;
-    soap::Opt<std::string> OrigemMercadoria;
-    soap::Opt<bool> PalletFechado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoLiquidoUnitario;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoTotalEmbalagem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PesoUnitario;
-    soap::Opt<embarcador_pedido::ArrayOfProdutoDivisaoCapacidade> ProdutoDivisoesCapacidade;
-    soap::Opt<embarcador_nfe::ArrayOfLote> ProdutoLotes;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QtdPalet;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Quantidade;
-    soap::Opt<std::int32_t> QuantidadeCaixa;
-    soap::Opt<std::int32_t> QuantidadeCaixaPorPallet;
-    soap::Opt<std::int32_t> QuantidadeCaixasVazias;
-    soap::Opt<std::int32_t> QuantidadeCaixasVaziasPlanejadas;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadeEmbalagem;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadePallet;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadePlanejada;
-    soap::Opt<std::int32_t> QuantidadePorCaixa;
-    soap::Opt<std::string> Setor;
-    soap::Opt<std::string> SetorLogistica;
-    soap::Opt<std::string> SiglaModalidade;
-    soap::Opt<std::string> SiglaUnidade;
-    soap::Opt<std::string> TemperaturaTransporte;
-    soap::Opt<std::unique_ptr<embarcador_pedido::TipoEmbalagem2>> TipoEmbalagem;
-    soap::Opt<std::string> UnidadeMedida;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorDesconto;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotal;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorUnitario;
-};
-class Produto : public Produto3 {};
-class ProdutoDivisaoCapacidade2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ProdutoDivisaoCapacidade2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Capacidade;
-    soap::Opt<std::int32_t> Coluna;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::int32_t> Piso;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Quantidade;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> QuantidadePlanejada;
-    soap::Opt<std::unique_ptr<embarcador_carga::UnidadeDeMedida2>> UnidadeDeMedida;
-};
-class ProdutoDivisaoCapacidade : public ProdutoDivisaoCapacidade2 {};
-class TipoEmbalagem2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TipoEmbalagem2)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-};
-class TipoEmbalagem : public TipoEmbalagem2 {};
-}  // namespace embarcador_pedido
-namespace embarcador_frete {
-class FreteValor2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FreteValor2)
-    soap::Opt<embarcador_frete::ArrayOfComponenteAdicional> ComponentesAdicionais;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> FreteFilialEmissora;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> FreteProprio;
-    soap::Opt<std::unique_ptr<embarcador_icms::ICMS2>> ICMS;
-    soap::Opt<std::unique_ptr<embarcador_iss::ISS2>> ISS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorAReceberSemImpostoIncluso;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorPrestacaoServico;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalAReceber;
-};
-class FreteValor : public FreteValor2 {};
-}  // namespace embarcador_frete
-namespace embarcador_icms {
-class ICMS2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ICMS2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Aliquota;
-    soap::Opt<std::string> CST;
-    soap::Opt<bool> ExibirNaDacte;
-    soap::Opt<bool> IncluirICMSBC;
-    soap::Opt<std::string> ObservacaoCTe;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualInclusaoBC;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualReducaoBC;
-    soap::Opt<bool> SimplesNacional;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseCalculoICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorCreditoPresumido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotalTributos;
-};
-class ICMS : public ICMS2 {};
-}  // namespace embarcador_icms
-namespace embarcador_iss {
-class ISS2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ISS2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Aliquota;
-    soap::Opt<bool> IncluirISSBaseCalculo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> PercentualRetencao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorBaseCalculoISS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorISS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRetencaoISS;
-};
-class ISS : public ISS2 {};
-}  // namespace embarcador_iss
-namespace embarcador_pedido {
-class RateioFreteProduto2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RateioFreteProduto2)
-    soap::Opt<std::string> ChaveNFe;
-    soap::Opt<std::string> CodigoProduto;
-    soap::Opt<std::string> DescricaoProduto;
-    soap::Opt<embarcador_pedido::ArrayOfRateioFreteProdutoComponentes> ListaRateioComponentes;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroPedido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRateado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRateadoFreteLiquido;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRateadoICMS;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRateadoValePedagio;
-};
-class RateioFreteProduto : public RateioFreteProduto2 {};
-class RateioFreteProdutoComponentes2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RateioFreteProdutoComponentes2)
-    soap::Opt<std::string> CodigoIntegracaoComponente;
-    soap::Opt<std::string> DescricaoComponente;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorRateadoComponete;
-};
-class RateioFreteProdutoComponentes : public RateioFreteProdutoComponentes2 {};
-}  // namespace embarcador_pedido
-namespace webservice_carregamento_encaixeretira {
-class Carregamento4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Carregamento4)
-    soap::Opt<std::string> DataHoraEncaixe;
-    soap::Opt<std::unique_ptr<embarcador_filial::Filial4>> Filial;
-    soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>> ModeloVeicular;
-    soap::Opt<std::unique_ptr<embarcador_carga::Motorista6>> Motorista;
-    soap::Opt<webservice_carregamento_encaixeretira::ArrayOfPedido4> Pedidos;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>> TipoCarga;
-    soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>> TipoOperacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class Carregamento : public Carregamento4 {};
-class Pedido8 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pedido8)
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::int32_t> IdLote;
-    soap::Opt<std::int32_t> IdProposta;
-    soap::Opt<webservice_carregamento_encaixeretira::ArrayOfProduto2> Produtos;
-};
-class Pedido4 : public Pedido8 {};
-class Produto4 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Produto4)
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Peso;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Quantidade;
-};
-class Produto2 : public Produto4 {};
-}  // namespace webservice_carregamento_encaixeretira
-namespace embarcador_carga {
-class CarregamentoPreCarga2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CarregamentoPreCarga2)
-    soap::Opt<embarcador_carga::ArrayOfMotorista2> Motoristas;
-    soap::Opt<std::string> NumeroPreCarga;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Transportador;
-    soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>> Veiculo;
-};
-class CarregamentoPreCarga : public CarregamentoPreCarga2 {};
-class AgrupamentoCarga2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(AgrupamentoCarga2)
-    soap::Opt<std::int32_t> ProtocoloCargaAgrupadora;
-    soap::Opt<arrays::ArrayOfint> ProtocoloCargasAgrupadas;
-};
-class AgrupamentoCarga : public AgrupamentoCarga2 {};
-class EDINotfis2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(EDINotfis2)
-    soap::Opt<std::string> DataCriacaoEDI;
-    soap::Opt<std::string> EDI;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class EDINotfis : public EDINotfis2 {};
-}  // namespace embarcador_carga
+#define CONTRATO_embarcador_pedido_Produto3(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Altura, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, AlturaCM, O, "") \
+    P(soap::Opt<bool>, Atualizar, O, "") \
+    P(soap::Opt<std::string>, CSTICMS, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Camada, O, "") \
+    P(soap::Opt<std::string>, Canal, N, "") \
+    P(soap::Opt<std::string>, CanalDistribuicao, N, "") \
+    P(soap::Opt<std::string>, ClasseLogistica, N, "") \
+    P(soap::Opt<std::int32_t>, Codigo, O, "") \
+    P(soap::Opt<std::string>, CodigoDocumentacao, N, "") \
+    P(soap::Opt<std::string>, CodigoEAN, N, "") \
+    P(soap::Opt<std::string>, CodigoGrupoProduto, N, "") \
+    P(soap::Opt<std::string>, CodigoNCM, N, "") \
+    P(soap::Opt<std::string>, CodigoNFCI, N, "") \
+    P(soap::Opt<std::string>, CodigoOrganizacao, N, "") \
+    P(soap::Opt<std::string>, CodigoProduto, N, "") \
+    P(soap::Opt<std::string>, CodigocEAN, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Comprimento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ComprimentoCM, O, "") \
+    P(soap::Opt<std::string>, DescricaoGrupoProduto, N, "") \
+    P(soap::Opt<std::string>, DescricaoProduto, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_produtos::EnderecoProduto2>>, EnderecoProduto, N, "") \
+    P(soap::Opt<webservice_pedido::ArrayOfFiliais>, Filiais, N, "Filiais") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::FinalidadeProduto2>>, FinalidadeProduto, N, "") \
+    P(soap::Opt<std::string>, IdDemanda, N, "") \
+    P(soap::Opt<std::int32_t>, Imuno, N, "") \
+    P(soap::Opt<bool>, InativarCadastro, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Largura, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, LarguraCM, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Lastro, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::LinhaSeparacao2>>, LinhaSeparacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::MarcaProduto2>>, MarcaProduto, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, MetroCubito, O, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::string>, ObservacaoCarga, N, "") \
+    P(soap::Opt<webservice_pedido::ArrayOfOrganizacao>, Organizacao, N, "Organizacao") \
+    P(soap::Opt<std::string>, OrigemMercadoria, N, "") \
+    P(soap::Opt<bool>, PalletFechado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoLiquidoUnitario, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoTotalEmbalagem, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PesoUnitario, O, "") \
+    P(soap::Opt<embarcador_pedido::ArrayOfProdutoDivisaoCapacidade>, ProdutoDivisoesCapacidade, N, "ProdutoDivisaoCapacidade") \
+    P(soap::Opt<embarcador_nfe::ArrayOfLote>, ProdutoLotes, N, "Lote") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QtdPalet, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Quantidade, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeCaixa, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeCaixaPorPallet, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeCaixasVazias, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeCaixasVaziasPlanejadas, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadeEmbalagem, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadePallet, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadePlanejada, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadePorCaixa, O, "") \
+    P(soap::Opt<std::string>, Setor, N, "") \
+    P(soap::Opt<std::string>, SetorLogistica, N, "") \
+    P(soap::Opt<std::string>, SiglaModalidade, N, "") \
+    P(soap::Opt<std::string>, SiglaUnidade, N, "") \
+    P(soap::Opt<std::string>, TemperaturaTransporte, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pedido::TipoEmbalagem2>>, TipoEmbalagem, N, "") \
+    P(soap::Opt<std::string>, UnidadeMedida, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorDesconto, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotal, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorUnitario, O, "")
+#define CONTRATO_embarcador_pedido_ProdutoDivisaoCapacidade2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Capacidade, O, "") \
+    P(soap::Opt<std::int32_t>, Coluna, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::int32_t>, Piso, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Quantidade, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, QuantidadePlanejada, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::UnidadeDeMedida2>>, UnidadeDeMedida, N, "")
+#define CONTRATO_embarcador_pedido_TipoEmbalagem2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "")
+#define CONTRATO_embarcador_frete_FreteValor2(P) \
+    P(soap::Opt<embarcador_frete::ArrayOfComponenteAdicional>, ComponentesAdicionais, N, "ComponenteAdicional") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, FreteFilialEmissora, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, FreteProprio, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_icms::ICMS2>>, ICMS, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_iss::ISS2>>, ISS, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorAReceberSemImpostoIncluso, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorPrestacaoServico, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalAReceber, O, "")
+#define CONTRATO_embarcador_icms_ICMS2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Aliquota, O, "") \
+    P(soap::Opt<std::string>, CST, N, "") \
+    P(soap::Opt<bool>, ExibirNaDacte, O, "") \
+    P(soap::Opt<bool>, IncluirICMSBC, O, "") \
+    P(soap::Opt<std::string>, ObservacaoCTe, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualInclusaoBC, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualReducaoBC, O, "") \
+    P(soap::Opt<bool>, SimplesNacional, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseCalculoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorCreditoPresumido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotalTributos, O, "")
+#define CONTRATO_embarcador_iss_ISS2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Aliquota, O, "") \
+    P(soap::Opt<bool>, IncluirISSBaseCalculo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, PercentualRetencao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorBaseCalculoISS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorISS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRetencaoISS, O, "")
+#define CONTRATO_embarcador_pedido_RateioFreteProduto2(P) \
+    P(soap::Opt<std::string>, ChaveNFe, N, "") \
+    P(soap::Opt<std::string>, CodigoProduto, N, "") \
+    P(soap::Opt<std::string>, DescricaoProduto, N, "") \
+    P(soap::Opt<embarcador_pedido::ArrayOfRateioFreteProdutoComponentes>, ListaRateioComponentes, N, "RateioFreteProdutoComponentes") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroPedido, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRateado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRateadoFreteLiquido, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRateadoICMS, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRateadoValePedagio, O, "")
+#define CONTRATO_embarcador_pedido_RateioFreteProdutoComponentes2(P) \
+    P(soap::Opt<std::string>, CodigoIntegracaoComponente, N, "") \
+    P(soap::Opt<std::string>, DescricaoComponente, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorRateadoComponete, O, "")
+#define CONTRATO_webservice_carregamento_encaixeretira_Carregamento4(P) \
+    P(soap::Opt<std::string>, DataHoraEncaixe, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_filial::Filial4>>, Filial, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::ModeloVeicular2>>, ModeloVeicular, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Motorista6>>, Motorista, N, "") \
+    P(soap::Opt<webservice_carregamento_encaixeretira::ArrayOfPedido4>, Pedidos, N, "Pedido") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoCargaEmbarcador2>>, TipoCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::TipoOperacao2>>, TipoOperacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_webservice_carregamento_encaixeretira_Pedido8(P) \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::int32_t>, IdLote, O, "") \
+    P(soap::Opt<std::int32_t>, IdProposta, O, "") \
+    P(soap::Opt<webservice_carregamento_encaixeretira::ArrayOfProduto2>, Produtos, N, "Produto")
+#define CONTRATO_webservice_carregamento_encaixeretira_Produto4(P) \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Peso, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Quantidade, O, "")
+#define CONTRATO_embarcador_carga_CarregamentoPreCarga2(P) \
+    P(soap::Opt<embarcador_carga::ArrayOfMotorista2>, Motoristas, N, "Motorista") \
+    P(soap::Opt<std::string>, NumeroPreCarga, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Transportador, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_frota::Veiculo4>>, Veiculo, N, "")
+#define CONTRATO_embarcador_carga_AgrupamentoCarga2(P) \
+    P(soap::Opt<std::int32_t>, ProtocoloCargaAgrupadora, O, "") \
+    P(soap::Opt<arrays::ArrayOfint>, ProtocoloCargasAgrupadas, N, "int")
+#define CONTRATO_embarcador_carga_EDINotfis2(P) \
+    P(soap::Opt<std::string>, DataCriacaoEDI, N, "") \
+    P(soap::Opt<std::string>, EDI, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
 
-namespace diz_webservice {
-class PaginacaoOfModeloVeicularYCIsJlsP : public PaginacaoOfModeloVeicularYCIsJlsP2 {};
-class PaginacaoOfProtocolosoGuvdyq5 : public PaginacaoOfProtocolosoGuvdyq52 {};
-class PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H : public PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2 {};
-class PaginacaoOfTipoOperacaoYCIsJlsP : public PaginacaoOfTipoOperacaoYCIsJlsP2 {};
-class PaginacaoOfValePedagioVQbIXuKl : public PaginacaoOfValePedagioVQbIXuKl2 {};
-class PaginacaoOfint : public PaginacaoOfint2 {};
-class PaginacaoOfProtocolosVQbIXuKl : public PaginacaoOfProtocolosVQbIXuKl2 {};
-class PaginacaoOfCarregamentoYCIsJlsP : public PaginacaoOfCarregamentoYCIsJlsP2 {};
-class PaginacaoOfTipoCargaEmbarcadorYCIsJlsP : public PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2 {};
-class RetornoOfAgrupamentoCargaYCIsJlsP : public RetornoOfAgrupamentoCargaYCIsJlsP2 {};
-class RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl
-    : public RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl2 {};
-class RetornoOfArrayOfCargaCancelamentog6I2ue_Sm : public RetornoOfArrayOfCargaCancelamentog6I2ue_Sm2 {};
-class RetornoOfArrayOfCargaIntegracaoVQbIXuKl : public RetornoOfArrayOfCargaIntegracaoVQbIXuKl2 {};
-class RetornoOfArrayOfCargaSituacaoVQbIXuKl : public RetornoOfArrayOfCargaSituacaoVQbIXuKl2 {};
-class RetornoOfArrayOfCargaVQbIXuKl : public RetornoOfArrayOfCargaVQbIXuKl2 {};
-class RetornoOfArrayOfDocumentacaooGuvdyq5 : public RetornoOfArrayOfDocumentacaooGuvdyq52 {};
-class RetornoOfArrayOfstringuHEDJ7Dj : public RetornoOfArrayOfstringuHEDJ7Dj2 {};
-class RetornoOfCargaCancelamentoVQbIXuKl : public RetornoOfCargaCancelamentoVQbIXuKl2 {};
-class RetornoOfCargaVQbIXuKl : public RetornoOfCargaVQbIXuKl2 {};
-class RetornoOfCargapqvO6z3K : public RetornoOfCargapqvO6z3K2 {};
-class RetornoOfCarregamentoPreCargaYCIsJlsP : public RetornoOfCarregamentoPreCargaYCIsJlsP2 {};
-class RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU2 {};
-class RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU2 {
-};
-class RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU : public RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2 {};
-class RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU : public RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2 {};
-class RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU
-    : public RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU2 {};
-class RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU
-    : public RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU2 {};
-class RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU : public RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2 {};
-class RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU : public RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU2 {};
-class RetornoOfPaginacaoOfint51p1vPsU : public RetornoOfPaginacaoOfint51p1vPsU2 {};
-class RetornoOfProtocolosVQbIXuKl : public RetornoOfProtocolosVQbIXuKl2 {};
-class RetornoOfboolean : public RetornoOfboolean2 {};
-class RetornoOfint : public RetornoOfint2 {};
-class RetornoOfstring : public RetornoOfstring2 {};
-class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX : public RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 {};
-class RetornoOfArrayOfProtocolosVQbIXuKl : public RetornoOfArrayOfProtocolosVQbIXuKl2 {};
-class RetornoOfArrayOfRateioFreteProdutoknUzgH84 : public RetornoOfArrayOfRateioFreteProdutoknUzgH842 {};
-class RetornoOfArrayOfEDINotfisYCIsJlsP : public RetornoOfArrayOfEDINotfisYCIsJlsP2 {};
-}  // namespace diz_webservice
+// ---- The port's types in registration order.
+
+#define VORDA_WSCARGAS_TIPOS1(T) \
+    T(ARRAY, CG, embarcador_documentos, ArrayOfDocumentacao, , soap::ObjectArray<embarcador_documentos::Documentacao2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfPedido, , soap::ObjectArray<webservice_carga::Pedido7>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfNotaFiscal, , soap::ObjectArray<webservice_carga::NotaFiscal4>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCarga, , soap::ObjectArray<webservice_carga::Carga4>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfPracaValePedagio, , soap::ObjectArray<webservice_carga::PracaValePedagio2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCargaPreCalculoFreteDadosPedido, , soap::ObjectArray<webservice_carga::CargaPreCalculoFreteDadosPedido2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCargaIntegracao, , soap::ObjectArray<webservice_carga::CargaIntegracao2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCargaAgrupadaAguardandoIntegracao, , soap::ObjectArray<webservice_carga::CargaAgrupadaAguardandoIntegracao2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfValePedagio, , soap::ObjectArray<webservice_carga::ValePedagio2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCargaFilhaAguardandoIntegracao, , soap::ObjectArray<webservice_carga::CargaFilhaAguardandoIntegracao2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfCargaSituacao, , soap::ObjectArray<webservice_carga::CargaSituacao2>) \
+    T(ARRAY, CG, embarcador_documentos, ArrayOfProtocolos, , soap::ObjectArray<embarcador_documentos::Protocolos3>) \
+    T(ARRAY, CG, webservice_carga_agrupamento, ArrayOfPedidoAgrupamento, , soap::ObjectArray<webservice_carga_agrupamento::PedidoAgrupamento2>) \
+    T(ARRAY, CG, webservice_carga_agrupamento, ArrayOfRoteirizacao, , soap::ObjectArray<webservice_carga_agrupamento::Roteirizacao2>) \
+    T(ARRAY, CG, webservice_rest, ArrayOfVeiculo, , soap::ObjectArray<webservice_rest::Veiculo3>) \
+    T(ARRAY, CG, webservice_gestaopatio, ArrayOfAtualizacaoStatusEtapa, , soap::ObjectArray<webservice_gestaopatio::AtualizacaoStatusEtapa2>) \
+    T(ARRAY, CG, rest_cliente, ArrayOfPedido2, ArrayOfPedido, soap::ObjectArray<rest_cliente::Pedido5>) \
+    T(ARRAY, CG, webservice_rest, ArrayOfMotorista, , soap::ObjectArray<webservice_rest::Motorista4>) \
+    T(ARRAY, CG, rest_cliente, ArrayOfStage, , soap::ObjectArray<rest_cliente::Stage2>) \
+    T(ARRAY, CG, webservice_cargacancelamento, ArrayOfCargaCancelamento, , soap::ObjectArray<webservice_cargacancelamento::CargaCancelamento3>) \
+    T(ARRAY, CG, webservice_carga_resumo, ArrayOfDocumento, , soap::ObjectArray<webservice_carga_resumo::Documento2>) \
+    T(ARRAY, CG, webservice_carga_resumo, ArrayOfPedido3, ArrayOfPedido, soap::ObjectArray<webservice_carga_resumo::Pedido6>) \
+    T(ARRAY, CG, webservice_cargacancelamento, ArrayOfEnvioCancelamentoCTe, , soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoCTe2>) \
+    T(ARRAY, CG, webservice_cargacancelamento, ArrayOfEnvioCancelamentoAverbacaoCTe, , soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoAverbacaoCTe2>) \
+    T(ARRAY, CG, embarcador_pessoas, ArrayOfDadosBancarios, , soap::ObjectArray<embarcador_pessoas::DadosBancarios2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfTipoOperacao, , soap::ObjectArray<embarcador_carga::TipoOperacao2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfModeloVeicular, , soap::ObjectArray<embarcador_carga::ModeloVeicular2>) \
+    T(ARRAY, CG, webservice_pedido, ArrayOfOrganizacao, , soap::ObjectArray<webservice_pedido::Organizacao2>) \
+    T(ARRAY, CG, webservice_pedido, ArrayOfRetornoAlteracaoPedido, , soap::ObjectArray<webservice_pedido::RetornoAlteracaoPedido2>) \
+    T(ARRAY, CG, webservice_pedido, ArrayOfFiliais, , soap::ObjectArray<webservice_pedido::Filiais2>) \
+    T(ARRAY, CG, embarcador_carga_montagemcarga, ArrayOfBlocoCarregamento, , soap::ObjectArray<embarcador_carga_montagemcarga::BlocoCarregamento3>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfContainer, , soap::ObjectArray<embarcador_carga::Container2>) \
+    T(ARRAY, CG, embarcador_nfe, ArrayOfVolume, , soap::ObjectArray<embarcador_nfe::Volume2>) \
+    T(ARRAY, CG, embarcador_pedido, ArrayOfProduto, , soap::ObjectArray<embarcador_pedido::Produto3>) \
+    T(ARRAY, CG, embarcador_nfe, ArrayOfNotaFiscal2, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_nfe::NotaFiscal5>) \
+    T(ARRAY, CG, embarcador_nfe, ArrayOfLote, , soap::ObjectArray<embarcador_nfe::Lote2>) \
+    T(ARRAY, CG, embarcador_pedido, ArrayOfBlocosPedidosCarregamento, , soap::ObjectArray<embarcador_pedido::BlocosPedidosCarregamento2>) \
+    T(ARRAY, CG, embarcador_frota, ArrayOfEquipamento, , soap::ObjectArray<embarcador_frota::Equipamento2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfAnexo, , soap::ObjectArray<embarcador_carga::Anexo2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfMotorista2, ArrayOfMotorista, soap::ObjectArray<embarcador_carga::Motorista6>) \
+    T(ARRAY, CG, embarcador_frota, ArrayOfVeiculo2, ArrayOfVeiculo, soap::ObjectArray<embarcador_frota::Veiculo4>) \
+    T(ARRAY, CG, embarcador_enumeradores, ArrayOfDiaSemana, , std::vector<embarcador_enumeradores::DiaSemana>) \
+    T(ENUM, CG, enumerador, OrgaoEmissorRG, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoServico, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoCTE, ) \
+    T(ENUM, CG, dominio_enumeradores, StatusMDFe, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoDocumentoCTe, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoDocumentoAnulacao, ) \
+    T(ENUM, CG, dominio_enumeradores, OpcaoSimNao, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoAverbacaoCTe, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoPagamento, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoDocumentoAverbacao, ) \
+    T(ENUM, CG, dominio_enumeradores, FormaAverbacaoCTE, ) \
+    T(ENUM, CG, dominio_enumeradores, StatusAverbacaoCTe, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoTomador, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoPropostaFeeder, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoSeguro, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoRateioProdutos, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoImpressao, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoAmbiente, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoProprietarioVeiculo, ) \
+    T(ENUM, CG, dominio_enumeradores, TipoPessoa, ) \
+    T(ENUM, CG, dominio_enumeradores, UnidadeMedida2, UnidadeMedida) \
+    T(ENUM, CG, embarcador_enumeradores, TipoTipoSubareaCliente, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoIntegracao, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoUltimoPontoRoteirizacao, ) \
+    T(ENUM, CG, embarcador_enumeradores, Vazio, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoModal, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoArea, ) \
+    T(ENUM, CG, embarcador_enumeradores, ModoCompraValePedagioTarget, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoVeiculo, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoMotorista, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoParentesco, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoRodado, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoPropriedadeVeiculo, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoCarroceria, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoPropriedadeContainer, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoCancelamentoCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoComponenteFrete, ) \
+    T(ENUM, CG, embarcador_enumeradores, AcondicionamentoCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoCTeSefaz, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoCancelamentoCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, DirecaoViagemMultimodal, ) \
+    T(ENUM, CG, embarcador_enumeradores, UsoMaterial, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoFilial, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoInclusaoPedagioBaseCalculoICMS, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoEmbarcacao, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoServicoCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoOperacaoNotaFiscal, ) \
+    T(CLASSE, CG, embarcador_frota, Modelo2, Modelo, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frota, Marca2, Marca, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frota, SegmentoVeiculo2, SegmentoVeiculo, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frota, TecnologiaRastreador2, TecnologiaRastreador, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frota, Proprietario2, Proprietario, , soap::TRemotable)
+#define VORDA_WSCARGAS_TIPOS2(T) \
+    T(CLASSE, CG, embarcador_frota, TipoComunicacaoRastreador2, TipoComunicacaoRastreador, , soap::TRemotable) \
+    T(ARRAY, CG, arrays, ArrayOfstring, , std::vector<std::string>) \
+    T(ARRAY, CG, arrays, ArrayOfanyType, , std::vector<db::Variant>) \
+    T(ARRAY, CG, arrays, ArrayOfint, , std::vector<std::int32_t>) \
+    T(CLASSE, CG, embarcador_frota, Equipamento2, Equipamento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_financeiro, CentroResultado3, CentroResultado, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, Banco2, Banco, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, Certificado2, Certificado, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, FinalidadeProduto2, FinalidadeProduto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_financeiro, PlanoDeConta2, PlanoDeConta, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, MarcaProduto2, MarcaProduto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_nfe, Lote2, Lote, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, LinhaSeparacao2, LinhaSeparacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_produtos, EnderecoProduto2, EnderecoProduto, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_pedido, Filiais2, Filiais, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_pedido, Organizacao2, Organizacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, CanalEntrega2, CanalEntrega, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, CanalVenda2, CanalVenda, , soap::TRemotable) \
+    T(CLASSE, CG, webservice, MesoRegiao2, MesoRegiao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_nfe, Volume2, Volume, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_nfe, NotaFiscalContabilizacao2, NotaFiscalContabilizacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_documentos, Protocolos3, Protocolos, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CodigosIntegracao2, CodigosIntegracao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_resumo, Documento2, Documento, , soap::TRemotable) \
+    T(CLASSE, CG, webservice, InformacoesAdicionais2, InformacoesAdicionais, , soap::TRemotable) \
+    T(CLASSE, CG, webservice, TipoDT2, TipoDT, , soap::TRemotable) \
+    T(CLASSE, CG, webservice, UnidadeNegocio2, UnidadeNegocio, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_rest, Motorista4, Motorista, , soap::TRemotable) \
+    T(CLASSE, CG, webservice, TipoPercurso2, TipoPercurso, , soap::TRemotable) \
+    T(CLASSE, CG, rest_cliente, Stage2, Stage, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_agrupamento, Roteirizacao2, Roteirizacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga_montagemcarga, BlocoCarregamento3, BlocoCarregamento, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_gestaopatio, AtualizacaoStatusEtapa2, AtualizacaoStatusEtapa, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingPortage2, BookingPortage, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingPortageCargoDetails2, BookingPortageCargoDetails, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingContainer2, BookingContainer, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingContainerDetails2, BookingContainerDetails, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingStatusMaritme2, BookingStatusMaritme, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingStatusAir2, BookingStatusAir, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, EmbarqueContainer2, EmbarqueContainer, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, PortoViagem2, PortoViagem, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, NavioViagem2, NavioViagem, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, InLand2, InLand, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, ViaTransporte2, ViaTransporte, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Especie2, Especie, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Despachante2, Despachante, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoCTe2, EnvioCancelamentoCTe, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoAverbacaoCTe2, EnvioCancelamentoAverbacaoCTe, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, CTe3, CTe2, CTe, soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Pedido7, Pedido3, Pedido, soap::TRemotable) \
+    T(RETORNO, CG, diz_webservice, RetornoOfCarregamentoPreCargaYCIsJlsP, "", std::unique_ptr<embarcador_carga::CarregamentoPreCarga2>) \
+    T(CLASSE, CG, webservice_pedido, AlteracaoPedido2, AlteracaoPedido, , soap::TRemotable)
+#define VORDA_WSCARGAS_TIPOS3(T) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>) \
+    T(CLASSE, CG, embarcador_frota, Veiculo4, Veiculo2, Veiculo, soap::TRemotable) \
+    T(CLASSE, CG, webservice_cargacancelamento, JustificativaCancelamento2, JustificativaCancelamento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_financeiro, Justificativa2, Justificativa, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cargacancelamento, CargaCancelamento3, CargaCancelamento, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaSituacao2, CargaSituacao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaFilhaAguardandoIntegracao2, CargaFilhaAguardandoIntegracao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaPreCalculoFreteDadosPedido2, CargaPreCalculoFreteDadosPedido, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaRotaFrete2, CargaRotaFrete, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, PracaValePedagio2, PracaValePedagio, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, AjusteDatasPedido2, AjusteDatasPedido, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, DadosTransporteMaritimo2, DadosTransporteMaritimo, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, RetornoBooking2, RetornoBooking, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaCancelamento4, CargaCancelamento2, CargaCancelamento, soap::TRemotable) \
+    T(CLASSE, CG, webservice_pedido, RetornoAlteracaoPedido2, RetornoAlteracaoPedido, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_documentos, Documentacao2, Documentacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, Pessoa2, Pessoa, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, Empresa3, Empresa, , soap::TRemotable) \
+    T(CLASSE, CG, objetos_de_valor, Empresa4, Empresa2, Empresa, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, DadosBancarios2, DadosBancarios, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_filial, Filial4, Filial2, Filial, soap::TRemotable) \
+    T(CLASSE, CG, objetos_de_valor, Filial3, Filial, , soap::TRemotable) \
+    T(CLASSE, CG, objetos_de_valor, Motorista5, Motorista2, Motorista, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_localidade, Endereco2, Endereco, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_localidade, EnderecoDadosComplementares2, EnderecoDadosComplementares, , soap::TRemotable) \
+    T(CLASSE, CG, objetos_de_valor, Localidade2, Localidade, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_localidade, Regiao2, Regiao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_localidade, Pais2, Pais, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_logistica, Fronteira2, Fronteira, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_logistica, SubareaCliente2, SubareaCliente, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_nfe, Canhoto2, Canhoto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, CTeAnulacao2, CTeAnulacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, CTeComplementar2, CTeComplementar, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, CTeSubstituicao2, CTeSubstituicao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, Duplicata2, Duplicata, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, InformacaoCarga2, InformacaoCarga, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, InformacaoModal2, InformacaoModal, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAquaviarioContainerDocumento2, ModalAquaviarioContainerDocumento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalDutoviario2, ModalDutoviario, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, Observacao3, Observacao2, Observacao, soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Protocolos4, Protocolos2, Protocolos, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, CargaPedidoProduto2, CargaPedidoProduto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, PropostaComercial2, PropostaComercial, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, CentroCusto2, CentroCusto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Distribuicao2, Distribuicao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, PostagemCorreios2, PostagemCorreios, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frete, FreteRota2, FreteRota, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cte, CTe4, CTe, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaIntegracao2, CargaIntegracao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingPortageRoutingInformation2, BookingPortageRoutingInformation, , soap::TRemotable)
+#define VORDA_WSCARGAS_TIPOS4(T) \
+    T(CLASSE, CG, webservice_carga, BookingPortageFreight2, BookingPortageFreight, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pessoas, GrupoPessoa2, GrupoPessoa, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_rest, DocumentoTransporte2, DocumentoTransporte, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frete, ComponenteAdicional2, ComponenteAdicional, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_frete, Componente2, Componente, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Transbordo2, Transbordo, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Porto2, Porto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, TerminalPorto2, TerminalPorto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Navio2, Navio, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Container2, Container, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, TipoContainer2, TipoContainer, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Booking2, Booking, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, BookingStatus2, BookingStatus, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Anexo2, Anexo, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, MotoristaContato2, MotoristaContato, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cte, DocumentosCTe2, DocumentosCTe, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cte, CTeAnteriorNota2, CTeAnteriorNota, , soap::TRemotable) \
+    T(CLASSE, CG, cte, Observacao4, Observacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_configuracaocontabil, ContaContabil2, ContaContabil, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_configuracaocontabil, CentroResultado4, CentroResultado2, CentroResultado, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAquaviarioBalsa2, ModalAquaviarioBalsa, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalFerroviarioFerrovia2, ModalFerroviarioFerrovia, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalMultimodalContainerDocumento2, ModalMultimodalContainerDocumento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, NFe2, NFe, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, OutroDocumento2, OutroDocumento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, DocumentoAnterior2, DocumentoAnterior, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, DocumentoAnteriorPapel2, DocumentoAnteriorPapel, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, Produto3, Produto, , soap::TRemotable) \
+    T(ARRAY, CG, objetos_de_valor, ArrayOfMotorista3, ArrayOfMotorista, soap::ObjectArray<objetos_de_valor::Motorista5>) \
+    T(ARRAY, CG, embarcador_logistica, ArrayOfSubareaCliente, , soap::ObjectArray<embarcador_logistica::SubareaCliente2>) \
+    T(ENUM, CG, embarcador_enumeradores, EstadoCivil, ) \
+    T(ENUM, CG, embarcador_enumeradores, DiaSemana, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoFilial, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoFavorecidoCIOT, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoEmissaoCTeDocumentos, ) \
+    T(ENUM, CG, embarcador_enumeradores, RegimeTributario, ) \
+    T(ENUM, CG, embarcador_enumeradores, Escolaridade, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoContaBanco, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoPagamentoCIOT, ) \
+    T(ENUM, CG, embarcador_enumeradores, ParametroRateioFormula, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoCobrancaMultimodal, ) \
+    T(ENUM, CG, embarcador_enumeradores, ModalPropostaMultimodal, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoModeloVeicularCarga, ) \
+    T(ENUM, CG, embarcador_enumeradores, IndicadorIE, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoServicoMultimodal, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoPropostaMultimodal, ) \
+    T(ENUM, CG, embarcador_enumeradores, IndicativoColetaEntrega, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoComercial, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoRetornoFreteRota, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoCanhoto, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoDigitalizacaoCanhoto, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoCanhoto, ) \
+    T(ENUM, CG, embarcador_enumeradores, FretePrepaid, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoTrafego, ) \
+    T(ENUM, CG, embarcador_enumeradores, FerroviaResponsavel, ) \
+    T(ENUM, CG, embarcador_enumeradores, InformacaoManuseio, ) \
+    T(ENUM, CG, embarcador_enumeradores, UnidadeDeMedidaCTeAereo, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoOutroDocumento, ) \
+    T(ENUM, CG, embarcador_enumeradores, ModeloNotaFiscal, ) \
+    T(ENUM, CG, embarcador_enumeradores, ClassificacaoNFe, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoIMO, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoTrackingDocumentacao, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoProbe, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoAlteracaoPedido, ) \
+    T(ENUM, CG, embarcador_enumeradores, RetornoSolicitacaoCancelamento, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoTrackingDocumentacao, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoPedido, ) \
+    T(ENUM, CG, embarcador_enumeradores, PagamentoMaritimo, ) \
+    T(ENUM, CG, embarcador_enumeradores, SituacaoNFeSefaz, ) \
+    T(ENUM, CG, embarcador_enumeradores, ModalidadePagamentoFrete, ) \
+    T(ENUM, CG, embarcador_enumeradores, TipoCalculoCargaFracionada, ) \
+    T(ENUM, CG, embarcador_enumeradores, StatusPedidoEmbarcador, )
+#define VORDA_WSCARGAS_TIPOS5(T) \
+    T(ENUM, CG, embarcador_enumeradores, StatusEXP, ) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfDocumentoAnteriorPapel, , soap::ObjectArray<embarcador_cte::DocumentoAnteriorPapel2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfDocumentoAnterior, , soap::ObjectArray<embarcador_cte::DocumentoAnterior2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioContainer, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainer2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfSeguro, , soap::ObjectArray<embarcador_cte::Seguro2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfQuantidadeCarga, , soap::ObjectArray<embarcador_cte::QuantidadeCarga2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfProdutoPerigoso, , soap::ObjectArray<embarcador_cte::ProdutoPerigoso2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainerDocumento2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfOutroDocumento, , soap::ObjectArray<embarcador_cte::OutroDocumento2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfNFe, , soap::ObjectArray<embarcador_cte::NFe2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfObservacao, , soap::ObjectArray<embarcador_cte::Observacao3>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfNotaFiscal3, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_cte::NotaFiscal6>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfCTe, , soap::ObjectArray<embarcador_cte::CTe3>) \
+    T(ARRAY, CG, embarcador_configuracaocontabil, ArrayOfContaContabil, , soap::ObjectArray<embarcador_configuracaocontabil::ContaContabil2>) \
+    T(ARRAY, CG, cte, ArrayOfObservacao2, ArrayOfObservacao, soap::ObjectArray<cte::Observacao4>) \
+    T(ARRAY, CG, webservice_cte, ArrayOfCTeAnteriorNota, , soap::ObjectArray<webservice_cte::CTeAnteriorNota2>) \
+    T(ARRAY, CG, webservice_cte, ArrayOfCTe2, ArrayOfCTe, soap::ObjectArray<webservice_cte::CTe4>) \
+    T(ARRAY, CG, webservice_cte, ArrayOfCTeAnterior, , soap::ObjectArray<webservice_cte::CTeAnterior2>) \
+    T(ARRAY, CG, webservice_cte, ArrayOfDocumentosCTe, , soap::ObjectArray<webservice_cte::DocumentosCTe2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfPostagemCorreios, , soap::ObjectArray<webservice_carga::PostagemCorreios2>) \
+    T(ARRAY, CG, webservice_carga, ArrayOfProtocolos2, ArrayOfProtocolos, soap::ObjectArray<webservice_carga::Protocolos4>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalMultimodalContainer, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainer2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalMultimodalContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainerDocumento2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalFerroviarioFerrovia, , soap::ObjectArray<embarcador_cte::ModalFerroviarioFerrovia2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalAereoManuseio, , soap::ObjectArray<embarcador_cte::ModalAereoManuseio2>) \
+    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioBalsa, , soap::ObjectArray<embarcador_cte::ModalAquaviarioBalsa2>) \
+    T(CLASSE, CG, embarcador_carga, TipoCargaEmbarcador2, TipoCargaEmbarcador, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaIntegracaoCompleta2, CargaIntegracaoCompleta, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_resumo, Carga3, Carga, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_resumo, Pedido6, Pedido2, Pedido, soap::TRemotable) \
+    T(CLASSE, CG, webservice_rest, Veiculo3, Veiculo, , soap::TRemotable) \
+    T(CLASSE, CG, rest_cliente, Pedido5, Pedido, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_agrupamento, Agrupador2, Agrupador, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga_agrupamento, PedidoAgrupamento2, PedidoAgrupamento, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, BlocosPedidosCarregamento2, BlocosPedidosCarregamento, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoCarga2, EnvioCancelamentoCarga, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaAgrupadaAguardandoIntegracao2, CargaAgrupadaAguardandoIntegracao, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, Carga4, Carga2, Carga, soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, NotaFiscal4, NotaFiscal, , soap::TRemotable) \
+    T(CLASSE, CG, objetos_de_valor, Cliente2, Cliente, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_nfe, NotaFiscal5, NotaFiscal2, NotaFiscal, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalRodoviario2, ModalRodoviario, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Carregamento3, Carregamento2, Carregamento, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, QuantidadeCarga2, QuantidadeCarga, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, UnidadeMedida3, UnidadeMedida, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ProdutoPerigoso2, ProdutoPerigoso, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, Seguro2, Seguro, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, TipoDetalhe2, TipoDetalhe, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, FaixaTemperatura2, FaixaTemperatura, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, EmpresaResponsavel2, EmpresaResponsavel, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Doca2, Doca, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, BlocoCarregamento4, BlocoCarregamento2, BlocoCarregamento, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, Deposito2, Deposito, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Averbacao2, Averbacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, FreteNegociadoAprovador2, FreteNegociadoAprovador, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Funcionario2, Funcionario, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_usuarios, PerfilAcesso2, PerfilAcesso, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Schedule2, Schedule, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, TipoOperacao2, TipoOperacao, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, DivisaoCapacidadeModeloVeicular2, DivisaoCapacidadeModeloVeicular, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, UnidadeDeMedida2, UnidadeDeMedida, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Motorista6, Motorista3, Motorista, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAereoManuseio2, ModalAereoManuseio, , soap::TRemotable)
+#define VORDA_WSCARGAS_TIPOS6(T) \
+    T(CLASSE, CG, embarcador_cte, NotaFiscal6, NotaFiscal3, NotaFiscal, soap::TRemotable) \
+    T(ARRAY, CG, embarcador_frete, ArrayOfComponenteAdicional, , soap::ObjectArray<embarcador_frete::ComponenteAdicional2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfCargaPedidoProduto, , soap::ObjectArray<embarcador_carga::CargaPedidoProduto2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfTransbordo, , soap::ObjectArray<embarcador_carga::Transbordo2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfDistribuicao, , soap::ObjectArray<embarcador_carga::Distribuicao2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfSchedule, , soap::ObjectArray<embarcador_carga::Schedule2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfBlocoCarregamento2, ArrayOfBlocoCarregamento, soap::ObjectArray<embarcador_carga::BlocoCarregamento4>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfTipoCargaEmbarcador, , soap::ObjectArray<embarcador_carga::TipoCargaEmbarcador2>) \
+    T(ARRAY, CG, embarcador_pedido, ArrayOfRateioFreteProdutoComponentes, , soap::ObjectArray<embarcador_pedido::RateioFreteProdutoComponentes2>) \
+    T(ARRAY, CG, embarcador_pedido, ArrayOfProdutoDivisaoCapacidade, , soap::ObjectArray<embarcador_pedido::ProdutoDivisaoCapacidade2>) \
+    T(ARRAY, CG, embarcador_pedido, ArrayOfRateioFreteProduto, , soap::ObjectArray<embarcador_pedido::RateioFreteProduto2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfDivisaoCapacidadeModeloVeicular, , soap::ObjectArray<embarcador_carga::DivisaoCapacidadeModeloVeicular2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfMotoristaContato, , soap::ObjectArray<embarcador_carga::MotoristaContato2>) \
+    T(CLASSE, CG, webservice_carga, CargaPreCalculoFrete2, CargaPreCalculoFrete, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, ValePedagio2, ValePedagio, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, DadosTransporte2, DadosTransporte, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAquaviarioContainer2, ModalAquaviarioContainer, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaAtualizacaoRolagem2, CargaAtualizacaoRolagem, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carga, CargaDocumentos2, CargaDocumentos, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_cte, CTeAnterior2, CTeAnterior, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAereo2, ModalAereo, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalAquaviario2, ModalAquaviario, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalFerroviario2, ModalFerroviario, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalMultimodal2, ModalMultimodal, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_cte, ModalMultimodalContainer2, ModalMultimodalContainer, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, FreteNegociado2, FreteNegociado, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, Viagem2, Viagem, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, ModeloVeicular2, ModeloVeicular, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, ProdutoDivisaoCapacidade2, ProdutoDivisaoCapacidade, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, TipoEmbalagem2, TipoEmbalagem, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_icms, ICMS2, ICMS, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, RateioFreteProduto2, RateioFreteProduto, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_pedido, RateioFreteProdutoComponentes2, RateioFreteProdutoComponentes, , soap::TRemotable) \
+    T(CLASSE, CG, webservice_carregamento_encaixeretira, Pedido8, Pedido4, Pedido, soap::TRemotable) \
+    T(CLASSE, CG, webservice_carregamento_encaixeretira, Produto4, Produto2, Produto, soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, CarregamentoPreCarga2, CarregamentoPreCarga, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, AgrupamentoCarga2, AgrupamentoCarga, , soap::TRemotable) \
+    T(CLASSE, CG, embarcador_carga, EDINotfis2, EDINotfis, , soap::TRemotable) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfModeloVeicularYCIsJlsP, "ModeloVeicular", embarcador_carga::ArrayOfModeloVeicular) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfProtocolosoGuvdyq5, "Protocolos", embarcador_documentos::ArrayOfProtocolos) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H, "RetornoAlteracaoPedido", webservice_pedido::ArrayOfRetornoAlteracaoPedido) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfTipoOperacaoYCIsJlsP, "TipoOperacao", embarcador_carga::ArrayOfTipoOperacao) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfValePedagioVQbIXuKl, "ValePedagio", webservice_carga::ArrayOfValePedagio) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfint, "int", arrays::ArrayOfint) \
+    T(RETORNO, CG, diz_webservice, RetornoOfAgrupamentoCargaYCIsJlsP, "", std::unique_ptr<embarcador_carga::AgrupamentoCarga2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl, "CargaAgrupadaAguardandoIntegracao", webservice_carga::ArrayOfCargaAgrupadaAguardandoIntegracao) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm, "CargaCancelamento", webservice_cargacancelamento::ArrayOfCargaCancelamento) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaIntegracaoVQbIXuKl, "CargaIntegracao", webservice_carga::ArrayOfCargaIntegracao) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaSituacaoVQbIXuKl, "CargaSituacao", webservice_carga::ArrayOfCargaSituacao) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaVQbIXuKl, "Carga", webservice_carga::ArrayOfCarga) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfDocumentacaooGuvdyq5, "Documentacao", embarcador_documentos::ArrayOfDocumentacao) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfstringuHEDJ7Dj, "string", arrays::ArrayOfstring) \
+    T(RETORNO, CG, diz_webservice, RetornoOfCargaCancelamentoVQbIXuKl, "", std::unique_ptr<webservice_carga::CargaCancelamento4>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfCargaVQbIXuKl, "", std::unique_ptr<webservice_carga::Carga4>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfCargapqvO6z3K, "", std::unique_ptr<webservice_carga_resumo::Carga3>) \
+    T(CLASSE, CG, embarcador_frete, FreteValor2, FreteValor, , soap::TRemotable)
+#define VORDA_WSCARGAS_TIPOS7(T) \
+    T(CLASSE, CG, embarcador_iss, ISS2, ISS, , soap::TRemotable) \
+    T(ARRAY, CG, webservice_carregamento_encaixeretira, ArrayOfPedido4, ArrayOfPedido, soap::ObjectArray<webservice_carregamento_encaixeretira::Pedido8>) \
+    T(ARRAY, CG, webservice_carregamento_encaixeretira, ArrayOfProduto2, ArrayOfProduto, soap::ObjectArray<webservice_carregamento_encaixeretira::Produto4>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfEDINotfis, , soap::ObjectArray<embarcador_carga::EDINotfis2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfFreteNegociadoAprovador, , soap::ObjectArray<embarcador_carga::FreteNegociadoAprovador2>) \
+    T(ARRAY, CG, embarcador_carga, ArrayOfCarregamento, , soap::ObjectArray<embarcador_carga::Carregamento3>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfCarregamentoYCIsJlsP2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfModeloVeicularYCIsJlsP2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfProtocolosoGuvdyq52>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfTipoOperacaoYCIsJlsP2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfValePedagioVQbIXuKl2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfint51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfint2>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfProtocolosVQbIXuKl, "", std::unique_ptr<webservice_carga::Protocolos4>) \
+    T(RETORNO, CG, diz_webservice, RetornoOfboolean, "", bool) \
+    T(RETORNO, CG, diz_webservice, RetornoOfint, "", std::int32_t) \
+    T(RETORNO, CG, diz_webservice, RetornoOfstring, "", std::string) \
+    T(RETORNO, CG, diz_webservice, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX, "", embarcador_enumeradores::RetornoSolicitacaoCancelamento) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfProtocolosVQbIXuKl, "Protocolos", webservice_carga::ArrayOfProtocolos2) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfProtocolosVQbIXuKl, "Protocolos", webservice_carga::ArrayOfProtocolos2) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfRateioFreteProdutoknUzgH84, "RateioFreteProduto", embarcador_pedido::ArrayOfRateioFreteProduto) \
+    T(RETORNO, CG, diz_webservice, RetornoOfArrayOfEDINotfisYCIsJlsP, "EDINotfis", embarcador_carga::ArrayOfEDINotfis) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfCarregamentoYCIsJlsP, "Carregamento", embarcador_carga::ArrayOfCarregamento) \
+    T(PAGINA, CG, diz_webservice, PaginacaoOfTipoCargaEmbarcadorYCIsJlsP, "TipoCargaEmbarcador", embarcador_carga::ArrayOfTipoCargaEmbarcador) \
+    T(CLASSE, CG, webservice_carregamento_encaixeretira, Carregamento4, Carregamento, , soap::TRemotable)
+
+#define VORDA_WSCARGAS_TIPOS(T) VORDA_WSCARGAS_TIPOS1(T) VORDA_WSCARGAS_TIPOS2(T) VORDA_WSCARGAS_TIPOS3(T) VORDA_WSCARGAS_TIPOS4(T) VORDA_WSCARGAS_TIPOS5(T) VORDA_WSCARGAS_TIPOS6(T) VORDA_WSCARGAS_TIPOS7(T)
+
+VORDA_CONTRATOS_DECLARA(VORDA_WSCARGAS_TIPOS)
 
 // The loads port: 101 operations, each answering with a reply envelope (held by the caller).
 class ICargas {
@@ -4716,13 +3150,16 @@ public:
         const std::string& chaveCTe, const std::string& dataPrevisaoEntrega) = 0;
 };
 
-// The type-registration blocks, called by the initialization after the interface, in order.
-void WSCargasTypeRegistration1();
-void WSCargasTypeRegistration2();
-void WSCargasTypeRegistration3();
-void WSCargasTypeRegistration4();
-void WSCargasTypeRegistration5();
-void WSCargasTypeRegistration6();
-void WSCargasTypeRegistration7();
+// The port's types registered for the port porta (a Porta bit): the records of the rows that name
+// it, block by block in the list's order. Every port that shares the loads port's contracts calls it
+// after registering its interface.
+void WSCargasTypeRegistration(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration1(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration2(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration3(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration4(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration5(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration6(soap::UnitRegistrar& r, unsigned porta);
+void WSCargasTypeRegistration7(soap::UnitRegistrar& r, unsigned porta);
 
 }  // namespace vorda::contratos_cargas

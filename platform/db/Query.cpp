@@ -201,14 +201,14 @@ void Query::ParkStatements()
     }
     parked->statements = std::move(statements_);
     parked->declaredTypes = declaredTypes_;
-    database_->Park(SQL.Text(), std::move(parked));
+    database_->Park(sqlText_, std::move(parked));
 }
 
 // The statements another query of the same text let go of on this connection, with their
 // descriptions unless they were described with other declared types.
 bool Query::TakeParkedStatements(sqlite3* db)
 {
-    std::unique_ptr<ParkedStatements> taken = database_->TakeParked(SQL.Text());
+    std::unique_ptr<ParkedStatements> taken = database_->TakeParked(sqlText_);
     if (!taken) return false;
     auto& parked = static_cast<Parked&>(*taken);
     if (parked.statements.empty() || sqlite3_db_handle(parked.statements.front().statement.Get()) != db) return false;
@@ -272,8 +272,9 @@ void Query::SqlChanged()
 {
     Close();
     Unprepare();
+    sqlText_ = SQL.Text();
     ParamList fresh;
-    for (const std::string& name : ParseParamNames(SQL.Text())) fresh.Add(name);
+    for (const std::string& name : ParseParamNames(sqlText_)) fresh.Add(name);
     fresh.AssignValues(Params);
     Params = std::move(fresh);
 }
@@ -289,7 +290,7 @@ void Query::Prepare()
     sqlite3* db = Db();
     if (!statements_.empty() && preparedOn_ == db) return;
     Unprepare();
-    const Translation& translation = TranslateOracle(SQL.Text());
+    const Translation& translation = TranslateOracle(sqlText_);
     if (translation.statements.empty() && translation.commits.empty())
         throw DbError("Query " + Name + " has no statement");
     if (!TakeParkedStatements(db)) {
@@ -429,7 +430,7 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
 {
     sqlite3_stmt* stmt = statement.Get();
     // The quoted names of the statement, gathered once: a wide statement has hundreds of columns.
-    const std::string oracleText = SQL.Text();
+    const std::string& oracleText = sqlText_;
     std::unordered_set<std::string> quoted;
     for (std::size_t open = oracleText.find('"'); open != std::string::npos;) {
         const std::size_t close = oracleText.find('"', open + 1);

@@ -112,6 +112,7 @@ private:
     std::string ResolvedUpdateTable() const;
     std::string ColumnOf(const Field& field) const;
 
+    std::string sqlText_;  // SQL's text, joined at each change of its lines
     Session* session_ = nullptr;
     std::string databaseName_;
     Database* database_ = nullptr;

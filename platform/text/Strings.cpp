@@ -49,6 +49,12 @@ void Strings::Assign(const Strings& other)
     Changed();
 }
 
+void Strings::Assign(Strings&& other)
+{
+    lines_ = std::move(other.lines_);
+    Changed();
+}
+
 int Strings::IndexOf(std::string_view line) const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i)

@@ -27,6 +27,7 @@ public:
     void Insert(std::size_t index, std::string line);
     void Delete(std::size_t index);
     void Assign(const Strings& other);
+    void Assign(Strings&& other);  // takes the lines, not the OnChange
     // First line equal to the text without regard to case, or -1.
     int IndexOf(std::string_view line) const;
 

@@ -18,7 +18,7 @@ bool NameMatches(std::string_view written, std::string_view canonical)
     return prefix > 0 && text::EqualsIgnoringAsciiCase(written, canonical.substr(prefix));
 }
 
-std::string ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
+const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
 {
     if (value.kind != kind) throw EPropertyError(std::string("expected ") + what + ", found " + value.Describe());
     return value.text;

@@ -53,7 +53,7 @@ VORDA_ENUM_NAMES(Cursor, {"crDefault", Cursor::Default}, {"crHourGlass", Cursor:
 
 namespace detail {
 bool NameMatches(std::string_view written, std::string_view canonical);
-std::string ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what);
+const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what);
 }  // namespace detail
 
 template <class T, class = void>
@@ -197,8 +197,8 @@ public:
         e.name = std::move(name);
         e.handlerType = typeid(F);
         e.handlerTypeName = DemangledName(typeid(F));
-        e.bind = [member](Component& c, const std::any& handler) {
-            static_cast<C&>(c).*member = std::any_cast<F>(handler);
+        e.bind = [member](Component& c, std::any&& handler) {
+            static_cast<C&>(c).*member = std::any_cast<F>(std::move(handler));
         };
         e.clear = [member](Component& c) { static_cast<C&>(c).*member = nullptr; };
         e.assigned = [member](const Component& c) { return bool(static_cast<const C&>(c).*member); };

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -59,6 +60,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::string, const ClassInfo*> classes;  // upper-cased names
+    std::atomic<std::uint64_t> generation{0};
 };
 Registry& TheRegistry()
 {
@@ -75,6 +77,12 @@ void RegisterClass(const ClassInfo& info)
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     r.classes[text::AsciiUpper(info.name)] = &info;
+    ++r.generation;
+}
+
+std::uint64_t ClassesGeneration()
+{
+    return TheRegistry().generation;
 }
 
 const ClassInfo* FindClass(std::string_view name)

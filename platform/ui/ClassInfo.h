@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ struct EventInfo {
     std::string name;
     std::type_index handlerType = typeid(void);
     std::string handlerTypeName;
-    std::function<void(Component&, const std::any&)> bind;  // any holds a std::function of handlerType
+    std::function<void(Component&, std::any&&)> bind;  // any holds a std::function of handlerType, moved in
     std::function<void(Component&)> clear;
     std::function<bool(const Component&)> assigned;
 };
@@ -52,6 +53,8 @@ struct ClassInfo {
 // other platform parts add theirs; a form adds its library's own with Publisher::UsesClass.
 void RegisterClass(const ClassInfo& info);
 const ClassInfo* FindClass(std::string_view name);
+// Counts the registrations, so that what was resolved against the classes can tell it is stale.
+std::uint64_t ClassesGeneration();
 
 std::string DemangledName(const std::type_info& type);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Component.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
@@ -69,12 +70,30 @@ void Free(Component* component)
 
 void Component::SetName(std::string name)
 {
-    if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
+    if (!TrySetName(name))
         throw EComponentError("a component named '" + name + "' already exists in '" + owner_->Name() + "'");
+}
+
+bool Component::TrySetName(std::string name)
+{
+    if (owner_ && owner_->byNameBuilt_ && name_.empty() && !name.empty()) {
+        // The first name of a component in an owner's index: checked and taken in one search (a
+        // form reading its resource names hundreds of them). The key views the name it took.
+        name_ = std::move(name);
+        if (!owner_->byName_.try_emplace(name_, this).second) {
+            name_.clear();
+            return false;
+        }
+        NameChanged();
+        return true;
+    }
+    if (!text::EqualsIgnoringAsciiCase(name, name_) && owner_ && !name.empty() && owner_->FindComponent(name))
+        return false;
     if (owner_) owner_->Unindex(this);
     name_ = std::move(name);
     if (owner_) owner_->Index(this);
     NameChanged();
+    return true;
 }
 
 Component* Component::FindComponent(std::string_view name) const

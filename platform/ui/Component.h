@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/text/TextHash.h"
@@ -45,6 +46,8 @@ public:
     const std::string& Name() const { return name_; }
     // Names are unique (ignoring case) among the components of one owner.
     void SetName(std::string name);
+    // SetName that answers false, the name unchanged, where it would throw for a taken name.
+    bool TrySetName(std::string name);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
@@ -110,9 +113,9 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> freeNotifies_;
     // The owned components by name, built at the first search of an owner of many (a form of
-    // hundreds of controls is searched by name at every binding); dropped when one comes, goes or
-    // is renamed.
-    mutable text::NameMap<Component*> byName_;
+    // hundreds of controls is searched by name at every binding); kept as they come, go or are
+    // renamed. A key views its component's own name: out of the index before the name changes.
+    mutable std::unordered_map<std::string_view, Component*, text::NameHash, text::NameEqual> byName_;
     mutable bool byNameBuilt_ = false;
 };
 

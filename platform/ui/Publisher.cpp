@@ -1,5 +1,7 @@
 #include "platform/ui/Publisher.h"
 
+#include <mutex>
+
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassInfo.h"
 #include "platform/ui/Component.h"
@@ -32,6 +34,27 @@ std::vector<std::string> HandlerTable::HandlerNames() const
     std::vector<std::string> names;
     for (const auto& [name, handler] : handlers_) names.push_back(name);
     return names;
+}
+
+namespace {
+// Forms of one class may be created on several threads.
+std::mutex& CompiledMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+}  // namespace
+
+std::shared_ptr<const CompiledResources> HandlerTable::Compiled() const
+{
+    std::lock_guard lock(CompiledMutex());
+    return compiled_;
+}
+
+void HandlerTable::KeepCompiled(std::shared_ptr<const CompiledResources> compiled) const
+{
+    std::lock_guard lock(CompiledMutex());
+    compiled_ = std::move(compiled);
 }
 
 void Publisher::Resource(std::string_view name, std::string_view text)

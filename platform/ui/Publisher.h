@@ -2,6 +2,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,7 @@ namespace vorda::ui {
 class Component;
 struct ClassInfo;
 class Publisher;
+struct CompiledResources;
 std::string DemangledName(const std::type_info& type);
 
 // What a form (or data module) class publishes: its resources, ancestor first; its handlers by
@@ -47,12 +49,18 @@ public:
     const ClassInfo* FindClass(std::string_view name) const;  // the library's own classes only
     std::vector<std::string> HandlerNames() const;
 
+    // The class's resources as the reader compiled them at the first creation (Resource.cpp):
+    // kept with the table, so that they go with the library that defines the class.
+    std::shared_ptr<const CompiledResources> Compiled() const;
+    void KeepCompiled(std::shared_ptr<const CompiledResources> compiled) const;
+
 private:
     friend class Publisher;
     std::map<std::string, Handler> handlers_;  // keys upper-cased: names ignore case
     std::map<std::string, Field> fields_;
     std::vector<Resource> resources_;
     std::vector<const ClassInfo*> classes_;
+    mutable std::shared_ptr<const CompiledResources> compiled_;
 };
 
 class Publisher {
@@ -84,10 +92,12 @@ public:
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
         entry.typeName = DemangledName(typeid(void (*)(A...)));
-        entry.make = [body = std::move(body), name = std::string(name)](Component& root) -> std::any {
+        // Shared by every handler made from it: a body may hold a whole row of a table.
+        auto shared = std::make_shared<const std::function<void(C&, A...)>>(std::move(body));
+        entry.make = [shared, name = std::string(name)](Component& root) -> std::any {
             C* self = dynamic_cast<C*>(&root);
             if (!self) HandlerOwnerMismatch(name, root, DemangledName(typeid(C)));
-            return Signature([self, body](A... args) { body(*self, std::forward<A>(args)...); });
+            return Signature([self, shared](A... args) { (*shared)(*self, std::forward<A>(args)...); });
         };
         AddHandler(name, std::move(entry));
     }

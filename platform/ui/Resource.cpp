@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -290,21 +291,131 @@ const ResourceObject& ParsedResource(const std::string& name, std::string_view t
     return parsed.try_emplace(std::string(text), ParseResource(name, text)).first->second;
 }
 
+}  // namespace
+
+// A class's resources with their names resolved once: each block's class and parent, each
+// property's setter, each event's slot and handler. Every creation of one of the class's forms
+// then runs the blocks in reading order without looking a name up. A block whose component is
+// made by the class's own code, or turns out of another class than the one resolved, has its
+// properties resolved at that creation, as the text is read.
+struct CompiledResources {
+    static constexpr int kNone = -1;
+    struct Property {
+        const ResourceProperty* source = nullptr;
+        const PropertyInfo* property = nullptr;  // a value or a reference; else an event
+        const EventInfo* event = nullptr;
+        const HandlerTable::Handler* handler = nullptr;  // none: `= nil` clears the event
+    };
+    struct Object {
+        const ResourceObject* source = nullptr;
+        std::size_t resource = 0;               // its resource in the table
+        int parent = kNone;                     // the block it is nested in; none: a resource's root
+        const ClassInfo* create = nullptr;      // an "object" block: the class it creates
+        int madeBy = kNone;                     // an "inherited" block: the block that created it
+        const ClassInfo* resolvedOn = nullptr;  // the class its properties were resolved on
+        std::vector<Property> properties;
+    };
+    const ClassInfo* rootInfo = nullptr;
+    std::uint64_t classesGeneration = 0;
+    std::vector<Object> objects;  // each resource's root, then its blocks depth first
+};
+
+namespace {
+
+using Compiled = CompiledResources;
+
+// Compiles a class's resources for roots of one class. Refuses (nullptr) any text with a fault that
+// reading it reports, so that its every creation reads the text and fails where the fault is,
+// with the reader's message and line.
+class Compiler {
+public:
+    Compiler(const HandlerTable& table, const ClassInfo& rootInfo) : table_(table), rootInfo_(rootInfo) {}
+
+    std::shared_ptr<const Compiled> Compile()
+    {
+        compiled_ = std::make_shared<Compiled>();
+        compiled_->rootInfo = &rootInfo_;
+        compiled_->classesGeneration = ClassesGeneration();
+        const auto& resources = table_.Resources();
+        for (resource_ = 0; resource_ < resources.size(); ++resource_) {
+            const ResourceObject& tree = ParsedResource(resources[resource_].name, resources[resource_].text);
+            if (tree.inherited != (resource_ > 0) || !Add(tree, Compiled::kNone)) return nullptr;
+        }
+        return compiled_;
+    }
+
+private:
+    bool Add(const ResourceObject& object, int parent)
+    {
+        Compiled::Object o;
+        o.source = &object;
+        o.resource = resource_;
+        o.parent = parent;
+        if (parent == Compiled::kNone) {
+            o.resolvedOn = &rootInfo_;
+        } else if (object.inherited) {
+            if (const auto made = made_.find(object.name); made != made_.end()) {
+                o.madeBy = made->second;
+                o.resolvedOn = compiled_->objects[static_cast<std::size_t>(made->second)].create;
+            }
+        } else {
+            if (made_.contains(object.name)) return false;
+            o.create = table_.FindClass(object.className);
+            if (!o.create) o.create = FindClass(object.className);
+            if (!o.create || !o.create->create) return false;
+            o.resolvedOn = o.create;
+        }
+        if (o.resolvedOn && !Resolve(*o.resolvedOn, object, o.properties)) return false;
+        const int index = static_cast<int>(compiled_->objects.size());
+        if (o.create) made_.emplace(object.name, index);
+        compiled_->objects.push_back(std::move(o));
+        for (const auto& child : object.children)
+            if (!Add(child, index)) return false;
+        return true;
+    }
+
+    bool Resolve(const ClassInfo& info, const ResourceObject& object, std::vector<Compiled::Property>& out) const
+    {
+        for (const auto& property : object.properties) {
+            Compiled::Property p;
+            p.source = &property;
+            const bool named = property.value.kind == PropertyValue::Kind::Identifier;
+            if ((p.event = info.FindEvent(property.path))) {
+                if (!named) return false;
+                if (!text::EqualsIgnoringAsciiCase(property.value.text, "nil")) {
+                    p.handler = table_.FindHandler(property.value.text);
+                    if (!p.handler || p.handler->type != p.event->handlerType) return false;
+                }
+            } else if (!(p.property = info.FindProperty(property.path)) || (p.property->isReference && !named)) {
+                return false;
+            }
+            out.push_back(p);
+        }
+        return true;
+    }
+
+    const HandlerTable& table_;
+    const ClassInfo& rootInfo_;
+    std::shared_ptr<Compiled> compiled_;
+    std::size_t resource_ = 0;
+    text::NameMap<int> made_;  // the blocks that create a component, by its name
+};
+
 class Reader {
 public:
     Reader(Component& root, const HandlerTable& table) : root_(root), table_(table) {}
 
     void Read()
     {
-        const auto& resources = table_.Resources();
-        for (std::size_t i = 0; i < resources.size(); ++i) {
-            resource_ = resources[i].name;
-            const ResourceObject& tree = ParsedResource(resources[i].name, resources[i].text);
-            if (tree.inherited != (i > 0))
-                Fail(tree.line, i == 0 ? "the first resource of a class must start with 'object'"
-                                       : "a descendant's resource must start with 'inherited'");
-            ReadRoot(tree);
+        std::shared_ptr<const Compiled> compiled = table_.Compiled();
+        if (!compiled || compiled->rootInfo != &root_.Info() || compiled->classesGeneration != ClassesGeneration()) {
+            compiled = Compiler(table_, root_.Info()).Compile();
+            if (compiled) table_.KeepCompiled(compiled);
         }
+        if (compiled)
+            ReadCompiled(*compiled);
+        else
+            ReadText();
         ResolveFixups();
         AssignFields();
         for (Component* c : root_.Components()) c->Loaded();
@@ -317,12 +428,56 @@ private:
         throw EResourceError(std::string(resource_) + ":" + std::to_string(line) + ": " + message);
     }
 
-    void ReadRoot(const ResourceObject& tree)
+    void ReadText()
+    {
+        const auto& resources = table_.Resources();
+        for (std::size_t i = 0; i < resources.size(); ++i) {
+            resource_ = resources[i].name;
+            const ResourceObject& tree = ParsedResource(resources[i].name, resources[i].text);
+            if (tree.inherited != (i > 0))
+                Fail(tree.line, i == 0 ? "the first resource of a class must start with 'object'"
+                                       : "a descendant's resource must start with 'inherited'");
+            ReadRoot(tree);
+            for (const auto& child : tree.children) ReadChild(root_, child);
+        }
+    }
+
+    // The blocks in reading order, each component found where its block was compiled.
+    void ReadCompiled(const Compiled& compiled)
+    {
+        std::vector<Component*> made(compiled.objects.size());
+        for (std::size_t i = 0; i < compiled.objects.size(); ++i) {
+            const Compiled::Object& o = compiled.objects[i];
+            resource_ = table_.Resources()[o.resource].name;
+            const ResourceObject& object = *o.source;
+            Component* component = nullptr;
+            if (o.parent == Compiled::kNone) {
+                ReadRoot(object, &o);
+                component = &root_;
+            } else if (o.create) {
+                component = MakeComponent(*made[static_cast<std::size_t>(o.parent)], object, *o.create);
+            } else {
+                component = o.madeBy != Compiled::kNone ? made[static_cast<std::size_t>(o.madeBy)]
+                                                        : root_.FindComponent(object.name);
+                if (!component) Fail(object.line, NotInAncestor(object));
+            }
+            made[i] = component;
+            if (o.parent == Compiled::kNone) continue;
+            if (o.resolvedOn == &component->Info())
+                ApplyCompiled(*component, o);
+            else
+                ApplyProperties(*component, object);
+        }
+    }
+
+    void ReadRoot(const ResourceObject& tree, const Compiled::Object* compiled = nullptr)
     {
         root_.SetName(UniqueRootName(tree.name));
         if (!tree.className.empty()) SetRootClass(tree.className);
-        ApplyProperties(root_, tree);
-        for (const auto& child : tree.children) ReadChild(root_, child);
+        if (compiled)
+            ApplyCompiled(root_, *compiled);
+        else
+            ApplyProperties(root_, tree);
     }
 
     void SetRootClass(const std::string& name) { root_.SetResourceClassName(name); }
@@ -340,13 +495,22 @@ private:
             if (!taken(name + "_" + std::to_string(i))) return name + "_" + std::to_string(i);
     }
 
+    static std::string AlreadyExists(const ResourceObject& object)
+    {
+        return "a component named '" + object.name + "' already exists";
+    }
+    static std::string NotInAncestor(const ResourceObject& object)
+    {
+        return "inherited object '" + object.name + "' does not exist in the ancestor";
+    }
+
     void ReadChild(Component& parent, const ResourceObject& object)
     {
         Component* component = root_.FindComponent(object.name);
         if (object.inherited) {
-            if (!component) Fail(object.line, "inherited object '" + object.name + "' does not exist in the ancestor");
+            if (!component) Fail(object.line, NotInAncestor(object));
         } else {
-            if (component) Fail(object.line, "a component named '" + object.name + "' already exists");
+            if (component) Fail(object.line, AlreadyExists(object));
             component = CreateComponent(parent, object);
         }
         ApplyProperties(*component, object);
@@ -359,14 +523,21 @@ private:
         if (!info) info = FindClass(object.className);
         if (!info) Fail(object.line, "unknown class '" + object.className + "' of object '" + object.name + "'");
         if (!info->create) Fail(object.line, "class '" + object.className + "' cannot be created from a resource");
-        Component* component = info->create(&root_);
+        return MakeComponent(parent, object, *info);
+    }
+
+    Component* MakeComponent(Component& parent, const ResourceObject& object, const ClassInfo& info)
+    {
+        Component* component = info.create(&root_);
+        bool named = false;
         try {
-            component->SetName(object.name);
+            named = component->TrySetName(object.name);
             // Non-visual components at the root belong to it without a place in a parent.
-            if (&parent != &root_ || dynamic_cast<Control*>(component)) parent.InsertChildObject(component);
+            if (named && (&parent != &root_ || dynamic_cast<Control*>(component))) parent.InsertChildObject(component);
         } catch (const std::exception& e) {
             Fail(object.line, e.what());
         }
+        if (!named) Fail(object.line, AlreadyExists(object));
         return component;
     }
 
@@ -380,17 +551,36 @@ private:
             }
             const PropertyInfo* p = info.FindProperty(property.path);
             if (!p) Fail(property.line, "class " + info.name + " has no property '" + property.path + "'");
-            if (p->isReference) {
-                if (property.value.kind != PropertyValue::Kind::Identifier)
-                    Fail(property.line, Where(object, property) + " must name a component");
-                fixups_.push_back({&component, p, &property, resource_});
-                continue;
-            }
-            try {
-                p->set(component, property.value);
-            } catch (const std::exception& e) {
-                Fail(property.line, Where(object, property) + ": " + e.what());
-            }
+            if (p->isReference && property.value.kind != PropertyValue::Kind::Identifier)
+                Fail(property.line, Where(object, property) + " must name a component");
+            SetProperty(component, *p, property, object);
+        }
+    }
+
+    // The properties as they were resolved on the component's class.
+    void ApplyCompiled(Component& component, const Compiled::Object& compiled)
+    {
+        for (const Compiled::Property& p : compiled.properties) {
+            if (!p.event)
+                SetProperty(component, *p.property, *p.source, *compiled.source);
+            else if (p.handler)
+                p.event->bind(component, p.handler->make(root_));
+            else
+                p.event->clear(component);
+        }
+    }
+
+    void SetProperty(Component& component, const PropertyInfo& p, const ResourceProperty& property,
+                     const ResourceObject& object)
+    {
+        if (p.isReference) {
+            fixups_.push_back({&component, &p, &property, resource_});
+            return;
+        }
+        try {
+            p.set(component, property.value);
+        } catch (const std::exception& e) {
+            Fail(property.line, Where(object, property) + ": " + e.what());
         }
     }
 
@@ -419,12 +609,16 @@ private:
         event.bind(component, handler->make(root_));
     }
 
-    Component* Lookup(const std::string& name)
+    Component* Lookup(std::string_view name)
     {
         if (text::EqualsIgnoringAsciiCase(name, "nil")) return nullptr;
         if (text::EqualsIgnoringAsciiCase(name, root_.Name())) return &root_;
-        if (const auto dot = name.find('.'); dot != std::string::npos)
-            return LookupInForm(name.substr(0, dot), name.substr(dot + 1));
+        if (const auto dot = name.find('.'); dot != std::string_view::npos) {
+            // Many controls name one data source of another form: the forms are searched once.
+            if (const auto known = inForms_.find(name); known != inForms_.end()) return known->second;
+            return inForms_.try_emplace(std::string(name), LookupInForm(name.substr(0, dot), name.substr(dot + 1)))
+                .first->second;
+        }
         return root_.FindComponent(name);
     }
 
@@ -443,7 +637,7 @@ private:
     // FORM.NAME: a component of another form that exists when this one is created. A form that
     // owns this one, directly or not, is taken before any other of that name (one released but
     // not yet freed, say), so that a dialog binds to the instance that created it.
-    Component* LookupInForm(const std::string& formName, const std::string& name) const
+    Component* LookupInForm(std::string_view formName, std::string_view name) const
     {
         for (Component* owner = root_.Owner(); owner; owner = owner->Owner())
             if (auto* form = dynamic_cast<Form*>(owner); form && NamedAs(*form, formName))
@@ -484,6 +678,7 @@ private:
     const HandlerTable& table_;
     std::string_view resource_;  // the name of the resource being read, the table's own
     std::vector<Fixup> fixups_;
+    text::NameMap<Component*> inForms_;  // FORM.NAME references found while this tree is read
 };
 
 }  // namespace
