@@ -207,6 +207,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
          }},
         {17, &T::LePlanoDeContas},
         {18, RotuloDoPlanoDeContas},
+        {18, RotulosDoPlanoDeContasDoFrete},
         {19, MostraIcmsStAntecipado},
         {20,
          [](T& e) {
@@ -257,6 +258,7 @@ const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao(
              HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
              PontualidadeDaLinha(e);
              e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
+             HabilitaValidacaoFretePrevisto(e, e.Chave("VALIDAR_FRETE_PREV_REALIZADO") == 1);
          }},
         {34, DivideAsPermissoes},
         {35,

@@ -136,6 +136,8 @@ void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& editor);
 std::vector<CampoPesquisa> CamposPesquisaFrete();
 void PublicaFrete(ui::Publisher& p);
 void MostraFrete(TF_ParametrosVendaDetalhe& editor);
+void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+void RotulosDoPlanoDeContasDoFrete(TF_ParametrosVendaDetalhe& editor);
 
 // "Recepção de Produtos"
 std::vector<CampoPesquisa> CamposPesquisaRecepcao();

@@ -35,15 +35,20 @@ void Escreve(T& e, const char* coluna, const db::Variant& valor)
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 
-// A switch's new value as the grid holds it: its text read as a whole number, 0 when it is none.
-int ValorInteiro(const db::Field& campo)
+// A text read as a whole number, 0 when it is none.
+int InteiroDoTexto(const std::string& texto)
 {
-    if (campo.IsNull()) return 0;
     try {
-        return static_cast<int>(std::stol(campo.AsString()));
+        return static_cast<int>(std::stol(texto));
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// A switch's new value as the grid holds it.
+int ValorInteiro(const db::Field& campo)
+{
+    return campo.IsNull() ? 0 : InteiroDoTexto(campo.AsString());
 }
 
 // A switch of the grid and the sub-level row that follows it; once switched off the sub-level
@@ -216,6 +221,15 @@ void PublicaExpedicao(ui::Publisher& p)
                                      [](T& e, ui::Component*) {
                                          BotoesDasEstacoes(
                                              e, ValorInteiro(e.MainTable->FieldByName("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+                                     });
+    // The bone-in meat row's text is the user's own (the row is bound to no column): its button
+    // follows what was typed.
+    p.DataHandler<T, ui::Component*>("VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesEditValueChanged",
+                                     [](T& e, ui::Component*) {
+                                         auto& linha = e.Controle<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CARNE_OSSO");
+                                         const db::Variant& digitado = linha.EditValue();
+                                         linha.SetButtonEnabled(
+                                             0, !digitado.IsNull() && InteiroDoTexto(digitado.AsString()) == 1);
                                      });
     p.DataHandler<T, ui::Component*, int>("cxDBVerticalGrid1DBEditorRow9EditPropertiesButtonClick",
                                           [](T& e, ui::Component*, int) { AbreExcecoes(e); });

@@ -1,6 +1,9 @@
 // The "Frete" page: how the company books the freight documents it receives and issues, its
 // electronic transport documents, the operation natures of freight and the closing of sales
-// freight. Its code fields are one table of the look-up family.
+// freight. Its code fields are one table of the look-up family; the fields whose exits are their
+// own (the CT-e issuer, the collection instruction, the closing's e-mail text, entry category and
+// complement expense) carry their routine in their row.
+#include <memory>
 #include <string>
 
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
@@ -10,6 +13,8 @@
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Publisher.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"
 
 namespace vorda::parametros_venda {
@@ -18,10 +23,18 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
+// What a field's search button does besides searching.
+enum class Botao {
+    Comum,     // focuses its edit first; F3 clicks it
+    Guardado,  // only while enabled (F3 too), focusing its edit before and after the dialog
+    SemFoco,   // leaves the focus where it is
+};
+
 // A code field of the page. Its exit: D0 the description only, a Null code leaving it as it is;
-// D the description always (Null for a Null code); A as D0, then the entity must be active; EL the
-// local company, whose Null code reads "the title's own"; X: a credit expense whose key goes
-// into the column after the colon.
+// D the description always (Null for a Null code); D:COLUMN as D, then the expense's key by the
+// same code into COLUMN; A as D0, then the entity must be active; EL the local company, whose
+// Null code reads "the title's own"; X: a credit expense whose key goes into the column after the
+// colon; Q: the field's own exit.
 struct CodigoDoFrete {
     const char* edicao;
     const char* coluna;
@@ -32,7 +45,18 @@ struct CodigoDoFrete {
     BuscaDescricao busca;
     const char* descricao;
     const char* mensagem;
+    ValidacaoPropria propria = {};
+    Botao comportamento = Botao::Comum;
 };
+
+bool Emitente(EditorDePesquisa& e, const CampoPesquisa& m);
+bool InstrucaoDeCobranca(EditorDePesquisa& e, const CampoPesquisa& m);
+bool AutoTextoDoFrete(EditorDePesquisa& e, const CampoPesquisa& m);
+bool CategoriaDeEntrada(EditorDePesquisa& e, const CampoPesquisa& m);
+bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m);
+
+constexpr const char* kTransportadoraEmitente =
+    "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
 const std::vector<CodigoDoFrete>& CodigosDoFrete()
 {
@@ -60,11 +84,174 @@ const std::vector<CodigoDoFrete>& CodigosDoFrete()
     {"DBEdit36", "CODIGO_CATEGORIA_VIAGEM", "SpeedButton21", "SELECT codigo \"Código\", descricao \"Categoria\" FROM vorda_fro.categoria_viagem", 2, "D", {"VORDA_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", ""}, "DESC_CATEGORIA_VIAGEM", ""},
     {"edtDespesaDescarga", "CODIGO_DESPESA_DESCARGA", "btnDespesaDescarga", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa         ", 2, "X:SEQUENCIAL_TIPO_DESPESA_DESCAR", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_DESCARGA", ""},
     {"edtDespesaTaxaEntrega", "CODIGO_DESPESA_TAXA_ENTREGA", "btnDespesaTaxaEntrega", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa         ", 2, "X:DESPESA_TAXA_ENTREGA", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_TAXA_ENTREGA", "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
+    {"DBEdit75", "CODIGO_DESPESA", "B_TIPO_DESPESA", "SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM vorda_fro.tipo_despesa", 2, "D:SEQUENCIAL_TIPO_DESPESA", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA", ""},
+    {"edtEmitente", "CODIGO_EMITENTE", "btnEmitente", "SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", E.FANTASIA \"Nome Fantasia\" FROM VORDA_VEN.V_ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR WHERE E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME", 3, "Q", {"VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR", "E.NOME", "E.CODIGO_ENTIDADE", kTransportadoraEmitente}, "RAZAO_EMITENTE", "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", Emitente, Botao::Guardado},
+    {"edtInstCobranca", "CODIGO_INSTRUCAO_COBRANCA", "btnInstCobranca", "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM vorda_fin.instrucao_cobranca WHERE tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 ORDER BY codigo_instrucao_cobranca DESC", 3, "Q", {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'D'"}, "DESC_INSTRUCAO_COBRANCA", "Instrução de Cobrança inválida ou não cadastrada.", InstrucaoDeCobranca, Botao::SemFoco},
+    {"edtAutoTextoEmail", "ID_AUTO_TEXTO_LOGISTICA", "SpB_AutoTextoEmail", "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM VORDA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ATXT.ID_AUTO_TEXTO", 1, "Q", {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", ""}, "DESC_AUTO_TEXTO_EMAIL", "", AutoTextoDoFrete, Botao::Guardado},
+    {"Edt_CategoriaEntradaFrete", "CATEGORIA_ENTRADA_FRETE", "SpB_CategoriaEntradaFrete", "SELECT Sequencial_Categoria_Entrada \"Código\"   ,   Descricao \"Descrição\"   FROM vorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao", 2, "Q", {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""}, "DESCRICAO_CATEGORIA_FRETE", "", CategoriaDeEntrada},
+    {"Edit_TipoDespesaComplemento", "CODIGO_DESPESA_FRETE", "SpB_TipoDespesaComplemento", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa   ORDER BY codigo_despesa         ", 2, "Q", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_FRETE", "", DespesaDeComplemento},
     };
     return codigos;
 }
 
 constexpr const char* kEmpresaDoTitulo = "A Empresa Local será a mesma do título";
+
+bool Editando(const db::DataSet& d)
+{
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+void Escreve(EditorDePesquisa& e, const std::string& coluna, const db::Variant& valor)
+{
+    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->FieldByName(coluna).SetValue(valor);
+}
+
+void FocaSePuder(EditorDePesquisa& e, const std::string& nome)
+{
+    auto& controle = e.Find<ui::Control>(nome);
+    if (controle.CanFocus()) controle.SetFocus();
+}
+
+std::string TextoDaEdicao(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    return std::string(text::Trim(e.Find<ui::Control>(m.edicao).Text()));
+}
+
+// A refused code: the warning, the columns cleared, the user back in the edit.
+bool Recusa(EditorDePesquisa& e, const CampoPesquisa& m, const std::string& mensagem,
+            std::initializer_list<const char*> colunas)
+{
+    ui::MessageDlg(mensagem, ui::mtWarning, ui::mbOK);
+    for (const char* coluna : colunas) Escreve(e, coluna, db::Variant());
+    FocaSePuder(e, m.edicao);
+    return false;
+}
+
+// The row of `sql` (lines of the statement) for the field's code, bound as a number.
+std::unique_ptr<db::Query> LinhaDoCodigo(EditorDePesquisa& e, std::initializer_list<const char*> sql,
+                                         const char* parametro, const db::Variant& codigo)
+{
+    auto consulta = std::make_unique<db::Query>(e.MainTable->GetDatabase());
+    for (const char* linha : sql) consulta->SQL.Add(linha);
+    consulta->ParamByName(parametro).SetAsFloat(codigo.AsFloat());
+    consulta->Open();
+    return consulta;
+}
+
+// The issuer of the company's CT-e is a carrier that issues transport documents; an unknown one
+// only loses its name, an inactive one keeps the user in the edit.
+bool Emitente(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    if (TextoDaEdicao(e, m).empty()) {
+        Escreve(e, m.colunaDescricao, db::Variant());
+        return true;
+    }
+    const db::Variant codigo = e.MainTable->FieldByName(m.coluna).Value();
+    const db::Variant nome = frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
+    if (nome.IsNull()) {
+        Escreve(e, m.colunaDescricao, db::Variant());
+        ui::MessageDlg("ATENÇÃO! Emitente não localizado, por favor verifique!", ui::mtWarning, ui::mbOK);
+        FocaSePuder(e, m.edicao);
+        return true;
+    }
+    Escreve(e, m.colunaDescricao, nome);
+    const db::Variant entidade =
+        frame_parametros::Busca(m.busca.tabela, "E.ID_ENTIDADE", m.busca.chave, m.busca.condicao, codigo);
+    if (frame_parametros::EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) != 0) return true;
+    ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
+    return false;
+}
+
+// An unknown instruction loses its description and brings the user back, but the exit completes.
+bool InstrucaoDeCobranca(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    if (TextoDaEdicao(e, m).empty()) return true;
+    const db::Variant descricao = frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave,
+                                                          m.busca.condicao, e.MainTable->FieldByName(m.coluna).Value());
+    if (!descricao.IsNull()) {
+        Escreve(e, m.colunaDescricao, descricao);
+        return true;
+    }
+    ui::MessageDlg(m.mensagem, ui::mtWarning, ui::mbOK);
+    Escreve(e, m.colunaDescricao, db::Variant());
+    FocaSePuder(e, m.edicao);
+    return true;
+}
+
+constexpr int kProcessoLogistica = 5;
+
+// The closing's e-mail is a text of the logistics notification process.
+bool AutoTextoDoFrete(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    const db::Variant codigo = e.MainTable->FieldByName(m.coluna).Value();
+    if (codigo.IsNull() || codigo.AsFloat() == 0) {
+        Escreve(e, m.colunaDescricao, db::Variant());
+        return true;
+    }
+    const auto texto = LinhaDoCodigo(e,
+                                     {"SELECT T.NOME,                                    ",
+                                      "       T.ID_AUTO_TEXTO,                           ",
+                                      "       T.ID_PROCESSO_NOTIFICACAO                  ",
+                                      "  FROM VORDA.AUTO_TEXTO T                         ",
+                                      " WHERE T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO "},
+                                     "ID_AUTO_TEXTO", codigo);
+    if (texto->IsEmpty())
+        return Recusa(e, m, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.",
+                      {"DESC_AUTO_TEXTO_EMAIL"});
+    if (texto->FieldByName("ID_PROCESSO_NOTIFICACAO").AsFloat() != kProcessoLogistica)
+        return Recusa(e, m,
+                      "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo "
+                      "Logística.",
+                      {"DESC_AUTO_TEXTO_EMAIL"});
+    Escreve(e, m.colunaDescricao, texto->FieldByName("NOME").Value());
+    return true;
+}
+
+// Any entry category that exists, active or not, books the CT-e of the closing.
+bool CategoriaDeEntrada(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    if (TextoDaEdicao(e, m).empty()) {
+        Escreve(e, m.colunaDescricao, db::Variant());
+        return true;
+    }
+    const auto categoria = LinhaDoCodigo(e,
+                                         {"SELECT T.SEQUENCIAL_CATEGORIA_ENTRADA   ",
+                                          "    ,  T.DESCRICAO                      ",
+                                          "    ,  NVL(T.ATIVA,0) ATIVA              ",
+                                          "  FROM VORDA_MAT.CATEGORIA_NOTA_ENTRADA T ",
+                                          " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"},
+                                         "SEQUENCIAL_CATEGORIA_ENTRADA", e.MainTable->FieldByName(m.coluna).Value());
+    if (categoria->IsEmpty())
+        return Recusa(e, m, e.Find<ui::Label>("Lbl_CategoriaEntrada").Caption() + " inválida ou não cadastrada.",
+                      {"DESCRICAO_CATEGORIA_FRETE"});
+    Escreve(e, m.colunaDescricao, categoria->FieldByName("DESCRICAO").Value());
+    return true;
+}
+
+// The complement's expense may be of any type; its key follows the code.
+bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    if (TextoDaEdicao(e, m).empty()) {
+        Escreve(e, "DESCRICAO_DESPESA_FRETE", db::Variant());
+        Escreve(e, "TIPO_DESPESA_COMPLEMENTO", db::Variant());
+        return true;
+    }
+    const auto despesa = LinhaDoCodigo(e,
+                                       {"SELECT T.SEQUENCIAL_TIPO_DESPESA        ",
+                                        "    ,  T.DESCRICAO                      ",
+                                        "    ,  T.TIPO_DESPESA                   ",
+                                        "  FROM VORDA_FRO.TIPO_DESPESA T         ",
+                                        " WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA"},
+                                       "CODIGO_DESPESA", e.MainTable->FieldByName(m.coluna).Value());
+    if (despesa->IsEmpty())
+        return Recusa(e, m,
+                      "Tipo " + e.Find<ui::Label>("Lbl_TipoDespesaComplemento").Caption() + " inválido ou não cadastrado.",
+                      {"DESCRICAO_DESPESA_FRETE", "TIPO_DESPESA_COMPLEMENTO"});
+    Escreve(e, "DESCRICAO_DESPESA_FRETE", despesa->FieldByName("DESCRICAO").Value());
+    Escreve(e, "TIPO_DESPESA_COMPLEMENTO", despesa->FieldByName("SEQUENCIAL_TIPO_DESPESA").Value());
+    return true;
+}
 
 CampoPesquisa Membro(const CodigoDoFrete& c)
 {
@@ -78,8 +265,25 @@ CampoPesquisa Membro(const CodigoDoFrete& c)
     m.busca = c.busca;
     m.colunaDescricao = c.descricao;
     m.mensagem = c.mensagem;
+    m.propria = c.propria;
+    if (c.comportamento == Botao::Guardado) {
+        m.cliqueGuardado = m.f3Guardado = true;
+        const std::string edicao = c.edicao;
+        m.depoisDaPesquisa = [edicao](EditorDePesquisa& e) { FocaSePuder(e, edicao); };
+    }
+    m.focaEdicao = c.comportamento != Botao::SemFoco;
     const std::string saida = c.saida;
-    if (saida == "D0") {
+    if (saida == "Q") {
+        m.saida = SaidaPesquisa::Q;
+    } else if (saida.rfind("D:", 0) == 0) {
+        const std::string sequencia = saida.substr(2);
+        m.depois = [sequencia](EditorDePesquisa& e, const CampoPesquisa& membro) {
+            const db::Variant codigo = e.MainTable->FieldByName(membro.coluna).Value();
+            Escreve(e, sequencia,
+                    codigo.IsNull() ? db::Variant()
+                                    : frame_parametros::Busca(membro.busca.tabela, sequencia, membro.busca.chave, "", codigo));
+        };
+    } else if (saida == "D0") {
         m.nuloMantemDescricao = true;
     } else if (saida == "A") {
         m.saida = SaidaPesquisa::A;
@@ -107,6 +311,14 @@ CampoPesquisa Membro(const CodigoDoFrete& c)
     return m;
 }
 
+void HabilitaAoLado(T& e, const char* edicao, std::initializer_list<const char*> seguidores, bool Habilita)
+{
+    auto& controle = e.Controle<ui::Control>(edicao);
+    controle.SetEnabled(Habilita);
+    controle.SetColor(Habilita ? ui::colors::Window : ui::colors::BtnFace);
+    for (const char* nome : seguidores) e.Controle<ui::Control>(nome).SetEnabled(controle.Enabled());
+}
+
 // The CT-e settings exist only for a company that issues CT-e.
 void Cte(T& e)
 {
@@ -130,6 +342,27 @@ void PublicaFrete(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("ckbCalcularTaxaEntregaSetorClick", [](T& e, ui::Component*) {
         if (e.MainTable) e.HabilitaDespesaTaxaEntrega(e.Controle<ui::DBCheckBox>("ckbCalcularTaxaEntregaSetor").Checked());
     });
+    p.DataHandler<T, ui::Component*>("CkB_ValidarFretePrevRealizadoClick", [](T& e, ui::Component*) {
+        HabilitaValidacaoFretePrevisto(e, e.Controle<ui::DBCheckBox>("CkB_ValidarFretePrevRealizado").Checked());
+    });
+}
+
+// The entry category and the complement's expense of the predicted-against-actual check, and its
+// approval switch, are open only while the check is on; nothing is cleared.
+void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& e, bool Habilita)
+{
+    HabilitaAoLado(e, "Edt_CategoriaEntradaFrete", {"SpB_CategoriaEntradaFrete", "Txt_CategoriaEntradaFrete"}, Habilita);
+    HabilitaAoLado(e, "Edit_TipoDespesaComplemento",
+                   {"SpB_TipoDespesaComplemento", "Txt_TipoDespesaComplemento", "CkB_AprovarFreteDivergente"}, Habilita);
+}
+
+// Show step 18: with a unified chart the freight commitments are accounts.
+void RotulosDoPlanoDeContasDoFrete(TF_ParametrosVendaDetalhe& e)
+{
+    const bool contas = e.plano_contas_unificado != 0;
+    e.Controle<ui::Label>("Label35").SetCaption(contas ? "Conta Contábil" : "Empenho");
+    e.Controle<ui::Label>("Label65").SetCaption(contas ? "Conta Contábil Dentro do Estado" : "Empenho Dentro do Estado");
+    e.Controle<ui::Label>("Label66").SetCaption(contas ? "Conta Contábil Fora do Estado" : "Empenho Fora do Estado");
 }
 
 // Show steps 6 and 8: the CT-e group follows its switch; the CTRC pages open on their first sheet.

@@ -78,16 +78,14 @@ db::Database& Gravacao::Banco() const
     return *banco;
 }
 
-std::string Gravacao::TextoDoControle(std::string_view controle, std::string_view coluna) const
+std::string Gravacao::TextoDoControle(std::string_view controle) const
 {
-    if (auto* edit = dynamic_cast<ui::Control*>(editor.FindComponent(controle))) return edit->Text();
-    return Texto(coluna);
+    return editor.Controle<ui::Control>(controle).Text();
 }
 
 bool Gravacao::TemFoco(std::string_view controle) const
 {
-    auto* alvo = dynamic_cast<ui::Control*>(editor.FindComponent(controle));
-    return alvo && alvo->Focused();
+    return editor.Controle<ui::Control>(controle).Focused();
 }
 
 // ---- Refusals
@@ -99,12 +97,12 @@ void Focaliza(Gravacao& g, const Foco& foco)
 
 void Focaliza(TF_ParametrosVendaDetalhe& editor, const Foco& foco)
 {
-    for (const std::string& nome : foco.paginas)
-        if (auto* pagina = dynamic_cast<ui::TabSheet*>(editor.FindComponent(nome)); pagina && pagina->PageControl())
-            pagina->PageControl()->SetActivePage(pagina);
+    for (const std::string& nome : foco.paginas) {
+        auto& pagina = editor.Controle<ui::TabSheet>(nome);
+        if (pagina.PageControl()) pagina.PageControl()->SetActivePage(&pagina);
+    }
     if (foco.controle.empty()) return;
-    auto* controle = dynamic_cast<ui::Control*>(editor.FindComponent(foco.controle));
-    if (!controle) return;
+    auto* controle = &editor.Controle<ui::Control>(foco.controle);
     std::vector<ui::TabSheet*> paginas;
     for (ui::Control* c = controle->Parent(); c; c = c->Parent())
         if (auto* pagina = dynamic_cast<ui::TabSheet*>(c)) paginas.insert(paginas.begin(), pagina);
@@ -113,7 +111,7 @@ void Focaliza(TF_ParametrosVendaDetalhe& editor, const Foco& foco)
     if (controle->CanFocus()) controle->SetFocus();
     auto* grade = dynamic_cast<ui::DBVerticalGrid*>(controle);
     if (foco.linha.empty() || !grade) return;
-    if (auto* linha = dynamic_cast<ui::VerticalGridRow*>(editor.FindComponent(foco.linha))) grade->SetFocusedRow(linha);
+    grade->SetFocusedRow(&editor.Controle<ui::VerticalGridRow>(foco.linha));
 }
 
 void RecusaSemMensagem(Gravacao& g, const Foco& foco)

@@ -42,14 +42,14 @@ struct Gravacao {
     std::string EmpresaTexto() const;
     // The connection of the save's transaction: every statement of the rules runs in it.
     db::Database& Banco() const;
-    // The text of one of the editor's edits; the column it shows while the editor lacks it.
-    std::string TextoDoControle(std::string_view controle, std::string_view coluna) const;
+    // The text of one of the editor's edits (a name the editor lacks is a fault of the rule).
+    std::string TextoDoControle(std::string_view controle) const;
     bool TemFoco(std::string_view controle) const;
 };
 
 // Where a refusal takes the user: the editor's pages to bring forward (outermost first), the
 // control to focus and, in a vertical grid, the row to focus. A control selects the pages it lies on before it takes
-// the focus; names the editor does not have (yet) are skipped.
+// the focus; a name the editor lacks is a fault of the rule that names it.
 struct Foco {
     Foco() = default;
     Foco(std::vector<std::string> paginas_, std::string controle_ = {}, std::string linha_ = {})

@@ -124,7 +124,7 @@ bool MesmoCodigo(std::string_view a, std::string_view b)
 // not stop the save.
 void TipoDeCadastro(Gravacao& g)
 {
-    const std::string codigo(text::Trim(g.TextoDoControle("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO")));
+    const std::string codigo(text::Trim(g.TextoDoControle("DBEdittipocadastro")));
     if (Vazio(codigo)) {
         g.Limpa({"ID_TIPO_CADASTRO"});
         return;

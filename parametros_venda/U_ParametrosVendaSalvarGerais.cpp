@@ -423,7 +423,7 @@ void LayoutDaRecepcao(Gravacao& g, const char* coluna, const char* edit, const c
     if (g.Nulo(coluna) || frame_parametros::LayoutAtivo(g.Numero(coluna)) != 0) return;
     if (g.TemFoco(edit)) RecusaSemMensagem(g);
     RecusaComAviso(g,
-                   std::string("O \"") + nome + "\" (" + g.TextoDoControle(edit, coluna) +
+                   std::string("O \"") + nome + "\" (" + g.TextoDoControle(edit) +
                        ") da aba \"Recepção de Produtos\" encontra-se inativo! Por favor, verifique! ",
                    {{}, edit});
 }
@@ -518,10 +518,9 @@ void DespesaDaTaxaDeEntrega(Gravacao& g)
     g.Define("DESPESA_TAXA_ENTREGA", sequencial);
 }
 
-std::string Legenda(Gravacao& g, const char* rotulo, const char* padrao)
+std::string Legenda(Gravacao& g, const char* rotulo)
 {
-    auto* label = dynamic_cast<ui::Control*>(g.editor.FindComponent(rotulo));
-    return label ? label->Text() : padrao;
+    return g.editor.Controle<ui::Control>(rotulo).Text();
 }
 
 void FretePrevistoERealizado(Gravacao& g)
@@ -531,12 +530,12 @@ void FretePrevistoERealizado(Gravacao& g)
     if (Vazio(g.Texto("CATEGORIA_ENTRADA_FRETE")))
         RecusaComErro(g,
                       "ATENÇÃO! É obrigatório informar a " +
-                          Legenda(g, "Lbl_CategoriaEntrada", "Categoria de Entrada") + ". Por favor verifique.",
+                          Legenda(g, "Lbl_CategoriaEntrada") + ". Por favor verifique.",
                       {paginas, "Edt_CategoriaEntradaFrete"});
     if (Vazio(g.Texto("TIPO_DESPESA_COMPLEMENTO")))
         RecusaComErro(g,
                       "ATENÇÃO! É obrigatório informar o " +
-                          Legenda(g, "Lbl_TipoDespesaComplemento", "Tipo Despesa Complemento") +
+                          Legenda(g, "Lbl_TipoDespesaComplemento") +
                           ". Por favor verifique.",
                       {paginas, "Edit_TipoDespesaComplemento"});
 }

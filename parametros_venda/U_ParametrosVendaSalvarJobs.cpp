@@ -86,7 +86,7 @@ std::string BlocoDaInatividade(Gravacao& g)
 
 std::string RotinaDeInadimplencia(Gravacao& g)
 {
-    return g.TextoDoControle("edtRotinaInadimplencia", "ROTINA_BLOQUEIO_INADIMPLENCIA");
+    return g.TextoDoControle("edtRotinaInadimplencia");
 }
 
 std::string BlocoDaInadimplencia(Gravacao& g)
@@ -150,7 +150,7 @@ const TipoDeJob kCancelamento{
     "NUMERO_JOB_CANCEL_PEDIDO = :NUMERO_JOB_CANCEL_PEDIDO WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND "
     "CANCELAR_AUT_PEDIDOS = 1",
     BlocoDoCancelamento,
-    {{"TabSheet7", "tsCancelamentoPedido"}, "edtHrExecucaoCancelPedido"},
+    {{"TabSheet7", "tsCancelamentoPedido"}, "edtHorarioCancelamentoPedido"},
     "Pedido / Cancelamento Pedido"};
 
 const TipoDeJob kPontualidade{
@@ -237,7 +237,7 @@ struct HoraDeJob {
 const HoraDeJob kHorasDosJobs[] = {
     {"NOTIFICAR_TITULO_VENCENDO",
      "DESC_HORA_NOTIF_LEMBRETE_TIT",
-     {{"TabSheet9", "tsLembreteVencimento"}, "edtHoraNotificacao"},
+     {{"TabSheet9", "tsLembreteVencimento"}, "edtHoraLembreteTitulo"},
      "Crédito e Cobrança / Lembrete Vencimento"},
     {kCancelamento.chave, kCancelamento.textoDaHora, kCancelamento.aba, kCancelamento.nomeDaAba},
     {kPontualidade.chave, kPontualidade.textoDaHora, kPontualidade.aba, kPontualidade.nomeDaAba},
@@ -246,7 +246,7 @@ const HoraDeJob kHorasDosJobs[] = {
     {kMaiorAcumulo.chave, kMaiorAcumulo.textoDaHora, kMaiorAcumulo.aba, kMaiorAcumulo.nomeDaAba},
     {"PROCESSA_MAIOR_EXPOSICAO",
      "DESC_HR_EXECUCAO_MEC",
-     {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"},
+     {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMEC"},
      "Crédito e Cobrança / Maior Acúmulo (CISP) / Maior Exposição Cliente"},
 };
 
@@ -516,7 +516,7 @@ void JobDeMaiorExposicao(Gravacao& g)
             g,
             "É necessário informar o horário para o JOB de Maior Exposição Cliente! Verifique na aba \"Maior "
             "Acúmulo (CISP) / Maior Exposição Cliente\".",
-            {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMaiorExposicao"});
+            {{"TabSheet9", "tsMaiorAcumulo"}, "edtHrExecMEC"});
     g.lista.AgendaJobMaiorExposicao();
 }
 

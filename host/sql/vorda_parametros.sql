@@ -695,7 +695,9 @@ CREATE TABLE IF NOT EXISTS "VORDA_FIN.INSTRUCAO_COBRANCA" (
   TIPO_MODIFICACAO           VARCHAR2(1),
   GERA_REMESSA               NUMBER(1),
   -- 'C' an instruction that completes a cancellation.
-  TIPO_COMPLEMENTO           VARCHAR2(1)
+  TIPO_COMPLEMENTO           VARCHAR2(1),
+  -- 1: the instruction changes the title itself.
+  ATUALIZA_TITULO            NUMBER(1)
 );
 
 CREATE TABLE IF NOT EXISTS "VORDA_FIN.OCORRENCIA_PAGAR" (

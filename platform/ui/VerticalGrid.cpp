@@ -339,6 +339,7 @@ void DBVerticalGrid::WriteValue(VerticalGridRow& row, const db::Variant& value)
 {
     if (!row.CanEdit()) throw EInvalidOperation("the row '" + row.Name() + "' is locked");
     SetFocusedRow(&row);
+    row.editValue_ = value;
     if (db::Field* field = row.Field()) {
         if (!link_.Editing() && link_.Source()) link_.Source()->Edit();
         if (!link_.Editing()) throw EInvalidOperation("the record of '" + Name() + "' cannot be edited");

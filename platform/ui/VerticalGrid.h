@@ -117,6 +117,9 @@ public:
     // The value a typed text stands for under the row's editor; throws EInvalidOperation for a
     // text the editor does not take.
     db::Variant ValueOfText(const std::string& text) const;
+    // The value the user last gave the row's editor: for a row bound to no field the only place
+    // it is kept.
+    const db::Variant& EditValue() const { return editValue_; }
 
     NotifyEvent OnEditValueChanged;
     RowButtonEvent OnButtonClick;
@@ -144,6 +147,7 @@ private:
     std::vector<VerticalGridRow*> rows_;
     VerticalGridRow* parent_ = nullptr;
     DBVerticalGrid* grid_ = nullptr;
+    db::Variant editValue_;
 };
 
 class DBVerticalGrid : public WinControl {

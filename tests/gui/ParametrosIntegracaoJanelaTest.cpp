@@ -1,6 +1,7 @@
 // The editor's second-half sheets (Faturamento's fund, import, DANFE, volume, remarks and freight,
-// the stock, freight, shipping, reception and integration tabs) and the tendal-exception dialog in
-// windows, on the demo's first company, each photographed.
+// the stock, freight, shipping, reception and integration tabs) and the dialogs they open (the
+// tendal exceptions, the additional-data history, a freight modality, the shipping workstations)
+// in windows, on the demo's first company, each photographed.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -15,12 +16,16 @@ namespace {
 constexpr const char* kLista = kListaParametros;
 constexpr const char* kEditor = kEditorParametros;
 constexpr const char* kExcecoes = "F_ParametrosVendaDetalheExcecoes";
+constexpr const char* kHistorico = "F_ParametrosVendaDetalheHistoricoDadosAdicionais";
+constexpr const char* kModalidade = "F_ParametrosVendaDetalheModalidadeFrete";
+constexpr const char* kEstacoes = "F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao";
 
 class JanelaIntegracaoParametros : public JanelaEditorParametros {
 protected:
     JanelaIntegracaoParametros()
         : JanelaEditorParametros(
-              R"(UPDATE "VORDA_VEN.PARAMETROS" SET CONFIRMA_PESO_EXPEDICAO_TENDAL = 1, LAYOUT_EXPORTACAO_DADOS = 3
+              R"(UPDATE "VORDA_VEN.PARAMETROS" SET CONFIRMA_PESO_EXPEDICAO_TENDAL = 1, LAYOUT_EXPORTACAO_DADOS = 3,
+                     PERMISSAO_ESTACAO_EXPEDICAO = 1
                      WHERE CODIGO_EMPRESA = 1)")
     {}
 };
@@ -34,21 +39,27 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
     driver.When("the editor", Shown(kEditor), [&] {
         Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}}, "faturamento-fundeinfra");
         Fotografa({{"PageControl4", "TabSheet23"}}, "faturamento-importacao-nota");
-        Fotografa({{"PageControl4", "tsDadosAdicionaisDanfe"}}, "faturamento-danfe");
         Fotografa({{"PageControl4", "tsVolumeProduto"}}, "faturamento-volume");
         Fotografa({{"PageControl4", "tabObservacaoNota"}}, "faturamento-observacoes");
         Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tbFreteGeral"}}, "faturamento-frete");
-        Fotografa({{"PageControl9", "tabFreteModalidade"}}, "faturamento-modalidades");
         Fotografa({{"PageControl1", "tabEstoqueCentralizado"}, {"pgCotaEstoqueComercial", "tabGeral"}}, "estoque");
         Fotografa({{"pgCotaEstoqueComercial", "tabCategoriasHabilitadas"}}, "estoque-categorias");
         Fotografa({{"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}}, "frete-entradas");
+        Fotografa({{"PageControl6", "tsNotasEntrada"}}, "frete-notas-entrada");
+        Fotografa({{"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsTituloReceber"}}, "frete-titulo-receber");
+        Fotografa({{"PageControl3", "tsNotasSaida"}}, "frete-notas-saida");
+        Fotografa({{"PageControl2", "tsObservacaoFrete"}}, "frete-observacao");
         Fotografa({{"PageControl2", "tsCte"}}, "frete-cte");
-        Fotografa({{"PageControl10", "tsFechamentoFreteVenda"}}, "frete-fechamento");
+        Fotografa({{"PageControl10", "tsNaturezaCtrc"}}, "frete-natureza-ctrc");
+        Fotografa({{"PageControl10", "tsNaturezaNotaEntrada"}}, "frete-natureza-nota-entrada");
+        Fotografa({{"PageControl10", "tabFechamentoFreteVenda"}}, "frete-fechamento");
         Fotografa({{"PageControl1", "TabSheet15"}, {"PageControl7", "tabRecProdutoGeral"}}, "recepcao");
         Fotografa({{"PageControl7", "tabRecProdutoDevEntradaFisica"}}, "recepcao-devolucao");
+        Fotografa({{"PageControl7", "tabPermissoesRecepcao"}}, "recepcao-permissoes");
         Fotografa({{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheet1"}}, "integracao-roteirizacao");
         Fotografa({{"PageControl8", "TabSheet4"}}, "integracao-monitoramento");
         Fotografa({{"PageControl8", "TabSheet32"}}, "integracao-safe-trace");
+        Fotografa({{"PageControl8", "tbsQuorix"}}, "integracao-quorix");
         Fotografa({{"PageControl8", "TabSheetIntegracaoPreCadastro"}}, "integracao-pre-cadastro");
         Fotografa({{"PageControl8", "tabMultiCTe"}}, "integracao-multi-cte");
         Fotografa({{"PageControl8", "TabConsulta"}}, "integracao-sefaz");
@@ -64,7 +75,48 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Click(Button(kExcecoes, "B_Sair"));
     });
     driver.When(
-        "the editor again", [&] { return Window(kExcecoes) == nullptr; }, [&] { Click(Button(kEditor, "B_Sair")); });
+        "the editor again", [&] { return Window(kExcecoes) == nullptr; },
+        [&] {
+            Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}}, "faturamento-danfe");
+            Click(Button(kEditor, "b_modificaDanfe"));
+        });
+    driver.When("the history", Shown(kHistorico), [&] {
+        Screenshot(kHistorico);
+        Click(Button(kHistorico, "B_Sair"));
+    });
+    driver.When(
+        "the editor once more", [&] { return Window(kHistorico) == nullptr; },
+        [&] {
+            Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tabFreteModalidade"}}, "faturamento-modalidades");
+            Click(Button(kEditor, "btnNovaModalidadeFrete"));
+        });
+    driver.When("a new modality", Shown(kModalidade), [&] {
+        Screenshot(kModalidade);
+        Click(Button(kModalidade, "B_Sair"));
+    });
+    // A modality left unsaved may be asked about: it is not kept.
+    driver.When(
+        "the modality closes", [&] { return BoxShown()() || Window(kModalidade) == nullptr; },
+        [&] {
+            if (MessageBox()) Answer("mrNo");
+        });
+    driver.When(
+        "the editor after the modality", [&] { return Window(kModalidade) == nullptr; },
+        [&] {
+            ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+            editor->Find<ui::PageControl>("PageControl1").SetActivePage(&editor->Find<ui::TabSheet>("TabSheetExp"));
+            QTimer::singleShot(0, [] {
+                ui::Form* e = ui::TheScreen().FindForm(kEditor);
+                auto& linha = e->Find<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CAIXARIA");
+                linha.Grid()->ClickRowButton(linha, 0);
+            });
+        });
+    driver.When("the workstations", Shown(kEstacoes), [&] {
+        Screenshot(kEstacoes);
+        Click(Button(kEstacoes, "B_Sair"));
+    });
+    driver.When(
+        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditor, "B_Sair")); });
     driver.When(
         "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
         [&] { Window(kLista)->close(); });

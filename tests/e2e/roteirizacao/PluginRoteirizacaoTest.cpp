@@ -494,7 +494,7 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
 }
 
 // The parameters plug-in's tab example: a setting changed on each tab of the first company's
-// editor, all saved together.
+// editor and on each part of the second half of its tabs, all saved together.
 TEST_F(VordaHostRun, TheParametersTabsExampleChangesASettingOnEachTab)
 {
     const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-abas.vscript").string());
@@ -506,6 +506,13 @@ TEST_F(VordaHostRun, TheParametersTabsExampleChangesASettingOnEachTab)
             "vorda_ven.parametros WHERE CODIGO_EMPRESA = 1");
     EXPECT_NE(linha.find("8/1/Entregar na doca 3/Frete conferido na portaria/55/1/1/E/41"), std::string::npos)
         << linha << saida;
+    const std::string segundaMetade =
+        Sql("SELECT PREFIXO_DOCUMENTO_FUNDEINFRA || '/' || GERA_ESTOQUE_IMPORTACAO_NOTA || '/' || ALMOXARIFADO_ESTOQUE_NOTA || "
+            "'/' || TIPO_MOVIMENTACAO_IMPORTACAO || '/' || INCLUIR_LINHA_DIGITAVEL_DANFE || '/' || "
+            "DESCONSIDERA_FRETE_BASE_IPI || '/' || CONSULTAR_SEFAZ_PEDIDO || '/' || BANDEJADO || '/' || "
+            "ATIVAR_INTEGRACAO_MULTI_CTE || '/' || ID_INTEGRACAO_API_MULTI_CTE || '/' || MULTICTE_CATEGORIA || '/' || "
+            "MULTICTE_CONTA_CONTABIL L FROM vorda_ven.parametros WHERE CODIGO_EMPRESA = 1");
+    EXPECT_NE(segundaMetade.find("FDI / /1/41/43/1/1/1/1/1/41/41/21002"), std::string::npos) << segundaMetade << saida;
 }
 
 // Without the role's password the plug-in's own session cannot open: the run says so, fails and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
+#include "platform/base/Abort.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
 
@@ -71,6 +72,31 @@ TEST_F(Estoque, ACategoryAddedLeavesTheSearchAndARemovalAsksFirst)
     Altera();
     user.Verify();
     EXPECT_EQ(Categorias(), "3");
+}
+
+// The quota's "Quantidade Sob Consulta" edits share the general tab's carrier exit: leaving one
+// while the company's carrier is inactive shows the carrier's message and keeps the user there.
+TEST_F(Estoque, LeavingTheQuantityOnRequestChecksTheCompanysCarrier)
+{
+    lib.host.Exec(R"(
+INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (42, 4102, 'Parada', 0);
+INSERT INTO "VORDA_VEN.TRANSPORTADORA" (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (42, 'Transportes Parados', 42);
+)");
+    Prepara("SEQUENCIAL_TRANSPORTADORA = 42");
+    user.SelectTab("PageControl1", "tabEstoqueCentralizado");
+    user.ExpectBoxContaining("Essa Transportadora (Guia Parametros Gerais) encontra-se inativada", ui::mrOk);
+    user.Type("edtQtdeConsultaInicial", "10");
+    user.Do("leaves the quantity", [](ui::Form& f) {
+        try {
+            f.Find<ui::Control>("edtQtdeSobConsultaFinal").SetFocus();
+        } catch (const app::EAbort&) {
+        }
+        EXPECT_TRUE(f.Find<ui::Control>("edtQtdeConsultaInicial").Focused());
+        F_ParametrosVenda->MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA").Clear();
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
 }
 
 }  // namespace

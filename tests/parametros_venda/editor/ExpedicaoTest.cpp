@@ -346,6 +346,14 @@ TEST_F(Expedicao, AWorkstationButtonSavesTheRowFirstAndEachKindKeepsItsRows)
         EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CAIXARIA").ButtonEnabled(0));
         EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
     });
+    user.EditRow("VG_ESTACOES_TRABALHO_CARNE_OSSO", "1");
+    user.Do("the bone-in meat button follows the text typed in its row", [](ui::Form& f) {
+        EXPECT_TRUE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
+    });
+    user.EditRow("VG_ESTACOES_TRABALHO_CARNE_OSSO", "2");
+    user.Do("and only a 1 enables it", [](ui::Form& f) {
+        EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
+    });
     user.ToggleRow("VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO").EditRow("cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO", "61");
     user.ClickRowButton("VG_ESTACOES_TRABALHO_CAIXARIA");
     user.Do(

@@ -158,7 +158,7 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
         // The default freight modality and the trip category are read by the routing plug-in too.
         user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tbFrete");
         user.Choose("dblkModalidadeFrete", c.layout % 2 ? "1 - Destinatário" : "9 - Sem frete");
-        user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tsFechamentoFreteVenda");
+        user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tabFechamentoFreteVenda");
         user.Type("DBEdit36", c.layout % 2 ? "ENT" : "TRF").Focus("DBCheckBox20");
         Monitoramento();
         if (c.edicaoApi) {
@@ -292,6 +292,12 @@ TEST_F(Integracao, ThePgrCodeTakesDigitsAndFoldersAreOnlyChosen)
     user.Do("sees only the digits, the last taken back", [](ui::Form& f) {
         EXPECT_EQ(f.Find<ui::DBEdit>("dbCodigoPGR_Padrao").Text(), "12");
         EXPECT_TRUE(f.Find<ui::DBEdit>("edtCaminhoArquivoExportacao").ReadOnly());
+    });
+    user.Do("pastes a text: what is pasted goes in as it is", [](ui::Form& f) {
+        auto& codigo = f.Find<ui::DBEdit>("dbCodigoPGR_Padrao");
+        codigo.SelectAll();
+        codigo.SetSelText("7-B");
+        EXPECT_EQ(codigo.Text(), "7-B");
     });
     Roteirizacao();
     user.ExpectFileDialog(std::nullopt).Click("btnCaminhoArquivoExportacao");

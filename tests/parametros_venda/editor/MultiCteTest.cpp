@@ -82,4 +82,21 @@ TEST_F(MultiCte, SwitchingItOffClearsTheSheetAndItsControls)
               "nulonulo");
 }
 
+// A row whose switch is off but which still holds Multi CT-e values loses them when it is shown.
+TEST_F(MultiCte, ARowShownWithTheSwitchOffLosesItsValues)
+{
+    Prepara("ATIVAR_INTEGRACAO_MULTI_CTE = 0");
+    NaFolha();
+    user.Do("the columns are cleared by the show itself", [](ui::Form&) {
+        db::DataSet& linha = *F_ParametrosVenda->MainTable;
+        for (const char* c : {"ID_INTEGRACAO_API_MULTI_CTE", "CODIGO_FILIAL_INTEG_MULTI_CTE", "MULTICTE_CATEGORIA"})
+            EXPECT_TRUE(linha.FieldByName(c).IsNull()) << c;
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT IFNULL(CODIGO_FILIAL_INTEG_MULTI_CTE, 'nulo') FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+              "nulo");
+}
+
 }  // namespace

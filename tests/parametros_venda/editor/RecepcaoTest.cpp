@@ -72,4 +72,19 @@ TEST_F(Recepcao, TheSwitchesGovernTheirFieldsAndTheCodesAreChecked)
               "P01/41/41/-");
 }
 
+// An unknown pallet is only a warning: the exit completes and the number stays.
+TEST_F(Recepcao, AnUnknownPalletWarnsButDoesNotStop)
+{
+    Folha("tabRecProdutoGeral");
+    user.ExpectBoxContaining("Pallet informado \"77\" não encontrado!", ui::mrOk);
+    user.Type("dbPalletRecepcaoPrd", "77").Focus("DBCheckBox25");
+    user.Do("the user has left the pallet, which keeps its number", [](ui::Form& f) {
+        EXPECT_TRUE(f.Find<ui::Control>("DBCheckBox25").Focused());
+        EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("ID_PALLET_RECEPCAO_PRODUTO").AsString(), "77");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 }  // namespace
