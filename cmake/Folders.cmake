@@ -51,6 +51,7 @@ function(vorda_platform_part name)
     set_property(GLOBAL APPEND PROPERTY VORDA_PLATFORM_TARGETS ${name})
   endif()
   vorda_warnings(${name})
+  vorda_precompile(${name})
 endfunction()
 
 # Units of a platform folder kept out of its CORE part because they need a library that the host

@@ -51,6 +51,7 @@ function(vorda_subsystem)
   target_include_directories(${_target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${_target} PUBLIC vorda_platform)
   vorda_plugin_unit(${_target})
+  vorda_precompile(${_target} PLATFORM)
 
   file(GLOB _forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.form)
   if(_forms)

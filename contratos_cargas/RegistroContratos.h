@@ -213,14 +213,20 @@ const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass()
 //                                                        adding nothing), its properties CONTRATO_ns_Complex(P)
 //   T(PAGINA, ports, ns, Name, "item", Items)            a page of a list (Name2 = PaginacaoOf<Items>)
 //   T(RETORNO, ports, ns, Name, "item", Payload)         a reply envelope (Name2 = RetornoOf<Payload>)
-//   T(NOME, ports, ns, Type, Name, Xml)                  a record, under its own class-side name, of a type
-//                                                        declared elsewhere
-//   T(NOMEPAR, ports, ns, Complex, Element, ComplexName, ElementName, Xml)
-//                                                        the same for a complex type and its element class
 // ns is the C++ namespace, which names the data-contract namespace (ns::kNs); Xml is the XML name where
 // it differs from the type's (the element class's) own, else empty; "item" names the items of an array
-// payload. ports is the set of ports (Porta) that keep their own record of the type: a port that shares
-// another's contracts registers them by walking that port's list with its own bit.
+// payload. ports is the set of ports (Porta) whose registration walks the list and keeps its own
+// record of the row's type.
+//
+// A port whose records follow an order of their own (the manifest port's are numbered) lists them in
+// that order, naming a type that another list declares instead of writing it again:
+//   T(COMUM, ports, ns, Type)                            its record, as the declaring list makes it
+//   T(COMPLEXO, ports, ns, Complex) / T(ELEMENTO, ports, ns, Complex)
+//                                                        a complex type's record (with its item elements)
+//                                                        and its element class's, apart
+//   T(NOME, ports, ns, Type, Name, Xml)                  a record under a class-side name of the port's own
+//   T(NOMECOMPLEXO, ports, ns, Complex, Name, Xml) / T(NOMEELEMENTO, ports, ns, Element, Name, Xml)
+//                                                        the same for a complex type and its element class
 //
 // A property table CONTRATO_ns_Complex(P) has rows P(storage, element, options, "item element" or "")
 // in wire order (see platform/soap/Contract.h). Literals: L(name), W(name) for a value whose literal
@@ -228,14 +234,18 @@ const soap::ClassInfo& PaginacaoOf<Itens_, Nome>::StaticClass()
 // that is no C++ name.
 //
 // VORDA_CONTRATOS_DECLARA(LIST) declares every type of the list (in the port's header),
-// VORDA_CONTRATOS_DEFINE(LIST) defines the property tables and literals (in one .cpp), and
-// VORDA_CONTRATOS_REGISTRO(Funcao, LIST) defines void Funcao(soap::UnitRegistrar&, unsigned porta),
-// which registers the rows whose ports hold porta.
+// VORDA_CONTRATOS_DEFINE(LIST) defines the property tables, literals and registrations (in one .cpp),
+// and VORDA_CONTRATOS_REGISTRO(Funcao, LIST) defines void Funcao(soap::UnitRegistrar&, unsigned porta),
+// which registers the rows whose ports hold porta, in the list's order.
 enum Porta : unsigned { CG = 1U, NF = 2U, MD = 4U, CT = 8U };  // WSCargas, WSNFe, WSMDFe, WSCTe
 
-// The options of a property row: nillable, or none.
+// The options of a property row: nillable, or none; Z, none, for a plain (required) number, which
+// starts at zero. The members carry no initializer of their own otherwise: an optional or a text
+// starts empty by its type, and an initializer on each of the thousands of members would cost every
+// unit that includes the contracts its check.
 inline constexpr soap::XmlOptions N = soap::xoNillable;
 inline constexpr soap::XmlOptions O = 0;
+inline constexpr soap::XmlOptions Z = 0;
 
 // A type's registration under its name, with its XML name where that differs.
 template <class T>
@@ -243,28 +253,40 @@ void RegistraInfo(soap::UnitRegistrar& r, const Ns& ns, std::string_view nome, s
 {
     r.RegisterXSInfo<T>(ns.Completo(), nome, xml);
 }
-// A complex type, the item elements of its arrays and its element class, both under the XML name (the
-// element's own name when xml is empty).
-template <class Complexo, class Elemento>
-void RegistraPar(soap::UnitRegistrar& r, const Ns& ns, std::string_view complexo, std::string_view elemento,
-                 std::string_view xml, void (*itens)(soap::UnitRegistrar&))
+// A complex type's registration under its XML name (the element class's name when xml is empty).
+template <class Complexo>
+void RegistraComplexo(soap::UnitRegistrar& r, const Ns& ns, std::string_view nome, std::string_view elemento,
+                      std::string_view xml)
 {
-    const std::string completo = ns.Completo();
-    const std::string_view nomeXml = xml.empty() ? elemento : xml;
-    r.RegisterXSClass<Complexo>(completo, complexo, nomeXml);
-    itens(r);
-    r.RegisterXSClass<Elemento>(completo, elemento, elemento == nomeXml ? std::string_view() : nomeXml);
+    r.RegisterXSClass<Complexo>(ns.Completo(), nome, xml.empty() ? elemento : xml);
 }
+// An element class's registration, with its XML name where that differs from its own.
+template <class Elemento>
+void RegistraElemento(soap::UnitRegistrar& r, const Ns& ns, std::string_view nome, std::string_view xml)
+{
+    r.RegisterXSClass<Elemento>(ns.Completo(), nome, xml.empty() || xml == nome ? std::string_view() : xml);
+}
+
+// The registration of one listed type with a port's registrar: Em makes its record (a complex type's
+// with the item elements of its arrays, then its element class's); Complexo, Itens and Elemento make
+// a complex type's apart.
+template <class T>
+struct RegistroDoTipo;
 
 }  // namespace vorda::contratos_cargas
 
+#define VORDA_CT_NADA_(...)
 #define VORDA_CT_FWD_(kind, ports, ns, ...) VORDA_CT_FWD_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_FWD_NOME(ns, ...)
-#define VORDA_CT_FWD_NOMEPAR(ns, ...)
-#define VORDA_CT_FWD_ENUM(ns, ...)
-#define VORDA_CT_FWD_ARRAY(ns, ...)
-#define VORDA_CT_FWD_PAGINA(ns, ...)
-#define VORDA_CT_FWD_RETORNO(ns, ...)
+#define VORDA_CT_FWD_COMUM VORDA_CT_NADA_
+#define VORDA_CT_FWD_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_FWD_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_FWD_NOME VORDA_CT_NADA_
+#define VORDA_CT_FWD_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_FWD_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_FWD_ENUM VORDA_CT_NADA_
+#define VORDA_CT_FWD_ARRAY VORDA_CT_NADA_
+#define VORDA_CT_FWD_PAGINA VORDA_CT_NADA_
+#define VORDA_CT_FWD_RETORNO VORDA_CT_NADA_
 #define VORDA_CT_FWD_CLASSE(ns, Complex, Element, ...) \
     namespace ns {                                     \
     class Complex;                                     \
@@ -274,155 +296,236 @@ void RegistraPar(soap::UnitRegistrar& r, const Ns& ns, std::string_view complexo
 #define VORDA_CT_IDENT_(Name) Name,
 #define VORDA_CT_IDENT_X_(Name, Literal) Name,
 #define VORDA_CT_ENUM_(kind, ports, ns, ...) VORDA_CT_ENUM_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_ENUM_NOME(ns, ...)
-#define VORDA_CT_ENUM_NOMEPAR(ns, ...)
-#define VORDA_CT_ENUM_ENUM(ns, Name, Xml)                                                          \
-    namespace ns {                                                                                 \
+#define VORDA_CT_ENUM_COMUM VORDA_CT_NADA_
+#define VORDA_CT_ENUM_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ENUM_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ENUM_NOME VORDA_CT_NADA_
+#define VORDA_CT_ENUM_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ENUM_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ENUM_ENUM(ns, Name, Xml)                                                                   \
+    namespace ns {                                                                                          \
     enum class Name : std::uint8_t { ENUM_##ns##_##Name(VORDA_CT_IDENT_, VORDA_CT_IDENT_, VORDA_CT_IDENT_X_) }; \
-    const ::vorda::soap::EnumInfo& EnumInfoOf(Name);                                               \
+    const ::vorda::soap::EnumInfo& EnumInfoOf(Name);                                                        \
     }
-#define VORDA_CT_ENUM_ARRAY(ns, ...)
-#define VORDA_CT_ENUM_PAGINA(ns, ...)
-#define VORDA_CT_ENUM_RETORNO(ns, ...)
-#define VORDA_CT_ENUM_CLASSE(ns, ...)
+#define VORDA_CT_ENUM_ARRAY VORDA_CT_NADA_
+#define VORDA_CT_ENUM_PAGINA VORDA_CT_NADA_
+#define VORDA_CT_ENUM_RETORNO VORDA_CT_NADA_
+#define VORDA_CT_ENUM_CLASSE VORDA_CT_NADA_
 
 #define VORDA_CT_ARRAY_(kind, ports, ns, ...) VORDA_CT_ARRAY_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_ARRAY_NOME(ns, ...)
-#define VORDA_CT_ARRAY_NOMEPAR(ns, ...)
-#define VORDA_CT_ARRAY_ENUM(ns, ...)
+#define VORDA_CT_ARRAY_COMUM VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_NOME VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_ENUM VORDA_CT_NADA_
 #define VORDA_CT_ARRAY_ARRAY(ns, Name, Xml, ...) \
     namespace ns {                               \
     using Name = __VA_ARGS__;                    \
     }
-#define VORDA_CT_ARRAY_PAGINA(ns, ...)
-#define VORDA_CT_ARRAY_RETORNO(ns, ...)
-#define VORDA_CT_ARRAY_CLASSE(ns, ...)
+#define VORDA_CT_ARRAY_PAGINA VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_RETORNO VORDA_CT_NADA_
+#define VORDA_CT_ARRAY_CLASSE VORDA_CT_NADA_
 
 #define VORDA_CT_PAGINA_(kind, ports, ns, ...) VORDA_CT_PAGINA_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_PAGINA_NOME(ns, ...)
-#define VORDA_CT_PAGINA_NOMEPAR(ns, ...)
-#define VORDA_CT_PAGINA_ENUM(ns, ...)
-#define VORDA_CT_PAGINA_ARRAY(ns, ...)
-#define VORDA_CT_PAGINA_PAGINA(ns, Name, Item, ...)                                 \
-    namespace ns {                                                                  \
-    using Name##2 = ::vorda::contratos_cargas::PaginacaoOf<__VA_ARGS__, #Name>;     \
+#define VORDA_CT_PAGINA_COMUM VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_NOME VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_ENUM VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_ARRAY VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_PAGINA(ns, Name, Item, ...)                             \
+    namespace ns {                                                              \
+    using Name##2 = ::vorda::contratos_cargas::PaginacaoOf<__VA_ARGS__, #Name>; \
     }
-#define VORDA_CT_PAGINA_RETORNO(ns, ...)
-#define VORDA_CT_PAGINA_CLASSE(ns, ...)
+#define VORDA_CT_PAGINA_RETORNO VORDA_CT_NADA_
+#define VORDA_CT_PAGINA_CLASSE VORDA_CT_NADA_
 
 #define VORDA_CT_RETORNO_(kind, ports, ns, ...) VORDA_CT_RETORNO_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_RETORNO_NOME(ns, ...)
-#define VORDA_CT_RETORNO_NOMEPAR(ns, ...)
-#define VORDA_CT_RETORNO_ENUM(ns, ...)
-#define VORDA_CT_RETORNO_ARRAY(ns, ...)
-#define VORDA_CT_RETORNO_PAGINA(ns, ...)
-#define VORDA_CT_RETORNO_RETORNO(ns, Name, Item, ...)                           \
-    namespace ns {                                                              \
-    using Name##2 = ::vorda::contratos_cargas::RetornoOf<__VA_ARGS__, #Name>;   \
+#define VORDA_CT_RETORNO_COMUM VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_NOME VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_ENUM VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_ARRAY VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_PAGINA VORDA_CT_NADA_
+#define VORDA_CT_RETORNO_RETORNO(ns, Name, Item, ...)                         \
+    namespace ns {                                                            \
+    using Name##2 = ::vorda::contratos_cargas::RetornoOf<__VA_ARGS__, #Name>; \
     }
-#define VORDA_CT_RETORNO_CLASSE(ns, ...)
+#define VORDA_CT_RETORNO_CLASSE VORDA_CT_NADA_
 
+#define VORDA_CT_INICIO_N
+#define VORDA_CT_INICIO_O
+#define VORDA_CT_INICIO_Z {}
+#define VORDA_CT_MEMBRO_(Type, Name, Options, Item) Type Name VORDA_CT_INICIO_##Options;
 #define VORDA_CT_CLASSE_(kind, ports, ns, ...) VORDA_CT_CLASSE_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_CLASSE_NOME(ns, ...)
-#define VORDA_CT_CLASSE_NOMEPAR(ns, ...)
-#define VORDA_CT_CLASSE_ENUM(ns, ...)
-#define VORDA_CT_CLASSE_ARRAY(ns, ...)
-#define VORDA_CT_CLASSE_PAGINA(ns, ...)
-#define VORDA_CT_CLASSE_RETORNO(ns, ...)
-#define VORDA_CT_CLASSE_CLASSE(ns, Complex, Element, Xml, ...)                                   \
-    namespace ns {                                                                               \
-    class Complex : public __VA_ARGS__ {                                                         \
-        VORDA_SOAP_CLASS_DECLARED(Complex)                                                       \
-        VORDA_SOAP_MEMBERS(CONTRATO_##ns##_##Complex)                                            \
-    };                                                                                           \
-    class Element : public Complex {};                                                           \
+#define VORDA_CT_CLASSE_COMUM VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_NOME VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_ENUM VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_ARRAY VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_PAGINA VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_RETORNO VORDA_CT_NADA_
+#define VORDA_CT_CLASSE_CLASSE(ns, Complex, Element, Xml, ...) \
+    namespace ns {                                             \
+    class Complex : public __VA_ARGS__ {                       \
+        VORDA_SOAP_CLASS_DECLARED(Complex)                     \
+        CONTRATO_##ns##_##Complex(VORDA_CT_MEMBRO_)            \
+    };                                                         \
+    class Element : public Complex {};                         \
     }
 
 #define VORDA_CT_ELEMENTO_(kind, ports, ns, ...) VORDA_CT_ELEMENTO_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_ELEMENTO_NOME(ns, ...)
-#define VORDA_CT_ELEMENTO_NOMEPAR(ns, ...)
-#define VORDA_CT_ELEMENTO_ENUM(ns, ...)
-#define VORDA_CT_ELEMENTO_ARRAY(ns, ...)
+#define VORDA_CT_ELEMENTO_COMUM VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_NOME VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_ENUM VORDA_CT_NADA_
+#define VORDA_CT_ELEMENTO_ARRAY VORDA_CT_NADA_
 #define VORDA_CT_ELEMENTO_PAGINA(ns, Name, ...) \
     namespace ns {                              \
     class Name : public Name##2 {};             \
     }
 #define VORDA_CT_ELEMENTO_RETORNO(ns, Name, ...) VORDA_CT_ELEMENTO_PAGINA(ns, Name)
-#define VORDA_CT_ELEMENTO_CLASSE(ns, ...)
+#define VORDA_CT_ELEMENTO_CLASSE VORDA_CT_NADA_
+
+#define VORDA_CT_TIPO_(kind, ports, ns, ...) VORDA_CT_TIPO_##kind(ns, __VA_ARGS__)
+#define VORDA_CT_TIPO_COMUM VORDA_CT_NADA_
+#define VORDA_CT_TIPO_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_TIPO_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_TIPO_NOME VORDA_CT_NADA_
+#define VORDA_CT_TIPO_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_TIPO_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_TIPO_UM_(Type)                                \
+    template <>                                                \
+    struct RegistroDoTipo<Type> {                              \
+        static void Em(::vorda::soap::UnitRegistrar& registro); \
+    };
+#define VORDA_CT_TIPO_ENUM(ns, Name, ...) VORDA_CT_TIPO_UM_(ns::Name)
+#define VORDA_CT_TIPO_ARRAY(ns, Name, ...) VORDA_CT_TIPO_UM_(ns::Name)
+#define VORDA_CT_TIPO_PAGINA(ns, Name, ...) VORDA_CT_TIPO_UM_(ns::Name##2)
+#define VORDA_CT_TIPO_RETORNO(ns, Name, ...) VORDA_CT_TIPO_UM_(ns::Name##2)
+#define VORDA_CT_TIPO_CLASSE(ns, Complex, ...)                        \
+    template <>                                                       \
+    struct RegistroDoTipo<ns::Complex> {                              \
+        static void Em(::vorda::soap::UnitRegistrar& registro);       \
+        static void Complexo(::vorda::soap::UnitRegistrar& registro); \
+        static void Itens(::vorda::soap::UnitRegistrar& registro);    \
+        static void Elemento(::vorda::soap::UnitRegistrar& registro); \
+    };
 
 // Forward declarations first, then enumerations, arrays, pages, envelopes, the classes (a base before
-// what derives from it, as the list orders them) and last the envelopes' element classes.
-#define VORDA_CONTRATOS_DECLARA(LIST)                                                            \
-    LIST(VORDA_CT_FWD_)                                                                          \
-    LIST(VORDA_CT_ENUM_)                                                                         \
-    LIST(VORDA_CT_ARRAY_)                                                                        \
-    LIST(VORDA_CT_PAGINA_)                                                                       \
-    LIST(VORDA_CT_RETORNO_)                                                                      \
-    LIST(VORDA_CT_CLASSE_)                                                                       \
-    LIST(VORDA_CT_ELEMENTO_)
+// what derives from it, as the list orders them), the envelopes' element classes, and last each
+// type's registration.
+#define VORDA_CONTRATOS_DECLARA(LIST)      \
+    LIST(VORDA_CT_FWD_)                    \
+    LIST(VORDA_CT_ENUM_)                   \
+    LIST(VORDA_CT_ARRAY_)                  \
+    LIST(VORDA_CT_PAGINA_)                 \
+    LIST(VORDA_CT_RETORNO_)                \
+    LIST(VORDA_CT_CLASSE_)                 \
+    LIST(VORDA_CT_ELEMENTO_)               \
+    LIST(VORDA_CT_TIPO_)
 
 #define VORDA_CT_LITERAL_(Name) #Name,
 #define VORDA_CT_RETIDO_(Name) ::vorda::soap::kWithheldLiteral,
 #define VORDA_CT_TEXTO_(Name, Literal) Literal,
 #define VORDA_CT_DEF_(kind, ports, ns, ...) VORDA_CT_DEF_##kind(ns, __VA_ARGS__)
-#define VORDA_CT_DEF_NOME(ns, ...)
-#define VORDA_CT_DEF_NOMEPAR(ns, ...)
-#define VORDA_CT_DEF_ENUM(ns, Name, Xml)                                                                    \
-    namespace ns {                                                                                          \
-    const ::vorda::soap::EnumInfo& EnumInfoOf(Name)                                                         \
-    {                                                                                                       \
-        static const ::vorda::soap::EnumInfo info{                                                          \
-            {ENUM_##ns##_##Name(VORDA_CT_LITERAL_, VORDA_CT_RETIDO_, VORDA_CT_TEXTO_)}, #Name};             \
-        return info;                                                                                        \
-    }                                                                                                       \
+#define VORDA_CT_DEF_COMUM VORDA_CT_NADA_
+#define VORDA_CT_DEF_COMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_DEF_ELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_DEF_NOME VORDA_CT_NADA_
+#define VORDA_CT_DEF_NOMECOMPLEXO VORDA_CT_NADA_
+#define VORDA_CT_DEF_NOMEELEMENTO VORDA_CT_NADA_
+#define VORDA_CT_DEF_ENUM(ns, Name, Xml)                                                        \
+    namespace ns {                                                                              \
+    const ::vorda::soap::EnumInfo& EnumInfoOf(Name)                                             \
+    {                                                                                           \
+        static const ::vorda::soap::EnumInfo info{                                              \
+            {ENUM_##ns##_##Name(VORDA_CT_LITERAL_, VORDA_CT_RETIDO_, VORDA_CT_TEXTO_)}, #Name}; \
+        return info;                                                                            \
+    }                                                                                           \
+    }                                                                                           \
+    void RegistroDoTipo<ns::Name>::Em(::vorda::soap::UnitRegistrar& registro)                   \
+    {                                                                                           \
+        RegistraInfo<ns::Name>(registro, ns::kNs, #Name, #Xml);                                 \
     }
-#define VORDA_CT_DEF_ARRAY(ns, ...)
-#define VORDA_CT_DEF_PAGINA(ns, ...)
-#define VORDA_CT_DEF_RETORNO(ns, ...)
-#define VORDA_CT_DEF_CLASSE(ns, Complex, Element, Xml, ...)                                                 \
-    namespace ns {                                                                                          \
-    VORDA_SOAP_CLASS_DEFINED(Complex)                                                                       \
-    const ::vorda::soap::ClassInfo& Complex::StaticClass()                                                  \
-    {                                                                                                       \
-        using Self = Complex;                                                                               \
-        static const auto info =                                                                            \
-            ::vorda::soap::Describe<Self, __VA_ARGS__>({VORDA_SOAP_ROWS(CONTRATO_##ns##_##Complex)});       \
-        return info;                                                                                        \
-    }                                                                                                       \
+#define VORDA_CT_DEF_ARRAY(ns, Name, Xml, ...)                                \
+    void RegistroDoTipo<ns::Name>::Em(::vorda::soap::UnitRegistrar& registro) \
+    {                                                                         \
+        RegistraInfo<ns::Name>(registro, ns::kNs, #Name, #Xml);               \
+    }
+#define VORDA_CT_DEF_PAGINA(ns, Name, Item, ...) VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, "Itens")
+#define VORDA_CT_DEF_RETORNO(ns, Name, Item, ...) VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, "Objeto")
+#define VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, Propriedade)                                 \
+    void RegistroDoTipo<ns::Name##2>::Em(::vorda::soap::UnitRegistrar& registro)            \
+    {                                                                                       \
+        RegistraComplexo<ns::Name##2>(registro, ns::kNs, #Name "2", #Name, {});             \
+        ::vorda::soap::RegisterItemName<ns::Name##2>(registro, Propriedade, Item);          \
+        RegistraElemento<ns::Name>(registro, ns::kNs, #Name, {});                           \
+    }
+#define VORDA_CT_DEF_CLASSE(ns, Complex, Element, Xml, ...)                                           \
+    namespace ns {                                                                                    \
+    VORDA_SOAP_CLASS_DEFINED(Complex)                                                                 \
+    const ::vorda::soap::ClassInfo& Complex::StaticClass()                                            \
+    {                                                                                                 \
+        using Self = Complex;                                                                         \
+        static const auto info =                                                                      \
+            ::vorda::soap::Describe<Self, __VA_ARGS__>({VORDA_SOAP_ROWS(CONTRATO_##ns##_##Complex)}); \
+        return info;                                                                                  \
+    }                                                                                                 \
+    }                                                                                                 \
+    void RegistroDoTipo<ns::Complex>::Itens(::vorda::soap::UnitRegistrar& registro)                   \
+    {                                                                                                 \
+        using Self [[maybe_unused]] = ns::Complex;                                                    \
+        VORDA_SOAP_ITEM_NAMES(CONTRATO_##ns##_##Complex)                                              \
+    }                                                                                                 \
+    void RegistroDoTipo<ns::Complex>::Complexo(::vorda::soap::UnitRegistrar& registro)                \
+    {                                                                                                 \
+        RegistraComplexo<ns::Complex>(registro, ns::kNs, #Complex, #Element, #Xml);                   \
+        Itens(registro);                                                                              \
+    }                                                                                                 \
+    void RegistroDoTipo<ns::Complex>::Elemento(::vorda::soap::UnitRegistrar& registro)                \
+    {                                                                                                 \
+        RegistraElemento<ns::Element>(registro, ns::kNs, #Element, #Xml);                             \
+    }                                                                                                 \
+    void RegistroDoTipo<ns::Complex>::Em(::vorda::soap::UnitRegistrar& registro)                      \
+    {                                                                                                 \
+        Complexo(registro);                                                                           \
+        Elemento(registro);                                                                           \
     }
 #define VORDA_CONTRATOS_DEFINE(LIST) LIST(VORDA_CT_DEF_)
 
-#define VORDA_CT_REG_(kind, ports, ...)          \
-    if (((ports) & porta) != 0U) {               \
-        VORDA_CT_REG_##kind(__VA_ARGS__)         \
+#define VORDA_CT_REG_(kind, ports, ns, ...)     \
+    if (((ports) & porta) != 0U) {              \
+        VORDA_CT_REG_##kind(ns, __VA_ARGS__)    \
     }
-#define VORDA_CT_REG_ENUM(ns, Name, Xml) RegistraInfo<ns::Name>(r, ns::kNs, #Name, #Xml);
-#define VORDA_CT_REG_ARRAY(ns, Name, Xml, ...) RegistraInfo<ns::Name>(r, ns::kNs, #Name, #Xml);
-#define VORDA_CT_REG_CLASSE(ns, Complex, Element, Xml, ...)                                     \
-    RegistraPar<ns::Complex, ns::Element>(r, ns::kNs, #Complex, #Element, #Xml,                 \
-                                          [](::vorda::soap::UnitRegistrar& registro) {          \
-                                              using Self [[maybe_unused]] = ns::Complex;        \
-                                              VORDA_SOAP_ITEM_NAMES(CONTRATO_##ns##_##Complex)  \
-                                          });
-#define VORDA_CT_REG_PAGINA(ns, Name, Item, ...)                                                \
-    RegistraPar<ns::Name##2, ns::Name>(r, ns::kNs, #Name "2", #Name, {},                        \
-                                       [](::vorda::soap::UnitRegistrar& registro) {             \
-                                           ::vorda::soap::RegisterItemName<ns::Name##2>(registro, "Itens", Item); \
-                                       });
-#define VORDA_CT_REG_RETORNO(ns, Name, Item, ...)                                               \
-    RegistraPar<ns::Name##2, ns::Name>(r, ns::kNs, #Name "2", #Name, {},                        \
-                                       [](::vorda::soap::UnitRegistrar& registro) {             \
-                                           ::vorda::soap::RegisterItemName<ns::Name##2>(registro, "Objeto", Item); \
-                                       });
+#define VORDA_CT_REG_ENUM(ns, Name, ...) RegistroDoTipo<ns::Name>::Em(r);
+#define VORDA_CT_REG_ARRAY(ns, Name, ...) RegistroDoTipo<ns::Name>::Em(r);
+#define VORDA_CT_REG_PAGINA(ns, Name, ...) RegistroDoTipo<ns::Name##2>::Em(r);
+#define VORDA_CT_REG_RETORNO(ns, Name, ...) RegistroDoTipo<ns::Name##2>::Em(r);
+#define VORDA_CT_REG_CLASSE(ns, Complex, ...) RegistroDoTipo<ns::Complex>::Em(r);
+#define VORDA_CT_REG_COMUM(ns, Type) RegistroDoTipo<ns::Type>::Em(r);
+#define VORDA_CT_REG_COMPLEXO(ns, Complex) RegistroDoTipo<ns::Complex>::Complexo(r);
+#define VORDA_CT_REG_ELEMENTO(ns, Complex) RegistroDoTipo<ns::Complex>::Elemento(r);
 #define VORDA_CT_REG_NOME(ns, Type, Name, Xml) RegistraInfo<ns::Type>(r, ns::kNs, #Name, #Xml);
-#define VORDA_CT_REG_NOMEPAR(ns, Complex, Element, ComplexName, ElementName, Xml)              \
-    RegistraPar<ns::Complex, ns::Element>(r, ns::kNs, #ComplexName, #ElementName, #Xml,         \
-                                          [](::vorda::soap::UnitRegistrar& registro) {          \
-                                              using Self [[maybe_unused]] = ns::Complex;        \
-                                              VORDA_SOAP_ITEM_NAMES(CONTRATO_##ns##_##Complex)  \
-                                          });
-#define VORDA_CONTRATOS_REGISTRO(Funcao, LIST)                               \
+#define VORDA_CT_REG_NOMECOMPLEXO(ns, Complex, Name, Xml)               \
+    RegistraComplexo<ns::Complex>(r, ns::kNs, #Name, {}, #Xml);          \
+    RegistroDoTipo<ns::Complex>::Itens(r);
+#define VORDA_CT_REG_NOMEELEMENTO(ns, Element, Name, Xml) RegistraElemento<ns::Element>(r, ns::kNs, #Name, #Xml);
+#define VORDA_CONTRATOS_REGISTRO(Funcao, LIST)                                                     \
     void Funcao([[maybe_unused]] ::vorda::soap::UnitRegistrar& r, [[maybe_unused]] unsigned porta) \
-    {                                                                        \
-        LIST(VORDA_CT_REG_)                                                  \
+    {                                                                                              \
+        LIST(VORDA_CT_REG_)                                                                        \
     }

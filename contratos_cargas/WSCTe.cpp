@@ -1,6 +1,9 @@
 #include "contratos_cargas/WSCTe.h"
 
 namespace vorda::contratos_cargas {
+
+VORDA_CONTRATOS_DEFINE(VORDA_WSCTE_TIPOS)
+
 namespace {
 
 constexpr Ns kProtocolo = NsContrato("Dominio.ObjetosDeValor.WebService.Carga");
@@ -67,6 +70,8 @@ const std::vector<OperacaoRegistrada>& OperacoesICTe()
     return operacoes;
 }
 
+VORDA_CONTRATOS_REGISTRO(WSCTeTypeRegistration, VORDA_WSCTE_TIPOS)
+
 soap::UnitInitCounter initCounter;
 
 }  // namespace
@@ -76,10 +81,9 @@ void WSCTeInitialization()
     initCounter.Initialize([] {
         const std::string acao = AcaoPadrao(ICTe::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICTe>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICTe());
-        WSCTeTypeRegistration1();
-        WSCTeTypeRegistration2();
-        WSCTeTypeRegistration3();
-        WSCTeTypeRegistration4();
+        auto registro = soap::RemClassRegistry().ForUnit("WSCTe");
+        RegistraTiposFiscais(registro, CT);
+        WSCTeTypeRegistration(registro, CT);
     });
 }
 

@@ -3,6 +3,11 @@
 // that only it declares (correction letters, the items of the paged CT-e queries, invoices and
 // titles of a CT-e, occurrences, insurance endorsements, and its pages and envelopes). It shares
 // the loads port's contracts (WSCargas.h) and the manifest port's document-return enumeration.
+//
+// Each type is written once, in the one-place form of RegistroContratos.h: the enumerations'
+// literals, each contract's property table in wire order, and the list of the port's types in
+// registration order, from which the classes, their tables and their registration all come. A
+// row names every port that keeps its own record of the type.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,370 +16,274 @@
 
 namespace vorda::contratos_cargas {
 
-namespace dominio_enumeradores {
-enum class IntegradoraAverbacao : std::uint8_t { NaoDefinido, ATM, Quorum, PortoSeguro, ELT, Senig };
-const soap::EnumInfo& EnumInfoOf(IntegradoraAverbacao);
-enum class StatusCCe : std::uint8_t { EmDigitacao, Pendente, Enviado, Autorizado, Rejeicao };
-const soap::EnumInfo& EnumInfoOf(StatusCCe);
-enum class TipoCampoCCe : std::uint8_t { Texto, Inteiro, Decimal, Selecao, Data };
-const soap::EnumInfo& EnumInfoOf(TipoCampoCCe);
-}  // namespace dominio_enumeradores
-namespace embarcador_enumeradores {
-enum class ResponsavelSeguro : std::uint8_t { Transportador, Embarcador };
-const soap::EnumInfo& EnumInfoOf(ResponsavelSeguro);
-enum class SeguradoraAverbacao : std::uint8_t { NaoDefinido, ATM, Bradesco, PortoSeguro, ELT, Senig };
-const soap::EnumInfo& EnumInfoOf(SeguradoraAverbacao);
-enum class SituacaoAverbacaoFechamento : std::uint8_t { Todas, EmAberto, EmFechamento, Finalizada };
-const soap::EnumInfo& EnumInfoOf(SituacaoAverbacaoFechamento);
-enum class SituacaoDocumento : std::uint8_t { NaoLocalizado, Aprovado, Rejeitado, Inconsistente };
-const soap::EnumInfo& EnumInfoOf(SituacaoDocumento);
-// "EmAntamento" is the service's own spelling.
-enum class SituacaoFatura : std::uint8_t {
-    EmAntamento,
-    Fechado,
-    Cancelado,
-    Liquidado,
-    EmFechamento,
-    EmCancelamento,
-    SemRegraAprovacao,
-    AguardandoAprovacao,
-    AprovacaoRejeitada,
-};
-const soap::EnumInfo& EnumInfoOf(SituacaoFatura);
-// "Atrazada" is the service's own spelling.
-enum class StatusTitulo : std::uint8_t { Todos, EmAberto, Atrazada, Quitada, Cancelado, EmNegociacao, Bloqueado };
-const soap::EnumInfo& EnumInfoOf(StatusTitulo);
-}  // namespace embarcador_enumeradores
+// ---- The enumerations' literals, in the order of their values.
 
-namespace webservice_cte {
-class CampoCCe2;
-class CTeAverbacao2;
-class CTeComplementar3;
-class CTeFatura2;
-class Titulo2;
-class SituacaoCTe2;
-class Faturas2;
-using ArrayOfCampoCCe = soap::ObjectArray<CampoCCe2>;
-using ArrayOfCTeAverbacao = soap::ObjectArray<CTeAverbacao2>;
-using ArrayOfCTeComplementar = soap::ObjectArray<CTeComplementar3>;
-using ArrayOfCTeFatura = soap::ObjectArray<CTeFatura2>;
-using ArrayOfTitulo = soap::ObjectArray<Titulo2>;
-using ArrayOfSituacaoCTe = soap::ObjectArray<SituacaoCTe2>;
-using ArrayOfFaturas = soap::ObjectArray<Faturas2>;
-}  // namespace webservice_cte
-namespace embarcador_cte {
-class DadosAverbacao2;
-class TokenCte2;
-using ArrayOfDadosAverbacao = soap::ObjectArray<DadosAverbacao2>;
-using ArrayOfTokenCte = soap::ObjectArray<TokenCte2>;
-}  // namespace embarcador_cte
-// The occurrence namespace: its order is none of the loads port's contracts named "Pedido".
-namespace webservice_ocorrencia {
-class Pedido2;
-using ArrayOfPedido = soap::ObjectArray<Pedido2>;
-}  // namespace webservice_ocorrencia
+#define ENUM_dominio_enumeradores_IntegradoraAverbacao(L, W, X) \
+    L(NaoDefinido) L(ATM) L(Quorum) L(PortoSeguro) L(ELT) L(Senig)
+#define ENUM_dominio_enumeradores_StatusCCe(L, W, X) \
+    L(EmDigitacao) L(Pendente) L(Enviado) L(Autorizado) L(Rejeicao)
+#define ENUM_dominio_enumeradores_TipoCampoCCe(L, W, X) \
+    L(Texto) L(Inteiro) L(Decimal) L(Selecao) L(Data)
+#define ENUM_embarcador_enumeradores_ResponsavelSeguro(L, W, X) \
+    L(Transportador) L(Embarcador)
+#define ENUM_embarcador_enumeradores_SeguradoraAverbacao(L, W, X) \
+    L(NaoDefinido) L(ATM) L(Bradesco) L(PortoSeguro) L(ELT) L(Senig)
+#define ENUM_embarcador_enumeradores_SituacaoAverbacaoFechamento(L, W, X) \
+    L(Todas) L(EmAberto) L(EmFechamento) L(Finalizada)
+#define ENUM_embarcador_enumeradores_SituacaoDocumento(L, W, X) \
+    L(NaoLocalizado) L(Aprovado) L(Rejeitado) L(Inconsistente)
+// "EmAntamento" is the service's own spelling.
+#define ENUM_embarcador_enumeradores_SituacaoFatura(L, W, X) \
+    L(EmAntamento) L(Fechado) L(Cancelado) L(Liquidado) L(EmFechamento) L(EmCancelamento) L(SemRegraAprovacao) \
+    L(AguardandoAprovacao) L(AprovacaoRejeitada)
+// "Atrazada" is the service's own spelling.
+#define ENUM_embarcador_enumeradores_StatusTitulo(L, W, X) \
+    L(Todos) L(EmAberto) L(Atrazada) L(Quitada) L(Cancelado) L(EmNegociacao) L(Bloqueado)
+
+// ---- The contracts' property tables, by namespace.
 
 // Documents and paging: correction letters, the items of the paged queries, the invoice view of a
 // CT-e, and the requests of this port alone.
-namespace webservice_cte {
-class CCe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CCe2)
-    soap::Opt<ArrayOfCampoCCe> CampoCCe;
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::int32_t> CodigoErroSefaz;
-    soap::Opt<std::int32_t> CodigoIntegrador;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissao;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataRetornoSefaz;
-    soap::Opt<std::string> Log;
-    soap::Opt<std::string> MensagemRetornoSefaz;
-    soap::Opt<std::int32_t> NumeroSequencialEvento;
-    soap::Opt<std::string> Protocolo;
-    soap::Opt<dominio_enumeradores::StatusCCe> Status;
-};
-class CCe : public CCe2 {};
-class CamposCCe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CamposCCe2)
-    soap::Opt<ArrayOfCampoCCe> CampoCCe;
-};
-class CamposCCe : public CamposCCe2 {};
-class CampoCCe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CampoCCe2)
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> GrupoCampo;
-    soap::Opt<bool> IndicadorRepeticao;
-    soap::Opt<std::string> NomeCampo;
-    soap::Opt<std::int32_t> NumeroItemAlterado;
-    soap::Opt<std::int32_t> QuantidadeCaracteres;
-    soap::Opt<std::int32_t> QuantidadeDecimais;
-    soap::Opt<std::int32_t> QuantidadeInteiros;
-    soap::Opt<dominio_enumeradores::TipoCampoCCe> TipoCampo;
-    soap::Opt<std::string> ValorAlterado;
-};
-class CampoCCe : public CampoCCe2 {};
-class CTeAverbacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeAverbacao2)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroControle;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::string> XMLAverbacaoDefinitiva;
-    soap::Opt<std::string> XMLAverbacaoProvisoria;
-};
-class CTeAverbacao : public CTeAverbacao2 {};
-class FaturasCTe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(FaturasCTe2)
-    soap::Opt<std::string> Banco;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> DataEmissao;
-    soap::Opt<std::string> DataEmissaoFormatado;
-    soap::Opt<std::string> DataVencimento;
-    soap::Opt<std::string> DataVencimentoFormatado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Desconto;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Empresa;
-    soap::Opt<ArrayOfFaturas> Faturas;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Favorecido;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroBoleto;
-    soap::Opt<std::string> NumeroControle;
-    soap::Opt<std::int32_t> NumeroFaturaIndividual;
-    soap::Opt<std::string> PDFBoleto;
-    soap::Opt<std::string> PDFCTe;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIndividual;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotal;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-};
-class FaturasCTe : public FaturasCTe2 {};
-class DadosDoMercante2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosDoMercante2)
-    soap::Opt<std::string> ChaveCte;
-    soap::Opt<std::string> NumeroCe;
-    soap::Opt<std::string> NumeroManifesto;
-    soap::Opt<std::string> NumeroManifestoTransbordo;
-};
-class DadosDoMercante : public DadosDoMercante2 {};
-class RequestAnulacaoGerencial2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RequestAnulacaoGerencial2)
-    soap::Opt<std::string> ChaveCte;
-    soap::Opt<std::string> Motivo;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class RequestAnulacaoGerencial : public RequestAnulacaoGerencial2 {};
-}  // namespace webservice_cte
-namespace embarcador_escrituracao {
-class RetornoIntegracaoPagamento2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(RetornoIntegracaoPagamento2)
-    soap::Opt<std::string> MensagemRetorno;
-    soap::Opt<bool> ProcessadoSucesso;
-    soap::Opt<std::int32_t> ProtolocoIntegracao;  // the service's own spelling
-};
-class RetornoIntegracaoPagamento : public RetornoIntegracaoPagamento2 {};
-}  // namespace embarcador_escrituracao
-
+#define CONTRATO_webservice_cte_CCe2(P) \
+    P(soap::Opt<ArrayOfCampoCCe>, CampoCCe, N, "CampoCCe") \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoErroSefaz, O, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegrador, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataRetornoSefaz, N, "") \
+    P(soap::Opt<std::string>, Log, N, "") \
+    P(soap::Opt<std::string>, MensagemRetornoSefaz, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroSequencialEvento, O, "") \
+    P(soap::Opt<std::string>, Protocolo, N, "") \
+    P(soap::Opt<dominio_enumeradores::StatusCCe>, Status, O, "")
+#define CONTRATO_webservice_cte_CamposCCe2(P) \
+    P(soap::Opt<ArrayOfCampoCCe>, CampoCCe, N, "CampoCCe")
+#define CONTRATO_webservice_cte_CampoCCe2(P) \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, GrupoCampo, N, "") \
+    P(soap::Opt<bool>, IndicadorRepeticao, O, "") \
+    P(soap::Opt<std::string>, NomeCampo, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroItemAlterado, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeCaracteres, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeDecimais, O, "") \
+    P(soap::Opt<std::int32_t>, QuantidadeInteiros, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoCampoCCe>, TipoCampo, O, "") \
+    P(soap::Opt<std::string>, ValorAlterado, N, "")
+#define CONTRATO_webservice_cte_CTeAverbacao2(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroControle, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::string>, XMLAverbacaoDefinitiva, N, "") \
+    P(soap::Opt<std::string>, XMLAverbacaoProvisoria, N, "")
+#define CONTRATO_webservice_cte_FaturasCTe2(P) \
+    P(soap::Opt<std::string>, Banco, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, DataEmissao, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoFormatado, N, "") \
+    P(soap::Opt<std::string>, DataVencimento, N, "") \
+    P(soap::Opt<std::string>, DataVencimentoFormatado, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Desconto, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Empresa, N, "") \
+    P(soap::Opt<ArrayOfFaturas>, Faturas, N, "Faturas") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Favorecido, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroBoleto, N, "") \
+    P(soap::Opt<std::string>, NumeroControle, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroFaturaIndividual, O, "") \
+    P(soap::Opt<std::string>, PDFBoleto, N, "") \
+    P(soap::Opt<std::string>, PDFCTe, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIndividual, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotal, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "")
+#define CONTRATO_webservice_cte_DadosDoMercante2(P) \
+    P(soap::Opt<std::string>, ChaveCte, N, "") \
+    P(soap::Opt<std::string>, NumeroCe, N, "") \
+    P(soap::Opt<std::string>, NumeroManifesto, N, "") \
+    P(soap::Opt<std::string>, NumeroManifestoTransbordo, N, "")
+#define CONTRATO_webservice_cte_RequestAnulacaoGerencial2(P) \
+    P(soap::Opt<std::string>, ChaveCte, N, "") \
+    P(soap::Opt<std::string>, Motivo, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
+// ProtolocoIntegracao: the service's own spelling
+#define CONTRATO_embarcador_escrituracao_RetornoIntegracaoPagamento2(P) \
+    P(soap::Opt<std::string>, MensagemRetorno, N, "") \
+    P(soap::Opt<bool>, ProcessadoSucesso, O, "") \
+    P(soap::Opt<std::int32_t>, ProtolocoIntegracao, O, "")
 // Invoices, titles, occurrences and insurance.
-namespace webservice_cte {
-class Faturas2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Faturas2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissaoFatura;
-    soap::Opt<std::string> DataEmissaoFaturaFormatado;
-    soap::Opt<std::int32_t> NumeroFaturaAgrupado;
-    soap::Opt<std::string> PDFFatura;
-    soap::Opt<embarcador_enumeradores::SituacaoFatura> SituacaoFatura;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorAgrupado;
-};
-class Faturas : public Faturas2 {};
-class CTeFatura2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeFatura2)
-    soap::Opt<std::string> Banco;
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> DataEmissao;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataEmissaoFatura;
-    soap::Opt<std::string> DataEmissaoFaturaFormatado;
-    soap::Opt<std::string> DataEmissaoFormatado;
-    soap::Opt<std::string> DataVencimento;
-    soap::Opt<std::string> DataVencimentoFormatado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Desconto;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Empresa;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Favorecido;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroBoleto;
-    soap::Opt<std::string> NumeroControle;
-    soap::Opt<std::int32_t> NumeroFaturaAgrupado;
-    soap::Opt<std::int32_t> NumeroFaturaIndividual;
-    soap::Opt<std::string> PDFBoleto;
-    soap::Opt<std::string> PDFCTe;
-    soap::Opt<std::string> PDFFatura;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<embarcador_enumeradores::SituacaoFatura> SituacaoFatura;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorAgrupado;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorIndividual;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTotal;
-    soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>> Viagem;
-};
-class CTeFatura : public CTeFatura2 {};
-class Titulo2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Titulo2)
-    soap::Opt<std::unique_ptr<CTe4>> CTe;
-    soap::Opt<std::string> DataPagamento;
-    soap::Opt<std::string> DataVencimento;
-    soap::Opt<embarcador_enumeradores::StatusTitulo> StatusPagamento;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorTitulo;
-};
-class Titulo : public Titulo2 {};
-class SituacaoCTe2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(SituacaoCTe2)
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::int32_t> ProtocoloCTe;
-    soap::Opt<embarcador_enumeradores::SituacaoDocumento> SituacaoDocumento;
-};
-class SituacaoCTe : public SituacaoCTe2 {};
-class DadosCTes2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosCTes2)
-    soap::Opt<embarcador_cte::ArrayOfCTe> ListaCte;
-    soap::Opt<std::int32_t> ProtocoloDaCarga;
-};
-class DadosCTes : public DadosCTes2 {};
-}  // namespace webservice_cte
-namespace webservice_ocorrencia {
-class Ocorrencia2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Ocorrencia2)
-    soap::Opt<std::string> CPFResponsavel;
-    soap::Opt<std::string> CodigoIntegracao;
-    soap::Opt<std::string> Descricao;
-    soap::Opt<std::string> NomeResponsavel;
-    soap::Opt<std::string> NumeroCargaEmbarcador;
-    soap::Opt<std::int32_t> NumeroOcorrencia;
-    soap::Opt<ArrayOfPedido> Pedidos;
-    soap::Opt<std::int32_t> Protocolo;
-    soap::Opt<std::int32_t> ProtocoloCarga;
-};
-class Ocorrencia : public Ocorrencia2 {};
-class Pedido2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Pedido2)
-    soap::Opt<std::string> NumeroEmbarcador;
-    soap::Opt<std::int32_t> Protocolo;
-};
-class Pedido : public Pedido2 {};
-}  // namespace webservice_ocorrencia
-namespace webservice_cte {
+#define CONTRATO_webservice_cte_Faturas2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissaoFatura, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoFaturaFormatado, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroFaturaAgrupado, O, "") \
+    P(soap::Opt<std::string>, PDFFatura, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoFatura>, SituacaoFatura, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorAgrupado, O, "")
+#define CONTRATO_webservice_cte_CTeFatura2(P) \
+    P(soap::Opt<std::string>, Banco, N, "") \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, DataEmissao, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataEmissaoFatura, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoFaturaFormatado, N, "") \
+    P(soap::Opt<std::string>, DataEmissaoFormatado, N, "") \
+    P(soap::Opt<std::string>, DataVencimento, N, "") \
+    P(soap::Opt<std::string>, DataVencimentoFormatado, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Desconto, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Empresa, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Favorecido, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroBoleto, N, "") \
+    P(soap::Opt<std::string>, NumeroControle, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroFaturaAgrupado, O, "") \
+    P(soap::Opt<std::int32_t>, NumeroFaturaIndividual, O, "") \
+    P(soap::Opt<std::string>, PDFBoleto, N, "") \
+    P(soap::Opt<std::string>, PDFCTe, N, "") \
+    P(soap::Opt<std::string>, PDFFatura, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoFatura>, SituacaoFatura, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorAgrupado, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorIndividual, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTotal, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Viagem2>>, Viagem, N, "")
+#define CONTRATO_webservice_cte_Titulo2(P) \
+    P(soap::Opt<std::unique_ptr<CTe4>>, CTe, N, "") \
+    P(soap::Opt<std::string>, DataPagamento, N, "") \
+    P(soap::Opt<std::string>, DataVencimento, N, "") \
+    P(soap::Opt<embarcador_enumeradores::StatusTitulo>, StatusPagamento, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorTitulo, O, "")
+#define CONTRATO_webservice_cte_SituacaoCTe2(P) \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCTe, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoDocumento>, SituacaoDocumento, O, "")
+#define CONTRATO_webservice_cte_DadosCTes2(P) \
+    P(soap::Opt<embarcador_cte::ArrayOfCTe>, ListaCte, N, "CTe") \
+    P(soap::Opt<std::int32_t>, ProtocoloDaCarga, O, "")
+#define CONTRATO_webservice_ocorrencia_Ocorrencia2(P) \
+    P(soap::Opt<std::string>, CPFResponsavel, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracao, N, "") \
+    P(soap::Opt<std::string>, Descricao, N, "") \
+    P(soap::Opt<std::string>, NomeResponsavel, N, "") \
+    P(soap::Opt<std::string>, NumeroCargaEmbarcador, N, "") \
+    P(soap::Opt<std::int32_t>, NumeroOcorrencia, O, "") \
+    P(soap::Opt<ArrayOfPedido>, Pedidos, N, "Pedido") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCarga, O, "")
+#define CONTRATO_webservice_ocorrencia_Pedido2(P) \
+    P(soap::Opt<std::string>, NumeroEmbarcador, N, "") \
+    P(soap::Opt<std::int32_t>, Protocolo, O, "")
 // An item of the complementary-CT-e page; not the loads port's one-field CTeComplementar2 of the
 // shipper's CT-e namespace.
-class CTeComplementar3 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CTeComplementar3)
-    soap::Opt<std::unique_ptr<CTe4>> CTe;
-    soap::Opt<std::unique_ptr<webservice_ocorrencia::Ocorrencia2>> Ocorrencia;
-    soap::Opt<std::int32_t> ProtocoloCTeComplementado;
-};
-class CTeComplementar : public CTeComplementar3 {};
-}  // namespace webservice_cte
-namespace embarcador_cte {
-class Seguradora2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(Seguradora2)
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> ClienteSeguradora;
-    soap::Opt<std::string> Nome;
-    soap::Opt<std::string> Observacao;
-};
-class Seguradora : public Seguradora2 {};
-class ApoliceSeguro2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(ApoliceSeguro2)
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataUltimoAlerta;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>> Empresa;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> FimVigencia;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>> GrupoPessoa;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> InicioVigencia;
-    soap::Opt<std::string> NumeroApolice;
-    soap::Opt<std::string> NumeroAverbacao;
-    soap::Opt<std::string> Observacao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Pessoa;
-    soap::Opt<embarcador_enumeradores::ResponsavelSeguro> Responsavel;
-    soap::Opt<std::unique_ptr<Seguradora2>> Seguradora;
-    soap::Opt<embarcador_enumeradores::SeguradoraAverbacao> SeguradoraAverbacao;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> ValorLimiteApolice;
-};
-class ApoliceSeguro : public ApoliceSeguro2 {};
+#define CONTRATO_webservice_cte_CTeComplementar3(P) \
+    P(soap::Opt<std::unique_ptr<CTe4>>, CTe, N, "") \
+    P(soap::Opt<std::unique_ptr<webservice_ocorrencia::Ocorrencia2>>, Ocorrencia, N, "") \
+    P(soap::Opt<std::int32_t>, ProtocoloCTeComplementado, O, "")
+#define CONTRATO_embarcador_cte_Seguradora2(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, ClienteSeguradora, N, "") \
+    P(soap::Opt<std::string>, Nome, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "")
+#define CONTRATO_embarcador_cte_ApoliceSeguro2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataUltimoAlerta, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Empresa3>>, Empresa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, FimVigencia, O, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::GrupoPessoa2>>, GrupoPessoa, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, InicioVigencia, O, "") \
+    P(soap::Opt<std::string>, NumeroApolice, N, "") \
+    P(soap::Opt<std::string>, NumeroAverbacao, N, "") \
+    P(soap::Opt<std::string>, Observacao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Pessoa, N, "") \
+    P(soap::Opt<embarcador_enumeradores::ResponsavelSeguro>, Responsavel, O, "") \
+    P(soap::Opt<std::unique_ptr<Seguradora2>>, Seguradora, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SeguradoraAverbacao>, SeguradoraAverbacao, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, ValorLimiteApolice, O, "")
 // The endorsement of a document. Its SeguradoraAverbacao is the integrator enumeration, and
 // NummeroBooking and tentativasIntegracao keep the service's spelling (the latter sorts last).
-class DadosAverbacao2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosAverbacao2)
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Adicional;
-    soap::Opt<std::unique_ptr<ApoliceSeguro2>> ApoliceSeguroAverbacao;
-    soap::Opt<std::string> Averbacao;
-    soap::Opt<std::unique_ptr<CTe3>> CTe;
-    soap::Opt<std::string> ChaveCTe;
-    soap::Opt<std::string> ChaveNFe;
-    soap::Opt<std::int32_t> CodigoIntegracao;
-    soap::Opt<std::string> CodigoRetorno;
-    soap::Opt<std::unique_ptr<soap::TXSDateTime>> DataRetorno;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Desconto;
-    soap::Opt<dominio_enumeradores::FormaAverbacaoCTE> Forma;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> IOF;
-    soap::Opt<std::string> MensagemRetorno;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> NumeroOS;
-    soap::Opt<std::string> NummeroBooking;
-    soap::Opt<std::unique_ptr<soap::TXSDecimal>> Percentual;
-    soap::Opt<std::string> Protocolo;
-    soap::Opt<dominio_enumeradores::IntegradoraAverbacao> SeguradoraAverbacao;
-    soap::Opt<embarcador_enumeradores::SituacaoAverbacaoFechamento> SituacaoFechamento;
-    soap::Opt<dominio_enumeradores::StatusAverbacaoCTe> Status;
-    soap::Opt<dominio_enumeradores::TipoAverbacaoCTe> Tipo;
-    soap::Opt<std::int32_t> tentativasIntegracao;
-};
-class DadosAverbacao : public DadosAverbacao2 {};
-class TokenCte2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TokenCte2)
-    soap::Opt<std::string> Token;
-};
-class TokenCte : public TokenCte2 {};
-}  // namespace embarcador_cte
+#define CONTRATO_embarcador_cte_DadosAverbacao2(P) \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Adicional, O, "") \
+    P(soap::Opt<std::unique_ptr<ApoliceSeguro2>>, ApoliceSeguroAverbacao, N, "") \
+    P(soap::Opt<std::string>, Averbacao, N, "") \
+    P(soap::Opt<std::unique_ptr<CTe3>>, CTe, N, "") \
+    P(soap::Opt<std::string>, ChaveCTe, N, "") \
+    P(soap::Opt<std::string>, ChaveNFe, N, "") \
+    P(soap::Opt<std::int32_t>, CodigoIntegracao, O, "") \
+    P(soap::Opt<std::string>, CodigoRetorno, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDateTime>>, DataRetorno, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Desconto, O, "") \
+    P(soap::Opt<dominio_enumeradores::FormaAverbacaoCTE>, Forma, O, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, IOF, O, "") \
+    P(soap::Opt<std::string>, MensagemRetorno, N, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, NumeroOS, N, "") \
+    P(soap::Opt<std::string>, NummeroBooking, N, "") \
+    P(soap::Opt<std::unique_ptr<soap::TXSDecimal>>, Percentual, N, "") \
+    P(soap::Opt<std::string>, Protocolo, N, "") \
+    P(soap::Opt<dominio_enumeradores::IntegradoraAverbacao>, SeguradoraAverbacao, O, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoAverbacaoFechamento>, SituacaoFechamento, O, "") \
+    P(soap::Opt<dominio_enumeradores::StatusAverbacaoCTe>, Status, O, "") \
+    P(soap::Opt<dominio_enumeradores::TipoAverbacaoCTe>, Tipo, O, "") \
+    P(soap::Opt<std::int32_t>, tentativasIntegracao, O, "")
+#define CONTRATO_embarcador_cte_TokenCte2(P) \
+    P(soap::Opt<std::string>, Token, N, "")
 
-namespace diz_webservice {
-using PaginacaoOfCTepIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTe2, "PaginacaoOfCTepIzbOyUQ">;
-class PaginacaoOfCTepIzbOyUQ : public PaginacaoOfCTepIzbOyUQ2 {};
-using PaginacaoOfCTeAverbacaopIzbOyUQ2 =
-    PaginacaoOf<webservice_cte::ArrayOfCTeAverbacao, "PaginacaoOfCTeAverbacaopIzbOyUQ">;
-class PaginacaoOfCTeAverbacaopIzbOyUQ : public PaginacaoOfCTeAverbacaopIzbOyUQ2 {};
-using PaginacaoOfCTeComplementarpIzbOyUQ2 =
-    PaginacaoOf<webservice_cte::ArrayOfCTeComplementar, "PaginacaoOfCTeComplementarpIzbOyUQ">;
-class PaginacaoOfCTeComplementarpIzbOyUQ : public PaginacaoOfCTeComplementarpIzbOyUQ2 {};
-using PaginacaoOfCTeFaturapIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfCTeFatura, "PaginacaoOfCTeFaturapIzbOyUQ">;
-class PaginacaoOfCTeFaturapIzbOyUQ : public PaginacaoOfCTeFaturapIzbOyUQ2 {};
-using PaginacaoOfTitulopIzbOyUQ2 = PaginacaoOf<webservice_cte::ArrayOfTitulo, "PaginacaoOfTitulopIzbOyUQ">;
-class PaginacaoOfTitulopIzbOyUQ : public PaginacaoOfTitulopIzbOyUQ2 {};
-using RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 =
-    RetornoOf<std::unique_ptr<PaginacaoOfCTepIzbOyUQ2>, "RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 =
-    RetornoOf<std::unique_ptr<PaginacaoOfCTeAverbacaopIzbOyUQ2>, "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 =
-    RetornoOf<std::unique_ptr<PaginacaoOfCTeComplementarpIzbOyUQ2>,
-              "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU
-    : public RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 =
-    RetornoOf<std::unique_ptr<PaginacaoOfCTeFaturapIzbOyUQ2>, "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 {};
-using RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 =
-    RetornoOf<std::unique_ptr<PaginacaoOfTitulopIzbOyUQ2>, "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU">;
-class RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU : public RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 {};
-using RetornoOfCTepIzbOyUQ2 = RetornoOf<std::unique_ptr<webservice_cte::CTe4>, "RetornoOfCTepIzbOyUQ">;
-class RetornoOfCTepIzbOyUQ : public RetornoOfCTepIzbOyUQ2 {};
-using RetornoOfCTe_S2VakUsz2 = RetornoOf<std::unique_ptr<embarcador_cte::CTe3>, "RetornoOfCTe_S2VakUsz">;
-class RetornoOfCTe_S2VakUsz : public RetornoOfCTe_S2VakUsz2 {};
-using RetornoOfDocumentosCTepIzbOyUQ2 =
-    RetornoOf<std::unique_ptr<webservice_cte::DocumentosCTe2>, "RetornoOfDocumentosCTepIzbOyUQ">;
-class RetornoOfDocumentosCTepIzbOyUQ : public RetornoOfDocumentosCTepIzbOyUQ2 {};
-using RetornoOfFaturasCTepIzbOyUQ2 =
-    RetornoOf<std::unique_ptr<webservice_cte::FaturasCTe2>, "RetornoOfFaturasCTepIzbOyUQ">;
-class RetornoOfFaturasCTepIzbOyUQ : public RetornoOfFaturasCTepIzbOyUQ2 {};
-using RetornoOfArrayOfSituacaoCTepIzbOyUQ2 =
-    RetornoOf<webservice_cte::ArrayOfSituacaoCTe, "RetornoOfArrayOfSituacaoCTepIzbOyUQ">;
-class RetornoOfArrayOfSituacaoCTepIzbOyUQ : public RetornoOfArrayOfSituacaoCTepIzbOyUQ2 {};
-using RetornoOfArrayOfDadosAverbacao_S2VakUsz2 =
-    RetornoOf<embarcador_cte::ArrayOfDadosAverbacao, "RetornoOfArrayOfDadosAverbacao_S2VakUsz">;
-class RetornoOfArrayOfDadosAverbacao_S2VakUsz : public RetornoOfArrayOfDadosAverbacao_S2VakUsz2 {};
-}  // namespace diz_webservice
+// ---- The port's types in registration order.
+
+#define VORDA_WSCTE_TIPOS(T) \
+    T(ENUM, CT, dominio_enumeradores, IntegradoraAverbacao, ) \
+    T(ENUM, CT, embarcador_enumeradores, ResponsavelSeguro, ) \
+    T(ENUM, CT, embarcador_enumeradores, SeguradoraAverbacao, ) \
+    T(ENUM, CT, embarcador_enumeradores, SituacaoAverbacaoFechamento, ) \
+    T(ENUM, CT, embarcador_enumeradores, SituacaoDocumento, ) \
+    T(ENUM, CT, embarcador_enumeradores, SituacaoFatura, ) \
+    T(ENUM, CT, dominio_enumeradores, StatusCCe, ) \
+    T(ENUM, CT, embarcador_enumeradores, StatusTitulo, ) \
+    T(ENUM, CT, dominio_enumeradores, TipoCampoCCe, ) \
+    T(ARRAY, CT, webservice_cte, ArrayOfCampoCCe, , soap::ObjectArray<CampoCCe2>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfCTeAverbacao, , soap::ObjectArray<CTeAverbacao2>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfCTeComplementar, , soap::ObjectArray<CTeComplementar3>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfCTeFatura, , soap::ObjectArray<CTeFatura2>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfTitulo, , soap::ObjectArray<Titulo2>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfSituacaoCTe, , soap::ObjectArray<SituacaoCTe2>) \
+    T(ARRAY, CT, webservice_cte, ArrayOfFaturas, , soap::ObjectArray<Faturas2>) \
+    T(ARRAY, CT, embarcador_cte, ArrayOfDadosAverbacao, , soap::ObjectArray<DadosAverbacao2>) \
+    T(ARRAY, CT, embarcador_cte, ArrayOfTokenCte, , soap::ObjectArray<TokenCte2>) \
+    T(ARRAY, CT, webservice_ocorrencia, ArrayOfPedido, , soap::ObjectArray<Pedido2>) \
+    T(CLASSE, CT, webservice_cte, CCe2, CCe, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, CamposCCe2, CamposCCe, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, CampoCCe2, CampoCCe, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, CTeAverbacao2, CTeAverbacao, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, CTeComplementar3, CTeComplementar, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, FaturasCTe2, FaturasCTe, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, DadosDoMercante2, DadosDoMercante, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, RequestAnulacaoGerencial2, RequestAnulacaoGerencial, , soap::TRemotable) \
+    T(CLASSE, CT, embarcador_escrituracao, RetornoIntegracaoPagamento2, RetornoIntegracaoPagamento, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, Faturas2, Faturas, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, CTeFatura2, CTeFatura, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, Titulo2, Titulo, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, SituacaoCTe2, SituacaoCTe, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_cte, DadosCTes2, DadosCTes, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_ocorrencia, Ocorrencia2, Ocorrencia, , soap::TRemotable) \
+    T(CLASSE, CT, webservice_ocorrencia, Pedido2, Pedido, , soap::TRemotable) \
+    T(CLASSE, CT, embarcador_cte, ApoliceSeguro2, ApoliceSeguro, , soap::TRemotable) \
+    T(CLASSE, CT, embarcador_cte, Seguradora2, Seguradora, , soap::TRemotable) \
+    T(CLASSE, CT, embarcador_cte, DadosAverbacao2, DadosAverbacao, , soap::TRemotable) \
+    T(CLASSE, CT, embarcador_cte, TokenCte2, TokenCte, , soap::TRemotable) \
+    T(PAGINA, CT, diz_webservice, PaginacaoOfCTepIzbOyUQ, "CTe", webservice_cte::ArrayOfCTe2) \
+    T(PAGINA, CT, diz_webservice, PaginacaoOfCTeAverbacaopIzbOyUQ, "CTeAverbacao", webservice_cte::ArrayOfCTeAverbacao) \
+    T(PAGINA, CT, diz_webservice, PaginacaoOfCTeComplementarpIzbOyUQ, "CTeComplementar", webservice_cte::ArrayOfCTeComplementar) \
+    T(PAGINA, CT, diz_webservice, PaginacaoOfCTeFaturapIzbOyUQ, "CTeFatura", webservice_cte::ArrayOfCTeFatura) \
+    T(PAGINA, CT, diz_webservice, PaginacaoOfTitulopIzbOyUQ, "Titulo", webservice_cte::ArrayOfTitulo) \
+    T(RETORNO, CT, diz_webservice, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU, "", std::unique_ptr<PaginacaoOfCTepIzbOyUQ2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU, "", std::unique_ptr<PaginacaoOfCTeAverbacaopIzbOyUQ2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU, "", std::unique_ptr<PaginacaoOfCTeComplementarpIzbOyUQ2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU, "", std::unique_ptr<PaginacaoOfCTeFaturapIzbOyUQ2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU, "", std::unique_ptr<PaginacaoOfTitulopIzbOyUQ2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfCTepIzbOyUQ, "", std::unique_ptr<webservice_cte::CTe4>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfCTe_S2VakUsz, "", std::unique_ptr<embarcador_cte::CTe3>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfDocumentosCTepIzbOyUQ, "", std::unique_ptr<webservice_cte::DocumentosCTe2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfFaturasCTepIzbOyUQ, "", std::unique_ptr<webservice_cte::FaturasCTe2>) \
+    T(RETORNO, CT, diz_webservice, RetornoOfArrayOfSituacaoCTepIzbOyUQ, "SituacaoCTe", webservice_cte::ArrayOfSituacaoCTe) \
+    T(RETORNO, CT, diz_webservice, RetornoOfArrayOfDadosAverbacao_S2VakUsz, "DadosAverbacao", embarcador_cte::ArrayOfDadosAverbacao)
+
+VORDA_CONTRATOS_DECLARA(VORDA_WSCTE_TIPOS)
 
 // The transport-document port: 42 operations, each answering with a reply envelope (held by the
 // caller). Its dates travel as text.
@@ -489,11 +398,5 @@ public:
     virtual std::unique_ptr<diz_webservice::RetornoOfboolean2> EnviarCTe(const embarcador_cte::CTe3* cte,
                                                                          std::int32_t protocoloCarga) = 0;
 };
-
-// The module's type registrations, in four blocks called in order by WSCTeInitialization.
-void WSCTeTypeRegistration1();
-void WSCTeTypeRegistration2();
-void WSCTeTypeRegistration3();
-void WSCTeTypeRegistration4();
 
 }  // namespace vorda::contratos_cargas

@@ -609,7 +609,7 @@ namespace vorda::contratos_cargas {
     P(std::unique_ptr<webservice_carga::BookingPortageRoutingInformation2>, RoutingInformation, N, "") \
     P(std::unique_ptr<webservice_carga::BookingPortageCargoDetails2>, CargoDetails, N, "")
 #define CONTRATO_webservice_carga_BookingPortageCargoDetails2(P) \
-    P(std::int32_t, TotalNumberOfPackages, O, "")
+    P(std::int32_t, TotalNumberOfPackages, Z, "")
 #define CONTRATO_webservice_carga_BookingContainer2(P) \
     P(std::unique_ptr<webservice_carga::BookingContainerDetails2>, ContainerDetails, N, "")
 #define CONTRATO_webservice_carga_BookingContainerDetails2(P) \
@@ -821,8 +821,8 @@ namespace vorda::contratos_cargas {
     P(soap::Opt<std::string>, TipoEnvio, N, "") \
     P(soap::Opt<std::string>, Transbordo, N, "")
 #define CONTRATO_webservice_carga_BookingPortageRoutingInformation2(P) \
-    P(std::int32_t, RoutingCode, O, "") \
-    P(std::int32_t, VoyageNo, O, "") \
+    P(std::int32_t, RoutingCode, Z, "") \
+    P(std::int32_t, VoyageNo, Z, "") \
     P(std::string, VesselName, N, "") \
     P(std::string, PortOfoadingLocation, N, "") \
     P(std::unique_ptr<soap::TXSDateTime>, PortOfLoading, O, "") \
@@ -830,7 +830,7 @@ namespace vorda::contratos_cargas {
     P(std::unique_ptr<soap::TXSDateTime>, PortOfDischarge, O, "")
 #define CONTRATO_webservice_carga_BookingPortageFreight2(P) \
     P(std::unique_ptr<soap::TXSDateTime>, BookingDate, O, "") \
-    P(std::int32_t, BookingNumber, O, "") \
+    P(std::int32_t, BookingNumber, Z, "") \
     P(std::string, Despachante, N, "") \
     P(std::string, PortOfLoading, N, "") \
     P(std::unique_ptr<soap::TXSDateTime>, PortOfLoadingETS, O, "") \
@@ -844,7 +844,7 @@ namespace vorda::contratos_cargas {
     P(std::string, OceanBLNo, N, "") \
     P(std::string, VoyageNo, N, "") \
     P(std::string, VesselName, N, "") \
-    P(std::int32_t, ShipmentMovement, O, "") \
+    P(std::int32_t, ShipmentMovement, Z, "") \
     P(std::unique_ptr<soap::TXSDateTime>, CargoDeadline, O, "") \
     P(std::unique_ptr<soap::TXSDateTime>, DraftDeadline, O, "")
 #define CONTRATO_webservice_carga_RetornoBooking2(P) \
@@ -1603,13 +1603,13 @@ namespace vorda::contratos_cargas {
     P(std::string, ProtocolReferenceIntegration, N, "") \
     P(std::string, ClientReference, N, "") \
     P(std::string, Reference, N, "") \
-    P(std::int32_t, ModeOfTransport, O, "") \
-    P(std::int32_t, TypeOfTransport, O, "") \
+    P(std::int32_t, ModeOfTransport, Z, "") \
+    P(std::int32_t, TypeOfTransport, Z, "") \
     P(std::unique_ptr<webservice_carga::BookingStatus2>, Status, N, "") \
     P(std::unique_ptr<webservice_carga::BookingPortage2>, Portage, N, "") \
     P(std::unique_ptr<webservice_carga::BookingContainer2>, Container, N, "")
 #define CONTRATO_webservice_carga_BookingStatus2(P) \
-    P(std::int32_t, ShipmentStatus, O, "") \
+    P(std::int32_t, ShipmentStatus, Z, "") \
     P(std::unique_ptr<webservice_carga::BookingStatusMaritme2>, StatusMaritme, N, "") \
     P(std::unique_ptr<webservice_carga::BookingStatusAir2>, StatusAir, N, "")
 #define CONTRATO_embarcador_carga_Carregamento3(P) \
@@ -2510,7 +2510,7 @@ namespace vorda::contratos_cargas {
 #define VORDA_WSCARGAS_TIPOS1(T) \
     T(ARRAY, CG, embarcador_documentos, ArrayOfDocumentacao, , soap::ObjectArray<embarcador_documentos::Documentacao2>) \
     T(ARRAY, CG, webservice_carga, ArrayOfPedido, , soap::ObjectArray<webservice_carga::Pedido7>) \
-    T(ARRAY, CG, webservice_carga, ArrayOfNotaFiscal, , soap::ObjectArray<webservice_carga::NotaFiscal4>) \
+    T(ARRAY, CG | NF, webservice_carga, ArrayOfNotaFiscal, , soap::ObjectArray<webservice_carga::NotaFiscal4>) \
     T(ARRAY, CG, webservice_carga, ArrayOfCarga, , soap::ObjectArray<webservice_carga::Carga4>) \
     T(ARRAY, CG, webservice_carga, ArrayOfPracaValePedagio, , soap::ObjectArray<webservice_carga::PracaValePedagio2>) \
     T(ARRAY, CG, webservice_carga, ArrayOfCargaPreCalculoFreteDadosPedido, , soap::ObjectArray<webservice_carga::CargaPreCalculoFreteDadosPedido2>) \
@@ -2532,99 +2532,99 @@ namespace vorda::contratos_cargas {
     T(ARRAY, CG, webservice_carga_resumo, ArrayOfPedido3, ArrayOfPedido, soap::ObjectArray<webservice_carga_resumo::Pedido6>) \
     T(ARRAY, CG, webservice_cargacancelamento, ArrayOfEnvioCancelamentoCTe, , soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoCTe2>) \
     T(ARRAY, CG, webservice_cargacancelamento, ArrayOfEnvioCancelamentoAverbacaoCTe, , soap::ObjectArray<webservice_cargacancelamento::EnvioCancelamentoAverbacaoCTe2>) \
-    T(ARRAY, CG, embarcador_pessoas, ArrayOfDadosBancarios, , soap::ObjectArray<embarcador_pessoas::DadosBancarios2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfTipoOperacao, , soap::ObjectArray<embarcador_carga::TipoOperacao2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfModeloVeicular, , soap::ObjectArray<embarcador_carga::ModeloVeicular2>) \
-    T(ARRAY, CG, webservice_pedido, ArrayOfOrganizacao, , soap::ObjectArray<webservice_pedido::Organizacao2>) \
+    T(ARRAY, CG | NF | CT, embarcador_pessoas, ArrayOfDadosBancarios, , soap::ObjectArray<embarcador_pessoas::DadosBancarios2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfTipoOperacao, , soap::ObjectArray<embarcador_carga::TipoOperacao2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfModeloVeicular, , soap::ObjectArray<embarcador_carga::ModeloVeicular2>) \
+    T(ARRAY, CG | NF, webservice_pedido, ArrayOfOrganizacao, , soap::ObjectArray<webservice_pedido::Organizacao2>) \
     T(ARRAY, CG, webservice_pedido, ArrayOfRetornoAlteracaoPedido, , soap::ObjectArray<webservice_pedido::RetornoAlteracaoPedido2>) \
-    T(ARRAY, CG, webservice_pedido, ArrayOfFiliais, , soap::ObjectArray<webservice_pedido::Filiais2>) \
+    T(ARRAY, CG | NF, webservice_pedido, ArrayOfFiliais, , soap::ObjectArray<webservice_pedido::Filiais2>) \
     T(ARRAY, CG, embarcador_carga_montagemcarga, ArrayOfBlocoCarregamento, , soap::ObjectArray<embarcador_carga_montagemcarga::BlocoCarregamento3>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfContainer, , soap::ObjectArray<embarcador_carga::Container2>) \
-    T(ARRAY, CG, embarcador_nfe, ArrayOfVolume, , soap::ObjectArray<embarcador_nfe::Volume2>) \
-    T(ARRAY, CG, embarcador_pedido, ArrayOfProduto, , soap::ObjectArray<embarcador_pedido::Produto3>) \
-    T(ARRAY, CG, embarcador_nfe, ArrayOfNotaFiscal2, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_nfe::NotaFiscal5>) \
-    T(ARRAY, CG, embarcador_nfe, ArrayOfLote, , soap::ObjectArray<embarcador_nfe::Lote2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfContainer, , soap::ObjectArray<embarcador_carga::Container2>) \
+    T(ARRAY, CG | NF, embarcador_nfe, ArrayOfVolume, , soap::ObjectArray<embarcador_nfe::Volume2>) \
+    T(ARRAY, CG | NF, embarcador_pedido, ArrayOfProduto, , soap::ObjectArray<embarcador_pedido::Produto3>) \
+    T(ARRAY, CG | NF, embarcador_nfe, ArrayOfNotaFiscal2, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_nfe::NotaFiscal5>) \
+    T(ARRAY, CG | NF, embarcador_nfe, ArrayOfLote, , soap::ObjectArray<embarcador_nfe::Lote2>) \
     T(ARRAY, CG, embarcador_pedido, ArrayOfBlocosPedidosCarregamento, , soap::ObjectArray<embarcador_pedido::BlocosPedidosCarregamento2>) \
-    T(ARRAY, CG, embarcador_frota, ArrayOfEquipamento, , soap::ObjectArray<embarcador_frota::Equipamento2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfAnexo, , soap::ObjectArray<embarcador_carga::Anexo2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfMotorista2, ArrayOfMotorista, soap::ObjectArray<embarcador_carga::Motorista6>) \
-    T(ARRAY, CG, embarcador_frota, ArrayOfVeiculo2, ArrayOfVeiculo, soap::ObjectArray<embarcador_frota::Veiculo4>) \
+    T(ARRAY, CG | NF | CT, embarcador_frota, ArrayOfEquipamento, , soap::ObjectArray<embarcador_frota::Equipamento2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfAnexo, , soap::ObjectArray<embarcador_carga::Anexo2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfMotorista2, ArrayOfMotorista, soap::ObjectArray<embarcador_carga::Motorista6>) \
+    T(ARRAY, CG | NF | CT, embarcador_frota, ArrayOfVeiculo2, ArrayOfVeiculo, soap::ObjectArray<embarcador_frota::Veiculo4>) \
     T(ARRAY, CG, embarcador_enumeradores, ArrayOfDiaSemana, , std::vector<embarcador_enumeradores::DiaSemana>) \
-    T(ENUM, CG, enumerador, OrgaoEmissorRG, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoServico, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoCTE, ) \
-    T(ENUM, CG, dominio_enumeradores, StatusMDFe, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoDocumentoCTe, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoDocumentoAnulacao, ) \
-    T(ENUM, CG, dominio_enumeradores, OpcaoSimNao, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoAverbacaoCTe, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoPagamento, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoDocumentoAverbacao, ) \
-    T(ENUM, CG, dominio_enumeradores, FormaAverbacaoCTE, ) \
-    T(ENUM, CG, dominio_enumeradores, StatusAverbacaoCTe, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoTomador, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoPropostaFeeder, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoSeguro, ) \
+    T(ENUM, CG | NF | CT, enumerador, OrgaoEmissorRG, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoServico, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoCTE, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, StatusMDFe, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoDocumentoCTe, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoDocumentoAnulacao, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, OpcaoSimNao, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoAverbacaoCTe, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, TipoPagamento, ) \
+    T(ENUM, CG | NF, dominio_enumeradores, TipoDocumentoAverbacao, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, FormaAverbacaoCTE, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, StatusAverbacaoCTe, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, TipoTomador, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, TipoPropostaFeeder, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoSeguro, ) \
     T(ENUM, CG, dominio_enumeradores, TipoRateioProdutos, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoImpressao, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoAmbiente, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoProprietarioVeiculo, ) \
-    T(ENUM, CG, dominio_enumeradores, TipoPessoa, ) \
-    T(ENUM, CG, dominio_enumeradores, UnidadeMedida2, UnidadeMedida) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoImpressao, ) \
+    T(ENUM, CG | CT, dominio_enumeradores, TipoAmbiente, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, TipoProprietarioVeiculo, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, TipoPessoa, ) \
+    T(ENUM, CG | NF | CT, dominio_enumeradores, UnidadeMedida2, UnidadeMedida) \
     T(ENUM, CG, embarcador_enumeradores, TipoTipoSubareaCliente, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoIntegracao, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoUltimoPontoRoteirizacao, ) \
     T(ENUM, CG, embarcador_enumeradores, Vazio, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoModal, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, TipoModal, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoArea, ) \
-    T(ENUM, CG, embarcador_enumeradores, ModoCompraValePedagioTarget, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoVeiculo, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoMotorista, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoParentesco, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoRodado, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoPropriedadeVeiculo, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoCarroceria, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoPropriedadeContainer, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, ModoCompraValePedagioTarget, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoVeiculo, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoMotorista, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoParentesco, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoRodado, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoPropriedadeVeiculo, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoCarroceria, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoPropriedadeContainer, ) \
     T(ENUM, CG, embarcador_enumeradores, SituacaoCarga, ) \
     T(ENUM, CG, embarcador_enumeradores, SituacaoCancelamentoCarga, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoComponenteFrete, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoComponenteFrete, ) \
     T(ENUM, CG, embarcador_enumeradores, AcondicionamentoCarga, ) \
-    T(ENUM, CG, embarcador_enumeradores, SituacaoCTeSefaz, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, SituacaoCTeSefaz, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoCancelamentoCarga, ) \
-    T(ENUM, CG, embarcador_enumeradores, DirecaoViagemMultimodal, ) \
-    T(ENUM, CG, embarcador_enumeradores, UsoMaterial, ) \
-    T(ENUM, CG, embarcador_enumeradores, SituacaoFilial, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoInclusaoPedagioBaseCalculoICMS, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoEmbarcacao, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoServicoCarga, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoOperacaoNotaFiscal, ) \
-    T(CLASSE, CG, embarcador_frota, Modelo2, Modelo, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frota, Marca2, Marca, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frota, SegmentoVeiculo2, SegmentoVeiculo, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frota, TecnologiaRastreador2, TecnologiaRastreador, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frota, Proprietario2, Proprietario, , soap::TRemotable)
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, DirecaoViagemMultimodal, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, UsoMaterial, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, SituacaoFilial, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, TipoInclusaoPedagioBaseCalculoICMS, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoEmbarcacao, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, TipoServicoCarga, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, TipoOperacaoNotaFiscal, ) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, Modelo2, Modelo, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, Marca2, Marca, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, SegmentoVeiculo2, SegmentoVeiculo, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, TecnologiaRastreador2, TecnologiaRastreador, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, Proprietario2, Proprietario, , soap::TRemotable)
 #define VORDA_WSCARGAS_TIPOS2(T) \
-    T(CLASSE, CG, embarcador_frota, TipoComunicacaoRastreador2, TipoComunicacaoRastreador, , soap::TRemotable) \
-    T(ARRAY, CG, arrays, ArrayOfstring, , std::vector<std::string>) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, TipoComunicacaoRastreador2, TipoComunicacaoRastreador, , soap::TRemotable) \
+    T(ARRAY, CG | NF | CT, arrays, ArrayOfstring, , std::vector<std::string>) \
     T(ARRAY, CG, arrays, ArrayOfanyType, , std::vector<db::Variant>) \
-    T(ARRAY, CG, arrays, ArrayOfint, , std::vector<std::int32_t>) \
-    T(CLASSE, CG, embarcador_frota, Equipamento2, Equipamento, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_financeiro, CentroResultado3, CentroResultado, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, Banco2, Banco, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, Certificado2, Certificado, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, FinalidadeProduto2, FinalidadeProduto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_financeiro, PlanoDeConta2, PlanoDeConta, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, MarcaProduto2, MarcaProduto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_nfe, Lote2, Lote, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, LinhaSeparacao2, LinhaSeparacao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_produtos, EnderecoProduto2, EnderecoProduto, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_pedido, Filiais2, Filiais, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_pedido, Organizacao2, Organizacao, , soap::TRemotable) \
+    T(ARRAY, CG | CT, arrays, ArrayOfint, , std::vector<std::int32_t>) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, Equipamento2, Equipamento, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_financeiro, CentroResultado3, CentroResultado, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, Banco2, Banco, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, Certificado2, Certificado, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, FinalidadeProduto2, FinalidadeProduto, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_financeiro, PlanoDeConta2, PlanoDeConta, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, MarcaProduto2, MarcaProduto, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_nfe, Lote2, Lote, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, LinhaSeparacao2, LinhaSeparacao, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_produtos, EnderecoProduto2, EnderecoProduto, , soap::TRemotable) \
+    T(CLASSE, CG | NF, webservice_pedido, Filiais2, Filiais, , soap::TRemotable) \
+    T(CLASSE, CG | NF, webservice_pedido, Organizacao2, Organizacao, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_pedido, CanalEntrega2, CanalEntrega, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_pedido, CanalVenda2, CanalVenda, , soap::TRemotable) \
-    T(CLASSE, CG, webservice, MesoRegiao2, MesoRegiao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_nfe, Volume2, Volume, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_nfe, NotaFiscalContabilizacao2, NotaFiscalContabilizacao, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, webservice, MesoRegiao2, MesoRegiao, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_nfe, Volume2, Volume, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_nfe, NotaFiscalContabilizacao2, NotaFiscalContabilizacao, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_documentos, Protocolos3, Protocolos, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CodigosIntegracao2, CodigosIntegracao, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga_resumo, Documento2, Documento, , soap::TRemotable) \
@@ -2652,13 +2652,13 @@ namespace vorda::contratos_cargas {
     T(CLASSE, CG, webservice_carga, Despachante2, Despachante, , soap::TRemotable) \
     T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoCTe2, EnvioCancelamentoCTe, , soap::TRemotable) \
     T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoAverbacaoCTe2, EnvioCancelamentoAverbacaoCTe, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, CTe3, CTe2, CTe, soap::TRemotable) \
-    T(CLASSE, CG, webservice_carga, Pedido7, Pedido3, Pedido, soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, CTe3, CTe2, CTe, soap::TRemotable) \
+    T(CLASSE, CG | NF, webservice_carga, Pedido7, Pedido3, Pedido, soap::TRemotable) \
     T(RETORNO, CG, diz_webservice, RetornoOfCarregamentoPreCargaYCIsJlsP, "", std::unique_ptr<embarcador_carga::CarregamentoPreCarga2>) \
     T(CLASSE, CG, webservice_pedido, AlteracaoPedido2, AlteracaoPedido, , soap::TRemotable)
 #define VORDA_WSCARGAS_TIPOS3(T) \
-    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>) \
-    T(CLASSE, CG, embarcador_frota, Veiculo4, Veiculo2, Veiculo, soap::TRemotable) \
+    T(RETORNO, CG | NF, diz_webservice, RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfProtocolosVQbIXuKl2>) \
+    T(CLASSE, CG | NF | CT, embarcador_frota, Veiculo4, Veiculo2, Veiculo, soap::TRemotable) \
     T(CLASSE, CG, webservice_cargacancelamento, JustificativaCancelamento2, JustificativaCancelamento, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_financeiro, Justificativa2, Justificativa, , soap::TRemotable) \
     T(CLASSE, CG, webservice_cargacancelamento, CargaCancelamento3, CargaCancelamento, , soap::TRemotable) \
@@ -2673,141 +2673,141 @@ namespace vorda::contratos_cargas {
     T(CLASSE, CG, webservice_carga, CargaCancelamento4, CargaCancelamento2, CargaCancelamento, soap::TRemotable) \
     T(CLASSE, CG, webservice_pedido, RetornoAlteracaoPedido2, RetornoAlteracaoPedido, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_documentos, Documentacao2, Documentacao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, Pessoa2, Pessoa, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, Empresa3, Empresa, , soap::TRemotable) \
-    T(CLASSE, CG, objetos_de_valor, Empresa4, Empresa2, Empresa, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, DadosBancarios2, DadosBancarios, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_filial, Filial4, Filial2, Filial, soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, Pessoa2, Pessoa, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, Empresa3, Empresa, , soap::TRemotable) \
+    T(CLASSE, CG | NF, objetos_de_valor, Empresa4, Empresa2, Empresa, soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, DadosBancarios2, DadosBancarios, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_filial, Filial4, Filial2, Filial, soap::TRemotable) \
     T(CLASSE, CG, objetos_de_valor, Filial3, Filial, , soap::TRemotable) \
-    T(CLASSE, CG, objetos_de_valor, Motorista5, Motorista2, Motorista, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_localidade, Endereco2, Endereco, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_localidade, EnderecoDadosComplementares2, EnderecoDadosComplementares, , soap::TRemotable) \
-    T(CLASSE, CG, objetos_de_valor, Localidade2, Localidade, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_localidade, Regiao2, Regiao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_localidade, Pais2, Pais, , soap::TRemotable) \
+    T(CLASSE, CG | CT, objetos_de_valor, Motorista5, Motorista2, Motorista, soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_localidade, Endereco2, Endereco, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_localidade, EnderecoDadosComplementares2, EnderecoDadosComplementares, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, objetos_de_valor, Localidade2, Localidade, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_localidade, Regiao2, Regiao, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_localidade, Pais2, Pais, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_logistica, Fronteira2, Fronteira, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_logistica, SubareaCliente2, SubareaCliente, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_nfe, Canhoto2, Canhoto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, CTeAnulacao2, CTeAnulacao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, CTeComplementar2, CTeComplementar, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, CTeSubstituicao2, CTeSubstituicao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, Duplicata2, Duplicata, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, InformacaoCarga2, InformacaoCarga, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, InformacaoModal2, InformacaoModal, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAquaviarioContainerDocumento2, ModalAquaviarioContainerDocumento, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalDutoviario2, ModalDutoviario, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, Observacao3, Observacao2, Observacao, soap::TRemotable) \
-    T(CLASSE, CG, webservice_carga, Protocolos4, Protocolos2, Protocolos, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, CargaPedidoProduto2, CargaPedidoProduto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, PropostaComercial2, PropostaComercial, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, CentroCusto2, CentroCusto, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_nfe, Canhoto2, Canhoto, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, CTeAnulacao2, CTeAnulacao, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, CTeComplementar2, CTeComplementar, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, CTeSubstituicao2, CTeSubstituicao, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, Duplicata2, Duplicata, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, InformacaoCarga2, InformacaoCarga, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, InformacaoModal2, InformacaoModal, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAquaviarioContainerDocumento2, ModalAquaviarioContainerDocumento, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalDutoviario2, ModalDutoviario, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, Observacao3, Observacao2, Observacao, soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, webservice_carga, Protocolos4, Protocolos2, Protocolos, soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_carga, CargaPedidoProduto2, CargaPedidoProduto, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_carga, PropostaComercial2, PropostaComercial, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_carga, CentroCusto2, CentroCusto, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, Distribuicao2, Distribuicao, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, PostagemCorreios2, PostagemCorreios, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_frete, FreteRota2, FreteRota, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_cte, CTe4, CTe, , soap::TRemotable) \
+    T(CLASSE, CG | CT, webservice_cte, CTe4, CTe, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CargaIntegracao2, CargaIntegracao, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, BookingPortageRoutingInformation2, BookingPortageRoutingInformation, , soap::TRemotable)
 #define VORDA_WSCARGAS_TIPOS4(T) \
     T(CLASSE, CG, webservice_carga, BookingPortageFreight2, BookingPortageFreight, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pessoas, GrupoPessoa2, GrupoPessoa, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_pessoas, GrupoPessoa2, GrupoPessoa, , soap::TRemotable) \
     T(CLASSE, CG, webservice_rest, DocumentoTransporte2, DocumentoTransporte, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frete, ComponenteAdicional2, ComponenteAdicional, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_frete, Componente2, Componente, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Transbordo2, Transbordo, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Porto2, Porto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, TerminalPorto2, TerminalPorto, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Navio2, Navio, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Container2, Container, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, TipoContainer2, TipoContainer, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frete, ComponenteAdicional2, ComponenteAdicional, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_frete, Componente2, Componente, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_carga, Transbordo2, Transbordo, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Porto2, Porto, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, TerminalPorto2, TerminalPorto, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Navio2, Navio, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Container2, Container, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, TipoContainer2, TipoContainer, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, Booking2, Booking, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, BookingStatus2, BookingStatus, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Anexo2, Anexo, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, MotoristaContato2, MotoristaContato, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_cte, DocumentosCTe2, DocumentosCTe, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_cte, CTeAnteriorNota2, CTeAnteriorNota, , soap::TRemotable) \
-    T(CLASSE, CG, cte, Observacao4, Observacao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_configuracaocontabil, ContaContabil2, ContaContabil, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_configuracaocontabil, CentroResultado4, CentroResultado2, CentroResultado, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAquaviarioBalsa2, ModalAquaviarioBalsa, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalFerroviarioFerrovia2, ModalFerroviarioFerrovia, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalMultimodalContainerDocumento2, ModalMultimodalContainerDocumento, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, NFe2, NFe, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, OutroDocumento2, OutroDocumento, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, DocumentoAnterior2, DocumentoAnterior, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, DocumentoAnteriorPapel2, DocumentoAnteriorPapel, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, Produto3, Produto, , soap::TRemotable) \
-    T(ARRAY, CG, objetos_de_valor, ArrayOfMotorista3, ArrayOfMotorista, soap::ObjectArray<objetos_de_valor::Motorista5>) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Anexo2, Anexo, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, MotoristaContato2, MotoristaContato, , soap::TRemotable) \
+    T(CLASSE, CG | CT, webservice_cte, DocumentosCTe2, DocumentosCTe, , soap::TRemotable) \
+    T(CLASSE, CG | CT, webservice_cte, CTeAnteriorNota2, CTeAnteriorNota, , soap::TRemotable) \
+    T(CLASSE, CG | CT, cte, Observacao4, Observacao, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_configuracaocontabil, ContaContabil2, ContaContabil, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_configuracaocontabil, CentroResultado4, CentroResultado2, CentroResultado, soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAquaviarioBalsa2, ModalAquaviarioBalsa, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalFerroviarioFerrovia2, ModalFerroviarioFerrovia, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalMultimodalContainerDocumento2, ModalMultimodalContainerDocumento, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, NFe2, NFe, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, OutroDocumento2, OutroDocumento, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, DocumentoAnterior2, DocumentoAnterior, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, DocumentoAnteriorPapel2, DocumentoAnteriorPapel, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, Produto3, Produto, , soap::TRemotable) \
+    T(ARRAY, CG | CT, objetos_de_valor, ArrayOfMotorista3, ArrayOfMotorista, soap::ObjectArray<objetos_de_valor::Motorista5>) \
     T(ARRAY, CG, embarcador_logistica, ArrayOfSubareaCliente, , soap::ObjectArray<embarcador_logistica::SubareaCliente2>) \
-    T(ENUM, CG, embarcador_enumeradores, EstadoCivil, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, EstadoCivil, ) \
     T(ENUM, CG, embarcador_enumeradores, DiaSemana, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoFilial, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoFavorecidoCIOT, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoEmissaoCTeDocumentos, ) \
-    T(ENUM, CG, embarcador_enumeradores, RegimeTributario, ) \
-    T(ENUM, CG, embarcador_enumeradores, Escolaridade, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoContaBanco, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoPagamentoCIOT, ) \
-    T(ENUM, CG, embarcador_enumeradores, ParametroRateioFormula, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoCobrancaMultimodal, ) \
-    T(ENUM, CG, embarcador_enumeradores, ModalPropostaMultimodal, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoModeloVeicularCarga, ) \
-    T(ENUM, CG, embarcador_enumeradores, IndicadorIE, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoServicoMultimodal, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoPropostaMultimodal, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, TipoFilial, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoFavorecidoCIOT, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoEmissaoCTeDocumentos, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, RegimeTributario, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, Escolaridade, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoContaBanco, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoPagamentoCIOT, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, ParametroRateioFormula, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoCobrancaMultimodal, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, ModalPropostaMultimodal, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoModeloVeicularCarga, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, IndicadorIE, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoServicoMultimodal, ) \
+    T(ENUM, CG | NF | CT, embarcador_enumeradores, TipoPropostaMultimodal, ) \
     T(ENUM, CG, embarcador_enumeradores, IndicativoColetaEntrega, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoComercial, ) \
     T(ENUM, CG, embarcador_enumeradores, SituacaoRetornoFreteRota, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoCanhoto, ) \
-    T(ENUM, CG, embarcador_enumeradores, SituacaoDigitalizacaoCanhoto, ) \
-    T(ENUM, CG, embarcador_enumeradores, SituacaoCanhoto, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, TipoCanhoto, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, SituacaoDigitalizacaoCanhoto, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, SituacaoCanhoto, ) \
     T(ENUM, CG, embarcador_enumeradores, FretePrepaid, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoTrafego, ) \
-    T(ENUM, CG, embarcador_enumeradores, FerroviaResponsavel, ) \
-    T(ENUM, CG, embarcador_enumeradores, InformacaoManuseio, ) \
-    T(ENUM, CG, embarcador_enumeradores, UnidadeDeMedidaCTeAereo, ) \
-    T(ENUM, CG, embarcador_enumeradores, TipoOutroDocumento, ) \
-    T(ENUM, CG, embarcador_enumeradores, ModeloNotaFiscal, ) \
-    T(ENUM, CG, embarcador_enumeradores, ClassificacaoNFe, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, TipoTrafego, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, FerroviaResponsavel, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, InformacaoManuseio, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, UnidadeDeMedidaCTeAereo, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, TipoOutroDocumento, ) \
+    T(ENUM, CG | CT, embarcador_enumeradores, ModeloNotaFiscal, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, ClassificacaoNFe, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoIMO, ) \
     T(ENUM, CG, embarcador_enumeradores, SituacaoTrackingDocumentacao, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoProbe, ) \
     T(ENUM, CG, embarcador_enumeradores, SituacaoAlteracaoPedido, ) \
-    T(ENUM, CG, embarcador_enumeradores, RetornoSolicitacaoCancelamento, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, RetornoSolicitacaoCancelamento, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoTrackingDocumentacao, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoPedido, ) \
     T(ENUM, CG, embarcador_enumeradores, PagamentoMaritimo, ) \
-    T(ENUM, CG, embarcador_enumeradores, SituacaoNFeSefaz, ) \
-    T(ENUM, CG, embarcador_enumeradores, ModalidadePagamentoFrete, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, SituacaoNFeSefaz, ) \
+    T(ENUM, CG | NF, embarcador_enumeradores, ModalidadePagamentoFrete, ) \
     T(ENUM, CG, embarcador_enumeradores, TipoCalculoCargaFracionada, ) \
     T(ENUM, CG, embarcador_enumeradores, StatusPedidoEmbarcador, )
 #define VORDA_WSCARGAS_TIPOS5(T) \
     T(ENUM, CG, embarcador_enumeradores, StatusEXP, ) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfDocumentoAnteriorPapel, , soap::ObjectArray<embarcador_cte::DocumentoAnteriorPapel2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfDocumentoAnterior, , soap::ObjectArray<embarcador_cte::DocumentoAnterior2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioContainer, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainer2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfSeguro, , soap::ObjectArray<embarcador_cte::Seguro2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfQuantidadeCarga, , soap::ObjectArray<embarcador_cte::QuantidadeCarga2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfProdutoPerigoso, , soap::ObjectArray<embarcador_cte::ProdutoPerigoso2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainerDocumento2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfOutroDocumento, , soap::ObjectArray<embarcador_cte::OutroDocumento2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfNFe, , soap::ObjectArray<embarcador_cte::NFe2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfObservacao, , soap::ObjectArray<embarcador_cte::Observacao3>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfNotaFiscal3, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_cte::NotaFiscal6>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfCTe, , soap::ObjectArray<embarcador_cte::CTe3>) \
-    T(ARRAY, CG, embarcador_configuracaocontabil, ArrayOfContaContabil, , soap::ObjectArray<embarcador_configuracaocontabil::ContaContabil2>) \
-    T(ARRAY, CG, cte, ArrayOfObservacao2, ArrayOfObservacao, soap::ObjectArray<cte::Observacao4>) \
-    T(ARRAY, CG, webservice_cte, ArrayOfCTeAnteriorNota, , soap::ObjectArray<webservice_cte::CTeAnteriorNota2>) \
-    T(ARRAY, CG, webservice_cte, ArrayOfCTe2, ArrayOfCTe, soap::ObjectArray<webservice_cte::CTe4>) \
-    T(ARRAY, CG, webservice_cte, ArrayOfCTeAnterior, , soap::ObjectArray<webservice_cte::CTeAnterior2>) \
-    T(ARRAY, CG, webservice_cte, ArrayOfDocumentosCTe, , soap::ObjectArray<webservice_cte::DocumentosCTe2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfDocumentoAnteriorPapel, , soap::ObjectArray<embarcador_cte::DocumentoAnteriorPapel2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfDocumentoAnterior, , soap::ObjectArray<embarcador_cte::DocumentoAnterior2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalAquaviarioContainer, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainer2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfSeguro, , soap::ObjectArray<embarcador_cte::Seguro2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfQuantidadeCarga, , soap::ObjectArray<embarcador_cte::QuantidadeCarga2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfProdutoPerigoso, , soap::ObjectArray<embarcador_cte::ProdutoPerigoso2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalAquaviarioContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalAquaviarioContainerDocumento2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfOutroDocumento, , soap::ObjectArray<embarcador_cte::OutroDocumento2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfNFe, , soap::ObjectArray<embarcador_cte::NFe2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfObservacao, , soap::ObjectArray<embarcador_cte::Observacao3>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfNotaFiscal3, ArrayOfNotaFiscal, soap::ObjectArray<embarcador_cte::NotaFiscal6>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfCTe, , soap::ObjectArray<embarcador_cte::CTe3>) \
+    T(ARRAY, CG | CT, embarcador_configuracaocontabil, ArrayOfContaContabil, , soap::ObjectArray<embarcador_configuracaocontabil::ContaContabil2>) \
+    T(ARRAY, CG | CT, cte, ArrayOfObservacao2, ArrayOfObservacao, soap::ObjectArray<cte::Observacao4>) \
+    T(ARRAY, CG | CT, webservice_cte, ArrayOfCTeAnteriorNota, , soap::ObjectArray<webservice_cte::CTeAnteriorNota2>) \
+    T(ARRAY, CG | CT, webservice_cte, ArrayOfCTe2, ArrayOfCTe, soap::ObjectArray<webservice_cte::CTe4>) \
+    T(ARRAY, CG | CT, webservice_cte, ArrayOfCTeAnterior, , soap::ObjectArray<webservice_cte::CTeAnterior2>) \
+    T(ARRAY, CG | CT, webservice_cte, ArrayOfDocumentosCTe, , soap::ObjectArray<webservice_cte::DocumentosCTe2>) \
     T(ARRAY, CG, webservice_carga, ArrayOfPostagemCorreios, , soap::ObjectArray<webservice_carga::PostagemCorreios2>) \
-    T(ARRAY, CG, webservice_carga, ArrayOfProtocolos2, ArrayOfProtocolos, soap::ObjectArray<webservice_carga::Protocolos4>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalMultimodalContainer, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainer2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalMultimodalContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainerDocumento2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalFerroviarioFerrovia, , soap::ObjectArray<embarcador_cte::ModalFerroviarioFerrovia2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalAereoManuseio, , soap::ObjectArray<embarcador_cte::ModalAereoManuseio2>) \
-    T(ARRAY, CG, embarcador_cte, ArrayOfModalAquaviarioBalsa, , soap::ObjectArray<embarcador_cte::ModalAquaviarioBalsa2>) \
-    T(CLASSE, CG, embarcador_carga, TipoCargaEmbarcador2, TipoCargaEmbarcador, , soap::TRemotable) \
+    T(ARRAY, CG | NF, webservice_carga, ArrayOfProtocolos2, ArrayOfProtocolos, soap::ObjectArray<webservice_carga::Protocolos4>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalMultimodalContainer, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainer2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalMultimodalContainerDocumento, , soap::ObjectArray<embarcador_cte::ModalMultimodalContainerDocumento2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalFerroviarioFerrovia, , soap::ObjectArray<embarcador_cte::ModalFerroviarioFerrovia2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalAereoManuseio, , soap::ObjectArray<embarcador_cte::ModalAereoManuseio2>) \
+    T(ARRAY, CG | CT, embarcador_cte, ArrayOfModalAquaviarioBalsa, , soap::ObjectArray<embarcador_cte::ModalAquaviarioBalsa2>) \
+    T(CLASSE, CG | NF, embarcador_carga, TipoCargaEmbarcador2, TipoCargaEmbarcador, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CargaIntegracaoCompleta2, CargaIntegracaoCompleta, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga_resumo, Carga3, Carga, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga_resumo, Pedido6, Pedido2, Pedido, soap::TRemotable) \
@@ -2819,63 +2819,63 @@ namespace vorda::contratos_cargas {
     T(CLASSE, CG, webservice_cargacancelamento, EnvioCancelamentoCarga2, EnvioCancelamentoCarga, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CargaAgrupadaAguardandoIntegracao2, CargaAgrupadaAguardandoIntegracao, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, Carga4, Carga2, Carga, soap::TRemotable) \
-    T(CLASSE, CG, webservice_carga, NotaFiscal4, NotaFiscal, , soap::TRemotable) \
+    T(CLASSE, CG | NF, webservice_carga, NotaFiscal4, NotaFiscal, , soap::TRemotable) \
     T(CLASSE, CG, objetos_de_valor, Cliente2, Cliente, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_nfe, NotaFiscal5, NotaFiscal2, NotaFiscal, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalRodoviario2, ModalRodoviario, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_nfe, NotaFiscal5, NotaFiscal2, NotaFiscal, soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalRodoviario2, ModalRodoviario, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, Carregamento3, Carregamento2, Carregamento, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, QuantidadeCarga2, QuantidadeCarga, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, UnidadeMedida3, UnidadeMedida, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ProdutoPerigoso2, ProdutoPerigoso, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, Seguro2, Seguro, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, QuantidadeCarga2, QuantidadeCarga, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, UnidadeMedida3, UnidadeMedida, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ProdutoPerigoso2, ProdutoPerigoso, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, Seguro2, Seguro, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, TipoDetalhe2, TipoDetalhe, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, FaixaTemperatura2, FaixaTemperatura, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, EmpresaResponsavel2, EmpresaResponsavel, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, Doca2, Doca, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, BlocoCarregamento4, BlocoCarregamento2, BlocoCarregamento, soap::TRemotable) \
     T(CLASSE, CG, embarcador_pedido, Deposito2, Deposito, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Averbacao2, Averbacao, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_carga, Averbacao2, Averbacao, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, FreteNegociadoAprovador2, FreteNegociadoAprovador, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, Funcionario2, Funcionario, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_usuarios, PerfilAcesso2, PerfilAcesso, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Schedule2, Schedule, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, TipoOperacao2, TipoOperacao, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, DivisaoCapacidadeModeloVeicular2, DivisaoCapacidadeModeloVeicular, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, UnidadeDeMedida2, UnidadeDeMedida, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Motorista6, Motorista3, Motorista, soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAereoManuseio2, ModalAereoManuseio, , soap::TRemotable)
+    T(CLASSE, CG | NF | CT, embarcador_carga, Schedule2, Schedule, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, TipoOperacao2, TipoOperacao, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, DivisaoCapacidadeModeloVeicular2, DivisaoCapacidadeModeloVeicular, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, UnidadeDeMedida2, UnidadeDeMedida, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Motorista6, Motorista3, Motorista, soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAereoManuseio2, ModalAereoManuseio, , soap::TRemotable)
 #define VORDA_WSCARGAS_TIPOS6(T) \
-    T(CLASSE, CG, embarcador_cte, NotaFiscal6, NotaFiscal3, NotaFiscal, soap::TRemotable) \
-    T(ARRAY, CG, embarcador_frete, ArrayOfComponenteAdicional, , soap::ObjectArray<embarcador_frete::ComponenteAdicional2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfCargaPedidoProduto, , soap::ObjectArray<embarcador_carga::CargaPedidoProduto2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfTransbordo, , soap::ObjectArray<embarcador_carga::Transbordo2>) \
+    T(CLASSE, CG | CT, embarcador_cte, NotaFiscal6, NotaFiscal3, NotaFiscal, soap::TRemotable) \
+    T(ARRAY, CG | NF | CT, embarcador_frete, ArrayOfComponenteAdicional, , soap::ObjectArray<embarcador_frete::ComponenteAdicional2>) \
+    T(ARRAY, CG | NF, embarcador_carga, ArrayOfCargaPedidoProduto, , soap::ObjectArray<embarcador_carga::CargaPedidoProduto2>) \
+    T(ARRAY, CG | NF, embarcador_carga, ArrayOfTransbordo, , soap::ObjectArray<embarcador_carga::Transbordo2>) \
     T(ARRAY, CG, embarcador_carga, ArrayOfDistribuicao, , soap::ObjectArray<embarcador_carga::Distribuicao2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfSchedule, , soap::ObjectArray<embarcador_carga::Schedule2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfSchedule, , soap::ObjectArray<embarcador_carga::Schedule2>) \
     T(ARRAY, CG, embarcador_carga, ArrayOfBlocoCarregamento2, ArrayOfBlocoCarregamento, soap::ObjectArray<embarcador_carga::BlocoCarregamento4>) \
     T(ARRAY, CG, embarcador_carga, ArrayOfTipoCargaEmbarcador, , soap::ObjectArray<embarcador_carga::TipoCargaEmbarcador2>) \
     T(ARRAY, CG, embarcador_pedido, ArrayOfRateioFreteProdutoComponentes, , soap::ObjectArray<embarcador_pedido::RateioFreteProdutoComponentes2>) \
-    T(ARRAY, CG, embarcador_pedido, ArrayOfProdutoDivisaoCapacidade, , soap::ObjectArray<embarcador_pedido::ProdutoDivisaoCapacidade2>) \
+    T(ARRAY, CG | NF, embarcador_pedido, ArrayOfProdutoDivisaoCapacidade, , soap::ObjectArray<embarcador_pedido::ProdutoDivisaoCapacidade2>) \
     T(ARRAY, CG, embarcador_pedido, ArrayOfRateioFreteProduto, , soap::ObjectArray<embarcador_pedido::RateioFreteProduto2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfDivisaoCapacidadeModeloVeicular, , soap::ObjectArray<embarcador_carga::DivisaoCapacidadeModeloVeicular2>) \
-    T(ARRAY, CG, embarcador_carga, ArrayOfMotoristaContato, , soap::ObjectArray<embarcador_carga::MotoristaContato2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfDivisaoCapacidadeModeloVeicular, , soap::ObjectArray<embarcador_carga::DivisaoCapacidadeModeloVeicular2>) \
+    T(ARRAY, CG | NF | CT, embarcador_carga, ArrayOfMotoristaContato, , soap::ObjectArray<embarcador_carga::MotoristaContato2>) \
     T(CLASSE, CG, webservice_carga, CargaPreCalculoFrete2, CargaPreCalculoFrete, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, ValePedagio2, ValePedagio, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, DadosTransporte2, DadosTransporte, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAquaviarioContainer2, ModalAquaviarioContainer, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAquaviarioContainer2, ModalAquaviarioContainer, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CargaAtualizacaoRolagem2, CargaAtualizacaoRolagem, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carga, CargaDocumentos2, CargaDocumentos, , soap::TRemotable) \
-    T(CLASSE, CG, webservice_cte, CTeAnterior2, CTeAnterior, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAereo2, ModalAereo, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalAquaviario2, ModalAquaviario, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalFerroviario2, ModalFerroviario, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalMultimodal2, ModalMultimodal, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_cte, ModalMultimodalContainer2, ModalMultimodalContainer, , soap::TRemotable) \
+    T(CLASSE, CG | CT, webservice_cte, CTeAnterior2, CTeAnterior, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAereo2, ModalAereo, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalAquaviario2, ModalAquaviario, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalFerroviario2, ModalFerroviario, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalMultimodal2, ModalMultimodal, , soap::TRemotable) \
+    T(CLASSE, CG | CT, embarcador_cte, ModalMultimodalContainer2, ModalMultimodalContainer, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_carga, FreteNegociado2, FreteNegociado, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, Viagem2, Viagem, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_carga, ModeloVeicular2, ModeloVeicular, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, ProdutoDivisaoCapacidade2, ProdutoDivisaoCapacidade, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_pedido, TipoEmbalagem2, TipoEmbalagem, , soap::TRemotable) \
-    T(CLASSE, CG, embarcador_icms, ICMS2, ICMS, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, Viagem2, Viagem, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_carga, ModeloVeicular2, ModeloVeicular, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, ProdutoDivisaoCapacidade2, ProdutoDivisaoCapacidade, , soap::TRemotable) \
+    T(CLASSE, CG | NF, embarcador_pedido, TipoEmbalagem2, TipoEmbalagem, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_icms, ICMS2, ICMS, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_pedido, RateioFreteProduto2, RateioFreteProduto, , soap::TRemotable) \
     T(CLASSE, CG, embarcador_pedido, RateioFreteProdutoComponentes2, RateioFreteProdutoComponentes, , soap::TRemotable) \
     T(CLASSE, CG, webservice_carregamento_encaixeretira, Pedido8, Pedido4, Pedido, soap::TRemotable) \
@@ -2888,7 +2888,7 @@ namespace vorda::contratos_cargas {
     T(PAGINA, CG, diz_webservice, PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H, "RetornoAlteracaoPedido", webservice_pedido::ArrayOfRetornoAlteracaoPedido) \
     T(PAGINA, CG, diz_webservice, PaginacaoOfTipoOperacaoYCIsJlsP, "TipoOperacao", embarcador_carga::ArrayOfTipoOperacao) \
     T(PAGINA, CG, diz_webservice, PaginacaoOfValePedagioVQbIXuKl, "ValePedagio", webservice_carga::ArrayOfValePedagio) \
-    T(PAGINA, CG, diz_webservice, PaginacaoOfint, "int", arrays::ArrayOfint) \
+    T(PAGINA, CG | CT, diz_webservice, PaginacaoOfint, "int", arrays::ArrayOfint) \
     T(RETORNO, CG, diz_webservice, RetornoOfAgrupamentoCargaYCIsJlsP, "", std::unique_ptr<embarcador_carga::AgrupamentoCarga2>) \
     T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl, "CargaAgrupadaAguardandoIntegracao", webservice_carga::ArrayOfCargaAgrupadaAguardandoIntegracao) \
     T(RETORNO, CG, diz_webservice, RetornoOfArrayOfCargaCancelamentog6I2ue_Sm, "CargaCancelamento", webservice_cargacancelamento::ArrayOfCargaCancelamento) \
@@ -2900,9 +2900,9 @@ namespace vorda::contratos_cargas {
     T(RETORNO, CG, diz_webservice, RetornoOfCargaCancelamentoVQbIXuKl, "", std::unique_ptr<webservice_carga::CargaCancelamento4>) \
     T(RETORNO, CG, diz_webservice, RetornoOfCargaVQbIXuKl, "", std::unique_ptr<webservice_carga::Carga4>) \
     T(RETORNO, CG, diz_webservice, RetornoOfCargapqvO6z3K, "", std::unique_ptr<webservice_carga_resumo::Carga3>) \
-    T(CLASSE, CG, embarcador_frete, FreteValor2, FreteValor, , soap::TRemotable)
+    T(CLASSE, CG | NF | CT, embarcador_frete, FreteValor2, FreteValor, , soap::TRemotable)
 #define VORDA_WSCARGAS_TIPOS7(T) \
-    T(CLASSE, CG, embarcador_iss, ISS2, ISS, , soap::TRemotable) \
+    T(CLASSE, CG | NF | CT, embarcador_iss, ISS2, ISS, , soap::TRemotable) \
     T(ARRAY, CG, webservice_carregamento_encaixeretira, ArrayOfPedido4, ArrayOfPedido, soap::ObjectArray<webservice_carregamento_encaixeretira::Pedido8>) \
     T(ARRAY, CG, webservice_carregamento_encaixeretira, ArrayOfProduto2, ArrayOfProduto, soap::ObjectArray<webservice_carregamento_encaixeretira::Produto4>) \
     T(ARRAY, CG, embarcador_carga, ArrayOfEDINotfis, , soap::ObjectArray<embarcador_carga::EDINotfis2>) \
@@ -2915,14 +2915,14 @@ namespace vorda::contratos_cargas {
     T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2>) \
     T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfTipoOperacaoYCIsJlsP2>) \
     T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfValePedagioVQbIXuKl2>) \
-    T(RETORNO, CG, diz_webservice, RetornoOfPaginacaoOfint51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfint2>) \
+    T(RETORNO, CG | CT, diz_webservice, RetornoOfPaginacaoOfint51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfint2>) \
     T(RETORNO, CG, diz_webservice, RetornoOfProtocolosVQbIXuKl, "", std::unique_ptr<webservice_carga::Protocolos4>) \
-    T(RETORNO, CG, diz_webservice, RetornoOfboolean, "", bool) \
-    T(RETORNO, CG, diz_webservice, RetornoOfint, "", std::int32_t) \
-    T(RETORNO, CG, diz_webservice, RetornoOfstring, "", std::string) \
-    T(RETORNO, CG, diz_webservice, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX, "", embarcador_enumeradores::RetornoSolicitacaoCancelamento) \
+    T(RETORNO, CG | NF | CT, diz_webservice, RetornoOfboolean, "", bool) \
+    T(RETORNO, CG | NF, diz_webservice, RetornoOfint, "", std::int32_t) \
+    T(RETORNO, CG | NF | CT, diz_webservice, RetornoOfstring, "", std::string) \
+    T(RETORNO, CG | NF, diz_webservice, RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX, "", embarcador_enumeradores::RetornoSolicitacaoCancelamento) \
     T(RETORNO, CG, diz_webservice, RetornoOfArrayOfProtocolosVQbIXuKl, "Protocolos", webservice_carga::ArrayOfProtocolos2) \
-    T(PAGINA, CG, diz_webservice, PaginacaoOfProtocolosVQbIXuKl, "Protocolos", webservice_carga::ArrayOfProtocolos2) \
+    T(PAGINA, CG | NF, diz_webservice, PaginacaoOfProtocolosVQbIXuKl, "Protocolos", webservice_carga::ArrayOfProtocolos2) \
     T(RETORNO, CG, diz_webservice, RetornoOfArrayOfRateioFreteProdutoknUzgH84, "RateioFreteProduto", embarcador_pedido::ArrayOfRateioFreteProduto) \
     T(RETORNO, CG, diz_webservice, RetornoOfArrayOfEDINotfisYCIsJlsP, "EDINotfis", embarcador_carga::ArrayOfEDINotfis) \
     T(PAGINA, CG, diz_webservice, PaginacaoOfCarregamentoYCIsJlsP, "Carregamento", embarcador_carga::ArrayOfCarregamento) \

@@ -2,112 +2,76 @@
 // The invoice port of the load-management service: its interface INFe and the contracts that only it
 // declares (invoice summaries and keys, invoice tokens, delivery receipts and their pages and envelopes).
 // It shares the loads port's contracts (WSCargas.h) and the manifest port's toll voucher (WSMDFe.h).
+//
+// Each type is written once, in the one-place form of RegistroContratos.h: the enumerations'
+// literals, each contract's property table in wire order, and the list of the port's types in
+// registration order, from which the classes, their tables and their registration all come. A
+// row names every port that keeps its own record of the type.
 #include "contratos_cargas/WSMDFe.h"
 
 namespace vorda::contratos_cargas {
 
-namespace embarcador_enumeradores {
-enum class StatusNfe : std::uint8_t { Autorizado, Cancelado };
-const soap::EnumInfo& EnumInfoOf(StatusNfe);
-}  // namespace embarcador_enumeradores
-namespace embarcador_enumeradores {
-enum class TipoNotaFiscalIntegrada : std::uint8_t { Faturamento, RemessaPallet };
-const soap::EnumInfo& EnumInfoOf(TipoNotaFiscalIntegrada);
-}  // namespace embarcador_enumeradores
-namespace webservice_nfe {
-class DadosNotaFiscal2;
-using ArrayOfDadosNotaFiscal = soap::ObjectArray<DadosNotaFiscal2>;
-}  // namespace webservice_nfe
-namespace embarcador_nfe {
-class CanhotoNotaFiscal2;
-class CanhotoAvulso2;
-class TokenNF2;
-class NotaFiscalChave2;
-using ArrayOfCanhoto = soap::ObjectArray<Canhoto2>;
-using ArrayOfCanhotoAvulso = soap::ObjectArray<CanhotoAvulso2>;
-using ArrayOfNotaFiscalChave = soap::ObjectArray<NotaFiscalChave2>;
-using ArrayOfTokenNF = soap::ObjectArray<TokenNF2>;
-}  // namespace embarcador_nfe
+// ---- The enumerations' literals, in the order of their values.
 
-namespace webservice_nfe {
-class DadosNotaFiscal2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(DadosNotaFiscal2)
-    soap::Opt<std::string> Chave;
-    soap::Opt<std::string> CodigoIntegracaoDestinatario;
-    soap::Opt<std::string> CodigoIntegracaoEmitente;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> NumeroCarga;
-    soap::Opt<std::string> Serie;
-};
-class DadosNotaFiscal : public DadosNotaFiscal2 {};
-}  // namespace webservice_nfe
-namespace embarcador_nfe {
-class CanhotoNotaFiscal2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CanhotoNotaFiscal2)
-    soap::Opt<std::string> Arquivo;
-    soap::Opt<std::string> Extensao;
-};
-class CanhotoNotaFiscal : public CanhotoNotaFiscal2 {};
-class CanhotoAvulso2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(CanhotoAvulso2)
-    soap::Opt<std::string> DataEmissao;
-    soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>> Destinatario;
-    soap::Opt<std::int32_t> Numero;
-    soap::Opt<std::string> PDF;
-    soap::Opt<embarcador_enumeradores::SituacaoCanhoto> SituacaoCanhoto;
-};
-class CanhotoAvulso : public CanhotoAvulso2 {};
-class TokenNF2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(TokenNF2)
-    soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>> AverbacaoNF;
-    soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada> TipoNotaFiscalIntegrada;
-    soap::Opt<std::string> Token;
-};
-class TokenNF : public TokenNF2 {};
-class NotaFiscalChave2 : public soap::TRemotable {
-    VORDA_SOAP_CLASS_DECLARED(NotaFiscalChave2)
-    soap::Opt<std::string> ChaveNFe;
-    soap::Opt<std::string> NumeroFatura;
-    soap::Opt<embarcador_enumeradores::StatusNfe> Status;
-    soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada> TipoNotaFiscalIntegrada;
-};
-class NotaFiscalChave : public NotaFiscalChave2 {};
-}  // namespace embarcador_nfe
+#define ENUM_embarcador_enumeradores_StatusNfe(L, W, X) \
+    L(Autorizado) L(Cancelado)
+#define ENUM_embarcador_enumeradores_TipoNotaFiscalIntegrada(L, W, X) \
+    L(Faturamento) L(RemessaPallet)
 
-namespace diz_webservice {
-using PaginacaoOfNotaFiscal6G1AQy_Sx2 =
-    PaginacaoOf<embarcador_nfe::ArrayOfNotaFiscal2, "PaginacaoOfNotaFiscal6G1AQy_Sx">;
-class PaginacaoOfNotaFiscal6G1AQy_Sx : public PaginacaoOfNotaFiscal6G1AQy_Sx2 {};
-using PaginacaoOfCanhoto6G1AQy_Sx2 = PaginacaoOf<embarcador_nfe::ArrayOfCanhoto, "PaginacaoOfCanhoto6G1AQy_Sx">;
-class PaginacaoOfCanhoto6G1AQy_Sx : public PaginacaoOfCanhoto6G1AQy_Sx2 {};
-using PaginacaoOfCanhotoAvulso6G1AQy_Sx2 =
-    PaginacaoOf<embarcador_nfe::ArrayOfCanhotoAvulso, "PaginacaoOfCanhotoAvulso6G1AQy_Sx">;
-class PaginacaoOfCanhotoAvulso6G1AQy_Sx : public PaginacaoOfCanhotoAvulso6G1AQy_Sx2 {};
-using PaginacaoOfDadosNotaFiscalgj5B5PAD2 =
-    PaginacaoOf<webservice_nfe::ArrayOfDadosNotaFiscal, "PaginacaoOfDadosNotaFiscalgj5B5PAD">;
-class PaginacaoOfDadosNotaFiscalgj5B5PAD : public PaginacaoOfDadosNotaFiscalgj5B5PAD2 {};
-using RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfNotaFiscal6G1AQy_Sx2>,
-              "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU">;
-class RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU : public RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2 {};
-using RetornoOfCanhotoNotaFiscal6G1AQy_Sx2 =
-    RetornoOf<std::unique_ptr<embarcador_nfe::CanhotoNotaFiscal2>, "RetornoOfCanhotoNotaFiscal6G1AQy_Sx">;
-class RetornoOfCanhotoNotaFiscal6G1AQy_Sx : public RetornoOfCanhotoNotaFiscal6G1AQy_Sx2 {};
-using RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfCanhotoAvulso6G1AQy_Sx2>,
-              "RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU">;
-class RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU : public RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU2 {
-};
-using RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfCanhoto6G1AQy_Sx2>,
-              "RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU">;
-class RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU : public RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU2 {};
-using RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2 =
-    RetornoOf<std::unique_ptr<diz_webservice::PaginacaoOfDadosNotaFiscalgj5B5PAD2>,
-              "RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU">;
-class RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU
-    : public RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU2 {};
-}  // namespace diz_webservice
+// ---- The contracts' property tables, by namespace.
+
+#define CONTRATO_webservice_nfe_DadosNotaFiscal2(P) \
+    P(soap::Opt<std::string>, Chave, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoDestinatario, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoEmitente, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, Serie, N, "")
+#define CONTRATO_embarcador_nfe_CanhotoNotaFiscal2(P) \
+    P(soap::Opt<std::string>, Arquivo, N, "") \
+    P(soap::Opt<std::string>, Extensao, N, "")
+#define CONTRATO_embarcador_nfe_CanhotoAvulso2(P) \
+    P(soap::Opt<std::string>, DataEmissao, N, "") \
+    P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "") \
+    P(soap::Opt<std::string>, PDF, N, "") \
+    P(soap::Opt<embarcador_enumeradores::SituacaoCanhoto>, SituacaoCanhoto, O, "")
+#define CONTRATO_embarcador_nfe_TokenNF2(P) \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>>, AverbacaoNF, N, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada>, TipoNotaFiscalIntegrada, O, "") \
+    P(soap::Opt<std::string>, Token, N, "")
+#define CONTRATO_embarcador_nfe_NotaFiscalChave2(P) \
+    P(soap::Opt<std::string>, ChaveNFe, N, "") \
+    P(soap::Opt<std::string>, NumeroFatura, N, "") \
+    P(soap::Opt<embarcador_enumeradores::StatusNfe>, Status, O, "") \
+    P(soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada>, TipoNotaFiscalIntegrada, O, "")
+
+// ---- The port's types in registration order.
+
+#define VORDA_WSNFE_TIPOS(T) \
+    T(ENUM, NF, embarcador_enumeradores, StatusNfe, ) \
+    T(ENUM, NF, embarcador_enumeradores, TipoNotaFiscalIntegrada, ) \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhoto, , soap::ObjectArray<Canhoto2>) \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhotoAvulso, , soap::ObjectArray<CanhotoAvulso2>) \
+    T(ARRAY, NF, webservice_nfe, ArrayOfDadosNotaFiscal, , soap::ObjectArray<DadosNotaFiscal2>) \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfNotaFiscalChave, , soap::ObjectArray<NotaFiscalChave2>) \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfTokenNF, , soap::ObjectArray<TokenNF2>) \
+    T(CLASSE, NF, webservice_nfe, DadosNotaFiscal2, DadosNotaFiscal, , soap::TRemotable) \
+    T(CLASSE, NF, embarcador_nfe, NotaFiscalChave2, NotaFiscalChave, , soap::TRemotable) \
+    T(CLASSE, NF, embarcador_nfe, TokenNF2, TokenNF, , soap::TRemotable) \
+    T(CLASSE, NF, embarcador_nfe, CanhotoAvulso2, CanhotoAvulso, , soap::TRemotable) \
+    T(CLASSE, NF, embarcador_nfe, CanhotoNotaFiscal2, CanhotoNotaFiscal, , soap::TRemotable) \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfNotaFiscal6G1AQy_Sx, "NotaFiscal", embarcador_nfe::ArrayOfNotaFiscal2) \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhoto6G1AQy_Sx, "Canhoto", embarcador_nfe::ArrayOfCanhoto) \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhotoAvulso6G1AQy_Sx, "CanhotoAvulso", embarcador_nfe::ArrayOfCanhotoAvulso) \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfDadosNotaFiscalgj5B5PAD, "DadosNotaFiscal", webservice_nfe::ArrayOfDadosNotaFiscal) \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfNotaFiscal6G1AQy_Sx2>) \
+    T(RETORNO, NF, diz_webservice, RetornoOfCanhotoNotaFiscal6G1AQy_Sx, "", std::unique_ptr<embarcador_nfe::CanhotoNotaFiscal2>) \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfCanhotoAvulso6G1AQy_Sx2>) \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfCanhoto6G1AQy_Sx2>) \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfDadosNotaFiscalgj5B5PAD2>)
+
+VORDA_CONTRATOS_DECLARA(VORDA_WSNFE_TIPOS)
 
 // The invoice port: 34 operations, each answering with a reply envelope (held by the caller).
 class INFe {

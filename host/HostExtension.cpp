@@ -29,7 +29,7 @@ int InitHostConnection(sqlite3* db, char** errorMessage)
     try {
         // The set-up below already reads the file (the settings), so it waits for other
         // connections' locks as every later statement does.
-        sqlite3_busy_timeout(db, db::kBusyTimeoutMs);
+        db::WaitForLocks(db);
         ApplyValueLengthLimit(db);
         InstallHostAuthorizer(db);
         db::RegisterOracleFunctions(db);

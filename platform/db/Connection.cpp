@@ -80,7 +80,7 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
         throw DbError("Cannot open the database " + file + ": " + reason);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, options.busyTimeoutMs);
+    WaitForLocks(db, options.busyTimeoutMs);
     if (options.walMode && !inMemory) EnsureWalJournal(db, options.busyTimeoutMs);
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
     EnsureOracleFunctions(db);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <random>
 #include <thread>
 
 namespace vorda::db {
@@ -33,7 +35,27 @@ int PragmaValue(sqlite3* db, const char* pragma, std::string& value)
     return rc == SQLITE_DONE ? finalRc : rc;
 }
 
+// The busy handler of WaitForLocks; `timeout` carries the milliseconds. SQLite calls it with
+// count 0 at the first refusal of a wait, so the wait's start is kept per thread from there.
+int WaitBriefly(void* timeout, int count)
+{
+    using Clock = std::chrono::steady_clock;
+    thread_local Clock::time_point start;
+    thread_local std::minstd_rand jitter{std::random_device{}()};
+    const auto now = Clock::now();
+    if (count == 0) start = now;
+    if (now - start >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(timeout))) return 0;
+    const int ceilingUs = std::min(2000, 100 << std::min(count, 4));
+    std::this_thread::sleep_for(std::chrono::microseconds(ceilingUs / 2 + static_cast<int>(jitter() % (ceilingUs / 2))));
+    return 1;
+}
+
 }  // namespace
+
+void WaitForLocks(sqlite3* db, int timeoutMs)
+{
+    sqlite3_busy_handler(db, WaitBriefly, reinterpret_cast<void*>(static_cast<std::intptr_t>(timeoutMs)));
+}
 
 int RetryWhileBusy(int patienceMs, const std::function<int()>& step)
 {

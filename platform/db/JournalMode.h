@@ -10,6 +10,13 @@ namespace vorda::db {
 // connection to a host database file, and the patience of each step of opening one.
 inline constexpr int kBusyTimeoutMs = 5000;
 
+// Makes `db` wait up to timeoutMs for another connection's lock, as sqlite3_busy_timeout does,
+// but looking again every millisecond or two (with a little jitter) instead of sleeping up to
+// 100 ms at a time: with SQLite's own handler a connection that writes often takes the lock
+// again and again while the others sleep, so that under load one of them waits out the whole
+// timeout although the lock was free most of the time.
+void WaitForLocks(sqlite3* db, int timeoutMs = kBusyTimeoutMs);
+
 // In a few moments of a write-ahead log's life (another connection recovering it, or the last
 // connection removing it as it closes) SQLite answers SQLITE_BUSY at once, without calling the
 // busy handler. Runs `step`, which returns an SQLite result code, again after a short pause
