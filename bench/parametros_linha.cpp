@@ -2,8 +2,9 @@
 // same statement prepared once and read column by column through the raw SQLite API; creating
 // and showing the parameter editor on that row (the scripted user closes it at once) against the
 // raw read of the row and of the editor's own queries; and the user's path through the editor:
-// "Alterar" on the list against the raw read of the row, "Gravar" against the statements the save
-// ran, replayed raw. The sides run by turns (bench/ByTurns.h).
+// "Alterar" on the list against the raw read of the row (the goal) and against every statement the
+// open ran, replayed raw (the floor: what no form can save), "Gravar" against the statements the
+// save ran, replayed raw. The sides run by turns (bench/ByTurns.h).
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/U_Global_Library.h"
@@ -95,14 +96,22 @@ public:
     double Opens(int times)
     {
         double spent = 0;
-        for (int i = 0; i < times; ++i) {
-            user_.Do("starts the clock", [this](ui::Form&) { start_ = CpuSeconds(); }, "F_ParametrosVenda");
-            user_.Click("F_ParametrosVenda.btnAltera");
-            user_.Do("stops the clock", [this, &spent](ui::Form&) { spent += CpuSeconds() - start_; });
-            user_.CloseForm();
-            user_.RunPending();
-        }
+        for (int i = 0; i < times; ++i)
+            Open([this] { start_ = CpuSeconds(); }, [this, &spent] { spent += CpuSeconds() - start_; });
         return spent;
+    }
+
+    // The statements that one open runs, from the press of "Alterar" until the editor is the user's.
+    std::vector<std::string> OpenStatements()
+    {
+        std::optional<StatementRecorder> recorder;
+        std::vector<std::string> statements;
+        Open([&] { recorder.emplace(db_); },
+             [&] {
+                 statements = recorder->Statements();
+                 recorder.reset();
+             });
+        return statements;
     }
 
     double Saves(int times)
@@ -129,6 +138,16 @@ public:
     }
 
 private:
+    // One open: `pressed` just before the press of "Alterar", `shown` once the editor is the user's.
+    void Open(std::function<void()> pressed, std::function<void()> shown)
+    {
+        user_.Do("presses Alterar", [&](ui::Form&) { pressed(); }, "F_ParametrosVenda");
+        user_.Click("F_ParametrosVenda.btnAltera");
+        user_.Do("sees the editor", [&](ui::Form&) { shown(); });
+        user_.CloseForm();
+        user_.RunPending();
+    }
+
     // One save: `pressed` just before the press of "Gravar", `hidden` once the editor hides.
     void Save(std::function<void()> pressed, std::function<void()> hidden)
     {
@@ -234,6 +253,13 @@ int main()
     UserPath path(user, session.Handle());
     Print("user's path: Alterar opens the editor (raw: the row's read), per open",
           ByTurns(kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5), kTimes);
+    // The floor under that goal: the same opens against every statement that an open runs.
+    const std::vector<std::string> abertura = path.OpenStatements();
+    const std::string open =
+        "user's path: Alterar (raw: its " + std::to_string(abertura.size()) + " statements), per open";
+    Print(open.c_str(), ByTurns(kPairs, [&] {
+              return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), abertura); });
+          }, [&] { return path.Opens(kTimes); }, 3), kTimes);
     const std::vector<std::string> gravacao = path.SaveStatements();
     const std::string save =
         "user's path: Gravar (raw: its " + std::to_string(gravacao.size()) + " statements), per save";

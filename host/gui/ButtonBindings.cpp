@@ -133,7 +133,10 @@ public:
     RadioGroupBinding(FormWindow& w, ui::RadioGroup& c) : Typed(w, c, new QGroupBox)
     {
         widget_->setFocusPolicy(Qt::ClickFocus);
-        new QGridLayout(widget_);
+        // The forms' sizes leave a two-row group 60 pixels: no room for Qt's default margins.
+        auto* grid = new QGridLayout(widget_);
+        grid->setContentsMargins(6, 0, 6, 0);
+        grid->setVerticalSpacing(0);
     }
 
 protected:

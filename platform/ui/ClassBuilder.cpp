@@ -18,10 +18,9 @@ bool NameMatches(std::string_view written, std::string_view canonical)
     return prefix > 0 && text::EqualsIgnoringAsciiCase(written, canonical.substr(prefix));
 }
 
-const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
+void ThrowKind(const PropertyValue& value, const char* what)
 {
-    if (value.kind != kind) throw EPropertyError(std::string("expected ") + what + ", found " + value.Describe());
-    return value.text;
+    throw EPropertyError(std::string("expected ") + what + ", found " + value.Describe());
 }
 
 }  // namespace detail

@@ -53,7 +53,12 @@ VORDA_ENUM_NAMES(Cursor, {"crDefault", Cursor::Default}, {"crHourGlass", Cursor:
 
 namespace detail {
 bool NameMatches(std::string_view written, std::string_view canonical);
-const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what);
+[[noreturn]] void ThrowKind(const PropertyValue& value, const char* what);
+inline const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
+{
+    if (value.kind != kind) ThrowKind(value, what);
+    return value.text;
+}
 }  // namespace detail
 
 template <class T, class = void>

@@ -107,7 +107,7 @@ Component* Component::FindComponent(std::string_view name) const
     }
     if (!byNameBuilt_) {
         byName_.clear();
-        byName_.reserve(components_.size());
+        byName_.reserve(std::max(components_.size(), reserved_));
         // The first of two of one name (an unnamed one never) is the one found, as in order.
         for (Component* c : components_)
             if (!c->name_.empty()) byName_.try_emplace(c->name_, c);
@@ -115,6 +115,13 @@ Component* Component::FindComponent(std::string_view name) const
     }
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
+}
+
+void Component::ReserveComponents(std::size_t count)
+{
+    reserved_ = components_.size() + count;
+    components_.reserve(reserved_);
+    if (byNameBuilt_) byName_.reserve(reserved_);
 }
 
 void Component::FreeNotification(Component* other)

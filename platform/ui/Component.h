@@ -29,6 +29,8 @@ enum class Operation { Insert, Remove };
 // The root of the component-ownership tree. An owner frees what it owns; the tree is the only
 // place in the project where raw owning pointers exist, so every component is created with
 // Create<T>(owner) and freed with Free (or by its owner), never with a bare delete.
+class Control;
+
 class Component {
 public:
     explicit Component(Component* owner);
@@ -55,6 +57,8 @@ public:
     const std::vector<Component*>& Components() const { return components_; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component* FindComponent(std::string_view name) const;  // direct children, ignoring case
+    // Room for `count` more owned components, and in the index of their names, before they come.
+    void ReserveComponents(std::size_t count);
     // FindComponent that must succeed with the given class.
     template <class T>
     T& Find(std::string_view name) const;
@@ -86,6 +90,9 @@ public:
     virtual void NameChanged() {}
     // A resource nests `child` inside this component (a control in a panel, an item in a menu).
     virtual void InsertChildObject(Component* child);
+    // This component as a control, or nullptr: what a resource's reader asks of every component it
+    // places, without a cast through a class tree that joins several bases.
+    virtual Control* AsControl() { return nullptr; }
 
     // The root of the ownership chain (the form, the data module, the application).
     Component* Root();
@@ -117,6 +124,7 @@ private:
     // renamed. A key views its component's own name: out of the index before the name changes.
     mutable std::unordered_map<std::string_view, Component*, text::NameHash, text::NameEqual> byName_;
     mutable bool byNameBuilt_ = false;
+    std::size_t reserved_ = 0;  // the room asked for, taken by the index when it is built
 };
 
 // Frees a component and everything it owns; its destroy events run first.

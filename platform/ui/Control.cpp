@@ -84,7 +84,7 @@ Form* Control::ParentForm() const
 
 void Control::InsertChildObject(Component* child)
 {
-    if (auto* control = dynamic_cast<Control*>(child)) {
+    if (Control* control = child->AsControl()) {
         control->SetParent(this);
         return;
     }

@@ -24,6 +24,7 @@ public:
     ~Control() override;
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
+    Control* AsControl() override { return this; }
 
     Control* Parent() const { return parent_; }
     void SetParent(Control* parent);

@@ -446,6 +446,7 @@ private:
     void ReadCompiled(const Compiled& compiled)
     {
         std::vector<Component*> made(compiled.objects.size());
+        root_.ReserveComponents(compiled.objects.size());
         for (std::size_t i = 0; i < compiled.objects.size(); ++i) {
             const Compiled::Object& o = compiled.objects[i];
             resource_ = table_.Resources()[o.resource].name;
@@ -533,7 +534,7 @@ private:
         try {
             named = component->TrySetName(object.name);
             // Non-visual components at the root belong to it without a place in a parent.
-            if (named && (&parent != &root_ || dynamic_cast<Control*>(component))) parent.InsertChildObject(component);
+            if (named && (&parent != &root_ || component->AsControl())) parent.InsertChildObject(component);
         } catch (const std::exception& e) {
             Fail(object.line, e.what());
         }
@@ -614,10 +615,11 @@ private:
         if (text::EqualsIgnoringAsciiCase(name, "nil")) return nullptr;
         if (text::EqualsIgnoringAsciiCase(name, root_.Name())) return &root_;
         if (const auto dot = name.find('.'); dot != std::string_view::npos) {
-            // Many controls name one data source of another form: the forms are searched once.
-            if (const auto known = inForms_.find(name); known != inForms_.end()) return known->second;
-            return inForms_.try_emplace(std::string(name), LookupInForm(name.substr(0, dot), name.substr(dot + 1)))
-                .first->second;
+            // Many controls name one data source of another form, as the same text: the forms are
+            // searched once for each text.
+            for (const auto& [target, component] : inForms_)
+                if (target == name) return component;
+            return inForms_.emplace_back(name, LookupInForm(name.substr(0, dot), name.substr(dot + 1))).second;
         }
         return root_.FindComponent(name);
     }
@@ -678,7 +680,8 @@ private:
     const HandlerTable& table_;
     std::string_view resource_;  // the name of the resource being read, the table's own
     std::vector<Fixup> fixups_;
-    text::NameMap<Component*> inForms_;  // FORM.NAME references found while this tree is read
+    // FORM.NAME references found while this tree is read, by their text in the parsed trees.
+    std::vector<std::pair<std::string_view, Component*>> inForms_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "frame_roteirizacao/Aplicacao.h"
@@ -29,10 +30,16 @@ constexpr const char* kNs = "http://apisullog.example/smp/";
 constexpr const char* kTokenCanario = "918273645";
 constexpr const char* kCaminho = "/ApisulLog.Integracao.SMP.svc";
 
+// A constructor, not an aggregate: GCC 12 at -O3 takes the body of an aggregate in a table of
+// cases for uninitialised.
 struct Resposta {
-    int status = 200;
+    Resposta(int status_ = 200, std::string corpo_ = {}, int demoraMs_ = 0)
+        : status(status_), corpo(std::move(corpo_)), demoraMs(demoraMs_)
+    {
+    }
+    int status;
     std::string corpo;
-    int demoraMs = 0;
+    int demoraMs;
 };
 
 // The SMP service: answers each operation as told and keeps every request it received.

@@ -249,6 +249,27 @@ TEST_F(AnaliseCredito, ABandWithUsersCannotBeRemovedAndNoBandTakesNoUser)
               "0/0");
 }
 
+// A band posted while the company row is edited saves the row first: a row its rules refuse
+// keeps the band out of the database.
+TEST_F(AnaliseCredito, ABandPostedUnderARefusedRowIsNotWritten)
+{
+    Prepara("ATIVAR_CONTROLE_DT_FATURAMENTO = 1, DATA_INICIO_CONTROLE_FAT = NULL");
+    NaFolha();
+    user.ExpectBoxContaining("Validar Notas A Partir de", ui::mrOk);
+    user.Do("adds a band that overlaps nothing", [](ui::Form&) {
+        db::DataSet& faixas = *F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito;
+        faixas.Insert();
+        faixas.FieldByName("VALOR_INICIAL").SetAsFloat(5000);
+        faixas.FieldByName("VALOR_FINAL").SetAsFloat(9000);
+        EXPECT_THROW(faixas.Post(), app::EAbort);
+        faixas.Cancel();
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\""), "1");
+}
+
 TEST_F(AnaliseCredito, TheRulesAreCopiedToTheGroupThroughTheHost)
 {
     NaFolha();

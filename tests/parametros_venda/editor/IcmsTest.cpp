@@ -148,6 +148,46 @@ INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECI
     user.Verify();
 }
 
+// The description-only members find a code's description and drop it for an unknown code, without
+// a word: the code stays for the save rules to judge.
+TEST_F(Icms, TheDescriptionMembersFollowTheCodeWithoutAMessage)
+{
+    lib.host.Exec(R"(UPDATE "VORDA.CONFIG_VORDA" SET PLANO_CONTAS_UNIFICADO = 0;
+INSERT INTO "VORDA_GER.EMPENHO" (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, ID_CONTA_CONTABIL) VALUES (61, 'ICMS a recolher', 1, 1, 52);
+INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (71, 'GIA', 'Guia de ICMS');)");
+    Prepara({});
+    struct Caso {
+        const char* edicao;
+        const char* conhecido;
+        const char* desconhecido;
+        const char* coluna;
+        const char* descricao;
+        const char* texto;  // the known code's description
+    };
+    const Caso casos[] = {
+        {"DBEdit14", "61", "999", "EMPENHO_ICMS", "DESCRICAO_EMPENHO_ICMS", "ICMS a recolher"},
+        {"DBEdit15", "41", "999", "OBJETO_CUSTO_ICMS", "DESCRICAO_OBJETO_ICMS", "Comercial"},
+        {"DBEdit17", "GIA", "ZZZ", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_ICMS", "Guia de ICMS"},
+        {"DBEdit87", "GIA", "ZZZ", "CODIGO_ESPECIE_ANT", "DESCRICAO_ESPECIE_ANT", "Guia de ICMS"},
+    };
+    user.SelectTab("PageControl1", "TabSheet8");
+    for (const Caso& c : casos) {
+        for (const char* codigo : {c.conhecido, c.desconhecido}) {
+            Seleciona(c.edicao);
+            user.Type(c.edicao, codigo);
+            Sai();
+            user.Do(std::string("sees ") + c.edicao + " keep " + codigo, [&c, codigo](ui::Form&) {
+                db::DataSet& linha = *F_ParametrosVenda->MainTable;
+                EXPECT_EQ(linha.FieldByName(c.coluna).AsString(), codigo);
+                EXPECT_EQ(linha.FieldByName(c.descricao).AsString(), codigo == c.conhecido ? c.texto : "");
+            });
+        }
+    }
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 TEST_F(Icms, TheGuideSupplierMustBeActiveAndTheStGroupFollowsTheInstallation)
 {
     user.SelectTab("PageControl1", "TabSheet8");
