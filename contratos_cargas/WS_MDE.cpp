@@ -13,22 +13,8 @@ soap::UnitInitCounter initCounter;
 VORDA_SOAP_CLASS_DEFINED(NFeStruct)
 const soap::ClassInfo& NFeStruct::StaticClass()
 {
-    static const auto info = soap::Describe<NFeStruct>({
-        VORDA_SOAP_PROP(NFeStruct, chave),
-        VORDA_SOAP_PROP(NFeStruct, situacao),
-        VORDA_SOAP_PROP(NFeStruct, serie),
-        VORDA_SOAP_PROP(NFeStruct, dtautorizacao),
-        VORDA_SOAP_PROP(NFeStruct, dtemissao),
-        VORDA_SOAP_PROP(NFeStruct, dtcancelamento),
-        VORDA_SOAP_PROP(NFeStruct, docdestinatario),
-        VORDA_SOAP_PROP(NFeStruct, nomedestinatario),
-        VORDA_SOAP_PROP(NFeStruct, cnpj),
-        VORDA_SOAP_PROP(NFeStruct, nnf),
-        VORDA_SOAP_PROP(NFeStruct, codnf),
-        VORDA_SOAP_PROP(NFeStruct, xmldestinatario),
-        VORDA_SOAP_PROP(NFeStruct, eventos),
-        VORDA_SOAP_PROP(NFeStruct, email),
-    });
+    using Self = NFeStruct;
+    static const auto info = soap::Describe<Self>({VORDA_SOAP_ROWS(CONTRATO_NFeStruct)});
     return info;
 }
 

@@ -10,23 +10,27 @@
 
 namespace vorda::contratos_cargas {
 
-// One received invoice. Every property is required: always written, never left out.
+// One received invoice. Every property is required: always written, never left out. Its properties
+// in wire order, written once (platform/soap/Contract.h): the members and the property table come
+// from this table.
+#define CONTRATO_NFeStruct(P)                   \
+    P(std::string, chave, O, "")            \
+    P(std::string, situacao, O, "")         \
+    P(std::string, serie, O, "")            \
+    P(std::string, dtautorizacao, O, "")    \
+    P(std::string, dtemissao, O, "")        \
+    P(std::string, dtcancelamento, O, "")   \
+    P(std::string, docdestinatario, O, "")  \
+    P(std::string, nomedestinatario, O, "") \
+    P(std::string, cnpj, O, "")             \
+    P(std::int32_t, nnf, O, "")             \
+    P(std::int32_t, codnf, O, "")           \
+    P(std::string, xmldestinatario, O, "")  \
+    P(std::int32_t, eventos, O, "")         \
+    P(std::string, email, O, "")
 class NFeStruct : public soap::TRemotable {
     VORDA_SOAP_CLASS_DECLARED(NFeStruct)
-    std::string chave;
-    std::string situacao;
-    std::string serie;
-    std::string dtautorizacao;
-    std::string dtemissao;
-    std::string dtcancelamento;
-    std::string docdestinatario;
-    std::string nomedestinatario;
-    std::string cnpj;
-    std::int32_t nnf = 0;
-    std::int32_t codnf = 0;
-    std::string xmldestinatario;
-    std::int32_t eventos = 0;
-    std::string email;
+    VORDA_SOAP_MEMBERS(CONTRATO_NFeStruct)
 };
 using NFeStructArray = soap::ObjectArray<NFeStruct>;
 
