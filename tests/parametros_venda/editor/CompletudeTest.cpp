@@ -71,6 +71,7 @@ const char* const kDoQuadro[] = {
 const Aba kAbas[] = {
     {"TabSheet2",
      {
+        "b_almoxarifado",
         "TabSheet2", "PGC_Bottom", "DBEdit4", "DBEdit5", "SpeedButton1", "DBText3", "DBEdit9", "DBText5",
         "DBEdit46", "SpeedButton24", "DBText28", "AdrockDBRadioGroup2", "DBRG_CondicaoDesconto",
         "DBCheckBox5", "DBCheckBox7", "AdrockDBCheckBox1", "AdrockDBCheckBox4", "DBCheckBox33",
@@ -93,6 +94,7 @@ const Aba kAbas[] = {
         "txtAlmoxarifadoProduto10", "txtDBLink01", "txtDBLink10"}},
     {"TabSheet7",
      {
+        "b_indice_taxa", "dbchk_bloqueia_formaexpedicao",
         "DBCheckBox14", "DBCheckBox27", "DBCheckBox36", "cxRgFiltroPedido", "cxRgFiltroCategoriaPed",
         "DBCheckBox50", "DBTipoFrete", "DBCheckBox66", "ckUtilizaCorteAutomaticoPedido",
         "chkAlertaPedidosPendentes", "chkAlertaPedidosDataFutura", "chkEspecieCobranca",
@@ -120,6 +122,7 @@ const Aba kAbas[] = {
         "SpeedButton45", "SpeedButton46"}},
     {"TabSheet5",
      {
+        "CB_IMPRIMIR_DODUMENTO_PDF", "CB_IMPRIMIR_TARJA_NFE_CANCELADA",
         "TabSheet5", "DBVerticalGrid_Faturamento", "PageControl4", "TabSheet18", "TabSheet19",
         "TabArquivoExpedicao", "DBEdit38", "DBEdit11", "DBEdit39", "DBEdit42", "DBEdit40", "DBEdit43",
         "DBEdit81", "DBEdit82", "DBEdit41", "DBEdit44", "DBEditEspNfse", "DBEnfSE", "edtEntradaEspecie",
@@ -152,6 +155,7 @@ const Aba kAbas[] = {
         "btnExcluirModalidadeFrete"}},
     {"TabSheet6",
      {
+        "B_TIPO_DESPESA",
         "TabSheet6", "PageControl2", "PageControl6", "PageControl3", "DBCheckBox56", "PageControl10",
         "DBEdit26", "DBEdit27", "DBEdit28", "DBCheckBox41", "CKB_ICMSPagoTomador", "DBCheckBox24", "DBEdit74",
         "DBCheckBox57", "GroupBox25", "DBEdit77", "DBEdit76", "DBEdit80", "DBCheckBox58", "DBEdit84",
@@ -172,6 +176,21 @@ const Aba kAbas[] = {
         "Txt_CategoriaEntradaFrete", "Txt_TipoDespesaComplemento"}},
     {"TabSheetExp",
      {
+        "VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO", "VG_DIAS_ALERTA_PEPS", "VG_DIAS_BLOQUEIO_PEPS",
+        "VG_DIRETORIO_ARQUIVO_ARMAZENAGEM", "VG_DIVIDIR_PROCESSO_SEPARACAO", "VG_DIVIDIR_SEPARACAO_POR_GRUPO",
+        "VG_EMAIL_DEST_EXPED_LOGISTICA", "VG_EMAIL_DEST_TARA_LOGISTICA", "VG_ESTACOES_TRABALHO_CAIXARIA",
+        "VG_ESTACOES_TRABALHO_CARNE_OSSO", "VG_EXCECOES", "VG_EXPEDICAO_PALLET_CAIXARIA",
+        "VG_FORMA_CONFERENCIA_EMBARQUE", "VG_GRUPO_PERMISSAO_ESTACAO_TRABALHO",
+        "VG_ID_AUTO_TEXTO_EXPED_LOGISTICA", "VG_ID_AUTO_TEXTO_TARA_LOGISTICA", "VG_ID_CAMARA_SEPARACAO",
+        "VG_ID_LAYOUT_ETQ_CAMINHAO", "VG_ID_LAYOUT_ETQ_CARRINHO", "VG_ID_LAYOUT_ETQ_CLIENTE",
+        "VG_INCLUIR_DEVOLUCAO_PEPS", "VG_LAYOUT_ETIQUETA_CLIENTE", "VG_PERCENTUAL_TOLERANCIA_CARGA",
+        "VG_PERCENTUAL_TOLERANCIA_TARA", "VG_PERMITE_PESAGEM_MULT_ROMANEIO", "VG_PESO_MAXIMO_BALANCAO",
+        "VG_PESO_MEDIO_GANCHO", "VG_PESO_MEDIO_PALLET", "VG_PESO_MINIMO_BALANCAO",
+        "VG_QUANTIDADE_ITENS_CARRINHO", "VG_QUANTIDADE_ITENS_ETQ_LOTE", "VG_SEPARACAO_PRODUTOS_POR_LOTE",
+        "VG_TARA_MAXIMA_BALANCAO", "VG_TARA_MINIMA_BALANCAO", "VG_TIPO_MOV_ARMAZENAGEM",
+        "VG_TIPO_MOV_DEV_ARMAZEM", "VG_TIPO_TAMANHO_CARRINHO", "VG_TIPO_TAMANHO_ETIQUETA_LOTE",
+        "VG_UTILIZA_AREA_SEPARACAO", "VG_UTILIZA_ETIQUETA_VEICULO", "VG_UTILIZA_ETQ_CLIENTE_CARNE_OSSO",
+        "VG_UTILIZA_REMESSA_ARMAZENAGEM",
         "TabSheetExp", "cxDBVerticalGrid1", "pnlBottom", "b_Expandir", "b_Retrair",
         "cxDBVerticalGrid1TipoExpedicao", "cxDBVerticalGrid1TIPO_EXPEDICAO",
         "cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST", "cxDBVerticalGrid1TipoBalanca",
@@ -218,6 +237,7 @@ const Aba kAbas[] = {
         "grdUsuarioPermissaoRecep", "btnUsuarioPermissaoPedido", "btnExcluiUsuarioRecep"}},
     {"TabSheet8",
      {
+        "b_empenho_ant", "b_especie_ant", "b_objeto_custo",
         "TabSheet8", "GroupBox4", "DBEdit12", "SpeedButton3", "DBText6", "DBEdit14", "SpeedButton4",
         "DBText7", "DBEdit15", "SpeedButton6", "DBText8", "DBEdit17", "SpeedButton7", "DBText9", "GroupBox20",
         "quadroStAntecipado", "DBEdit85", "DBText46", "DBEdit87", "DBText48", "DBEdit86", "DBText44", "DBEdit88",
@@ -225,6 +245,7 @@ const Aba kAbas[] = {
         "DBCheckBox68", "DBcheckIncluiICMSAntecipado"}},
     {"TabSheet9",
      {
+        "btn_sitcliprecad",
         "chkAtivarControlePontualidade", "DBText62", "DBText66", "DBText67", "edtHoraPontualidade",
         "chkAtivarBloqueioPorInadimplencia", "dbChkBloqueioEmRede", "DBEdit103", "DBEdit101",
         "chkAlterarSituacaoInadimplencia", "DBEdit3", "B_Situacao", "DBText2", "chkExecutaBloqueioDiasUteis",
@@ -260,6 +281,7 @@ const Aba kAbas[] = {
         "chkIncluirBODanfe"}},
     {"tabRoteirizacao",
      {
+        "btnagente", "btnregiaovenda", "btntipocadstro", "dbregiaovenda", "dbregiaovendaprecad",
         "tabRoteirizacao", "PageControl8", "TabSheet1", "TabSheet4", "cbxLayoutIntegracao",
         "rgRoteirizarPedido", "rgRoteirizarPedidoFiltro", "edtCaminhoArquivoExportacao",
         "btnCaminhoArquivoExportacao", "edtCaminhoArquivoImportacao", "btnCaminhoArquivoImportacao",
