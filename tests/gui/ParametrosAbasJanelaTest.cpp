@@ -29,6 +29,18 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
         Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito-maior-acumulo");
         Fotografa({{"pgCreditoCobranca", "tsBloqueioDesbloqueio"}}, "credito-bloqueio");
         Fotografa({{"pgCreditoCobranca", "tsAnaliseCredito"}}, "credito-analise");
+        // The credit users' buttons stand in a row under their grid, each of a button's height.
+        QWidget* editor = Window(kEditor);
+        QWidget* grade = Widget(kEditor, "gridAnaliseCredito");
+        QWidget* adiciona = Widget(kEditor, "btnAdicionaAnaliseCredito");
+        QWidget* exclui = Widget(kEditor, "btnExcluiAnaliseCredito");
+        ASSERT_TRUE(grade && adiciona && exclui);
+        const int baseDaGrade = grade->mapTo(editor, QPoint(0, grade->height())).y();
+        for (QWidget* botao : {adiciona, exclui}) {
+            EXPECT_LE(botao->height(), 30) << botao->objectName().toStdString();
+            EXPECT_GE(botao->mapTo(editor, QPoint()).y(), baseDaGrade) << botao->objectName().toStdString();
+        }
+        EXPECT_LT(adiciona->x(), exclui->x()) << "Adiciona first";
         Fotografa({{"pgCreditoCobranca", "tsAcompanhamentoCobranca"}}, "credito-cobranca");
         Fotografa({{"pgCreditoCobranca", "tsLembreteVencimento"}}, "credito-lembrete");
         Fotografa({{"PageControl1", "TabSheet8"}}, "icms");
