@@ -4,6 +4,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -22,11 +23,6 @@ using T = TF_ParametrosVendaDetalhe;
 
 // "S" once a band user was refused, so that confirming the same value again is not checked again.
 std::string ValidacaoUsuarioFalhou = "N";
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 bool Vazio(const db::Field& campo)
 {

@@ -3,6 +3,7 @@
 // the company's group.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
@@ -48,11 +49,6 @@ constexpr const char* kControlesDaAnalise[] = {
 void HabilitaAnalise(T& e, bool ativa)
 {
     for (const char* nome : kControlesDaAnalise) e.Controle<ui::Control>(nome).SetEnabled(ativa);
-}
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
 // The bands show only where approvals go through them; the approve column otherwise.

@@ -96,14 +96,9 @@ const std::vector<CodigoDoFrete>& CodigosDoFrete()
 
 constexpr const char* kEmpresaDoTitulo = "A Empresa Local será a mesma do título";
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 void Escreve(EditorDePesquisa& e, const std::string& coluna, const db::Variant& valor)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 

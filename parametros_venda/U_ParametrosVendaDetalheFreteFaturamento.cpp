@@ -3,6 +3,7 @@
 // and the host-wide list of NF-e freight modalities, kept through its own dialog.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheModalidadeFrete.h"
@@ -18,11 +19,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 void Limpa(db::DataSet& linha, std::initializer_list<const char*> colunas)
 {

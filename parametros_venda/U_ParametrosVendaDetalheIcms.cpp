@@ -34,11 +34,6 @@ std::string Inteiro(double numero)
     return std::to_string(static_cast<long long>(numero));
 }
 
-void EmEdicao(db::DataSet& linha)
-{
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
-}
-
 CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int busca,
                      int operador, BuscaDescricao descricao, const char* colunaDescricao)
 {
@@ -60,7 +55,7 @@ bool FornecedorDaGuia(EditorDePesquisa& e, const CampoPesquisa& m)
     db::DataSet& linha = *e.MainTable;
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
     if (codigo.IsNull()) return true;
-    EmEdicao(linha);
+    linha.Edit();
     const db::Variant nome =
         frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
     if (nome.IsNull()) {
@@ -134,7 +129,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     auto& edicao = editor.Controle<ui::DBEdit>(m.edicao);
     const std::string texto(text::Trim(edicao.Text()));
     if (texto.empty()) {
-        EmEdicao(linha);
+        linha.Edit();
         for (const char* coluna : {"OBJETO_CUSTO_ICMSST_ANT", "NOME_OBJETO_CST_ANT", "NOME_CONTA_ICMS_ANT"})
             linha.FieldByName(coluna).Clear();
         return true;
@@ -142,7 +137,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     if (Unificado(e)) editor.verifica_conta_contabil_st_antecipado(editor.Chave("CONTA"));
     const db::Variant nome = frame_parametros::Busca("VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
                                                      db::Variant::String(linha.FieldByName("CONTA").AsString()));
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName("NOME_CONTA_ICMS_ANT").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
     db::Query situacao(editor.MainTable->GetDatabase());
     situacao.SQL.Add(
@@ -251,7 +246,7 @@ void PublicaIcms(ui::Publisher& p)
             return;
         }
         if (!Mostrando(e)) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("DIA_VENCIMENTO_TITULO").Clear();
         MostraDiasDoReceber(e, false);
     });
@@ -259,7 +254,7 @@ void PublicaIcms(ui::Publisher& p)
         auto& inclui = e.Controle<ui::DBCheckBox>("DBcheckIncluiICMSAntecipado");
         e.Controle<ui::DBCheckBox>("DBCheckBox68").SetEnabled(inclui.Enabled() && inclui.Checked());
         if (!Mostrando(e) || inclui.Checked()) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("GERAR_TITULO_RECEBER_SEPARADO").SetAsInteger(0);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -31,11 +32,6 @@ constexpr const char* kColunas[] = {
     "MULTICTE_CATEGORIA",          "DESCR_CATEGORIA_CTE",           "MULTICTE_COMP_CATEGORIA",
     "DESCR_CATEGORIA_CTE_COMPL",   "MULTICTE_CONTA_CONTABIL",       "DESCR_CONTA_CONTABIL_MC",
     "MULTICTE_OBJETO_CUSTO",       "DESCR_OBJETO_CUSTO_MC"};
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 std::string Inteiro(double valor)
 {
@@ -70,7 +66,7 @@ std::string ContaElegivel(const std::string& alias)
 
 void EmEdicao(EditorDePesquisa& e)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
 }
 
 // The API id is kept even without an API: only its description goes.

@@ -2,6 +2,7 @@
 // options with their check for duplicate table numbers, the cost index, the SEFAZ consultations,
 // the sales-campaign integrations, the price-release notification and the users allowed to change
 // an order's shipping form.
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
@@ -16,11 +17,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 bool Marcado(T& e, const char* caixa)
 {
