@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <sqlite3.h>
+
 #include "frame_comum/RotinasComuns.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "platform/db/Database.h"
@@ -73,8 +75,7 @@ constexpr const char* kValoresClausulaIn = "VALUES ( :CHAVE , :DADOS )";
 std::optional<std::int64_t> NumeroInteiro(const db::Variant& Valor)
 {
     constexpr double kLimite = 1e15;
-    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite)
-        return Valor.AsInt64();
+    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite) return Valor.AsInt64();
     if (Valor.Type() == db::VarType::Double && std::fabs(Valor.AsFloat()) < kLimite &&
         Valor.AsFloat() == std::trunc(Valor.AsFloat()))
         return static_cast<std::int64_t>(Valor.AsFloat());
@@ -177,14 +178,28 @@ std::string RotinasPreparadas::UsuarioAtual()
     return *usuario_;
 }
 
+namespace {
+
+std::unique_ptr<db::Statement> Prepara(std::string_view sql)
+{
+    db::Database& banco = BancoDaBiblioteca();
+    if (!banco.Connected()) banco.Open();
+    return std::make_unique<db::Statement>(banco.Handle(), db::TranslateOracle(sql).statements.at(0));
+}
+
+}  // namespace
+
 db::Statement& RotinasPreparadas::Sorteio(std::string_view Sequencia)
 {
     if (const auto feito = sorteios_.find(Sequencia); feito != sorteios_.end()) return *feito->second;
-    db::Database& banco = BancoDaBiblioteca();
-    if (!banco.Connected()) banco.Open();
-    const db::Translation& traducao = db::TranslateOracle(frame_comum::ComandoProximoSequencial(Sequencia));
-    auto sorteio = std::make_unique<db::Statement>(banco.Handle(), traducao.statements.at(0));
+    auto sorteio = Prepara(frame_comum::ComandoProximoSequencial(Sequencia));
     return *sorteios_.emplace(std::string(Sequencia), std::move(sorteio)).first->second;
+}
+
+db::Statement& RotinasPreparadas::Comando(std::string_view sql)
+{
+    if (const auto feito = comandos_.find(sql); feito != comandos_.end()) return *feito->second;
+    return *comandos_.emplace(std::string(sql), Prepara(sql)).first->second;
 }
 
 double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
@@ -214,16 +229,61 @@ void RotinasPreparadas::LimpaClausulaIn(int Chave)
 
 void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
 {
-    db::Query& consulta = Instrucao({kInsereClausulaIn, LinhaDaColuna(Valor.Type()), kValoresClausulaIn});
-    ValoresClausulaIn(consulta, Chave, Valor);
-    consulta.ExecSQL();
+    // Once per row of a run: a plain statement.
+    chave_.assign(kInsereClausulaIn).append(LinhaDaColuna(Valor.Type())).append("\n").append(kValoresClausulaIn);
+    db::Statement& insercao = Comando(chave_);
+    const auto inteiro = NumeroInteiro(Valor);
+    VinculaEmOrdem(insercao,
+                   {{"CHAVE", db::Variant::Integer(Chave)},
+                    {"DADOS", inteiro ? db::Variant::Int64(*inteiro) : db::Variant::String(Valor.AsString())}});
+    insercao.Run();
+    insercao.Reset();
 }
 
 void RotinasPreparadas::Libera()
 {
     instrucoes_.clear();
     sorteios_.clear();
+    comandos_.clear();
     usuario_.reset();
+}
+
+void VinculaEmOrdem(db::Statement& Comando, std::initializer_list<std::pair<const char*, db::Variant>> Valores)
+{
+    sqlite3_stmt* comando = Comando.Get();
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(comando)) != Valores.size())
+        throw std::logic_error(std::string("Parâmetros em número diferente dos valores: ") + sqlite3_sql(comando));
+    int posicao = 0;
+    for (const auto& [nome, valor] : Valores) {
+        const char* parametro = sqlite3_bind_parameter_name(comando, ++posicao);
+        if (!parametro || !text::EqualsIgnoringAsciiCase(parametro + 1, nome))
+            throw std::logic_error(std::string("Valor fora do lugar do seu parâmetro: ") + nome);
+        if (valor.IsNull() || (valor.IsText() && valor.Text().empty()))
+            Comando.BindNull(posicao);
+        else if (valor.IsText())
+            Comando.Bind(posicao, valor.Text());
+        else if (valor.Type() == db::VarType::Boolean)
+            Comando.Bind(posicao, valor.AsBoolean() ? 1 : 0);
+        else if (valor.IsInteger())
+            Comando.Bind(posicao, valor.AsInt64());
+        else
+            Comando.Bind(posicao, valor.AsFloat());
+    }
+}
+
+std::string TextoDaColuna(const db::Statement& Comando, int Coluna)
+{
+    sqlite3_stmt* linha = Comando.Get();
+    switch (sqlite3_column_type(linha, Coluna)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(linha, Coluna));
+        case SQLITE_FLOAT:
+            return db::Variant::Double(sqlite3_column_double(linha, Coluna)).AsString();
+        default:
+            return Comando.Text(Coluna);
+    }
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

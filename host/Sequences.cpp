@@ -18,7 +18,8 @@ constexpr const char* kNoSequence = "ORA-02289: sequence does not exist";
 
 bool IsKey(std::string_view name)
 {
-    return std::none_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '\t' || (c >= 'a' && c <= 'z'); });
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == ' ' || c == '\t' || (c >= 'a' && c <= 'z'); });
 }
 
 std::string SequenceKey(std::string_view name)
@@ -64,7 +65,8 @@ std::int64_t NextValue(sqlite3* db, SessionState& session, std::string_view name
     // Read, then advance only from the number read: another connection that drew in between
     // leaves the update without a row, and the draw starts again from its number. (An UPDATE
     // with RETURNING would do it in one statement, but builds a temporary table at every draw.)
-    SessionStatement read(session, db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    SessionStatement read(
+        session, db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
     SessionStatement advance(session, db,
                              "UPDATE main.\"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 "
                              "WHERE SEQUENCE_NAME = ?1 AND NEXT_NUMBER = ?3");

@@ -70,6 +70,14 @@ db::Query& TF_ImportacaoRotas::abre(std::string_view sql, Valores valores)
     return consulta;
 }
 
+void TF_ImportacaoRotas::executaPorPedido(std::string_view sql, Valores valores)
+{
+    db::Statement& comando = rotinas.Comando(sql);
+    VinculaEmOrdem(comando, valores);
+    comando.Run();
+    comando.Reset();
+}
+
 void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
 {
     TF_Single_Form5::FormCreate(Sender);
@@ -193,18 +201,19 @@ int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, co
 
 TF_ImportacaoRotas::PedidoLido TF_ImportacaoRotas::lePedido(double pedido, double empresa)
 {
-    db::Query& linha = abre(
+    // One row by the order's key, read as it is stepped.
+    db::Statement& linha = rotinas.Comando(
         "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.PEDIDO P "
         "LEFT JOIN VORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
-        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}});
+        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    linha.Bind(1, pedido).Bind(2, empresa);
     PedidoLido lido;
-    if (linha.IsEmpty()) return lido;
-    lido.daEmpresa = true;
-    const db::Field& carga = linha.FieldByName("SEQUENCIAL_ROMANEIO");
-    if (!carga.IsNull()) lido.romaneio = carga.AsString();
-    const db::Field& situacao = linha.FieldByName("SITUACAO");
-    if (!situacao.IsNull()) lido.situacao = situacao.AsString();
+    if (linha.Step()) {
+        lido.daEmpresa = true;
+        lido.situacao = TextoDaColuna(linha, 0);
+        lido.romaneio = TextoDaColuna(linha, 1);
+    }
+    linha.Reset();
     return lido;
 }
 
@@ -323,7 +332,7 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem,
                                              double pedido, const db::Variant& rotaVisilog)
 {
-    executa(
+    executaPorPedido(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
         "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
         "CODIGO_ROTA_VISILOG) VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, "

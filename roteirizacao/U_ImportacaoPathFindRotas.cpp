@@ -190,7 +190,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
         inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
         rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
         if (comRotas)
-            executa(
+            executaPorPedido(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                 "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, "
                 "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
@@ -202,7 +202,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
                  {"POI", Texto(d.Text("POI"))},
                  {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
         else
-            executa(
+            executaPorPedido(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                 "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
                 "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",

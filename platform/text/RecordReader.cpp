@@ -88,20 +88,23 @@ std::size_t Utf8Sequence(std::string_view bytes)
 // UTF-8 and holds one; 0 otherwise (ASCII reads the same in both, and anything else is not UTF-8).
 std::size_t FirstUtf8LineOutsideAscii(std::string_view bytes)
 {
-    std::size_t first = 0, line = 1;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            if (byte == '\n' || (byte == '\r' && bytes.compare(i, 2, "\r\n") != 0)) ++line;
+    const auto isOutside = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    const auto outside = std::find_if(bytes.begin(), bytes.end(), isOutside);
+    if (outside == bytes.end()) return 0;
+    const auto start = static_cast<std::size_t>(outside - bytes.begin());
+    for (std::size_t i = start; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
         const std::size_t size = Utf8Sequence(bytes.substr(i));
         if (size == 0) return 0;
-        if (first == 0) first = line;
         i += size;
     }
-    return first;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < start; ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && bytes.compare(i, 2, "\r\n") != 0)) ++line;
+    return line;
 }
 
 }  // namespace
@@ -274,9 +277,8 @@ std::vector<std::string> SplitRecordLines(std::string_view text)
     std::size_t pos = 0;
     while (pos < text.size()) {
         const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
-        const std::size_t end =
-            static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), isBreak) -
-                                     text.begin());
+        const std::size_t end = static_cast<std::size_t>(
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), isBreak) - text.begin());
         const std::string_view line = text.substr(pos, end - pos);
         if (!AllText(line)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
         lines.emplace_back(line);
