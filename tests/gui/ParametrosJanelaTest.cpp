@@ -16,8 +16,8 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = "F_ParametrosVenda";
-constexpr const char* kEditor = "F_ParametrosVendaDetalhe";
+constexpr const char* kListaParametrosJanela = "F_ParametrosVenda";
+constexpr const char* kEditorParametrosJanela = "F_ParametrosVendaDetalhe";
 
 class JanelaParametros : public ::testing::Test, public GuiFixture {
 protected:
@@ -46,14 +46,14 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
     ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
     std::vector<std::string> abas;
     driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] {
-        EXPECT_EQ(Window(kLista)->windowTitle(), "Parâmetros Módulo de Vendas");
-        Screenshot(kLista);
-        Click(Button(kLista, "btnAltera"));
+    driver.When("the list", Shown(kListaParametrosJanela), [&] {
+        EXPECT_EQ(Window(kListaParametrosJanela)->windowTitle(), "Parâmetros Módulo de Vendas");
+        Screenshot(kListaParametrosJanela);
+        Click(Button(kListaParametrosJanela, "btnAltera"));
     });
-    driver.When("the editor", Shown(kEditor), [&] {
-        auto& paginas = ui::TheScreen().FindForm(kEditor)->Find<ui::PageControl>("PageControl1");
-        auto* barra = Widget(kEditor, "PageControl1")->findChild<QTabBar*>();
+    driver.When("the editor", Shown(kEditorParametrosJanela), [&] {
+        auto& paginas = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>("PageControl1");
+        auto* barra = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
         ASSERT_NE(barra, nullptr);
         ASSERT_EQ(barra->count(), 12);
         for (int i = 0; i < barra->count(); ++i) {
@@ -63,13 +63,13 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
             ASSERT_NE(aba, nullptr);
             EXPECT_EQ(aba, paginas.Page(i)) << "the click reached the form";
             abas.push_back(aba->Caption());
-            Screenshot(kEditor, std::string(kEditor) + "-" + std::to_string(i + 1) + "-" + aba->Name());
+            Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
         }
-        Click(Button(kEditor, "B_Sair"));
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
     });
     driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
+        "the list again", [&] { return Window(kEditorParametrosJanela) == nullptr && Window(kListaParametrosJanela) != nullptr; },
+        [&] { Window(kListaParametrosJanela)->close(); });
     driver.When(
         "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
     driver.Play();
@@ -87,11 +87,11 @@ TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
     Click(Entry("loadParameters"));
     ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
     driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
-    driver.When("the editor", Shown(kEditor), [&] {
+    driver.When("the list", Shown(kListaParametrosJanela), [&] { Click(Button(kListaParametrosJanela, "btnAltera")); });
+    driver.When("the editor", Shown(kEditorParametrosJanela), [&] {
         const QRect area = QApplication::primaryScreen()->availableGeometry();
         EXPECT_EQ(area.size(), QSize(kScreenWidth, kScreenHeight));
-        QWidget* editor = Window(kEditor);
+        QWidget* editor = Window(kEditorParametrosJanela);
         const QRect frame = editor->frameGeometry();
         EXPECT_TRUE(area.contains(frame))
             << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
@@ -101,13 +101,13 @@ TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
         EXPECT_GT(rolagem->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "as wide as designed: no sideways scrolling";
         // The tool bar's exit, at the top, and the tabs' last row of controls, at the bottom, are reachable.
-        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditor, "B_Sair")));
-        Screenshot(kEditor, std::string(kEditor) + "-tela-1366x768");
-        Click(Button(kEditor, "B_Sair"));
+        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditorParametrosJanela, "B_Sair")));
+        Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-tela-1366x768");
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
     });
     driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
+        "the list again", [&] { return Window(kEditorParametrosJanela) == nullptr && Window(kListaParametrosJanela) != nullptr; },
+        [&] { Window(kListaParametrosJanela)->close(); });
     driver.When(
         "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
     driver.Play();
