@@ -152,6 +152,8 @@ std::string_view TrimRight(std::string_view text)
 
 // ---- Running one statement
 
+constexpr std::string_view kScriptByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlock(std::string_view statement)
 {
     Inside inside = Inside::Code;
@@ -332,7 +334,7 @@ std::string_view CheckedScript(std::string_view script)
         const auto line = 1 + std::count(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
         throw HostError("line " + std::to_string(line) + ": the statement holds a NUL character; nothing was run");
     }
-    if (script.starts_with(text::kUtf8ByteOrderMark)) script.remove_prefix(text::kUtf8ByteOrderMark.size());
+    if (script.starts_with(kScriptByteOrderMark)) script.remove_prefix(kScriptByteOrderMark.size());
     return script;
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/C_DetailGridXE.h"
 #include "frame_parametros/RotinasXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Publisher.h"
 
@@ -17,11 +18,6 @@ ui::DBEdit& Edicao(EditorDeHora& editor, const std::string& nome)
     auto* edicao = dynamic_cast<ui::DBEdit*>(editor.FindComponent(nome));
     if (!edicao) throw std::logic_error(editor.Name() + ": the hour field names no data-aware edit '" + nome + "'");
     return *edicao;
-}
-
-bool Editando(const db::DataSet& linha)
-{
-    return linha.State() == db::DataSetState::Edit || linha.State() == db::DataSetState::Insert;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
@@ -23,11 +24,6 @@ using T = TF_ParametrosVendaDetalhe;
 
 constexpr const char* kEstiloNormal = "cxStyle2";
 constexpr const char* kEstiloTravado = "cxStyle3";
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 void Escreve(T& e, const char* coluna, const db::Variant& valor)
 {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaSalvar.h"
 #include "platform/base/Abort.h"
@@ -27,11 +28,6 @@ double Numero(db::Query& consulta, const char* coluna)
     if (consulta.IsEmpty()) return 0.0;
     const db::Variant valor = consulta.FieldByName(coluna).Value();
     return valor.IsNull() ? 0.0 : valor.AsFloat();
-}
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
 }
 
 }  // namespace
@@ -115,11 +111,6 @@ void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentral
 namespace vorda::parametros_venda {
 
 namespace {
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 bool Recusa(TF_ParametrosVendaDetalhe& editor, const std::string& mensagem, const Foco& foco = {})
 {

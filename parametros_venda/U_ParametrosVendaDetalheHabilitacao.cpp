@@ -2,6 +2,7 @@
 // of the row, applied by the show routine and by the tabs' handlers.
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
+#include "parametros_venda/EdicaoLinhas.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/VerticalGrid.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr const char* kEstiloNormal = "cxStyle2";
 constexpr const char* kEstiloTravado = "cxStyle3";
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 void Libera(ui::VerticalGridRow& linha, bool editavel)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/db/Query.h"
 #include "platform/text/Utf8.h"
@@ -20,16 +21,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (!Editando(linha)) linha.Edit();
-}
 
 // The monitoring layouts and the sheet each shows alone.
 constexpr std::pair<const char*, const char*> kFolhasDeMonitoramento[] = {

@@ -6,9 +6,6 @@
 
 namespace vorda::text {
 
-// The byte order mark that some editors put at the start of a UTF-8 file.
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // Text is UTF-8 everywhere inside the libraries; widths, positions and lengths that the business
 // rules talk about are characters (code points), never bytes. A byte that does not start a valid
 // UTF-8 sequence counts as one character of its own, so that damaged text is never lost or merged.
