@@ -1,6 +1,7 @@
 #include "frame_roteirizacao/RotinasHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 
 #include "frame_comum/RotinasComuns.h"
 #include "frame_roteirizacao/Aplicacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Utf8.h"
@@ -65,10 +68,26 @@ constexpr const char* kLimpaClausulaIn = "DELETE VORDA.CLAUSULA_IN WHERE CHAVE =
 constexpr const char* kInsereClausulaIn = "INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ";
 constexpr const char* kValoresClausulaIn = "VALUES ( :CHAVE , :DADOS )";
 
+// A whole number (of fewer than 15 digits) as the integer that its text is read back as: the
+// same number is stored without writing and reading the text.
+std::optional<std::int64_t> NumeroInteiro(const db::Variant& Valor)
+{
+    constexpr double kLimite = 1e15;
+    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite)
+        return Valor.AsInt64();
+    if (Valor.Type() == db::VarType::Double && std::fabs(Valor.AsFloat()) < kLimite &&
+        Valor.AsFloat() == std::trunc(Valor.AsFloat()))
+        return static_cast<std::int64_t>(Valor.AsFloat());
+    return std::nullopt;
+}
+
 void ValoresClausulaIn(db::Query& consulta, int Chave, const db::Variant& Valor)
 {
     consulta.ParamByName("CHAVE").SetAsInteger(Chave);
-    consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+    if (const auto inteiro = NumeroInteiro(Valor))
+        consulta.ParamByName("DADOS").SetAsLargeInt(*inteiro);
+    else
+        consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
 }
 
 }  // namespace
@@ -158,10 +177,24 @@ std::string RotinasPreparadas::UsuarioAtual()
     return *usuario_;
 }
 
+db::Statement& RotinasPreparadas::Sorteio(std::string_view Sequencia)
+{
+    if (const auto feito = sorteios_.find(Sequencia); feito != sorteios_.end()) return *feito->second;
+    db::Database& banco = BancoDaBiblioteca();
+    if (!banco.Connected()) banco.Open();
+    const db::Translation& traducao = db::TranslateOracle(frame_comum::ComandoProximoSequencial(Sequencia));
+    auto sorteio = std::make_unique<db::Statement>(banco.Handle(), traducao.statements.at(0));
+    return *sorteios_.emplace(std::string(Sequencia), std::move(sorteio)).first->second;
+}
+
 double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
 {
     try {
-        return PrimeiroValor(Instrucao(frame_comum::ComandoProximoSequencial(Sequencia)), "SEQUENCIAL").AsFloat();
+        db::Statement& sorteio = Sorteio(Sequencia);
+        if (!sorteio.Step()) throw std::runtime_error("no value drawn");
+        const double valor = sorteio.Real(0);
+        sorteio.Reset();
+        return valor;
     } catch (const std::exception&) {
         throw std::runtime_error(frame_comum::SequenciaInexistente(Sequencia));
     }
@@ -189,6 +222,7 @@ void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
 void RotinasPreparadas::Libera()
 {
     instrucoes_.clear();
+    sorteios_.clear();
     usuario_.reset();
 }
 

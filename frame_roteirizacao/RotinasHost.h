@@ -16,6 +16,7 @@
 // transaction or commits.
 namespace vorda::db {
 class Query;
+class Statement;
 }
 
 namespace vorda::frame_roteirizacao {
@@ -71,11 +72,16 @@ public:
     void Libera();
 
 private:
+    // The draw of a sequence: a plain statement of the adapter's translation, as a draw gives one
+    // value and needs no dataset; prepared on the library's connection at its first draw.
+    db::Statement& Sorteio(std::string_view Sequencia);
+
     // Keyed by the lines joined; looked up by a view of the reused key buffer, so that asking
     // for a statement again allocates nothing.
     text::TextMap<std::unique_ptr<db::Query>> instrucoes_;
     std::string chave_;
     std::optional<std::string> usuario_;
+    text::TextMap<std::unique_ptr<db::Statement>> sorteios_;
 };
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what

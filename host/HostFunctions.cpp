@@ -127,7 +127,7 @@ Result SetRoleFunction(Call& call)
 
 Result NextVal(Call& call)
 {
-    return NextValue(call.db, call.Text(0));
+    return NextValue(call.db, call.session, call.Text(0));
 }
 Result CurrVal(Call& call)
 {

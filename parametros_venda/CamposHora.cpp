@@ -1,11 +1,11 @@
 #include "parametros_venda/CamposHora.h"
+#include "parametros_venda/Edicao.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "frame_parametros/C_DetailGridXE.h"
 #include "frame_parametros/RotinasXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Publisher.h"
 
@@ -37,7 +37,7 @@ void HoraExit(EditorDeHora& editor, const CampoHora& membro)
     const double fracao = frame_parametros::HoraParaFracaoDia(texto);
     db::Field& numero = linha.FieldByName(membro.colunaNumero);
     if (!numero.IsNull() && numero.AsFloat() == fracao) return;
-    if (!Editando(linha)) linha.Edit();
+    linha.Edit();
     numero.SetAsFloat(fracao);
 }
 

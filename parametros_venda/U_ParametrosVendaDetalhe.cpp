@@ -1,7 +1,7 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"

@@ -3,8 +3,8 @@
 // the company's group.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
 #include "platform/db/Query.h"

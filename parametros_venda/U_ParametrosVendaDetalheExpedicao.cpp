@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
@@ -27,7 +27,7 @@ constexpr const char* kEstiloTravado = "cxStyle3";
 
 void Escreve(T& e, const char* coluna, const db::Variant& valor)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 

@@ -6,7 +6,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -122,7 +122,7 @@ void PesquisaDaLinha(T& e, const LinhaDePesquisa& m)
     const db::Variant codigo = frame_parametros::F_PesquisaGlobalXE->Open(m.pesquisa, 1, m.colunaBusca, m.operador,
                                                                            frame_parametros::pgWordSearch);
     if (codigo.IsNull()) return;
-    EmEdicao(*e.MainTable);
+    e.MainTable->Edit();
     db::Field& campo = e.MainTable->FieldByName(m.coluna);
     campo.SetValue(codigo);
     e.MainTable->FieldByName(m.descricao)

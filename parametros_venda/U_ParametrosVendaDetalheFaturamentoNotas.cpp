@@ -4,7 +4,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -44,7 +44,7 @@ bool TipoDoEstorno(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     if (linha.FieldByName(m.coluna).IsNull()) return true;
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao)
         .SetValue(frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, "",
                                           linha.FieldByName(m.coluna).Value()));
@@ -65,7 +65,7 @@ bool DestinoDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     if (Numero(linha, m.coluna) == 0) {
-        EmEdicao(linha);
+        linha.Edit();
         linha.FieldByName(m.coluna).Clear();
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -76,7 +76,7 @@ bool DestinoDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
         ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
         return false;
     }
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao).SetValue(descricao);
     return true;
 }
@@ -109,7 +109,7 @@ void PesquisaDestino(T& e)
         3, 2, 3, frame_parametros::pgWordSearch);
     if (id.IsNull()) return;
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName("ID_DESTINO_RECEPCAO").SetValue(id);
     const db::Variant codigo = frame_parametros::Busca("VORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", "CODIGO_DESTINO",
                                                        "ID_DESTINO_RECEPCAO_PRODUTO", "", id);
@@ -121,7 +121,7 @@ void PesquisaDestino(T& e)
 bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (linha.FieldByName(m.coluna).IsNull()) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -244,7 +244,7 @@ void PublicaFaturamentoNotas(ui::Publisher& p)
     // Every series edit leaves the invoice's own series at "-" rather than empty.
     p.DataHandler<T, ui::Component*>("DBEdit11Exit", [](T& e, ui::Component*) {
         if (!text::Trim(e.Controle<ui::DBEdit>("DBEdit11").Text()).empty()) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("SERIE").SetAsString("-");
     });
     p.DataHandler<T, ui::Component*>("chkExigeRecpFisRetEstCancelamentoClick",

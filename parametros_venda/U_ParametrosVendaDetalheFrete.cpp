@@ -7,7 +7,7 @@
 #include <string>
 
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/ui/DBControls.h"
 #include "frame_parametros/RotinasHostXE.h"
@@ -99,7 +99,7 @@ constexpr const char* kEmpresaDoTitulo = "A Empresa Local será a mesma do títu
 
 void Escreve(EditorDePesquisa& e, const std::string& coluna, const db::Variant& valor)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 

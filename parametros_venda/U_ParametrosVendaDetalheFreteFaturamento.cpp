@@ -3,8 +3,8 @@
 // and the host-wide list of NF-e freight modalities, kept through its own dialog.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "platform/base/Abort.h"

@@ -1,8 +1,8 @@
 // The editor's enabling routines: groups of controls and vertical-grid rows that follow a switch
 // of the row, applied by the show routine and by the tabs' handlers.
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
-#include "parametros_venda/EdicaoLinhas.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/VerticalGrid.h"
 

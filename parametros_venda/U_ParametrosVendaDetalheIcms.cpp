@@ -51,7 +51,7 @@ bool FornecedorDaGuia(EditorDePesquisa& e, const CampoPesquisa& m)
     db::DataSet& linha = *e.MainTable;
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
     if (codigo.IsNull()) return true;
-    EmEdicao(linha);
+    linha.Edit();
     const db::Variant nome =
         frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
     if (nome.IsNull()) {
@@ -125,7 +125,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     auto& edicao = editor.Controle<ui::DBEdit>(m.edicao);
     const std::string texto(text::Trim(edicao.Text()));
     if (texto.empty()) {
-        EmEdicao(linha);
+        linha.Edit();
         for (const char* coluna : {"OBJETO_CUSTO_ICMSST_ANT", "NOME_OBJETO_CST_ANT", "NOME_CONTA_ICMS_ANT"})
             linha.FieldByName(coluna).Clear();
         return true;
@@ -133,7 +133,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     if (Unificado(e)) editor.verifica_conta_contabil_st_antecipado(editor.Chave("CONTA"));
     const db::Variant nome = frame_parametros::Busca("VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
                                                      db::Variant::String(linha.FieldByName("CONTA").AsString()));
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName("NOME_CONTA_ICMS_ANT").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
     db::Query situacao(editor.MainTable->GetDatabase());
     situacao.SQL.Add(
@@ -242,7 +242,7 @@ void PublicaIcms(ui::Publisher& p)
             return;
         }
         if (!Mostrando(e)) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("DIA_VENCIMENTO_TITULO").Clear();
         MostraDiasDoReceber(e, false);
     });
@@ -250,7 +250,7 @@ void PublicaIcms(ui::Publisher& p)
         auto& inclui = e.Controle<ui::DBCheckBox>("DBcheckIncluiICMSAntecipado");
         e.Controle<ui::DBCheckBox>("DBCheckBox68").SetEnabled(inclui.Enabled() && inclui.Checked());
         if (!Mostrando(e) || inclui.Checked()) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("GERAR_TITULO_RECEBER_SEPARADO").SetAsInteger(0);
     });
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/db/Query.h"
 #include "platform/text/Utf8.h"
@@ -99,7 +99,7 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
 {
     db::DataSet& linha = *e.MainTable;
     const auto limpa = [&] {
-        EmEdicao(linha);
+        linha.Edit();
         linha.FieldByName(m.colunaDescricao).Clear();
         linha.FieldByName(colunaSequencia).Clear();
     };
@@ -126,7 +126,7 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
         if (edicao.CanFocus()) edicao.SetFocus();
         return false;
     }
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao).SetValue(despesa.FieldByName("DESCRICAO").Value());
     linha.FieldByName(colunaSequencia).SetAsFloat(despesa.FieldByName("SEQUENCIAL_TIPO_DESPESA").AsFloat());
     return true;

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -61,7 +62,7 @@ std::string ContaElegivel(const std::string& alias)
 
 void EmEdicao(EditorDePesquisa& e)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
 }
 
 // The API id is kept even without an API: only its description goes.

@@ -2,8 +2,8 @@
 // options with their check for duplicate table numbers, the cost index, the SEFAZ consultations,
 // the sales-campaign integrations, the price-release notification and the users allowed to change
 // an order's shipping form.
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
 #include "platform/ui/DBControls.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -103,7 +103,7 @@ void CanalDeVendas(T& e)
 bool Agente(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -119,7 +119,7 @@ bool Regiao(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -158,7 +158,7 @@ bool TipoCliente(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     Lembrados& lembrados = Validados(e);
     const double codigo = Numero(linha, m.coluna);
     if (codigo == 0) {
@@ -190,7 +190,7 @@ bool TipoAtendimento(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     Lembrados& lembrados = Validados(e);
     const double tipo = Numero(linha, m.coluna);
     if (tipo == 0) {
@@ -242,7 +242,7 @@ bool SaiDaFaixa(EditorDePesquisa& editor, const CampoPesquisa& m, const Faixa& f
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).SetAsString("");
         if (f.zeroLimpaCodigo) linha.FieldByName(m.coluna).Clear();

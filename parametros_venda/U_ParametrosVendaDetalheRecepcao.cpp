@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -40,7 +40,7 @@ bool LayoutDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     const std::string texto = Texto(e, m.edicao);
-    if (!Editando(linha)) linha.Edit();
+    linha.Edit();
     if (texto.empty()) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;

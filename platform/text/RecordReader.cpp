@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -27,6 +28,11 @@ std::string Describe(std::size_t line, const std::string& field, const std::stri
 std::string Value(std::string_view slice, const Field& field)
 {
     return std::string(field.trim ? Trim(slice) : slice);
+}
+
+bool IsAscii(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool IsText(char32_t c)
@@ -180,6 +186,8 @@ Record RecordReader::ReadFixed(std::string_view line, std::size_t lineNumber) co
     const auto& fields = layout_->Fields();
     std::vector<std::string> values(fields.size());
     std::vector<bool> cut(fields.size(), false);
+    // In an ASCII line (the usual one) a character is a byte: the widths need no decoding.
+    const bool ascii = IsAscii(line);
     std::size_t pos = 0;  // byte offset of the next field
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
@@ -189,12 +197,12 @@ Record RecordReader::ReadFixed(std::string_view line, std::size_t lineNumber) co
             pos = line.size();
             continue;
         }
-        const std::size_t size = ByteOffset(rest, field.width);
-        cut[i] = Length(rest.substr(0, size)) < field.width;
+        const std::size_t size = ascii ? std::min(field.width, rest.size()) : ByteOffset(rest, field.width);
+        cut[i] = (ascii ? size : Length(rest.substr(0, size))) < field.width;
         if (!field.IsFiller()) values[i] = Value(rest.substr(0, size), field);
         pos += size;
     }
-    return Record(*layout_, std::move(values), lineNumber, std::move(cut), Length(line));
+    return Record(*layout_, std::move(values), lineNumber, std::move(cut), ascii ? line.size() : Length(line));
 }
 
 Record RecordReader::ReadDelimited(std::string_view line, std::size_t lineNumber) const
@@ -265,8 +273,10 @@ std::vector<std::string> SplitRecordLines(std::string_view text)
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
+        const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+        const std::size_t end =
+            static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), isBreak) -
+                                     text.begin());
         const std::string_view line = text.substr(pos, end - pos);
         if (!AllText(line)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
         lines.emplace_back(line);

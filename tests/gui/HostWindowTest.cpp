@@ -110,6 +110,15 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
     window.grab().save(gui::ToQt((ScreenshotDir() / "vorda-host.png").string()));
 }
 
+// The role's password field stands whole in its row of buttons, showing what it asks for.
+TEST_F(JanelaDoHost, TheRolePasswordFieldShowsWhatItAsksFor)
+{
+    QApplication::processEvents();
+    auto* senha = window.findChild<QLineEdit*>("rolePassword");
+    ASSERT_NE(senha, nullptr);
+    EXPECT_GE(senha->width(), senha->fontMetrics().horizontalAdvance(senha->placeholderText()));
+}
+
 // Without the role's password DBSyncXE fails: the plug-in's entries stay disabled, and the person
 // types the password and tries again.
 TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)

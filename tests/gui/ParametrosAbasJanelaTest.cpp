@@ -9,7 +9,6 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kListaParametrosAbasJanela = kListaParametros;
 constexpr const char* kEditorParametrosAbasJanela = kEditorParametros;
 
 class JanelaAbasParametros : public JanelaEditorParametros {
@@ -23,17 +22,25 @@ protected:
 
 TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kListaParametrosAbasJanela), [&] { Click(Button(kListaParametrosAbasJanela, "btnAltera")); });
-    driver.When("the editor", Shown(kEditorParametrosAbasJanela), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Transferencia"}}, "gerais-transferencia");
         Fotografa({{"PGC_Bottom", "TBS_PreCad"}}, "gerais-pre-cadastro");
         Fotografa({{"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes");
         Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito-maior-acumulo");
         Fotografa({{"pgCreditoCobranca", "tsBloqueioDesbloqueio"}}, "credito-bloqueio");
         Fotografa({{"pgCreditoCobranca", "tsAnaliseCredito"}}, "credito-analise");
+        // The credit users' buttons stand in a row under their grid, each of a button's height.
+        QWidget* editor = Window(kEditorParametrosAbasJanela);
+        QWidget* grade = Widget(kEditorParametrosAbasJanela, "gridAnaliseCredito");
+        QWidget* adiciona = Widget(kEditorParametrosAbasJanela, "btnAdicionaAnaliseCredito");
+        QWidget* exclui = Widget(kEditorParametrosAbasJanela, "btnExcluiAnaliseCredito");
+        ASSERT_TRUE(grade && adiciona && exclui);
+        const int baseDaGrade = grade->mapTo(editor, QPoint(0, grade->height())).y();
+        for (QWidget* botao : {adiciona, exclui}) {
+            EXPECT_LE(botao->height(), 30) << botao->objectName().toStdString();
+            EXPECT_GE(botao->mapTo(editor, QPoint()).y(), baseDaGrade) << botao->objectName().toStdString();
+        }
+        EXPECT_LT(adiciona->x(), exclui->x()) << "Adiciona first";
         Fotografa({{"pgCreditoCobranca", "tsAcompanhamentoCobranca"}}, "credito-cobranca");
         Fotografa({{"pgCreditoCobranca", "tsLembreteVencimento"}}, "credito-lembrete");
         Fotografa({{"PageControl1", "TabSheet8"}}, "icms");
@@ -66,24 +73,14 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
     driver.When(
         "the editor at last", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorExposicao") == nullptr; },
         [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditorParametrosAbasJanela) == nullptr && Window(kListaParametrosAbasJanela) != nullptr; },
-        [&] { Window(kListaParametrosAbasJanela)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+    VoltaDoEditor();
 }
 
 // The order tab's sheets, the billing grid and the electronic-invoice sheets, with the order-time
 // exception dialog.
 TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kListaParametrosAbasJanela), [&] { Click(Button(kListaParametrosAbasJanela, "btnAltera")); });
-    driver.When("the editor", Shown(kEditorParametrosAbasJanela), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsPedidoWeb"}}, "pedido-web");
         Fotografa({{"pgPedidos", "tsTabelaPreco"}, {"pgTabelaPreco", "tsTabelaPrecoGeral"}}, "pedido-tabela-preco");
         Fotografa({{"pgTabelaPreco", "tsAtualizacaoTabelaFilha"}}, "pedido-tabela-filha");
@@ -96,9 +93,8 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
         Fotografa({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
         Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
         Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
-        Fotografa(
-            {{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
-            "faturamento-nfe");
+        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
+                  "faturamento-nfe");
         Fotografa({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
         Fotografa({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
@@ -111,13 +107,7 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheExcecoesHorario") == nullptr; },
         [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditorParametrosAbasJanela) == nullptr && Window(kListaParametrosAbasJanela) != nullptr; },
-        [&] { Window(kListaParametrosAbasJanela)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+    VoltaDoEditor();
 }
 
 // The dialogs of the general, ICMS and certificate sheets, each opened from its sheet on rows the
@@ -140,17 +130,14 @@ protected:
             Screenshot(nome);
             sai();
         });
-        driver.When(proximo, [this, nome] { return Window(nome) == nullptr; }, depois);
+        driver.When(
+            proximo, [this, nome] { return Window(nome) == nullptr; }, depois);
     }
 };
 
 TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kListaParametrosAbasJanela), [&] { Click(Button(kListaParametrosAbasJanela, "btnAltera")); });
-    driver.When("the editor", Shown(kEditorParametrosAbasJanela), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes-agente");
         Click(Button(kEditorParametrosAbasJanela, "b_modifica_permissao"));
     });
@@ -172,13 +159,7 @@ TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
     Dialogo(
         certificado, [&] { Click(Button(certificado, "B_Sair")); }, "the editor at last",
         [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditorParametrosAbasJanela) == nullptr && Window(kListaParametrosAbasJanela) != nullptr; },
-        [&] { Window(kListaParametrosAbasJanela)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+    VoltaDoEditor();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kListaParametrosIntegracaoJanela = kListaParametros;
 constexpr const char* kEditorParametrosIntegracaoJanela = kEditorParametros;
 constexpr const char* kExcecoes = "F_ParametrosVendaDetalheExcecoes";
 constexpr const char* kHistorico = "F_ParametrosVendaDetalheHistoricoDadosAdicionais";
@@ -32,11 +31,7 @@ protected:
 
 TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kListaParametrosIntegracaoJanela), [&] { Click(Button(kListaParametrosIntegracaoJanela, "btnAltera")); });
-    driver.When("the editor", Shown(kEditorParametrosIntegracaoJanela), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}}, "faturamento-fundeinfra");
         Fotografa({{"PageControl4", "TabSheet23"}}, "faturamento-importacao-nota");
         Fotografa({{"PageControl4", "tsVolumeProduto"}}, "faturamento-volume");
@@ -117,13 +112,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
     });
     driver.When(
         "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditorParametrosIntegracaoJanela, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditorParametrosIntegracaoJanela) == nullptr && Window(kListaParametrosIntegracaoJanela) != nullptr; },
-        [&] { Window(kListaParametrosIntegracaoJanela)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+    VoltaDoEditor();
 }
 
 }  // namespace

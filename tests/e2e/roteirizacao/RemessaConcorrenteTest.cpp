@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "host/DemoVolume.h"
+#include "host/HostAuthorizer.h"
 #include "platform/ui/StdControls.h"
 
 extern char** environ;
@@ -122,6 +125,11 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
 {
     const fs::path pasta = dir / "empresa1";
     auto host = Demo(dir / "demo.db", pasta);
+    {
+        // More orders than a refusal names one by one.
+        host::HostScope comoHost(host->db());
+        host::AddDemoOrders(host->db(), 60);
+    }
     auto plugin = std::make_unique<host::RoutingPlugin>(PluginFile());
     ui::ScriptedUser user;
     ui::ScopedUser scoped{user};
@@ -136,6 +144,9 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
     const std::string pendentes = host->Text(
         "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" P WHERE P.CODIGO_EMPRESA = 1 AND NOT EXISTS (SELECT 1 "
         "FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
+
+    const std::string contaMarcas = "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"";
+    const int marcasAntes = std::stoi(host->Text(contaMarcas));
 
     // The other user's whole send, between this user's search and send.
     const fs::path saida = dir / "outro.txt";
@@ -152,6 +163,11 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
     user.Verify();
     const std::string recusa = user.Boxes().back().request.text;
     EXPECT_EQ(recusa.rfind("OPERAÇÃO NÃO PERMITIDA! Os pedidos ", 0), 0u) << recusa;
+    const int daOutraRemessa = std::stoi(host->Text(contaMarcas)) - marcasAntes;
+    EXPECT_NE(recusa.find(" e outros " + std::to_string(daOutraRemessa - 10) + " foram enviados por outra"),
+              std::string::npos)
+        << "the first ten named, the others counted: " << recusa;
+    EXPECT_EQ(std::count(recusa.begin(), recusa.end(), ','), 9) << recusa;
     EXPECT_NE(recusa.find("Nenhum pedido foi marcado e os arquivos desta remessa foram removidos."), std::string::npos);
     EXPECT_EQ(host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || NOME_ARQUIVO, ' ') FROM (SELECT * FROM "
                          "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)"),

@@ -173,6 +173,34 @@ TEST_F(AnaliseCredito, ABandMayNotOverlapAnotherAtItsEdgesButMayBeEditedInPlace)
         << "each refused band drew its number";
 }
 
+// "Modi&fica" (and its Enter on the bands) opens the band the user stands on for editing: what is
+// typed then changes that band and is written when posted.
+TEST_F(AnaliseCredito, ModificaOpensTheBandTheUserStandsOn)
+{
+    lib.host.Exec("INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, "
+                  "VALOR_FINAL) VALUES (2, 2000, 3000)");
+    const auto posta = [](double final_) {
+        return [final_](ui::Form&) {
+            db::DataSet& faixas = *F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito;
+            EXPECT_EQ(faixas.State(), db::DataSetState::Edit);
+            faixas.FieldByName("VALOR_FINAL").SetAsFloat(final_);
+            faixas.Post();
+        };
+    };
+    NaFolha();
+    user.SelectRow("Grid_Alcadas", 1).Click("miModificaAlcada");
+    user.Do("changes the second band's end", posta(4000));
+    user.SelectRow("Grid_Alcadas", 0).Key("Grid_Alcadas", ui::VK_RETURN);
+    user.Do("changes the first band's end", posta(1500));
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(
+        NaBase("SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
+               "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)"),
+        "1:0-1500 2:2000-4000");
+}
+
 // A band's users come from the search (only those not in the band yet) and are written at once;
 // a user typed into the cell is checked whatever its case, against the accounts and the band.
 TEST_F(AnaliseCredito, ABandsUsersAreCheckedAndWrittenAtOnce)
