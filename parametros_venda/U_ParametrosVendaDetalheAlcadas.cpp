@@ -41,7 +41,7 @@ void ExigeAlteracao(T& e)
     if (e.NO_Update) app::Abort();
 }
 
-void Aplica(db::DataSet& d)
+void AplicaAlcadas(db::DataSet& d)
 {
     d.ApplyUpdates();
     d.CommitUpdates();
@@ -82,7 +82,7 @@ void ExcluiDaLista(db::DataSet& lista)
 {
     if (ui::MessageDlg("Deseja excluir registro?", ui::mtWarning, ui::mbYesNo) != ui::mrYes) return;
     lista.Delete();
-    Aplica(lista);
+    AplicaAlcadas(lista);
     lista.Close();
     lista.Open();
 }
@@ -272,7 +272,7 @@ void PublicaAlcadas(ui::Publisher& p)
     });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoBeforePost",
                                    [](T& e, db::DataSet& d) { FaixaAntesDeGravar(e, d); });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterPost", [](T&, db::DataSet& d) { AplicaAlcadas(d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterOpen",
                                    [](T& e, db::DataSet& d) { FaixasAbertas(e, d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterClose", [](T& e, db::DataSet&) {
@@ -291,7 +291,7 @@ void PublicaAlcadas(ui::Publisher& p)
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_Credito_UsuarioBeforePost",
                                    [](T& e, db::DataSet& d) { UsuarioAntesDeGravar(e, d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_Credito_UsuarioAfterPost", [](T&, db::DataSet& d) {
-        Aplica(d);
+        AplicaAlcadas(d);
         ValidacaoUsuarioFalhou = "N";
     });
     // The bands' pop-up menu.

@@ -61,7 +61,7 @@ void ExibeAlcadasAprovacao(T& e, int Exibe)
     if (painel.Visible()) e.Qr_Alcada_Limite_Credito->Open();
 }
 
-void Aplica(db::DataSet& d)
+void AplicaAnaliseCredito(db::DataSet& d)
 {
     d.ApplyUpdates();
     d.CommitUpdates();
@@ -152,7 +152,7 @@ void PublicaAnaliseCredito(ui::Publisher& p)
         d.FieldByName("SOLICITAR_CREDITO").SetAsInteger(0);
         d.FieldByName("APROVAR_CREDITO").SetAsInteger(0);
     });
-    p.DataHandler<T, db::DataSet&>("Q_AnaliseCreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Q_AnaliseCreditoAfterPost", [](T&, db::DataSet& d) { AplicaAnaliseCredito(d); });
     p.DataHandler<T, ui::Component*>("SpB_CopiarRegrasAnaliseCreditoClick",
                                      [](T& e, ui::Component*) { CopiaRegrasAnaliseCredito(e); });
 }

@@ -4,6 +4,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -145,7 +146,7 @@ bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
     return false;
 }
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
+CampoPesquisa MembroFaturamentoNotas(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
                      BuscaDescricao busca, const char* descricao, const char* mensagem = "")
 {
     CampoPesquisa m;
@@ -200,20 +201,20 @@ void ExigeRecepcaoClick(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
 {
-    CampoPesquisa baixa = Membro("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
+    CampoPesquisa baixa = MembroFaturamentoNotas("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
                                  "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
                                  "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
                                  {}, "");
     baixa.saida = SaidaPesquisa::Q;
     baixa.propria = [](EditorDePesquisa&, const CampoPesquisa&) { return true; };
     CampoPesquisa instrucao =
-        Membro("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
+        MembroFaturamentoNotas("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
                "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
                "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
                {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
                 "tipo_complemento ='C' and gera_remessa = 1"},
                "DESC_INSTRUCAO_CANCELAMENTO");
-    CampoPesquisa estorno = Membro(
+    CampoPesquisa estorno = MembroFaturamentoNotas(
         "dbeTipoMovEstoqueEstorno", "TIPO_MOV_ESTOQUE_CANCELAMENTO", "btnPesquisaTipoMovEstoqueEstorno",
         "SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\", T.DESCRICAO \"Descrição\" FROM VORDA_MAT.TIPO_MOVIMENTACAO T, "
         "VORDA_MAT.ESPECIE E WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE AND T.OPERACAO = 'E' AND E.INCIDE_VALOR_CUSTO = "
@@ -224,7 +225,7 @@ std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
         "no Custo Médio.");
     estorno.saida = SaidaPesquisa::Q;
     estorno.propria = TipoDoEstorno;
-    CampoPesquisa texto = Membro(
+    CampoPesquisa texto = MembroFaturamentoNotas(
         "dbedtAutoTexto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "spbPesquisarAutoTexto",
         "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.NOME \"Nome\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\", "
         "AT.ID_PROCESSO_NOTIFICACAO \"Id Processo Notificação\", PN.DESCRICAO \"Descrição\" FROM VORDA.AUTO_TEXTO AT "

@@ -165,7 +165,7 @@ void ValidaModalidade(db::DataSet& DataSet)
         recusa("Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9");
 }
 
-void Aplica(db::DataSet& DataSet)
+void AplicaFreteFaturamento(db::DataSet& DataSet)
 {
     DataSet.ApplyUpdates();
     DataSet.CommitUpdates();
@@ -207,8 +207,8 @@ void PublicaFreteFaturamento(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("btnNovaModalidadeFreteClick", [](T& e, ui::Component*) { NovaModalidade(e); });
     p.DataHandler<T, ui::Component*>("btnExcluirModalidadeFreteClick", [](T& e, ui::Component*) { ExcluiModalidade(e); });
     p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteBeforePost", [](T&, db::DataSet& d) { ValidaModalidade(d); });
-    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
-    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterPost", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
+    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
 }
 
 void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& e)

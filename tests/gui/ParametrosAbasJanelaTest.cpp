@@ -9,7 +9,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kEditor = kEditorParametros;
+constexpr const char* kEditorParametrosAbasJanela = kEditorParametros;
 
 class JanelaAbasParametros : public JanelaEditorParametros {
 protected:
@@ -30,10 +30,10 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
         Fotografa({{"pgCreditoCobranca", "tsBloqueioDesbloqueio"}}, "credito-bloqueio");
         Fotografa({{"pgCreditoCobranca", "tsAnaliseCredito"}}, "credito-analise");
         // The credit users' buttons stand in a row under their grid, each of a button's height.
-        QWidget* editor = Window(kEditor);
-        QWidget* grade = Widget(kEditor, "gridAnaliseCredito");
-        QWidget* adiciona = Widget(kEditor, "btnAdicionaAnaliseCredito");
-        QWidget* exclui = Widget(kEditor, "btnExcluiAnaliseCredito");
+        QWidget* editor = Window(kEditorParametrosAbasJanela);
+        QWidget* grade = Widget(kEditorParametrosAbasJanela, "gridAnaliseCredito");
+        QWidget* adiciona = Widget(kEditorParametrosAbasJanela, "btnAdicionaAnaliseCredito");
+        QWidget* exclui = Widget(kEditorParametrosAbasJanela, "btnExcluiAnaliseCredito");
         ASSERT_TRUE(grade && adiciona && exclui);
         const int baseDaGrade = grade->mapTo(editor, QPoint(0, grade->height())).y();
         for (QWidget* botao : {adiciona, exclui}) {
@@ -50,7 +50,7 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
         Fotografa({{"PageControl4", "TabSheet19"}}, "faturamento-cancelamento");
         Fotografa({{"PageControl4", "TabArquivoExpedicao"}}, "faturamento-arquivo-expedicao");
         Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito");
-        Click(Button(kEditor, "btn_Empresas"));
+        Click(Button(kEditorParametrosAbasJanela, "btn_Empresas"));
     });
     driver.When("the companies", Shown("F_ParametrosVendaDetalheParticipaCreditoCobranca"), [&] {
         Screenshot("F_ParametrosVendaDetalheParticipaCreditoCobranca");
@@ -58,21 +58,21 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
     });
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheParticipaCreditoCobranca") == nullptr; },
-        [&] { Click(Button(kEditor, "btn_Reprocessar")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "btn_Reprocessar")); });
     driver.When("the accumulation", Shown("F_ParametrosVendaDetalheReprocessarMaiorAcumulo"), [&] {
         Screenshot("F_ParametrosVendaDetalheReprocessarMaiorAcumulo");
         Click(Button("F_ParametrosVendaDetalheReprocessarMaiorAcumulo", "B_Sair"));
     });
     driver.When(
         "the editor once more", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorAcumulo") == nullptr; },
-        [&] { Click(Button(kEditor, "btn_ReprocessarMEC")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "btn_ReprocessarMEC")); });
     driver.When("the exposure", Shown("F_ParametrosVendaDetalheReprocessarMaiorExposicao"), [&] {
         Screenshot("F_ParametrosVendaDetalheReprocessarMaiorExposicao");
         Click(Button("F_ParametrosVendaDetalheReprocessarMaiorExposicao", "B_Sair"));
     });
     driver.When(
         "the editor at last", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorExposicao") == nullptr; },
-        [&] { Click(Button(kEditor, "B_Sair")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
     VoltaDoEditor();
 }
 
@@ -98,7 +98,7 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
         Fotografa({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
         Fotografa({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
-        Click(Button(kEditor, "btnAtualizaHorarioPedido"));
+        Click(Button(kEditorParametrosAbasJanela, "btnAtualizaHorarioPedido"));
     });
     driver.When("the exception", Shown("F_ParametrosVendaDetalheExcecoesHorario"), [&] {
         Screenshot("F_ParametrosVendaDetalheExcecoesHorario");
@@ -106,7 +106,7 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
     });
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheExcecoesHorario") == nullptr; },
-        [&] { Click(Button(kEditor, "B_Sair")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
     VoltaDoEditor();
 }
 
@@ -139,7 +139,7 @@ TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
 {
     AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes-agente");
-        Click(Button(kEditor, "b_modifica_permissao"));
+        Click(Button(kEditorParametrosAbasJanela, "b_modifica_permissao"));
     });
     const char* agente = "F_ParametrosVendaDetalheAgente";
     const char* fornecedores = "F_ParametrosVendaDetalheFornecedorUF";
@@ -148,17 +148,17 @@ TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
         agente, [&] { Click(Button(agente, "B_Sair")); }, "the editor, to the ICMS sheet",
         [&] {
             Fotografa({{"PageControl1", "TabSheet8"}}, "icms-st-antecipado");
-            Click(Button(kEditor, "b_configurarUF"));
+            Click(Button(kEditorParametrosAbasJanela, "b_configurarUF"));
         });
     Dialogo(
         fornecedores, [&] { Click(Button(fornecedores, "B_Sair")); }, "the editor, to the certificate sheet",
         [&] {
             Fotografa({{"PageControl1", "TabSheet10"}}, "certificado-observacoes");
-            Click(Button(kEditor, "b_ModificaObs"));
+            Click(Button(kEditorParametrosAbasJanela, "b_ModificaObs"));
         });
     Dialogo(
         certificado, [&] { Click(Button(certificado, "B_Sair")); }, "the editor at last",
-        [&] { Click(Button(kEditor, "B_Sair")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
     VoltaDoEditor();
 }
 

@@ -13,7 +13,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kEditor = kEditorParametros;
+constexpr const char* kEditorParametrosIntegracaoJanela = kEditorParametros;
 constexpr const char* kExcecoes = "F_ParametrosVendaDetalheExcecoes";
 constexpr const char* kHistorico = "F_ParametrosVendaDetalheHistoricoDadosAdicionais";
 constexpr const char* kModalidade = "F_ParametrosVendaDetalheModalidadeFrete";
@@ -60,7 +60,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Fotografa({{"PageControl8", "TabConsulta"}}, "integracao-sefaz");
         Fotografa({{"PageControl1", "TabSheetExp"}}, "expedicao");
         QTimer::singleShot(0, [] {
-            ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+            ui::Form* editor = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
             auto& linha = editor->Find<ui::VerticalGridRow>("VG_EXCECOES");
             linha.Grid()->ClickRowButton(linha, 0);
         });
@@ -73,7 +73,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         "the editor again", [&] { return Window(kExcecoes) == nullptr; },
         [&] {
             Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}}, "faturamento-danfe");
-            Click(Button(kEditor, "b_modificaDanfe"));
+            Click(Button(kEditorParametrosIntegracaoJanela, "b_modificaDanfe"));
         });
     driver.When("the history", Shown(kHistorico), [&] {
         Screenshot(kHistorico);
@@ -83,7 +83,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         "the editor once more", [&] { return Window(kHistorico) == nullptr; },
         [&] {
             Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tabFreteModalidade"}}, "faturamento-modalidades");
-            Click(Button(kEditor, "btnNovaModalidadeFrete"));
+            Click(Button(kEditorParametrosIntegracaoJanela, "btnNovaModalidadeFrete"));
         });
     driver.When("a new modality", Shown(kModalidade), [&] {
         Screenshot(kModalidade);
@@ -98,10 +98,10 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
     driver.When(
         "the editor after the modality", [&] { return Window(kModalidade) == nullptr; },
         [&] {
-            ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+            ui::Form* editor = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
             editor->Find<ui::PageControl>("PageControl1").SetActivePage(&editor->Find<ui::TabSheet>("TabSheetExp"));
             QTimer::singleShot(0, [] {
-                ui::Form* e = ui::TheScreen().FindForm(kEditor);
+                ui::Form* e = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
                 auto& linha = e->Find<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CAIXARIA");
                 linha.Grid()->ClickRowButton(linha, 0);
             });
@@ -111,7 +111,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Click(Button(kEstacoes, "B_Sair"));
     });
     driver.When(
-        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditor, "B_Sair")); });
+        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditorParametrosIntegracaoJanela, "B_Sair")); });
     VoltaDoEditor();
 }
 

@@ -11,8 +11,8 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = kListaParametros;
-constexpr const char* kEditor = kEditorParametros;
+constexpr const char* kListaParametrosJanela = kListaParametros;
+constexpr const char* kEditorParametrosJanela = kEditorParametros;
 
 class JanelaParametros : public JanelaEditorParametros {
 protected:
@@ -31,8 +31,8 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
     std::vector<std::string> abas;
     AbreEditor(
         [&] {
-            auto& paginas = ui::TheScreen().FindForm(kEditor)->Find<ui::PageControl>("PageControl1");
-            auto* barra = Widget(kEditor, "PageControl1")->findChild<QTabBar*>();
+            auto& paginas = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>("PageControl1");
+            auto* barra = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
             ASSERT_NE(barra, nullptr);
             ASSERT_EQ(barra->count(), 12);
             for (int i = 0; i < barra->count(); ++i) {
@@ -42,13 +42,13 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
                 ASSERT_NE(aba, nullptr);
                 EXPECT_EQ(aba, paginas.Page(i)) << "the click reached the form";
                 abas.push_back(aba->Caption());
-                Screenshot(kEditor, std::string(kEditor) + "-" + std::to_string(i + 1) + "-" + aba->Name());
+                Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
             }
-            Click(Button(kEditor, "B_Sair"));
+            Click(Button(kEditorParametrosJanela, "B_Sair"));
         },
         [&] {
-            EXPECT_EQ(Window(kLista)->windowTitle(), "Parâmetros Módulo de Vendas");
-            Screenshot(kLista);
+            EXPECT_EQ(Window(kListaParametrosJanela)->windowTitle(), "Parâmetros Módulo de Vendas");
+            Screenshot(kListaParametrosJanela);
         });
     VoltaDoEditor();
     EXPECT_EQ(abas,
@@ -64,7 +64,7 @@ TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
     AbreEditor([&] {
         const QRect area = QApplication::primaryScreen()->availableGeometry();
         EXPECT_EQ(area.size(), QSize(kScreenWidth, kScreenHeight));
-        QWidget* editor = Window(kEditor);
+        QWidget* editor = Window(kEditorParametrosJanela);
         const QRect frame = editor->frameGeometry();
         EXPECT_TRUE(area.contains(frame))
             << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
@@ -74,9 +74,9 @@ TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
         EXPECT_GT(rolagem->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "as wide as designed: no sideways scrolling";
         // The tool bar's exit, at the top, and the tabs' last row of controls, at the bottom, are reachable.
-        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditor, "B_Sair")));
-        Screenshot(kEditor, std::string(kEditor) + "-tela-1366x768");
-        Click(Button(kEditor, "B_Sair"));
+        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditorParametrosJanela, "B_Sair")));
+        Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-tela-1366x768");
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
     });
     VoltaDoEditor();
 }

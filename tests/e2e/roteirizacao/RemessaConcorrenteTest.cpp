@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPergunta =
+constexpr const char* kPerguntaRemessaConcorrente =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 
 // The whole send of the demo's company 1, as the host's user plays it.
@@ -50,7 +50,7 @@ press F_ConsultaClienteSefazMultiSelecao.B_Sair
 close F_IntegracaoPedidosRoteirizacao
 )";
 
-std::string Conteudo(const fs::path& arquivo)
+std::string ConteudoRemessaConcorrente(const fs::path& arquivo)
 {
     std::ifstream entrada(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
@@ -71,7 +71,7 @@ Pasta Le(const fs::path& pasta)
         if (nome.front() == '.')
             lida.ocultos.push_back(nome);
         else
-            lida.arquivos[nome] = Conteudo(e.path());
+            lida.arquivos[nome] = ConteudoRemessaConcorrente(e.path());
     }
     return lida;
 }
@@ -150,15 +150,15 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
 
     // The other user's whole send, between this user's search and send.
     const fs::path saida = dir / "outro.txt";
-    EXPECT_EQ(Espera(Envia(dir / "demo.db", roteiro, saida)), 0) << Conteudo(saida);
-    ASSERT_NE(Conteudo(saida).find("Arquivos gerados com sucesso!"), std::string::npos) << Conteudo(saida);
+    EXPECT_EQ(Espera(Envia(dir / "demo.db", roteiro, saida)), 0) << ConteudoRemessaConcorrente(saida);
+    ASSERT_NE(ConteudoRemessaConcorrente(saida).find("Arquivos gerados com sucesso!"), std::string::npos) << ConteudoRemessaConcorrente(saida);
     const Pasta daOutra = Le(pasta);
     const std::string marcas = host->Text(
         "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || NOME_ARQUIVO, ' ') FROM (SELECT * FROM "
         "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)");
 
     user.Click("B_Gerar").Click("F_ConsultaClienteSefazMultiSelecao.B_Sair");
-    user.ExpectBox(kPergunta, ui::mrYes).ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
+    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes).ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
     user.RunPending();
     user.Verify();
     const std::string recusa = user.Boxes().back().request.text;
@@ -190,10 +190,10 @@ TEST_F(RemessaConcorrente, ASendKilledAtAnyPointLeavesNoFileThatIsNotWhole)
         auto host = Demo(dir / "inteira.db", dir / "inteira");
     }
     const fs::path saidaInteira = dir / "inteira.txt";
-    ASSERT_EQ(Espera(Envia(dir / "inteira.db", roteiro, saidaInteira)), 0) << Conteudo(saidaInteira);
+    ASSERT_EQ(Espera(Envia(dir / "inteira.db", roteiro, saidaInteira)), 0) << ConteudoRemessaConcorrente(saidaInteira);
     const auto duracao = std::chrono::steady_clock::now() - inicio;
     const Pasta inteira = Le(dir / "inteira");
-    ASSERT_EQ(inteira.arquivos.size(), 3u) << Conteudo(saidaInteira);
+    ASSERT_EQ(inteira.arquivos.size(), 3u) << ConteudoRemessaConcorrente(saidaInteira);
 
     std::mt19937 sorteio(32);
     int comDetritos = -1;
@@ -224,7 +224,7 @@ TEST_F(RemessaConcorrente, ASendKilledAtAnyPointLeavesNoFileThatIsNotWhole)
         auto host = Demo(dir / "depois.db", pasta);
     }
     const fs::path saida = dir / "depois.txt";
-    ASSERT_EQ(Espera(Envia(dir / "depois.db", roteiro, saida)), 0) << Conteudo(saida);
+    ASSERT_EQ(Espera(Envia(dir / "depois.db", roteiro, saida)), 0) << ConteudoRemessaConcorrente(saida);
     const Pasta depois = Le(pasta);
     EXPECT_EQ(depois.ocultos, std::vector<std::string>{});
     EXPECT_EQ(depois.arquivos, inteira.arquivos);

@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosAnaliseCredito = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
   ATIVAR_CONTROLE_ANALI_CREDITO, ALCADA_APROVAR_AVFINANCEIRA, APROVAR_DESBLOQUEIO_INATIVOS, APROVAR_DESBLOQ_INADIMPLENTE) VALUES (1, 1, 1, 1, 1, 2, 1);
 INSERT INTO "VORDA_RH.FUNCIONARIO" (ID_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANALISTA'), (2, 'Teste', 'TESTE');
@@ -27,7 +27,7 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 10 WHERE SEQUENCE_NAME = 'VORDA_V
 
 class AnaliseCredito : public test::EditorTeste {
 protected:
-    AnaliseCredito() : EditorTeste(kDados)
+    AnaliseCredito() : EditorTeste(kDadosAnaliseCredito)
     {
         host::CreateAccount(lib.host.db(), {"ANALISTA", "outra-senha", {}, true, {}, test::kTestIterations});
         Prepara({});

@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosCompletude = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 )";
 
@@ -347,7 +347,7 @@ const Aba kAbas[] = {
 
 class Completude : public test::EditorTeste {
 protected:
-    Completude() : EditorTeste(kDados) { Prepara({}); }
+    Completude() : EditorTeste(kDadosCompletude) { Prepara({}); }
 };
 
 // The control a grid's row or column belongs to; a control is itself.

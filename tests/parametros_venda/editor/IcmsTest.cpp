@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 namespace {
 
 // Account 51 (number 31001) has one cost object, 52 two, 53 is inactive, 54 not seen by finance.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosIcms = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA.CONFIG_VORDA" (PLANO_CONTAS_UNIFICADO, UTILIZA_ICMS_ST_ANTECIPADO) VALUES (1, 1);
 INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) VALUES
@@ -31,7 +31,7 @@ INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE
 
 class Icms : public test::EditorTeste {
 protected:
-    Icms() : EditorTeste(kDados) { Prepara({}); }
+    Icms() : EditorTeste(kDadosIcms) { Prepara({}); }
     void Sai()
     {
         user.Do("leaves the edit", [](ui::Form& f) {
