@@ -25,6 +25,11 @@ INSERT INTO "VORDA_VEN.ALCADA_LIMITE_CREDITO" (ID_ALCADA_LIMITE_CREDITO, VALOR_I
 UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 10 WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ALCADA_LIMITE_CREDITO';
 )";
 
+// The stored bands, "id:from-to" in the order of their numbers.
+constexpr const char* kFaixasGravadas =
+    "SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
+    "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)";
+
 class AnaliseCredito : public test::EditorTeste {
 protected:
     AnaliseCredito() : EditorTeste(kDadosAnaliseCredito)
@@ -166,11 +171,7 @@ TEST_F(AnaliseCredito, ABandMayNotOverlapAnotherAtItsEdgesButMayBeEditedInPlace)
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(
-        NaBase("SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
-               "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)"),
-        "1:0.5-1000 14:1000.01-2000")
-        << "each refused band drew its number";
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0.5-1000 14:1000.01-2000") << "each refused band drew its number";
 }
 
 // "Modi&fica" (and its Enter on the bands) opens the band the user stands on for editing: what is
@@ -195,10 +196,7 @@ TEST_F(AnaliseCredito, ModificaOpensTheBandTheUserStandsOn)
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(
-        NaBase("SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
-               "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)"),
-        "1:0-1500 2:2000-4000");
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1500 2:2000-4000");
 }
 
 // A band's users come from the search (only those not in the band yet) and are written at once;
