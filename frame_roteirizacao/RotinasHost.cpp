@@ -70,25 +70,23 @@ constexpr const char* kLimpaClausulaIn = "DELETE VORDA.CLAUSULA_IN WHERE CHAVE =
 constexpr const char* kInsereClausulaIn = "INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ";
 constexpr const char* kValoresClausulaIn = "VALUES ( :CHAVE , :DADOS )";
 
-// A whole number (of fewer than 15 digits) as the integer that its text is read back as: the
-// same number is stored without writing and reading the text.
-std::optional<std::int64_t> NumeroInteiro(const db::Variant& Valor)
+// The value a selection row stores: its text, but a whole number (of fewer than 15 digits) as the
+// integer that its text is read back as, so the same number is stored without writing and
+// reading the text.
+db::Variant DadosDaClausulaIn(const db::Variant& Valor)
 {
     constexpr double kLimite = 1e15;
-    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite) return Valor.AsInt64();
+    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite) return db::Variant::Int64(Valor.AsInt64());
     if (Valor.Type() == db::VarType::Double && std::fabs(Valor.AsFloat()) < kLimite &&
         Valor.AsFloat() == std::trunc(Valor.AsFloat()))
-        return static_cast<std::int64_t>(Valor.AsFloat());
-    return std::nullopt;
+        return db::Variant::Int64(static_cast<std::int64_t>(Valor.AsFloat()));
+    return db::Variant::String(Valor.AsString());
 }
 
 void ValoresClausulaIn(db::Query& consulta, int Chave, const db::Variant& Valor)
 {
     consulta.ParamByName("CHAVE").SetAsInteger(Chave);
-    if (const auto inteiro = NumeroInteiro(Valor))
-        consulta.ParamByName("DADOS").SetAsLargeInt(*inteiro);
-    else
-        consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+    consulta.ParamByName("DADOS").SetValue(DadosDaClausulaIn(Valor));
 }
 
 }  // namespace
@@ -232,10 +230,7 @@ void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
     // Once per row of a run: a plain statement.
     chave_.assign(kInsereClausulaIn).append(LinhaDaColuna(Valor.Type())).append("\n").append(kValoresClausulaIn);
     db::Statement& insercao = Comando(chave_);
-    const auto inteiro = NumeroInteiro(Valor);
-    VinculaEmOrdem(insercao,
-                   {{"CHAVE", db::Variant::Integer(Chave)},
-                    {"DADOS", inteiro ? db::Variant::Int64(*inteiro) : db::Variant::String(Valor.AsString())}});
+    VinculaEmOrdem(insercao, {{"CHAVE", db::Variant::Integer(Chave)}, {"DADOS", DadosDaClausulaIn(Valor)}});
     insercao.Run();
     insercao.Reset();
 }
