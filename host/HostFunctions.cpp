@@ -29,13 +29,7 @@ struct Call {
     sqlite3_value** argv;
 
     bool IsNull(int i) const { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
-    std::string Text(int i) const
-    {
-        const auto* text = sqlite3_value_text(argv[i]);
-        return text ? std::string(reinterpret_cast<const char*>(text),
-                                  static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
-                    : std::string();
-    }
+    // The argument's text, valid while the call lasts.
     std::string_view View(int i) const
     {
         const auto* text = sqlite3_value_text(argv[i]);
@@ -43,6 +37,7 @@ struct Call {
                                        static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
                     : std::string_view();
     }
+    std::string Text(int i) const { return std::string(View(i)); }
     double Number(int i) const
     {
         if (sqlite3_value_numeric_type(argv[i]) == SQLITE_TEXT) throw HostError("ORA-01722: invalid number");
