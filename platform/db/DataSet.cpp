@@ -43,14 +43,13 @@ Field* DataSet::FindFieldAndRemember(std::string_view name) const
 Field* DataSet::FindFieldUncached(std::string_view name) const
 {
     if (!byNameBuilt_) {
-        byName_.clear();
-        byName_.reserve(fields_.size());
+        byName_.Clear();
+        byName_.Reserve(fields_.size());
         // The first of two fields of one name is the one found, as a search in order finds it.
-        for (std::size_t i = 0; i < fields_.size(); ++i) byName_.try_emplace(fields_[i]->FieldName(), i);
+        for (const auto& field : fields_) byName_.Insert(field.get());
         byNameBuilt_ = true;
     }
-    const auto found = byName_.find(name);
-    return found == byName_.end() || found->second >= fields_.size() ? nullptr : fields_[found->second].get();
+    return byName_.Find(name);
 }
 
 void DataSet::ForgetFieldNames() const

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/db/Field.h"
 #include "platform/db/Variant.h"
+#include "platform/text/Interned.h"
+#include "platform/text/NameTable.h"
 #include "platform/text/TextHash.h"
 
 #include <algorithm>
@@ -168,8 +170,8 @@ protected:
         std::string name;
         FieldType type = FieldType::Unknown;
         int size = 0;
-        std::string originTable;
-        std::string originColumn;
+        const std::string* originTable = &text::Interned({});  // interned, as the fields keep them
+        const std::string* originColumn = &text::Interned({});
     };
 
     // Defines the fields of the result (keeps existing Field objects of the same name and
@@ -359,7 +361,10 @@ private:
     mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
     // Every field by name, built at the first search that misses the cache: a row of hundreds of
     // columns, each shown by its own control, is searched once per name rather than field by field.
-    mutable text::NameMap<std::size_t> byName_;
+    struct FieldNameOf {
+        std::string_view operator()(const Field* field) const { return field->FieldName(); }
+    };
+    mutable text::NameTable<Field*, FieldNameOf> byName_;
     mutable bool byNameBuilt_ = false;
     mutable std::uint64_t fieldsGeneration_ = NewFieldsGeneration();
     static std::uint64_t NewFieldsGeneration();

@@ -4,14 +4,19 @@
 
 namespace vorda::ui {
 
+void FieldDataLink::SetFieldName(std::string name)
+{
+    fieldName_ = std::move(name);
+    fieldsGeneration_ = 0;
+}
+
 db::Field* FieldDataLink::GetField() const
 {
     db::DataSet* ds = GetDataSet();
-    if (!ds || !ds->Active() || fieldName.empty()) return nullptr;
-    if (fieldsGeneration_ != ds->FieldsGeneration() || fieldFor_ != fieldName) {
-        field_ = ds->FindField(fieldName);
+    if (!ds || !ds->Active() || fieldName_.empty()) return nullptr;
+    if (fieldsGeneration_ != ds->FieldsGeneration()) {
+        field_ = ds->FindField(fieldName_);
         fieldsGeneration_ = ds->FieldsGeneration();
-        fieldFor_ = fieldName;
     }
     return field_;
 }
