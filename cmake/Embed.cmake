@@ -13,4 +13,6 @@ function(vorda_embed target symbol)
     COMMENT "Embedding ${symbol}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
+  # Data alone, with file-local names of its own: nothing for a unity batch to share.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -5,14 +5,14 @@
 namespace vorda::contratos_cargas {
 namespace {
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter invoiceCareServicesInit;
 
 }  // namespace
 
 // Document style, but no operation or parameter registration: the runtime's defaults hold.
 void InvoiceCareServicesInitialization()
 {
-    initCounter.Initialize([] {
+    invoiceCareServicesInit.Initialize([] {
         const std::string acao = std::string(ServiceNamespace) + "%operationName%";
         RegistraInterface({soap::InterfaceOf<InvoiceCareServicesSoap>(), ServiceNamespace, "utf-8", acao, true}, {});
         auto r = soap::RemClassRegistry().ForUnit("InvoiceCareServices1");
@@ -23,7 +23,7 @@ void InvoiceCareServicesInitialization()
 
 void InvoiceCareServicesFinalization()
 {
-    initCounter.Finalize();
+    invoiceCareServicesInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

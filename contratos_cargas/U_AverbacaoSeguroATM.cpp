@@ -6,14 +6,14 @@
 namespace vorda::contratos_cargas {
 namespace {
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter averbacaoSeguroInit;
 
 }  // namespace
 
 // RPC style in ISO-8859-1; no operation, parameter or type registration.
 void U_AverbacaoSeguroATMInitialization()
 {
-    initCounter.Initialize([] {
+    averbacaoSeguroInit.Initialize([] {
         RegistraInterface({soap::InterfaceOf<ATMWebSvrPortType>(), "urn:ATMWebSvr", "ISO-8859-1",
                            "urn:ATMWebSvr#%operationName%", false},
                           {});
@@ -22,7 +22,7 @@ void U_AverbacaoSeguroATMInitialization()
 
 void U_AverbacaoSeguroATMFinalization()
 {
-    initCounter.Finalize();
+    averbacaoSeguroInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

@@ -72,13 +72,13 @@ const std::vector<OperacaoRegistrada>& OperacoesICTe()
 
 VORDA_CONTRATOS_REGISTRO(WSCTeTypeRegistration, VORDA_WSCTE_TIPOS)
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter wsCteInit;
 
 }  // namespace
 
 void WSCTeInitialization()
 {
-    initCounter.Initialize([] {
+    wsCteInit.Initialize([] {
         const std::string acao = AcaoPadrao(ICTe::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICTe>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICTe());
         auto registro = soap::RemClassRegistry().ForUnit("WSCTe");
@@ -89,7 +89,7 @@ void WSCTeInitialization()
 
 void WSCTeFinalization()
 {
-    initCounter.Finalize();
+    wsCteInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

@@ -139,7 +139,7 @@ const std::vector<OperacaoRegistrada>& OperacoesICargas()
     return operacoes;
 }
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter wsCargasInit;
 
 }  // namespace
 
@@ -156,7 +156,7 @@ void WSCargasTypeRegistration(soap::UnitRegistrar& r, unsigned porta)
 
 void WSCargasInitialization()
 {
-    initCounter.Initialize([] {
+    wsCargasInit.Initialize([] {
         const std::string acao = AcaoPadrao(ICargas::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<ICargas>(), ServiceNamespace, "utf-8", acao, true}, OperacoesICargas());
         auto registro = soap::RemClassRegistry().ForUnit("WSCargas");
@@ -166,7 +166,7 @@ void WSCargasInitialization()
 
 void WSCargasFinalization()
 {
-    initCounter.Finalize();
+    wsCargasInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

@@ -40,7 +40,7 @@ const std::vector<OperacaoRegistrada>& OperacoesIMDFe()
     return operacoes;
 }
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter wsMdfeInit;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void RegistraTiposFiscais(soap::UnitRegistrar& r, unsigned porta)
 
 void WSMDFeInitialization()
 {
-    initCounter.Initialize([] {
+    wsMdfeInit.Initialize([] {
         const std::string acao = AcaoPadrao(IMDFe::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<IMDFe>(), ServiceNamespace, "utf-8", acao, true}, OperacoesIMDFe());
         auto registro = soap::RemClassRegistry().ForUnit("WSMDFe");
@@ -62,7 +62,7 @@ void WSMDFeInitialization()
 
 void WSMDFeFinalization()
 {
-    initCounter.Finalize();
+    wsMdfeInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

@@ -76,13 +76,13 @@ const std::vector<OperacaoRegistrada>& OperacoesINFe()
 
 VORDA_CONTRATOS_REGISTRO(WSNFeTypeRegistration, VORDA_WSNFE_TIPOS)
 
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter wsNfeInit;
 
 }  // namespace
 
 void WSNFeInitialization()
 {
-    initCounter.Initialize([] {
+    wsNfeInit.Initialize([] {
         const std::string acao = AcaoPadrao(INFe::kInterfaceName);
         RegistraInterface({soap::InterfaceOf<INFe>(), ServiceNamespace, "utf-8", acao, true}, OperacoesINFe());
         auto registro = soap::RemClassRegistry().ForUnit("WSNFe");
@@ -93,7 +93,7 @@ void WSNFeInitialization()
 
 void WSNFeFinalization()
 {
-    initCounter.Finalize();
+    wsNfeInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

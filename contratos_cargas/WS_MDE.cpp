@@ -6,7 +6,7 @@ namespace vorda::contratos_cargas {
 namespace {
 
 constexpr std::string_view kTiposNamespace = "urn:U_SDM";
-soap::UnitInitCounter initCounter;
+soap::UnitInitCounter wsMdeInit;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ const soap::ClassInfo& NFeStruct::StaticClass()
 // RPC style: no invoke option, no operation or parameter registration.
 void WS_MDEInitialization()
 {
-    initCounter.Initialize([] {
+    wsMdeInit.Initialize([] {
         RegistraInterface(
             {soap::InterfaceOf<ISDM>(), "urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false}, {});
         auto r = soap::RemClassRegistry().ForUnit("WS_MDE");
@@ -32,7 +32,7 @@ void WS_MDEInitialization()
 
 void WS_MDEFinalization()
 {
-    initCounter.Finalize();
+    wsMdeInit.Finalize();
 }
 
 }  // namespace vorda::contratos_cargas

@@ -1,13 +1,18 @@
 #include "frame_roteirizacao/RotinasHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
 
+#include <sqlite3.h>
+
 #include "frame_comum/RotinasComuns.h"
 #include "frame_roteirizacao/Aplicacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Utf8.h"
@@ -65,10 +70,23 @@ constexpr const char* kLimpaClausulaIn = "DELETE VORDA.CLAUSULA_IN WHERE CHAVE =
 constexpr const char* kInsereClausulaIn = "INSERT INTO VORDA.CLAUSULA_IN ( CHAVE , ";
 constexpr const char* kValoresClausulaIn = "VALUES ( :CHAVE , :DADOS )";
 
+// The value a selection row stores: its text, but a whole number (of fewer than 15 digits) as the
+// integer that its text is read back as, so the same number is stored without writing and
+// reading the text.
+db::Variant DadosDaClausulaIn(const db::Variant& Valor)
+{
+    constexpr double kLimite = 1e15;
+    if (Valor.IsInteger() && std::fabs(Valor.AsFloat()) < kLimite) return db::Variant::Int64(Valor.AsInt64());
+    if (Valor.Type() == db::VarType::Double && std::fabs(Valor.AsFloat()) < kLimite &&
+        Valor.AsFloat() == std::trunc(Valor.AsFloat()))
+        return db::Variant::Int64(static_cast<std::int64_t>(Valor.AsFloat()));
+    return db::Variant::String(Valor.AsString());
+}
+
 void ValoresClausulaIn(db::Query& consulta, int Chave, const db::Variant& Valor)
 {
     consulta.ParamByName("CHAVE").SetAsInteger(Chave);
-    consulta.ParamByName("DADOS").SetAsString(Valor.AsString());
+    consulta.ParamByName("DADOS").SetValue(DadosDaClausulaIn(Valor));
 }
 
 }  // namespace
@@ -158,10 +176,38 @@ std::string RotinasPreparadas::UsuarioAtual()
     return *usuario_;
 }
 
+namespace {
+
+std::unique_ptr<db::Statement> Prepara(std::string_view sql)
+{
+    db::Database& banco = BancoDaBiblioteca();
+    if (!banco.Connected()) banco.Open();
+    return std::make_unique<db::Statement>(banco.Handle(), db::TranslateOracle(sql).statements.at(0));
+}
+
+}  // namespace
+
+db::Statement& RotinasPreparadas::Sorteio(std::string_view Sequencia)
+{
+    if (const auto feito = sorteios_.find(Sequencia); feito != sorteios_.end()) return *feito->second;
+    auto sorteio = Prepara(frame_comum::ComandoProximoSequencial(Sequencia));
+    return *sorteios_.emplace(std::string(Sequencia), std::move(sorteio)).first->second;
+}
+
+db::Statement& RotinasPreparadas::Comando(std::string_view sql)
+{
+    if (const auto feito = comandos_.find(sql); feito != comandos_.end()) return *feito->second;
+    return *comandos_.emplace(std::string(sql), Prepara(sql)).first->second;
+}
+
 double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
 {
     try {
-        return PrimeiroValor(Instrucao(frame_comum::ComandoProximoSequencial(Sequencia)), "SEQUENCIAL").AsFloat();
+        db::Statement& sorteio = Sorteio(Sequencia);
+        if (!sorteio.Step()) throw std::runtime_error("no value drawn");
+        const double valor = sorteio.Real(0);
+        sorteio.Reset();
+        return valor;
     } catch (const std::exception&) {
         throw std::runtime_error(frame_comum::SequenciaInexistente(Sequencia));
     }
@@ -181,15 +227,58 @@ void RotinasPreparadas::LimpaClausulaIn(int Chave)
 
 void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
 {
-    db::Query& consulta = Instrucao({kInsereClausulaIn, LinhaDaColuna(Valor.Type()), kValoresClausulaIn});
-    ValoresClausulaIn(consulta, Chave, Valor);
-    consulta.ExecSQL();
+    // Once per row of a run: a plain statement.
+    chave_.assign(kInsereClausulaIn).append(LinhaDaColuna(Valor.Type())).append("\n").append(kValoresClausulaIn);
+    db::Statement& insercao = Comando(chave_);
+    VinculaEmOrdem(insercao, {{"CHAVE", db::Variant::Integer(Chave)}, {"DADOS", DadosDaClausulaIn(Valor)}});
+    insercao.Run();
+    insercao.Reset();
 }
 
 void RotinasPreparadas::Libera()
 {
     instrucoes_.clear();
+    sorteios_.clear();
+    comandos_.clear();
     usuario_.reset();
+}
+
+void VinculaEmOrdem(db::Statement& Comando, std::initializer_list<std::pair<const char*, db::Variant>> Valores)
+{
+    sqlite3_stmt* comando = Comando.Get();
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(comando)) != Valores.size())
+        throw std::logic_error(std::string("Parâmetros em número diferente dos valores: ") + sqlite3_sql(comando));
+    int posicao = 0;
+    for (const auto& [nome, valor] : Valores) {
+        const char* parametro = sqlite3_bind_parameter_name(comando, ++posicao);
+        if (!parametro || !text::EqualsIgnoringAsciiCase(parametro + 1, nome))
+            throw std::logic_error(std::string("Valor fora do lugar do seu parâmetro: ") + nome);
+        if (valor.IsNull() || (valor.IsText() && valor.Text().empty()))
+            Comando.BindNull(posicao);
+        else if (valor.IsText())
+            Comando.Bind(posicao, valor.Text());
+        else if (valor.Type() == db::VarType::Boolean)
+            Comando.Bind(posicao, valor.AsBoolean() ? 1 : 0);
+        else if (valor.IsInteger())
+            Comando.Bind(posicao, valor.AsInt64());
+        else
+            Comando.Bind(posicao, valor.AsFloat());
+    }
+}
+
+std::string TextoDaColuna(const db::Statement& Comando, int Coluna)
+{
+    sqlite3_stmt* linha = Comando.Get();
+    switch (sqlite3_column_type(linha, Coluna)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(linha, Coluna));
+        case SQLITE_FLOAT:
+            return db::Variant::Double(sqlite3_column_double(linha, Coluna)).AsString();
+        default:
+            return Comando.Text(Coluna);
+    }
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

@@ -16,6 +16,7 @@
 // transaction or commits.
 namespace vorda::db {
 class Query;
+class Statement;
 }
 
 namespace vorda::frame_roteirizacao {
@@ -61,6 +62,10 @@ public:
     // are still read.
     db::Query& Instrucao(std::initializer_list<std::string_view> linhas);
     db::Query& Instrucao(std::string_view sql) { return Instrucao({sql}); }
+    // A plain statement of the adapter's translation of `sql` (one statement, its parameters
+    // bound by position), prepared once on "Data_Base": for a row read by its key, which needs
+    // no dataset. Reset by its reader once the row is read.
+    db::Statement& Comando(std::string_view sql);
 
     std::string UsuarioAtual();
     double ProximoSequencial(std::string_view Sequencia);
@@ -71,12 +76,27 @@ public:
     void Libera();
 
 private:
+    // The draw of a sequence: a plain statement, as a draw gives one value; prepared at its first
+    // draw.
+    db::Statement& Sorteio(std::string_view Sequencia);
+
     // Keyed by the lines joined; looked up by a view of the reused key buffer, so that asking
     // for a statement again allocates nothing.
     text::TextMap<std::unique_ptr<db::Query>> instrucoes_;
     std::string chave_;
     std::optional<std::string> usuario_;
+    text::TextMap<std::unique_ptr<db::Statement>> sorteios_;  // by sequence
+    text::TextMap<std::unique_ptr<db::Statement>> comandos_;  // by text
 };
+
+// The values bound to a plain statement's parameters in their order, as a query binds its
+// parameters (NULL and an empty text as NULL); a name that is not the parameter's at its place is a
+// mistake of the calling code (std::logic_error).
+void VinculaEmOrdem(db::Statement& Comando, std::initializer_list<std::pair<const char*, db::Variant>> Valores);
+
+// A column of a plain statement's current row as a dataset's field gives it as text: a number as
+// the host writes it (a whole one as its digits), a text as it stands, NULL as empty.
+std::string TextoDaColuna(const db::Statement& Comando, int Coluna);
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what
 // was put in; an empty Procura changes nothing.

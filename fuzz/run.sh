@@ -3,7 +3,9 @@
 # their own and runs each for a bounded time. Exits non-zero when the build fails or a target
 # finds a crash, a leak or a time-out; the input that did it is left in the build folder's
 # artifacts/ and its report in logs/. Settings: VORDA_FUZZ_SECONDS (per target, default 60),
-# VORDA_FUZZ_JOBS (targets at once, default one per processor), VORDA_FUZZ_BUILD (folder).
+# VORDA_FUZZ_JOBS (targets at once, default one per processor), VORDA_FUZZ_BUILD (folder), and
+# VORDA_UNITY=ON (CI) to compile each target's units in batches. Debug information is line tables
+# only, enough for a finding's stack.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,7 +15,8 @@ seconds=${VORDA_FUZZ_SECONDS:-60}
 targets=(soap_reply json_reply contratos_reply record_reader roadnet_return visilog_routes cadastro_reply ravex_reply por_carga_reply apisul_reply)
 
 cmake -S "$root" -B "$build" -G Ninja -DVORDA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DVORDA_LINE_TABLES=ON \
+      -DVORDA_UNITY="${VORDA_UNITY:-OFF}" >/dev/null
 ninja -C "$build" "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts" "$build/logs"

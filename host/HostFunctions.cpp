@@ -29,13 +29,15 @@ struct Call {
     sqlite3_value** argv;
 
     bool IsNull(int i) const { return sqlite3_value_type(argv[i]) == SQLITE_NULL; }
-    std::string Text(int i) const
+    // The argument's text, valid while the call lasts.
+    std::string_view View(int i) const
     {
         const auto* text = sqlite3_value_text(argv[i]);
-        return text ? std::string(reinterpret_cast<const char*>(text),
-                                  static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
-                    : std::string();
+        return text ? std::string_view(reinterpret_cast<const char*>(text),
+                                       static_cast<std::size_t>(sqlite3_value_bytes(argv[i])))
+                    : std::string_view();
     }
+    std::string Text(int i) const { return std::string(View(i)); }
     double Number(int i) const
     {
         if (sqlite3_value_numeric_type(argv[i]) == SQLITE_TEXT) throw HostError("ORA-01722: invalid number");
@@ -127,7 +129,7 @@ Result SetRoleFunction(Call& call)
 
 Result NextVal(Call& call)
 {
-    return NextValue(call.db, call.Text(0));
+    return NextValue(call.db, call.session, call.View(0));
 }
 Result CurrVal(Call& call)
 {

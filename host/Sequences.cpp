@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "host/HostAuthorizer.h"
@@ -14,6 +15,12 @@ namespace vorda::host {
 namespace {
 
 constexpr const char* kNoSequence = "ORA-02289: sequence does not exist";
+
+bool IsKey(std::string_view name)
+{
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == ' ' || c == '\t' || (c >= 'a' && c <= 'z'); });
+}
 
 std::string SequenceKey(std::string_view name)
 {
@@ -46,13 +53,21 @@ void CreateSequence(sqlite3* db, std::string_view name, std::int64_t start, std:
 
 std::int64_t NextValue(sqlite3* db, std::string_view name)
 {
+    return NextValue(db, SessionOf(db), name);
+}
+
+std::int64_t NextValue(sqlite3* db, SessionState& session, std::string_view name)
+{
     HostScope scope(db);
-    const std::string key = SequenceKey(name);
+    // A name written as the key (the usual case) is not copied.
+    std::string written;
+    const std::string_view key = IsKey(name) ? name : std::string_view(written = SequenceKey(name));
     // Read, then advance only from the number read: another connection that drew in between
     // leaves the update without a row, and the draw starts again from its number. (An UPDATE
     // with RETURNING would do it in one statement, but builds a temporary table at every draw.)
-    SessionStatement read(db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
-    SessionStatement advance(db,
+    SessionStatement read(
+        session, db, "SELECT NEXT_NUMBER, INCREMENT_BY FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = ?1");
+    SessionStatement advance(session, db,
                              "UPDATE main.\"VORDA.HOST_SEQUENCE\" SET NEXT_NUMBER = ?2 "
                              "WHERE SEQUENCE_NAME = ?1 AND NEXT_NUMBER = ?3");
     std::int64_t value = 0;
@@ -66,7 +81,10 @@ std::int64_t NextValue(sqlite3* db, std::string_view name)
         advance->Run();
         advance->Reset();
     } while (sqlite3_changes(db) == 0);
-    SessionOf(db).currentValues[key] = value;
+    if (const auto known = session.currentValues.find(key); known != session.currentValues.end())
+        known->second = value;
+    else
+        session.currentValues.emplace(key, value);
     return value;
 }
 

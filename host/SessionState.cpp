@@ -79,9 +79,9 @@ bool HasSession(sqlite3* db)
 
 namespace {
 
-db::Statement& Prepared(sqlite3* db, std::string_view sql)
+db::Statement& Prepared(SessionState& session, sqlite3* db, std::string_view sql)
 {
-    auto& statements = SessionOf(db).statements;
+    auto& statements = session.statements;
     auto found = statements.find(sql);
     if (found == statements.end()) found = statements.emplace(std::string(sql), db::Statement(db, sql)).first;
     return found->second;
@@ -89,7 +89,11 @@ db::Statement& Prepared(sqlite3* db, std::string_view sql)
 
 }  // namespace
 
-SessionStatement::SessionStatement(sqlite3* db, std::string_view sql) : statement_(Prepared(db, sql)) {}
+SessionStatement::SessionStatement(sqlite3* db, std::string_view sql) : SessionStatement(SessionOf(db), db, sql) {}
+
+SessionStatement::SessionStatement(SessionState& session, sqlite3* db, std::string_view sql)
+    : statement_(Prepared(session, db, sql))
+{}
 
 SessionStatement::~SessionStatement()
 {

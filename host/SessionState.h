@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,7 +35,7 @@ struct SessionState {
     bool allCompanies = false;
     std::int64_t company = 0;  // PKG_VORDA.SET_EMPRESA / Get_Empresa
     std::set<std::string> roles;
-    std::map<std::string, std::int64_t> currentValues;  // sequence name -> its CURRVAL
+    std::map<std::string, std::int64_t, std::less<>> currentValues;  // sequence name -> its CURRVAL
     // The statements that the host's routines run again and again (a sequence's next value, a
     // procedure's steps), each prepared once, by its text; freed before the connection closes.
     text::TextMap<db::Statement> statements;
@@ -54,6 +55,8 @@ bool HasSession(sqlite3* db);
 class SessionStatement {
 public:
     SessionStatement(sqlite3* db, std::string_view sql);
+    // The same, for a caller that holds the connection's session already.
+    SessionStatement(SessionState& session, sqlite3* db, std::string_view sql);
     ~SessionStatement();
     SessionStatement(const SessionStatement&) = delete;
     SessionStatement& operator=(const SessionStatement&) = delete;

@@ -152,7 +152,7 @@ std::string_view TrimRight(std::string_view text)
 
 // ---- Running one statement
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kScriptByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlock(std::string_view statement)
 {
@@ -334,7 +334,7 @@ std::string_view CheckedScript(std::string_view script)
         const auto line = 1 + std::count(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
         throw HostError("line " + std::to_string(line) + ": the statement holds a NUL character; nothing was run");
     }
-    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
+    if (script.starts_with(kScriptByteOrderMark)) script.remove_prefix(kScriptByteOrderMark.size());
     return script;
 }
 
@@ -359,19 +359,21 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script)
     const std::vector<ScannedLine> lines = ScanLines(script);
     const bool bySemicolon = std::any_of(lines.begin(), lines.end(), [](const ScannedLine& l) { return l.semicolon; });
     std::vector<ScriptStatement> statements;
-    std::optional<ScriptStatement> current;
+    ScriptStatement current;
+    bool open = false;  // current holds a statement begun and not finished
     bool block = false, blockBegun = false;
     int nesting = 0;
     auto finish = [&](std::string_view last) {
-        current->text += last;
-        const std::string_view text = TrimRight(current->text);
-        if (!text.empty()) statements.push_back({current->line, std::string(text)});
-        current.reset();
+        current.text += last;
+        const std::string_view text = TrimRight(current.text);
+        if (!text.empty()) statements.push_back({current.line, std::string(text)});
+        open = false;
     };
     for (const ScannedLine& line : lines) {
-        if (!current) {
+        if (!open) {
             if (line.blank) continue;
             current = ScriptStatement{line.number, {}};
+            open = true;
             block = IsBlockStart(line);
             blockBegun = false;
             nesting = 0;
@@ -380,12 +382,12 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script)
         blockBegun = blockBegun || std::find(line.words.begin(), line.words.end(), "BEGIN") != line.words.end();
         const bool blockDone = blockBegun && nesting <= 0;
         if (line.endsOpen || (bySemicolon && !(line.semicolon && (!block || blockDone)))) {
-            current->text.append(line.text).append("\n");
+            current.text.append(line.text).append("\n");
             continue;
         }
         finish(block || !line.semicolon ? line.text : line.text.substr(0, *line.semicolon));
     }
-    if (current) finish({});
+    if (open) finish({});
     return statements;
 }
 

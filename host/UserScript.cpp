@@ -53,7 +53,7 @@ std::string_view TakeWord(std::string_view& rest)
     return word;
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUserScriptByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void Fail(int line, const std::string& what)
 {
@@ -105,7 +105,7 @@ ScriptAction ParseLine(std::string_view text, int line)
 std::vector<ScriptAction> ParseUserScript(std::string_view script)
 {
     // A byte-order mark is the editor's, not part of the first action's name.
-    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
+    if (script.starts_with(kUserScriptByteOrderMark)) script.remove_prefix(kUserScriptByteOrderMark.size());
     std::vector<ScriptAction> actions;
     int line = 0;
     while (!script.empty()) {

@@ -117,13 +117,7 @@ constexpr std::string_view kLiberaSMP =
 // An SMP that the service spent: the load may ask for a new one.
 constexpr std::string_view kStatusEncerrados[] = {"Cancelada", "Não aprovada", "Recusada"};
 
-std::string Texto(const db::DataSet& dados, const char* campo)
-{
-    const db::Field& f = dados.FieldByName(campo);
-    return f.IsNull() ? std::string() : f.AsString();
-}
-
-bool Vazio(const db::DataSet& dados, const char* campo)
+bool SemTexto(const db::DataSet& dados, const char* campo)
 {
     return Texto(dados, campo).empty();
 }
@@ -174,7 +168,7 @@ void LogaMensagens(Janela& j, const soap::Opt<smp::ArrayOfRetornoMensagem>& mens
 }
 
 using J = Janela;
-constexpr PassoDeAcao kPassos[] = {
+constexpr PassoDeAcao kPassosApisulLog[] = {
     {.acao = Acao::Envia, .operacao = &J::ApisulEnvia},
     {.acao = Acao::Resolve, .operacao = &J::ApisulBusca},
     {.acao = Acao::Cancela, .operacao = &J::ApisulCancela},
@@ -199,7 +193,7 @@ const Provedor& ApisulLog()
                                  .transporte = Transporte::Soap,
                                  .recursoDeLogin = "SMP",
                                  .validaAntesDaAcao = false,
-                                 .passos = kPassos};
+                                 .passos = kPassosApisulLog};
     return apisul;
 }
 
@@ -318,7 +312,7 @@ std::unique_ptr<ApisulLogProd::SMPModeloIntegracao2> TF_IntegracaoMonitoramentoV
                 Define(carga->Projeto, Texto(*Q_LocalEntregaApisul, "PROJETO"));
                 Define(carga->TipoCarga, Texto(*Q_LocalEntregaApisul, "TIPO_CARGA"));
                 // A point without invoices has no value: no reader of xsd:decimal takes an empty one.
-                if (!Vazio(*Q_LocalEntregaApisul, "VALOR"))
+                if (!SemTexto(*Q_LocalEntregaApisul, "VALOR"))
                     Define(carga->ValorCarga, ValorDaCarga(Texto(*Q_LocalEntregaApisul, "VALOR")));
                 smp::ArrayOfSMPPontoCargaModeloIntegracao cargas;
                 cargas.push_back(std::move(carga));
@@ -334,7 +328,7 @@ std::unique_ptr<ApisulLogProd::SMPModeloIntegracao2> TF_IntegracaoMonitoramentoV
 void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(ui::Component*)
 {
     AbreCargaApisul(*Q_ValidaStatusRomaneio);
-    if (!Vazio(*Q_ValidaStatusRomaneio, "AnoSMP")) {
+    if (!SemTexto(*Q_ValidaStatusRomaneio, "AnoSMP")) {
         exibirLog("Romaneio já possui SMP", ui::colors::Green);
         return;
     }
@@ -387,7 +381,7 @@ void TF_IntegracaoMonitoramentoViagens::RespostaInsereSMP(const ApisulLogProd::R
 void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(ui::Component*)
 {
     AbreCargaApisul(*Q_ValidaStatusRomaneio);
-    if (Vazio(*Q_ValidaStatusRomaneio, "NumeroSMP")) {
+    if (SemTexto(*Q_ValidaStatusRomaneio, "NumeroSMP")) {
         exibirLog("Romaneio não possui SMP, necessita ser enviado", ui::colors::Blue);
         return;
     }
@@ -431,7 +425,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(ui::Component*)
 {
     LeTokenApisul();
     AbreCargaApisul(*Q_ValidaStatusRomaneio);
-    if (Vazio(*Q_ValidaStatusRomaneio, "NumeroSMP")) {
+    if (SemTexto(*Q_ValidaStatusRomaneio, "NumeroSMP")) {
         exibirLog("Romaneio não possui SMP, necessita ser enviado", ui::colors::Blue);
         return;
     }

@@ -16,16 +16,6 @@
 
 namespace vorda::monitoramento {
 
-namespace {
-
-std::string Texto(const db::DataSet& dados, const char* nome)
-{
-    const db::Field& f = dados.FieldByName(nome);
-    return f.IsNull() ? std::string() : f.AsString();
-}
-
-}  // namespace
-
 void GravaId(const ColunaDeId& destino, const db::Variant& id, const db::Variant& chave)
 {
     const std::string comando = "UPDATE " + std::string(destino.tabela) + " SET " + std::string(destino.coluna) +

@@ -47,12 +47,12 @@ std::string ApenasUrl(const std::string& endereco, const std::string&)
     return "Apenas url: " + endereco;
 }
 
-std::string OEndereco(const std::string& endereco, const std::string&)
+std::string OEnderecoPathFind(const std::string& endereco, const std::string&)
 {
     return endereco;
 }
 
-const TabelaDeChamadas& Chamadas()
+const TabelaDeChamadas& ChamadasPathFind()
 {
     static const TabelaDeChamadas chamadas = {
         {"ConfirmarCarregamento",
@@ -84,7 +84,7 @@ const TabelaDeChamadas& Chamadas()
           .corpoTexto = [](Janela&) { return std::string("{}"); },
           .veredito = StatusEsperado(202),
           .corSucesso = ui::colors::Highlight,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoPathFind,
           .envioNaFalha = ApenasUrl}},
         {"ConsultarLiberacaoViagem",
          {.relatorio = "confirmarCarregamento",
@@ -104,7 +104,7 @@ const TabelaDeChamadas& Chamadas()
           .veredito = MembroEsperado("status", "DONE"),
           .linhaRecusa = [](int, const std::string&) { return std::string("Processo de Liberação Viagem pendente no Pathfind"); },
           .corRecusa = ui::colors::Highlight,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoPathFind,
           .envioNaFalha = ApenasUrl}},
         {"ReverterLiberacaoViagem",
          {.relatorio = "confirmarCarregamento",
@@ -125,7 +125,7 @@ const TabelaDeChamadas& Chamadas()
               [](int status, const std::string& resposta) {
                   return "statuscode: " + std::to_string(status) + " error: " + resposta;
               },
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoPathFind,
           .envioNaFalha = ApenasUrl,
           .aoFalhar = AoFalhar::Retorna}},
     };
@@ -133,7 +133,7 @@ const TabelaDeChamadas& Chamadas()
 }
 
 using J = Janela;
-constexpr PassoDeAcao kPassos[] = {
+constexpr PassoDeAcao kPassosPathFind[] = {
     {.acao = Acao::Envia, .operacao = &J::ConfirmarCarregamento, .recurso = "confirmarCarregamento"},
     {.acao = Acao::Envia, .operacao = &J::LiberarViagem, .recurso = "consultarliberacaoViagem"},
     {.acao = Acao::Resolve, .estados = "1", .operacao = &J::LiberarViagem, .recurso = "liberarViagem"},
@@ -159,30 +159,30 @@ const Provedor& PathFind()
                                    .membroDoToken = "token",
                                    .dadosDaCarga = DadosDaCarga::CabecalhoMotorista,
                                    .exigeRotaDosPedidos = true,
-                                   .chamadas = Chamadas,
+                                   .chamadas = ChamadasPathFind,
                                    .linhaDeEnvio = "Integração Monitoramento de Viagens..",
-                                   .passos = kPassos};
+                                   .passos = kPassosPathFind};
     return pathFind;
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["ConfirmarCarregamento"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasPathFind()["ConfirmarCarregamento"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["LiberarViagem"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasPathFind()["LiberarViagem"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["ConsultarLiberacaoViagem"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasPathFind()["ConsultarLiberacaoViagem"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["ReverterLiberacaoViagem"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasPathFind()["ReverterLiberacaoViagem"], AIdAPI, ARecurso);
 }
 
 }  // namespace vorda::monitoramento

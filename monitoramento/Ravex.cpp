@@ -15,6 +15,7 @@ namespace vorda::monitoramento {
 namespace {
 
 using Janela = TF_IntegracaoMonitoramentoViagens;
+using J = Janela;
 using namespace pecas;
 
 // Where the Ravex ids of the host's rows are kept.
@@ -44,7 +45,6 @@ Chamada::Gravacao GravaLugar(ColunaDeId cliente, ColunaDeId local)
 
 std::vector<std::pair<std::string, Chamada::Valor>> PontoDeReferencia(bool comCidade)
 {
-    using J = Janela;
     std::vector<std::pair<std::string, Chamada::Valor>> membros = {
         {"codigo", Membro(&J::Q_Pedido, "CODIGO_CLIENTE")},
         {"tipoPessoa", [](J&) { return net::Json("F"); }},
@@ -150,7 +150,7 @@ std::function<Veredito(Janela&, int, const net::Json*)> ConfirmadoPelaRavex()
     return [](Janela&, int status, const net::Json* objeto) { return VereditoRavex(status, objeto); };
 }
 
-std::string ARespostaEmVermelho(int, const std::string& resposta)
+std::string ARespostaEmVermelhoRavex(int, const std::string& resposta)
 {
     return resposta;
 }
@@ -163,7 +163,6 @@ std::string VazioNoEnvio(Janela&)
 // The invoice of the current row of the invoice list; its transport document only when it has one.
 std::string NotaFiscal(Janela& j)
 {
-    using J = Janela;
     ui::QueryComponent& q = *j.Q_NotasFiscais;
     auto texto = [&](const char* nome) { return Campo(&J::Q_NotasFiscais, j, nome); };
     net::Json nota = net::Json::object();
@@ -205,9 +204,8 @@ std::string NotaEmTrabalho(Janela& j, const std::string&)
     return j.vIdNotaEmTrabalho;
 }
 
-const TabelaDeChamadas& Chamadas()
+const TabelaDeChamadas& ChamadasRavex()
 {
-    using J = Janela;
     static const TabelaDeChamadas chamadas = {
         {"enviarGrupoReferencia",
          {.relatorio = "enviarGrupoReferencia",
@@ -473,7 +471,7 @@ const TabelaDeChamadas& Chamadas()
           .marcaNaVerificacao = true,
           .exigeObjeto = false,
           .veredito = ConfirmadoPelaRavex(),
-          .linhaRecusa = ARespostaEmVermelho,
+          .linhaRecusa = ARespostaEmVermelhoRavex,
           .recusaMarcaErro = true,
           .falhaMarcaErro = true,
           .aoFalhar = AoFalhar::Retorna}},
@@ -522,7 +520,7 @@ const TabelaDeChamadas& Chamadas()
           .marcaNaVerificacao = true,
           .exigeObjeto = false,
           .veredito = ConfirmadoPelaRavex(),
-          .linhaRecusa = ARespostaEmVermelho,
+          .linhaRecusa = ARespostaEmVermelhoRavex,
           .recusaMarcaErro = true,
           .falhaMarcaErro = true,
           .aoFalhar = AoFalhar::Retorna}},
@@ -586,7 +584,7 @@ const TabelaDeChamadas& Chamadas()
           .cauda = ", verique no console de integração",
           .exigeObjeto = false,
           .veredito = ConfirmadoPelaRavex(),
-          .linhaRecusa = ARespostaEmVermelho,
+          .linhaRecusa = ARespostaEmVermelhoRavex,
           .aoFalhar = AoFalhar::Retorna}},
         {"cancelarViagemFaturada",
          {.relatorio = "enviarViagemFaturada",
@@ -613,8 +611,7 @@ const TabelaDeChamadas& Chamadas()
     return chamadas;
 }
 
-using J = Janela;
-constexpr PassoDeAcao kPassos[] = {
+constexpr PassoDeAcao kPassosRavex[] = {
     {.acao = Acao::Envia, .operacao = &J::EnviaViagemFaturada},
     {.acao = Acao::Cancela, .operacao = &J::cancelarViagemFaturada, .recurso = "cancelarViagemFaturada"},
 };
@@ -630,8 +627,8 @@ const Provedor& Ravex()
                                 .pedidoDeToken = PedidoDeToken::Formulario,
                                 .membroDoToken = "access_token",
                                 .consultasDePedido = true,
-                                .chamadas = Chamadas,
-                                .passos = kPassos};
+                                .chamadas = ChamadasRavex,
+                                .passos = kPassosRavex};
     return ravex;
 }
 
@@ -639,17 +636,17 @@ const Provedor& Ravex()
 
 bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarGrupoReferencia"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarGrupoReferencia"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["ObterEstado"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["ObterEstado"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["ObterCidade"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["ObterCidade"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const std::string& ARecurso)
@@ -661,57 +658,57 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, con
             ui::colors::Red);
         app::Abort();
     }
-    return Chama(Chamadas()["enviarPontoReferencia"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarPontoReferencia"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["alterarPontoReferencia"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["alterarPontoReferencia"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarProdutos"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarProdutos"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPedido(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarPedido"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarPedido"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarItensPedido"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarItensPedido"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarTipoVeiculo"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarTipoVeiculo"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["localizarTransportadora"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["localizarTransportadora"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["enviarVeiculoRavex"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["enviarVeiculoRavex"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["alterarVeiculoRavex"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["alterarVeiculoRavex"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["cancelarRota"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["cancelarRota"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const std::string& ARecurso)
 {
-    return Chama(Chamadas()["cancelarPedido"], AIdAPI, ARecurso);
+    return Chama(ChamadasRavex()["cancelarPedido"], AIdAPI, ARecurso);
 }
 
 }  // namespace vorda::monitoramento
@@ -720,38 +717,38 @@ namespace vorda::monitoramento {
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["cancelarViagemFaturada"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["cancelarViagemFaturada"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI,
                                                                              const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["localizarViagemFaturadaIdentificador"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["localizarViagemFaturadaIdentificador"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["enviarViagemFaturada"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["enviarViagemFaturada"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["localizarEntrega"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["localizarEntrega"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["enviarEntrega"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["enviarEntrega"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["enviarNotasFiscais"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["enviarNotasFiscais"], AIdAPI, ARecurso);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(double AIdAPI, const std::string& ARecurso)
 {
-    return ChamaPorCarga(Chamadas()["enviarItensNotasFiscais"], AIdAPI, ARecurso);
+    return ChamaPorCarga(ChamadasRavex()["enviarItensNotasFiscais"], AIdAPI, ARecurso);
 }
 
 }  // namespace vorda::monitoramento

@@ -41,3 +41,13 @@ db::Variant Valor(std::string_view sql, Parametros parametros)
 }
 
 }  // namespace vorda::monitoramento::sql
+
+namespace vorda::monitoramento {
+
+std::string Texto(const db::DataSet& dados, const char* campo)
+{
+    const db::Field& f = dados.FieldByName(campo);
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
+}  // namespace vorda::monitoramento

@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,3 +19,10 @@ void Executa(std::string_view sql, Parametros parametros);
 db::Variant Valor(std::string_view sql, Parametros parametros);
 
 }  // namespace vorda::monitoramento::sql
+
+namespace vorda::monitoramento {
+
+// The text of a field of the current row; empty when it is null.
+std::string Texto(const db::DataSet& dados, const char* campo);
+
+}  // namespace vorda::monitoramento

@@ -74,12 +74,12 @@ std::string VazioNoLog(const std::string&, const std::string&)
     return "{}";
 }
 
-std::string OEndereco(const std::string& endereco, const std::string&)
+std::string OEnderecoTrafegus(const std::string& endereco, const std::string&)
 {
     return endereco;
 }
 
-std::string ARespostaEmVermelho(int, const std::string& resposta)
+std::string ARespostaEmVermelhoTrafegus(int, const std::string& resposta)
 {
     return resposta;
 }
@@ -180,12 +180,6 @@ Veredicto ViagemInserida()
 }
 
 // ---- The trip's body
-
-std::string Texto(ui::QueryComponent& consulta, const char* nome)
-{
-    const db::Field& f = consulta.FieldByName(nome);
-    return f.IsNull() ? std::string() : f.AsString();
-}
 
 // One object per row of the query from its first row: {member: column}.
 net::Json Linhas(ui::QueryComponent& consulta, const char* membro, const char* coluna)
@@ -331,7 +325,7 @@ const Chave kVeiculo = ChaveCampo(&J::Q_Romaneio, "codigo_veiculo");
 const Chave kMotorista = ChaveCampo(&J::Q_Romaneio, "id_entidade_motorista");
 const Chave kAjudante = ChaveCampo(&J::Q_BuscaAjudanteRomaneio, "id_entidade_entregador");
 
-const TabelaDeChamadas& Chamadas()
+const TabelaDeChamadas& ChamadasTrafegus()
 {
     static const TabelaDeChamadas chamadas = {
         // ---- The look-ups: GET with the plate or document after the address.
@@ -355,7 +349,7 @@ const TabelaDeChamadas& Chamadas()
           .corRecusa = ui::colors::Black,
           .aposRecusa = Registra(&J::EnviarVeiculoTrafegus, "EnviarVeiculo", true),
           .verificaStatus = true,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoTrafegus,
           .envioNaFalha = NadaNaFalha,
           .aoFalhar = AoFalhar::Levanta,
           .mensagemAntes = "",
@@ -382,7 +376,7 @@ const TabelaDeChamadas& Chamadas()
           .aposRecusa = Registra(&J::EnviarMotorista, "EnviarMotorista", false),
           .verificaStatus = true,
           .recursoAusenteLevanta = true,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoTrafegus,
           .envioNaFalha = NadaNaFalha,
           .aoFalhar = AoFalhar::Levanta,
           .mensagemAntes = "",
@@ -411,7 +405,7 @@ const TabelaDeChamadas& Chamadas()
           .registraAoLer = true,
           .verificaStatus = true,
           .corSucesso = ui::colors::Black,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoTrafegus,
           .envioNaFalha = VazioNoLog,
           .aoFalhar = AoFalhar::Levanta}},
         {"BuscarTransportador",
@@ -434,7 +428,7 @@ const TabelaDeChamadas& Chamadas()
           .corRecusa = ui::colors::Green,
           .aposRecusa = Registra(&J::EnviarTransportador, "EnviarTransportador", false),
           .verificaStatus = true,
-          .envioNoLog = OEndereco,
+          .envioNoLog = OEnderecoTrafegus,
           .envioNaFalha = VazioNoLog,
           .aoFalhar = AoFalhar::Levanta,
           .mensagemAntes = "",
@@ -573,7 +567,7 @@ const TabelaDeChamadas& Chamadas()
           .abre = AbreCarga,
           .corpoTexto = NovoStatus(1),
           .veredito = StatusEsperadoOuRecusa(201),
-          .linhaRecusa = ARespostaEmVermelho,
+          .linhaRecusa = ARespostaEmVermelhoTrafegus,
           .registraRecusa = true,
           .envioNoLog = VazioNoLog,
           .envioNaFalha = VazioNoLog,
@@ -596,7 +590,7 @@ const TabelaDeChamadas& Chamadas()
           .abre = AbreCarga,
           .corpoTexto = NovoStatus(2),
           .veredito = StatusEsperadoOuRecusa(201),
-          .linhaRecusa = ARespostaEmVermelho,
+          .linhaRecusa = ARespostaEmVermelhoTrafegus,
           .envioNoLog = VazioNoLog,
           .envioNaFalha = VazioNoLog,
           .aoFalhar = AoFalhar::Retorna}},
@@ -662,7 +656,7 @@ bool TemAjudante(const Janela& j)
     return q.Active() && !q.IsEmpty() && q.FieldByName("possui_entregador").AsInteger() == 1;
 }
 
-constexpr PassoDeAcao kPassos[] = {
+constexpr PassoDeAcao kPassosTrafegus[] = {
     {.acao = Acao::Envia, .operacao = &J::BuscarVeiculoTrafegus, .recurso = "BuscarVeiculo"},
     {.acao = Acao::Envia, .operacao = &J::BuscarMotorista, .recurso = "BuscarMotorista"},
     {.acao = Acao::Envia, .operacao = &J::BuscarAjudante, .recurso = "BuscarAjudante", .condicao = TemAjudante},
@@ -683,8 +677,8 @@ const Provedor& Trafegus()
                                    .acesso = Acesso::Basica,
                                    .dadosDaCarga = DadosDaCarga::CabecalhoTripulacaoViagem,
                                    .mensagemPropriaNoLog = true,
-                                   .chamadas = Chamadas,
-                                   .passos = kPassos,
+                                   .chamadas = ChamadasTrafegus,
+                                   .passos = kPassosTrafegus,
                                    .cabecalhoDoAplicativo = "X-App-Trafegus",
                                    .configuracaoDoAplicativo = "VORDA_TRAFEGUS_APP_CODE"};
     return trafegus;
@@ -694,7 +688,7 @@ const Provedor& Trafegus()
 #define VORDA_OPERACAO_TRAFEGUS(nome)                                                          \
     bool TF_IntegracaoMonitoramentoViagens::nome(double AIdAPI, const std::string& ARecurso) \
     {                                                                                          \
-        return ChamaPorCarga(Chamadas()[#nome], AIdAPI, ARecurso);                             \
+        return ChamaPorCarga(ChamadasTrafegus()[#nome], AIdAPI, ARecurso);                             \
     }
 VORDA_OPERACAO_TRAFEGUS(BuscarVeiculoTrafegus)
 VORDA_OPERACAO_TRAFEGUS(EnviarVeiculoTrafegus)

@@ -46,12 +46,6 @@ bool Vazio(const db::Field& campo)
     return campo.IsNull() || text::Trim(campo.AsString()).empty();
 }
 
-std::string Texto(const db::DataSet& dados, const char* campo)
-{
-    const db::Field& f = dados.FieldByName(campo);
-    return f.IsNull() ? std::string() : f.AsString();
-}
-
 // What the checks of an action look at: the layout, the load's monitoring status (as text) and
 // the action, with the company's parameters.
 struct SituacaoDaCarga {

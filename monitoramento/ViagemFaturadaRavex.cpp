@@ -10,12 +10,6 @@ namespace vorda::monitoramento {
 
 namespace {
 
-std::string Texto(ui::QueryComponent& consulta, const char* nome)
-{
-    const db::Field& f = consulta.FieldByName(nome);
-    return f.IsNull() ? std::string() : f.AsString();
-}
-
 bool SemId(ui::QueryComponent& consulta, const char* nome)
 {
     return text::Trim(Texto(consulta, nome)).empty();

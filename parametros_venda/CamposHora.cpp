@@ -1,4 +1,5 @@
 #include "parametros_venda/CamposHora.h"
+#include "parametros_venda/Edicao.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,11 +20,6 @@ ui::DBEdit& Edicao(EditorDeHora& editor, const std::string& nome)
     return *edicao;
 }
 
-bool Editando(const db::DataSet& linha)
-{
-    return linha.State() == db::DataSetState::Edit || linha.State() == db::DataSetState::Insert;
-}
-
 }  // namespace
 
 void HoraExit(EditorDeHora& editor, const CampoHora& membro)
@@ -41,7 +37,7 @@ void HoraExit(EditorDeHora& editor, const CampoHora& membro)
     const double fracao = frame_parametros::HoraParaFracaoDia(texto);
     db::Field& numero = linha.FieldByName(membro.colunaNumero);
     if (!numero.IsNull() && numero.AsFloat() == fracao) return;
-    if (!Editando(linha)) linha.Edit();
+    linha.Edit();
     numero.SetAsFloat(fracao);
 }
 

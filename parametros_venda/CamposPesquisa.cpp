@@ -43,7 +43,7 @@ void Foca(ui::Control& controle)
     if (controle.CanFocus()) controle.SetFocus();
 }
 
-db::Variant Descricao(EditorDePesquisa& editor, const CampoPesquisa& m, const db::Variant& codigo)
+db::Variant DescricaoDoCodigo(EditorDePesquisa& editor, const CampoPesquisa& m, const db::Variant& codigo)
 {
     const std::string condicao = m.busca.condicaoDaSessao ? m.busca.condicaoDaSessao(editor) : m.busca.condicao;
     return frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, condicao, codigo);
@@ -57,7 +57,7 @@ void SaidaDescricao(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
         if (!m.nuloMantemDescricao) Escreve(linha, m.colunaDescricao, db::Variant());
         return;
     }
-    Escreve(linha, m.colunaDescricao, Descricao(editor, m, codigo));
+    Escreve(linha, m.colunaDescricao, DescricaoDoCodigo(editor, m, codigo));
 }
 
 // E: the typed text decides; an unknown code keeps the user in the edit.
@@ -69,7 +69,7 @@ void SaidaExistente(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
         if (m.limpaCodigo) Escreve(linha, m.coluna, db::Variant());
         return;
     }
-    const db::Variant descricao = Descricao(editor, m, linha.FieldByName(m.coluna).Value());
+    const db::Variant descricao = DescricaoDoCodigo(editor, m, linha.FieldByName(m.coluna).Value());
     if (!descricao.IsNull()) {
         Escreve(linha, m.colunaDescricao, descricao);
         return;
@@ -101,7 +101,7 @@ void SaidaRotulo(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesqui
     ui::Label& rotulo = Componente<ui::Label>(editor, m.rotulo);
     const bool vazio = text::Trim(edicao.Text()).empty();
     if (!edicao.Text().empty()) {
-        const db::Variant descricao = Descricao(editor, m, linha.FieldByName(m.coluna).Value());
+        const db::Variant descricao = DescricaoDoCodigo(editor, m, linha.FieldByName(m.coluna).Value());
         if (!descricao.IsNull()) {
             rotulo.SetCaption(descricao.AsString());
         } else if (!vazio) {

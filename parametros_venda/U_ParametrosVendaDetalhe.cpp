@@ -1,6 +1,7 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -21,11 +22,6 @@ constexpr char kValidacaoPendente = 'N';
 std::string TextoExcecoesExpedicao;
 
 namespace {
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 TF_ParametrosVenda& Lista()
 {

@@ -4,6 +4,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -23,11 +24,6 @@ using T = TF_ParametrosVendaDetalhe;
 // "S" once a band user was refused, so that confirming the same value again is not checked again.
 std::string ValidacaoUsuarioFalhou = "N";
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 bool Vazio(const db::Field& campo)
 {
     return campo.IsNull() || text::Trim(campo.AsString()).empty();
@@ -45,7 +41,7 @@ void ExigeAlteracao(T& e)
     if (e.NO_Update) app::Abort();
 }
 
-void Aplica(db::DataSet& d)
+void AplicaAlcadas(db::DataSet& d)
 {
     d.ApplyUpdates();
     d.CommitUpdates();
@@ -86,7 +82,7 @@ void ExcluiDaLista(db::DataSet& lista)
 {
     if (ui::MessageDlg("Deseja excluir registro?", ui::mtWarning, ui::mbYesNo) != ui::mrYes) return;
     lista.Delete();
-    Aplica(lista);
+    AplicaAlcadas(lista);
     lista.Close();
     lista.Open();
 }
@@ -276,7 +272,7 @@ void PublicaAlcadas(ui::Publisher& p)
     });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoBeforePost",
                                    [](T& e, db::DataSet& d) { FaixaAntesDeGravar(e, d); });
-    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterPost", [](T&, db::DataSet& d) { AplicaAlcadas(d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterOpen",
                                    [](T& e, db::DataSet& d) { FaixasAbertas(e, d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_CreditoAfterClose", [](T& e, db::DataSet&) {
@@ -295,7 +291,7 @@ void PublicaAlcadas(ui::Publisher& p)
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_Credito_UsuarioBeforePost",
                                    [](T& e, db::DataSet& d) { UsuarioAntesDeGravar(e, d); });
     p.DataHandler<T, db::DataSet&>("Qr_Alcada_Limite_Credito_UsuarioAfterPost", [](T&, db::DataSet& d) {
-        Aplica(d);
+        AplicaAlcadas(d);
         ValidacaoUsuarioFalhou = "N";
     });
     // The bands' pop-up menu.

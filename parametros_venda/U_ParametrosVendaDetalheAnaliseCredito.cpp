@@ -3,6 +3,7 @@
 // the company's group.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
@@ -50,11 +51,6 @@ void HabilitaAnalise(T& e, bool ativa)
     for (const char* nome : kControlesDaAnalise) e.Controle<ui::Control>(nome).SetEnabled(ativa);
 }
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 // The bands show only where approvals go through them; the approve column otherwise.
 void ExibeAlcadasAprovacao(T& e, int Exibe)
 {
@@ -65,7 +61,7 @@ void ExibeAlcadasAprovacao(T& e, int Exibe)
     if (painel.Visible()) e.Qr_Alcada_Limite_Credito->Open();
 }
 
-void Aplica(db::DataSet& d)
+void AplicaAnaliseCredito(db::DataSet& d)
 {
     d.ApplyUpdates();
     d.CommitUpdates();
@@ -156,7 +152,7 @@ void PublicaAnaliseCredito(ui::Publisher& p)
         d.FieldByName("SOLICITAR_CREDITO").SetAsInteger(0);
         d.FieldByName("APROVAR_CREDITO").SetAsInteger(0);
     });
-    p.DataHandler<T, db::DataSet&>("Q_AnaliseCreditoAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Q_AnaliseCreditoAfterPost", [](T&, db::DataSet& d) { AplicaAnaliseCredito(d); });
     p.DataHandler<T, ui::Component*>("SpB_CopiarRegrasAnaliseCreditoClick",
                                      [](T& e, ui::Component*) { CopiaRegrasAnaliseCredito(e); });
 }

@@ -34,7 +34,7 @@ const UsuariosDaEmpresa kUsuariosDaCobranca{
     .iconeDaPergunta = ui::mtConfirmation,
 };
 
-bool Marcado(T& e, const char* caixa)
+bool MarcadoCreditoCobranca(T& e, const char* caixa)
 {
     return e.Controle<ui::DBCheckBox>(caixa).Checked();
 }
@@ -46,12 +46,12 @@ void Habilita(T& e, std::initializer_list<const char*> controles, bool habilitad
 
 void validarBotaoMaiorAcumulo(T& e)
 {
-    Habilita(e, {"btn_Empresas", "btn_Reprocessar", "edtHrExec"}, Marcado(e, "chkAtivarAcumulo"));
+    Habilita(e, {"btn_Empresas", "btn_Reprocessar", "edtHrExec"}, MarcadoCreditoCobranca(e, "chkAtivarAcumulo"));
 }
 
 void MaiorExposicao(T& e)
 {
-    Habilita(e, {"btn_EmpresasMEC", "btn_ReprocessarMEC", "edtHrExecMEC"}, Marcado(e, "chkAtivarAcumuloMEC"));
+    Habilita(e, {"btn_EmpresasMEC", "btn_ReprocessarMEC", "edtHrExecMEC"}, MarcadoCreditoCobranca(e, "chkAtivarAcumuloMEC"));
 }
 
 // A dialog of the application's for one task: created into its unit's instance (unless the
@@ -144,7 +144,7 @@ const std::vector<Chave>& ChavesDoBloqueioTabela()
 
 void AplicaChave(T& e, const Chave& c)
 {
-    if (Marcado(e, c.caixa)) {
+    if (MarcadoCreditoCobranca(e, c.caixa)) {
         for (const char* nome : c.ligados) e.Controle<ui::Control>(nome).SetEnabled(true);
         for (const char* nome : c.travadosAoLigar) e.Controle<ui::Control>(nome).SetEnabled(false);
     } else {
@@ -167,7 +167,7 @@ void RotinaPadrao(T& e)
 
 void Pontualidade(T& e)
 {
-    const bool liga = Marcado(e, "chkAtivarControlePontualidade");
+    const bool liga = MarcadoCreditoCobranca(e, "chkAtivarControlePontualidade");
     auto& hora = e.Controle<ui::Control>("edtHoraPontualidade");
     hora.SetEnabled(liga);
     hora.SetColor(liga ? ui::colors::Window : ui::colors::BtnFace);
@@ -222,7 +222,7 @@ void PublicaBloqueio(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("chkAtivarControlePontualidadeClick",
                                      [](T& e, ui::Component*) { Pontualidade(e); });
     p.DataHandler<T, ui::Component*>(
-        "DBCheckBox10Click", [](T& e, ui::Component*) { ValidacaoDeTitulosEmRede(e, Marcado(e, "DBCheckBox10")); });
+        "DBCheckBox10Click", [](T& e, ui::Component*) { ValidacaoDeTitulosEmRede(e, MarcadoCreditoCobranca(e, "DBCheckBox10")); });
     p.DataHandler<T, ui::Component*>("edtRotinaInadimplenciaEnter", [](T& e, ui::Component*) { RotinaPadrao(e); });
 }
 
@@ -298,7 +298,7 @@ void PublicaCredito(ui::Publisher& p)
         MostraDialogo(F_ParametrosVendaDetalheReprocessarMaiorExposicao);
     });
     p.DataHandler<T, ui::Component*>("DBPermiteOutroExcluirClick", [](T& e, ui::Component*) {
-        Habilita(e, {"btn_Add_Usuario", "btn_Del_Usuario"}, Marcado(e, "DBPermiteOutroExcluir"));
+        Habilita(e, {"btn_Add_Usuario", "btn_Del_Usuario"}, MarcadoCreditoCobranca(e, "DBPermiteOutroExcluir"));
     });
     p.DataHandler<T, ui::Component*>("btn_Add_UsuarioClick",
                                      [](T& e, ui::Component*) { AdicionaUsuario(e, kUsuariosDaCobranca); });
@@ -320,7 +320,7 @@ void HabilitaUsuariosDaCobranca(TF_ParametrosVendaDetalhe& e)
 
 void HabilitaLembrete(TF_ParametrosVendaDetalhe& e)
 {
-    const bool liga = Marcado(e, "chkJob");
+    const bool liga = MarcadoCreditoCobranca(e, "chkJob");
     Habilita(e, {"edtHoraLembreteTitulo", "edtAutoTextoLembrete", "btnAutoTextoLembrete"}, liga);
     for (const char* edicao : {"edtHoraLembreteTitulo", "edtAutoTextoLembrete"})
         e.Controle<ui::Control>(edicao).SetColor(liga ? ui::colors::Window : ui::colors::BtnFace);

@@ -8,6 +8,7 @@
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
 #include "frame_parametros/RotinasXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
@@ -162,11 +163,6 @@ void InsereExcecaoDataEntrega(T& e, const TipoDeExcecao& tipo, double chave)
 void HabilitaFormaDeExcecao(T& e)
 {
     e.Controle<ui::Control>("rdgTipoValidacaoData").SetEnabled(Abas(e).Tabs().Count() == 1);
-}
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
 }
 
 // Set while the switch is put back, so that its own handler does not run again.

@@ -90,7 +90,7 @@ bool ContaDeCompensacao(EditorDePesquisa& e, const CampoPesquisa& m)
     return false;
 }
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
+CampoPesquisa MembroDevolucao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
                      BuscaDescricao busca, const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
@@ -147,7 +147,7 @@ double retornaContaCorrente(double P_Empresa, double P_NumeroConta)
 std::vector<CampoPesquisa> CamposPesquisaDevolucao()
 {
     CampoPesquisa baixa =
-        Membro("DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "b_BaixaDev",
+        MembroDevolucao("DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "b_BaixaDev",
                "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Vorda_Fin.Tipo_Baixa "
                " WHERE Tipo = 'N' ORDER BY Descricao",
                {"VORDA_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", ""}, "DESCRICAO_BAIXA_DEVOLUCAO", "");
@@ -155,7 +155,7 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
     baixa.operador = 1;
     baixa.focaEdicao = true;
     CampoPesquisa conta =
-        Membro("DBEDT_Conta", "CONTA_BANCARIA", "B_ContaBancaria",
+        MembroDevolucao("DBEDT_Conta", "CONTA_BANCARIA", "B_ContaBancaria",
                "SELECT CR.NUMERO_CONTA \"Número Conta\"  ,      CR.NOME \"Nome\"                    FROM "
                "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =",
                {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""}, "DESCRICAO_CONTA",
@@ -165,7 +165,7 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
     return {
         baixa,
         CancelamentoComo(
-            Membro("DBEdit95", "INSTRUCAO_COB_CANCELAMENTO", "SpeedButton44",
+            MembroDevolucao("DBEdit95", "INSTRUCAO_COB_CANCELAMENTO", "SpeedButton44",
                    " SELECT codigo_instrucao_cobranca \"Código\" ,         descricao \"Descrição\"                   "
                    "FROM vorda_fin.instrucao_cobranca i         WHERE i.campo_modificacao = 'A'              and "
                    "i.tipo_modificacao  = 'S'            ORDER BY \"Código\"                          ",
@@ -174,7 +174,7 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
                    "desc_canc_cobranca_titulo", "Instrução de cobrança inválida ou não cadastrada como abatimento!"),
             "INSTRUCAO_COB_CANCELAMENTO"),
         CancelamentoComo(
-            Membro("DBEdit96", "OCORRENCIA_PAGAR_CANCELAMENTO", "b_OcorrenciaPagar",
+            MembroDevolucao("DBEdit96", "OCORRENCIA_PAGAR_CANCELAMENTO", "b_OcorrenciaPagar",
                    " SELECT id_ocorrencia_pagar \"Código\" ,          descricao \"Descrição\"              FROM "
                    "vorda_fin.ocorrencia_pagar        WHERE campo_modificacao = 'A'         order by \"Código\"      "
                    "               ",
@@ -183,20 +183,20 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
                    "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"),
             "OCORRENCIA_PAGAR_CANCELAMENTO"),
         CancelamentoComo(
-            Membro("DBEdit97", "codigo_especie_credito", "b_EspeciedebitoComissao",
+            MembroDevolucao("DBEdit97", "codigo_especie_credito", "b_EspeciedebitoComissao",
                    "SELECT codigo_especie \"Código\" ,         nome           \"Descrição\"   FROM "
                    "vorda_fin.especie_comissao  WHERE operacao = 'C'            ORDER BY \"Código\"                ",
                    {"vorda_fin.especie_comissao", "nome", "codigo_especie", "operacao = 'C' "}, "desc_especie_cancel",
                    "Espédie inválida ou não cadastrada como crédito!"),
             "ESPECIE_COMISSAO_CANCELAMENTO"),
         conta,
-        BaixaDeCompensacao(Membro(
+        BaixaDeCompensacao(MembroDevolucao(
             "DBEDT_BaixaReceber", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "B_BaixaReceber",
             " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) \"Descrição\"    FROM "
             "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.RECEBER = 1                ",
             {"VORDA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'CD' AND RECEBER = 1"},
             "DESCRICAO_RECEBER", "Tipo de Baixa Receber não localizado ou não permitido para a Operação!")),
-        BaixaDeCompensacao(Membro(
+        BaixaDeCompensacao(MembroDevolucao(
             "DBEDT_BaixaPagar", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "B_BaixaPagar",
             " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) \"Descrição\"    FROM "
             "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.PAGAR   = 1                ",

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/Publisher.h"
@@ -13,17 +14,12 @@ namespace vorda::parametros_venda {
 
 namespace {
 
-TF_ParametrosVendaDetalhe& Editor(const ui::Component& dialogo)
+TF_ParametrosVendaDetalhe& EditorEstacoesTrabalhoExpedicao(const ui::Component& dialogo)
 {
     auto* editor = dynamic_cast<TF_ParametrosVendaDetalhe*>(dialogo.Owner());
     if (!editor || !editor->MainTable)
         throw std::logic_error(dialogo.Name() + ": the workstations need the parameter editor");
     return *editor;
-}
-
-std::string Inteiro(double valor)
-{
-    return std::to_string(static_cast<long long>(valor));
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::FormShow(ui::Component*
     SetCaption(Caixaria() ? "Estações de Trabalho Permitidas - Caixaria"
                           : "Estações de Trabalho Permitidas - Carne com Osso");
     Q_ParametrosEstacao->Close();
-    Q_ParametrosEstacao->ParamByName("codigo_empresa").SetAsFloat(Editor(*this).Chave("CODIGO_EMPRESA"));
+    Q_ParametrosEstacao->ParamByName("codigo_empresa").SetAsFloat(EditorEstacoesTrabalhoExpedicao(*this).Chave("CODIGO_EMPRESA"));
     Q_ParametrosEstacao->ParamByName("filtra_caixaria").SetAsInteger(Caixaria() ? 1 : 0);
     Q_ParametrosEstacao->ParamByName("permite_caixaria").SetAsInteger(Caixaria() ? 1 : 0);
     Q_ParametrosEstacao->ParamByName("filtra_carne_osso").SetAsInteger(Caixaria() ? 0 : 1);
@@ -61,7 +57,7 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::FormShow(ui::Component*
 // The company's workstations not yet allowed for this kind.
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarProdutoClick(ui::Component*)
 {
-    TF_ParametrosVendaDetalhe& editor = Editor(*this);
+    TF_ParametrosVendaDetalhe& editor = EditorEstacoesTrabalhoExpedicao(*this);
     if (editor.NO_Update) return;
     const db::Variant escolhido = frame_parametros::F_PesquisaGlobalXE->Open(
         " SELECT p.estacao \"Nome Computador\", p.nome_alias \"Estação de Trabalho\", p.id_parametro_balanca \"Id\" "
@@ -85,7 +81,7 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarProdutoClic
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnExcluirProdutoClick(ui::Component*)
 {
-    if (Editor(*this).NO_Update || !Q_ParametrosEstacao->Active() || Q_ParametrosEstacao->IsEmpty()) return;
+    if (EditorEstacoesTrabalhoExpedicao(*this).NO_Update || !Q_ParametrosEstacao->Active() || Q_ParametrosEstacao->IsEmpty()) return;
     Q_ParametrosEstacao->Delete();
 }
 
@@ -93,7 +89,7 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::Q_ParametrosEstacaoAfte
 {
     DataSet.FieldByName("ID_PARAMETRO_ESTACAO_EXPEDICAO")
         .SetAsFloat(frame_parametros::ProximoSequencial("VORDA_VEN.SQ_PARAMETRO_ESTACAO_EXPEDICAO"));
-    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(Editor(*this).Chave("CODIGO_EMPRESA"));
+    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(EditorEstacoesTrabalhoExpedicao(*this).Chave("CODIGO_EMPRESA"));
 }
 
 }  // namespace vorda::parametros_venda

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "platform/ui/Publisher.h"
@@ -13,16 +14,11 @@ namespace vorda::parametros_venda {
 
 namespace {
 
-TF_ParametrosVendaDetalhe& Editor(const ui::Component& dialogo)
+TF_ParametrosVendaDetalhe& EditorExcecoes(const ui::Component& dialogo)
 {
     auto* editor = dynamic_cast<TF_ParametrosVendaDetalhe*>(dialogo.Owner());
     if (!editor || !editor->MainTable) throw std::logic_error(dialogo.Name() + ": the exceptions need the parameter editor");
     return *editor;
-}
-
-std::string Inteiro(double valor)
-{
-    return std::to_string(static_cast<long long>(valor));
 }
 
 }  // namespace
@@ -45,7 +41,7 @@ void TF_ParametrosVendaDetalheExcecoes::Publish(ui::Publisher& p)
 // leaves no row behind.
 void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick(ui::Component*)
 {
-    TF_ParametrosVendaDetalhe& editor = Editor(*this);
+    TF_ParametrosVendaDetalhe& editor = EditorExcecoes(*this);
     if (editor.NO_Update) return;
     Q_ParametrosProdutoExpedicao->Append();
     const db::Variant escolhido = frame_parametros::F_PesquisaGlobalXE->Open(
@@ -68,7 +64,7 @@ void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick(ui::Component*)
 
 void TF_ParametrosVendaDetalheExcecoes::btnExcluirProdutoClick(ui::Component*)
 {
-    if (Editor(*this).NO_Update || !Q_ParametrosProdutoExpedicao->Active() || Q_ParametrosProdutoExpedicao->IsEmpty())
+    if (EditorExcecoes(*this).NO_Update || !Q_ParametrosProdutoExpedicao->Active() || Q_ParametrosProdutoExpedicao->IsEmpty())
         return;
     Q_ParametrosProdutoExpedicao->Delete();
 }
@@ -77,7 +73,7 @@ void TF_ParametrosVendaDetalheExcecoes::Q_ParametrosProdutoExpedicaoAfterInsert(
 {
     DataSet.FieldByName("ID_PARAMETRO_EXPEDICAO_TENDAL")
         .SetAsFloat(frame_parametros::ProximoSequencial("VORDA_VEN.SQ_PARAMETRO_EXPEDICAO_TENDAL"));
-    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(Editor(*this).Chave("CODIGO_EMPRESA"));
+    DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(EditorExcecoes(*this).Chave("CODIGO_EMPRESA"));
 }
 
 }  // namespace vorda::parametros_venda

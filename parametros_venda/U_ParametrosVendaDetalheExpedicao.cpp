@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
@@ -24,14 +25,9 @@ using T = TF_ParametrosVendaDetalhe;
 constexpr const char* kEstiloNormal = "cxStyle2";
 constexpr const char* kEstiloTravado = "cxStyle3";
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 void Escreve(T& e, const char* coluna, const db::Variant& valor)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -22,11 +23,6 @@ namespace {
 using T = TF_ParametrosVendaDetalhe;
 
 constexpr const char* kPrefixo = "DBVerticalGrid_Faturamento";
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 bool Ligado(T& e, const char* coluna)
 {
@@ -121,17 +117,12 @@ const LinhaDePesquisa kLinhasDePesquisa[] = {
      "Espécie Cobrança não cadastrado !"},
 };
 
-void EmEdicao(db::DataSet& linha)
-{
-    if (!Editando(linha)) linha.Edit();
-}
-
 void PesquisaDaLinha(T& e, const LinhaDePesquisa& m)
 {
     const db::Variant codigo = frame_parametros::F_PesquisaGlobalXE->Open(m.pesquisa, 1, m.colunaBusca, m.operador,
                                                                            frame_parametros::pgWordSearch);
     if (codigo.IsNull()) return;
-    EmEdicao(*e.MainTable);
+    e.MainTable->Edit();
     db::Field& campo = e.MainTable->FieldByName(m.coluna);
     campo.SetValue(codigo);
     e.MainTable->FieldByName(m.descricao)

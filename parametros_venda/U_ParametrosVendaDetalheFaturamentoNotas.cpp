@@ -4,6 +4,7 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -20,11 +21,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
-}
 
 // Whether a statement of the row's connection gives a row for the code.
 bool TemLinha(EditorDePesquisa& e, std::initializer_list<const char*> linhas, const char* parametro, double valor,
@@ -48,7 +44,7 @@ bool TipoDoEstorno(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     if (linha.FieldByName(m.coluna).IsNull()) return true;
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao)
         .SetValue(frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, "",
                                           linha.FieldByName(m.coluna).Value()));
@@ -69,7 +65,7 @@ bool DestinoDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     if (Numero(linha, m.coluna) == 0) {
-        EmEdicao(linha);
+        linha.Edit();
         linha.FieldByName(m.coluna).Clear();
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -80,7 +76,7 @@ bool DestinoDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
         ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
         return false;
     }
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao).SetValue(descricao);
     return true;
 }
@@ -113,7 +109,7 @@ void PesquisaDestino(T& e)
         3, 2, 3, frame_parametros::pgWordSearch);
     if (id.IsNull()) return;
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName("ID_DESTINO_RECEPCAO").SetValue(id);
     const db::Variant codigo = frame_parametros::Busca("VORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", "CODIGO_DESTINO",
                                                        "ID_DESTINO_RECEPCAO_PRODUTO", "", id);
@@ -125,7 +121,7 @@ void PesquisaDestino(T& e)
 bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (linha.FieldByName(m.coluna).IsNull()) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -150,7 +146,7 @@ bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
     return false;
 }
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
+CampoPesquisa MembroFaturamentoNotas(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
                      BuscaDescricao busca, const char* descricao, const char* mensagem = "")
 {
     CampoPesquisa m;
@@ -205,20 +201,20 @@ void ExigeRecepcaoClick(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
 {
-    CampoPesquisa baixa = Membro("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
+    CampoPesquisa baixa = MembroFaturamentoNotas("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
                                  "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
                                  "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
                                  {}, "");
     baixa.saida = SaidaPesquisa::Q;
     baixa.propria = [](EditorDePesquisa&, const CampoPesquisa&) { return true; };
     CampoPesquisa instrucao =
-        Membro("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
+        MembroFaturamentoNotas("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
                "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
                "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
                {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
                 "tipo_complemento ='C' and gera_remessa = 1"},
                "DESC_INSTRUCAO_CANCELAMENTO");
-    CampoPesquisa estorno = Membro(
+    CampoPesquisa estorno = MembroFaturamentoNotas(
         "dbeTipoMovEstoqueEstorno", "TIPO_MOV_ESTOQUE_CANCELAMENTO", "btnPesquisaTipoMovEstoqueEstorno",
         "SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\", T.DESCRICAO \"Descrição\" FROM VORDA_MAT.TIPO_MOVIMENTACAO T, "
         "VORDA_MAT.ESPECIE E WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE AND T.OPERACAO = 'E' AND E.INCIDE_VALOR_CUSTO = "
@@ -229,7 +225,7 @@ std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
         "no Custo Médio.");
     estorno.saida = SaidaPesquisa::Q;
     estorno.propria = TipoDoEstorno;
-    CampoPesquisa texto = Membro(
+    CampoPesquisa texto = MembroFaturamentoNotas(
         "dbedtAutoTexto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "spbPesquisarAutoTexto",
         "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.NOME \"Nome\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\", "
         "AT.ID_PROCESSO_NOTIFICACAO \"Id Processo Notificação\", PN.DESCRICAO \"Descrição\" FROM VORDA.AUTO_TEXTO AT "
@@ -248,7 +244,7 @@ void PublicaFaturamentoNotas(ui::Publisher& p)
     // Every series edit leaves the invoice's own series at "-" rather than empty.
     p.DataHandler<T, ui::Component*>("DBEdit11Exit", [](T& e, ui::Component*) {
         if (!text::Trim(e.Controle<ui::DBEdit>("DBEdit11").Text()).empty()) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("SERIE").SetAsString("-");
     });
     p.DataHandler<T, ui::Component*>("chkExigeRecpFisRetEstCancelamentoClick",

@@ -20,7 +20,7 @@ namespace vorda::parametros_venda {
 
 namespace {
 
-std::string Inteiro(double valor)
+std::string InteiroArredondado(double valor)
 {
     return std::to_string(static_cast<long long>(std::llround(valor)));
 }
@@ -149,7 +149,7 @@ void TF_ParametrosVendaDetalheFornecedorUF::Aplica()
 void TF_ParametrosVendaDetalheFornecedorUF::btnAdicionaClick(ui::Component*)
 {
     if (!frame_parametros::F_PesquisaGlobalXE) throw std::logic_error("the search dialog is not created");
-    const std::string empresa = Inteiro(Empresa());
+    const std::string empresa = InteiroArredondado(Empresa());
     const std::string pesquisa =
         "SELECT F.CODIGO_FORNECEDOR \"Código\", F.UF, F.RAZAO_SOCIAL \"Razão Social\" "
         "FROM VORDA_MAT.FORNECEDOR F, VORDA_VEN.V_ENTIDADE E "

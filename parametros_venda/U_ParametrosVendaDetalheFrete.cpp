@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/ui/DBControls.h"
 #include "frame_parametros/RotinasHostXE.h"
@@ -96,14 +97,9 @@ const std::vector<CodigoDoFrete>& CodigosDoFrete()
 
 constexpr const char* kEmpresaDoTitulo = "A Empresa Local será a mesma do título";
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
 void Escreve(EditorDePesquisa& e, const std::string& coluna, const db::Variant& valor)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
     e.MainTable->FieldByName(coluna).SetValue(valor);
 }
 
@@ -253,7 +249,7 @@ bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa Membro(const CodigoDoFrete& c)
+CampoPesquisa MembroFrete(const CodigoDoFrete& c)
 {
     CampoPesquisa m;
     m.edicao = c.edicao;
@@ -330,7 +326,7 @@ void Cte(T& e)
 std::vector<CampoPesquisa> CamposPesquisaFrete()
 {
     std::vector<CampoPesquisa> membros;
-    for (const CodigoDoFrete& c : CodigosDoFrete()) membros.push_back(Membro(c));
+    for (const CodigoDoFrete& c : CodigosDoFrete()) membros.push_back(MembroFrete(c));
     return membros;
 }
 

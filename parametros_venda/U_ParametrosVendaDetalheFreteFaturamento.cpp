@@ -3,6 +3,7 @@
 // and the host-wide list of NF-e freight modalities, kept through its own dialog.
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheModalidadeFrete.h"
@@ -18,11 +19,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 void Limpa(db::DataSet& linha, std::initializer_list<const char*> colunas)
 {
@@ -169,7 +165,7 @@ void ValidaModalidade(db::DataSet& DataSet)
         recusa("Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9");
 }
 
-void Aplica(db::DataSet& DataSet)
+void AplicaFreteFaturamento(db::DataSet& DataSet)
 {
     DataSet.ApplyUpdates();
     DataSet.CommitUpdates();
@@ -211,8 +207,8 @@ void PublicaFreteFaturamento(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("btnNovaModalidadeFreteClick", [](T& e, ui::Component*) { NovaModalidade(e); });
     p.DataHandler<T, ui::Component*>("btnExcluirModalidadeFreteClick", [](T& e, ui::Component*) { ExcluiModalidade(e); });
     p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteBeforePost", [](T&, db::DataSet& d) { ValidaModalidade(d); });
-    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterPost", [](T&, db::DataSet& d) { Aplica(d); });
-    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete", [](T&, db::DataSet& d) { Aplica(d); });
+    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterPost", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
+    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
 }
 
 void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& e)

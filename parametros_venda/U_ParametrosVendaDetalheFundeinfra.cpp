@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -36,11 +37,6 @@ constexpr CodigoDoFundo kCodigos[] = {
     {"dbeTipoImpostoFundeinfra", "btPesquisaImpostoFundeinfra", "lblDescricaoImpostoFundeinfra",
      "TIPO_IMPOSTO_FUNDEINFRA"},
 };
-
-std::string Inteiro(double valor)
-{
-    return std::to_string(static_cast<long long>(valor));
-}
 
 // The connection's company, as the number it is (none reads as no company).
 std::string EmpresaDaSessao()

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaSalvar.h"
 #include "platform/base/Abort.h"
@@ -29,11 +30,6 @@ double Numero(db::Query& consulta, const char* coluna)
     return valor.IsNull() ? 0.0 : valor.AsFloat();
 }
 
-void EmEdicao(db::DataSet& linha)
-{
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
-}
-
 }  // namespace
 
 void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double codigo_empenho)
@@ -41,7 +37,7 @@ void TF_ParametrosVendaDetalhe::verifica_conta_contabil(double codigo_empenho)
     Q_ContaContabil->Close();
     Q_ContaContabil->ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
     Q_ContaContabil->Open();
-    EmEdicao(*MainTable);
+    MainTable->Edit();
     if (Numero(*Q_ContaContabil, "possui_centro_custo") == 1 && Numero(*Q_ContaContabil, "possui_objeto_custo") == 1) {
         MainTable->FieldByName("OBJETO_CUSTO_ICMS")
             .SetValue(Q_ContaContabil->FieldByName("codigo_objeto_custo").Value());
@@ -62,7 +58,7 @@ void TF_ParametrosVendaDetalhe::verifica_conta_contabil_st_antecipado(double con
     Q_ContaContabilAnt->ParamByName("conta").SetAsFloat(conta);
     Q_ContaContabilAnt->ParamByName("codigo_empresa").SetAsFloat(Chave("CODIGO_EMPRESA"));
     Q_ContaContabilAnt->Open();
-    EmEdicao(*MainTable);
+    MainTable->Edit();
     if (conta > 0)
         MainTable->FieldByName("CONTA_CONTABIL_ICMSST_ANT")
             .SetValue(Q_ContaContabilAnt->IsEmpty() ? db::Variant()
@@ -115,11 +111,6 @@ void TF_ParametrosVendaDetalhe::ExisteInconsistenciaNumeroTabela(bool Descentral
 namespace vorda::parametros_venda {
 
 namespace {
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 bool Recusa(TF_ParametrosVendaDetalhe& editor, const std::string& mensagem, const Foco& foco = {})
 {

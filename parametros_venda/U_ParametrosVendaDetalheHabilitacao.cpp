@@ -1,5 +1,6 @@
 // The editor's enabling routines: groups of controls and vertical-grid rows that follow a switch
 // of the row, applied by the show routine and by the tabs' handlers.
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
 #include "platform/ui/ExtControls.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr const char* kEstiloNormal = "cxStyle2";
 constexpr const char* kEstiloTravado = "cxStyle3";
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 void Libera(ui::VerticalGridRow& linha, bool editavel)
 {

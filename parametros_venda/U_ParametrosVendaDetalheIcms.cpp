@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
@@ -29,17 +30,7 @@ bool Unificado(EditorDePesquisa& e)
     return Editor(e).plano_contas_unificado == 1;
 }
 
-std::string Inteiro(double numero)
-{
-    return std::to_string(static_cast<long long>(numero));
-}
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
-}
-
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int busca,
+CampoPesquisa MembroIcms(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int busca,
                      int operador, BuscaDescricao descricao, const char* colunaDescricao)
 {
     CampoPesquisa m;
@@ -60,7 +51,7 @@ bool FornecedorDaGuia(EditorDePesquisa& e, const CampoPesquisa& m)
     db::DataSet& linha = *e.MainTable;
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
     if (codigo.IsNull()) return true;
-    EmEdicao(linha);
+    linha.Edit();
     const db::Variant nome =
         frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
     if (nome.IsNull()) {
@@ -134,7 +125,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     auto& edicao = editor.Controle<ui::DBEdit>(m.edicao);
     const std::string texto(text::Trim(edicao.Text()));
     if (texto.empty()) {
-        EmEdicao(linha);
+        linha.Edit();
         for (const char* coluna : {"OBJETO_CUSTO_ICMSST_ANT", "NOME_OBJETO_CST_ANT", "NOME_CONTA_ICMS_ANT"})
             linha.FieldByName(coluna).Clear();
         return true;
@@ -142,7 +133,7 @@ bool ContaDoSt(EditorDePesquisa& e, const CampoPesquisa& m)
     if (Unificado(e)) editor.verifica_conta_contabil_st_antecipado(editor.Chave("CONTA"));
     const db::Variant nome = frame_parametros::Busca("VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
                                                      db::Variant::String(linha.FieldByName("CONTA").AsString()));
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName("NOME_CONTA_ICMS_ANT").SetAsString(nome.IsNull() ? std::string() : nome.AsString());
     db::Query situacao(editor.MainTable->GetDatabase());
     situacao.SQL.Add(
@@ -183,7 +174,7 @@ bool Mostrando(T& e)
 std::vector<CampoPesquisa> CamposPesquisaIcms()
 {
     CampoPesquisa fornecedor =
-        Membro("DBEdit12", "FORNECEDOR_ICMS", "SpeedButton3",
+        MembroIcms("DBEdit12", "FORNECEDOR_ICMS", "SpeedButton3",
                "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
                "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
                2, 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
@@ -191,39 +182,39 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
     fornecedor.saida = SaidaPesquisa::Q;
     fornecedor.propria = FornecedorDaGuia;
     CampoPesquisa empenho =
-        Membro("DBEdit14", "EMPENHO_ICMS", "SpeedButton4",
+        MembroIcms("DBEdit14", "EMPENHO_ICMS", "SpeedButton4",
                "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from "
                "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
                2, 2, {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESCRICAO_EMPENHO_ICMS");
     empenho.nuloMantemDescricao = true;
     empenho.depois = AposEmpenho;
     CampoPesquisa objeto =
-        Membro("DBEdit15", "OBJETO_CUSTO_ICMS", "SpeedButton6", "", 2, 2,
+        MembroIcms("DBEdit15", "OBJETO_CUSTO_ICMS", "SpeedButton6", "", 2, 2,
                {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESCRICAO_OBJETO_ICMS");
     objeto.f3Guardado = true;
     objeto.nuloMantemDescricao = true;
     objeto.comando = ObjetosDaGuia;
     objeto.antesDaPesquisa = [](EditorDePesquisa& e) { AposEmpenho(e, {}); };
     CampoPesquisa especie =
-        Membro("DBEdit17", "CODIGO_ESPECIE", "SpeedButton7",
+        MembroIcms("DBEdit17", "CODIGO_ESPECIE", "SpeedButton7",
                "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
                "vorda_fin.especie_titulo ",
                1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "DESCRICAO_ESPECIE_ICMS");
     especie.nuloMantemDescricao = true;
-    CampoPesquisa conta = Membro("DBEdit85", "CONTA", "b_empenho_ant", "", 2, 1, {}, "NOME_CONTA_ICMS_ANT");
+    CampoPesquisa conta = MembroIcms("DBEdit85", "CONTA", "b_empenho_ant", "", 2, 1, {}, "NOME_CONTA_ICMS_ANT");
     conta.colunaResultado = 2;
     conta.focaEdicao = false;
     conta.saida = SaidaPesquisa::Q;
     conta.propria = ContaDoSt;
     conta.comando = ContasDoSt;
     CampoPesquisa especieSt =
-        Membro("DBEdit87", "CODIGO_ESPECIE_ANT", "b_especie_ant",
+        MembroIcms("DBEdit87", "CODIGO_ESPECIE_ANT", "b_especie_ant",
                "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" "
                "FROM vorda_fin.especie_titulo ",
                1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "descricao_especie_ant");
     especieSt.nuloMantemDescricao = true;
     CampoPesquisa objetoSt =
-        Membro("DBEdit86", "OBJETO_CUSTO_ICMSST_ANT", "b_objeto_custo", "", 2, 1,
+        MembroIcms("DBEdit86", "OBJETO_CUSTO_ICMSST_ANT", "b_objeto_custo", "", 2, 1,
                {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "nome_objeto_cst_ant");
     objetoSt.colunaResultado = 2;
     objetoSt.f3Guardado = true;
@@ -233,7 +224,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         if (Unificado(e)) Editor(e).verifica_conta_contabil_st_antecipado(Editor(e).Chave("CONTA"));
     };
     CampoPesquisa empresa =
-        Membro("DBEdit88", "EMPRESA_LOCAL_ICMSST_ANT", "b_empresaLocal",
+        MembroIcms("DBEdit88", "EMPRESA_LOCAL_ICMSST_ANT", "b_empresaLocal",
                " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão "
                "Social\" from vorda_fis.empresa where codigo_empresa in (select * from "
                "vorda.empresas_permitidas)",
@@ -251,7 +242,7 @@ void PublicaIcms(ui::Publisher& p)
             return;
         }
         if (!Mostrando(e)) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("DIA_VENCIMENTO_TITULO").Clear();
         MostraDiasDoReceber(e, false);
     });
@@ -259,7 +250,7 @@ void PublicaIcms(ui::Publisher& p)
         auto& inclui = e.Controle<ui::DBCheckBox>("DBcheckIncluiICMSAntecipado");
         e.Controle<ui::DBCheckBox>("DBCheckBox68").SetEnabled(inclui.Enabled() && inclui.Checked());
         if (!Mostrando(e) || inclui.Checked()) return;
-        EmEdicao(*e.MainTable);
+        e.MainTable->Edit();
         e.MainTable->FieldByName("GERAR_TITULO_RECEBER_SEPARADO").SetAsInteger(0);
     });
 }

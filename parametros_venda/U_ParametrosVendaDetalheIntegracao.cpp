@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/db/Query.h"
@@ -20,16 +21,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (!Editando(linha)) linha.Edit();
-}
 
 // The monitoring layouts and the sheet each shows alone.
 constexpr std::pair<const char*, const char*> kFolhasDeMonitoramento[] = {
@@ -108,7 +99,7 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
 {
     db::DataSet& linha = *e.MainTable;
     const auto limpa = [&] {
-        EmEdicao(linha);
+        linha.Edit();
         linha.FieldByName(m.colunaDescricao).Clear();
         linha.FieldByName(colunaSequencia).Clear();
     };
@@ -135,7 +126,7 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
         if (edicao.CanFocus()) edicao.SetFocus();
         return false;
     }
-    EmEdicao(linha);
+    linha.Edit();
     linha.FieldByName(m.colunaDescricao).SetValue(despesa.FieldByName("DESCRICAO").Value());
     linha.FieldByName(colunaSequencia).SetAsFloat(despesa.FieldByName("SEQUENCIAL_TIPO_DESPESA").AsFloat());
     return true;

@@ -5,6 +5,8 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
+#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -31,16 +33,6 @@ constexpr const char* kColunas[] = {
     "MULTICTE_CATEGORIA",          "DESCR_CATEGORIA_CTE",           "MULTICTE_COMP_CATEGORIA",
     "DESCR_CATEGORIA_CTE_COMPL",   "MULTICTE_CONTA_CONTABIL",       "DESCR_CONTA_CONTABIL_MC",
     "MULTICTE_OBJETO_CUSTO",       "DESCR_OBJETO_CUSTO_MC"};
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-std::string Inteiro(double valor)
-{
-    return std::to_string(static_cast<long long>(valor));
-}
 
 // The connection's company, as the number it is (none reads as no company).
 std::string EmpresaDaSessao()
@@ -70,7 +62,7 @@ std::string ContaElegivel(const std::string& alias)
 
 void EmEdicao(EditorDePesquisa& e)
 {
-    if (!Editando(*e.MainTable)) e.MainTable->Edit();
+    e.MainTable->Edit();
 }
 
 // The API id is kept even without an API: only its description goes.
@@ -163,7 +155,7 @@ bool ObjetoDeCustoMultiCte(EditorDePesquisa& editor, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, int resultado, int busca, int operador,
+CampoPesquisa MembroMultiCte(const char* edicao, const char* coluna, const char* botao, int resultado, int busca, int operador,
                      const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
@@ -184,7 +176,7 @@ CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, 
 CampoPesquisa Categoria(const char* edicao, const char* coluna, const char* botao, const char* descricao,
                         const char* mensagem)
 {
-    CampoPesquisa m = Membro(edicao, coluna, botao, 2, 2, 1, descricao, mensagem);
+    CampoPesquisa m = MembroMultiCte(edicao, coluna, botao, 2, 2, 1, descricao, mensagem);
     m.pesquisa = "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
                  "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
                  CategoriaDoUsuario("T.");
@@ -205,7 +197,7 @@ void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& e, bool Habilita)
 
 std::vector<CampoPesquisa> CamposPesquisaMultiCte()
 {
-    CampoPesquisa api = Membro("edtAPIIntegracaoMultiCTe", "ID_INTEGRACAO_API_MULTI_CTE", "btnAPIIntegracaoMultiCTe", 1,
+    CampoPesquisa api = MembroMultiCte("edtAPIIntegracaoMultiCTe", "ID_INTEGRACAO_API_MULTI_CTE", "btnAPIIntegracaoMultiCTe", 1,
                                2, 3, "DESC_INTEGRACAO_API_MULTI_CTE",
                                "ATENÇÃO! API Integração não localizad. Por favor verifique.");
     api.pesquisa = "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM VORDA_MAT.INTEGRACAO_API IA ";
@@ -216,7 +208,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
         if (!e.Find<ui::Control>("btnAPIIntegracaoMultiCTe").Enabled()) app::Abort();
         EmEdicao(e);
     };
-    CampoPesquisa conta = Membro("dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_CONTA_CONTABIL",
+    CampoPesquisa conta = MembroMultiCte("dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_CONTA_CONTABIL",
                                  "sbContaContabilMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_CONTA_CONTABIL_MC",
                                  "Conta Contábil não encontrada, por favor, verifique");
     conta.comando = [](EditorDePesquisa&) {
@@ -226,7 +218,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
     conta.busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ""};
     conta.busca.condicaoDaSessao = [](EditorDePesquisa&) { return ContaElegivel(""); };
     conta.propria = CodigoComDescricao;
-    CampoPesquisa objeto = Membro("dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
+    CampoPesquisa objeto = MembroMultiCte("dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
                                   "sbObjetoCustoMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_OBJETO_CUSTO_MC",
                                   "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.");
     objeto.antesDaPesquisa = [](EditorDePesquisa& editor) {

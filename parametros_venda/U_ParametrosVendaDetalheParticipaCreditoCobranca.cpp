@@ -8,30 +8,30 @@ namespace vorda::parametros_venda {
 
 TF_ParametrosVendaDetalheParticipaCreditoCobranca* F_ParametrosVendaDetalheParticipaCreditoCobranca = nullptr;
 
-namespace {
-using T = TF_ParametrosVendaDetalheParticipaCreditoCobranca;
-}
+namespace {}
 
-void T::Publish(ui::Publisher& p)
+void TF_ParametrosVendaDetalheParticipaCreditoCobranca::Publish(ui::Publisher& p)
 {
     TCF_Single_FormXE::Publish(p);
     p.Resource(Formulario("U_ParametrosVendaDetalheParticipaCreditoCobranca.form"));
-    p.Handler("FormShow", &T::FormShow);
-    p.Handler("columnIncluirPropertiesEditValueChanged", &T::columnIncluirPropertiesEditValueChanged);
-    p.Field("gridEmpresaFilial", &T::gridEmpresaFilial);
-    p.Field("gridEmpresaFilialDBTableView1", &T::gridEmpresaFilialDBTableView1);
-    p.Field("Q_EmpresaFilial", &T::Q_EmpresaFilial);
-    p.Field("DS_EmpresaFilial", &T::DS_EmpresaFilial);
+    p.Handler("FormShow", &TF_ParametrosVendaDetalheParticipaCreditoCobranca::FormShow);
+    p.Handler("columnIncluirPropertiesEditValueChanged",
+              &TF_ParametrosVendaDetalheParticipaCreditoCobranca::columnIncluirPropertiesEditValueChanged);
+    p.Field("gridEmpresaFilial", &TF_ParametrosVendaDetalheParticipaCreditoCobranca::gridEmpresaFilial);
+    p.Field("gridEmpresaFilialDBTableView1",
+            &TF_ParametrosVendaDetalheParticipaCreditoCobranca::gridEmpresaFilialDBTableView1);
+    p.Field("Q_EmpresaFilial", &TF_ParametrosVendaDetalheParticipaCreditoCobranca::Q_EmpresaFilial);
+    p.Field("DS_EmpresaFilial", &TF_ParametrosVendaDetalheParticipaCreditoCobranca::DS_EmpresaFilial);
 }
 
-void T::FormShow(ui::Component*)
+void TF_ParametrosVendaDetalheParticipaCreditoCobranca::FormShow(ui::Component*)
 {
     gridEmpresaFilialDBTableView1->SetEditing(!SomenteLeitura);
 }
 
 // The company's mark follows the box the user has just set: 1 when it was off (0 or none), 0
 // otherwise. The list itself is never saved.
-void T::columnIncluirPropertiesEditValueChanged(ui::Component*)
+void TF_ParametrosVendaDetalheParticipaCreditoCobranca::columnIncluirPropertiesEditValueChanged(ui::Component*)
 {
     if (SomenteLeitura || Q_EmpresaFilial->IsEmpty()) return;
     // The grid runs this before the box's value reaches the field.

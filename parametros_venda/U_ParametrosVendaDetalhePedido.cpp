@@ -2,6 +2,7 @@
 // options with their check for duplicate table numbers, the cost index, the SEFAZ consultations,
 // the sales-campaign integrations, the price-release notification and the users allowed to change
 // an order's shipping form.
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "parametros_venda/UsuariosDaEmpresa.h"
@@ -17,12 +18,7 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-bool Marcado(T& e, const char* caixa)
+bool MarcadoPedido(T& e, const char* caixa)
 {
     return e.Controle<ui::DBCheckBox>(caixa).Checked();
 }
@@ -84,7 +80,7 @@ const UsuariosDaEmpresa kUsuariosFormaExpedicao{
 // without it.
 void chkEspecieCobrancaClick(T& e, ui::Component*)
 {
-    const bool livre = Marcado(e, "chkEspecieCobranca");
+    const bool livre = MarcadoPedido(e, "chkEspecieCobranca");
     e.Controle<ui::Control>("edt_EspecieCobranca").SetEnabled(livre);
     e.Controle<ui::Control>("B_EspecieCobranca").SetEnabled(livre);
     e.Controle<ui::Control>("Lbl_EspecieCobranca").SetEnabled(livre);
@@ -100,21 +96,21 @@ void chkTabelaPrecoDescentralizadaClick(T& e, ui::Component*)
 
 void ckbContaCorrenteFlexUtilizaClick(T& e, ui::Component*)
 {
-    e.Controle<ui::Control>("edtContaCorrenteFlexInicio").SetEnabled(Marcado(e, "ckbContaCorrenteFlexUtiliza"));
+    e.Controle<ui::Control>("edtContaCorrenteFlexInicio").SetEnabled(MarcadoPedido(e, "ckbContaCorrenteFlexUtiliza"));
 }
 
 void HabilitaExclusaoFormaExpedicao(T& e)
 {
     auto& lista = e.Controle<ui::QueryComponent>("Q_UsuarioFormaExpedicao");
     e.Controle<ui::Control>("btn_ExcluirUsuarioExpedicao")
-        .SetEnabled(lista.Active() && !lista.IsEmpty() && Marcado(e, "dbchk_bloqueia_formaexpedicao"));
+        .SetEnabled(lista.Active() && !lista.IsEmpty() && MarcadoPedido(e, "dbchk_bloqueia_formaexpedicao"));
 }
 
 }  // namespace
 
 void HabilitaNotificacaoLiberacaoPreco(TF_ParametrosVendaDetalhe& e)
 {
-    const bool notifica = Marcado(e, "ckbUtilizaNotificacaoLiberacaoPreco");
+    const bool notifica = MarcadoPedido(e, "ckbUtilizaNotificacaoLiberacaoPreco");
     auto& edicao = e.Controle<ui::DBEdit>("edtAutoTextoLiberacaoPreco");
     edicao.SetReadOnly(!notifica);
     edicao.SetColor(notifica ? ui::colors::Window : ui::colors::BtnFace);
@@ -126,7 +122,7 @@ void HabilitaNotificacaoLiberacaoPreco(TF_ParametrosVendaDetalhe& e)
 
 void HabilitaUsuariosFormaExpedicao(TF_ParametrosVendaDetalhe& e)
 {
-    const bool bloqueia = Marcado(e, "dbchk_bloqueia_formaexpedicao");
+    const bool bloqueia = MarcadoPedido(e, "dbchk_bloqueia_formaexpedicao");
     for (const char* controle : {"btn_adicionarUsuarioExpedicao", "btn_ExcluirUsuarioExpedicao", "cxGRD_UsuarioFormaExpedicao"})
         e.Controle<ui::Control>(controle).SetEnabled(bloqueia);
     HabilitaExclusaoFormaExpedicao(e);

@@ -22,7 +22,7 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-bool Marcado(T& e, const char* caixa)
+bool MarcadoPedidoHorarios(T& e, const char* caixa)
 {
     return e.Controle<ui::DBCheckBox>(caixa).Checked();
 }
@@ -72,7 +72,7 @@ void ValidaHoraDoCancelamento(EditorDeHora&, const CampoHora&, const std::string
 
 void chkCancelarAutPedidosClick(T& e, ui::Component*)
 {
-    const bool cancela = Marcado(e, "chkCancelarAutPedidos");
+    const bool cancela = MarcadoPedidoHorarios(e, "chkCancelarAutPedidos");
     for (const char* edicao : {"edtHorarioCancelamentoPedido", "edtDiasCancelamento"}) {
         auto& controle = e.Controle<ui::Control>(edicao);
         controle.SetEnabled(cancela);
@@ -111,7 +111,7 @@ void Recusa(const char* mensagem, ui::MsgDlgType icone)
 // Under the order-hours rule an exempt user's window must be a real window.
 void Q_ExcecoesUsuarioPedidosBeforePost(T& e, db::DataSet& excecao)
 {
-    if (!Marcado(e, "dbchkAtivaHorario")) return;
+    if (!MarcadoPedidoHorarios(e, "dbchkAtivaHorario")) return;
     const db::Field& inicial = excecao.FieldByName("HORARIO_INICIAL");
     const db::Field& final = excecao.FieldByName("HORARIO_FINAL");
     if (inicial.IsNull())
@@ -162,7 +162,7 @@ void ExcecaoDeHorario(T& e, Acao acao)
 
 void HabilitaHorarioPedidos(TF_ParametrosVendaDetalhe& e)
 {
-    const bool ativa = Marcado(e, "dbchkAtivaHorario");
+    const bool ativa = MarcadoPedidoHorarios(e, "dbchkAtivaHorario");
     for (const char* controle : {"cxdbedtHoraInicial", "cxdbedtHoraFinal", "btnAdicionarHorarioPedido",
                                  "btnExcluirHorarioPedido", "btnAtualizaHorarioPedido", "cxgExcecoes"})
         e.Controle<ui::Control>(controle).SetEnabled(ativa);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
 #include "platform/base/Abort.h"
@@ -19,16 +20,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
-
-void EmEdicao(db::DataSet& linha)
-{
-    if (!Editando(linha)) linha.Edit();
-}
 
 double Numero(db::DataSet& linha, const std::string& coluna)
 {
@@ -112,7 +103,7 @@ void CanalDeVendas(T& e)
 bool Agente(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -128,7 +119,7 @@ bool Regiao(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -167,7 +158,7 @@ bool TipoCliente(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     Lembrados& lembrados = Validados(e);
     const double codigo = Numero(linha, m.coluna);
     if (codigo == 0) {
@@ -199,7 +190,7 @@ bool TipoAtendimento(EditorDePesquisa& editor, const CampoPesquisa& m)
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     Lembrados& lembrados = Validados(e);
     const double tipo = Numero(linha, m.coluna);
     if (tipo == 0) {
@@ -251,7 +242,7 @@ bool SaiDaFaixa(EditorDePesquisa& editor, const CampoPesquisa& m, const Faixa& f
 {
     T& e = static_cast<T&>(editor);
     db::DataSet& linha = *e.MainTable;
-    EmEdicao(linha);
+    linha.Edit();
     if (Numero(linha, m.coluna) == 0) {
         linha.FieldByName(m.colunaDescricao).SetAsString("");
         if (f.zeroLimpaCodigo) linha.FieldByName(m.coluna).Clear();
@@ -281,7 +272,7 @@ constexpr Faixa kFaixas[] = {
     {"edtPublico", "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", nullptr, false, false},
 };
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, std::string pesquisa, bool guardado,
+CampoPesquisa MembroPreCadastro(const char* edicao, const char* coluna, const char* botao, std::string pesquisa, bool guardado,
                      const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
@@ -316,7 +307,7 @@ void PedeAtendimento(EditorDePesquisa& e)
 const std::vector<CampoPesquisa>& Membros()
 {
     static const std::vector<CampoPesquisa> membros = [] {
-        CampoPesquisa agente = Membro("DBEditagente", "CODIGO_REPRESENTANTE", "btnagente",
+        CampoPesquisa agente = MembroPreCadastro("DBEditagente", "CODIGO_REPRESENTANTE", "btnagente",
                                       "SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",   "
                                       "     RS.CGC_CPF \"CPF/CNPJ\"   FROM VORDA_FIN.REPRESENTANTE RS ",
                                       false, "NOME_FANTASIA_AGENTE", "ATENÇÃO! Agente não localizado. Por favor verifique.");
@@ -324,7 +315,7 @@ const std::vector<CampoPesquisa>& Membros()
         agente.antesDaPesquisa = [](EditorDePesquisa& e) {
             if (!e.Find<ui::Control>("btnagente").Enabled()) app::Abort();
         };
-        CampoPesquisa regiao = Membro("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA", "btnregiaovenda", "", false,
+        CampoPesquisa regiao = MembroPreCadastro("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA", "btnregiaovenda", "", false,
                                       "DESCRICAO_REGIAO_VENDA",
                                       "ATENÇÃO! Região de Venda não localizado. Por favor verifique.");
         regiao.comando = [](EditorDePesquisa& e) {
@@ -332,7 +323,7 @@ const std::vector<CampoPesquisa>& Membros()
                    RegiaoPermitida(static_cast<T&>(e));
         };
         regiao.propria = Regiao;
-        CampoPesquisa cadastro = Membro("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO", "btntipocadstro", "", false,
+        CampoPesquisa cadastro = MembroPreCadastro("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO", "btntipocadstro", "", false,
                                         "DESCRICAO_TIPO_CADASTRO", "");
         cadastro.comando = [](EditorDePesquisa&) {
             return std::string("SELECT DISTINCT tc.Codigo \"Código\", tc.Descricao \"Descrição\" FROM "
@@ -340,13 +331,13 @@ const std::vector<CampoPesquisa>& Membros()
                                "tcu.id_tipo_cadastro = tc.id_tipo_cadastro AND tcu.usuario = USER ORDER BY tc.codigo");
         };
         cadastro.propria = TipoCadastro;
-        CampoPesquisa cliente = Membro("edtTipoCliente", "CODIGO_TIPO_CLIENTE", "btnTipoCliente",
+        CampoPesquisa cliente = MembroPreCadastro("edtTipoCliente", "CODIGO_TIPO_CLIENTE", "btnTipoCliente",
                                        "SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"    "
                                        "         FROM VORDA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente "
                                        "         ",
                                        true, "DESCRICAO_TIPO_CLIENTE", "Tipo Cliente não Cadastrado!");
         cliente.propria = TipoCliente;
-        CampoPesquisa atendimento = Membro("edtTipoAtendimento", "ID_TIPO_ATENDIMENTO", "btnTipoAtendimento",
+        CampoPesquisa atendimento = MembroPreCadastro("edtTipoAtendimento", "ID_TIPO_ATENDIMENTO", "btnTipoAtendimento",
                                            "SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  "
                                            "\"Descrição\"                  FROM VORDA_VEN.TIPO_ATENDIMENTO C             "
                                            "ORDER BY C.ID_TIPO_ATENDIMENTO                ",
@@ -378,7 +369,7 @@ const std::vector<CampoPesquisa>& Membros()
              "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", false, false},
         };
         for (const Banda& b : bandas) {
-            CampoPesquisa m = Membro(b.edicao, b.coluna, b.botao, "", true, b.descricao, b.mensagem);
+            CampoPesquisa m = MembroPreCadastro(b.edicao, b.coluna, b.botao, "", true, b.descricao, b.mensagem);
             const std::string tabela = b.tabela, chave = b.chave;
             const bool restrita = b.restrita;
             m.comando = [tabela, chave, restrita](EditorDePesquisa& e) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -21,11 +22,6 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
-
-bool Editando(const db::DataSet& d)
-{
-    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
-}
 
 std::string Texto(EditorDePesquisa& e, const std::string& edicao)
 {
@@ -44,7 +40,7 @@ bool LayoutDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     db::DataSet& linha = *e.MainTable;
     const std::string texto = Texto(e, m.edicao);
-    if (!Editando(linha)) linha.Edit();
+    linha.Edit();
     if (texto.empty()) {
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
@@ -132,7 +128,7 @@ constexpr RegraDoBloqueio kMotivo = {
     "CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO",
     "CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "Motivo Bloqueio inválido ou não cadastrado.", "Motivo Bloqueio", true};
 
-CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int operador,
+CampoPesquisa MembroRecepcao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int operador,
                      bool f3Guardado, const char* descricao)
 {
     CampoPesquisa m;
@@ -151,7 +147,7 @@ CampoPesquisa Membro(const char* edicao, const char* coluna, const char* botao, 
 CampoPesquisa Layout(const char* edicao, const char* coluna, const char* botao, bool f3Guardado, const char* descricao)
 {
     CampoPesquisa m =
-        Membro(edicao, coluna, botao,
+        MembroRecepcao(edicao, coluna, botao,
                " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM vorda_ven.layout_exp   WHERE ativo = 1 ",
                1, f3Guardado, descricao);
     m.propria = LayoutDaRecepcao;
@@ -161,7 +157,7 @@ CampoPesquisa Layout(const char* edicao, const char* coluna, const char* botao, 
 CampoPesquisa Almoxarifado(const char* edicao, const char* coluna, const char* botao, bool f3Guardado,
                            const char* descricao)
 {
-    CampoPesquisa m = Membro(edicao, coluna, botao,
+    CampoPesquisa m = MembroRecepcao(edicao, coluna, botao,
                              " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
                              1, f3Guardado, descricao);
     m.saida = SaidaPesquisa::E;
@@ -233,7 +229,7 @@ void BloqueioAutomatico(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaRecepcao()
 {
-    CampoPesquisa pallet = Membro(
+    CampoPesquisa pallet = MembroRecepcao(
         "dbPalletRecepcaoPrd", "ID_PALLET_RECEPCAO_PRODUTO", "btnPsqPallet",
         "SELECT P.ID_PALLET \"N° Pallet\", DECODE(P.TIPO_PALLET, 'M', 'Misto', 'Normal') \"Tipo Pallet\", "
         "DECODE(P.SITUACAO, 'I', 'IMCOMPLETO', 'E', 'ENCERRADO', 'C', 'COMPLETO') \"Situação\", "
@@ -256,12 +252,12 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
     almoxarifadoPadrao.busca.condicaoDaSessao = [](EditorDePesquisa& e) {
         return "CODIGO_EMPRESA = " + std::to_string(static_cast<long long>(e.MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
     };
-    CampoPesquisa setor = Membro("Edit_CodigoSetor", "CODIGO_SETOR", "SpB_SetorResponsavel",
+    CampoPesquisa setor = MembroRecepcao("Edit_CodigoSetor", "CODIGO_SETOR", "SpB_SetorResponsavel",
                                  "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM "
                                  "VORDA_PCP.SETOR_INDUSTRIA S  WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
                                  3, false, "DESCRICAO_SETOR");
     setor.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kSetor); };
-    CampoPesquisa motivo = Membro("Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "SpB_MotivoBloqueio",
+    CampoPesquisa motivo = MembroRecepcao("Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "SpB_MotivoBloqueio",
                                   "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             "
                                   "\"Descrição\"   FROM VORDA_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = "
                                   "'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",

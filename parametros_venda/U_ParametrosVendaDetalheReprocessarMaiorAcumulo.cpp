@@ -15,8 +15,6 @@ TF_ParametrosVendaDetalheReprocessarMaiorAcumulo* F_ParametrosVendaDetalheReproc
 
 namespace {
 
-using T = TF_ParametrosVendaDetalheReprocessarMaiorAcumulo;
-
 // How far back the period starts, by today's day of the week (Sunday first): a weekend or the
 // start of the week goes back to the last working days.
 constexpr int kDiasAtras[] = {3, 4, 4, 2, 2, 2, 2};
@@ -29,27 +27,27 @@ int DiaDaSemana(double data)
 
 }  // namespace
 
-void T::Publish(ui::Publisher& p)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::Publish(ui::Publisher& p)
 {
     TCF_Single_FormXE::Publish(p);
     p.UsesClass(frame_comum::TNumEdit::StaticInfo());
     p.Resource(Formulario("U_ParametrosVendaDetalheReprocessarMaiorAcumulo.form"));
-    p.Handler("FormShow", &T::FormShow);
-    p.Handler("B_OKClick", &T::B_OKClick);
-    p.Handler("btn_ClienteMacClick", &T::btn_ClienteMacClick);
-    p.Handler("edtClienteMacKeyDown", &T::edtClienteMacKeyDown);
-    p.Handler("edtClienteMacExit", &T::edtClienteMacExit);
-    p.Field("edtClienteMac", &T::edtClienteMac);
-    p.Field("btn_ClienteMac", &T::btn_ClienteMac);
-    p.Field("lblClienteMac", &T::lblClienteMac);
-    p.Field("B_OK", &T::B_OK);
-    p.Field("pnlReprocesso", &T::pnlReprocesso);
-    p.Field("edtDataInicial", &T::edtDataInicial);
-    p.Field("edtDataFinal", &T::edtDataFinal);
+    p.Handler("FormShow", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::FormShow);
+    p.Handler("B_OKClick", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::B_OKClick);
+    p.Handler("btn_ClienteMacClick", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::btn_ClienteMacClick);
+    p.Handler("edtClienteMacKeyDown", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtClienteMacKeyDown);
+    p.Handler("edtClienteMacExit", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtClienteMacExit);
+    p.Field("edtClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtClienteMac);
+    p.Field("btn_ClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::btn_ClienteMac);
+    p.Field("lblClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::lblClienteMac);
+    p.Field("B_OK", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::B_OK);
+    p.Field("pnlReprocesso", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::pnlReprocesso);
+    p.Field("edtDataInicial", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtDataInicial);
+    p.Field("edtDataFinal", &TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtDataFinal);
 }
 
 // The period is one day, as many days back as the week asks, by the server's clock.
-void T::FormShow(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::FormShow(ui::Component*)
 {
     const double hoje = std::floor(frame_parametros::DataServidor());
     const double inicio = hoje - kDiasAtras[DiaDaSemana(hoje)];
@@ -59,7 +57,7 @@ void T::FormShow(ui::Component*)
 
 // Only past days can be recomputed, by the workstation's clock; the period's order is not
 // checked.
-void T::B_OKClick(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::B_OKClick(ui::Component*)
 {
     SetActiveControl(nullptr);
     const double hoje = HojeLocal();
@@ -79,17 +77,18 @@ void T::B_OKClick(ui::Component*)
                });
 }
 
-void T::btn_ClienteMacClick(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::btn_ClienteMacClick(ui::Component*)
 {
     ClienteClick(*this);
 }
 
-void T::edtClienteMacKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtClienteMacKeyDown(ui::Component*, ui::Word& Key,
+                                                                            ui::ShiftState)
 {
     ClienteKeyDown(*this, Key);
 }
 
-void T::edtClienteMacExit(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorAcumulo::edtClienteMacExit(ui::Component*)
 {
     ClienteExit(*this);
 }

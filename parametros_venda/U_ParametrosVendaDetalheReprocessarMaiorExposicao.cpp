@@ -13,37 +13,33 @@ namespace vorda::parametros_venda {
 
 TF_ParametrosVendaDetalheReprocessarMaiorExposicao* F_ParametrosVendaDetalheReprocessarMaiorExposicao = nullptr;
 
-namespace {
+namespace {}  // namespace
 
-using T = TF_ParametrosVendaDetalheReprocessarMaiorExposicao;
-
-}  // namespace
-
-void T::Publish(ui::Publisher& p)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::Publish(ui::Publisher& p)
 {
     TCF_Single_FormXE::Publish(p);
     p.UsesClass(frame_comum::TNumEdit::StaticInfo());
     p.Resource(Formulario("U_ParametrosVendaDetalheReprocessarMaiorExposicao.form"));
-    p.Handler("FormShow", &T::FormShow);
-    p.Handler("B_OKClick", &T::B_OKClick);
-    p.Handler("btn_ClienteMacClick", &T::btn_ClienteMacClick);
-    p.Handler("edtClienteMacKeyDown", &T::edtClienteMacKeyDown);
-    p.Handler("edtClienteMacExit", &T::edtClienteMacExit);
-    p.Field("edtClienteMac", &T::edtClienteMac);
-    p.Field("btn_ClienteMac", &T::btn_ClienteMac);
-    p.Field("lblClienteMac", &T::lblClienteMac);
-    p.Field("B_OK", &T::B_OK);
-    p.Field("pnlReprocesso", &T::pnlReprocesso);
-    p.Field("edtDataBase", &T::edtDataBase);
+    p.Handler("FormShow", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::FormShow);
+    p.Handler("B_OKClick", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::B_OKClick);
+    p.Handler("btn_ClienteMacClick", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::btn_ClienteMacClick);
+    p.Handler("edtClienteMacKeyDown", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtClienteMacKeyDown);
+    p.Handler("edtClienteMacExit", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtClienteMacExit);
+    p.Field("edtClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtClienteMac);
+    p.Field("btn_ClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::btn_ClienteMac);
+    p.Field("lblClienteMac", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::lblClienteMac);
+    p.Field("B_OK", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::B_OK);
+    p.Field("pnlReprocesso", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::pnlReprocesso);
+    p.Field("edtDataBase", &TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtDataBase);
 }
 
-void T::FormShow(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::FormShow(ui::Component*)
 {
     edtDataBase->SetDate(std::floor(frame_parametros::DataServidor()));
 }
 
 // The base date may be today, by the workstation's clock, but not later.
-void T::B_OKClick(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::B_OKClick(ui::Component*)
 {
     SetActiveControl(nullptr);
     if (edtDataBase->Date() > HojeLocal()) {
@@ -57,17 +53,18 @@ void T::B_OKClick(ui::Component*)
         [this](db::Query& q) { q.ParamByName("DATA_BASE").SetAsDateTime(edtDataBase->Date()); });
 }
 
-void T::btn_ClienteMacClick(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::btn_ClienteMacClick(ui::Component*)
 {
     ClienteClick(*this);
 }
 
-void T::edtClienteMacKeyDown(ui::Component*, ui::Word& Key, ui::ShiftState)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtClienteMacKeyDown(ui::Component*, ui::Word& Key,
+                                                                              ui::ShiftState)
 {
     ClienteKeyDown(*this, Key);
 }
 
-void T::edtClienteMacExit(ui::Component*)
+void TF_ParametrosVendaDetalheReprocessarMaiorExposicao::edtClienteMacExit(ui::Component*)
 {
     ClienteExit(*this);
 }

@@ -20,7 +20,7 @@ namespace {
 
 using frame_parametros::Busca;
 
-bool Vazio(const std::string& texto)
+bool VazioFinais(const std::string& texto)
 {
     return text::Trim(texto).empty();
 }
@@ -67,7 +67,7 @@ void DiasDaCotaDeFaturamento(Gravacao& g)
 {
     if (g.Numero("COTA_FATURAMENTO_ATE") != 1) return;
     const std::string dias = g.Texto("COTA_QUANTIDADE_DIAS");
-    if (Vazio(dias) || TF_ParametrosVenda::ConverteVariantNumero(g.Valor("COTA_QUANTIDADE_DIAS")) <= 0)
+    if (VazioFinais(dias) || TF_ParametrosVenda::ConverteVariantNumero(g.Valor("COTA_QUANTIDADE_DIAS")) <= 0)
         RecusaNoFaturamento(
             g,
             "ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por "
@@ -125,7 +125,7 @@ bool MesmoCodigo(std::string_view a, std::string_view b)
 void TipoDeCadastro(Gravacao& g)
 {
     const std::string codigo(text::Trim(g.TextoDoControle("DBEdittipocadastro")));
-    if (Vazio(codigo)) {
+    if (VazioFinais(codigo)) {
         g.Limpa({"ID_TIPO_CADASTRO"});
         return;
     }
@@ -214,7 +214,7 @@ double Hoje()
 void ControleDaDataDeFaturamento(Gravacao& g)
 {
     if (g.Numero("ATIVAR_CONTROLE_DT_FATURAMENTO") != 1) return;
-    if (Vazio(g.Texto("DATA_INICIO_CONTROLE_FAT")))
+    if (VazioFinais(g.Texto("DATA_INICIO_CONTROLE_FAT")))
         RecusaComErro(
             g,
             "Precisa ser informado data \"Validar Notas A Partir de\" no botão Ativar Controle Data Faturamento, "
@@ -226,7 +226,7 @@ void ControleDaDataDeFaturamento(Gravacao& g)
 
 void AutoTextoDoFechamentoDeFrete(Gravacao& g)
 {
-    if (Vazio(g.Texto("ID_AUTO_TEXTO_LOGISTICA"))) return;
+    if (VazioFinais(g.Texto("ID_AUTO_TEXTO_LOGISTICA"))) return;
     Comando consulta(
         g, {"SELECT T.NOME,                                    ", "       T.ID_AUTO_TEXTO,                           ",
             "       T.ID_PROCESSO_NOTIFICACAO                  ", "  FROM VORDA.AUTO_TEXTO T                         ",
@@ -248,13 +248,13 @@ void BloqueioDeEtiquetasDevolvidas(Gravacao& g)
     if (g.Numero("ATIVA_BLOQUEIO_DEVOLUCAO") != 1) return;
     const std::vector<std::string> paginas{"TabSheet15", "tabRecProdutoDevEntradaFisica"};
     const Foco setor{paginas, "Edit_CodigoSetor"}, motivo{paginas, "Edt_CodigoMotivoBloqueio"};
-    if (Vazio(g.Texto("ID_SETOR_INDUSTRIA")))
+    if (VazioFinais(g.Texto("ID_SETOR_INDUSTRIA")))
         RecusaComErro(
             g,
             "Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada "
             "Física.",
             setor);
-    if (Vazio(g.Texto("ID_MOTIVO_BLOQUEIO")))
+    if (VazioFinais(g.Texto("ID_MOTIVO_BLOQUEIO")))
         RecusaComErro(
             g,
             "Atenção! Não foi informado o Motivo Bloqueio para a aba Recepção de Produtos- > Devolução Entrada "
@@ -263,7 +263,7 @@ void BloqueioDeEtiquetasDevolvidas(Gravacao& g)
     db::Query* observacao = g.lista.Q_ObservacaoBloqueioDevolucao;
     const std::string texto =
         observacao && observacao->Active() ? observacao->FieldByName("OBSERVACAO").AsString() : "";
-    if (Vazio(texto))
+    if (VazioFinais(texto))
         RecusaComErro(g,
                       "Atenção! Não foi informado a Observação do Bloqueio Automático de Etiquetas Recepcionadas por "
                       "Devolução para a aba Recepção de Produtos- > Devolução Entrada Física.",

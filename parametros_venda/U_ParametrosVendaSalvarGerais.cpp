@@ -16,7 +16,7 @@ namespace {
 
 using frame_parametros::Busca;
 
-bool Vazio(const std::string& texto)
+bool VazioGerais(const std::string& texto)
 {
     return text::Trim(texto).empty();
 }
@@ -43,7 +43,7 @@ void RotinaPadraoDeInadimplencia(Gravacao& g)
 
 void SerieDoProdutorRural(Gravacao& g, const char* coluna, const char* mensagem)
 {
-    if (Vazio(g.Texto(coluna))) return;
+    if (VazioGerais(g.Texto(coluna))) return;
     const double serie = g.Numero(coluna);
     if (serie < 920 || serie > 969) RecusaComErro(g, mensagem);
 }
@@ -146,7 +146,7 @@ struct CodigoParaChave {
 void ChaveDoCodigo(Gravacao& g, const CodigoParaChave& c)
 {
     const std::string codigo = g.Texto(c.codigo);
-    if (Vazio(codigo)) {
+    if (VazioGerais(codigo)) {
         g.Limpa({c.chave});
         return;
     }
@@ -527,12 +527,12 @@ void FretePrevistoERealizado(Gravacao& g)
 {
     if (g.Numero("VALIDAR_FRETE_PREV_REALIZADO") != 1) return;
     const std::vector<std::string> paginas{"TabSheet6", "tabFechamentoFreteVenda"};
-    if (Vazio(g.Texto("CATEGORIA_ENTRADA_FRETE")))
+    if (VazioGerais(g.Texto("CATEGORIA_ENTRADA_FRETE")))
         RecusaComErro(g,
                       "ATENÇÃO! É obrigatório informar a " +
                           Legenda(g, "Lbl_CategoriaEntrada") + ". Por favor verifique.",
                       {paginas, "Edt_CategoriaEntradaFrete"});
-    if (Vazio(g.Texto("TIPO_DESPESA_COMPLEMENTO")))
+    if (VazioGerais(g.Texto("TIPO_DESPESA_COMPLEMENTO")))
         RecusaComErro(g,
                       "ATENÇÃO! É obrigatório informar o " +
                           Legenda(g, "Lbl_TipoDespesaComplemento") +

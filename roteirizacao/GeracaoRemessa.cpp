@@ -1,5 +1,6 @@
 #include "roteirizacao/GeracaoRemessa.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -138,10 +139,16 @@ std::vector<std::int64_t> MarcadosPorOutraRemessa(const std::vector<GeracaoRemes
     return outros;
 }
 
+// A refusal names the first few orders and counts the others, so that its box stays readable when
+// another send took thousands.
+constexpr std::size_t kPedidosNomeados = 10;
+
 std::string Enumera(const std::vector<std::int64_t>& pedidos)
 {
+    const std::size_t nomeados = std::min(pedidos.size(), kPedidosNomeados);
     std::string lista;
-    for (const auto pedido : pedidos) lista += (lista.empty() ? "" : ", ") + std::to_string(pedido);
+    for (std::size_t i = 0; i < nomeados; ++i) lista += (i == 0 ? "" : ", ") + std::to_string(pedidos[i]);
+    if (pedidos.size() > nomeados) lista += " e outros " + std::to_string(pedidos.size() - nomeados);
     return lista;
 }
 

@@ -27,9 +27,18 @@ db::Variant Texto(const std::string& v)
     return db::Variant::String(v);
 }
 
+// The values are mostly given in the order of the statement's parameters: each is tried at its
+// own position before the parameters are searched by name.
 void Atribui(db::Query& consulta, std::initializer_list<std::pair<const char*, db::Variant>> valores)
 {
-    for (const auto& [nome, valor] : valores) consulta.ParamByName(nome).SetValue(valor);
+    db::ParamList& parametros = consulta.Params;
+    std::size_t posicao = 0;
+    for (const auto& [nome, valor] : valores) {
+        const bool emOrdem =
+            posicao < parametros.Count() && text::EqualsIgnoringAsciiCase(parametros[posicao].Name(), nome);
+        (emOrdem ? parametros[posicao] : parametros.ParamByName(nome)).SetValue(valor);
+        ++posicao;
+    }
 }
 
 }  // namespace
@@ -59,6 +68,14 @@ db::Query& TF_ImportacaoRotas::abre(std::string_view sql, Valores valores)
     Atribui(consulta, valores);
     consulta.Open();
     return consulta;
+}
+
+void TF_ImportacaoRotas::executaPorPedido(std::string_view sql, Valores valores)
+{
+    db::Statement& comando = rotinas.Comando(sql);
+    VinculaEmOrdem(comando, valores);
+    comando.Run();
+    comando.Reset();
 }
 
 void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
@@ -184,18 +201,19 @@ int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, co
 
 TF_ImportacaoRotas::PedidoLido TF_ImportacaoRotas::lePedido(double pedido, double empresa)
 {
-    db::Query& linha = abre(
+    // One row by the order's key, read as it is stepped.
+    db::Statement& linha = rotinas.Comando(
         "SELECT P.SITUACAO, R.SEQUENCIAL_ROMANEIO FROM VORDA_VEN.PEDIDO P "
         "LEFT JOIN VORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
-        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        {{"SEQUENCIAL_PEDIDO", Numero(pedido)}, {"CODIGO_EMPRESA", Numero(empresa)}});
+        "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    linha.Bind(1, pedido).Bind(2, empresa);
     PedidoLido lido;
-    if (linha.IsEmpty()) return lido;
-    lido.daEmpresa = true;
-    const db::Field& carga = linha.FieldByName("SEQUENCIAL_ROMANEIO");
-    if (!carga.IsNull()) lido.romaneio = carga.AsString();
-    const db::Field& situacao = linha.FieldByName("SITUACAO");
-    if (!situacao.IsNull()) lido.situacao = situacao.AsString();
+    if (linha.Step()) {
+        lido.daEmpresa = true;
+        lido.situacao = TextoDaColuna(linha, 0);
+        lido.romaneio = TextoDaColuna(linha, 1);
+    }
+    linha.Reset();
     return lido;
 }
 
@@ -268,29 +286,29 @@ double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArq
 
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 {
-    const db::Variant zero = db::Variant::Integer(0);
+    // The columns that every import writes the same go into the statement as constants.
     const db::InsertColumn colunas[] = {
         {"SEQUENCIAL_ROMANEIO", Numero(r.sequencial)},
         {"CODIGO_EMPRESA", db::Variant::Integer(r.empresa)},
-        {"EXPORTACAO", zero},
-        {"EXPEDIDO", zero},
-        {"VALOR_FRETE", zero},
-        {"POSSUI_ROMANEIO_TRANSBORDO", zero},
-        {"KM_INICIAL", zero},
-        {"VALE", zero},
-        {"SOBRA", zero},
-        {"EM_EXPEDICAO", zero},
-        {"IMPRESSO_FATURAMENTO", zero},
-        {"IMPRESSO_ESTOQUE", zero},
-        {"NAO_POSSUI_BO", zero},
-        {"NAO_POSSUI_CHEQUE", zero},
-        {"PAGAR_DESCARGA", zero},
-        {"PAGAR_ENTREGA", zero},
-        {"DESPESA_ADICIONAL_FRETE", zero},
-        {"EXPEDICAO_PALM", zero},
-        {"LIBERADO", db::Variant::Integer(1)},
+        {"EXPORTACAO", {}, "0"},
+        {"EXPEDIDO", {}, "0"},
+        {"VALOR_FRETE", {}, "0"},
+        {"POSSUI_ROMANEIO_TRANSBORDO", {}, "0"},
+        {"KM_INICIAL", {}, "0"},
+        {"VALE", {}, "0"},
+        {"SOBRA", {}, "0"},
+        {"EM_EXPEDICAO", {}, "0"},
+        {"IMPRESSO_FATURAMENTO", {}, "0"},
+        {"IMPRESSO_ESTOQUE", {}, "0"},
+        {"NAO_POSSUI_BO", {}, "0"},
+        {"NAO_POSSUI_CHEQUE", {}, "0"},
+        {"PAGAR_DESCARGA", {}, "0"},
+        {"PAGAR_ENTREGA", {}, "0"},
+        {"DESPESA_ADICIONAL_FRETE", {}, "0"},
+        {"EXPEDICAO_PALM", {}, "0"},
+        {"LIBERADO", {}, "1"},
         {"TIPO_TRANSPORTE", Texto(r.tipoTransporte)},
-        {"LOCAL_EXPEDICAO", Texto("L")},
+        {"LOCAL_EXPEDICAO", {}, "'L'"},
         {"FRETE", r.frete},
         {"CODIGO_MODALIDADE_FRETE", Texto(r.modalidadeFrete)},
         {"DATA", {}, "SYSDATE"},
@@ -304,7 +322,9 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
         {"SEQUENCIAL_TRANSPORTADORA", r.transportadora},
         {"ID_RETORNO_ROTEIRIZADOR", Numero(r.retorno)},
     };
-    db::Query& consulta = rotinas.Instrucao(db::InsertStatement("VORDA_VEN.ROMANEIO", colunas));
+    // The columns' names and expressions are fixed: so is the statement's text.
+    static const std::string insercao = db::InsertStatement("VORDA_VEN.ROMANEIO", colunas);
+    db::Query& consulta = rotinas.Instrucao(insercao);
     db::BindInsertValues(consulta, colunas);
     consulta.ExecSQL();
 }
@@ -312,7 +332,7 @@ void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 void TF_ImportacaoRotas::inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem,
                                              double pedido, const db::Variant& rotaVisilog)
 {
-    executa(
+    executaPorPedido(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
         "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, "
         "CODIGO_ROTA_VISILOG) VALUES (:ID, :ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :PLACA, "

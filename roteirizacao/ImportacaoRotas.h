@@ -86,6 +86,9 @@ protected:
     // until it is asked for again), whose rows or count of changed rows the caller may read.
     db::Query& executa(std::string_view sql, Valores valores);
     db::Query& abre(std::string_view sql, Valores valores);
+    // Runs a write that the run sends for every order: a plain statement, its values given in the
+    // order of its parameters.
+    void executaPorPedido(std::string_view sql, Valores valores);
 
     // The statements of the current run; freed when it ends.
     frame_roteirizacao::RotinasPreparadas rotinas;

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kTamanhoCabecalho = "O arquivo selecionado não é válido. Cabeçalho com tamanho diferente de 90";
 constexpr const char* kSemHeader =
     "O arquivo selecionado não é um arquivo de retorno. Cabeçalho não inicia como HEADER";
-constexpr const char* kSemPedidos = "O arquivo selecionado não traz nenhum pedido.";
+constexpr const char* kSemPedidosImportacaoPathFindRotas = "O arquivo selecionado não traz nenhum pedido.";
 constexpr const char* kMesmoIdRoute = "Atenção, todos os pedidos devem ter o mesmo idRoute.";
 
 db::Variant Numero(double v)
@@ -66,7 +66,7 @@ const char* MotivoDeRecusa(const std::vector<std::string>& linhas)
     if (!EhCabecalho(linhas.front())) return kSemHeader;
     if (std::none_of(linhas.begin(), linhas.end(),
                      [](const std::string& l) { return !EhCabecalho(l) && !EhPolyline(l); }))
-        return kSemPedidos;
+        return kSemPedidosImportacaoPathFindRotas;
     return nullptr;
 }
 
@@ -190,7 +190,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
         inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
         rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
         if (comRotas)
-            executa(
+            executaPorPedido(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                 "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, "
                 "ROTA_MONITORAMENTO_ID = :ROTA_ID, ROTA_MONITORAMENTO_CODIGO = :ROTA_CODIGO, "
@@ -202,7 +202,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
                  {"POI", Texto(d.Text("POI"))},
                  {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
         else
-            executa(
+            executaPorPedido(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                 "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "
                 "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",

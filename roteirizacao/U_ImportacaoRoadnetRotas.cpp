@@ -19,7 +19,7 @@ TF_ImportacaoRoadnetRotas* F_ImportacaoRoadnetRotas = nullptr;
 
 namespace {
 
-constexpr const char* kSemPedidos = "O arquivo selecionado não traz nenhum pedido.";
+constexpr const char* kSemPedidosImportacaoRoadnetRotas = "O arquivo selecionado não traz nenhum pedido.";
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
                                                                 int codigo_empresa)
 {
     const std::vector<std::string> linhas = text::DecodeRecordLines(conteudo);
-    if (linhas.empty()) recusaArquivo(kSemPedidos);
+    if (linhas.empty()) recusaArquivo(kSemPedidosImportacaoRoadnetRotas);
     std::string frete = fretePadrao(codigo_empresa);
     if (frete.empty()) frete = "0";
     const double retorno = insereRetorno(codigo_empresa, std::filesystem::path(caminho).filename().string());

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $BUILD_DIR), of type $BUILD_TYPE
-# (RelWithDebInfo unless set). VORDA_WERROR=ON makes warnings errors (CI sets it); more CMake
-# options can be passed in $CMAKE_ARGS. ccache is used when it is installed.
+# (RelWithDebInfo unless set). VORDA_WERROR=ON makes warnings errors and VORDA_UNITY=ON compiles
+# each target's units in batches (CI sets both); more CMake options can be passed in $CMAKE_ARGS.
+# ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVORDA_WERROR="${VORDA_WERROR:-OFF}")
+args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVORDA_WERROR="${VORDA_WERROR:-OFF}"
+      -DVORDA_UNITY="${VORDA_UNITY:-OFF}")
 if command -v ccache >/dev/null; then
   args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi

@@ -2,7 +2,8 @@
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into a folder of its own
 # (build-asan/, or $SANITIZE_BUILD_DIR) and runs every test once; any finding fails the run.
 # The build is kept lean for CI: no benchmarks, -O1 and line tables only (enough for the stacks),
-# the common headers of every target precompiled (cmake/Precompiled.cmake).
+# the common headers of every target precompiled (cmake/Precompiled.cmake), and under VORDA_UNITY=ON
+# (CI) each target's units compiled in batches.
 # Warnings are the other builds' to check: under the sanitizers GCC warns of uninitialised values
 # inside the standard library (std::regex) that are not, so they are no errors here.
 set -euo pipefail
@@ -14,7 +15,7 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-      -DVORDA_BENCH=OFF -DVORDA_WERROR=OFF -DVORDA_PCH=ON \
+      -DVORDA_BENCH=OFF -DVORDA_WERROR=OFF -DVORDA_PCH=ON -DVORDA_UNITY="${VORDA_UNITY:-OFF}" \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \

@@ -2,6 +2,7 @@
 // group boxes.
 
 #include <algorithm>
+#include <string>
 
 #include <QGroupBox>
 #include <QPainter>
@@ -101,23 +102,41 @@ protected:
     void Sync(std::string_view) override {}
 };
 
+// A row of tabs over a framed area, the two filling the widget of a page or tab control; the row
+// is named after the control, so that a test finds it.
+QTabBar* TabsOver(QWidget* widget, QFrame* area, const std::string& name)
+{
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QTabBar(widget);
+    bar->setObjectName(ToQt(name + "_tabs"));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setExpanding(false);
+    area->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    column->addWidget(bar);
+    column->addWidget(area, 1);
+    return bar;
+}
+
+// Gives the row these tabs; it is built again only when their captions changed (or when asked).
+void ShowTabs(QTabBar& bar, const QStringList& captions, bool again = false)
+{
+    QStringList shown;
+    for (int i = 0; i < bar.count(); ++i) shown << bar.tabText(i);
+    if (shown == captions && !again) return;
+    while (bar.count() > 0) bar.removeTab(0);
+    for (const QString& caption : captions) bar.addTab(caption);
+}
+
 // A page control: a tab bar over a stack of its pages. Only pages whose tab is visible have a
 // tab; the page in front is the model's active page, also one whose tab is hidden.
 class PageControlBinding final : public Typed<ui::PageControl, QWidget> {
 public:
     PageControlBinding(FormWindow& w, ui::PageControl& c) : Typed(w, c, new QWidget)
     {
-        auto* column = new QVBoxLayout(widget_);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        bar_ = new QTabBar(widget_);
-        bar_->setObjectName(ToQt(c.Name() + "_tabs"));
-        bar_->setFocusPolicy(Qt::NoFocus);
-        bar_->setExpanding(false);
         stack_ = new QStackedWidget(widget_);
-        stack_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-        column->addWidget(bar_);
-        column->addWidget(stack_, 1);
+        bar_ = TabsOver(widget_, stack_, c.Name());
         QObject::connect(bar_, &QTabBar::currentChanged, Guard(), [this](int index) { TabClicked(index); });
     }
     void Adopt(Binding& child) override
@@ -137,12 +156,7 @@ protected:
                 tabs.push_back(page);
                 captions << ToQt(page->Caption());
             }
-        QStringList shown;
-        for (int i = 0; i < bar_->count(); ++i) shown << bar_->tabText(i);
-        if (shown != captions || tabs != tabs_) {
-            while (bar_->count() > 0) bar_->removeTab(0);
-            for (const QString& caption : captions) bar_->addTab(caption);
-        }
+        ShowTabs(*bar_, captions, tabs != tabs_);
         tabs_ = tabs;
         bar_->setVisible(!tabs_.empty());
         const auto front = std::find(tabs_.begin(), tabs_.end(), pages.ActivePage());
@@ -169,17 +183,8 @@ class TabControlBinding final : public Typed<ui::TabControl, QWidget> {
 public:
     TabControlBinding(FormWindow& w, ui::TabControl& c) : Typed(w, c, new QWidget)
     {
-        auto* column = new QVBoxLayout(widget_);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        bar_ = new QTabBar(widget_);
-        bar_->setObjectName(ToQt(c.Name() + "_tabs"));
-        bar_->setFocusPolicy(Qt::NoFocus);
-        bar_->setExpanding(false);
         area_ = new QFrame(widget_);
-        area_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-        column->addWidget(bar_);
-        column->addWidget(area_, 1);
+        bar_ = TabsOver(widget_, area_, c.Name());
         EnsureLayout();
         QObject::connect(bar_, &QTabBar::currentChanged, Guard(), [this](int index) { TabClicked(index); });
     }
@@ -191,12 +196,7 @@ protected:
         ui::TabControl& tabs = Model();
         QStringList captions;
         for (const std::string& tab : tabs.Tabs()) captions << ToQt(tab);
-        QStringList shown;
-        for (int i = 0; i < bar_->count(); ++i) shown << bar_->tabText(i);
-        if (shown != captions) {
-            while (bar_->count() > 0) bar_->removeTab(0);
-            for (const QString& caption : captions) bar_->addTab(caption);
-        }
+        ShowTabs(*bar_, captions);
         bar_->setCurrentIndex(tabs.TabIndex());
     }
 

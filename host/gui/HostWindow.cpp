@@ -86,6 +86,9 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     rolePassword_->setEchoMode(QLineEdit::Password);
     rolePassword_->setPlaceholderText(QStringLiteral("Senha do papel VORDA_USER"));
     rolePassword_->setToolTip(QStringLiteral("Vazia: a configuração VORDA_ROLE_PASSWORD"));
+    // Wide enough to show what it asks for: the row's buttons would squeeze it to a few letters.
+    rolePassword_->setMinimumWidth(rolePassword_->fontMetrics().horizontalAdvance(rolePassword_->placeholderText()) +
+                                   24);
     parametersRow->addWidget(rolePassword_);
     loadParameters_ = AddButton(*parametersRow, "loadParameters", "Ca&rregar e DBSyncXE", [this] { LoadParameters(); });
     company_ = new QComboBox;

@@ -1,6 +1,7 @@
 #include "platform/db/InsertRow.h"
 
 #include "platform/db/Query.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::db {
 
@@ -23,8 +24,16 @@ std::string InsertStatement(std::string_view table, std::span<const InsertColumn
 
 void BindInsertValues(Query& query, std::span<const InsertColumn> columns)
 {
-    for (const InsertColumn& column : columns)
-        if (column.expression.empty()) query.ParamByName(column.name).SetValue(column.value);
+    // The parameters of InsertStatement's text come in the columns' order: each column's is tried
+    // at its position before the parameters are searched by name.
+    std::size_t position = 0;
+    for (const InsertColumn& column : columns) {
+        if (!column.expression.empty()) continue;
+        const bool inStep = position < query.Params.Count() &&
+                            text::EqualsIgnoringAsciiCase(query.Params[position].Name(), column.name);
+        (inStep ? query.Params[position] : query.ParamByName(column.name)).SetValue(column.value);
+        ++position;
+    }
 }
 
 }  // namespace vorda::db

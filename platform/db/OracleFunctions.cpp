@@ -30,7 +30,7 @@ namespace txt = oracle_text;
 constexpr unsigned int kDateSubtype = 'D';
 
 // Per-connection state of the functions; owned by the connection (freed when it closes).
-struct Connection {
+struct FunctionState {
     sqlite3* db = nullptr;
     NlsSettings nls;
     ColumnCache columns;
@@ -42,15 +42,15 @@ std::mutex& RegistryMutex()
     return mutex;
 }
 
-std::unordered_map<sqlite3*, Connection*>& Registry()
+std::unordered_map<sqlite3*, FunctionState*>& Registry()
 {
-    static std::unordered_map<sqlite3*, Connection*> registry;
+    static std::unordered_map<sqlite3*, FunctionState*> registry;
     return registry;
 }
 
-void DestroyConnection(void* data)
+void DestroyFunctionState(void* data)
 {
-    std::unique_ptr<Connection> connection(static_cast<Connection*>(data));
+    std::unique_ptr<FunctionState> connection(static_cast<FunctionState*>(data));
     std::lock_guard lock(RegistryMutex());
     const auto it = Registry().find(connection->db);
     if (it != Registry().end() && it->second == connection.get()) Registry().erase(it);
@@ -79,7 +79,7 @@ double Normalize(double v)
 class Args {
 public:
     Args(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-        : ctx_(ctx), argc_(argc), argv_(argv), nls_(static_cast<Connection*>(sqlite3_user_data(ctx))->nls)
+        : ctx_(ctx), argc_(argc), argv_(argv), nls_(static_cast<FunctionState*>(sqlite3_user_data(ctx))->nls)
     {}
 
     int Count() const { return argc_; }
@@ -787,7 +787,7 @@ void ListaggFinal(sqlite3_context* ctx)
 // The function that owns the connection's state: its destructor runs when the connection closes.
 void NlsDecimalCharacter(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const char c = static_cast<Connection*>(sqlite3_user_data(ctx))->nls.decimalCharacter;
+    const char c = static_cast<FunctionState*>(sqlite3_user_data(ctx))->nls.decimalCharacter;
     sqlite3_result_text(ctx, &c, 1, SQLITE_TRANSIENT);
 }
 
@@ -802,16 +802,16 @@ void CreateFunction(sqlite3* db, const char* name, int nArg, int flags, void* da
 
 void RegisterOracleFunctions(sqlite3* db)
 {
-    auto connection = std::make_unique<Connection>();
+    auto connection = std::make_unique<FunctionState>();
     connection->db = db;
-    Connection* state = connection.get();
+    FunctionState* state = connection.get();
     {
         std::lock_guard lock(RegistryMutex());
         if (!Registry().try_emplace(db, state).second) return;  // already registered on this connection
     }
     // From here the connection owns the state (the destructor also runs when registration fails).
     CreateFunction(db, "vorda_nls_decimal", 0, SQLITE_UTF8, connection.release(), NlsDecimalCharacter,
-                   DestroyConnection);
+                   DestroyFunctionState);
     if (sqlite3_create_function_v2(db, "vorda_listagg", -1, SQLITE_UTF8, state, nullptr, ListaggStep, ListaggFinal,
                                    nullptr) != SQLITE_OK)
         throw DbError(std::string("Cannot register the function vorda_listagg: ") + sqlite3_errmsg(db));

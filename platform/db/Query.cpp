@@ -325,7 +325,7 @@ void Query::BindParams(PreparedStatement& prepared)
 {
     sqlite3_stmt* stmt = prepared.statement.Get();
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    // Every parameter is bound below (or the run fails): the earlier values need no clearing.
     for (std::size_t i = 0; i < prepared.binds.size(); ++i) {
         const Param& param = Params[prepared.binds[i]];
         if (!param.Bound()) throw DbError("No value for parameter '" + param.Name() + "'");

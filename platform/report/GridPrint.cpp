@@ -21,17 +21,11 @@ constexpr double kRowHeight = 5, kTitleRowHeight = 6;
 constexpr double kCellPadding = 0.8;
 constexpr ui::Color kShade = ui::Color::Rgb(0xD9, 0xD9, 0xD9);
 
-const bool kRegistered = [] {
+const bool kGridPrintClassesRegistered = [] {
     ui::RegisterClass(GridPrinter::StaticInfo());
     ui::RegisterClass(GridReportLink::StaticInfo());
     return true;
 }();
-
-template <class T>
-void EraseItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 // A column of the print: where it stands on the page and how its values align.
 struct PrintedColumn {
@@ -293,7 +287,7 @@ const ui::ClassInfo& GridReportLink::StaticInfo()
 
 void GridReportLink::SetGrid(ui::GridControl* grid)
 {
-    (void)kRegistered;
+    (void)kGridPrintClassesRegistered;
     if (grid_) RemoveFreeNotification(grid_);
     grid_ = grid;
     if (grid_) FreeNotification(grid_);
@@ -358,7 +352,7 @@ void GridPrinter::Notification(ui::Component* component, ui::Operation operation
     // Found by address: a component freed without Free is told about as its base class.
     for (GridReportLink* link : links_)
         if (static_cast<ui::Component*>(link) == component) {
-            EraseItem(links_, link);
+            std::erase(links_, link);
             link->printer_ = nullptr;
             return;
         }

@@ -22,12 +22,6 @@ using ui::ClassBuilder;
 using ui::PropertyTraits;
 using ui::PropertyValue;
 
-template <class T>
-void EraseItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 // The font of an element as a resource writes it: Font.Name, Font.Size, Font.Style, Font.Color.
 template <class C>
 ClassBuilder<C>& FontProperties(ClassBuilder<C>& b)
@@ -66,7 +60,7 @@ std::string FormattedValue(const db::Field& field, const std::string& mask)
 }
 
 // Registers the report's classes for form resources when the platform loads.
-const bool kRegistered = [] {
+const bool kReportClassesRegistered = [] {
     for (const ui::ClassInfo* info :
          {&Report::StaticInfo(), &ReportBand::StaticInfo(), &ReportLabel::StaticInfo(), &ReportDBText::StaticInfo(),
           &ReportMemo::StaticInfo(), &ReportSystemVariable::StaticInfo(), &ReportLine::StaticInfo(),
@@ -232,7 +226,7 @@ void ReportBand::Add(ReportComponent* item)
 
 void ReportBand::Remove(ReportComponent* item)
 {
-    EraseItem(items_, item);
+    std::erase(items_, item);
     item->band_ = nullptr;
 }
 
@@ -281,7 +275,7 @@ const ui::ClassInfo& Report::StaticInfo()
 
 Report::Report(ui::Component* owner) : ui::Component(owner)
 {
-    (void)kRegistered;
+    (void)kReportClassesRegistered;
 }
 
 double Report::PageWidth() const
@@ -344,7 +338,7 @@ void Report::Add(ReportBand* band)
 
 void Report::Remove(ReportBand* band)
 {
-    EraseItem(bands_, band);
+    std::erase(bands_, band);
     band->report_ = nullptr;
 }
 

@@ -15,7 +15,7 @@ constexpr double kScreenPixelsPerPoint = 96.0 / 72.0;
 // screen).
 constexpr int kDefaultWidth = 1280, kDefaultHeight = 900;
 
-const bool kRegistered = [] {
+const bool kViewerClassRegistered = [] {
     ui::RegisterClass(ReportViewer::StaticInfo());
     return true;
 }();
@@ -37,7 +37,7 @@ const ui::ClassInfo& ReportViewer::StaticInfo()
 
 ReportViewer::ReportViewer(ui::Component* owner) : ui::WinControl(owner)
 {
-    (void)kRegistered;
+    (void)kViewerClassRegistered;
     SetTabStop(true);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -27,6 +28,11 @@ std::string Describe(std::size_t line, const std::string& field, const std::stri
 std::string Value(std::string_view slice, const Field& field)
 {
     return std::string(field.trim ? Trim(slice) : slice);
+}
+
+bool IsAscii(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool IsText(char32_t c)
@@ -82,20 +88,23 @@ std::size_t Utf8Sequence(std::string_view bytes)
 // UTF-8 and holds one; 0 otherwise (ASCII reads the same in both, and anything else is not UTF-8).
 std::size_t FirstUtf8LineOutsideAscii(std::string_view bytes)
 {
-    std::size_t first = 0, line = 1;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80) {
-            if (byte == '\n' || (byte == '\r' && bytes.compare(i, 2, "\r\n") != 0)) ++line;
+    const auto isOutside = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    const auto outside = std::find_if(bytes.begin(), bytes.end(), isOutside);
+    if (outside == bytes.end()) return 0;
+    const auto start = static_cast<std::size_t>(outside - bytes.begin());
+    for (std::size_t i = start; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
         const std::size_t size = Utf8Sequence(bytes.substr(i));
         if (size == 0) return 0;
-        if (first == 0) first = line;
         i += size;
     }
-    return first;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < start; ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && bytes.compare(i, 2, "\r\n") != 0)) ++line;
+    return line;
 }
 
 }  // namespace
@@ -180,6 +189,8 @@ Record RecordReader::ReadFixed(std::string_view line, std::size_t lineNumber) co
     const auto& fields = layout_->Fields();
     std::vector<std::string> values(fields.size());
     std::vector<bool> cut(fields.size(), false);
+    // In an ASCII line (the usual one) a character is a byte: the widths need no decoding.
+    const bool ascii = IsAscii(line);
     std::size_t pos = 0;  // byte offset of the next field
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
@@ -189,12 +200,12 @@ Record RecordReader::ReadFixed(std::string_view line, std::size_t lineNumber) co
             pos = line.size();
             continue;
         }
-        const std::size_t size = ByteOffset(rest, field.width);
-        cut[i] = Length(rest.substr(0, size)) < field.width;
+        const std::size_t size = ascii ? std::min(field.width, rest.size()) : ByteOffset(rest, field.width);
+        cut[i] = (ascii ? size : Length(rest.substr(0, size))) < field.width;
         if (!field.IsFiller()) values[i] = Value(rest.substr(0, size), field);
         pos += size;
     }
-    return Record(*layout_, std::move(values), lineNumber, std::move(cut), Length(line));
+    return Record(*layout_, std::move(values), lineNumber, std::move(cut), ascii ? line.size() : Length(line));
 }
 
 Record RecordReader::ReadDelimited(std::string_view line, std::size_t lineNumber) const
@@ -265,8 +276,9 @@ std::vector<std::string> SplitRecordLines(std::string_view text)
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
+        const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+        const std::size_t end = static_cast<std::size_t>(
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), isBreak) - text.begin());
         const std::string_view line = text.substr(pos, end - pos);
         if (!AllText(line)) throw RecordError(lines.size() + 1, {}, "o arquivo não é um texto Windows-1252");
         lines.emplace_back(line);

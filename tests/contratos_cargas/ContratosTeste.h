@@ -42,6 +42,22 @@ std::unique_ptr<T> Le(const std::string& texto)
     return valor;
 }
 
+// The contract written and read back: what is read equals what was written.
+template <class T>
+void VoltaIgual(const std::unique_ptr<T>& original)
+{
+    const auto texto = Mensagem(original);
+    const auto lido = Le<T>(texto);
+    ASSERT_TRUE(lido);
+    EXPECT_TRUE(soap::Equal(*original, *lido)) << texto << "\nread back as\n" << Mensagem(lido);
+}
+
+// A decimal member from its XML text.
+inline std::unique_ptr<soap::TXSDecimal> Decimal(const char* texto)
+{
+    return std::make_unique<soap::TXSDecimal>(soap::TXSDecimal::FromXS(texto));
+}
+
 // A message whose vehicle holds the given child elements.
 inline std::string ElementoVeiculo(const std::string& filhos)
 {

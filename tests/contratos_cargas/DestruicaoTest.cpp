@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ContratosTeste.h"
 #include "contratos_cargas/WSCTe.h"
 
 namespace vorda::contratos_cargas {
@@ -46,11 +47,6 @@ template <class Base, class... Args>
 std::unique_ptr<Base> Novo(Args&&... args)
 {
     return std::make_unique<Observado<Base>>(std::forward<Args>(args)...);
-}
-
-std::unique_ptr<soap::TXSDecimal> Decimal(const char* texto)
-{
-    return std::make_unique<soap::TXSDecimal>(soap::TXSDecimal::FromXS(texto));
 }
 
 class Destruicao : public ::testing::Test {

@@ -26,19 +26,6 @@ protected:
     }
 };
 
-template <class T>
-void VoltaIgual(const std::unique_ptr<T>& original)
-{
-    const auto texto = Mensagem(original);
-    const auto lido = Le<T>(texto);
-    ASSERT_TRUE(lido);
-    EXPECT_TRUE(soap::Equal(*original, *lido)) << texto << "\nread back as\n" << Mensagem(lido);
-}
-
-std::unique_ptr<soap::TXSDecimal> Decimal(const char* texto)
-{
-    return std::make_unique<soap::TXSDecimal>(soap::TXSDecimal::FromXS(texto));
-}
 std::unique_ptr<soap::TXSDateTime> Data(const char* texto)
 {
     return std::make_unique<soap::TXSDateTime>(soap::TXSDateTime::FromXS(texto));

@@ -24,15 +24,6 @@ protected:
     }
 };
 
-template <class T>
-void VoltaIgual(const std::unique_ptr<T>& original)
-{
-    const auto texto = Mensagem(original);
-    const auto lido = Le<T>(texto);
-    ASSERT_TRUE(lido);
-    EXPECT_TRUE(soap::Equal(*original, *lido)) << texto << "\nread back as\n" << Mensagem(lido);
-}
-
 std::unique_ptr<Veiculo4> Reboque(const std::string& placa)
 {
     auto reboque = std::make_unique<Veiculo4>();

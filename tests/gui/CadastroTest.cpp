@@ -20,7 +20,7 @@ CREATE TABLE "VORDA_VEN.TESTE_JANELA" (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(
 INSERT INTO "VORDA_VEN.TESTE_JANELA" VALUES (1, 'Ana', 10), (2, 'Bia', 20);
 )";
 
-constexpr std::string_view kLista = R"(
+constexpr std::string_view kListaCadastro = R"(
 inherited F_ListaJanela: TF_ListaJanela
   Caption = 'JanelaCadastro de teste'
   Width = 520
@@ -61,7 +61,7 @@ inherited F_ListaJanela: TF_ListaJanela
 end
 )";
 
-constexpr std::string_view kEditor = R"(
+constexpr std::string_view kEditorCadastro = R"(
 inherited F_EditorJanela: TF_EditorJanela
   Caption = 'Registro de teste'
   Width = 420
@@ -154,7 +154,7 @@ public:
     static void Publish(ui::Publisher& p)
     {
         TCF_DetailGridXE::Publish(p);
-        p.Resource("U_EditorJanela.form", kEditor);
+        p.Resource("U_EditorJanela.form", kEditorCadastro);
         p.Field("edId", &TF_EditorJanela::edId);
         p.Field("edNome", &TF_EditorJanela::edNome);
         p.Field("edValor", &TF_EditorJanela::edValor);
@@ -171,7 +171,7 @@ public:
     static void Publish(ui::Publisher& p)
     {
         TCF_EntryGridXE::Publish(p);
-        p.Resource("U_ListaJanela.form", kLista);
+        p.Resource("U_ListaJanela.form", kListaCadastro);
         p.Handler("btnNovoClick", &TF_ListaJanela::btnNovoClick);
         p.Handler("btnAlteraClick", &TF_ListaJanela::btnAlteraClick);
         p.Handler("btnExcluiClick", &TF_ListaJanela::btnExcluiClick);

@@ -119,8 +119,10 @@ public:
     }
 
     // Runs `body` while the steps play, then lets the rest play; a step that cannot run within
-    // the time-out fails the test and ends every modal loop.
-    void Play(const std::function<void()>& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    // the time-out fails the test and ends every modal loop. The time-out covers every step of
+    // the play: a long walk through the editor's sheets takes two seconds in a Release build
+    // and twenty times that under the sanitizers on a loaded machine.
+    void Play(const std::function<void()>& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(90))
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         QTimer timer;

@@ -17,7 +17,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kRotaHostWindow = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kParametros = "F_ParametrosVenda";
 
 // What the process writes to its error output while it lives.
@@ -63,26 +63,26 @@ TEST_F(JanelaDoHost, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExp
     EXPECT_TRUE(window.RoutingLoaded());
 
     driver.Then("the modal entry", [&] { Click(Entry("routingModal")); });
-    driver.When("the route-planning form", Shown(kRota), [&] {
-        EXPECT_EQ(Window(kRota)->windowTitle(), "Integração Roteirização");
-        EXPECT_TRUE(Window(kRota)->isModal());
-        Screenshot(kRota);
-        Window(kRota)->close();
+    driver.When("the route-planning form", Shown(kRotaHostWindow), [&] {
+        EXPECT_EQ(Window(kRotaHostWindow)->windowTitle(), "Integração Roteirização");
+        EXPECT_TRUE(Window(kRotaHostWindow)->isModal());
+        Screenshot(kRotaHostWindow);
+        Window(kRotaHostWindow)->close();
     });
     driver.When(
         "the export returned", [&] { return Logged("Ex_F_IntegracaoPedidosRoteirizacao(1): ok"); }, [] {});
     driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
-    driver.When("the form again", Shown(kRota), [&] {
-        EXPECT_FALSE(Window(kRota)->isModal());
+    driver.When("the form again", Shown(kRotaHostWindow), [&] {
+        EXPECT_FALSE(Window(kRotaHostWindow)->isModal());
         EXPECT_TRUE(Logged("Ex_F_IntegracaoPedidosRoteirizacao(0): ok")) << "the export returned with the form open";
-        Window(kRota)->close();
+        Window(kRotaHostWindow)->close();
     });
     driver.When(
-        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaHostWindow) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_TRUE(Logged("LibExit (roteirização): ok")) << window.LogText().toStdString();
     EXPECT_FALSE(window.RoutingLoaded());
-    EXPECT_EQ(ui::TheScreen().FindForm(kRota), nullptr) << "the plug-in's forms went with it";
+    EXPECT_EQ(ui::TheScreen().FindForm(kRotaHostWindow), nullptr) << "the plug-in's forms went with it";
 }
 
 TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
@@ -108,6 +108,15 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
     Click(Entry("unloadParameters"));
     EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
     window.grab().save(gui::ToQt((ScreenshotDir() / "vorda-host.png").string()));
+}
+
+// The role's password field stands whole in its row of buttons, showing what it asks for.
+TEST_F(JanelaDoHost, TheRolePasswordFieldShowsWhatItAsksFor)
+{
+    QApplication::processEvents();
+    auto* senha = window.findChild<QLineEdit*>("rolePassword");
+    ASSERT_NE(senha, nullptr);
+    EXPECT_GE(senha->width(), senha->fontMetrics().horizontalAdvance(senha->placeholderText()));
 }
 
 // Without the role's password DBSyncXE fails: the plug-in's entries stay disabled, and the person

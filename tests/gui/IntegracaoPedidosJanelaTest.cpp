@@ -20,7 +20,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kRota = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kRotaIntegracaoPedidosJanela = "F_IntegracaoPedidosRoteirizacao";
 
 class JanelaIntegracaoPedidos : public ::testing::Test, public GuiFixture {
 protected:
@@ -34,7 +34,7 @@ protected:
     QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
     QAction* EditAction(const char* edit, const char* action) const
     {
-        auto* box = Widget<QLineEdit>(kRota, edit);
+        auto* box = Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, edit);
         return box ? box->findChild<QAction*>(action) : nullptr;
     }
 
@@ -48,18 +48,18 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
 {
     Click(Entry("loadRouting"));
     driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
-    driver.When("the route-planning form", Shown(kRota), [&] {
-        EXPECT_EQ(Window(kRota)->windowTitle(), "Integração Pedidos Pathfind");
-        auto* localizar = qobject_cast<QToolButton*>(Button(kRota, "B_Localizar"));
+    driver.When("the route-planning form", Shown(kRotaIntegracaoPedidosJanela), [&] {
+        EXPECT_EQ(Window(kRotaIntegracaoPedidosJanela)->windowTitle(), "Integração Pedidos Pathfind");
+        auto* localizar = qobject_cast<QToolButton*>(Button(kRotaIntegracaoPedidosJanela, "B_Localizar"));
         ASSERT_NE(localizar, nullptr);
         EXPECT_FALSE(localizar->icon().isNull()) << "the tool bar's buttons show their icons";
         EXPECT_NE(EditAction("edtDataInicial", "calendar"), nullptr) << "a date box drops down a calendar";
         Click(localizar);
     });
     driver.When(
-        "the pending orders", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridPendentes")), "Pedido").empty(); },
+        "the pending orders", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
         [&] {
-            QTableView* tabela = Table(Widget(kRota, "cxGridPendentes"));
+            QTableView* tabela = Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes"));
             EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
                       (std::vector<std::string>{"5001", "5002", "5003", "5007", "5009", "5010", "5011", "5012"}));
             const auto nomes = ColumnTexts(tabela, "Razão Social");
@@ -69,7 +69,7 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
             // The columns fill the grid's width.
             const int colunas = tabela->horizontalHeader()->length();
             EXPECT_GE(colunas, tabela->viewport()->width() - 1);
-            Screenshot(kRota);
+            Screenshot(kRotaIntegracaoPedidosJanela);
         });
     driver.Then("a day from the calendar", [&] {
         QAction* calendario = EditAction("edtDataInicial", "calendar");
@@ -84,14 +84,14 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
             emit calendario->clicked(QDate(2025, 12, 1));
         });
     driver.When(
-        "the date taken", [&] { return Widget<QLineEdit>(kRota, "edtDataInicial")->text() == "01/12/2025"; },
+        "the date taken", [&] { return Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial")->text() == "01/12/2025"; },
         [&] {
-            auto& data = ui::TheScreen().FindForm(kRota)->Find<ui::DateEdit>("edtDataInicial");
+            auto& data = ui::TheScreen().FindForm(kRotaIntegracaoPedidosJanela)->Find<ui::DateEdit>("edtDataInicial");
             EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
-            Window(kRota)->close();
+            Window(kRotaIntegracaoPedidosJanela)->close();
         });
     driver.When(
-        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
 }
@@ -108,29 +108,29 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
     };
     Click(Entry("loadRouting"));
     driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
-    driver.When("the route-planning form", Shown(kRota), [&] {
-        auto* abas = Window(kRota)->findChild<QTabBar*>("pgPrincipal_tabs");
+    driver.When("the route-planning form", Shown(kRotaIntegracaoPedidosJanela), [&] {
+        auto* abas = Window(kRotaIntegracaoPedidosJanela)->findChild<QTabBar*>("pgPrincipal_tabs");
         ASSERT_NE(abas, nullptr);
         ASSERT_EQ(abas->count(), 2);
         abas->setCurrentIndex(1);
     });
     driver.When(
-        "the product groups", [&] { return !ColumnTexts(Table(Widget(kRota, "cxGridProdutos")), "Grupo").empty(); },
+        "the product groups", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo").empty(); },
         [&] {
-            EXPECT_EQ(ColumnTexts(Table(Widget(kRota, "cxGridProdutos")), "Grupo"),
+            EXPECT_EQ(ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo"),
                       (std::vector<std::string>{"Bovinos", "Suínos", "Queijos"}));
-            Click(Button(kRota, "btnSelecionarTodosProdutos"));
-            Screenshot(kRota, std::string(kRota) + "-CargaInicial");
-            Click(Button(kRota, "btnCargaProdutos"));
+            Click(Button(kRotaIntegracaoPedidosJanela, "btnSelecionarTodosProdutos"));
+            Screenshot(kRotaIntegracaoPedidosJanela, std::string(kRotaIntegracaoPedidosJanela) + "-CargaInicial");
+            Click(Button(kRotaIntegracaoPedidosJanela, "btnCargaProdutos"));
         });
     driver.When("the question", caixa("Deseja gerar a carga inicial dos produtos selecionados?"),
                 [] { Answer("mrYes"); });
     driver.When("the success", caixa("Arquivo gerado com sucesso!"), [&] {
         Answer("mrOk");
-        Window(kRota)->close();
+        Window(kRotaIntegracaoPedidosJanela)->close();
     });
     driver.When(
-        "closed", [&] { return Window(kRota) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     std::vector<std::string> arquivos;
     if (std::filesystem::exists(pasta))

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,8 +24,10 @@ inline constexpr const char* kEditorParametros = "F_ParametrosVendaDetalhe";
 
 class JanelaEditorParametros : public ::testing::Test, public GuiFixture {
 protected:
-    // ajuste: the statement that fills the company row for the sheets the test shows.
-    explicit JanelaEditorParametros(const char* ajuste)
+    // ajuste: the statement that fills the company rows for the sheets the test shows, on the
+    // demo's data or on the bare schema.
+    explicit JanelaEditorParametros(const char* ajuste, TestHost::Content conteudo = TestHost::Demo)
+        : host{conteudo, (dir / "host.db").string()}
     {
         setenv("VORDA_ROLE_PASSWORD", kTestRolePassword, 1);
         host.Exec(ajuste);
@@ -43,8 +46,37 @@ protected:
         Screenshot(kEditorParametros, std::string(kEditorParametros) + "-" + nome);
     }
 
+    // A person's way to the editor: the plug-in loaded, its modal entry, "&Altera" on the list's
+    // first company; naLista runs on the list before that, noEditor once the editor shows. The
+    // test queues what follows.
+    void AbreEditor(const std::function<void()>& noEditor, const std::function<void()>& naLista = {})
+    {
+        Click(Entry("loadParameters"));
+        ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
+        driver.Then("the modal entry", [this] { Click(Entry("parametersModal")); });
+        driver.When("the list", Shown(kListaParametros), [this, naLista] {
+            if (naLista) naLista();
+            Click(Button(kListaParametros, "btnAltera"));
+        });
+        driver.When("the editor", Shown(kEditorParametros), noEditor);
+    }
+    // ... and back, once the test's steps have left the editor: the list closed, the export
+    // returned, everything played, the plug-in unloaded.
+    void VoltaDoEditor()
+    {
+        if (HasFatalFailure()) return;
+        driver.When(
+            "the list again",
+            [this] { return Window(kEditorParametros) == nullptr && Window(kListaParametros) != nullptr; },
+            [this] { Window(kListaParametros)->close(); });
+        driver.When(
+            "the export returned", [this] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
+        driver.Play();
+        Click(Entry("unloadParameters"));
+    }
+
     TempDir dir;
-    TestHost host{TestHost::Demo, (dir / "host.db").string()};
+    TestHost host;
     host::HostSession session{(dir / "host.db").string(), host.User()};
     gui::HostWindow window{session, (dir / "host.db").string()};
 };

@@ -9,8 +9,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = kListaParametros;
-constexpr const char* kEditor = kEditorParametros;
+constexpr const char* kEditorParametrosAbasJanela = kEditorParametros;
 
 class JanelaAbasParametros : public JanelaEditorParametros {
 protected:
@@ -23,17 +22,25 @@ protected:
 
 TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
-    driver.When("the editor", Shown(kEditor), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Transferencia"}}, "gerais-transferencia");
         Fotografa({{"PGC_Bottom", "TBS_PreCad"}}, "gerais-pre-cadastro");
         Fotografa({{"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes");
         Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito-maior-acumulo");
         Fotografa({{"pgCreditoCobranca", "tsBloqueioDesbloqueio"}}, "credito-bloqueio");
         Fotografa({{"pgCreditoCobranca", "tsAnaliseCredito"}}, "credito-analise");
+        // The credit users' buttons stand in a row under their grid, each of a button's height.
+        QWidget* editor = Window(kEditorParametrosAbasJanela);
+        QWidget* grade = Widget(kEditorParametrosAbasJanela, "gridAnaliseCredito");
+        QWidget* adiciona = Widget(kEditorParametrosAbasJanela, "btnAdicionaAnaliseCredito");
+        QWidget* exclui = Widget(kEditorParametrosAbasJanela, "btnExcluiAnaliseCredito");
+        ASSERT_TRUE(grade && adiciona && exclui);
+        const int baseDaGrade = grade->mapTo(editor, QPoint(0, grade->height())).y();
+        for (QWidget* botao : {adiciona, exclui}) {
+            EXPECT_LE(botao->height(), 30) << botao->objectName().toStdString();
+            EXPECT_GE(botao->mapTo(editor, QPoint()).y(), baseDaGrade) << botao->objectName().toStdString();
+        }
+        EXPECT_LT(adiciona->x(), exclui->x()) << "Adiciona first";
         Fotografa({{"pgCreditoCobranca", "tsAcompanhamentoCobranca"}}, "credito-cobranca");
         Fotografa({{"pgCreditoCobranca", "tsLembreteVencimento"}}, "credito-lembrete");
         Fotografa({{"PageControl1", "TabSheet8"}}, "icms");
@@ -43,7 +50,7 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
         Fotografa({{"PageControl4", "TabSheet19"}}, "faturamento-cancelamento");
         Fotografa({{"PageControl4", "TabArquivoExpedicao"}}, "faturamento-arquivo-expedicao");
         Fotografa({{"PageControl1", "TabSheet9"}, {"pgCreditoCobranca", "tsMaiorAcumulo"}}, "credito");
-        Click(Button(kEditor, "btn_Empresas"));
+        Click(Button(kEditorParametrosAbasJanela, "btn_Empresas"));
     });
     driver.When("the companies", Shown("F_ParametrosVendaDetalheParticipaCreditoCobranca"), [&] {
         Screenshot("F_ParametrosVendaDetalheParticipaCreditoCobranca");
@@ -51,39 +58,29 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
     });
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheParticipaCreditoCobranca") == nullptr; },
-        [&] { Click(Button(kEditor, "btn_Reprocessar")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "btn_Reprocessar")); });
     driver.When("the accumulation", Shown("F_ParametrosVendaDetalheReprocessarMaiorAcumulo"), [&] {
         Screenshot("F_ParametrosVendaDetalheReprocessarMaiorAcumulo");
         Click(Button("F_ParametrosVendaDetalheReprocessarMaiorAcumulo", "B_Sair"));
     });
     driver.When(
         "the editor once more", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorAcumulo") == nullptr; },
-        [&] { Click(Button(kEditor, "btn_ReprocessarMEC")); });
+        [&] { Click(Button(kEditorParametrosAbasJanela, "btn_ReprocessarMEC")); });
     driver.When("the exposure", Shown("F_ParametrosVendaDetalheReprocessarMaiorExposicao"), [&] {
         Screenshot("F_ParametrosVendaDetalheReprocessarMaiorExposicao");
         Click(Button("F_ParametrosVendaDetalheReprocessarMaiorExposicao", "B_Sair"));
     });
     driver.When(
         "the editor at last", [&] { return Window("F_ParametrosVendaDetalheReprocessarMaiorExposicao") == nullptr; },
-        [&] { Click(Button(kEditor, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
+    VoltaDoEditor();
 }
 
 // The order tab's sheets, the billing grid and the electronic-invoice sheets, with the order-time
 // exception dialog.
 TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
-    driver.When("the editor", Shown(kEditor), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsPedidoWeb"}}, "pedido-web");
         Fotografa({{"pgPedidos", "tsTabelaPreco"}, {"pgTabelaPreco", "tsTabelaPrecoGeral"}}, "pedido-tabela-preco");
         Fotografa({{"pgTabelaPreco", "tsAtualizacaoTabelaFilha"}}, "pedido-tabela-filha");
@@ -96,13 +93,12 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
         Fotografa({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
         Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
         Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
-        Fotografa(
-            {{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
-            "faturamento-nfe");
+        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
+                  "faturamento-nfe");
         Fotografa({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
         Fotografa({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
         Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
-        Click(Button(kEditor, "btnAtualizaHorarioPedido"));
+        Click(Button(kEditorParametrosAbasJanela, "btnAtualizaHorarioPedido"));
     });
     driver.When("the exception", Shown("F_ParametrosVendaDetalheExcecoesHorario"), [&] {
         Screenshot("F_ParametrosVendaDetalheExcecoesHorario");
@@ -110,14 +106,8 @@ TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
     });
     driver.When(
         "the editor again", [&] { return Window("F_ParametrosVendaDetalheExcecoesHorario") == nullptr; },
-        [&] { Click(Button(kEditor, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
+    VoltaDoEditor();
 }
 
 // The dialogs of the general, ICMS and certificate sheets, each opened from its sheet on rows the
@@ -140,19 +130,16 @@ protected:
             Screenshot(nome);
             sai();
         });
-        driver.When(proximo, [this, nome] { return Window(nome) == nullptr; }, depois);
+        driver.When(
+            proximo, [this, nome] { return Window(nome) == nullptr; }, depois);
     }
 };
 
 TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
-    driver.When("the editor", Shown(kEditor), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes-agente");
-        Click(Button(kEditor, "b_modifica_permissao"));
+        Click(Button(kEditorParametrosAbasJanela, "b_modifica_permissao"));
     });
     const char* agente = "F_ParametrosVendaDetalheAgente";
     const char* fornecedores = "F_ParametrosVendaDetalheFornecedorUF";
@@ -161,24 +148,18 @@ TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
         agente, [&] { Click(Button(agente, "B_Sair")); }, "the editor, to the ICMS sheet",
         [&] {
             Fotografa({{"PageControl1", "TabSheet8"}}, "icms-st-antecipado");
-            Click(Button(kEditor, "b_configurarUF"));
+            Click(Button(kEditorParametrosAbasJanela, "b_configurarUF"));
         });
     Dialogo(
         fornecedores, [&] { Click(Button(fornecedores, "B_Sair")); }, "the editor, to the certificate sheet",
         [&] {
             Fotografa({{"PageControl1", "TabSheet10"}}, "certificado-observacoes");
-            Click(Button(kEditor, "b_ModificaObs"));
+            Click(Button(kEditorParametrosAbasJanela, "b_ModificaObs"));
         });
     Dialogo(
         certificado, [&] { Click(Button(certificado, "B_Sair")); }, "the editor at last",
-        [&] { Click(Button(kEditor, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+        [&] { Click(Button(kEditorParametrosAbasJanela, "B_Sair")); });
+    VoltaDoEditor();
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kLista = kListaParametros;
-constexpr const char* kEditor = kEditorParametros;
+constexpr const char* kEditorParametrosIntegracaoJanela = kEditorParametros;
 constexpr const char* kExcecoes = "F_ParametrosVendaDetalheExcecoes";
 constexpr const char* kHistorico = "F_ParametrosVendaDetalheHistoricoDadosAdicionais";
 constexpr const char* kModalidade = "F_ParametrosVendaDetalheModalidadeFrete";
@@ -32,11 +31,7 @@ protected:
 
 TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
 {
-    Click(Entry("loadParameters"));
-    ASSERT_TRUE(window.ParametersConnected()) << window.LogText().toStdString();
-    driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
-    driver.When("the list", Shown(kLista), [&] { Click(Button(kLista, "btnAltera")); });
-    driver.When("the editor", Shown(kEditor), [&] {
+    AbreEditor([&] {
         Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}}, "faturamento-fundeinfra");
         Fotografa({{"PageControl4", "TabSheet23"}}, "faturamento-importacao-nota");
         Fotografa({{"PageControl4", "tsVolumeProduto"}}, "faturamento-volume");
@@ -65,7 +60,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Fotografa({{"PageControl8", "TabConsulta"}}, "integracao-sefaz");
         Fotografa({{"PageControl1", "TabSheetExp"}}, "expedicao");
         QTimer::singleShot(0, [] {
-            ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+            ui::Form* editor = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
             auto& linha = editor->Find<ui::VerticalGridRow>("VG_EXCECOES");
             linha.Grid()->ClickRowButton(linha, 0);
         });
@@ -78,7 +73,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         "the editor again", [&] { return Window(kExcecoes) == nullptr; },
         [&] {
             Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}}, "faturamento-danfe");
-            Click(Button(kEditor, "b_modificaDanfe"));
+            Click(Button(kEditorParametrosIntegracaoJanela, "b_modificaDanfe"));
         });
     driver.When("the history", Shown(kHistorico), [&] {
         Screenshot(kHistorico);
@@ -88,7 +83,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         "the editor once more", [&] { return Window(kHistorico) == nullptr; },
         [&] {
             Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tabFreteModalidade"}}, "faturamento-modalidades");
-            Click(Button(kEditor, "btnNovaModalidadeFrete"));
+            Click(Button(kEditorParametrosIntegracaoJanela, "btnNovaModalidadeFrete"));
         });
     driver.When("a new modality", Shown(kModalidade), [&] {
         Screenshot(kModalidade);
@@ -103,10 +98,10 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
     driver.When(
         "the editor after the modality", [&] { return Window(kModalidade) == nullptr; },
         [&] {
-            ui::Form* editor = ui::TheScreen().FindForm(kEditor);
+            ui::Form* editor = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
             editor->Find<ui::PageControl>("PageControl1").SetActivePage(&editor->Find<ui::TabSheet>("TabSheetExp"));
             QTimer::singleShot(0, [] {
-                ui::Form* e = ui::TheScreen().FindForm(kEditor);
+                ui::Form* e = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
                 auto& linha = e->Find<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CAIXARIA");
                 linha.Grid()->ClickRowButton(linha, 0);
             });
@@ -116,14 +111,8 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Click(Button(kEstacoes, "B_Sair"));
     });
     driver.When(
-        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditor, "B_Sair")); });
-    driver.When(
-        "the list again", [&] { return Window(kEditor) == nullptr && Window(kLista) != nullptr; },
-        [&] { Window(kLista)->close(); });
-    driver.When(
-        "the export returned", [&] { return window.LogText().contains("Ex_F_ParametrosVenda(1): ok"); }, [] {});
-    driver.Play();
-    Click(Entry("unloadParameters"));
+        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditorParametrosIntegracaoJanela, "B_Sair")); });
+    VoltaDoEditor();
 }
 
 }  // namespace

@@ -17,13 +17,22 @@ std::string Chain(const std::string& link, int times)
     return statement + " X FROM DUAL;\n";
 }
 
+// The CPU the shell allows a chain: a fraction of a second is the program's own cost, and a
+// sanitized program runs several times slower, so it gets a limit that still stops a walk that
+// is not linear.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kChainLimit = "ulimit -t 10;";
+#else
+constexpr const char* kChainLimit = "ulimit -t 2;";
+#endif
+
 // 40,000 terms (80 KB): the engine's own answer, within a second or two of CPU (the shell stops
-// the program past two).
+// the program past the limit).
 TEST(StatementsEnd, AFlatChainOfFortyThousandTermsIsAnsweredAtOnce)
 {
     HardeningHost h;
     for (const char* link : {"-1", " || 'a'", " / 2"}) {
-        const auto outcome = h.Sql("CONSULTA", Chain(link, 40000), "ulimit -t 2;");
+        const auto outcome = h.Sql("CONSULTA", Chain(link, 40000), kChainLimit);
         EXPECT_EQ(outcome.code, 1) << link << "\n" << outcome.output.substr(0, 300);
         EXPECT_NE(outcome.output.find("vorda-host sql: line 1: "), std::string::npos) << link << "\n"
                                                                                       << outcome.output.substr(0, 300);

@@ -23,7 +23,7 @@ using test::RastroDoServidor;
 
 namespace {
 
-constexpr const char* kConta = "RESTRITO";  // may work with companies 1, 2 and 3
+constexpr const char* kContaCadastroParametros = "RESTRITO";  // may work with companies 1, 2 and 3
 
 class CadastroParametros : public ::testing::Test {
 protected:
@@ -38,11 +38,11 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
                                     CODIGO_INSTRUCAO_CANCELAMENTO) VALUES
   (1, NULL, NULL, 1, 1), (3, NULL, NULL, 1, 1), (4, NULL, NULL, 1, 1), (9, NULL, NULL, 1, 1);
 )");
-        host::CreateAccount(host.db(), {kConta, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
+        host::CreateAccount(host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     ~CadastroParametros() override { plugin.LibExit(); }
 
-    void Abre(double empresa = 2, const std::string& conta = kConta)
+    void Abre(double empresa = 2, const std::string& conta = kContaCadastroParametros)
     {
         const std::string texto = "SERVER NAME=" + (dir / "host.db").string() + "\r\nUSER NAME=" + conta +
                                   "\r\nPASSWORD=" + test::kTestPassword + "\r\n";

@@ -30,7 +30,7 @@ using test::PluginParametros;
 
 namespace {
 
-constexpr const char* kConta = "RESTRITO";
+constexpr const char* kContaGravacaoParametros = "RESTRITO";
 
 // Companies 1 and 3 have rows that save as they stand; the registers hold a row that each rule
 // accepts and one that it refuses.
@@ -86,11 +86,11 @@ protected:
         host = std::make_unique<test::TestHost>(test::TestHost::Schema, arquivo);
         host->Exec(kCadastros);
         if (!sql.empty()) host->Exec(sql);
-        host::CreateAccount(host->db(), {kConta, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
+        host::CreateAccount(host->db(), {kContaGravacaoParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     void Abre(double empresa = 1)
     {
-        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kConta + "\r\nPASSWORD=" + test::kTestPassword +
+        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kContaGravacaoParametros + "\r\nPASSWORD=" + test::kTestPassword +
                         "\r\n");
         plugin.SetEmpresa(empresa);
         const std::string antes = host::LastExportFailure();

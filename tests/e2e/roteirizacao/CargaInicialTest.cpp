@@ -22,12 +22,12 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
-constexpr const char* kJanela = "F_IntegracaoMonitoramentoViagens";
-constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kFormularioCargaInicial = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kJanelaCargaInicial = "F_IntegracaoMonitoramentoViagens";
+constexpr double kHojeCargaInicial = 46000;  // 9 Dec 2025
 constexpr const char* kPerguntaProdutos = "Deseja gerar a carga inicial dos produtos selecionados?";
 constexpr const char* kPerguntaVeiculos = "Deseja gerar a carga inicial dos veículos selecionados?";
-constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSucessoCargaInicial = "Arquivo gerado com sucesso!";
 constexpr const char* kSemPasta =
     "OPERAÇÃO NÃO PERMITIDA! É necessário configurar o \"Caminho Arquivo Exportação\" nos Parâmetros Venda aba "
     "\"Roteirização\". Por favor verifique.";
@@ -37,7 +37,7 @@ using Linhas = std::vector<std::string>;
 // Company 1: families 1 and 2 with their groups (group 9 of family 2 inactive), a product per
 // family and group and an inactive one; four vehicles (6 inactive); two customers with orders in
 // the last year and one whose only order is older.
-void Cadastros(const TestHost& host)
+void CadastrosCargaInicial(const TestHost& host)
 {
     host.Exec(R"(
 INSERT INTO "VORDA_MAT.FAMILIA" (CODIGO_FAMILIA, NOME) VALUES (1, 'Carnes'), (2, 'Laticínios');
@@ -67,7 +67,7 @@ INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO,
         host.Exec(
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
             "DATA_EMISSAO) VALUES (" +
-            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 'F', " + std::to_string(kHoje - dias) +
+            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 'F', " + std::to_string(kHojeCargaInicial - dias) +
             ")");
 }
 
@@ -98,13 +98,13 @@ class CargaInicial : public ::testing::Test {
 protected:
     CargaInicial()
     {
-        Cadastros(h.host);
+        CadastrosCargaInicial(h.host);
         h.host.Exec(
             "INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, "
             "ROTEIRIZAR_PEDIDOS_FILTRO, CAMINHO_GRAVACAO_ARQUIVO_EXP) VALUES (1, 3, 'F', 'E', '" +
             pasta.string() + "')");
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeCargaInicial + 0.5, kHojeCargaInicial + 0.5);
     }
 
     void Layout(int layout) const
@@ -115,7 +115,7 @@ protected:
     {
         ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
         ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
-        ASSERT_NE(ui::TheScreen().FindForm(kFormulario), nullptr);
+        ASSERT_NE(ui::TheScreen().FindForm(kFormularioCargaInicial), nullptr);
         h.user.SelectTab("pgPrincipal", "tbCargaInicial");
     }
     // Runs what the user was given to do, closes the form and checks the boxes the user was shown.
@@ -125,7 +125,7 @@ protected:
         h.user.RunPending();
         h.user.Verify();
     }
-    ui::Form& Formulario() const { return *ui::TheScreen().FindForm(kFormulario); }
+    ui::Form& Formulario() const { return *ui::TheScreen().FindForm(kFormularioCargaInicial); }
     template <class T>
     T& Get(const char* nome) const
     {
@@ -174,7 +174,7 @@ TEST_F(CargaInicial, TheProductGroupsListTheirFamiliesAndTheLoadSendsEveryPairOf
         .ToggleCheck("cxGridProdutos", 4, "cxGridDBTableView2SELECIONADO")
         .SelectRow("cxGridProdutos", 2)
         .ExpectBox(kPerguntaProdutos, ui::mrYes)
-        .ExpectBox(kSucesso, ui::mrOk)
+        .ExpectBox(kSucessoCargaInicial, ui::mrOk)
         .Click("btnCargaProdutos");
     std::string linhaAtual, painel;
     Observa([&] {
@@ -203,7 +203,7 @@ TEST_F(CargaInicial, RoadnetTakesProductsAndCustomersAndWritesTheProductsSeparat
     Abre();
     h.user.Click("btnSelecionarTodosProdutos")
         .ExpectBox(kPerguntaProdutos, ui::mrYes)
-        .ExpectBox(kSucesso, ui::mrOk)
+        .ExpectBox(kSucessoCargaInicial, ui::mrOk)
         .Click("btnCargaProdutos");
     Observa([&] {
         EXPECT_TRUE(Get<ui::TabSheet>("tbProdutos").TabVisible());
@@ -255,7 +255,7 @@ TEST_F(CargaInicial, TheVehicleLoadWritesTheMarkedVehiclesOnly)
         .ToggleCheck("cxGridVeiculos", 0, "cxGridDBTableView1SELECIONADO")
         .ToggleCheck("cxGridVeiculos", 2, "cxGridDBTableView1SELECIONADO")
         .ExpectBox(kPerguntaVeiculos, ui::mrYes)
-        .ExpectBox(kSucesso, ui::mrOk)
+        .ExpectBox(kSucessoCargaInicial, ui::mrOk)
         .Click("btnCargaVeiculos");
     Termina();
     EXPECT_EQ(Chaves(2), "5,9");
@@ -374,7 +374,7 @@ protected:
                 log = f.Find<ui::RichEdit>("memoRetorno").Text();
                 f.Close();
             },
-            kJanela);
+            kJanelaCargaInicial);
     }
     Linhas PlacasEnviadas() const
     {
@@ -413,7 +413,7 @@ TEST_F(CargaInicialRavex, EnviarSendsEachMarkedVehicleThroughTheWindowWithoutAFo
         legenda = Get<ui::Control>("btnCargaVeiculos").Caption();
     });
     Termina();
-    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr) << "released after the user read it";
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanelaCargaInicial), nullptr) << "released after the user read it";
     EXPECT_EQ(legenda, "Enviar");
     // Every marked vehicle is handed to the window; the one Ravex already knows is not sent again.
     EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "enviarVeiculo", "enviarVeiculo"}));

@@ -28,12 +28,12 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kFormularioConsultaSefaz = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kConsulta = "F_ConsultaClienteSefazMultiSelecao";
-constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta =
+constexpr double kHojeConsultaSefaz = 46000;  // 9 Dec 2025
+constexpr const char* kPerguntaConsultaSefaz =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
-constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSucessoConsultaSefaz = "Arquivo gerado com sucesso!";
 constexpr const char* kSenhaSupervisor = "Sup3r-Vis0R";
 
 using Linhas = std::vector<std::string>;
@@ -66,7 +66,7 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
                 "CODIGO_REPRESENTANTE, "
                 "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
                 p + ", 1, " + std::to_string(cliente) + ", 11, " + std::to_string(categoria) + ", 'F', 1, " +
-                std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+                std::to_string(kHojeConsultaSefaz - 2) + ", " + std::to_string(kHojeConsultaSefaz + 1) + ")");
             h.host.Exec(
                 "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
                 "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
@@ -82,7 +82,7 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
             std::to_string(manager.servidor.Port()) + ", 'g', 'X')");
         h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta.string() + "'");
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeConsultaSefaz + 0.5, kHojeConsultaSefaz + 0.5);
         std::filesystem::create_directories(pasta);
     }
 
@@ -123,7 +123,7 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
 {
     Abre();
     Linhas lista;
-    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk);
+    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrYes).ExpectBox(kSucessoConsultaSefaz, ui::mrOk);
     h.user.Click("B_Gerar")
         .Do("read the check's list", LeLista(lista), kConsulta)
         .Click(std::string(kConsulta) + ".B_Sair");
@@ -217,7 +217,7 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
             "CODIGO_REPRESENTANTE, "
             "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-            p + ", 1, 101, 11, 2, 'F', 1, " + std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+            p + ", 1, 101, 11, 2, 'F', 1, " + std::to_string(kHojeConsultaSefaz - 2) + ", " + std::to_string(kHojeConsultaSefaz + 1) + ")");
         h.host.Exec(
             "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
             "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
@@ -226,7 +226,7 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
     Abre();
     Linhas lista;
     std::string aviso;
-    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk);
+    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrYes).ExpectBox(kSucessoConsultaSefaz, ui::mrOk);
     h.user.Click("B_Gerar")
         .Do("read the check's list", LeLista(lista), kConsulta)
         .Do(
@@ -253,7 +253,7 @@ TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing
 {
     h.host.Exec("UPDATE \"VORDA_VEN.CATEGORIA_PEDIDO\" SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
     Abre();
-    h.user.ExpectBox(kPergunta, ui::mrNo).Click("B_Gerar");
+    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrNo).Click("B_Gerar");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_TRUE(manager.Pedidos().empty());
@@ -283,7 +283,7 @@ TEST_F(ConsultaSefaz, AnOrderNotConsultedIsReleasedOnlyByAnAccountWithTheRightTh
         .Key("F_ExpedicaoLogin.Senha", ui::VK_RETURN);
     Linhas lista;
     h.user.Do("read the check's list", LeLista(lista), kConsulta).Click(std::string(kConsulta) + ".B_Sair");
-    h.user.ExpectBox(kPergunta, ui::mrNo);
+    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrNo);
     h.user.RunPending();
     h.user.Verify();
     EXPECT_NE(std::find(lista.begin(), lista.end(), "1005|     105-Carlos|LIBERADO SEM CONSULTA|NÃO"), lista.end());

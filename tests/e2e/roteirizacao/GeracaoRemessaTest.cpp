@@ -21,18 +21,18 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
-constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta =
+constexpr const char* kFormularioGeracaoRemessa = "F_IntegracaoPedidosRoteirizacao";
+constexpr double kHojeGeracaoRemessa = 46000;  // 9 Dec 2025
+constexpr const char* kPerguntaGeracaoRemessa =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 constexpr const char* kPerguntaReenvio = "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?";
-constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSucessoGeracaoRemessa = "Arquivo gerado com sucesso!";
 constexpr const char* kSucessoPedidos = "Arquivos gerados com sucesso!";
 
 using Linhas = std::vector<std::string>;
 
 // Company 1 with two pending orders of two customers (1001 and 1002) and one sent order (1008).
-void Cadastros(const TestHost& host, const std::string& pasta)
+void CadastrosGeracaoRemessa(const TestHost& host, const std::string& pasta)
 {
     host.Exec(R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS, ROTEIRIZAR_PEDIDOS, ROTEIRIZAR_PEDIDOS_FILTRO) VALUES (1, 3, 'F', 'E');
@@ -56,7 +56,7 @@ INSERT INTO "VORDA_VEN.PEDIDO_INTEGRACAO" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDI
             "CODIGO_REPRESENTANTE, "
             "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
             std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
-            std::to_string(kHoje - dias) + ", " + std::to_string(kHoje + 1) + ")");
+            std::to_string(kHojeGeracaoRemessa - dias) + ", " + std::to_string(kHojeGeracaoRemessa + 1) + ")");
     host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
 }
 
@@ -64,9 +64,9 @@ class GeracaoRemessa : public ::testing::Test {
 protected:
     GeracaoRemessa()
     {
-        Cadastros(h.host, pasta.string());
+        CadastrosGeracaoRemessa(h.host, pasta.string());
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeGeracaoRemessa + 0.5, kHojeGeracaoRemessa + 0.5);
         std::filesystem::create_directories(pasta);
     }
 
@@ -79,13 +79,13 @@ protected:
     {
         EXPECT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
         EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
-        ui::Form* form = ui::TheScreen().FindForm(kFormulario);
+        ui::Form* form = ui::TheScreen().FindForm(kFormularioGeracaoRemessa);
         if (!form) throw std::logic_error("the form did not open");
         return *form;
     }
     ui::GridTableView& Grade(const char* nome) const
     {
-        return ui::TheScreen().FindForm(kFormulario)->Find<ui::GridTableView>(nome);
+        return ui::TheScreen().FindForm(kFormularioGeracaoRemessa)->Find<ui::GridTableView>(nome);
     }
     Linhas Pedidos(const char* view) const
     {
@@ -115,7 +115,7 @@ protected:
     std::filesystem::path pasta = h.dir / "exportacao";
 };
 
-struct Caso {
+struct CasoRemessa {
     int layout;
     Linhas mensagens;  // after the question
     Linhas arquivos;
@@ -126,21 +126,21 @@ struct Caso {
 TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten)
 {
     const std::string pastaTexto = pasta.string() + "/";
-    const Caso casos[] = {
-        {1, {kSucesso}, {"CLI09122025_120000.txt", "PED09122025_120000.txt"}, "PED09122025_120000.txt", ""},
-        {2, {kSucesso}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "PED09122025_120000.xls", "101:E 102:E"},
+    const CasoRemessa casos[] = {
+        {1, {kSucessoGeracaoRemessa}, {"CLI09122025_120000.txt", "PED09122025_120000.txt"}, "PED09122025_120000.txt", ""},
+        {2, {kSucessoGeracaoRemessa}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "PED09122025_120000.xls", "101:E 102:E"},
         {3,
          {kSucessoPedidos},
          {"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"},
          "REMESSA_PEDIDO-09-12-2025.txt",
          ""},
         {5,
-         {kSucesso, kSucessoPedidos},
+         {kSucessoGeracaoRemessa, kSucessoPedidos},
          {"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"},
          "Pedido-09-12-2025.txt",
          ""},
     };
-    for (const Caso& caso : casos) {
+    for (const CasoRemessa& caso : casos) {
         SCOPED_TRACE("layout " + std::to_string(caso.layout));
         std::filesystem::remove_all(pasta);
         std::filesystem::create_directories(pasta);
@@ -150,7 +150,7 @@ TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten
         Abre();
         // Both marked, then the list filtered to one city: the hidden marked order is sent too.
         h.user.Click("B_Localizar").Click("b_SelecionarTodos").FilterColumn("cxGridPendentes", "Cidade", {"Goiânia"});
-        h.user.ExpectBox(kPergunta, ui::mrYes);
+        h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
         for (const auto& m : caso.mensagens) h.user.ExpectBox(m, ui::mrOk);
         h.user.Click("B_Gerar").CloseForm();
         h.user.RunPending();
@@ -173,7 +173,7 @@ TEST_F(GeracaoRemessa, VisilogSendsAgainOnlyTheCustomersWhoseDataIsPending)
     Layout(2);
     Abre();
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
-    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk).Click("B_Gerar");
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes).ExpectBox(kSucessoGeracaoRemessa, ui::mrOk).Click("B_Gerar");
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(
@@ -188,10 +188,10 @@ TEST_F(GeracaoRemessa, TheListsAreSearchedAgainAfterTheMarks)
     Layout(1);
     Abre();
     h.user.Click("B_Localizar").ToggleCheck("cxGridPendentes", 0, "SELECIONADO");
-    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucesso, ui::mrOk).Click("B_Gerar");
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes).ExpectBox(kSucessoGeracaoRemessa, ui::mrOk).Click("B_Gerar");
     h.user.RunPending();
     EXPECT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1002"}));
-    EXPECT_FALSE(ui::TheScreen().FindForm(kFormulario)->Find<ui::Panel>("pnlProgressBar").Visible());
+    EXPECT_FALSE(ui::TheScreen().FindForm(kFormularioGeracaoRemessa)->Find<ui::Panel>("pnlProgressBar").Visible());
     h.user.Verify();
 }
 
@@ -203,7 +203,7 @@ TEST_F(GeracaoRemessa, AFileThatFailsMarksNothingAndLeavesNoFileOfTheSend)
     h.user.RunPending();
     // The products of the send can no longer be read: the product file fails after the customer file.
     h.host.Exec("ALTER TABLE \"VORDA_VEN.PRODUTO\" RENAME TO PRODUTO_FORA");
-    h.user.ExpectBox(kPergunta, ui::mrYes)
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes)
         .ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para ", ui::mrOk)
         .Click("B_Gerar");
     h.user.RunPending();
@@ -222,7 +222,7 @@ TEST_F(GeracaoRemessa, AMarkThatFailsTakesBackTheMarksOfTheWholeSend)
     Layout(1);
     Abre();
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
-    h.user.ExpectBox(kPergunta, ui::mrYes).Click("B_Gerar");
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes).Click("B_Gerar");
     std::string erro;
     h.user.Do(
         "read the error",
@@ -244,7 +244,7 @@ TEST_F(GeracaoRemessa, NoPendingOrderMarkedIsRefusedAfterTheQuestion)
 {
     Abre();
     h.user.Click("B_Localizar");
-    h.user.ExpectBox(kPergunta, ui::mrYes)
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes)
         .ExpectBox("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.", ui::mrOk)
         .Click("B_Gerar");
     h.user.RunPending();
@@ -260,7 +260,7 @@ TEST_F(GeracaoRemessa, ASendWithNoSearchIsRefusedWithTheMessage)
         SCOPED_TRACE("layout " + std::to_string(layout));
         Layout(layout);
         Abre();
-        h.user.ExpectBox(kPergunta, ui::mrYes)
+        h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes)
             .ExpectBox("OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.",
                        ui::mrOk)
             .Click("B_Gerar")
@@ -311,7 +311,7 @@ TEST_F(GeracaoRemessa, AFailureAtTheLastFileOrTheLastMarkLeavesTheFolderAsItWas)
         h.user.RunPending();
         ASSERT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1001", "1002"}));
         h.host.Exec(falha.instrucao);
-        h.user.ExpectBox(kPergunta, ui::mrYes);
+        h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
         if (falha.caixa)
             h.user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para ", ui::mrOk);
         else
@@ -340,12 +340,12 @@ TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
         "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
         "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (2001, 2, 101, 11, 1, 'F', "
         "1, " +
-        std::to_string(kHoje - 2) + ", " + std::to_string(kHoje + 1) + ")");
+        std::to_string(kHojeGeracaoRemessa - 2) + ", " + std::to_string(kHojeGeracaoRemessa + 1) + ")");
     h.host.Exec(
         "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
         "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (9, 2001, 1, 3, 5, 'P')");
     auto janela = [this] {
-        const ui::Form& form = *ui::TheScreen().FindForm(kFormulario);
+        const ui::Form& form = *ui::TheScreen().FindForm(kFormularioGeracaoRemessa);
         return form.Caption() + " | " + form.Find<ui::Control>("B_Gerar").Caption();
     };
     constexpr const char* kRavex = "Integração Pedidos Ravex 2.0 | Enviar";
@@ -367,7 +367,7 @@ TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
             f.Close();
         },
         "F_IntegracaoMonitoramentoViagens");
-    h.user.CloseForm(kFormulario);
+    h.user.CloseForm(kFormularioGeracaoRemessa);
     h.user.RunPending();
     h.user.Verify();
     EXPECT_TRUE(monitoramento);
@@ -382,7 +382,7 @@ TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
     h.user.RunPending();
     EXPECT_EQ(janela(), kPathFind);
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
-    h.user.ExpectBox(kPergunta, ui::mrYes).ExpectBox(kSucessoPedidos, ui::mrOk).Click("B_Gerar").CloseForm();
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes).ExpectBox(kSucessoPedidos, ui::mrOk).Click("B_Gerar").CloseForm();
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(ui::TheScreen().FindForm("F_IntegracaoMonitoramentoViagens"), nullptr);
@@ -411,7 +411,7 @@ TEST_F(GeracaoRemessa, ThePendingListIsSuspendedDuringTheSendAndShownAgainOnEver
         std::vector<bool> suspensa;
         h.user.SetBoxRule([&](const ui::MessageBoxRequest& pedido) {
             suspensa.push_back(pedidos.ControlsDisabled());
-            return std::optional<ui::ModalResult>(pedido.text == kPergunta ? caso.resposta : ui::mrOk);
+            return std::optional<ui::ModalResult>(pedido.text == kPerguntaGeracaoRemessa ? caso.resposta : ui::mrOk);
         });
         h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
         h.user.RunPending();
@@ -455,7 +455,7 @@ TEST_F(GeracaoRemessa, ARoadnetResendWritesRoadnetFilesAndUpdatesTheMark)
     Abre();
     h.user.SelectTab("pgPedidos", "tabPedidoEnviado").Click("b_SelecionarTodosEnviados");
     h.user.ExpectBox(kPerguntaReenvio, ui::mrYes)
-        .ExpectBox(kSucesso, ui::mrOk)
+        .ExpectBox(kSucessoGeracaoRemessa, ui::mrOk)
         .ExpectBox(kSucessoPedidos, ui::mrOk)
         .Click("B_Gerar");
     h.user.RunPending();

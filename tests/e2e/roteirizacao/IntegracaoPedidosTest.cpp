@@ -19,13 +19,13 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
-constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr double kServidor = kHoje + 0.5;
+constexpr const char* kFormularioIntegracaoPedidos = "F_IntegracaoPedidosRoteirizacao";
+constexpr double kHojeIntegracaoPedidos = 46000;  // 9 Dec 2025
+constexpr double kServidorIntegracaoPedidos = kHojeIntegracaoPedidos + 0.5;
 
 // Companies: 1 PathFind by issue date, 2 generic files with a filter letter that lists nothing,
 // 3 Roadnet by delivery date, 4 Ravex, and "Empresa Cinco" without a parameter row.
-void Cadastros(const TestHost& host)
+void CadastrosIntegracaoPedidos(const TestHost& host)
 {
     host.Exec(R"(
 INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (4, 'Empresa Quatro', 'GO'), (5, 'Empresa Cinco', 'GO');
@@ -56,16 +56,16 @@ struct Pedido {
 void PedidosDoTeste(const TestHost& host)
 {
     const Pedido pedidos[] = {
-        {1001, 1, 101, 1, "F", nullptr, kHoje - 5},   // pending
-        {1002, 1, 102, 1, "F", nullptr, kHoje - 30},  // pending, first day of the period, no window
-        {1003, 1, 101, 1, "F", "B", kHoje - 2},       // blocked at SEFAZ: inconsistent
-        {1004, 1, 101, 1, "F", nullptr, kHoje - 2},   // every item labelled: nowhere
-        {1005, 1, 101, 99, "F", nullptr, kHoje - 2},  // no category row: missing from pending only
-        {1006, 1, 103, 1, "F", nullptr, kHoje - 2},   // the customer's state is unknown: nowhere
-        {1007, 1, 101, 1, "C", nullptr, kHoje - 3},   // sent, then cancelled: sent list, in red
-        {1008, 1, 102, 1, "F", nullptr, kHoje - 1},   // sent
-        {1009, 1, 101, 1, "F", nullptr, kHoje - 31},  // before the period
-        {2001, 2, 101, 1, "F", nullptr, kHoje - 2},   // company 2 filters on no date
+        {1001, 1, 101, 1, "F", nullptr, kHojeIntegracaoPedidos - 5},   // pending
+        {1002, 1, 102, 1, "F", nullptr, kHojeIntegracaoPedidos - 30},  // pending, first day of the period, no window
+        {1003, 1, 101, 1, "F", "B", kHojeIntegracaoPedidos - 2},       // blocked at SEFAZ: inconsistent
+        {1004, 1, 101, 1, "F", nullptr, kHojeIntegracaoPedidos - 2},   // every item labelled: nowhere
+        {1005, 1, 101, 99, "F", nullptr, kHojeIntegracaoPedidos - 2},  // no category row: missing from pending only
+        {1006, 1, 103, 1, "F", nullptr, kHojeIntegracaoPedidos - 2},   // the customer's state is unknown: nowhere
+        {1007, 1, 101, 1, "C", nullptr, kHojeIntegracaoPedidos - 3},   // sent, then cancelled: sent list, in red
+        {1008, 1, 102, 1, "F", nullptr, kHojeIntegracaoPedidos - 1},   // sent
+        {1009, 1, 101, 1, "F", nullptr, kHojeIntegracaoPedidos - 31},  // before the period
+        {2001, 2, 101, 1, "F", nullptr, kHojeIntegracaoPedidos - 2},   // company 2 filters on no date
     };
     for (const auto& p : pedidos)
         host.Exec(
@@ -100,10 +100,10 @@ class IntegracaoPedidos : public ::testing::Test {
 protected:
     IntegracaoPedidos()
     {
-        Cadastros(h.host);
+        CadastrosIntegracaoPedidos(h.host);
         PedidosDoTeste(h.host);
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");  // the session's company
-        PluginHost::Clocks(kServidor, kServidor);
+        PluginHost::Clocks(kServidorIntegracaoPedidos, kServidorIntegracaoPedidos);
     }
 
     // The form shown modelessly, as the host does with flag 0.
@@ -111,12 +111,12 @@ protected:
     {
         EXPECT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
         EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
-        ui::Form* form = ui::TheScreen().FindForm(kFormulario);
+        ui::Form* form = ui::TheScreen().FindForm(kFormularioIntegracaoPedidos);
         if (!form) throw std::logic_error("the form did not open");
         return *form;
     }
 
-    ui::Form& Form() const { return *ui::TheScreen().FindForm(kFormulario); }
+    ui::Form& Form() const { return *ui::TheScreen().FindForm(kFormularioIntegracaoPedidos); }
     template <class T>
     T& Get(const char* name) const
     {
@@ -160,9 +160,9 @@ TEST_F(IntegracaoPedidos, StartUpTakesTheSessionsCompanyTheLast30DaysAndSearches
     EXPECT_EQ(form.Caption(), "Integração Pedidos Pathfind");
     EXPECT_EQ(Get<ui::DBLookupComboBox>("cmbEmpresa").KeyValue().AsInteger(), 1);
     EXPECT_EQ(Get<ui::DBLookupComboBox>("cmbEmpresa").Text(), " 01 - Empresa Um");
-    EXPECT_EQ(Get<ui::DateEdit>("edtDataInicial").Date(), kHoje - 30);
-    EXPECT_EQ(Get<ui::DateEdit>("edtDataFinal").Date(), kHoje);
-    EXPECT_EQ(Get<ui::DateEdit>("cxDtInicialCargaDados").Date(), kHoje - 360);
+    EXPECT_EQ(Get<ui::DateEdit>("edtDataInicial").Date(), kHojeIntegracaoPedidos - 30);
+    EXPECT_EQ(Get<ui::DateEdit>("edtDataFinal").Date(), kHojeIntegracaoPedidos);
+    EXPECT_EQ(Get<ui::DateEdit>("cxDtInicialCargaDados").Date(), kHojeIntegracaoPedidos - 360);
     EXPECT_EQ(Get<ui::PageControl>("pgPedidos").ActivePage()->Name(), "tabPedidoPendente");
     EXPECT_FALSE(Get<ui::Panel>("pnlProgressBar").Visible());
     EXPECT_FALSE(Get<ui::QueryComponent>("Q_Pedidos").Active());
@@ -339,7 +339,7 @@ TEST_F(IntegracaoPedidos, TheCompanyAtStartUpGivesTheCaptionAndTheRavexSend)
         ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
         EXPECT_EQ(Form().Caption(), caso.titulo) << caso.empresa;
         EXPECT_EQ(Get<ui::Control>("B_Gerar").Caption(), caso.gerar) << caso.empresa;
-        h.user.CloseForm(kFormulario);
+        h.user.CloseForm(kFormularioIntegracaoPedidos);
         Faz();
         ASSERT_FALSE(Form().Showing());
     }
@@ -437,11 +437,11 @@ TEST_F(IntegracaoPedidos, ASecondModelessExportBringsTheOpenFormForward)
     ASSERT_TRUE(h.plugin->ShowForm(true)) << host::LastExportFailure();
 
     EXPECT_EQ(ui::TheScreen().FormCount(), formularios);
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), &primeiro);
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioIntegracaoPedidos), &primeiro);
     EXPECT_EQ(ui::TheScreen().ActiveForm(), &primeiro);
     EXPECT_EQ(Get<ui::DBLookupComboBox>("cmbEmpresa").KeyValue().AsInteger(), 3);  // the open form's company
     // Once closed, the export makes a new one that starts afresh.
-    h.user.CloseForm(kFormulario);
+    h.user.CloseForm(kFormularioIntegracaoPedidos);
     Faz();
     ASSERT_TRUE(h.plugin->ShowForm(false));
     EXPECT_EQ(ui::TheScreen().FormCount(), formularios);

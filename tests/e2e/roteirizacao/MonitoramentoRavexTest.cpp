@@ -19,9 +19,9 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
-constexpr const char* kJanela = "F_IntegracaoMonitoramentoViagens";
-constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kFormularioMonitoramentoRavex = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kJanelaMonitoramentoRavex = "F_IntegracaoMonitoramentoViagens";
+constexpr double kHojeMonitoramentoRavex = 46000;  // 9 Dec 2025
 
 using Linhas = std::vector<std::string>;
 
@@ -49,21 +49,21 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
                 "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                 "CODIGO_REPRESENTANTE, "
                 "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHoje - 2) + ", " +
-                std::to_string(kHoje + 1) +
+                std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHojeMonitoramentoRavex - 2) + ", " +
+                std::to_string(kHojeMonitoramentoRavex + 1) +
                 ");"
                 "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
                 "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
                 std::to_string(pedido) + ", " + std::to_string(pedido) + ", 1, 5, 10, 'P')");
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeMonitoramentoRavex + 0.5, kHojeMonitoramentoRavex + 0.5);
     }
 
     void Abre()
     {
         ASSERT_TRUE(h.plugin->DBSync(h.host.db())) << host::LastExportFailure();
         ASSERT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
-        ASSERT_NE(ui::TheScreen().FindForm(kFormulario), nullptr);
+        ASSERT_NE(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex), nullptr);
     }
     // The user reads the window's log and closes it.
     void LeOLog()
@@ -74,7 +74,7 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
                 log = f.Find<ui::RichEdit>("memoRetorno").Text();
                 f.Close();
             },
-            kJanela);
+            kJanelaMonitoramentoRavex);
     }
     std::string Valor(const std::string& sql) const { return h.host.Text(sql); }
 
@@ -86,12 +86,12 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
 TEST_F(MonitoramentoRavex, EnviarSendsTheMarkedOrdersThroughTheWindowAndMarksThem)
 {
     Abre();
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario)->Find<ui::Control>("B_Gerar").Caption(), "Enviar");
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::Control>("B_Gerar").Caption(), "Enviar");
     h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
     LeOLog();
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr) << "released after the user read it";
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanelaMonitoramentoRavex), nullptr) << "released after the user read it";
     EXPECT_NE(log.find("Pedido 1001 integrado com sucesso..."), std::string::npos) << log;
     EXPECT_NE(log.find("Pedido 1002 integrado com sucesso..."), std::string::npos) << log;
     EXPECT_EQ(
@@ -117,7 +117,7 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
     LeOLog();
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr);
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanelaMonitoramentoRavex), nullptr);
     EXPECT_NE(log.find("Roteirização id: R-1 concluída..."), std::string::npos) << log;
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
                     "CODIGO_MODALIDADE_FRETE FROM "
@@ -127,7 +127,7 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO)"),
               "1002@1 1001@2");
     // The order list is searched again after the fetch, as "&Localizar" searches it.
-    EXPECT_TRUE(ui::TheScreen().FindForm(kFormulario)->Find<ui::QueryComponent>("Q_Pedidos").Active());
+    EXPECT_TRUE(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::QueryComponent>("Q_Pedidos").Active());
 }
 
 TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
@@ -138,7 +138,7 @@ TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)
     LeOLog();
     h.user.RunPending();
     h.user.Verify();
-    EXPECT_EQ(ui::TheScreen().FindForm(kJanela), nullptr);
+    EXPECT_EQ(ui::TheScreen().FindForm(kJanelaMonitoramentoRavex), nullptr);
     EXPECT_NE(log.find("Atenção! Falha na Atualização de Rotas"), std::string::npos) << log;
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\""), "0");
     EXPECT_EQ(Valor("SELECT SITUACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC LIMIT 1"),

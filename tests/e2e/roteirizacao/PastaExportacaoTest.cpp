@@ -13,15 +13,15 @@
 namespace vorda::test {
 namespace {
 
-constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta =
+constexpr double kHojePastaExportacao = 46000;  // 9 Dec 2025
+constexpr const char* kPerguntaPastaExportacao =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 
 class PastaExportacao : public ::testing::Test {
 protected:
     PastaExportacao()
     {
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojePastaExportacao + 0.5, kHojePastaExportacao + 0.5);
         host = std::make_unique<TestHost>(TestHost::Demo, (dir / "demo.db").string());
         plugin = std::make_unique<host::RoutingPlugin>(PluginFile());
     }
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(plugin->DBSync(host->db())) << host::LastExportFailure();
         ASSERT_TRUE(plugin->ShowForm(false)) << host::LastExportFailure();
         user.Type("edtDataFinal", "31122099").Click("B_Localizar").Click("b_SelecionarTodos");
-        user.ExpectBox(kPergunta, ui::mrYes);
+        user.ExpectBox(kPerguntaPastaExportacao, ui::mrYes);
         user.ExpectBox(mensagem, ui::mrOk);
         user.Click("B_Gerar").CloseForm();
         user.RunPending();

@@ -24,9 +24,9 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
+constexpr const char* kFormularioPluginRoteirizacao = "F_IntegracaoPedidosRoteirizacao";
 constexpr const char* kAvisoRelogio = "Data/hora do servidor é muito diferente do computador local.";
-const double kServidor = 46000.5;  // 9 Dec 2025, noon
+const double kServidorPluginRoteirizacao = 46000.5;  // 9 Dec 2025, noon
 
 ui::DatabaseComponent& Banco(const PluginHost& h)
 {
@@ -151,14 +151,14 @@ TEST_P(RegraDoRelogio, ModalShowsTheFormOnlyWithinTheTolerance)
 {
     PluginHost h;
     ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
-    PluginHost::Clocks(kServidor, kServidor + GetParam().diferenca);
+    PluginHost::Clocks(kServidorPluginRoteirizacao, kServidorPluginRoteirizacao + GetParam().diferenca);
     if (GetParam().mostra) {
         h.user.Do("the route-planning form runs modally", [](ui::Form& form) {
-            EXPECT_EQ(form.Name(), kFormulario);
+            EXPECT_EQ(form.Name(), kFormularioPluginRoteirizacao);
             EXPECT_EQ(form.Caption(), "Integração Roteirização");
             EXPECT_TRUE(form.InModalLoop());
         });
-        h.user.CloseForm(kFormulario);
+        h.user.CloseForm(kFormularioPluginRoteirizacao);
     } else {
         h.user.ExpectBox(kAvisoRelogio, ui::mrOk);
     }
@@ -166,7 +166,7 @@ TEST_P(RegraDoRelogio, ModalShowsTheFormOnlyWithinTheTolerance)
     EXPECT_TRUE(h.plugin->ShowForm(true)) << host::LastExportFailure();
 
     h.user.Verify();
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);  // freed in both cases
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioPluginRoteirizacao), nullptr);  // freed in both cases
     if (!GetParam().mostra) {
         ASSERT_EQ(h.user.Boxes().size(), 1u);
         EXPECT_EQ(h.user.Boxes()[0].request.kind, ui::mtWarning);
@@ -188,22 +188,22 @@ TEST(FormExport, FlagZeroLeavesTheFormOpenModelesslyUntilTheUnload)
     PluginHost h;
     ASSERT_TRUE(h.plugin->DBSync(h.host.db()));
     int leiturasDoServidor = 0;
-    db::SetServerClock([&leiturasDoServidor] { return ++leiturasDoServidor, kServidor; });
-    text::SetLocalClock([] { return kServidor + 3; });  // far apart: modeless shows compare nothing
+    db::SetServerClock([&leiturasDoServidor] { return ++leiturasDoServidor, kServidorPluginRoteirizacao; });
+    text::SetLocalClock([] { return kServidorPluginRoteirizacao + 3; });  // far apart: modeless shows compare nothing
 
     EXPECT_TRUE(h.plugin->ShowForm(false)) << host::LastExportFailure();
 
     // The export reads the server's clock once; the form's start-up once for each of its four dates.
     EXPECT_EQ(leiturasDoServidor, 1 + 4);
     EXPECT_TRUE(h.user.Boxes().empty());
-    ui::Form* form = ui::TheScreen().FindForm(kFormulario);
+    ui::Form* form = ui::TheScreen().FindForm(kFormularioPluginRoteirizacao);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->Showing());
     EXPECT_FALSE(form->InModalLoop());
     EXPECT_TRUE(h.plugin->LibExit());
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), form);  // LibExit leaves it to the unload
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioPluginRoteirizacao), form);  // LibExit leaves it to the unload
     h.plugin.reset();
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioPluginRoteirizacao), nullptr);
 }
 
 // ---- LibExit
@@ -282,7 +282,7 @@ TEST(Failures, ExportsAfterLibExitReportAndLeaveNoForm)
     h.user.AnswerEveryBox(ui::mrOk);
 
     EXPECT_FALSE(h.plugin->ShowForm(true));
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormulario), nullptr);
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioPluginRoteirizacao), nullptr);
     EXPECT_FALSE(h.plugin->DBSync(h.host.db()));
     EXPECT_NE(host::LastExportFailure().find("DataModule_Library"), std::string::npos) << host::LastExportFailure();
     EXPECT_EQ(h.user.Boxes().size(), 2u);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include "e2e/roteirizacao/PluginHost.h"
+#include "host/DemoVolume.h"
+#include "host/HostAuthorizer.h"
 #include "platform/ui/StdControls.h"
 
 extern char** environ;
@@ -30,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPergunta =
+constexpr const char* kPerguntaRemessaConcorrente =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
 
 // The whole send of the demo's company 1, as the host's user plays it.
@@ -47,7 +50,7 @@ press F_ConsultaClienteSefazMultiSelecao.B_Sair
 close F_IntegracaoPedidosRoteirizacao
 )";
 
-std::string Conteudo(const fs::path& arquivo)
+std::string ConteudoRemessaConcorrente(const fs::path& arquivo)
 {
     std::ifstream entrada(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
@@ -68,7 +71,7 @@ Pasta Le(const fs::path& pasta)
         if (nome.front() == '.')
             lida.ocultos.push_back(nome);
         else
-            lida.arquivos[nome] = Conteudo(e.path());
+            lida.arquivos[nome] = ConteudoRemessaConcorrente(e.path());
     }
     return lida;
 }
@@ -122,6 +125,11 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
 {
     const fs::path pasta = dir / "empresa1";
     auto host = Demo(dir / "demo.db", pasta);
+    {
+        // More orders than a refusal names one by one.
+        host::HostScope comoHost(host->db());
+        host::AddDemoOrders(host->db(), 60);
+    }
     auto plugin = std::make_unique<host::RoutingPlugin>(PluginFile());
     ui::ScriptedUser user;
     ui::ScopedUser scoped{user};
@@ -137,21 +145,29 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
         "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" P WHERE P.CODIGO_EMPRESA = 1 AND NOT EXISTS (SELECT 1 "
         "FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
 
+    const std::string contaMarcas = "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"";
+    const int marcasAntes = std::stoi(host->Text(contaMarcas));
+
     // The other user's whole send, between this user's search and send.
     const fs::path saida = dir / "outro.txt";
-    EXPECT_EQ(Espera(Envia(dir / "demo.db", roteiro, saida)), 0) << Conteudo(saida);
-    ASSERT_NE(Conteudo(saida).find("Arquivos gerados com sucesso!"), std::string::npos) << Conteudo(saida);
+    EXPECT_EQ(Espera(Envia(dir / "demo.db", roteiro, saida)), 0) << ConteudoRemessaConcorrente(saida);
+    ASSERT_NE(ConteudoRemessaConcorrente(saida).find("Arquivos gerados com sucesso!"), std::string::npos) << ConteudoRemessaConcorrente(saida);
     const Pasta daOutra = Le(pasta);
     const std::string marcas = host->Text(
         "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || NOME_ARQUIVO, ' ') FROM (SELECT * FROM "
         "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)");
 
     user.Click("B_Gerar").Click("F_ConsultaClienteSefazMultiSelecao.B_Sair");
-    user.ExpectBox(kPergunta, ui::mrYes).ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
+    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes).ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
     user.RunPending();
     user.Verify();
     const std::string recusa = user.Boxes().back().request.text;
     EXPECT_EQ(recusa.rfind("OPERAÇÃO NÃO PERMITIDA! Os pedidos ", 0), 0u) << recusa;
+    const int daOutraRemessa = std::stoi(host->Text(contaMarcas)) - marcasAntes;
+    EXPECT_NE(recusa.find(" e outros " + std::to_string(daOutraRemessa - 10) + " foram enviados por outra"),
+              std::string::npos)
+        << "the first ten named, the others counted: " << recusa;
+    EXPECT_EQ(std::count(recusa.begin(), recusa.end(), ','), 9) << recusa;
     EXPECT_NE(recusa.find("Nenhum pedido foi marcado e os arquivos desta remessa foram removidos."), std::string::npos);
     EXPECT_EQ(host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || NOME_ARQUIVO, ' ') FROM (SELECT * FROM "
                          "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)"),
@@ -174,10 +190,10 @@ TEST_F(RemessaConcorrente, ASendKilledAtAnyPointLeavesNoFileThatIsNotWhole)
         auto host = Demo(dir / "inteira.db", dir / "inteira");
     }
     const fs::path saidaInteira = dir / "inteira.txt";
-    ASSERT_EQ(Espera(Envia(dir / "inteira.db", roteiro, saidaInteira)), 0) << Conteudo(saidaInteira);
+    ASSERT_EQ(Espera(Envia(dir / "inteira.db", roteiro, saidaInteira)), 0) << ConteudoRemessaConcorrente(saidaInteira);
     const auto duracao = std::chrono::steady_clock::now() - inicio;
     const Pasta inteira = Le(dir / "inteira");
-    ASSERT_EQ(inteira.arquivos.size(), 3u) << Conteudo(saidaInteira);
+    ASSERT_EQ(inteira.arquivos.size(), 3u) << ConteudoRemessaConcorrente(saidaInteira);
 
     std::mt19937 sorteio(32);
     int comDetritos = -1;
@@ -208,7 +224,7 @@ TEST_F(RemessaConcorrente, ASendKilledAtAnyPointLeavesNoFileThatIsNotWhole)
         auto host = Demo(dir / "depois.db", pasta);
     }
     const fs::path saida = dir / "depois.txt";
-    ASSERT_EQ(Espera(Envia(dir / "depois.db", roteiro, saida)), 0) << Conteudo(saida);
+    ASSERT_EQ(Espera(Envia(dir / "depois.db", roteiro, saida)), 0) << ConteudoRemessaConcorrente(saida);
     const Pasta depois = Le(pasta);
     EXPECT_EQ(depois.ocultos, std::vector<std::string>{});
     EXPECT_EQ(depois.arquivos, inteira.arquivos);

@@ -19,15 +19,15 @@
 namespace vorda::test {
 namespace {
 
-constexpr double kHoje = 46000;  // 9 Dec 2025
-constexpr const char* kPergunta =
+constexpr double kHojeRemessaDemo = 46000;  // 9 Dec 2025
+constexpr const char* kPerguntaRemessaDemo =
     "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
-constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
+constexpr const char* kSucessoRemessaDemo = "Arquivo gerado com sucesso!";
 constexpr const char* kSucessoPedidos = "Arquivos gerados com sucesso!";
 
 using Linhas = std::vector<std::string>;
 
-std::string Conteudo(const std::filesystem::path& arquivo)
+std::string ConteudoRemessaDemo(const std::filesystem::path& arquivo)
 {
     std::ifstream entrada(arquivo, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
@@ -37,7 +37,7 @@ class RemessaDemo : public ::testing::Test {
 protected:
     RemessaDemo()
     {
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeRemessaDemo + 0.5, kHojeRemessaDemo + 0.5);
         host = std::make_unique<TestHost>(TestHost::Demo, (dir / "demo.db").string());
         host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + dir.path().string() +
                    "/empresa' || CODIGO_EMPRESA");
@@ -84,10 +84,10 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
         {2,
          1,
          false,
-         {kSucesso},
+         {kSucessoRemessaDemo},
          {"CLI09122025_120000.txt", "PED09122025_120000.txt"},
          "6001,6002:PED09122025_120000.txt"},
-        {4, 2, false, {kSucesso}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "8001:PED09122025_120000.xls"},
+        {4, 2, false, {kSucessoRemessaDemo}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "8001:PED09122025_120000.xls"},
         {1,
          3,
          true,
@@ -97,7 +97,7 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
         {3,
          5,
          false,
-         {kSucesso, kSucessoPedidos},
+         {kSucessoRemessaDemo, kSucessoPedidos},
          {"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"},
          "7001:Pedido-09-12-2025.txt"},
     };
@@ -111,7 +111,7 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
         ASSERT_TRUE(plugin->DBSync(host->db())) << host::LastExportFailure();
         ASSERT_TRUE(plugin->ShowForm(false)) << host::LastExportFailure();
         user.Type("edtDataFinal", "31122099").Click("B_Localizar").Click("b_SelecionarTodos");
-        user.ExpectBox(kPergunta, ui::mrYes);
+        user.ExpectBox(kPerguntaRemessaDemo, ui::mrYes);
         for (const auto& m : caso.mensagens) user.ExpectBox(m, ui::mrOk);
         user.Click("B_Gerar");
         if (caso.consultaSefaz) user.Click("F_ConsultaClienteSefazMultiSelecao.B_Sair");
@@ -130,7 +130,7 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
             SCOPED_TRACE(nome);
             const auto escrito = dir / ("empresa" + std::to_string(caso.empresa)) / nome;
             const auto esperado = esperados / ("layout" + std::to_string(caso.layout)) / nome;
-            EXPECT_TRUE(Conteudo(escrito) == Conteudo(esperado)) << "cmp " << escrito << " " << esperado;
+            EXPECT_TRUE(ConteudoRemessaDemo(escrito) == ConteudoRemessaDemo(esperado)) << "cmp " << escrito << " " << esperado;
         }
         // The marks name the order file as its writer gave it: the whole path for the fixed-width files.
         const std::string pedidos(caso.pedidos);

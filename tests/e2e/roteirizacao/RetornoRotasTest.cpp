@@ -18,8 +18,8 @@
 namespace vorda::test {
 namespace {
 
-constexpr const char* kFormulario = "F_IntegracaoPedidosRoteirizacao";
-constexpr double kHoje = 46000;  // 9 Dec 2025
+constexpr const char* kFormularioRetornoRotas = "F_IntegracaoPedidosRoteirizacao";
+constexpr double kHojeRetornoRotas = 46000;  // 9 Dec 2025
 constexpr const char* kConfirma = "Deseja Confirmar o Processo de Retorno?";
 constexpr const char* kDesfazer = "Deseja desfazer a rota importada pelo sistema?";
 
@@ -47,7 +47,7 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INA
             "CODIGO_REPRESENTANTE, "
             "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
             std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 11, 1, 'F', 1, " +
-            std::to_string(kHoje - 3) + ", " + std::to_string(kHoje + 1) + ")");
+            std::to_string(kHojeRetornoRotas - 3) + ", " + std::to_string(kHojeRetornoRotas + 1) + ")");
     host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + pasta + "'");
 }
 
@@ -65,7 +65,7 @@ protected:
         Cadastros(h.host, pasta.string());
         std::filesystem::create_directories(pasta);
         h.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
-        PluginHost::Clocks(kHoje + 0.5, kHoje + 0.5);
+        PluginHost::Clocks(kHojeRetornoRotas + 0.5, kHojeRetornoRotas + 0.5);
     }
 
     void Abre()
@@ -75,7 +75,7 @@ protected:
     }
     ui::GridTableView& Grade(const char* nome) const
     {
-        return ui::TheScreen().FindForm(kFormulario)->Find<ui::GridTableView>(nome);
+        return ui::TheScreen().FindForm(kFormularioRetornoRotas)->Find<ui::GridTableView>(nome);
     }
     std::vector<std::string> Coluna(const char* view, const char* campo) const
     {
@@ -448,7 +448,7 @@ TEST_F(RetornoRotas, TheUndoBoxesCarryTheWindowCaption)
         Linha({{8, "ABC-1234"}, {17, "1"}, {20, "101"}, {44, "1001"}}, 82),
     }));
     Desfaz("Processo desfazer rota concluído.");
-    const std::string janela = ui::TheScreen().FindForm(kFormulario)->Caption();
+    const std::string janela = ui::TheScreen().FindForm(kFormularioRetornoRotas)->Caption();
     const auto& caixas = h.user.Boxes();
     ASSERT_GE(caixas.size(), 2u);
     for (auto caixa = caixas.end() - 2; caixa != caixas.end(); ++caixa)
@@ -462,12 +462,12 @@ TEST_F(RetornoRotas, TheFileButtonFollowsTheFocusedRowAndTheCopyHasASafeName)
     h.host.Exec(
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
         "NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (7, 1, " +
-        std::to_string(kHoje) + ", '../../x/rota;1.sh', 'F', X'48454144455220E3E70D0A'), (8, 1, " +
-        std::to_string(kHoje) + ", 'WSVisilog.txt', 'F', NULL)");
+        std::to_string(kHojeRetornoRotas) + ", '../../x/rota;1.sh', 'F', X'48454144455220E3E70D0A'), (8, 1, " +
+        std::to_string(kHojeRetornoRotas) + ", 'WSVisilog.txt', 'F', NULL)");
     Abre();
     h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado").Click("B_Localizar");
     h.user.RunPending();
-    auto& botao = ui::TheScreen().FindForm(kFormulario)->Find<ui::Control>("btnVisualizarArq");
+    auto& botao = ui::TheScreen().FindForm(kFormularioRetornoRotas)->Find<ui::Control>("btnVisualizarArq");
     std::vector<bool> habilitado;
     h.user.SelectRow("cxGridRotaDBTableView1", 1);
     h.user.RunPending();
@@ -556,7 +556,7 @@ TEST_F(RetornoVisilog, UndoOfAReturnWithRefusalsTakesItsRefusalsWithIt)
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
         "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES "
         "(700, 40, 1002, 'recusado ontem', 1, " +
-        std::to_string(kHoje - 1) + ", 'ABC-1234')");
+        std::to_string(kHojeRetornoRotas - 1) + ", 'ABC-1234')");
     rotas =
         "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;R1&quot;,&quot;ROT_LISTPED&quot;:["
         "{&quot;PED_DOC&quot;:1001,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R1&quot;},"

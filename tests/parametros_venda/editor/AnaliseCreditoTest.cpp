@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosAnaliseCredito = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO,
   ATIVAR_CONTROLE_ANALI_CREDITO, ALCADA_APROVAR_AVFINANCEIRA, APROVAR_DESBLOQUEIO_INATIVOS, APROVAR_DESBLOQ_INADIMPLENTE) VALUES (1, 1, 1, 1, 1, 2, 1);
 INSERT INTO "VORDA_RH.FUNCIONARIO" (ID_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANALISTA'), (2, 'Teste', 'TESTE');
@@ -25,9 +25,14 @@ INSERT INTO "VORDA_VEN.ALCADA_LIMITE_CREDITO" (ID_ALCADA_LIMITE_CREDITO, VALOR_I
 UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 10 WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ALCADA_LIMITE_CREDITO';
 )";
 
+// The stored bands, "id:from-to" in the order of their numbers.
+constexpr const char* kFaixasGravadas =
+    "SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
+    "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)";
+
 class AnaliseCredito : public test::EditorTeste {
 protected:
-    AnaliseCredito() : EditorTeste(kDados)
+    AnaliseCredito() : EditorTeste(kDadosAnaliseCredito)
     {
         host::CreateAccount(lib.host.db(), {"ANALISTA", "outra-senha", {}, true, {}, test::kTestIterations});
         Prepara({});
@@ -166,11 +171,32 @@ TEST_F(AnaliseCredito, ABandMayNotOverlapAnotherAtItsEdgesButMayBeEditedInPlace)
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(
-        NaBase("SELECT GROUP_CONCAT(ID_ALCADA_LIMITE_CREDITO || ':' || VALOR_INICIAL || '-' || VALOR_FINAL, ' ') FROM "
-               "(SELECT * FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" ORDER BY 1)"),
-        "1:0.5-1000 14:1000.01-2000")
-        << "each refused band drew its number";
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0.5-1000 14:1000.01-2000") << "each refused band drew its number";
+}
+
+// "Modi&fica" (and its Enter on the bands) opens the band the user stands on for editing: what is
+// typed then changes that band and is written when posted.
+TEST_F(AnaliseCredito, ModificaOpensTheBandTheUserStandsOn)
+{
+    lib.host.Exec("INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, "
+                  "VALOR_FINAL) VALUES (2, 2000, 3000)");
+    const auto posta = [](double final_) {
+        return [final_](ui::Form&) {
+            db::DataSet& faixas = *F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito;
+            EXPECT_EQ(faixas.State(), db::DataSetState::Edit);
+            faixas.FieldByName("VALOR_FINAL").SetAsFloat(final_);
+            faixas.Post();
+        };
+    };
+    NaFolha();
+    user.SelectRow("Grid_Alcadas", 1).Click("miModificaAlcada");
+    user.Do("changes the second band's end", posta(4000));
+    user.SelectRow("Grid_Alcadas", 0).Key("Grid_Alcadas", ui::VK_RETURN);
+    user.Do("changes the first band's end", posta(1500));
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1500 2:2000-4000");
 }
 
 // A band's users come from the search (only those not in the band yet) and are written at once;

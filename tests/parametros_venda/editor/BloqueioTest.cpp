@@ -15,7 +15,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosBloqueio = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA_FIN.SITUACAO_CLIENTE" (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO) VALUES
   (41, 'BLQ', 'Bloqueado'), (42, 'INA', 'Inativo'), (43, 'LIB', 'Liberado'), (44, 'PRE', 'Pré-cadastro');
@@ -23,7 +23,7 @@ INSERT INTO "VORDA_FIN.SITUACAO_CLIENTE" (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SI
 
 class Bloqueio : public test::EditorTeste {
 protected:
-    Bloqueio() : EditorTeste(kDados) { Prepara({}); }
+    Bloqueio() : EditorTeste(kDadosBloqueio) { Prepara({}); }
     void NaFolha()
     {
         user.SelectTab("PageControl1", "TabSheet9").SelectTab("pgCreditoCobranca", "tsBloqueioDesbloqueio");

@@ -13,13 +13,13 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosCertificado = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 )";
 
 class Certificado : public test::EditorTeste {
 protected:
-    Certificado() : EditorTeste(kDados) { Prepara({}); }
+    Certificado() : EditorTeste(kDadosCertificado) { Prepara({}); }
 };
 
 TEST_F(Certificado, ThePrintSettingsRoundTripThroughGravaAndAltera)

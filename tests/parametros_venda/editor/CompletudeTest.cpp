@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosCompletude = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 )";
 
@@ -122,6 +122,34 @@ const Aba kAbas[] = {
         "SpeedButton45", "SpeedButton46"}},
     {"TabSheet5",
      {
+        "DBVerticalGrid_FaturamentoCategoryRow1", "DBVerticalGrid_FaturamentoDISTRIBUICAO_MARCHANT",
+        "DBVerticalGrid_FaturamentoDEVOLUCAO_MERCADORIA", "DBVerticalGrid_FaturamentoIMPRIME_TIPO_NOTA",
+        "DBVerticalGrid_FaturamentoVENCIMENTO_TITULO_DATA_ENTREGA",
+        "DBVerticalGrid_FaturamentoIMPORTA_PESOS_PEDIDO", "DBVerticalGrid_FaturamentoUTILIZA_PAUTA_TRANSFERENCIA",
+        "DBVerticalGrid_FaturamentoATUALIZA_CUSTO_PEDIDO_FATURADO",
+        "DBVerticalGrid_FaturamentoATUALIZA_TOTAIS_NOTA_FISCAL",
+        "DBVerticalGrid_FaturamentoTRAVAR_FAT_VALOR_DIVERGENTE",
+        "DBVerticalGrid_FaturamentoIMP_RASTREAB_COMPROV_ENTREGA",
+        "DBVerticalGrid_FaturamentoDBEditorIMPRIME_CANHOTO_PENDENTE_FAT",
+        "DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIAS",
+        "DBVerticalGrid_FaturamentoDBEditorATIVAR_CONTROLE_DT_FATURAMENT",
+        "DBVerticalGrid_FaturamentoDBEditorDATA_INICIO_CONTROLE_FAT",
+        "DBVerticalGrid_FaturamentoEXIBIR_PEDIDO_NOTA_AVULSA", "DBVerticalGrid_FaturamentoIMPRIME_IPI_NOTA",
+        "DBVerticalGrid_FaturamentoUTILIZA_FATURAMENTO_COTA",
+        "DBVerticalGrid_FaturamentoNAO_UTILIZA_CONTA_ESPECPADRAO", "DBVerticalGrid_FaturamentoCOTA_FATURAMENTO_ATE",
+        "DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS", "DBVerticalGrid_FaturamentoUTILIZA_PESO_BRUTO",
+        "DBVerticalGrid_FaturamentoINF_NUMERO_LOTE_PRODUTO",
+        "DBVerticalGrid_FaturamentoIMPRIME_RECIBO_PGTO_ENTREGA", "DBVerticalGrid_FaturamentoUTILIZA_SELO_FISCAL",
+        "DBVerticalGrid_FaturamentoPESQUISA_AUTOMATICA_ROMANEIO",
+        "DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSO",
+        "DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTA",
+        "DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCA", "DBVerticalGrid_FaturamentoVALOR_PAUTA_FIS",
+        "DBVerticalGrid_FaturamentoDATA_EMISSAO_IMPOSTOS", "DBVerticalGrid_FaturamentoHORA_INICIO_FATURAMENTO",
+        "DBVerticalGrid_FaturamentoCASA_DECIMAL_PESO_NFE", "DBVerticalGrid_FaturamentoCasasDecimaisQuantidadeNota",
+        "DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO", "DBVerticalGrid_FaturamentoCategoryRow2",
+        "DBVerticalGrid_FaturamentoDBEditorRow1", "DBVerticalGrid_FaturamentoDBEditorRow3",
+        "DBVerticalGrid_FaturamentoDBEditorRow2", "DBVerticalGrid_FaturamentoCategoryRow3",
+        "DBVerticalGrid_FaturamentoDBEditorRow4",
         "CB_IMPRIMIR_DODUMENTO_PDF", "CB_IMPRIMIR_TARJA_NFE_CANCELADA",
         "TabSheet5", "DBVerticalGrid_Faturamento", "PageControl4", "TabSheet18", "TabSheet19",
         "TabArquivoExpedicao", "DBEdit38", "DBEdit11", "DBEdit39", "DBEdit42", "DBEdit40", "DBEdit43",
@@ -319,7 +347,7 @@ const Aba kAbas[] = {
 
 class Completude : public test::EditorTeste {
 protected:
-    Completude() : EditorTeste(kDados) { Prepara({}); }
+    Completude() : EditorTeste(kDadosCompletude) { Prepara({}); }
 };
 
 // The control a grid's row or column belongs to; a control is itself.

@@ -20,7 +20,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosCreditoCobranca = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA.AUTO_TEXTO" (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (41, 'Lembrete', 1), (42, 'Outro processo', 5);
 INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) VALUES (7, 'Mercado Sete Ltda', 'Mercado Sete');
@@ -28,7 +28,7 @@ INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) VA
 
 class CreditoCobranca : public test::EditorTeste {
 protected:
-    explicit CreditoCobranca(bool somenteLeitura = false) : EditorTeste(kDados, somenteLeitura) { Prepara({}); }
+    explicit CreditoCobranca(bool somenteLeitura = false) : EditorTeste(kDadosCreditoCobranca, somenteLeitura) { Prepara({}); }
     ~CreditoCobranca() override
     {
         db::SetServerClock({});

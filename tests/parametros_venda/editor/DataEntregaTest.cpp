@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosDataEntrega = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, TIPO_VALIDACAO_DATA_ENTREGA) VALUES (1, 1, 1, 'R');
 INSERT INTO "VORDA_FIN.REGIAO_VENDA" (SEQUENCIAL_REGIAO_VENDA, NOME, CODIGO_EMPRESA) VALUES (31, 'Norte', 1), (32, 'Sul', 1), (33, 'De outra empresa', 2);
 INSERT INTO "VORDA_VEN.LINHA" (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (41, 410, 'Frios');
@@ -27,7 +27,7 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 700 WHERE SEQUENCE_NAME IN ('VORD
 
 class DataEntrega : public test::EditorTeste {
 protected:
-    DataEntrega() : EditorTeste(kDados) { Prepara({}); }
+    DataEntrega() : EditorTeste(kDadosDataEntrega) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -13,7 +13,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosDevolucao = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA_FIN.TIPO_BAIXA" (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, PAGAR) VALUES
   (1, 'Cancelamento', 'N', 0, 0), (5, 'Devolução', 'N', 0, 0), (6, 'Compensa receber', 'CD', 1, 0), (7, 'Compensa pagar', 'CD', 0, 1);
@@ -26,7 +26,7 @@ INSERT INTO "VORDA_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, NOME, NUMERO_
 
 class Devolucao : public test::EditorTeste {
 protected:
-    Devolucao() : EditorTeste(kDados) { Prepara({}); }
+    Devolucao() : EditorTeste(kDadosDevolucao) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -15,14 +15,14 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosEstoque = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, UTILIZA_ESTOQUE_RESERVADO, SALDO_ESTOQUE_PEDIDO) VALUES (1, 1, 1, 1, 1);
 INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_COTA_ESTOQUE) VALUES (1, 'Venda', 1), (2, 'Bonificação', 0), (3, 'Troca', 0);
 )";
 
 class Estoque : public test::EditorTeste {
 protected:
-    Estoque() : EditorTeste(kDados) { Prepara({}); }
+    Estoque() : EditorTeste(kDadosEstoque) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -14,7 +14,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosExpedicao = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, TIPO_EXPEDICAO, TIPO_BALANCA_EXPEDICAO, FECHAMENTO_EXPEDICAO, IMPRIME_ETQ_CLIENTE_EXPEDICAO) VALUES (1, 1, 1, 'L', 'T', 'E', 'N');
 INSERT INTO "VORDA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP, DESCRICAO, ATIVO, NOVO_LAYOUT) VALUES (1, 'Etiqueta cliente', 1, 0), (2, 'Etiqueta nova', 1, 1), (3, 'Etiqueta antiga', 0, 1);
 INSERT INTO "VORDA_MAT.CAMARA" (ID_CAMARA, DESCRICAO, ATIVO) VALUES (5, 'Câmara fria', 1), (6, 'Câmara desativada', 0);
@@ -28,7 +28,7 @@ INSERT INTO "VORDA_PCP.PARAMETRO_BALANCA" (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO
 
 class Expedicao : public test::EditorTeste {
 protected:
-    Expedicao() : EditorTeste(kDados) { Prepara({}); }
+    Expedicao() : EditorTeste(kDadosExpedicao) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -18,7 +18,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosFaturamentoDanfe = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, GERAR_CONTRIBUICAO_FUNDEINFRA, TIPO_IMPOSTO_FUNDEINFRA, FORNECEDOR_FUNDEINFRA, EMPRESA_LOCAL_FUNDEINFRA, GERA_ESTOQUE_IMPORTACAO_NOTA) VALUES (1, 1, 1, 1, 3, 8, 1, 1);
 INSERT INTO "VORDA_FIS.TIPO_IMPOSTO" (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (3, 'Fundeinfra GO');
 INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (8, 'Secretaria da Fazenda');
@@ -33,7 +33,7 @@ INSERT INTO "VORDA.PARAMETRO_LOG" (NOME_TABELA, NOME_CAMPO, CHAVE_TABELA, USUARI
 
 class FaturamentoDanfe : public test::EditorTeste {
 protected:
-    explicit FaturamentoDanfe(bool somenteLeitura = false) : EditorTeste(kDados, somenteLeitura) { Prepara({}); }
+    explicit FaturamentoDanfe(bool somenteLeitura = false) : EditorTeste(kDadosFaturamentoDanfe, somenteLeitura) { Prepara({}); }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", folha); }
     // The substitution variable chosen in the search dialog.
     void EscolheVariavel(const char* variavel)

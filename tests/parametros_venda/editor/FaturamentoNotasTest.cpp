@@ -15,7 +15,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosFaturamentoNotas = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, FORNECEDOR_ICMS) VALUES (1, 1, 1, 41);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, NOME, ATIVA) VALUES (41, 'Ativa', 1);
 INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (41, 'Fornecedor da guia', 41);
@@ -32,7 +32,7 @@ INSERT INTO "VORDA_VEN.DESTINO_RECEPCAO_PRODUTO" (ID_DESTINO_RECEPCAO_PRODUTO, C
 
 class FaturamentoNotas : public test::EditorTeste {
 protected:
-    FaturamentoNotas() : EditorTeste(kDados) { Prepara({}); }
+    FaturamentoNotas() : EditorTeste(kDadosFaturamentoNotas) { Prepara({}); }
     void NaFolha(const char* folha) { user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", folha); }
     void Sai(const char* para)
     {

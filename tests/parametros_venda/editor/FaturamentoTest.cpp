@@ -16,7 +16,7 @@ using namespace vorda::parametros_venda;
 namespace {
 
 // Model 61 is a load's term of commitment, model 62 another document.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosFaturamento = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA.MODELO_DOCUMENTO" (ID_MODELO_DOCUMENTO, DESCRICAO) VALUES (61, 'Termo de Entrega'), (62, 'Declaração Avulsa');
 INSERT INTO "VORDA.MODELO_DOCUMENTO_PARAMETRO" (ID_MODELO_DOCUMENTO_PARAMETRO, ID_MODELO_DOCUMENTO, NOME) VALUES (1, 61, 'SEQUENCIAL_ROMANEIO'), (2, 62, 'CODIGO_CLIENTE');
@@ -29,7 +29,7 @@ constexpr const char* kGrade = "DBVerticalGrid_Faturamento";
 
 class Faturamento : public test::EditorTeste {
 protected:
-    Faturamento() : EditorTeste(kDados) { Prepara({}); }
+    Faturamento() : EditorTeste(kDadosFaturamento) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -15,7 +15,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosFreteFaturamento = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, FECHAMENTO_FRETE_FATURAMENTO, CALCULA_FRETE_AUTOMATICO, FRETE_ROMANEIO_MESTRE, RETENCAO_ICMS_FRETE, RETENCAO_ICMS_FRETE_ALIQUOTA, RETENCAO_ICMS_FRETE_CFOP) VALUES (1, 1, 1, 1, 1, 1, 1, 12, 5353);
 INSERT INTO "VORDA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (5353, 'Frete interestadual', 'S'), (1353, 'Frete de entrada', 'E');
 INSERT INTO "VORDA_FIS.MODALIDADE_FRETE_NFE" (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) VALUES
@@ -24,7 +24,7 @@ INSERT INTO "VORDA_FIS.MODALIDADE_FRETE_NFE" (CODIGO_MODALIDADE_FRETE, DESCRICAO
 
 class FreteFaturamento : public test::EditorTeste {
 protected:
-    FreteFaturamento() : EditorTeste(kDados) { Prepara({}); }
+    FreteFaturamento() : EditorTeste(kDadosFreteFaturamento) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

@@ -18,7 +18,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosFrete = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, CODIGO_EMPRESA_LOCAL, TAXA_ENTREGA_SETOR) VALUES (1, 1, 1, 1, 1);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (41, 4101, 'Transportes', 1), (42, 4102, 'Inativa', 0);
 INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (81, 'Frete Bom', 41), (82, 'Frete Parado', 42);
@@ -33,7 +33,7 @@ INSERT INTO "VORDA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, DE
 
 class Frete : public test::EditorTeste {
 protected:
-    Frete() : EditorTeste(kDados) { Prepara({}); }
+    Frete() : EditorTeste(kDadosFrete) { Prepara({}); }
     void Sai(const char* para)
     {
         user.Do("leaves the edit", [para](ui::Form& f) {

@@ -17,7 +17,7 @@ using namespace vorda::parametros_venda;
 namespace {
 
 // Carrier 42's entity is inactive; price table number 10 exists in companies 1 and 2.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosGerais = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, TABELA_PRECO_DESCENTRALIZADA) VALUES (1, 1, 1, 1);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (41, 4101, 'Transportes', 1), (42, 4102, 'Inativa', 0);
 INSERT INTO "VORDA_VEN.TRANSPORTADORA" (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (41, 'Transportes Rápido', 41), (42, 'Transportes Parado', 42);
@@ -33,7 +33,7 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 500 WHERE SEQUENCE_NAME IN ('VORD
 
 class Gerais : public test::EditorTeste {
 protected:
-    Gerais() : EditorTeste(kDados) { Prepara({}); }
+    Gerais() : EditorTeste(kDadosGerais) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

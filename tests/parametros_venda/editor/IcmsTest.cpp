@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
@@ -16,7 +17,7 @@ using namespace vorda::parametros_venda;
 namespace {
 
 // Account 51 (number 31001) has one cost object, 52 two, 53 is inactive, 54 not seen by finance.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosIcms = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA.CONFIG_VORDA" (PLANO_CONTAS_UNIFICADO, UTILIZA_ICMS_ST_ANTECIPADO) VALUES (1, 1);
 INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO) VALUES
@@ -30,7 +31,7 @@ INSERT INTO "VORDA_MAT.FORNECEDOR" (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE
 
 class Icms : public test::EditorTeste {
 protected:
-    Icms() : EditorTeste(kDados) { Prepara({}); }
+    Icms() : EditorTeste(kDadosIcms) { Prepara({}); }
     void Sai()
     {
         user.Do("leaves the edit", [](ui::Form& f) {
@@ -183,6 +184,40 @@ INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECI
             });
         }
     }
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+// The ST's local company is one the user may work with: its search (the button or F3) offers only
+// those and writes the chosen code, and the company's name follows the code typed, an unknown code
+// without a word. (Saving it alone is refused: the ST group is saved whole, as the round trip does.)
+TEST_F(Icms, TheLocalCompanyIsChosenAmongTheUsersCompaniesAndShowsItsName)
+{
+    lib.host.Exec("INSERT INTO \"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (" +
+                  std::to_string(lib.Sessao().userId) + ", 1), (" + std::to_string(lib.Sessao().userId) + ", 3)");
+    lib.Sessao().allCompanies = false;  // as the logon of an account bound to companies 1 and 3 finds
+    const auto mostra = [](const char* codigo, const char* nome) {
+        return [codigo, nome](ui::Form& f) {
+            EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit88").Text(), codigo);
+            EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("EMPRESA_ICMS_ANT").AsString(), nome);
+        };
+    };
+    user.SelectTab("PageControl1", "TabSheet8").Click("b_empresaLocal");
+    user.Do(
+        "is offered the companies it may work with",
+        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"1", "3"})); }, "F_PesquisaGlobalXE");
+    user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
+    user.Do("sees the chosen company", mostra("3", "Empresa Três"));
+    for (const auto& [codigo, nome] : {std::pair{"999", ""}, std::pair{"1", "Empresa Um"}}) {
+        Seleciona("DBEdit88");
+        user.Type("DBEdit88", codigo);
+        Sai();
+        user.Do(std::string("sees the name of ") + codigo, mostra(codigo, nome));
+    }
+    user.Key("DBEdit88", ui::VK_F3);
+    user.Click("F_PesquisaGlobalXE.B_Cancela");
+    user.Do("still sees company 1", mostra("1", "Empresa Um"));
     user.CloseForm();
     Altera();
     user.Verify();

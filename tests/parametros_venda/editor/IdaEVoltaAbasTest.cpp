@@ -16,7 +16,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosIdaEVoltaAbas = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 )";
 
@@ -97,7 +97,7 @@ const std::vector<Ajuste>& Ajustes()
 
 class IdaEVoltaAbas : public test::EditorTeste {
 protected:
-    IdaEVoltaAbas() : EditorTeste(kDados) { Prepara({}); }
+    IdaEVoltaAbas() : EditorTeste(kDadosIdaEVoltaAbas) { Prepara({}); }
     void Mostra(const Folhas& folhas)
     {
         for (const auto& [paginas, folha] : folhas) user.SelectTab(paginas, folha);

@@ -22,7 +22,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosIntegracao = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, LAYOUT_EXPORTACAO_DADOS, LAYOUT_INTEGRACAO, ID_API_CARGA_TRAFEGUS) VALUES (1, 1, 1, 1, 'R', 14);
 INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME) VALUES (11, 'Visilog'), (12, 'Ravex'), (13, 'PathFind'), (14, 'Trafegus'), (15, 'Apisul');
 INSERT INTO "VORDA_FRO.TIPO_DESPESA" (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (41, 501, 'Pedágio', 'C'), (43, 503, 'Multa', 'D');
@@ -62,7 +62,7 @@ constexpr std::pair<const char*, const char*> kFolhas[] = {
 
 class Integracao : public test::EditorTeste {
 protected:
-    Integracao() : EditorTeste(kDados)
+    Integracao() : EditorTeste(kDadosIntegracao)
     {
         Prepara({});
         pasta = std::filesystem::temp_directory_path() / ("vorda-integracao-" + std::to_string(getpid()));

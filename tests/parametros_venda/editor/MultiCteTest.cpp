@@ -14,7 +14,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosMultiCte = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, ATIVAR_INTEGRACAO_MULTI_CTE, ID_INTEGRACAO_API_MULTI_CTE, CODIGO_FILIAL_INTEG_MULTI_CTE, MULTICTE_CATEGORIA) VALUES (1, 1, 1, 1, 41, 'F01', 51);
 INSERT INTO "VORDA_MAT.INTEGRACAO_API" (ID_INTEGRACAO_API, NOME) VALUES (41, 'Multi CT-e');
 INSERT INTO "VORDA_MAT.CATEGORIA_NOTA_ENTRADA" (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, UTILIZA_PERMISSAO_USUARIO) VALUES
@@ -24,7 +24,7 @@ INSERT INTO "VORDA_MAT.CATEGORIA_ENTRADA_USUARIO" (SEQUENCIAL_CATEGORIA_ENTRADA,
 
 class MultiCte : public test::EditorTeste {
 protected:
-    MultiCte() : EditorTeste(kDados) { Prepara({}); }
+    MultiCte() : EditorTeste(kDadosMultiCte) { Prepara({}); }
     void NaFolha() { user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", "tabMultiCTe"); }
 };
 

@@ -18,7 +18,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosNotaEletronica = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, TIPO_EMISSOR) VALUES (1, 1, 1, 1, 2, 2);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, TIPO_ENTIDADE) VALUES
   (51, 5101, 'Contabilidade Exata', 1, '12345678000195', 'J'), (52, 5201, 'Maria Contadora', 1, '12345678909', 'F');
@@ -27,7 +27,7 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 600 WHERE SEQUENCE_NAME IN ('VORD
 
 class NotaEletronica : public test::EditorTeste {
 protected:
-    NotaEletronica() : EditorTeste(kDados) { Prepara({}); }
+    NotaEletronica() : EditorTeste(kDadosNotaEletronica) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

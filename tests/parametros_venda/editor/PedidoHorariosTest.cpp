@@ -18,7 +18,7 @@ namespace {
 
 // Agent 12 already has an exception; agent 13's entity is missing; Bruno works for company 2 and
 // Carla already has an exception in company 2.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosPedidoHorarios = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (11, 1101, 'Agente Um', 1), (12, 1201, 'Agente Dois', 1);
 INSERT INTO "VORDA_FIN.REPRESENTANTE" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA, ID_ENTIDADE) VALUES
@@ -34,7 +34,7 @@ constexpr const char* kDialogo = "F_ParametrosVendaDetalheExcecoesHorario";
 
 class PedidoHorarios : public test::EditorTeste {
 protected:
-    PedidoHorarios() : EditorTeste(kDados) { Prepara({}); }
+    PedidoHorarios() : EditorTeste(kDadosPedidoHorarios) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

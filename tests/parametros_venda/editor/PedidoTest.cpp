@@ -16,7 +16,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosPedido = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, TABELA_PRECO_DESCENTRALIZADA) VALUES (1, 1, 1, 0);
 INSERT INTO "VORDA_FIN.ESPECIE_COBRANCA" (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (41, 'Boleto');
 INSERT INTO "VORDA_FIN.INDICE" (CODIGO_INDICE, DESCRICAO) VALUES (41, 'CDI');
@@ -28,7 +28,7 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 500 WHERE SEQUENCE_NAME = 'VORDA_
 
 class Pedido : public test::EditorTeste {
 protected:
-    Pedido() : EditorTeste(kDados) { Prepara({}); }
+    Pedido() : EditorTeste(kDadosPedido) { Prepara({}); }
     std::string Coluna(const std::string& coluna) const
     {
         return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");

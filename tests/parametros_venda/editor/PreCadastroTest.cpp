@@ -14,7 +14,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosPreCadastro = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA_VEN.CANAL_VENDAS" (ID_CANAL_VENDAS, DESCRICAO) VALUES (1, 'Varejo'), (2, 'Food service');
 INSERT INTO "VORDA_FIN.TIPO_CLIENTE" (SEQUENCIAL_TIPO_CLIENTE, CODIGO_TIPO_CLIENTE, DESCRICAO, DETALHES, ID_CANAL_VENDAS) VALUES (7, '10', 'Supermercado', 'Autosserviço', 1);
@@ -28,7 +28,7 @@ INSERT INTO "VORDA_VEN.TIPO_ATENDIMENTO_ITEM" (ID_TIPO_ATENDIMENTO_ITEM, ID_TIPO
 
 class PreCadastro : public test::EditorTeste {
 protected:
-    PreCadastro() : EditorTeste(kDados) { Prepara({}); }
+    PreCadastro() : EditorTeste(kDadosPreCadastro) { Prepara({}); }
     void Folha() { user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", "TabSheetIntegracaoPreCadastro"); }
     void Recusado(const char* edicao, const char* codigo, const char* mensagem, const char* saida)
     {

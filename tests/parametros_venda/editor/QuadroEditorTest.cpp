@@ -23,7 +23,7 @@ namespace {
 // Company 1 is a branch of company 2; the accounts: 31001 a leaf of company 1 with cost
 // centres, 31002 its synthetic parent, 31003 a leaf of the head company with cost centres, 31004 a
 // leaf without them.
-constexpr const char* kDados = R"(
+constexpr const char* kDadosQuadroEditor = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
 INSERT INTO "VORDA_FIS.FILIAL" (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1);
 INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL_PAI) VALUES
@@ -44,7 +44,7 @@ constexpr const char* kEtiquetaSemLayout =
 
 class QuadroEditor : public test::EditorTeste {
 protected:
-    QuadroEditor() : EditorTeste(kDados) {}
+    QuadroEditor() : EditorTeste(kDadosQuadroEditor) {}
 };
 
 std::string Pagina(ui::Form& f, const char* controle)

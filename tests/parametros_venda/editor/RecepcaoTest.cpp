@@ -14,7 +14,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosRecepcao = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, PALLETIZA_AUTOMATICO_RECEPCAO, UTILIZA_ALMOX_PADRAO_RECEPCAO, ALMOXARIFADO_PADRAO_RECEPCAO) VALUES (1, 1, 1, 1, 1, 41);
 INSERT INTO "VORDA_MAT.ALMOXARIFADO" (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (41, 'Recepção', 1);
 INSERT INTO "VORDA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP, DESCRICAO, ATIVO) VALUES (1, 'Testeira', 1), (2, 'Antiga', 0);
@@ -24,7 +24,7 @@ INSERT INTO "VORDA_PCP.SETOR_INDUSTRIA" (ID_SETOR_INDUSTRIA, CODIGO_SETOR, DESCR
 
 class Recepcao : public test::EditorTeste {
 protected:
-    Recepcao() : EditorTeste(kDados) { Prepara({}); }
+    Recepcao() : EditorTeste(kDadosRecepcao) { Prepara({}); }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "TabSheet15").SelectTab("PageControl7", folha); }
     void Recusado(const char* edicao, const char* codigo, const char* mensagem, const char* saida)
     {

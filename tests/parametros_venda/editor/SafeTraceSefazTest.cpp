@@ -16,7 +16,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosSafeTraceSefaz = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, INTEGRA_SAFE_TRACE, USUARIO_SAFE_TRACE, SENHA_SAFE_TRACE, HOST_SAFE_TRACE) VALUES (1, 1, 1, 1, 'rastro', 'n4o-mostrar', 'safetrace.example');
 INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ATIVO_SAFE_TRACE) VALUES (101, 'Açougue Central', '11.111.111/0001-11', 1), (102, 'Boi Gordo', '22.222.222/0001-22', 0), (103, 'Casa de Carnes', '33.333.333/0001-33', 0);
 INSERT INTO "VORDA_VEN.ENTIDADE" (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, CIDADE, IGNORAR_CONSULTA_SEFAZ) VALUES
@@ -26,7 +26,7 @@ INSERT INTO "VORDA.AUTO_TEXTO" (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VA
 
 class SafeTraceSefaz : public test::EditorTeste {
 protected:
-    SafeTraceSefaz() : EditorTeste(kDados) { Prepara({}); }
+    SafeTraceSefaz() : EditorTeste(kDadosSafeTraceSefaz) { Prepara({}); }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", folha); }
     std::string Marcados(const char* tabela, const char* chave, const char* marca) const
     {
@@ -131,7 +131,7 @@ TEST_F(SafeTraceSefaz, AnExemptedEntityLeavesTheAddSearch)
 
 class SafeTraceSemDireito : public test::EditorTeste {
 protected:
-    SafeTraceSemDireito() : EditorTeste(kDados, true) { Prepara({}); }
+    SafeTraceSemDireito() : EditorTeste(kDadosSafeTraceSefaz, true) { Prepara({}); }
 };
 
 TEST_F(SafeTraceSemDireito, WithoutTheUpdateRightNoFlagChanges)

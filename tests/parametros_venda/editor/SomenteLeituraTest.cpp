@@ -18,7 +18,7 @@ using namespace vorda::parametros_venda;
 
 namespace {
 
-constexpr const char* kDados = R"(
+constexpr const char* kDadosSomenteLeitura = R"(
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, BO_PERMITE_OUTROS_EXCLUIR) VALUES (1, 1, 1, 1);
 INSERT INTO "VORDA_RH.FUNCIONARIO" (ID_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', 'ANA');
 INSERT INTO "VORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM" (ID_PERMISSAO_REMOV_PEDIDO_ROM, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, 'ANA');
@@ -55,7 +55,7 @@ constexpr const char* kListasDosPedidos =
 
 class SomenteLeitura : public test::EditorTeste {
 protected:
-    SomenteLeitura() : EditorTeste(kDados, true) { Prepara({}); }
+    SomenteLeitura() : EditorTeste(kDadosSomenteLeitura, true) { Prepara({}); }
     std::string Listas() const
     {
         return NaBase(

@@ -17,7 +17,7 @@ using namespace vorda::report;
 
 namespace {
 
-constexpr std::string_view kForm = R"(
+constexpr std::string_view kFormGridPrint = R"(
 object F_Grade: TF_Grade
   object Tabela: MemTable
     FieldDefs = ('CODIGO:Integer' 'CIDADE:String:40' 'NOME:String:60' 'INTERNO:String:20')
@@ -77,7 +77,7 @@ public:
     using ui::Form::Form;
     static void Publish(ui::Publisher& p)
     {
-        p.Resource("Grade.form", kForm);
+        p.Resource("Grade.form", kFormGridPrint);
         p.Field("Tabela", &TF_Grade::Tabela);
         p.Field("cxGridView", &TF_Grade::cxGridView);
         p.Field("PrintGrid", &TF_Grade::PrintGrid);

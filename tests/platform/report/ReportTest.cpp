@@ -20,7 +20,7 @@ using namespace vorda::report;
 
 namespace {
 
-constexpr std::string_view kForm = R"(
+constexpr std::string_view kFormReport = R"(
 object F_Relatorio: TF_Relatorio
   object Tabela: MemTable
     FieldDefs = ('CODIGO:Integer' 'NOME:String:60' 'OBSERVACAO:String:4000')
@@ -129,7 +129,7 @@ public:
     using ui::Form::Form;
     static void Publish(ui::Publisher& p)
     {
-        p.Resource("Relatorio.form", kForm);
+        p.Resource("Relatorio.form", kFormReport);
         p.Field("Tabela", &TF_Relatorio::Tabela);
         p.Field("Relatorio", &TF_Relatorio::Relatorio);
         p.Field("L_Filtro", &TF_Relatorio::L_Filtro);

@@ -17,7 +17,7 @@ namespace {
 
 using roteirizacao::TF_SEFAZ;
 
-constexpr const char* kDocumento = "12345678000195";
+constexpr const char* kDocumentoConsultaCadastro = "12345678000195";
 constexpr const char* kSenhaEdoc = "S3nh@-do-eDoc";
 const double kAgora = text::EncodeDateTime({2026, 12, 14}) + 0.5;
 
@@ -46,7 +46,7 @@ protected:
             std::to_string(empresa) + ", '" + host + "', " + std::to_string(porta ? porta : manager.servidor.Port()) +
             ", 'grupo a&b', 'edoc', '" + kSenhaEdoc + "', '" + mensageiro + "')");
     }
-    int Consulta(const std::string& documento = kDocumento, double empresa = 1)
+    int Consulta(const std::string& documento = kDocumentoConsultaCadastro, double empresa = 1)
     {
         return sefaz->ConsultaCNPJ(documento, "GO", empresa);
     }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ConsultaCadastro, TheManagersRequestCarriesTheAccountAndEncodedValuesAndAnActiveAnswerFillsTheRecord)
 {
-    manager.respostas[kDocumento] = Ativo();
+    manager.respostas[kDocumentoConsultaCadastro] = Ativo();
     EXPECT_EQ(Consulta("12.345.678/0001-95"), TF_SEFAZ::kAtivo);
     const auto pedidos = manager.Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
@@ -120,16 +120,16 @@ TEST_F(ConsultaCadastro, TheVerdictsOfTheRegistrysAnswers)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         lib.host.Exec("DELETE FROM \"VORDA.CACHE_CADASTRO\"");
-        manager.respostas[kDocumento] = caso.resposta;
+        manager.respostas[kDocumentoConsultaCadastro] = caso.resposta;
         EXPECT_EQ(Consulta(), caso.verdicto);
         EXPECT_EQ(Guardadas(), caso.guardada ? "1" : "0");
     }
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "A resposta 112 da consulta de cadastro não traz nenhum cadastro");
     // A refusal without its reason text gets the registry's.
-    manager.respostas[kDocumento] = Resposta("108", "");
+    manager.respostas[kDocumentoConsultaCadastro] = Resposta("108", "");
     Consulta();
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Serviço Paralisado Momentaneamente (curto prazo)");
-    manager.respostas[kDocumento] = "EspdManNFeException|Falha; EXCEPTION na SEFAZ";
+    manager.respostas[kDocumentoConsultaCadastro] = "EspdManNFeException|Falha; EXCEPTION na SEFAZ";
     Consulta();
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Falha  na SEFAZ");
     EXPECT_EQ(sefaz->XMLCadastro.SituacaoRetorno, "");
@@ -138,7 +138,7 @@ TEST_F(ConsultaCadastro, TheVerdictsOfTheRegistrysAnswers)
 TEST_F(ConsultaCadastro, SeveralRegistrationsStopAtTheCustomersOwnStateRegistration)
 {
     // The customer's registration is the second block's; the third is active but never reached.
-    manager.respostas[kDocumento] =
+    manager.respostas[kDocumentoConsultaCadastro] =
         Resposta("112", "Consulta cadastro com mais de uma ocorrência",
                  Bloco("111111111", "0", "FILIAL UM") +
                      Bloco("10.876.543-2", "0", "FILIAL DOIS",
@@ -165,13 +165,13 @@ TEST_F(ConsultaCadastro, SeveralRegistrationsStopAtTheCustomersOwnStateRegistrat
 
 TEST_F(ConsultaCadastro, AnAnswerIsKeptForADayPerDocumentAndState)
 {
-    manager.respostas[kDocumento] = Inativo();
+    manager.respostas[kDocumentoConsultaCadastro] = Inativo();
     EXPECT_EQ(Consulta(), TF_SEFAZ::kInativo);
-    manager.respostas[kDocumento] = Ativo();
+    manager.respostas[kDocumentoConsultaCadastro] = Ativo();
     agora = kAgora + 23.0 / 24;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kInativo) << "read from the cache";
     EXPECT_EQ(manager.Pedidos().size(), 1u);
-    EXPECT_EQ(sefaz->ConsultaCNPJ(kDocumento, "SP", 1), TF_SEFAZ::kAtivo) << "another state is another answer";
+    EXPECT_EQ(sefaz->ConsultaCNPJ(kDocumentoConsultaCadastro, "SP", 1), TF_SEFAZ::kAtivo) << "another state is another answer";
     EXPECT_EQ(manager.Pedidos().size(), 2u);
     agora = kAgora + 25.0 / 24;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kAtivo) << "a day later the registry is asked again";
@@ -198,7 +198,7 @@ TEST_F(ConsultaCadastro, AnAnswerIsKeptForADayPerDocumentAndState)
 
 TEST_F(ConsultaCadastro, FailuresLeaveTheCustomerUncheckedNothingIsKeptAndNoPasswordIsShown)
 {
-    manager.respostas[kDocumento] = Ativo();
+    manager.respostas[kDocumentoConsultaCadastro] = Ativo();
     manager.status = 500;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kNaoConsultado);
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "O gerenciador de documentos fiscais respondeu com o código HTTP 500");
@@ -213,7 +213,7 @@ TEST_F(ConsultaCadastro, FailuresLeaveTheCustomerUncheckedNothingIsKeptAndNoPass
     EXPECT_EQ(Guardadas(), "0");
 
     // A company without NF-e settings.
-    EXPECT_EQ(Consulta(kDocumento, 3), TF_SEFAZ::kNaoConsultado);
+    EXPECT_EQ(Consulta(kDocumentoConsultaCadastro, 3), TF_SEFAZ::kNaoConsultado);
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "Parametros NFE não configurado para a empresa");
 }
 
@@ -221,8 +221,8 @@ TEST_F(ConsultaCadastro, TheSettingsAreThoseOfTheCompanyOfTheLookUpAndABareHostN
 {
     Parametros(1, "127.0.0.1", "M", UnusedLoopbackPort());  // the session's company: unreachable
     Parametros(2, "  http://127.0.0.1", "X");               // a scheme already: kept; no account
-    manager.respostas[kDocumento] = Ativo();
-    EXPECT_EQ(Consulta(kDocumento, 2), TF_SEFAZ::kAtivo);
+    manager.respostas[kDocumentoConsultaCadastro] = Ativo();
+    EXPECT_EQ(Consulta(kDocumentoConsultaCadastro, 2), TF_SEFAZ::kAtivo);
     const auto pedidos = manager.Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].parametros.at("cnpj"), "22333444000190");

@@ -20,7 +20,7 @@ namespace {
 
 using roteirizacao::TF_SEFAZ;
 
-constexpr const char* kDocumento = "12345678000195";
+constexpr const char* kDocumentoDialogoSefaz = "12345678000195";
 constexpr const char* kNovaConsulta = "Deseja efetuar nova consulta?";
 
 class DialogoSefaz : public ::testing::Test {
@@ -57,12 +57,12 @@ protected:
 
 TEST_F(DialogoSefaz, TheUserTakesThePostalServicesAddress)
 {
-    manager.respostas[kDocumento] = Ativo();
+    manager.respostas[kDocumentoDialogoSefaz] = Ativo();
     user.Do("on show",
             [](ui::Form& f) {
                 auto& d = dynamic_cast<TF_SEFAZ&>(f);
                 EXPECT_EQ(d.LTipoDocumento->Caption(), "CNPJ");
-                EXPECT_EQ(d.edDocumento->Text(), kDocumento);
+                EXPECT_EQ(d.edDocumento->Text(), kDocumentoDialogoSefaz);
                 EXPECT_FALSE(d.Panel1->Visible());
             })
         .Choose("cmbUF", "GO")
@@ -79,7 +79,7 @@ TEST_F(DialogoSefaz, TheUserTakesThePostalServicesAddress)
             })
         .Check("R_endereco2")
         .Click("b_confirmar");
-    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumento, 1), TF_SEFAZ::kAtivo);
+    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumentoDialogoSefaz, 1), TF_SEFAZ::kAtivo);
     user.Verify();
     EXPECT_EQ(sefaz->XMLCadastro.Endereco, "RUA SETE");
     EXPECT_EQ(sefaz->XMLCadastro.Cidade, "GOIANIA");
@@ -88,11 +88,11 @@ TEST_F(DialogoSefaz, TheUserTakesThePostalServicesAddress)
 
 TEST_F(DialogoSefaz, NoRegistrationAsksForANewLookUpAndAnUnknownPostalCodeLeavesTheRegistrysAddress)
 {
-    manager.respostas[kDocumento] = Isento();
+    manager.respostas[kDocumentoDialogoSefaz] = Isento();
     user.Choose("cmbUF", "SP").ExpectBox(kNovaConsulta, ui::mrYes).Click("cxButton1");
     user.Do("still open, another state and an answer whose postal code the service does not know", [this](ui::Form& f) {
         EXPECT_TRUE(f.Visible());
-        manager.respostas[kDocumento] =
+        manager.respostas[kDocumentoDialogoSefaz] =
             Resposta("111", "Uma", Bloco("1", "0", "OUTRA", "<ender><CEP>01000000</CEP></ender>"));
     });
     user.Choose("cmbUF", "GO").Click("cxButton1").Do("the postal code not found", [](ui::Form& f) {
@@ -103,7 +103,7 @@ TEST_F(DialogoSefaz, NoRegistrationAsksForANewLookUpAndAnUnknownPostalCodeLeaves
         EXPECT_TRUE(d.Panel1->Visible());
     });
     user.Click("b_confirmar");
-    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumento, 1), TF_SEFAZ::kCepNaoEncontrado);
+    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumentoDialogoSefaz, 1), TF_SEFAZ::kCepNaoEncontrado);
     user.Verify();
     EXPECT_EQ(sefaz->XMLCadastro.Nome, "OUTRA");
 }
@@ -112,7 +112,7 @@ TEST_F(DialogoSefaz, AFailedLookUpAnsweredNoClosesTheDialog)
 {
     manager.status = 503;
     user.Choose("cmbUF", "GO").ExpectBox(kNovaConsulta, ui::mrNo).Click("cxButton1");
-    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumento, 1), TF_SEFAZ::kNaoConsultado);
+    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(kDocumentoDialogoSefaz, 1), TF_SEFAZ::kNaoConsultado);
     user.Verify();
     EXPECT_FALSE(sefaz->Visible());
     EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, "O gerenciador de documentos fiscais respondeu com o código HTTP 503");
