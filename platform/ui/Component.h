@@ -97,6 +97,8 @@ public:
     virtual void NameChanged() {}
     // A resource nests `child` inside this component (a control in a panel, an item in a menu).
     virtual void InsertChildObject(Component* child);
+    // Room for `count` more child objects, asked before a resource nests them here.
+    virtual void ReserveChildObjects(std::size_t) {}
     // This component as a control, or nullptr: what a resource's reader asks of every component it
     // places, without a cast through a class tree that joins several bases.
     virtual Control* AsControl() { return nullptr; }
