@@ -177,6 +177,12 @@ protected:
     // Defines the fields of the result (keeps existing Field objects of the same name and
     // type, and the client and calculated fields); then rows are added with AddRow.
     void DefineColumns(const std::vector<ColumnDef>& columns);
+    // The data fields of a dataset that goes, for the next dataset of its statement
+    // (KeepSpareFields): a form made again and again opens the same wide row in a new dataset,
+    // whose fields then take the storage of the fields of the same names and places rather than
+    // allocating each field, and its name, anew.
+    std::vector<std::unique_ptr<Field>> TakeDataFields();
+    void KeepSpareFields(std::vector<std::unique_ptr<Field>> spare) { spareFields_ = std::move(spare); }
     std::size_t DataColumnCount() const { return dataColumns_; }
     // Room for one fetched record; the caller fills the first DataColumnCount() values, their
     // text made in RowTexts().
@@ -306,6 +312,7 @@ private:
     Field* FindFieldAndRemember(std::string_view name) const;
     Field* FindFieldUncached(std::string_view name) const;
     bool RedefineSameColumns(const std::vector<ColumnDef>& columns);
+    std::unique_ptr<Field> NewDataField(const ColumnDef& column, std::size_t place);
     [[noreturn]] static void ThrowFieldNotFound(std::string_view name);
     [[noreturn]] static void ThrowInactive();
     void ForgetFieldNames() const;
@@ -353,6 +360,7 @@ private:
 
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::unique_ptr<Field>> spareFields_;  // by place; used up by the next definition
     // The field found for each name as the caller spelt it (see FindField).
     struct NameCacheEntry {
         std::string name;

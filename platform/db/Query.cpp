@@ -190,6 +190,7 @@ Query::~Query()
 struct Query::Parked : ParkedStatements {
     std::vector<PreparedStatement> statements;
     std::map<std::string, std::pair<FieldType, int>> declaredTypes;
+    std::vector<std::unique_ptr<Field>> fields;  // the data fields, for the next query's
 };
 
 void Query::ParkStatements()
@@ -202,6 +203,7 @@ void Query::ParkStatements()
     }
     parked->statements = std::move(statements_);
     parked->declaredTypes = declaredTypes_;
+    parked->fields = TakeDataFields();
     database_->Park(sqlText_, std::move(parked));
 }
 
@@ -218,6 +220,7 @@ bool Query::TakeParkedStatements(sqlite3* db)
         BindByName(p);
         if (parked.declaredTypes != declaredTypes_) p.describedAtPreparation = -1;
     }
+    KeepSpareFields(std::move(parked.fields));
     return true;
 }
 
