@@ -7,18 +7,18 @@ namespace vorda::ui {
 void FieldDataLink::SetFieldName(std::string name)
 {
     fieldName_ = std::move(name);
-    fieldsGeneration_ = 0;
+    followedGeneration_ = 0;
 }
 
 db::Field* FieldDataLink::GetField() const
 {
     db::DataSet* ds = GetDataSet();
     if (!ds || !ds->Active() || fieldName_.empty()) return nullptr;
-    if (fieldsGeneration_ != ds->FieldsGeneration()) {
-        field_ = ds->FindField(fieldName_);
-        fieldsGeneration_ = ds->FieldsGeneration();
+    if (followedGeneration_ != ds->FieldsGeneration()) {
+        followed_ = ds->FindField(fieldName_);
+        followedGeneration_ = ds->FieldsGeneration();
     }
-    return field_;
+    return followed_;
 }
 
 bool FieldDataLink::Active() const

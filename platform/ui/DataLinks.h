@@ -40,11 +40,9 @@ public:
 private:
     bool modified_ = false;
     std::string fieldName_;
-    // The field last found for the name, while the dataset's fields stay as they were (a
-    // generation is never 0, and no two datasets share one): every data change of the dataset
-    // asks each of its links for its field.
-    mutable db::Field* field_ = nullptr;
-    mutable std::uint64_t fieldsGeneration_ = 0;
+    // The field last found for the name is kept (DataLink's followed field) while the dataset's
+    // fields stay as they were (no two datasets share a generation): every data change of the
+    // dataset asks each of its links for its field.
 };
 
 // Every record of a dataset with its values, in the dataset's order, as a grid shows them: read
