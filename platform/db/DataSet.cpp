@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <numeric>
 
 // The dataset's storage (fields, rows, open and close), its navigation and its data sources; the
@@ -43,14 +44,13 @@ Field* DataSet::FindFieldAndRemember(std::string_view name) const
 Field* DataSet::FindFieldUncached(std::string_view name) const
 {
     if (!byNameBuilt_) {
-        byName_.clear();
-        byName_.reserve(fields_.size());
+        byName_.Clear();
+        byName_.Reserve(fields_.size());
         // The first of two fields of one name is the one found, as a search in order finds it.
-        for (std::size_t i = 0; i < fields_.size(); ++i) byName_.try_emplace(fields_[i]->FieldName(), i);
+        for (const auto& field : fields_) byName_.Insert(field.get());
         byNameBuilt_ = true;
     }
-    const auto found = byName_.find(name);
-    return found == byName_.end() || found->second >= fields_.size() ? nullptr : fields_[found->second].get();
+    return byName_.Find(name);
 }
 
 void DataSet::ForgetFieldNames() const
@@ -110,6 +110,7 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
     if (RedefineSameColumns(columns)) return;
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
+    fields_.reserve(columns.size() + old.size());
     ForgetFieldNames();
     for (const ColumnDef& column : columns) {
         const auto same = [&](const std::unique_ptr<Field>& f) {
@@ -124,7 +125,7 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
             field->type_ = column.type;
             field->size_ = column.size;
         } else {
-            field = std::make_unique<Field>(*this, column.name, column.type, column.size, FieldKind::Data, 0);
+            field = NewDataField(column, fields_.size());
         }
         field->index_ = fields_.size();
         field->originTable_ = column.originTable;
@@ -140,7 +141,35 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
         ForgetFieldNames();
     }
     stride_ = fields_.size();
+    spareFields_.clear();
     ForgetFieldNames();
+}
+
+// A field made anew, as its column describes it; in the storage of the spare field of its place
+// when that one has the name, so that nothing of the field before stays but its name.
+std::unique_ptr<Field> DataSet::NewDataField(const ColumnDef& column, std::size_t place)
+{
+    if (place >= spareFields_.size() || !spareFields_[place] || !SameName(spareFields_[place]->FieldName(), column.name))
+        return std::make_unique<Field>(*this, column.name, column.type, column.size, FieldKind::Data, 0);
+    std::unique_ptr<Field> field = std::move(spareFields_[place]);
+    std::string name = std::move(field->name_);
+    // The constructor only moves the name in and sets plain members: it cannot throw between
+    // the end of the old field and the start of the new one.
+    std::destroy_at(field.get());
+    std::construct_at(field.get(), *this, std::move(name), column.type, column.size, FieldKind::Data, 0);
+    return field;
+}
+
+std::vector<std::unique_ptr<Field>> DataSet::TakeDataFields()
+{
+    std::vector<std::unique_ptr<Field>> taken;
+    taken.reserve(dataColumns_);
+    for (std::unique_ptr<Field>& field : fields_)
+        if (field->kind_ == FieldKind::Data) taken.push_back(std::move(field));
+    std::erase(fields_, nullptr);
+    dataColumns_ = 0;
+    ForgetFieldNames();
+    return taken;
 }
 
 Variant* DataSet::AddRow()

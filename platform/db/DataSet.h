@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/db/Field.h"
 #include "platform/db/Variant.h"
+#include "platform/text/Interned.h"
+#include "platform/text/NameTable.h"
 #include "platform/text/TextHash.h"
 
 #include <algorithm>
@@ -168,13 +170,19 @@ protected:
         std::string name;
         FieldType type = FieldType::Unknown;
         int size = 0;
-        std::string originTable;
-        std::string originColumn;
+        const std::string* originTable = &text::Interned({});  // interned, as the fields keep them
+        const std::string* originColumn = &text::Interned({});
     };
 
     // Defines the fields of the result (keeps existing Field objects of the same name and
     // type, and the client and calculated fields); then rows are added with AddRow.
     void DefineColumns(const std::vector<ColumnDef>& columns);
+    // The data fields of a dataset that goes, for the next dataset of its statement
+    // (KeepSpareFields): a form made again and again opens the same wide row in a new dataset,
+    // whose fields then take the storage of the fields of the same names and places rather than
+    // allocating each field, and its name, anew.
+    std::vector<std::unique_ptr<Field>> TakeDataFields();
+    void KeepSpareFields(std::vector<std::unique_ptr<Field>> spare) { spareFields_ = std::move(spare); }
     std::size_t DataColumnCount() const { return dataColumns_; }
     // Room for one fetched record; the caller fills the first DataColumnCount() values, their
     // text made in RowTexts().
@@ -304,6 +312,7 @@ private:
     Field* FindFieldAndRemember(std::string_view name) const;
     Field* FindFieldUncached(std::string_view name) const;
     bool RedefineSameColumns(const std::vector<ColumnDef>& columns);
+    std::unique_ptr<Field> NewDataField(const ColumnDef& column, std::size_t place);
     [[noreturn]] static void ThrowFieldNotFound(std::string_view name);
     [[noreturn]] static void ThrowInactive();
     void ForgetFieldNames() const;
@@ -351,6 +360,7 @@ private:
 
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::unique_ptr<Field>> spareFields_;  // by place; used up by the next definition
     // The field found for each name as the caller spelt it (see FindField).
     struct NameCacheEntry {
         std::string name;
@@ -359,7 +369,10 @@ private:
     mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
     // Every field by name, built at the first search that misses the cache: a row of hundreds of
     // columns, each shown by its own control, is searched once per name rather than field by field.
-    mutable text::NameMap<std::size_t> byName_;
+    struct FieldNameOf {
+        std::string_view operator()(const Field* field) const { return field->FieldName(); }
+    };
+    mutable text::NameTable<Field*, FieldNameOf> byName_;
     mutable bool byNameBuilt_ = false;
     mutable std::uint64_t fieldsGeneration_ = NewFieldsGeneration();
     static std::uint64_t NewFieldsGeneration();

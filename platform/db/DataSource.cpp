@@ -52,7 +52,10 @@ void DataSource::DataChanged(Field* field)
     if (!Enabled) return;
     if (OnDataChange) OnDataChange(*this, field);
     // By index: a link may leave the list while it is told.
-    for (std::size_t i = 0; i < links_.size(); ++i) links_[i]->DataChanged(field);
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+        const std::uint64_t generation = field && dataSet_ ? dataSet_->FieldsGeneration() : 0;
+        if (!links_[i]->PassesBy(field, generation)) links_[i]->DataChanged(field);
+    }
 }
 
 void DataSource::StateChanged(bool activeChanged)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/DataSet.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -29,7 +30,21 @@ public:
     // The dataset is about to post: write the value being typed into the field.
     virtual void UpdateData() {}
 
+protected:
+    // A link that follows one field keeps here the field it last found for it, and the
+    // generation of the dataset's fields it was found in (DataSet::FieldsGeneration, never 0;
+    // 0 while none is found): its data source then passes a change of another field by without
+    // telling it, as a row of hundreds of fields, each shown by its own control, changes field
+    // by field.
+    mutable Field* followed_ = nullptr;
+    mutable std::uint64_t followedGeneration_ = 0;
+
 private:
+    friend class DataSource;
+    bool PassesBy(const Field* changed, std::uint64_t generation) const
+    {
+        return generation != 0 && followedGeneration_ == generation && followed_ != changed;
+    }
     DataSource* source_ = nullptr;
 };
 

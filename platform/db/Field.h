@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/FieldType.h"
 #include "platform/db/Variant.h"
+#include "platform/text/Interned.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,8 +60,8 @@ public:
     std::string DisplayLabel() const { return label_.empty() ? name_ : label_; }
     void SetDisplayLabel(std::string label) { label_ = std::move(label); }
     // Table and column the result column comes from (empty for an expression).
-    const std::string& OriginTable() const { return originTable_; }
-    const std::string& OriginColumn() const { return originColumn_; }
+    const std::string& OriginTable() const { return *originTable_; }
+    const std::string& OriginColumn() const { return *originColumn_; }
 
     ProviderFlag Flags = ProviderFlag::InUpdate | ProviderFlag::InWhere;
     bool Required = false;
@@ -122,8 +123,9 @@ private:
     FieldKind kind_;
     std::size_t index_;
     bool modified_ = false;
-    std::string originTable_;
-    std::string originColumn_;
+    // Interned (text::Interned): a result of hundreds of columns defines as many fields.
+    const std::string* originTable_ = &text::Interned({});
+    const std::string* originColumn_ = &text::Interned({});
 };
 
 // The value of a SQLite column read as a field of the given type would hold it.

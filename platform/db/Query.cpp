@@ -5,6 +5,7 @@
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/text/Interned.h"
 #include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
@@ -189,6 +190,7 @@ Query::~Query()
 struct Query::Parked : ParkedStatements {
     std::vector<PreparedStatement> statements;
     std::map<std::string, std::pair<FieldType, int>> declaredTypes;
+    std::vector<std::unique_ptr<Field>> fields;  // the data fields, for the next query's
 };
 
 void Query::ParkStatements()
@@ -201,6 +203,7 @@ void Query::ParkStatements()
     }
     parked->statements = std::move(statements_);
     parked->declaredTypes = declaredTypes_;
+    parked->fields = TakeDataFields();
     database_->Park(sqlText_, std::move(parked));
 }
 
@@ -217,6 +220,7 @@ bool Query::TakeParkedStatements(sqlite3* db)
         BindByName(p);
         if (parked.declaredTypes != declaredTypes_) p.describedAtPreparation = -1;
     }
+    KeepSpareFields(std::move(parked.fields));
     return true;
 }
 
@@ -452,8 +456,8 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
         for (int n = 1; taken.contains(text::AsciiUpper(column.name)); ++n)
             column.name = base + "_" + std::to_string(n);
         taken.insert(text::AsciiUpper(column.name));
-        if (const char* table = sqlite3_column_table_name(stmt, c)) column.originTable = table;
-        if (const char* origin = sqlite3_column_origin_name(stmt, c)) column.originColumn = origin;
+        if (const char* table = sqlite3_column_table_name(stmt, c)) column.originTable = &text::Interned(table);
+        if (const char* origin = sqlite3_column_origin_name(stmt, c)) column.originColumn = &text::Interned(origin);
         const char* declared = sqlite3_column_decltype(stmt, c);
         described.declared = ParseDeclaredType(declared ? declared : "");
         if (const auto it = declaredTypes_.find(text::AsciiUpper(column.name)); it != declaredTypes_.end()) {

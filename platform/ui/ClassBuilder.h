@@ -202,9 +202,7 @@ public:
         e.name = std::move(name);
         e.handlerType = typeid(F);
         e.handlerTypeName = DemangledName(typeid(F));
-        e.bind = [member](Component& c, std::any&& handler) {
-            static_cast<C&>(c).*member = std::any_cast<F>(std::move(handler));
-        };
+        e.slot = [member](Component& c) { return std::any(&(static_cast<C&>(c).*member)); };
         e.clear = [member](Component& c) { static_cast<C&>(c).*member = nullptr; };
         e.assigned = [member](const Component& c) { return bool(static_cast<const C&>(c).*member); };
         info_.events.push_back(std::move(e));

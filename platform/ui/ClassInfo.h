@@ -29,7 +29,9 @@ struct EventInfo {
     std::string name;
     std::type_index handlerType = typeid(void);
     std::string handlerTypeName;
-    std::function<void(Component&, std::any&&)> bind;  // any holds a std::function of handlerType, moved in
+    // The component's slot for the event: an any that holds a pointer to its std::function of
+    // handlerType (a pointer, so the any needs no storage of its own), for a handler to fill.
+    std::function<std::any(Component&)> slot;
     std::function<void(Component&)> clear;
     std::function<bool(const Component&)> assigned;
 };

@@ -8,6 +8,11 @@
 
 namespace vorda::ui {
 
+std::string_view ComponentName::operator()(const Component* component) const
+{
+    return component->Name();
+}
+
 const ClassInfo& Component::StaticInfo()
 {
     static const ClassInfo info =
@@ -80,7 +85,7 @@ bool Component::TrySetName(std::string name)
         // The first name of a component in an owner's index: checked and taken in one search (a
         // form reading its resource names hundreds of them). The key views the name it took.
         name_ = std::move(name);
-        if (!owner_->byName_.try_emplace(name_, this).second) {
+        if (!owner_->byName_.Insert(this)) {
             name_.clear();
             return false;
         }
@@ -106,22 +111,21 @@ Component* Component::FindComponent(std::string_view name) const
         return nullptr;
     }
     if (!byNameBuilt_) {
-        byName_.clear();
-        byName_.reserve(std::max(components_.size(), reserved_));
+        byName_.Clear();
+        byName_.Reserve(std::max(components_.size(), reserved_));
         // The first of two of one name (an unnamed one never) is the one found, as in order.
         for (Component* c : components_)
-            if (!c->name_.empty()) byName_.try_emplace(c->name_, c);
+            if (!c->name_.empty()) byName_.Insert(c);
         byNameBuilt_ = true;
     }
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
+    return byName_.Find(name);
 }
 
 void Component::ReserveComponents(std::size_t count)
 {
     reserved_ = components_.size() + count;
     components_.reserve(reserved_);
-    if (byNameBuilt_) byName_.reserve(reserved_);
+    if (byNameBuilt_) byName_.Reserve(reserved_);
 }
 
 void Component::FreeNotification(Component* other)
@@ -183,16 +187,14 @@ void Component::Remove(Component* child)
 
 void Component::Index(Component* child) const
 {
-    if (byNameBuilt_ && !child->name_.empty()) byName_.try_emplace(child->name_, child);
+    if (byNameBuilt_ && !child->name_.empty()) byName_.Insert(child);
 }
 
 // Names are unique among an owner's components (SetName refuses a clash), so the name leaves the
 // index with its component.
 void Component::Unindex(Component* child) const
 {
-    if (!byNameBuilt_ || child->name_.empty()) return;
-    const auto found = byName_.find(child->name_);
-    if (found != byName_.end() && found->second == child) byName_.erase(found);
+    if (byNameBuilt_ && !child->name_.empty()) byName_.Erase(child);
 }
 
 }  // namespace vorda::ui

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/NameTable.h"
 #include "platform/text/TextHash.h"
 #include "platform/ui/ClassInfo.h"
 #include "platform/ui/Publisher.h"
@@ -30,6 +31,12 @@ enum class Operation { Insert, Remove };
 // place in the project where raw owning pointers exist, so every component is created with
 // Create<T>(owner) and freed with Free (or by its owner), never with a bare delete.
 class Control;
+class Component;
+
+// How the index of an owner's components reads a component's name.
+struct ComponentName {
+    std::string_view operator()(const Component* component) const;
+};
 
 class Component {
 public:
@@ -90,6 +97,8 @@ public:
     virtual void NameChanged() {}
     // A resource nests `child` inside this component (a control in a panel, an item in a menu).
     virtual void InsertChildObject(Component* child);
+    // Room for `count` more child objects, asked before a resource nests them here.
+    virtual void ReserveChildObjects(std::size_t) {}
     // This component as a control, or nullptr: what a resource's reader asks of every component it
     // places, without a cast through a class tree that joins several bases.
     virtual Control* AsControl() { return nullptr; }
@@ -122,7 +131,7 @@ private:
     // The owned components by name, built at the first search of an owner of many (a form of
     // hundreds of controls is searched by name at every binding); kept as they come, go or are
     // renamed. A key views its component's own name: out of the index before the name changes.
-    mutable std::unordered_map<std::string_view, Component*, text::NameHash, text::NameEqual> byName_;
+    mutable text::NameTable<Component*, ComponentName> byName_;
     mutable bool byNameBuilt_ = false;
     std::size_t reserved_ = 0;  // the room asked for, taken by the index when it is built
 };

@@ -91,6 +91,12 @@ void Control::InsertChildObject(Component* child)
     Component::InsertChildObject(child);
 }
 
+void Control::ReserveChildObjects(std::size_t count)
+{
+    controls_.reserve(controls_.size() + count);
+    tabList_.reserve(tabList_.size() + count);
+}
+
 void Control::SetAlign(Align align)
 {
     Set(align_, align, "Align");

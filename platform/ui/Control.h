@@ -34,6 +34,7 @@ public:
     // The form this control is on (a form is its own).
     Form* ParentForm() const;
     void InsertChildObject(Component* child) override;
+    void ReserveChildObjects(std::size_t count) override;
 
     Align GetAlign() const { return align_; }
     void SetAlign(Align align);

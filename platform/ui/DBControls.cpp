@@ -14,24 +14,22 @@ bool Going(const Component& c)
     return c.Destroying() || (c.Owner() && c.Owner()->Destroying());
 }
 
-std::vector<std::string> SplitValues(std::string_view values)
+// The first of ';'-separated values (a check box's checked texts, a look-up's list fields).
+std::string_view FirstValue(std::string_view values)
 {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const auto semicolon = values.find(';', start);
-        out.emplace_back(
-            values.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
-        if (semicolon == std::string_view::npos) return out;
-        start = semicolon + 1;
-    }
+    return values.substr(0, values.find(';'));
 }
 
+// Whether one of ';'-separated values is `value`, ignoring case: asked at every show of a check
+// box, so without a copy of the values.
 bool InList(std::string_view values, std::string_view value)
 {
-    for (const auto& v : SplitValues(values))
-        if (text::EqualsIgnoringAsciiCase(v, value)) return true;
-    return false;
+    for (;;) {
+        const auto semicolon = values.find(';');
+        if (text::EqualsIgnoringAsciiCase(values.substr(0, semicolon), value)) return true;
+        if (semicolon == std::string_view::npos) return false;
+        values.remove_prefix(semicolon + 1);
+    }
 }
 
 // Sets a flag for a scope: the control is showing its field, so what changes is not the user's.
@@ -79,7 +77,7 @@ void DataAware::SetDataSource(db::DataSource* source)
 
 void DataAware::SetDataField(std::string name)
 {
-    link_.fieldName = std::move(name);
+    link_.SetFieldName(std::move(name));
     ShowAgain();
 }
 
@@ -236,7 +234,7 @@ void DBCheckBox::Toggle()
     if (!link_.Edit()) return;
     CheckBox::Toggle();
     if (db::Field* field = link_.GetField())
-        field->SetAsString(SplitValues(Checked() ? valueChecked_ : valueUnchecked_).front());
+        field->SetAsString(FirstValue(Checked() ? valueChecked_ : valueUnchecked_));
 }
 
 // ---- DBLookupComboBox
@@ -287,7 +285,7 @@ void DBLookupComboBox::SetListField(std::string v)
 
 std::string DBLookupComboBox::FirstListField() const
 {
-    return SplitValues(listField_).front();
+    return std::string(FirstValue(listField_));
 }
 
 void DBLookupComboBox::ShowKey()
@@ -343,7 +341,7 @@ void DBLookupComboBox::ChooseItem(int index)
         throw EInvalidOperation("no item " + std::to_string(index) + " in '" + Name() + "'");
     if (OnDropDown) OnDropDown(this);
     const db::Variant key = items[static_cast<std::size_t>(index)].key;
-    if (link_.Source() && !link_.fieldName.empty()) {
+    if (link_.Source() && !link_.FieldName().empty()) {
         if (!link_.Edit()) return;
         if (db::Field* field = link_.GetField()) field->SetValue(key);
     }

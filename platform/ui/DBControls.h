@@ -19,7 +19,7 @@ class DataAware {
 public:
     db::DataSource* DataSource() const { return link_.Source(); }
     void SetDataSource(db::DataSource* source);
-    const std::string& DataField() const { return link_.fieldName; }
+    const std::string& DataField() const { return link_.FieldName(); }
     void SetDataField(std::string name);
     db::Field* Field() const { return link_.GetField(); }
 

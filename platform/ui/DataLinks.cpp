@@ -4,16 +4,21 @@
 
 namespace vorda::ui {
 
+void FieldDataLink::SetFieldName(std::string name)
+{
+    fieldName_ = std::move(name);
+    followedGeneration_ = 0;
+}
+
 db::Field* FieldDataLink::GetField() const
 {
     db::DataSet* ds = GetDataSet();
-    if (!ds || !ds->Active() || fieldName.empty()) return nullptr;
-    if (fieldsGeneration_ != ds->FieldsGeneration() || fieldFor_ != fieldName) {
-        field_ = ds->FindField(fieldName);
-        fieldsGeneration_ = ds->FieldsGeneration();
-        fieldFor_ = fieldName;
+    if (!ds || !ds->Active() || fieldName_.empty()) return nullptr;
+    if (followedGeneration_ != ds->FieldsGeneration()) {
+        followed_ = ds->FindField(fieldName_);
+        followedGeneration_ = ds->FieldsGeneration();
     }
-    return field_;
+    return followed_;
 }
 
 bool FieldDataLink::Active() const

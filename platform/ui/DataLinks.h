@@ -11,7 +11,8 @@ namespace vorda::ui {
 // Joins a control to one field of its data source's dataset.
 class FieldDataLink : public db::DataLink {
 public:
-    std::string fieldName;
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(std::string name);
     std::function<void()> onDataChange;  // the field's value may have changed: show it
     std::function<void()> onUpdateData;  // write what the control holds into the field
     std::function<void()> onStateChange;
@@ -38,10 +39,10 @@ public:
 
 private:
     bool modified_ = false;
-    // The field last found for fieldName, while the dataset's fields stay as they were.
-    mutable db::Field* field_ = nullptr;
-    mutable std::uint64_t fieldsGeneration_ = 0;
-    mutable std::string fieldFor_;
+    std::string fieldName_;
+    // The field last found for the name is kept (DataLink's followed field) while the dataset's
+    // fields stay as they were (no two datasets share a generation): every data change of the
+    // dataset asks each of its links for its field.
 };
 
 // Every record of a dataset with its values, in the dataset's order, as a grid shows them: read

@@ -30,7 +30,9 @@ public:
     struct Handler {
         std::type_index type = typeid(void);  // std::function<signature>
         std::string typeName;
-        std::function<std::any(Component& root)> make;  // the handler bound to one instance
+        // Puts the handler, bound to one instance, into an event's slot (EventInfo::slot): made
+        // in place, since a form binds hundreds.
+        std::function<void(Component& root, const std::any& slot)> bind;
     };
     struct Field {
         std::string typeName;
@@ -75,9 +77,11 @@ public:
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
         entry.typeName = DemangledName(typeid(R(*)(A...)));
-        entry.make = [method](Component& root) -> std::any {
+        entry.bind = [method](Component& root, const std::any& slot) {
             C* self = static_cast<C*>(&root);
-            return Signature([self, method](A... args) -> R { return (self->*method)(std::forward<A>(args)...); });
+            *std::any_cast<Signature*>(slot) = [self, method](A... args) -> R {
+                return (self->*method)(std::forward<A>(args)...);
+            };
         };
         AddHandler(name, std::move(entry));
     }
@@ -94,10 +98,10 @@ public:
         entry.typeName = DemangledName(typeid(void (*)(A...)));
         // Shared by every handler made from it: a body may hold a whole row of a table.
         auto shared = std::make_shared<const std::function<void(C&, A...)>>(std::move(body));
-        entry.make = [shared, name = std::string(name)](Component& root) -> std::any {
+        entry.bind = [shared, name = std::string(name)](Component& root, const std::any& slot) {
             C* self = dynamic_cast<C*>(&root);
             if (!self) HandlerOwnerMismatch(name, root, DemangledName(typeid(C)));
-            return Signature([self, shared](A... args) { (*shared)(*self, std::forward<A>(args)...); });
+            *std::any_cast<Signature*>(slot) = [self, shared](A... args) { (*shared)(*self, std::forward<A>(args)...); };
         };
         AddHandler(name, std::move(entry));
     }

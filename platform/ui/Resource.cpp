@@ -463,6 +463,8 @@ private:
                 if (!component) Fail(object.line, NotInAncestor(object));
             }
             made[i] = component;
+            // A panel or a page holds dozens of controls: its lists grow once.
+            if (!object.children.empty()) component->ReserveChildObjects(object.children.size());
             if (o.parent == Compiled::kNone) continue;
             if (o.resolvedOn == &component->Info())
                 ApplyCompiled(*component, o);
@@ -565,7 +567,7 @@ private:
             if (!p.event)
                 SetProperty(component, *p.property, *p.source, *compiled.source);
             else if (p.handler)
-                p.event->bind(component, p.handler->make(root_));
+                p.handler->bind(root_, p.event->slot(component));
             else
                 p.event->clear(component);
         }
@@ -607,7 +609,7 @@ private:
         if (handler->type != event.handlerType)
             Fail(property.line, "handler '" + property.value.text + "' has the signature " + handler->typeName +
                                     ", but " + where() + " takes " + event.handlerTypeName);
-        event.bind(component, handler->make(root_));
+        handler->bind(root_, event.slot(component));
     }
 
     Component* Lookup(std::string_view name)

@@ -212,6 +212,46 @@ TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
     EXPECT_EQ(open(false)->FieldByName("REGIAO").Size(), 5);
 }
 
+// A query of a text that another let go of starts with fields of its own: nothing that the other's
+// form set on its fields (labels, flags, masks, a change handler) is left on them.
+TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfStartsWithFieldsOfItsOwn)
+{
+    const auto open = [&](int codigo) {
+        auto q = std::make_unique<Query>(&db);
+        SetSql(*q, {"SELECT CODIGO, NOME, LIMITE FROM CLIENTE WHERE CODIGO = :C"});
+        q->ParamByName("C").SetAsInteger(codigo);
+        q->Open();
+        return q;
+    };
+    int changes = 0;
+    {
+        auto first = open(1);
+        Field& nome = first->FieldByName("NOME");
+        nome.SetDisplayLabel("Nome do cliente");
+        nome.ReadOnly = nome.Required = true;
+        nome.Visible = false;
+        nome.EditMask = "!>aaa;1;_";
+        nome.DisplayFormat = "@";
+        nome.Flags = ProviderFlag::InKey;
+        nome.OnChange = [&changes](Field&) { ++changes; };
+    }
+    auto second = open(2);
+    ASSERT_EQ(second->FieldCount(), 3u);
+    const Field& nome = second->FieldByName("nome");
+    EXPECT_EQ(&second->Fields(1), &nome);
+    EXPECT_EQ(&nome.Owner(), second.get());
+    EXPECT_EQ(nome.DisplayLabel(), "NOME");
+    EXPECT_FALSE(nome.ReadOnly || nome.Required || !nome.Visible);
+    EXPECT_TRUE(nome.EditMask.empty() && nome.DisplayFormat.empty());
+    EXPECT_EQ(nome.Flags, ProviderFlag::InUpdate | ProviderFlag::InWhere);
+    EXPECT_FALSE(nome.OnChange);
+    EXPECT_EQ(nome.AsString(), "bruno");
+    second->Edit();
+    second->FieldByName("NOME").SetAsString("Bruno");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(second->FieldByName("LIMITE").IsNull());
+}
+
 // A wide row's fields are found by name, whatever the case, after the fields change under them:
 // a client field added after the first look-ups, other columns on a new text, a name twice.
 TEST_F(QueryTest, FieldsAreFoundByNameAsTheirColumnsChange)

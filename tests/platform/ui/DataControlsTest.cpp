@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/app/Application.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
@@ -307,6 +308,39 @@ TEST_F(Orders, ADataAwareEditWritesItsFieldWhenLeftAndEscDropsTheTyping)
     form->T_Pedidos->Post();
     form->T_Pedidos->Next();
     EXPECT_EQ(form->Find<DBEdit>("DBEdit1").Text(), "Sul");
+}
+
+// A value written by code reaches the controls of its field and passes the others by, also once
+// the dataset's fields are defined again in other places.
+TEST_F(Orders, AFieldWrittenByCodeShowsInItsControlsOnly)
+{
+    auto& regiao = form->Find<DBEdit>("DBEdit1");
+    db::DataSet& pedidos = *form->T_Pedidos;
+    const auto write = [&](const char* field, const char* value) {
+        pedidos.Edit();
+        pedidos.FieldByName(field).SetAsString(value);
+    };
+    write("SITUACAO", "X");
+    EXPECT_EQ(regiao.Text(), "Norte");
+    write("REGIAO", "Oeste");
+    EXPECT_EQ(regiao.Text(), "Oeste");
+    pedidos.Cancel();
+    EXPECT_EQ(regiao.Text(), "Norte");
+
+    auto& table = dynamic_cast<db::MemTable&>(pedidos);
+    table.Close();
+    table.ClearFieldDefs();
+    table.AddFieldDef("REGIAO", db::FieldType::String, 20);
+    table.AddFieldDef("SELECIONADO", db::FieldType::String, 1);
+    table.Open();
+    table.AppendRecord({Variant::String("Centro"), Variant::String("0")});
+    EXPECT_EQ(regiao.Text(), "Centro");
+    const std::string clicks = form->clicks;
+    write("SELECIONADO", "1");
+    EXPECT_EQ(regiao.Text(), "Centro");
+    EXPECT_EQ(form->clicks, clicks + "x");  // the check box follows its field in its new place
+    write("REGIAO", "Leste");
+    EXPECT_EQ(regiao.Text(), "Leste");
 }
 
 TEST_F(Orders, ALookUpBoxChoosesByTextAndMovesItsList)

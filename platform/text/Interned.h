@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vorda::text {
+
+// The process's one copy of a text, kept until the process ends: for the few names that many
+// objects hold (the table and the column that each field of a result comes from), so that
+// holding one costs a pointer instead of a copy. Safe from any thread.
+const std::string& Interned(std::string_view text);
+
+}  // namespace vorda::text
