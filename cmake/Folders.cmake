@@ -78,12 +78,17 @@ function(vorda_test_folder name dir)
   # Tests that read the tree itself (its README, its includes) find it here.
   target_compile_definitions(${name} PRIVATE VORDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vorda_warnings(${name})
-  # Parameterised cases keep their index in the name: some values print as raw bytes.
-  # VORDA_TEST_TIME_LIMIT (seconds), when the caller sets it, stops each test that runs longer.
-  set(_properties ENVIRONMENT "VORDA_BUILD_DIR=${PROJECT_BINARY_DIR}")
-  if(VORDA_TEST_TIME_LIMIT)
-    list(APPEND _properties TIMEOUT ${VORDA_TEST_TIME_LIMIT})
-  endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ${_properties})
+  # ctest runs each GoogleTest suite as one test (cmake/TestSuites.cmake writes them when the
+  # executable is linked). VORDA_TEST_TIME_LIMIT (seconds), when the caller sets it, stops a suite
+  # that runs longer.
+  set(_suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD BYPRODUCTS ${_suites}
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D OUT=${_suites} -D WORKDIR=${PROJECT_BINARY_DIR}
+            -D ENV=VORDA_BUILD_DIR=${PROJECT_BINARY_DIR} -D TIMEOUT=${VORDA_TEST_TIME_LIMIT}
+            -P ${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake
+    VERBATIM)
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${_include} "if(EXISTS [==[${_suites}]==])\n  include([==[${_suites}]==])\nelse()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()

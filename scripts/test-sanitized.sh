@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into a folder of its own
 # (build-asan/, or $SANITIZE_BUILD_DIR) and runs every test once; any finding fails the run.
-# The build is kept lean for CI: no benchmarks, -O1 and line tables only (enough for the stacks),
+# The build is kept lean for CI: no benchmarks, -O1 and line tables only (enough for the stacks;
+# without the tracking of variables' places, which line tables never use and which costs a third of
+# the compile),
 # the common headers of every target precompiled (cmake/Precompiled.cmake), and under VORDA_UNITY=ON
 # (CI) each target's units compiled in batches.
 # Warnings are the other builds' to check: under the sanitizers GCC warns of uninitialised values
@@ -10,13 +12,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${SANITIZE_BUILD_DIR:-build-asan}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+lines="-g1 -fno-var-tracking -fno-var-tracking-assignments"
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DVORDA_BENCH=OFF -DVORDA_WERROR=OFF -DVORDA_PCH=ON -DVORDA_UNITY="${VORDA_UNITY:-OFF}" \
-      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 $lines -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $lines -DNDEBUG" \
       -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
       -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
