@@ -61,6 +61,7 @@ public:
     [[noreturn]] static void Abort() { app::Abort(); }
 
     db::Session& DbSession() override { return session_; }
+    ui::SessionProvider* AsSessionProvider() override { return this; }
 
     void Notification(ui::Component* component, ui::Operation operation) override;
 

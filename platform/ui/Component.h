@@ -32,6 +32,7 @@ enum class Operation { Insert, Remove };
 // Create<T>(owner) and freed with Free (or by its owner), never with a bare delete.
 class Control;
 class Component;
+class SessionProvider;
 
 // How the index of an owner's components reads a component's name.
 struct ComponentName {
@@ -102,12 +103,17 @@ public:
     // This component as a control, or nullptr: what a resource's reader asks of every component it
     // places, without a cast through a class tree that joins several bases.
     virtual Control* AsControl() { return nullptr; }
+    // This component as the provider of the database session of what it owns, or nullptr: asked
+    // of each owner up the chain by every query and database a resource makes.
+    virtual SessionProvider* AsSessionProvider() { return nullptr; }
 
     // The root of the ownership chain (the form, the data module, the application).
     Component* Root();
 
     // Creation from a resource: reads the tree of a root whose class published `table`.
     void ReadResources(const HandlerTable& table);
+    // While the resources are read: nothing of the root is shown to anyone yet.
+    bool ReadingResources() const { return readingResources_; }
     // The class name that the root's resource gives it.
     void SetResourceClassName(std::string name) { resourceClass_ = std::move(name); }
 
@@ -126,6 +132,7 @@ private:
     std::string resourceClass_;
     int tag_ = 0;
     bool destroying_ = false;
+    bool readingResources_ = false;
     std::vector<Component*> components_;
     std::vector<Component*> freeNotifies_;
     // The owned components by name, built at the first search of an owner of many (a form of

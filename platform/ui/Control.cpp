@@ -297,6 +297,9 @@ void Control::DoExit()
 
 void Control::Changed(std::string_view property)
 {
+    // The controls of a form being read from its resource are in no window yet: the thousands
+    // of properties the resource sets are told to nobody (the form is shown whole later).
+    if (Owner() && Owner()->ReadingResources()) return;
     TheScreen().PropertyChanged(*this, property);
 }
 

@@ -71,7 +71,7 @@ ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b)
 db::Session& SessionOf(Component& component)
 {
     for (Component* c = &component; c; c = c->Owner())
-        if (auto* provider = dynamic_cast<SessionProvider*>(c)) return provider->DbSession();
+        if (SessionProvider* provider = c->AsSessionProvider()) return provider->DbSession();
     throw EComponentError("'" + component.Name() + "' belongs to no application with a database session");
 }
 

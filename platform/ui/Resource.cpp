@@ -700,6 +700,13 @@ void ReadResources(Component& root, const HandlerTable& table)
 
 void Component::ReadResources(const HandlerTable& table)
 {
+    struct Reading {
+        bool& flag;
+        explicit Reading(bool& f) : flag(f) { flag = true; }
+        ~Reading() { flag = false; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+    } reading(readingResources_);
     Reader(*this, table).Read();
 }
 
