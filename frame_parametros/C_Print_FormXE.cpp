@@ -7,6 +7,7 @@
 #include "frame_parametros/Formularios.h"
 #include "frame_parametros/U_PreviewXE.h"
 #include "frame_parametros/U_RelatorioExportarXE.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
@@ -113,11 +114,7 @@ void TF_Print_FormXE::ExecutaGuardado(const ui::NotifyEvent& evento, ui::Compone
 {
     SetActiveControl(nullptr);
     if (BotaoClicado) return;
-    BotaoClicado = true;
-    struct Limpa {
-        bool& flag;
-        ~Limpa() { flag = false; }
-    } limpa{BotaoClicado};
+    ScopedValue clicado(BotaoClicado, true);
     if (evento) evento(Sender);
 }
 

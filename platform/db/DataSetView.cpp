@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 
 #include "platform/db/DbError.h"
+#include "platform/base/ScopedValue.h"
 
 #include <algorithm>
 
@@ -47,20 +48,6 @@ std::vector<std::string_view> SplitNames(std::string_view names)
     return parts;
 }
 
-// Restores a member on leaving a scope, also by an exception.
-template <typename T>
-class Restore {
-public:
-    Restore(T& target, T value) : target_(target), saved_(target) { target_ = value; }
-    ~Restore() { target_ = saved_; }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& target_;
-    T saved_;
-};
-
 }  // namespace
 
 // --- view: order and filter ---------------------------------------------------------------
@@ -70,8 +57,8 @@ bool DataSet::Passes(std::size_t record)
     const RecordInfo& info = records_[record];
     if (info.discarded || info.status == UpdateStatus::Deleted) return false;
     if (!filtered_ || !OnFilterRecord) return true;
-    Restore<const Variant*> row(activeRow_, Cells(record));
-    Restore<DataSetState> state(state_, DataSetState::Filter);
+    ScopedValue<const Variant*> row(activeRow_, Cells(record));
+    ScopedValue<DataSetState> state(state_, DataSetState::Filter);
     return OnFilterRecord(*this);
 }
 
@@ -143,9 +130,9 @@ void DataSet::CalculateFields(Variant* row)
         return;
     for (const auto& field : fields_)
         if (field->kind_ == FieldKind::Calculated) row[field->index_] = Variant();
-    Restore<const Variant*> read(activeRow_, row);
-    Restore<Variant*> write(calcRow_, row);
-    Restore<DataSetState> state(state_, DataSetState::CalcFields);
+    ScopedValue<const Variant*> read(activeRow_, row);
+    ScopedValue<Variant*> write(calcRow_, row);
+    ScopedValue<DataSetState> state(state_, DataSetState::CalcFields);
     OnCalcFields(*this);
 }
 

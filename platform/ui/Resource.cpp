@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/base/ScopedValue.h"
 #include "platform/text/TextHash.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Control.h"
@@ -700,13 +701,7 @@ void ReadResources(Component& root, const HandlerTable& table)
 
 void Component::ReadResources(const HandlerTable& table)
 {
-    struct Reading {
-        bool& flag;
-        explicit Reading(bool& f) : flag(f) { flag = true; }
-        ~Reading() { flag = false; }
-        Reading(const Reading&) = delete;
-        Reading& operator=(const Reading&) = delete;
-    } reading(readingResources_);
+    ScopedValue reading(readingResources_, true);
     Reader(*this, table).Read();
 }
 
