@@ -261,6 +261,7 @@ TEST_F(QueryTest, FieldsAreFoundByNameAsTheirColumnsChange)
                "3 TRES, 4 QUATRO, 5 CINCO, 6 SEIS, 7 SETE, 8 OITO, 9 NOVE FROM CLIENTE WHERE CODIGO = 1"});
     q.Open();
     EXPECT_EQ(q.FieldByName("nove").AsInteger(), 9);
+    EXPECT_EQ(q.FieldByName("NOVE").AsInteger(), 9);
     EXPECT_EQ(q.FieldByName("Apelido").AsString(), "Ana");
     EXPECT_EQ(q.FindField("MARCA"), nullptr);
     q.Close();
