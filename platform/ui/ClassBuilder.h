@@ -54,6 +54,17 @@ VORDA_ENUM_NAMES(Cursor, {"crDefault", Cursor::Default}, {"crHourGlass", Cursor:
 namespace detail {
 bool NameMatches(std::string_view written, std::string_view canonical);
 [[noreturn]] void ThrowKind(const PropertyValue& value, const char* what);
+// The component a reference names, as the class that the property takes (nullptr: not of it).
+template <class Target>
+Target* ReferenceTarget(Component& target)
+{
+    if constexpr (std::is_same_v<Target, db::DataSet>)
+        return target.AsDataSet();
+    else if constexpr (std::is_same_v<Target, db::DataSource>)
+        return target.AsDataSource();
+    else
+        return dynamic_cast<Target*>(&target);
+}
 inline const std::string& ExpectKind(const PropertyValue& value, PropertyValue::Kind kind, const char* what)
 {
     if (value.kind != kind) ThrowKind(value, what);
@@ -150,7 +161,7 @@ public:
             using Target = std::remove_pointer_t<T>;
             p.isReference = true;
             p.setReference = [setter, propName = p.name](Component& c, Component* target) {
-                Target* typed = dynamic_cast<Target*>(target);
+                Target* typed = target ? detail::ReferenceTarget<Target>(*target) : nullptr;
                 if (target && !typed)
                     throw EPropertyError(propName + " cannot refer to " + target->ClassName() + " '" + target->Name() +
                                          "'");
@@ -173,6 +184,11 @@ public:
         } else {
             p.set = [setter](Component& c, const PropertyValue& v) {
                 (static_cast<C&>(c).*setter)(PropertyTraits<T>::Parse(v));
+            };
+            p.prepare = [setter](const PropertyValue& v) -> PreparedSetter {
+                return [setter, value = PropertyTraits<T>::Parse(v)](Component& c) {
+                    (static_cast<C&>(c).*setter)(value);
+                };
             };
             p.get = [getter](const Component& c) {
                 return PropertyTraits<T>::Show((static_cast<const C&>(c).*getter)());

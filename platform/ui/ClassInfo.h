@@ -13,12 +13,20 @@ namespace vorda::ui {
 
 class Component;
 
+// A resource's value of a property, converted once, as it sets the property on any component of
+// the property's class.
+using PreparedSetter = std::function<void(Component&)>;
+
 // What the component model knows of a property: how a form resource sets it, and how a
 // renderer or a test lists it without knowing the class.
 struct PropertyInfo {
     std::string name;
     std::function<void(Component&, const PropertyValue&)> set;
     std::function<std::string(const Component&)> get;  // may be empty (write-only)
+    // `set` in two halves, for a class's compiled resources: the conversion (which throws as
+    // `set` does on a wrong value) runs once, its result then sets the value on every form made
+    // from them. Empty where only `set` knows the conversion (Custom) and on references.
+    std::function<PreparedSetter(const PropertyValue&)> prepare;
     // Reference properties (PopupMenu = PopupMenu3) are set after the whole tree exists.
     bool isReference = false;
     std::function<void(Component&, Component*)> setReference;

@@ -12,6 +12,11 @@
 #include "platform/ui/ClassInfo.h"
 #include "platform/ui/Publisher.h"
 
+namespace vorda::db {
+class DataSet;
+class DataSource;
+}  // namespace vorda::db
+
 namespace vorda::ui {
 
 // A failure of the component model itself (a duplicate name, a focus on a hidden control, a
@@ -106,6 +111,11 @@ public:
     // This component as the provider of the database session of what it owns, or nullptr: asked
     // of each owner up the chain by every query and database a resource makes.
     virtual SessionProvider* AsSessionProvider() { return nullptr; }
+    // This component as a data set or a data source, or nullptr: what the references of a
+    // resource's data controls resolve through, hundreds a form, where a cast across the two bases
+    // that such a component joins would search its class tree.
+    virtual db::DataSet* AsDataSet() { return nullptr; }
+    virtual db::DataSource* AsDataSource() { return nullptr; }
 
     // The root of the ownership chain (the form, the data module, the application).
     Component* Root();

@@ -295,11 +295,8 @@ void Control::DoExit()
     if (OnExit) OnExit(this);
 }
 
-void Control::Changed(std::string_view property)
+void Control::TellScreen(std::string_view property)
 {
-    // The controls of a form being read from its resource are in no window yet: the thousands
-    // of properties the resource sets are told to nobody (the form is shown whole later).
-    if (Owner() && Owner()->ReadingResources()) return;
     TheScreen().PropertyChanged(*this, property);
 }
 

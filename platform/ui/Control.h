@@ -126,8 +126,13 @@ public:
     void Notification(Component* component, Operation operation) override;
 
 protected:
-    // Tells the screen's user (a renderer) that a property changed.
-    void Changed(std::string_view property);
+    // Tells the screen's user (a renderer) that a property changed. The controls of a form being
+    // read from its resource are in no window yet: the thousands of properties that the resource
+    // sets are told to nobody (the form is shown whole later).
+    void Changed(std::string_view property)
+    {
+        if (!Owner() || !Owner()->ReadingResources()) TellScreen(property);
+    }
     template <class T>
     void Set(T& field, T value, std::string_view property)
     {
@@ -137,6 +142,8 @@ protected:
     }
 
 private:
+    void TellScreen(std::string_view property);
+
     Control* parent_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tabList_;  // windowed children in tab order

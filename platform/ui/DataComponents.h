@@ -48,6 +48,7 @@ public:
     explicit QueryComponent(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
+    db::DataSet* AsDataSet() override { return this; }
     const std::string& DatabaseName() const { return databaseName_; }
     void SetDatabaseName(std::string name);
     void NameChanged() override { db::DataSet::Name = Component::Name(); }
@@ -67,6 +68,7 @@ public:
     explicit MemTableComponent(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
+    db::DataSet* AsDataSet() override { return this; }
     void NameChanged() override { db::DataSet::Name = Component::Name(); }
     const text::Strings& FieldDefs() const { return fieldDefs_; }
     void SetFieldDefs(const text::Strings& defs);
@@ -85,6 +87,7 @@ public:
     ~DataSourceComponent() override;
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
+    db::DataSource* AsDataSource() override { return this; }
     void SetDataSetRef(db::DataSet* dataSet);
     void Notification(Component* component, Operation operation) override;
 

@@ -277,6 +277,7 @@ struct Fixup {
     const PropertyInfo* property;
     const ResourceProperty* value;
     std::string_view resource;
+    int block;  // the compiled block that makes the target, or none (CompiledResources::kNone)
     const std::string& Target() const { return value->value.text; }
     std::string Where() const { return std::string(resource) + ":" + std::to_string(value->line); }
 };
@@ -306,6 +307,8 @@ struct CompiledResources {
         const PropertyInfo* property = nullptr;  // a value or a reference; else an event
         const EventInfo* event = nullptr;
         const HandlerTable::Handler* handler = nullptr;  // none: `= nil` clears the event
+        PreparedSetter prepared;  // the value converted, where the property converts ahead
+        int target = kNone;       // a reference: the block that makes the component it names
     };
     struct Object {
         const ResourceObject* source = nullptr;
@@ -319,6 +322,7 @@ struct CompiledResources {
     const ClassInfo* rootInfo = nullptr;
     std::uint64_t classesGeneration = 0;
     std::vector<Object> objects;  // each resource's root, then its blocks depth first
+    std::vector<int> fields;      // the table's published fields in order: the blocks that make them
 };
 
 namespace {
@@ -342,10 +346,30 @@ public:
             const ResourceObject& tree = ParsedResource(resources[resource_].name, resources[resource_].text);
             if (tree.inherited != (resource_ > 0) || !Add(tree, Compiled::kNone)) return nullptr;
         }
+        FindTargets();
         return compiled_;
     }
 
 private:
+    // The blocks that make what the references and the published fields name, once every block
+    // is known (a reference may name a block further down).
+    void FindTargets()
+    {
+        for (Compiled::Object& o : compiled_->objects)
+            for (Compiled::Property& p : o.properties)
+                if (p.property && p.property->isReference) p.target = MadeBy(p.source->value.text);
+        for (const auto& field : table_.Fields()) compiled_->fields.push_back(MadeBy(field.first));
+    }
+
+    // The block that makes the component of that name; none for what the reader looks up itself:
+    // nil, a component of another form, one that the class's own code makes.
+    int MadeBy(const std::string& name) const
+    {
+        if (name.find('.') != std::string::npos || text::EqualsIgnoringAsciiCase(name, "nil")) return Compiled::kNone;
+        const auto made = made_.find(name);
+        return made == made_.end() ? Compiled::kNone : made->second;
+    }
+
     bool Add(const ResourceObject& object, int parent)
     {
         Compiled::Object o;
@@ -387,12 +411,26 @@ private:
                     p.handler = table_.FindHandler(property.value.text);
                     if (!p.handler || p.handler->type != p.event->handlerType) return false;
                 }
-            } else if (!(p.property = info.FindProperty(property.path)) || (p.property->isReference && !named)) {
+            } else if (!(p.property = info.FindProperty(property.path)) || (p.property->isReference && !named) ||
+                       !Prepare(*p.property, property.value, p.prepared)) {
                 return false;
             }
-            out.push_back(p);
+            out.push_back(std::move(p));
         }
         return true;
+    }
+
+    // Converts a value ahead where its property can; a value that does not convert is the
+    // reader's to report.
+    static bool Prepare(const PropertyInfo& property, const PropertyValue& value, PreparedSetter& out)
+    {
+        if (!property.prepare) return true;
+        try {
+            out = property.prepare(value);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     const HandlerTable& table_;
@@ -418,7 +456,7 @@ public:
         else
             ReadText();
         ResolveFixups();
-        AssignFields();
+        AssignFields(compiled.get());
         for (Component* c : root_.Components()) c->Loaded();
         root_.Loaded();
     }
@@ -446,7 +484,7 @@ private:
     // The blocks in reading order, each component found where its block was compiled.
     void ReadCompiled(const Compiled& compiled)
     {
-        std::vector<Component*> made(compiled.objects.size());
+        made_.assign(compiled.objects.size(), nullptr);
         root_.ReserveComponents(compiled.objects.size());
         for (std::size_t i = 0; i < compiled.objects.size(); ++i) {
             const Compiled::Object& o = compiled.objects[i];
@@ -457,13 +495,13 @@ private:
                 ReadRoot(object, &o);
                 component = &root_;
             } else if (o.create) {
-                component = MakeComponent(*made[static_cast<std::size_t>(o.parent)], object, *o.create);
+                component = MakeComponent(*made_[static_cast<std::size_t>(o.parent)], object, *o.create);
             } else {
-                component = o.madeBy != Compiled::kNone ? made[static_cast<std::size_t>(o.madeBy)]
+                component = o.madeBy != Compiled::kNone ? made_[static_cast<std::size_t>(o.madeBy)]
                                                         : root_.FindComponent(object.name);
                 if (!component) Fail(object.line, NotInAncestor(object));
             }
-            made[i] = component;
+            made_[i] = component;
             // A panel or a page holds dozens of controls: its lists grow once.
             if (!object.children.empty()) component->ReserveChildObjects(object.children.size());
             if (o.parent == Compiled::kNone) continue;
@@ -565,8 +603,10 @@ private:
     void ApplyCompiled(Component& component, const Compiled::Object& compiled)
     {
         for (const Compiled::Property& p : compiled.properties) {
-            if (!p.event)
-                SetProperty(component, *p.property, *p.source, *compiled.source);
+            if (p.prepared)
+                Setting(*p.source, *compiled.source, [&] { p.prepared(component); });
+            else if (!p.event)
+                SetProperty(component, *p.property, *p.source, *compiled.source, p.target);
             else if (p.handler)
                 p.handler->bind(root_, p.event->slot(component));
             else
@@ -575,14 +615,21 @@ private:
     }
 
     void SetProperty(Component& component, const PropertyInfo& p, const ResourceProperty& property,
-                     const ResourceObject& object)
+                     const ResourceObject& object, int targetBlock = Compiled::kNone)
     {
         if (p.isReference) {
-            fixups_.push_back({&component, &p, &property, resource_});
+            fixups_.push_back({&component, &p, &property, resource_, targetBlock});
             return;
         }
+        Setting(property, object, [&] { p.set(component, property.value); });
+    }
+
+    // Sets a property, a failure reported at the property's line.
+    template <class Set>
+    void Setting(const ResourceProperty& property, const ResourceObject& object, Set&& set)
+    {
         try {
-            p.set(component, property.value);
+            set();
         } catch (const std::exception& e) {
             Fail(property.line, Where(object, property) + ": " + e.what());
         }
@@ -654,7 +701,7 @@ private:
     void ResolveFixups()
     {
         for (const auto& fix : fixups_) {
-            Component* target = Lookup(fix.Target());
+            Component* target = Find(fix.block, fix.Target());
             if (!target && !text::EqualsIgnoringAsciiCase(fix.Target(), "nil"))
                 throw EResourceError(
                     fix.Where() + ": " + fix.component->Name() + "." + fix.property->name + " refers to '" +
@@ -668,10 +715,22 @@ private:
         }
     }
 
-    void AssignFields()
+    // The component that a name refers to: the one that its block made, when the compiled
+    // resources know the block (and the root has not taken that name), else as Lookup finds it.
+    Component* Find(int block, std::string_view name)
     {
+        if (block != Compiled::kNone) {
+            Component* made = made_[static_cast<std::size_t>(block)];
+            if (!text::EqualsIgnoringAsciiCase(made->Name(), root_.Name())) return made;
+        }
+        return Lookup(name);
+    }
+
+    void AssignFields(const Compiled* compiled)
+    {
+        std::size_t i = 0;
         for (const auto& [name, field] : table_.Fields()) {
-            Component* target = Lookup(name);
+            Component* target = Find(compiled ? compiled->fields[i++] : Compiled::kNone, name);
             if (!target)
                 throw EResourceError("class " + root_.ClassName() + " publishes the field '" + name +
                                      "', but its resources make no such component");
@@ -683,6 +742,7 @@ private:
     const HandlerTable& table_;
     std::string_view resource_;  // the name of the resource being read, the table's own
     std::vector<Fixup> fixups_;
+    std::vector<Component*> made_;  // each compiled block's component, as the blocks are read
     // FORM.NAME references found while this tree is read, by their text in the parsed trees.
     std::vector<std::pair<std::string_view, Component*>> inForms_;
 };
