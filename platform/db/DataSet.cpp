@@ -33,11 +33,8 @@ Field* DataSet::FindFieldAndRemember(std::string_view name) const
 {
     if (name.empty()) return nullptr;
     Field* field = FindFieldUncached(name);
-    if (field) {
-        NameCacheEntry& entry = nameCache_[NameSlot(name)];
-        entry.name.assign(name);
-        entry.index = field->index_;
-    }
+    // A name spelt otherwise than the field spells it is searched again each time.
+    if (field && SameName(field->FieldName(), name)) nameCache_[NameSlot(name)] = field;
     return field;
 }
 
@@ -55,7 +52,7 @@ Field* DataSet::FindFieldUncached(std::string_view name) const
 
 void DataSet::ForgetFieldNames() const
 {
-    for (NameCacheEntry& entry : nameCache_) entry.name.clear();
+    nameCache_.fill(nullptr);
     byNameBuilt_ = false;
     fieldsGeneration_ = NewFieldsGeneration();
 }

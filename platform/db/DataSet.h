@@ -84,10 +84,8 @@ public:
     // slot of the cache without a search.
     Field* FindField(std::string_view name) const
     {
-        if (!name.empty()) {
-            const NameCacheEntry& entry = nameCache_[NameSlot(name)];
-            if (SameName(entry.name, name) && entry.index < fields_.size()) return fields_[entry.index].get();
-        }
+        if (!name.empty())
+            if (Field* field = nameCache_[NameSlot(name)]; field && SameName(field->FieldName(), name)) return field;
         return FindFieldAndRemember(name);
     }
     // A field kept only in the client (a user's mark on a row): editable, never written back,
@@ -213,9 +211,10 @@ private:
 
     // The values of the records, row after row, in chunks: a growing result never moves the
     // rows already fetched, and a reopened dataset fills the chunks of its last result again
-    // instead of asking the system for fresh memory. The chunks double from a few rows up to
-    // about 256 KB each, so that the many one-row look-ups of a form cost little memory. The text
-    // of fetched values lives in the store's arena, dropped with the rows.
+    // instead of asking the system for fresh memory. The chunks double from a few rows (up to eight,
+    // as many as fit in about 4 KB: a one-row read of a wide row makes one row) up to about 256 KB
+    // each, so that the many one-row look-ups of a form cost little memory. The text of fetched
+    // values lives in the store's arena, dropped with the rows.
     class CellStore {
     public:
         void Clear()
@@ -236,10 +235,8 @@ private:
             if (rows_ == 0 && stride != stride_) {
                 chunks_.clear();
                 stride_ = stride;
-                const std::size_t rowsFit =
-                    std::max<std::size_t>(1, kChunkBytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
-                largest_ = static_cast<unsigned>(std::bit_width(rowsFit) - 1);
-                smallest_ = std::min(largest_, kSmallestChunk);
+                largest_ = RowsFitLog2(kChunkBytes, stride);
+                smallest_ = std::min({largest_, RowsFitLog2(kFirstChunkBytes, stride), kSmallestChunk});
             }
             const auto [chunk, offset] = Place(rows_);
             if (chunk == chunks_.size()) chunks_.push_back(std::make_unique<Variant[]>(ChunkRows(chunk) * stride_));
@@ -259,7 +256,15 @@ private:
 
     private:
         static constexpr std::size_t kChunkBytes = 256 * 1024;
+        static constexpr std::size_t kFirstChunkBytes = 4 * 1024;
         static constexpr unsigned kSmallestChunk = 3;  // 8 rows
+
+        // log2 of the rows of `stride` values that fit in `bytes` (at least one row).
+        static unsigned RowsFitLog2(std::size_t bytes, std::size_t stride)
+        {
+            const std::size_t rows = std::max<std::size_t>(1, bytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
+            return static_cast<unsigned>(std::bit_width(rows) - 1);
+        }
 
         // Chunk 0 holds 2^smallest rows, chunk c (up to the largest size) 2^(smallest + c - 1),
         // every later one 2^largest.
@@ -291,8 +296,8 @@ private:
     };
     const std::vector<Variant>* OriginalOf(std::size_t record) const;
 
-    // A cheap hash of the length and a few letters picks the slot; the entry holds the name
-    // itself, so two names sharing a slot only cost a search.
+    // A cheap hash of the length and a few letters picks the slot; the entry is the field, whose
+    // name tells whether it is the one asked for, so two names sharing a slot only cost a search.
     static std::size_t NameSlot(std::string_view name)
     {
         const auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])); };
@@ -301,14 +306,9 @@ private:
             name.size() | at(0) << 8 | at(name.size() / 2) << 16 | at(last) << 24 | at(last > 0 ? last - 1 : 0) << 32;
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 58);
     }
-    // Field names are short: a plain loop beats a call to memcmp.
-    static bool SameName(std::string_view a, std::string_view b)
-    {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
+    // The names compared are mostly equal (a field checked against its column), and the columns of
+    // a wide row have names of twenty letters and more: memcmp passes over them many bytes at a time.
+    static bool SameName(std::string_view a, std::string_view b) { return a == b; }
     Field* FindFieldAndRemember(std::string_view name) const;
     Field* FindFieldUncached(std::string_view name) const;
     bool RedefineSameColumns(const std::vector<ColumnDef>& columns);
@@ -361,12 +361,9 @@ private:
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> spareFields_;  // by place; used up by the next definition
-    // The field found for each name as the caller spelt it (see FindField).
-    struct NameCacheEntry {
-        std::string name;
-        std::size_t index = 0;
-    };
-    mutable std::array<NameCacheEntry, 64> nameCache_;  // indexed by the top six bits of a hash
+    // The field last found for a name spelt as the field spells it (see FindField): a field of the
+    // dataset's fields, all forgotten whenever they change (ForgetFieldNames), so never one gone.
+    mutable std::array<Field*, 64> nameCache_{};  // indexed by the top six bits of a hash
     // Every field by name, built at the first search that misses the cache: a row of hundreds of
     // columns, each shown by its own control, is searched once per name rather than field by field.
     struct FieldNameOf {

@@ -1,5 +1,6 @@
 #include "platform/db/FieldType.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 
@@ -86,6 +87,12 @@ FieldType DefaultFieldType(const DeclaredType& type)
     if (type.name.find("CHAR") != std::string::npos || type.name.find("TEXT") != std::string::npos)
         return FieldType::String;
     return FieldType::Unknown;
+}
+
+std::uint64_t TypeMapping::NewGeneration()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace vorda::db

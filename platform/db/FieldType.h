@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace vorda::db {
 
@@ -40,6 +43,29 @@ DeclaredType ParseDeclaredType(std::string_view declaration);
 FieldType DefaultFieldType(const DeclaredType& type);
 
 // A database's own mapping, consulted before the default; Unknown falls back to the default.
-using TypeMapping = std::function<FieldType(const DeclaredType&)>;
+// The mapping is a function of the declared type alone, changed by assigning another: each
+// assignment gives it a new generation, so that a statement's columns, typed once by one
+// generation, are typed again only when the mapping changes (not at every open of a wide row).
+class TypeMapping {
+public:
+    TypeMapping() = default;
+    template <class Map>
+        requires(!std::is_same_v<std::remove_cvref_t<Map>, TypeMapping>)
+    TypeMapping& operator=(Map&& map)
+    {
+        map_ = std::forward<Map>(map);
+        generation_ = map_ ? NewGeneration() : 0;
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(map_); }
+    FieldType operator()(const DeclaredType& type) const { return map_(type); }
+    // Never the same for two mappings; 0 for none.
+    std::uint64_t Generation() const { return generation_; }
+
+private:
+    static std::uint64_t NewGeneration();
+    std::function<FieldType(const DeclaredType&)> map_;
+    std::uint64_t generation_ = 0;
+};
 
 }  // namespace vorda::db

@@ -401,8 +401,8 @@ void Query::OpenCursor()
 
 void Query::CloseCursor() {}
 
-// The names, origins and types of the columns, described once per preparation of the statement;
-// the database's type mapping is asked on every open, as it may change between them.
+// The names, origins and types of the columns, described once per preparation of the statement
+// and typed again by the database's type mapping when that changed since.
 const std::vector<DataSet::ColumnDef>& Query::DescribeColumns(PreparedStatement& prepared) const
 {
     const int preparation = sqlite3_stmt_status(prepared.statement.Get(), SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -411,22 +411,23 @@ const std::vector<DataSet::ColumnDef>& Query::DescribeColumns(PreparedStatement&
         prepared.describedAtPreparation = preparation;
         prepared.columns.clear();
         for (const DescribedColumn& d : prepared.described) prepared.columns.push_back(d.column);
+        prepared.typeMapping = 0;
     }
     const TypeMapping* map = database_ && database_->TypeMap ? &database_->TypeMap : nullptr;
-    if (map || prepared.typesMapped) {
-        for (std::size_t c = 0; c < prepared.described.size(); ++c) {
-            const DescribedColumn& d = prepared.described[c];
-            ColumnDef& column = prepared.columns[c];
-            column.type = d.column.type;
-            column.size = d.column.size;
-            if (!map || d.typeDeclared) continue;
-            if (const FieldType mapped = (*map)(d.declared); mapped != FieldType::Unknown) {
-                column.type = mapped;
-                column.size = mapped == FieldType::String && d.declared.precision > 0 ? d.declared.precision : 0;
-            }
+    const std::uint64_t mapping = map ? map->Generation() : 0;
+    if (prepared.typeMapping == mapping) return prepared.columns;
+    for (std::size_t c = 0; c < prepared.described.size(); ++c) {
+        const DescribedColumn& d = prepared.described[c];
+        ColumnDef& column = prepared.columns[c];
+        column.type = d.column.type;
+        column.size = d.column.size;
+        if (!map || d.typeDeclared) continue;
+        if (const FieldType mapped = (*map)(d.declared); mapped != FieldType::Unknown) {
+            column.type = mapped;
+            column.size = mapped == FieldType::String && d.declared.precision > 0 ? d.declared.precision : 0;
         }
-        prepared.typesMapped = map != nullptr;
     }
+    prepared.typeMapping = mapping;
     return prepared.columns;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Params.h"
 #include "platform/text/Strings.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -78,7 +79,7 @@ private:
         std::vector<DescribedColumn> described{};
         int describedAtPreparation = -1;
         std::vector<ColumnDef> columns{};  // the columns of the last open
-        bool typesMapped = false;          // whether the database's TypeMap typed them
+        std::uint64_t typeMapping = 0;     // the generation of the TypeMap that typed them, 0 for none
     };
 
     // The statements and the declared types they were described with, parked on the database.

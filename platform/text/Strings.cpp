@@ -64,7 +64,10 @@ int Strings::IndexOf(std::string_view line) const
 
 std::string Strings::Text() const
 {
+    std::size_t size = 0;
+    for (const std::string& line : lines_) size += line.size() + 2;
     std::string text;
+    text.reserve(size);  // a statement of hundreds of lines is joined without growing
     for (const std::string& line : lines_) text.append(line).append("\r\n");
     return text;
 }

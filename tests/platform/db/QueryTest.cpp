@@ -183,7 +183,8 @@ TEST_F(QueryTest, AReopenedQuerySeesWhatChangedItsColumns)
 }
 
 // A query of a text that an earlier query let go of takes over its prepared statement: it still
-// binds its own values, types its columns by its own declared types and sees the current schema.
+// binds its own values, types its columns by its own declared types and the database's type
+// mapping of now, and sees the current schema.
 TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
 {
     const auto open = [&](bool declared) {
@@ -199,6 +200,14 @@ TEST_F(QueryTest, AQueryOfATextAnotherLetGoOfDescribesItsOwnColumns)
     EXPECT_EQ(plain->FieldByName("SITUACAO").DataType(), FieldType::SmallInt);
     EXPECT_EQ(plain->FieldByName("NOME").AsString(), "Ana");
     plain.reset();
+
+    // The database's type mapping is the one of now, not the one the other query's columns had.
+    db.TypeMap = [](const DeclaredType& t) {
+        return t.name == "NUMBER" && t.precision == 12 ? FieldType::Currency : FieldType::Unknown;
+    };
+    EXPECT_EQ(open(false)->FieldByName("LIMITE").DataType(), FieldType::Currency);
+    db.TypeMap = nullptr;
+    EXPECT_EQ(open(false)->FieldByName("LIMITE").DataType(), FieldType::Float);
 
     Exec("ALTER TABLE CLIENTE ADD COLUMN REGIAO VARCHAR2(5)");
     auto again = open(true);
@@ -261,6 +270,7 @@ TEST_F(QueryTest, FieldsAreFoundByNameAsTheirColumnsChange)
                "3 TRES, 4 QUATRO, 5 CINCO, 6 SEIS, 7 SETE, 8 OITO, 9 NOVE FROM CLIENTE WHERE CODIGO = 1"});
     q.Open();
     EXPECT_EQ(q.FieldByName("nove").AsInteger(), 9);
+    EXPECT_EQ(q.FieldByName("NOVE").AsInteger(), 9);
     EXPECT_EQ(q.FieldByName("Apelido").AsString(), "Ana");
     EXPECT_EQ(q.FindField("MARCA"), nullptr);
     q.Close();
