@@ -3,7 +3,8 @@
 // and showing the parameter editor on that row (the scripted user closes it at once) against the
 // raw read of the row and of the editor's own queries; and the user's path through the editor:
 // "Alterar" on the list against the raw read of the row (the goal) and against every statement the
-// open ran, replayed raw (the floor: what no form can save), "Gravar" against the statements the
+// open ran, replayed raw, each prepared as it runs (the editor keeps its statements prepared from
+// one open to the next, so this is no floor), "Gravar" against the statements the
 // save ran, replayed raw. The sides run by turns (bench/ByTurns.h).
 
 #include "frame_parametros/AplicacaoXE.h"
@@ -253,7 +254,7 @@ int main()
     UserPath path(user, session.Handle());
     Print("user's path: Alterar opens the editor (raw: the row's read), per open",
           ByTurns(kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5), kTimes);
-    // The floor under that goal: the same opens against every statement that an open runs.
+    // The same opens against every statement that an open runs, each prepared again.
     const std::vector<std::string> abertura = path.OpenStatements();
     const std::string open =
         "user's path: Alterar (raw: its " + std::to_string(abertura.size()) + " statements), per open";
