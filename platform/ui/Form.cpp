@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StdControls.h"
@@ -12,7 +13,7 @@ void ShowFrontPages(Control& parent)
 {
     for (Control* c : parent.Controls()) {
         if (!c->Visible()) continue;
-        if (auto* page = dynamic_cast<TabSheet*>(c)) page->ShowingChanged(true);
+        if (auto* page = ComponentAs<TabSheet>(c)) page->ShowingChanged(true);
         ShowFrontPages(*c);
     }
 }
@@ -362,7 +363,7 @@ DataModule::DataModule(Component* owner) : Component(owner) {}
 
 void DataModule::InsertChildObject(Component* child)
 {
-    if (dynamic_cast<Control*>(child)) Component::InsertChildObject(child);
+    if (child->AsControl()) Component::InsertChildObject(child);
 }
 
 void DataModule::AfterConstruction()

@@ -8,6 +8,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridsShared.h"
 #include "platform/ui/Screen.h"
@@ -239,7 +240,7 @@ GridTableView::~GridTableView()
 
 void GridTableView::InsertChildObject(Component* child)
 {
-    if (auto* column = dynamic_cast<GridColumn*>(child)) return AddColumn(column);
+    if (auto* column = ComponentAs<GridColumn>(child)) return AddColumn(column);
     Component::InsertChildObject(child);
 }
 
@@ -711,7 +712,7 @@ GridControl::~GridControl()
 
 void GridControl::InsertChildObject(Component* child)
 {
-    if (auto* view = dynamic_cast<GridTableView*>(child)) {
+    if (auto* view = ComponentAs<GridTableView>(child)) {
         if (view->grid_) EraseItem(view->grid_->views_, view);
         views_.push_back(view);
         view->grid_ = this;

@@ -7,6 +7,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/GridsShared.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
@@ -135,7 +136,7 @@ DBGrid::~DBGrid()
 
 void DBGrid::InsertChildObject(Component* child)
 {
-    if (auto* column = dynamic_cast<DBGridColumn*>(child)) {
+    if (auto* column = ComponentAs<DBGridColumn>(child)) {
         if (defaultColumns_) {
             for (DBGridColumn* c : std::vector<DBGridColumn*>(columns_)) Free(c);
             defaultColumns_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::ui {
@@ -77,7 +78,7 @@ void MenuItem::Add(MenuItem* item)
 
 void MenuItem::InsertChildObject(Component* child)
 {
-    if (auto* item = dynamic_cast<MenuItem*>(child)) return Add(item);
+    if (auto* item = ComponentAs<MenuItem>(child)) return Add(item);
     Component::InsertChildObject(child);
 }
 
@@ -107,7 +108,7 @@ void PopupMenu::Add(MenuItem* item)
 
 void PopupMenu::InsertChildObject(Component* child)
 {
-    if (auto* item = dynamic_cast<MenuItem*>(child)) return Add(item);
+    if (auto* item = ComponentAs<MenuItem>(child)) return Add(item);
     Component::InsertChildObject(child);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 
 namespace vorda::ui {
 
@@ -85,7 +86,7 @@ PageControl::~PageControl()
 
 void PageControl::InsertChildObject(Component* child)
 {
-    if (auto* page = dynamic_cast<TabSheet*>(child)) return page->SetPageControl(this);
+    if (auto* page = ComponentAs<TabSheet>(child)) return page->SetPageControl(this);
     WinControl::InsertChildObject(child);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/ComponentCast.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
@@ -96,7 +97,7 @@ VerticalGridRow::~VerticalGridRow()
 
 void VerticalGridRow::InsertChildObject(Component* child)
 {
-    auto* row = dynamic_cast<VerticalGridRow*>(child);
+    auto* row = ComponentAs<VerticalGridRow>(child);
     if (!row) return Component::InsertChildObject(child);
     rows_.push_back(row);
     row->parent_ = this;
@@ -296,7 +297,7 @@ DBVerticalGrid::~DBVerticalGrid()
 
 void DBVerticalGrid::InsertChildObject(Component* child)
 {
-    auto* row = dynamic_cast<VerticalGridRow*>(child);
+    auto* row = ComponentAs<VerticalGridRow>(child);
     if (!row) return WinControl::InsertChildObject(child);
     rows_.push_back(row);
     row->grid_ = this;
