@@ -168,8 +168,8 @@ protected:
         std::string name;
         FieldType type = FieldType::Unknown;
         int size = 0;
-        const std::string* originTable = &text::Interned({});  // interned, as the fields keep them
-        const std::string* originColumn = &text::Interned({});
+        const std::string* originTable = &text::kInternedEmpty;  // interned, as the fields keep them
+        const std::string* originColumn = &text::kInternedEmpty;
     };
 
     // Defines the fields of the result (keeps existing Field objects of the same name and

@@ -52,10 +52,19 @@ void DataSource::DataChanged(Field* field)
     if (!Enabled) return;
     if (OnDataChange) OnDataChange(*this, field);
     // By index: a link may leave the list while it is told.
-    for (std::size_t i = 0; i < links_.size(); ++i) {
-        const std::uint64_t generation = field && dataSet_ ? dataSet_->FieldsGeneration() : 0;
-        if (!links_[i]->PassesBy(field, generation)) links_[i]->DataChanged(field);
-    }
+    for (std::size_t i = NextToTell(0, field); i < links_.size(); i = NextToTell(i + 1, field))
+        links_[i]->DataChanged(field);
+}
+
+// A row of hundreds of fields has as many links, and a change of one field concerns a few: the
+// others are passed by in a scan that calls nothing, reading the list and the generation once (a
+// link told may change both, so each scan starts after it).
+std::size_t DataSource::NextToTell(std::size_t from, const Field* field) const
+{
+    const std::uint64_t generation = field && dataSet_ ? dataSet_->FieldsGeneration() : 0;
+    for (std::size_t i = from; i < links_.size(); ++i)
+        if (!links_[i]->PassesBy(field, generation)) return i;
+    return links_.size();
 }
 
 void DataSource::StateChanged(bool activeChanged)

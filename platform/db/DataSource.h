@@ -72,6 +72,8 @@ private:
     friend class DataSet;
     friend class DataLink;
     void DataChanged(Field* field);
+    // The first link from `from` on that is to hear of a change of `field` (null: of the record).
+    std::size_t NextToTell(std::size_t from, const Field* field) const;
     void StateChanged(bool activeChanged);
     void UpdateData();
     void DataSetGone() { dataSet_ = nullptr; }

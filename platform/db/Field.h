@@ -124,8 +124,8 @@ private:
     std::size_t index_;
     bool modified_ = false;
     // Interned (text::Interned): a result of hundreds of columns defines as many fields.
-    const std::string* originTable_ = &text::Interned({});
-    const std::string* originColumn_ = &text::Interned({});
+    const std::string* originTable_ = &text::kInternedEmpty;
+    const std::string* originColumn_ = &text::kInternedEmpty;
 };
 
 // The value of a SQLite column read as a field of the given type would hold it.

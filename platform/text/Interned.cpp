@@ -10,8 +10,7 @@ namespace vorda::text {
 
 const std::string& Interned(std::string_view text)
 {
-    static const std::string empty;
-    if (text.empty()) return empty;
+    if (text.empty()) return kInternedEmpty;
     static std::mutex mutex;
     // Nodes stay where they are as the set grows, so a reference handed out stays good.
     static std::unordered_set<std::string, TextHash, std::equal_to<>> texts;

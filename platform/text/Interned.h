@@ -9,4 +9,8 @@ namespace vorda::text {
 // holding one costs a pointer instead of a copy. Safe from any thread.
 const std::string& Interned(std::string_view text);
 
+// The empty text as Interned gives it, for the defaults of members that hold an interned text: the
+// many objects made with none take it without a call.
+inline const std::string kInternedEmpty;
+
 }  // namespace vorda::text
