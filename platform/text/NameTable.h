@@ -38,12 +38,12 @@ public:
 
     // Enters `item` under its name unless an item of that name is there already (the first
     // one stays); answers whether it was entered.
-    bool Insert(Item item)
+    bool Insert(Item item) { return Insert(item, NameHash{}(NameOf{}(item))); }
+    // Insert with the NameHash of the item's name known (kept from an earlier one).
+    bool Insert(Item item, std::size_t hash)
     {
         if (2 * (size_ + 1) > slots_.size()) Rebuild(std::max<std::size_t>(16, 2 * slots_.size()));
-        const std::string_view name = NameOf{}(item);
-        const std::size_t hash = NameHash{}(name);
-        Slot& slot = slots_[SlotOf(name, hash)];
+        Slot& slot = slots_[SlotOf(NameOf{}(item), hash)];
         if (slot.item) return false;
         slot = {hash, item};
         ++size_;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +11,19 @@ namespace vorda::text {
 
 // A list of text lines, as the host's string lists: statement texts, NAME=value parameter lists,
 // combo items. Names of NAME=value lines match without regard to case.
+// Copies share their lines until one of them changes: a form's queries take their statements
+// from the form's resource at every creation without copying each line.
 class Strings {
 public:
     Strings() = default;
     Strings(std::initializer_list<std::string> lines);
 
-    std::size_t Count() const { return lines_.size(); }
-    bool Empty() const { return lines_.empty(); }
-    const std::string& operator[](std::size_t index) const { return lines_.at(index); }
+    std::size_t Count() const { return Lines().size(); }
+    bool Empty() const { return Lines().empty(); }
+    const std::string& operator[](std::size_t index) const { return Lines().at(index); }
     void Set(std::size_t index, std::string line);
-    auto begin() const { return lines_.begin(); }
-    auto end() const { return lines_.end(); }
+    auto begin() const { return Lines().begin(); }
+    auto end() const { return Lines().end(); }
 
     void Clear();
     void Add(std::string line);
@@ -43,14 +46,18 @@ public:
     std::string Names(std::size_t index) const;
     std::string ValueFromIndex(std::size_t index) const;
 
-    bool operator==(const Strings& other) const { return lines_ == other.lines_; }
+    bool operator==(const Strings& other) const { return lines_ == other.lines_ || Lines() == other.Lines(); }
 
     // Called after every change of the lines.
     std::function<void()> OnChange;
 
 private:
+    using LineList = std::vector<std::string>;
+    const LineList& Lines() const;
+    // The lines to change, copied first when another list shares them.
+    LineList& OwnLines();
     void Changed();
-    std::vector<std::string> lines_;
+    std::shared_ptr<LineList> lines_;  // null when there are no lines
 };
 
 }  // namespace vorda::text

@@ -182,18 +182,24 @@ public:
                 return "?";
             };
         } else {
-            p.set = [setter](Component& c, const PropertyValue& v) {
-                (static_cast<C&>(c).*setter)(PropertyTraits<T>::Parse(v));
-            };
-            p.prepare = [setter](const PropertyValue& v) -> PreparedSetter {
-                return [setter, value = PropertyTraits<T>::Parse(v)](Component& c) {
-                    (static_cast<C&>(c).*setter)(value);
-                };
-            };
+            Converts<T>(p, [setter](C& c, auto&& value) { (c.*setter)(std::forward<decltype(value)>(value)); });
             p.get = [getter](const Component& c) {
                 return PropertyTraits<T>::Show((static_cast<const C&>(c).*getter)());
             };
         }
+        info_.properties.push_back(std::move(p));
+        return *this;
+    }
+
+    // A property of type T that functions of the class's own set and get (one kept in a base that
+    // has no setter to name): converted as a property of T, once for a class's compiled resources.
+    template <class T>
+    ClassBuilder& Converted(std::string name, void (*set)(C&, const T&), T (*get)(const C&))
+    {
+        PropertyInfo p;
+        p.name = std::move(name);
+        Converts<T>(p, set);
+        p.get = [get](const Component& c) { return PropertyTraits<T>::Show(get(static_cast<const C&>(c))); };
         info_.properties.push_back(std::move(p));
         return *this;
     }
@@ -228,6 +234,19 @@ public:
     ClassInfo Build() { return std::move(info_); }
 
 private:
+    // A value of T converted at each setting (set), or once ahead for any number of them (prepare);
+    // `apply` gives it to the component.
+    template <class T, class Apply>
+    static void Converts(PropertyInfo& p, Apply apply)
+    {
+        p.set = [apply](Component& c, const PropertyValue& v) {
+            apply(static_cast<C&>(c), PropertyTraits<T>::Parse(v));
+        };
+        p.prepare = [apply](const PropertyValue& v) -> PreparedSetter {
+            return [apply, value = PropertyTraits<T>::Parse(v)](Component& c) { apply(static_cast<C&>(c), value); };
+        };
+    }
+
     ClassInfo info_;
 };
 

@@ -81,11 +81,17 @@ void Component::SetName(std::string name)
 
 bool Component::TrySetName(std::string name)
 {
+    const std::size_t hash = text::NameHash{}(name);
+    return TrySetName(std::move(name), hash);
+}
+
+bool Component::TrySetName(std::string name, std::size_t nameHash)
+{
     if (owner_ && owner_->byNameBuilt_ && name_.empty() && !name.empty()) {
         // The first name of a component in an owner's index: checked and taken in one search (a
         // form reading its resource names hundreds of them). The key views the name it took.
         name_ = std::move(name);
-        if (!owner_->byName_.Insert(this)) {
+        if (!owner_->byName_.Insert(this, nameHash)) {
             name_.clear();
             return false;
         }

@@ -63,6 +63,8 @@ public:
     void SetName(std::string name);
     // SetName that answers false, the name unchanged, where it would throw for a taken name.
     bool TrySetName(std::string name);
+    // TrySetName with the name's text::NameHash known (a form's compiled resources keep theirs).
+    bool TrySetName(std::string name, std::size_t nameHash);
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 

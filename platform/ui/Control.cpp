@@ -59,8 +59,11 @@ void Control::SetParent(Control* parent)
     if (parent && !parent->AcceptsControls())
         throw EComponentError(parent->ClassName() + " '" + parent->Name() + "' cannot hold controls ('" + Name() +
                               "')");
-    for (Control* p = parent; p; p = p->parent_)
-        if (p == this) throw EComponentError("control '" + Name() + "' cannot be its own parent");
+    // Only a control with controls of its own can be above its new parent (a resource places
+    // hundreds of leaves).
+    if (parent == this || !controls_.empty())
+        for (Control* p = parent; p; p = p->parent_)
+            if (p == this) throw EComponentError("control '" + Name() + "' cannot be its own parent");
     if (parent_) {
         auto& siblings = parent_->controls_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

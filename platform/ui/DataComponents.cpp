@@ -118,12 +118,9 @@ const ClassInfo& QueryComponent::StaticInfo()
     static const ClassInfo info = [] {
         ClassBuilder<QueryComponent> b("Query", &Component::StaticInfo());
         b.Property("DatabaseName", &QueryComponent::DatabaseName, &QueryComponent::SetDatabaseName)
-            .Custom(
-                "SQL",
-                [](QueryComponent& q, const PropertyValue& v) {
-                    q.SQL.Assign(PropertyTraits<text::Strings>::Parse(v));
-                },
-                [](const QueryComponent& q) { return PropertyTraits<text::Strings>::Show(q.SQL); })
+            .Converted<text::Strings>(
+                "SQL", [](QueryComponent& q, const text::Strings& sql) { q.SQL.Assign(sql); },
+                [](const QueryComponent& q) { return q.SQL; })
             .Custom(
                 "UpdateTable",
                 [](QueryComponent& q, const PropertyValue& v) {

@@ -69,6 +69,7 @@ void Publisher::UsesClass(const ClassInfo& info)
 
 void Publisher::AddHandler(std::string_view name, HandlerTable::Handler entry)
 {
+    entry.name = std::string(name);
     table_.handlers_[text::AsciiUpper(name)] = std::move(entry);
 }
 
@@ -77,9 +78,9 @@ void Publisher::AddField(std::string_view name, HandlerTable::Field entry)
     table_.fields_[std::string(name)] = std::move(entry);
 }
 
-void Publisher::HandlerOwnerMismatch(const std::string& name, Component& root, const std::string& expected)
+void HandlerTable::Handler::RefuseRoot(const Component& root) const
 {
-    throw EComponentError("published handler '" + name + "' belongs to a " + expected + ", not to the " +
+    throw EComponentError("published handler '" + name + "' belongs to a " + takesName + ", not to the " +
                           root.ClassName() + " '" + root.Name() + "'");
 }
 

@@ -28,11 +28,21 @@ std::string DemangledName(const std::type_info& type);
 class HandlerTable {
 public:
     struct Handler {
+        std::string name;                     // as published
         std::type_index type = typeid(void);  // std::function<signature>
         std::string typeName;
-        // Puts the handler, bound to one instance, into an event's slot (EventInfo::slot): made
-        // in place, since a form binds hundreds.
+        // A handler made from data binds to an instance of the class that its body takes: whether
+        // a root is one (a cast down the form's class tree) is the same question for all of that
+        // class's handlers, which share `takes`, so a reader asks it once a class. Null for a
+        // member function's handler.
+        bool (*takes)(Component& root) = nullptr;
+        std::string takesName;  // the class that `takes` asks for
+        // Puts the handler, bound to one instance (one that `takes` accepts), into an event's slot
+        // (EventInfo::slot): made in place, since a form binds hundreds.
         std::function<void(Component& root, const std::any& slot)> bind;
+
+        // Throws for a root that `takes` refuses.
+        [[noreturn]] void RefuseRoot(const Component& root) const;
     };
     struct Field {
         std::string typeName;
@@ -96,12 +106,15 @@ public:
         HandlerTable::Handler entry;
         entry.type = typeid(Signature);
         entry.typeName = DemangledName(typeid(void (*)(A...)));
+        entry.takes = &IsA<C>;
+        entry.takesName = DemangledName(typeid(C));
         // Shared by every handler made from it: a body may hold a whole row of a table.
         auto shared = std::make_shared<const std::function<void(C&, A...)>>(std::move(body));
-        entry.bind = [shared, name = std::string(name)](Component& root, const std::any& slot) {
-            C* self = dynamic_cast<C*>(&root);
-            if (!self) HandlerOwnerMismatch(name, root, DemangledName(typeid(C)));
-            *std::any_cast<Signature*>(slot) = [self, shared](A... args) { (*shared)(*self, std::forward<A>(args)...); };
+        entry.bind = [shared](Component& root, const std::any& slot) {
+            C* self = static_cast<C*>(&root);
+            *std::any_cast<Signature*>(slot) = [self, shared](A... args) {
+                (*shared)(*self, std::forward<A>(args)...);
+            };
         };
         AddHandler(name, std::move(entry));
     }
@@ -126,8 +139,11 @@ public:
     void UsesClass(const ClassInfo& info);
 
 private:
-    [[noreturn]] static void HandlerOwnerMismatch(const std::string& name, Component& root,
-                                                  const std::string& expected);
+    template <class C>
+    static bool IsA(Component& root)
+    {
+        return dynamic_cast<C*>(&root) != nullptr;
+    }
     [[noreturn]] static void FieldTypeMismatch(const std::string& name, Component* target, const std::string& expected);
     void AddHandler(std::string_view name, HandlerTable::Handler entry);
     void AddField(std::string_view name, HandlerTable::Field entry);

@@ -307,8 +307,10 @@ struct CompiledResources {
         const PropertyInfo* property = nullptr;  // a value or a reference; else an event
         const EventInfo* event = nullptr;
         const HandlerTable::Handler* handler = nullptr;  // none: `= nil` clears the event
-        PreparedSetter prepared;  // the value converted, where the property converts ahead
-        int target = kNone;       // a reference: the block that makes the component it names
+        // The value converted, where the property converts ahead.
+        PreparedSetter prepared;
+        // A reference: the block that makes the component it names.
+        int target = kNone;
     };
     struct Object {
         const ResourceObject* source = nullptr;
@@ -317,6 +319,7 @@ struct CompiledResources {
         const ClassInfo* create = nullptr;      // an "object" block: the class it creates
         int madeBy = kNone;                     // an "inherited" block: the block that created it
         const ClassInfo* resolvedOn = nullptr;  // the class its properties were resolved on
+        std::size_t nameHash = 0;               // of its name, for the root's index of names
         std::vector<Property> properties;
     };
     const ClassInfo* rootInfo = nullptr;
@@ -376,6 +379,7 @@ private:
         o.source = &object;
         o.resource = resource_;
         o.parent = parent;
+        o.nameHash = text::NameHash{}(object.name);
         if (parent == Compiled::kNone) {
             o.resolvedOn = &rootInfo_;
         } else if (object.inherited) {
@@ -495,7 +499,7 @@ private:
                 ReadRoot(object, &o);
                 component = &root_;
             } else if (o.create) {
-                component = MakeComponent(*made_[static_cast<std::size_t>(o.parent)], object, *o.create);
+                component = MakeComponent(*made_[static_cast<std::size_t>(o.parent)], object, *o.create, o.nameHash);
             } else {
                 component = o.madeBy != Compiled::kNone ? made_[static_cast<std::size_t>(o.madeBy)]
                                                         : root_.FindComponent(object.name);
@@ -565,15 +569,16 @@ private:
         if (!info) info = FindClass(object.className);
         if (!info) Fail(object.line, "unknown class '" + object.className + "' of object '" + object.name + "'");
         if (!info->create) Fail(object.line, "class '" + object.className + "' cannot be created from a resource");
-        return MakeComponent(parent, object, *info);
+        return MakeComponent(parent, object, *info, text::NameHash{}(object.name));
     }
 
-    Component* MakeComponent(Component& parent, const ResourceObject& object, const ClassInfo& info)
+    Component* MakeComponent(Component& parent, const ResourceObject& object, const ClassInfo& info,
+                             std::size_t nameHash)
     {
         Component* component = info.create(&root_);
         bool named = false;
         try {
-            named = component->TrySetName(object.name);
+            named = component->TrySetName(object.name, nameHash);
             // Non-visual components at the root belong to it without a place in a parent.
             if (named && (&parent != &root_ || component->AsControl())) parent.InsertChildObject(component);
         } catch (const std::exception& e) {
@@ -608,7 +613,7 @@ private:
             else if (!p.event)
                 SetProperty(component, *p.property, *p.source, *compiled.source, p.target);
             else if (p.handler)
-                p.handler->bind(root_, p.event->slot(component));
+                Bind(*p.handler, p.event->slot(component));
             else
                 p.event->clear(component);
         }
@@ -657,7 +662,21 @@ private:
         if (handler->type != event.handlerType)
             Fail(property.line, "handler '" + property.value.text + "' has the signature " + handler->typeName +
                                     ", but " + where() + " takes " + event.handlerTypeName);
-        handler->bind(root_, event.slot(component));
+        Bind(*handler, event.slot(component));
+    }
+
+    void Bind(const HandlerTable::Handler& handler, const std::any& slot)
+    {
+        if (handler.takes && !Takes(handler.takes)) handler.RefuseRoot(root_);
+        handler.bind(root_, slot);
+    }
+
+    // Whether the root is of a class that handlers made from data take, asked once a class.
+    bool Takes(bool (*takes)(Component&))
+    {
+        for (const auto& [asked, answer] : takes_)
+            if (asked == takes) return answer;
+        return takes_.emplace_back(takes, takes(root_)).second;
     }
 
     Component* Lookup(std::string_view name)
@@ -743,6 +762,7 @@ private:
     std::string_view resource_;  // the name of the resource being read, the table's own
     std::vector<Fixup> fixups_;
     std::vector<Component*> made_;  // each compiled block's component, as the blocks are read
+    std::vector<std::pair<bool (*)(Component&), bool>> takes_;  // the answers of Takes
     // FORM.NAME references found while this tree is read, by their text in the parsed trees.
     std::vector<std::pair<std::string_view, Component*>> inForms_;
 };

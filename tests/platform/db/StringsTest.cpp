@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace vorda::text {
 namespace {
 
@@ -37,6 +40,35 @@ TEST(Strings, TextEndsEveryLineWithCrLf)
     lines.Clear();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(lines.Text(), "");
+}
+
+// Copies share their lines: a change of one, by any of the changing calls, leaves the others
+// (and the list they were copied from) as they were.
+TEST(Strings, AChangedCopyLeavesTheOthersAlone)
+{
+    const std::vector<std::function<void(Strings&)>> changes{
+        [](Strings& s) { s.Set(0, "changed"); },
+        [](Strings& s) { s.Add("added"); },
+        [](Strings& s) { s.Insert(0, "inserted"); },
+        [](Strings& s) { s.Delete(1); },
+        [](Strings& s) { s.Clear(); },
+        [](Strings& s) { s.SetText("other"); },
+        [](Strings& s) { s.SetValue("B", "2"); },
+        [](Strings& s) { s.Assign(Strings{"assigned"}); },
+    };
+    const Strings original{"SELECT A", "B=1"};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Strings first = original;
+        Strings second;
+        second.Assign(first);
+        changes[i](second);
+        EXPECT_FALSE(second == original);
+        EXPECT_EQ(first.Text(), "SELECT A\r\nB=1\r\n");
+        EXPECT_EQ(original.Text(), "SELECT A\r\nB=1\r\n");
+        changes[i](first);
+        EXPECT_TRUE(first == second);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ TEST(Ownership, FreeingAnOwnerFreesWhatItOwnsLastFirstAndClearsReferences)
     EXPECT_EQ(freed, (std::vector<std::string>{"b", "a"}));
 }
 
+// A control can be placed in no control below it, nor in itself; a leaf anywhere.
+TEST(Ownership, AControlIsNeverPlacedBelowItself)
+{
+    Owned<Form> form(new Form(nullptr));
+    auto* outer = new Panel(form.get());
+    auto* inner = new Panel(form.get());
+    auto* leaf = new Panel(form.get());
+    outer->SetParent(form.get());
+    inner->SetParent(outer);
+    EXPECT_THROW(outer->SetParent(inner), EComponentError);
+    EXPECT_THROW(leaf->SetParent(leaf), EComponentError);
+    leaf->SetParent(inner);
+    EXPECT_THROW(form->SetParent(leaf), EComponentError);
+    EXPECT_EQ(outer->Parent(), form.get());
+    EXPECT_EQ(leaf->Parent(), inner);
+}
+
 // A component is found by the name it has now, in the owner it is in now, until it is freed.
 TEST(Ownership, ANameIsFoundWhereAndAsItIsNow)
 {

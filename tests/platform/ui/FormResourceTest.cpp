@@ -173,6 +173,7 @@ void PublishCase(Publisher& p)
 {
     p.Resource("Case.form", g_caseText);
     p.Handler("Good", &TF_Base::B_SairClick);
+    p.DataHandler<TF_Derived, Component*>("OfDerived", [](TF_Derived&, Component*) {});
     p.Field("Edit1", &TF_Base::Edit1);
 }
 
@@ -186,6 +187,8 @@ TEST(FormResource, FaultsFailLoudlyWithTheResourceAndLine)
         {"object F: T\n object Edit1: Edit\n  OnChange = Goood\n end\nend",
          "Case.form:3: unknown handler 'Goood' bound to Edit1.OnChange"},
         {"object F: T\n object Edit1: Edit\n  OnKeyPress = Good\n end\nend", "has the signature"},
+        {"object F: T\n object Edit1: Edit\n  OnChange = OfDerived\n end\nend",
+         "published handler 'OfDerived' belongs to a"},
         {"object F: T\n object Edit1: Edit\n  Colour = clRed\n end\nend",
          "Case.form:3: class Edit has no property 'Colour'"},
         {"object F: T\n object Edit1: Edti\n end\nend", "Case.form:2: unknown class 'Edti'"},
