@@ -24,7 +24,7 @@ std::string FromChars(std::u32string_view s)
     return out;
 }
 
-constexpr char32_t kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kBackspace = 8;
+constexpr char32_t kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kBackspace = 8;
 
 }  // namespace
 
@@ -211,6 +211,10 @@ void CustomEdit::KeyDown(Word& key, ShiftState shift)
 
 void CustomEdit::CharInput(char32_t key)
 {
+    if (key == kCtrlA) {
+        SelectAll();
+        return;
+    }
     if (key == kCtrlC) {
         if (selLength_ > 0) Clipboard().SetAsText(SelText());
         return;
