@@ -325,25 +325,20 @@ TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly)
 
 // Ctrl+A selects the whole text, so that what is typed next replaces it; selecting changes nothing,
 // so it works in a read-only edit too.
-TEST(Controls, CtrlASelectsTheWholeTextForTheNextKeys)
+TEST_F(Shown, CtrlASelectsTheWholeTextForTheNextKeys)
 {
-    ScriptedUser user;
-    ScopedUser scope(user);
-    Owned<Form> form(new Form(nullptr));
-    auto* edit = new Edit(form.get());
-    edit->SetParent(form.get());
     form->Show();
-    input::Type(*edit, "7,5");
-    input::Key(*edit, VK_HOME);
-    input::Key(*edit, 'A', {.ctrl = true});
-    EXPECT_EQ(edit->SelLength(), 3);
-    input::Type(*edit, "9");
-    EXPECT_EQ(edit->Text(), "9");
-    edit->SetReadOnly(true);
-    input::Key(*edit, VK_END);
-    input::Key(*edit, 'A', {.ctrl = true});
-    EXPECT_EQ(edit->SelLength(), 1);
-    EXPECT_EQ(edit->Text(), "9");
+    input::Type(*a, "7,5");
+    input::Key(*a, VK_HOME);
+    input::Key(*a, 'A', {.ctrl = true});
+    EXPECT_EQ(a->SelLength(), 3);
+    input::Type(*a, "9");
+    EXPECT_EQ(a->Text(), "9");
+    a->SetReadOnly(true);
+    input::Key(*a, VK_END);
+    input::Key(*a, 'A', {.ctrl = true});
+    EXPECT_EQ(a->SelLength(), 1);
+    EXPECT_EQ(a->Text(), "9");
 }
 
 TEST(Controls, MaskedDateEditFillsPlacesAndGivesTheHostDate)
