@@ -1,6 +1,5 @@
 #include "platform/ui/DataComponents.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/text/Utf8.h"
@@ -65,19 +64,6 @@ ClassBuilder<C>& DataSetEvents(ClassBuilder<C>& b)
             "Filtered", [](C& c, const PropertyValue& v) { c.SetFiltered(PropertyTraits<bool>::Parse(v)); },
             [](const C& c) { return PropertyTraits<bool>::Show(c.Filtered()); })
         .Property("Active", &C::ActiveAtLoad, &C::SetActiveAtLoad);
-}
-
-// A query's statement converts ahead: a form made again and again reads its statements' lines
-// from the resource once, not at each creation of its queries.
-void ConvertSqlAhead(ClassInfo& info)
-{
-    const auto sql = std::find_if(info.properties.begin(), info.properties.end(),
-                                  [](const PropertyInfo& p) { return p.name == "SQL"; });
-    sql->prepare = [](const PropertyValue& v) -> PreparedSetter {
-        return [lines = PropertyTraits<text::Strings>::Parse(v)](Component& c) {
-            static_cast<QueryComponent&>(c).SQL.Assign(lines);
-        };
-    };
 }
 
 }  // namespace
@@ -146,7 +132,6 @@ const ClassInfo& QueryComponent::StaticInfo()
             static_cast<QueryComponent&>(c).UpdateObject = sql;
         };
         ClassInfo built = DataSetEvents(b).Build();
-        ConvertSqlAhead(built);
         built.properties.push_back(std::move(update));
         return built;
     }();
