@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/EraseLast.h"
+
 namespace vorda::db {
 
 DataLink::~DataLink()
@@ -12,7 +14,7 @@ DataLink::~DataLink()
 void DataLink::SetDataSource(DataSource* source)
 {
     if (source_ == source) return;
-    if (source_) std::erase(source_->links_, this);
+    if (source_) EraseLast(source_->links_, this);
     source_ = source;
     if (source_) source_->links_.push_back(this);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/EraseLast.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
 
@@ -51,6 +52,10 @@ void Component::SendRemovalNotices()
 
 void Component::FreeOwned()
 {
+    // The index of the names goes at once rather than name by name as each component leaves;
+    // while they go, a search (a destroy handler's) reads the list in order.
+    byName_.Clear();
+    byNameBuilt_ = false;
     while (!components_.empty()) {
         Component* child = components_.back();
         if (child->destroying_) {
@@ -111,7 +116,7 @@ Component* Component::FindComponent(std::string_view name) const
 {
     if (name.empty()) return nullptr;
     constexpr std::size_t kSearchedInOrder = 32;
-    if (components_.size() <= kSearchedInOrder) {
+    if (components_.size() <= kSearchedInOrder || destroying_) {
         for (Component* c : components_)
             if (text::EqualsIgnoringAsciiCase(c->name_, name)) return c;
         return nullptr;
@@ -185,9 +190,7 @@ void Component::Insert(Component* child)
 void Component::Remove(Component* child)
 {
     Unindex(child);
-    // Owned components mostly go last first: look from the end.
-    const auto last = std::find(components_.rbegin(), components_.rend(), child);
-    if (last != components_.rend()) components_.erase(std::next(last).base());
+    EraseLast(components_, child);
     child->owner_ = nullptr;
 }
 

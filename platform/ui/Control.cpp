@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/EraseLast.h"
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
@@ -65,10 +66,8 @@ void Control::SetParent(Control* parent)
         for (Control* p = parent; p; p = p->parent_)
             if (p == this) throw EComponentError("control '" + Name() + "' cannot be its own parent");
     if (parent_) {
-        auto& siblings = parent_->controls_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        auto& tabs = parent_->tabList_;
-        tabs.erase(std::remove(tabs.begin(), tabs.end(), this), tabs.end());
+        EraseLast(parent_->controls_, this);
+        EraseLast(parent_->tabList_, this);
     }
     parent_ = parent;
     if (parent_) {

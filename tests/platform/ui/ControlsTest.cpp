@@ -84,6 +84,36 @@ TEST(Ownership, ANameIsFoundWhereAndAsItIsNow)
     EXPECT_EQ(other->ComponentCount(), 2);
 }
 
+// While an owner of many frees them, last first, a destroy handler still finds by name the ones
+// created before it and no longer the ones freed already.
+class Searcher : public Component {
+public:
+    Searcher(Component* owner, int number, std::vector<std::string>& log) : Component(owner), number_(number), log_(log)
+    {
+        SetName("C" + std::to_string(number));
+    }
+    void BeforeDestruction() override
+    {
+        const bool before = number_ == 0 || Owner()->FindComponent("c" + std::to_string(number_ - 1));
+        const bool after = Owner()->FindComponent("C" + std::to_string(number_ + 1));
+        if (!before || after) log_.push_back(Name());
+    }
+
+private:
+    int number_;
+    std::vector<std::string>& log_;
+};
+
+TEST(Ownership, ADestroyHandlerFindsTheSiblingsStillThere)
+{
+    std::vector<std::string> wrong;
+    Owned<Form> form(new Form(nullptr));
+    for (int i = 0; i < 100; ++i) new Searcher(form.get(), i, wrong);
+    ASSERT_NE(form->FindComponent("c50"), nullptr);  // the index of the names is built
+    form.reset();
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
 // Records, for each removal notice it gets, whether the freed component still shows its class.
 class Watcher : public Component {
 public:
