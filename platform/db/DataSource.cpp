@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/EraseLast.h"
+#include "platform/base/Erase.h"
 
 namespace vorda::db {
 

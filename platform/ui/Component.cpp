@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/EraseLast.h"
+#include "platform/base/Erase.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/EraseLast.h"
+#include "platform/base/Erase.h"
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/base/Abort.h"
+#include "platform/base/Erase.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
@@ -16,7 +17,6 @@
 
 namespace vorda::ui {
 
-using grids::EraseItem;
 using grids::Going;
 using grids::MaskedText;
 
@@ -235,7 +235,7 @@ GridTableView::GridTableView(Component* owner) : Component(owner)
 GridTableView::~GridTableView()
 {
     for (GridColumn* c : columns_) c->view_ = nullptr;
-    if (grid_) EraseItem(grid_->views_, this);
+    if (grid_) EraseAll(grid_->views_, this);
 }
 
 void GridTableView::InsertChildObject(Component* child)
@@ -253,7 +253,7 @@ void GridTableView::AddColumn(GridColumn* column)
 
 void GridTableView::RemoveColumn(GridColumn* column)
 {
-    EraseItem(columns_, column);
+    EraseAll(columns_, column);
     column->view_ = nullptr;
     Invalidate();
 }
@@ -713,7 +713,7 @@ GridControl::~GridControl()
 void GridControl::InsertChildObject(Component* child)
 {
     if (auto* view = ComponentAs<GridTableView>(child)) {
-        if (view->grid_) EraseItem(view->grid_->views_, view);
+        if (view->grid_) EraseAll(view->grid_->views_, view);
         views_.push_back(view);
         view->grid_ = this;
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Erase.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
@@ -14,7 +15,6 @@
 
 namespace vorda::ui {
 
-using grids::EraseItem;
 using grids::Going;
 using grids::MaskedText;
 
@@ -154,7 +154,7 @@ void DBGrid::AddColumn(DBGridColumn* column)
 
 void DBGrid::RemoveColumn(DBGridColumn* column)
 {
-    EraseItem(columns_, column);
+    EraseAll(columns_, column);
     column->grid_ = nullptr;
 }
 

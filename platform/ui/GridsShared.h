@@ -1,9 +1,7 @@
 #pragma once
 // What the data grid (Grids.cpp) and the table view (GridTableView.cpp) share inside the platform;
 // no part of the grids' interface.
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "platform/ui/Component.h"
 
@@ -16,12 +14,6 @@ std::string MaskedText(const std::string& mask, const std::string& typed);
 inline bool Going(const Component& c)
 {
     return c.Destroying() || (c.Owner() && c.Owner()->Destroying());
-}
-
-template <class T>
-void EraseItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 }  // namespace vorda::ui::grids

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "platform/base/Abort.h"
+#include "platform/base/Erase.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Form.h"
 
 namespace vorda::ui {
 namespace {
-
-template <class T>
-void Erase(std::vector<T*>& list, const T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 // With no user installed nobody can answer: every question fails loudly.
 class NoUser final : public User {
@@ -144,23 +139,23 @@ void Screen::AddForm(Form& form)
 void Screen::RemoveForm(Form& form)
 {
     if (!Exists(&form)) return;
-    Erase(forms_, &form);
-    Erase(shownOrder_, &form);
-    Erase(modal_, &form);
-    Erase(releases_, &form);
+    EraseAll(forms_, &form);
+    EraseAll(shownOrder_, &form);
+    EraseAll(modal_, &form);
+    EraseAll(releases_, &form);
     CurrentUser().FormDestroyed(form);
 }
 
 void Screen::FormShown(Form& form)
 {
-    Erase(shownOrder_, &form);
+    EraseAll(shownOrder_, &form);
     shownOrder_.push_back(&form);
     CurrentUser().FormShown(form);
 }
 
 void Screen::FormHidden(Form& form)
 {
-    Erase(shownOrder_, &form);
+    EraseAll(shownOrder_, &form);
     CurrentUser().FormHidden(form);
 }
 
@@ -170,7 +165,7 @@ void Screen::PushModal(Form& form)
 }
 void Screen::PopModal(Form& form)
 {
-    Erase(modal_, &form);
+    EraseAll(modal_, &form);
 }
 
 void Screen::QueueRelease(Form& form)
