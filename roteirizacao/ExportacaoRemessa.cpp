@@ -234,6 +234,11 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
 
 void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
 {
+    // The statement of a large send takes a while: the panel says what the wait is for, its bar
+    // without a measure until the records are counted.
+    progresso::Legenda("Lendo os registros da remessa...");
+    progresso::Maximo(0);
+    frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     consulta.Open();
