@@ -421,13 +421,24 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
-    if (pagina == tabPedidoPendente)
-        AbreLista(*Q_Pedidos);
-    else if (pagina == tabPedidoEnviado)
-        AbreLista(*Q_PedidosEnviados);
-    else if (pagina == tabPedidosInconsistente)
-        AbreLista(*Q_PedidosInconsistente);
-    AbreRotas();
+    // A search of a large period takes a while: the window says so (a bar without a measure) and
+    // is repainted before the statements run.
+    cxLblProgressBar->SetCaption("Localizando...");
+    cxProgressBar->SetMax(0);
+    pnlProgressBar->SetVisible(true);
+    Application().ProcessMessages();
+    try {
+        if (pagina == tabPedidoPendente)
+            AbreLista(*Q_Pedidos);
+        else if (pagina == tabPedidoEnviado)
+            AbreLista(*Q_PedidosEnviados);
+        else if (pagina == tabPedidosInconsistente)
+            AbreLista(*Q_PedidosInconsistente);
+        AbreRotas();
+    } catch (...) {
+        pnlProgressBar->SetVisible(false);
+        throw;
+    }
     pnlProgressBar->SetVisible(false);
     Application().ProcessMessages();
 }
