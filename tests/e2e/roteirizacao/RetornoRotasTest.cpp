@@ -573,6 +573,20 @@ protected:
     }
     ~RetornoVisilog() override { unsetenv("VORDA_VISILOG_SERVER"); }
 
+    // Fetches `rotas`, which refuse something: the list is shown and closed, the routes' page opened.
+    void ImportaComRecusas()
+    {
+        h.user.ExpectBox(kConfirma, ui::mrYes)
+            .ExpectBox(
+                "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
+                ui::mrOk)
+            .Click("B_ProcessarRetorno")
+            .CloseForm("F_ImportacaoVisilogRotas")
+            .SelectTab("pgPedidos", "tabPedidoRoteirizado");
+        h.user.RunPending();
+        h.user.Verify();
+    }
+
     std::string pedido, rotas;
     LocalHttpServer servidor;  // last: stopped before the state its handlers use goes
 };
@@ -631,14 +645,7 @@ TEST_F(RetornoVisilog, UndoOfAReturnWithRefusalsTakesItsRefusalsWithIt)
         "{&quot;PED_DOC&quot;:9998,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R3&quot;}]}]";
     Abre();
     const std::string antes = Tabelas();
-    h.user.ExpectBox(kConfirma, ui::mrYes)
-        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
-                   ui::mrOk)
-        .Click("B_ProcessarRetorno")
-        .CloseForm("F_ImportacaoVisilogRotas")
-        .SelectTab("pgPedidos", "tabPedidoRoteirizado");
-    h.user.RunPending();
-    h.user.Verify();
+    ImportaComRecusas();
     ASSERT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\""), "4");
     Desfaz("Processo desfazer rota concluído.");
     EXPECT_EQ(Tabelas(), antes);
@@ -665,15 +672,7 @@ TEST_P(DuasDevolucoesVisilog, EachUndoTakesExactlyItsOwnRefusals)
     const std::string antes = Tabelas();
     for (const auto& [codigo, aceito, recusado] : {std::tuple{"R1", 1001, 9999}, {"R2", 1002, 9998}}) {
         rotas = rota(codigo, aceito, recusado);
-        h.user.ExpectBox(kConfirma, ui::mrYes)
-            .ExpectBox(
-                "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
-                ui::mrOk)
-            .Click("B_ProcessarRetorno")
-            .CloseForm("F_ImportacaoVisilogRotas")
-            .SelectTab("pgPedidos", "tabPedidoRoteirizado");
-        h.user.RunPending();
-        h.user.Verify();
+        ImportaComRecusas();
     }
     const auto recusados = [this] {
         return h.host.Text(
