@@ -189,6 +189,28 @@ std::string IdDoOculto(std::string_view nome)
     return {};
 }
 
+// The first of STEM.EXT, STEM_1.EXT ... that neither a file nor a send still writing holds: a send
+// holds the names it will give by its hidden files, so that two sends at once never plan one name.
+std::filesystem::path NomeLivre(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao)
+{
+    std::vector<std::string> ocultos;
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+        std::string nome = entrada.path().filename().string();
+        if (!IdDoOculto(nome).empty()) ocultos.push_back(std::move(nome));
+    }
+    for (int n = 0;; ++n) {
+        const std::string nome = std::string(stem) + (n > 0 ? "_" + std::to_string(n) : "") + std::string(extensao);
+        if (std::filesystem::exists(std::filesystem::symlink_status(pasta / nome, erro))) continue;
+        // The hidden file itself, or the writer's temporary file beside it.
+        const std::string oculto = "." + nome + ".", temporario = ".." + nome + ".";
+        if (std::none_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) {
+                return o.starts_with(oculto) || o.starts_with(temporario);
+            }))
+            return pasta / nome;
+    }
+}
+
 // Gives a whole file of a send its name: a new name is never taken from a file that got it
 // meanwhile (the first free one after it is taken then).
 void DaNome(const std::filesystem::path& oculto, const std::filesystem::path& nome, bool substitui)
@@ -300,7 +322,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
     if (!remessaEmCurso) return text::RecordFile(pasta, stem, extensao);
     ArquivosDaRemessa& remessa = *remessaEmCurso;
     remessa.Abre(pasta);
-    const std::filesystem::path nome = text::FirstFreeName(pasta, stem, extensao);
+    const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = remessa.Oculto(nome);
     remessa.arquivos_.push_back({oculto, nome, false, false});
     return text::RecordFile(text::TextFileWriter::CreateNew(oculto), nome);
