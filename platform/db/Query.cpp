@@ -600,7 +600,7 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
         for (std::size_t i = 0; i < bound.params.size(); ++i) {
             const auto [field, old] = bound.params[i];
             BindValue(stmt, static_cast<int>(i + 1),
-                      (old && change.original ? change.original : change.current)[field]);
+                      old && change.original ? change.original[field] : change.current[field]);
         }
         bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);

@@ -145,10 +145,12 @@ std::vector<std::size_t> RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
     if (index < 0) return changed;
     auto& values = rows_[static_cast<std::size_t>(index)].values;
     values.resize(dataSet.FieldCount());
+    // Only a value that changed is copied again: marking a row changes one field of many.
     for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) {
-        db::Variant now = dataSet.Fields(i).Value();
+        const db::Variant& now = dataSet.Fields(i).Value();
+        if (now.SameAs(values[i])) continue;
         if (!(now == values[i])) changed.push_back(i);
-        values[i] = std::move(now);
+        values[i] = now;
     }
     return changed;
 }
