@@ -804,6 +804,9 @@ protected:
         for (auto& [row, item] : items_) {
             item->setExpanded(row->Expanded());
             item->setText(1, row->Category() ? QString() : ToQt(row->DisplayText()));
+            // A row's button is its double-click: what the button reads is told as the cell's hint.
+            const std::string& hint = row->ButtonHint().empty() ? row->ButtonCaption() : row->ButtonHint();
+            if (!hint.empty()) item->setToolTip(1, ToQt(hint));
             item->setForeground(
                 1, QApplication::palette().color(row->CanEdit() ? QPalette::Text : QPalette::PlaceholderText));
             item->setSelected(row == Grid()->FocusedRow());

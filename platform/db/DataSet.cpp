@@ -417,6 +417,11 @@ DataSet::Bookmark DataSet::GetBookmark() const
     return CurrentRecord() + 1;
 }
 
+void DataSet::ForEachRecord(const std::function<void(Bookmark, const Variant* values)>& visit) const
+{
+    for (const std::size_t record : view_) visit(record + 1, cells_.Row(record));
+}
+
 int DataSet::PositionOf(Bookmark bookmark) const
 {
     if (!positionsValid_) {

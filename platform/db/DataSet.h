@@ -130,6 +130,10 @@ public:
     void SetRecNo(int recNo);
     Bookmark GetBookmark() const;
     bool BookmarkValid(Bookmark bookmark) const;
+    // The records shown, in order, each with its bookmark and its values by field index, read
+    // without moving the cursor: so also while a record is edited (its stored values, not those
+    // being typed) or inserted (the new record is not among them until it is posted).
+    void ForEachRecord(const std::function<void(Bookmark, const Variant* values)>& visit) const;
     void GotoBookmark(Bookmark bookmark);  // throws DbError when the record is gone
 
     // Editing.

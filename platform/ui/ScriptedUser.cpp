@@ -199,7 +199,10 @@ ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& pa
 
 ScriptedUser& ScriptedUser::Click(std::string path)
 {
-    if (auto cell = ParseCellPath(path)) return ClickCellButton(cell->grid, cell->row, cell->column);
+    if (auto cell = ParseCellPath(path))
+        return Queue("click " + path, cell->grid, [row = cell->row, column = cell->column](Form&, Component& c) {
+            input::ClickCell(GridOf(c), row, column);
+        });
     return Queue("click " + path, path, [](Form&, Component& c) {
         if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::ClickRowButton(*row, 0);
         input::Click(c);
