@@ -486,7 +486,7 @@ double CheckedDate(double value)
 {
     static const double first = text::EncodeDateTime({1, 1, 1});
     static const double last = text::EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
-    if (!(value >= first - 1 && value <= last))  // before the epoch the time counts backwards
+    if (!(value > first - 1 && value <= last))  // before the epoch the time counts backwards
         throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     return value;
 }

@@ -79,7 +79,7 @@ TEST(Input, OnlyARegularFileUpToTheLimitIsReadAsAScript)
     const std::pair<std::string, const char*> cases[] = {
         {"/dev/zero", "cannot read the script /dev/zero: it is not a regular file"},
         {h.dir.path().string(), "it is not a regular file"},
-        {(h.dir / "none.vscript").string(), "it is not a regular file"},
+        {(h.dir / "none.vscript").string(), "none.vscript: there is no such file"},
         {huge, "is larger than 1048576 bytes, the most a script may have"},
     };
     for (const auto& [script, message] : cases) {
@@ -92,6 +92,17 @@ TEST(Input, OnlyARegularFileUpToTheLimitIsReadAsAScript)
     text += "#" + std::string((1u << 20) - text.size() - 2, '#') + "\n";
     const std::string limit = Written(h, "limit.vscript", text);
     EXPECT_EQ(PlayScript(h, limit).code, 0) << "a script of exactly the limit plays";
+}
+
+// An answer written where no box comes says so, not that a box of no text was never shown.
+TEST(Input, AnAnswerThatNoBoxTakesIsNamedAsSuch)
+{
+    HardeningHost h;
+    const auto outcome = PlayScript(h, Written(h, "resposta.vscript", "show modeless\nanswer OK\n"));
+    EXPECT_EQ(outcome.code, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("the answer Ok waits for a message box, but no message box was shown after it"),
+              std::string::npos)
+        << outcome.output;
 }
 
 // What the script says reaches the terminal escaped: in the action lines and in the failure.

@@ -122,7 +122,7 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
                     "CODIGO_MODALIDADE_FRETE FROM "
                     "\"VORDA_VEN.ROMANEIO\""),
-              "R-1:8:30.5005:1");
+              "R-1:8:30.5:1");  // 30.5005 km in a NUMBER(15,2)
     EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM (SELECT * FROM "
                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO)"),
               "1002@1 1001@2");

@@ -98,7 +98,8 @@ TEST_F(FreteFaturamento, TheDefaultModalityIsOneOfTheStandardsAndTheListKeepsOnl
     };
     const Caso casos[] = {
         {"5", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
-        {"10", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
+        // The code's edit takes one character, its column's size: "10" cannot be typed.
+        {"8", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
         {"A", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
         {"9", nullptr},
     };
