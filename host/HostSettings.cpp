@@ -39,7 +39,8 @@ int NumberSetting(const char* name, std::string_view unit, int least, int most)
 void ApplyValueLengthLimit(sqlite3* db)
 {
     const int engineLimit = sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, NumberSetting(kMaxValueBytesVariable, "bytes", kLeastValueBytes, engineLimit));
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH,
+                  NumberSetting(kMaxValueBytesVariable, "bytes", kLeastValueBytes, engineLimit));
 }
 
 void ApplyBusyTimeout()

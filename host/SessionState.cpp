@@ -1,9 +1,9 @@
 #include "host/SessionState.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <mutex>
 #include <random>
-#include <unistd.h>
 #include <unordered_map>
 
 #include "host/HostError.h"

@@ -226,7 +226,7 @@ std::vector<db::FieldType> ColumnTypes(sqlite3_stmt* statement, const std::strin
     std::vector<db::FieldType> types;
     for (int c = 0; c < count; ++c) {
         const char* declared = sqlite3_column_decltype(statement, c);
-        types.push_back(dates[c] ? db::FieldType::DateTime
+        types.push_back(dates[c]   ? db::FieldType::DateTime
                         : declared ? db::DefaultFieldType(db::ParseDeclaredType(declared))
                                    : db::FieldType::Unknown);
     }
@@ -251,12 +251,12 @@ std::string CellText(sqlite3_stmt* statement, int column, db::FieldType type)
             cell = db::Variant::Double(db::FiniteNumber(sqlite3_value_double(value)));
             break;
         case SQLITE_BLOB:
-            cell = db::Variant::AnsiString(
-                {static_cast<const char*>(sqlite3_value_blob(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+            cell = db::Variant::AnsiString({static_cast<const char*>(sqlite3_value_blob(value)),
+                                            static_cast<std::size_t>(sqlite3_value_bytes(value))});
             break;
         default:
-            cell = db::Variant::String(
-                {reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+            cell = db::Variant::String({reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                        static_cast<std::size_t>(sqlite3_value_bytes(value))});
     }
     // A day number past Oracle's years (SYSDATE + 1e15) is no date: Oracle's date arithmetic fails.
     if (type == db::FieldType::DateTime && cell.IsNumeric()) db::oracle_format::CheckedDate(cell.AsFloat());

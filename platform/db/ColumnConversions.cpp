@@ -28,13 +28,20 @@ struct Conversion {
 };
 
 constexpr Conversion kConversions[] = {
-    {"NUMBER", StoredAs::Number, 0, true},          {"DECIMAL", StoredAs::Number, 0, true},
-    {"NUMERIC", StoredAs::Number, 0, true},         {"INTEGER", StoredAs::Number, kMostDigits, false},
-    {"INT", StoredAs::Number, kMostDigits, false},  {"SMALLINT", StoredAs::Number, kMostDigits, false},
-    {"FLOAT", StoredAs::Number, 0, false},          {"DATE", StoredAs::Date, 0, false},
-    {"TIMESTAMP", StoredAs::Date, 0, false},        {"VARCHAR2", StoredAs::Text, 0, true},
-    {"VARCHAR", StoredAs::Text, 0, true},           {"NVARCHAR2", StoredAs::Text, 0, true},
-    {"CHAR", StoredAs::Text, 0, true},              {"NCHAR", StoredAs::Text, 0, true},
+    {"NUMBER", StoredAs::Number, 0, true},
+    {"DECIMAL", StoredAs::Number, 0, true},
+    {"NUMERIC", StoredAs::Number, 0, true},
+    {"INTEGER", StoredAs::Number, kMostDigits, false},
+    {"INT", StoredAs::Number, kMostDigits, false},
+    {"SMALLINT", StoredAs::Number, kMostDigits, false},
+    {"FLOAT", StoredAs::Number, 0, false},
+    {"DATE", StoredAs::Date, 0, false},
+    {"TIMESTAMP", StoredAs::Date, 0, false},
+    {"VARCHAR2", StoredAs::Text, 0, true},
+    {"VARCHAR", StoredAs::Text, 0, true},
+    {"NVARCHAR2", StoredAs::Text, 0, true},
+    {"CHAR", StoredAs::Text, 0, true},
+    {"NCHAR", StoredAs::Text, 0, true},
 };
 
 // The declared type's first word and the numbers in its parentheses: "NUMBER(15,2)" gives
@@ -103,8 +110,8 @@ std::pair<std::string, std::string> CallAround(const StoredColumn& column, std::
         case StoredAs::Text:
             if (repeatable.empty()) return {"vorda_stored_text(", ", " + std::to_string(column.check) + ")"};
             return {"CASE WHEN vorda_bytes(", ") > " + std::to_string(column.length) + " THEN vorda_stored_text(" +
-                                             std::string(repeatable) + ", " + std::to_string(column.check) + ") ELSE " +
-                                             std::string(repeatable) + " END"};
+                                                  std::string(repeatable) + ", " + std::to_string(column.check) +
+                                                  ") ELSE " + std::string(repeatable) + " END"};
         case StoredAs::Number:
             if (column.precision == 0) return {"vorda_stored_number(", ")"};
             return {"vorda_stored_number(", ", " + std::to_string(column.check) + ")"};
@@ -271,9 +278,8 @@ private:
             } else if (t_[i].Is(")")) {
                 if (--depth < 0) break;
             } else if (depth == 0 && (t_[i].Is(",") || (t_[i].kind == TokenKind::Word &&
-                                                         std::any_of(kEnds.begin(), kEnds.end(), [&](auto w) {
-                                                             return t_[i].IsWord(w);
-                                                         })))) {
+                                                        std::any_of(kEnds.begin(), kEnds.end(),
+                                                                    [&](auto w) { return t_[i].IsWord(w); })))) {
                 break;
             }
         }
@@ -312,8 +318,8 @@ private:
                 ++depth;
             else if (t_[end].Is(")"))
                 --depth;
-            else if (depth == 0 && (t_[end].IsWord("RETURNING") ||
-                                    (t_[end].IsWord("ON") && IsWordAt(t_, end + 1, "CONFLICT"))))
+            else if (depth == 0 &&
+                     (t_[end].IsWord("RETURNING") || (t_[end].IsWord("ON") && IsWordAt(t_, end + 1, "CONFLICT"))))
                 break;
         }
         std::string names, values;
@@ -325,8 +331,8 @@ private:
             values += (k ? ", " : "") + before + name + after;
         }
         // WHERE 1 keeps an upsert after the query from reading as a join's ON.
-        edits_.push_back({i, end, "WITH \"vorda$rows\"(" + names + ") AS (",
-                          ") SELECT " + values + " FROM \"vorda$rows\" WHERE 1"});
+        edits_.push_back(
+            {i, end, "WITH \"vorda$rows\"(" + names + ") AS (", ") SELECT " + values + " FROM \"vorda$rows\" WHERE 1"});
         return end;
     }
 

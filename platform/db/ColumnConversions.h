@@ -34,9 +34,9 @@ StoredAs StoredAsOf(std::string_view declaredType);
 struct StoredColumn {
     std::string name;
     StoredAs as;
-    int length = 0;     // Text: the most characters
-    int precision = 0;  // Number: the most significant digits, 0 for any
-    int scale = 0;      // Number with a precision: the decimals kept (negative: rounded to tens...)
+    int length = 0;           // Text: the most characters
+    int precision = 0;        // Number: the most significant digits, 0 for any
+    int scale = 0;            // Number with a precision: the decimals kept (negative: rounded to tens...)
     std::string shownName{};  // as a refusal names it: "SCHEMA"."TABLE"."COLUMN"
     int check = -1;           // its place in the connection's ColumnCache::checked, -1 before
 };

@@ -26,21 +26,21 @@ using Rewrite = void (*)(Tokens&);
 constexpr Rewrite kRewrites[] = {
     RewriteTableFunctions,  // TABLE(package function) of a pipelined function
     RewriteListagg,         // LISTAGG ... WITHIN GROUP (ORDER BY ...)
-    RejectUnsupported,    // constructs without a host equivalent
-    RewriteTrimFrom,      // TRIM(... FROM ...)
-    RewriteCasts,         // CAST to Oracle types
-    AddDeleteFrom,        // DELETE t WHERE without FROM
-    RewriteSequences,     // SEQ.NEXTVAL and SEQ.CURRVAL
-    RewriteSchemaNames,   // SCHEMA.NAME of the host schemas
-    AddTargetAliasAs,     // AS before the alias of an UPDATE or DELETE target
-    UnqualifySetColumns,  // table-qualified columns of UPDATE ... SET
-    RewriteWords,         // SYSDATE, USER, UID, MINUS
-    RewriteDateLiterals,  // DATE and TIMESTAMP literals
-    RewriteEmptyText,     // '' is NULL
-    DropFromDual,         // FROM DUAL
-    AddNullsOrder,        // NULLS FIRST/LAST of ORDER BY keys
-    RewriteDivision,      // division of NUMBERs
-    RewriteConcat,        // || with NULL as the empty text
+    RejectUnsupported,      // constructs without a host equivalent
+    RewriteTrimFrom,        // TRIM(... FROM ...)
+    RewriteCasts,           // CAST to Oracle types
+    AddDeleteFrom,          // DELETE t WHERE without FROM
+    RewriteSequences,       // SEQ.NEXTVAL and SEQ.CURRVAL
+    RewriteSchemaNames,     // SCHEMA.NAME of the host schemas
+    AddTargetAliasAs,       // AS before the alias of an UPDATE or DELETE target
+    UnqualifySetColumns,    // table-qualified columns of UPDATE ... SET
+    RewriteWords,           // SYSDATE, USER, UID, MINUS
+    RewriteDateLiterals,    // DATE and TIMESTAMP literals
+    RewriteEmptyText,       // '' is NULL
+    DropFromDual,           // FROM DUAL
+    AddNullsOrder,          // NULLS FIRST/LAST of ORDER BY keys
+    RewriteDivision,        // division of NUMBERs
+    RewriteConcat,          // || with NULL as the empty text
 };
 
 // The rewrites look a few tokens ahead without checking for the end: End tokens pad it.

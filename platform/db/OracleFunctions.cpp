@@ -656,7 +656,8 @@ void StoredNumberValue(const Args& a)
     const int type = sqlite3_value_type(a.Value(0));
     if (a.Null(0)) return ResultNull(a);
     if (type == SQLITE_BLOB) return sqlite3_result_value(a.Context(), a.Value(0));
-    const double value = type == SQLITE_TEXT ? fmt::TextToNumber(a.Bytes(0), a.Nls()) : sqlite3_value_double(a.Value(0));
+    const double value =
+        type == SQLITE_TEXT ? fmt::TextToNumber(a.Bytes(0), a.Nls()) : sqlite3_value_double(a.Value(0));
     double kept = FiniteNumber(value);
     if (a.Count() > 1) {
         const StoredColumn& column = a.CheckedColumn(1);
@@ -679,8 +680,7 @@ std::string StoredNumberText(sqlite3_value* value)
     if (sqlite3_value_type(value) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(value));
     char text[40];
     const int length = std::snprintf(text, sizeof text, "%.15g", sqlite3_value_double(value));
-    return std::string(text, static_cast<std::size_t>(std::max(length, 0))) +
-           (std::strpbrk(text, ".eni") ? "" : ".0");
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + (std::strpbrk(text, ".eni") ? "" : ".0");
 }
 
 // The bytes of a text or blob as they stand (Null for Null): a length that needs no decoding.

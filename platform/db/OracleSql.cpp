@@ -199,7 +199,8 @@ bool IsName(const Token& t)
 std::string RolePassword(const Tokens& t, std::size_t from, std::size_t& end)
 {
     std::string password;
-    for (end = from; t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number || t[end].kind == TokenKind::Quoted;
+    for (end = from;
+         t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number || t[end].kind == TokenKind::Quoted;
          ++end) {
         if (end > from && !t[end].lead.empty()) break;
         password += t[end].kind == TokenKind::Quoted ? StoredName(t[end]) : t[end].text;

@@ -25,7 +25,7 @@ double PowerOfTen(int exponent)
         return powers;
     }();
     return exponent >= 0 && exponent < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(exponent)]
-                                                                         : std::pow(10.0, exponent);
+                                                                        : std::pow(10.0, exponent);
 }
 
 // The number rounded to `scale` decimals; most values come at their scale already (a price of

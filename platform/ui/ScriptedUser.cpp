@@ -337,8 +337,8 @@ ScriptedUser& ScriptedUser::ChooseCell(std::string gridPath, int row, std::strin
 
 ScriptedUser& ScriptedUser::ClickCellButton(std::string gridPath, int row, std::string column, int index)
 {
-    return Queue("click button " + std::to_string(index) + " of " + column + " of row " + std::to_string(row) +
-                     " of " + gridPath,
+    return Queue("click button " + std::to_string(index) + " of " + column + " of row " + std::to_string(row) + " of " +
+                     gridPath,
                  gridPath,
                  [row, column, index](Form&, Component& c) { input::ClickCellButton(GridOf(c), row, column, index); });
 }

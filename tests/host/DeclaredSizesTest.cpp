@@ -17,8 +17,9 @@ class DeclaredSizes : public ::testing::Test {
 protected:
     DeclaredSizes()
     {
-        host.Exec("CREATE TABLE \"VORDA_VEN.ITEM_TESTE\" (ID NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2), "
-                  "DIA DATE, NOME VARCHAR2(5), OBS VARCHAR2(3), LIVRE NUMBER, CONTAGEM INTEGER)");
+        host.Exec(
+            "CREATE TABLE \"VORDA_VEN.ITEM_TESTE\" (ID NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2), "
+            "DIA DATE, NOME VARCHAR2(5), OBS VARCHAR2(3), LIVRE NUMBER, CONTAGEM INTEGER)");
     }
 
     // Runs the statement as written (no Oracle adapter), with the texts bound in order; "ok" or
@@ -56,17 +57,22 @@ TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLen
         const char* error;
     };
     const Case cases[] = {
-        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, 'seis c')", {},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, 'seis c')",
+         {},
          "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 6, maximum: 5)"},
-        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, ?1)", {std::string(10000, 'x')},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, ?1)",
+         {std::string(10000, 'x')},
          "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 10000, maximum: 5)"},
-        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET OBS = ?1 || 'x' WHERE ID = 1", {"çãé"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET OBS = ?1 || 'x' WHERE ID = 1",
+         {"çãé"},
          "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"OBS\" (actual: 4, maximum: 3)"},
-        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) SELECT 5, 'curto' UNION ALL SELECT 6, 'comprido'", {},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) SELECT 5, 'curto' UNION ALL SELECT 6, 'comprido'",
+         {},
          "(actual: 8, maximum: 5)"},
         {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (7, 123456)", {}, "(actual: 6, maximum: 5)"},
         {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID) VALUES (1) ON CONFLICT (ID) DO UPDATE SET NOME = 'longo demais'",
-         {}, "(actual: 12, maximum: 5)"},
+         {},
+         "(actual: 12, maximum: 5)"},
     };
     for (const auto& c : cases) {
         const std::string error = Run(c.statement, c.bound);
@@ -98,7 +104,8 @@ TEST_F(DeclaredSizes, ANumberIsRoundedToItsScaleAndRefusedPastItsPrecision)
         host.Exec("DELETE FROM \"VORDA_VEN.ITEM_TESTE\"");
         const std::string outcome =
             Run(std::string("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR, CONTAGEM) VALUES (") + c.values + ")");
-        const std::string stored = host.Text("SELECT ID || ' ' || VALOR || ' ' || CONTAGEM FROM \"VORDA_VEN.ITEM_TESTE\"");
+        const std::string stored =
+            host.Text("SELECT ID || ' ' || VALOR || ' ' || CONTAGEM FROM \"VORDA_VEN.ITEM_TESTE\"");
         if (outcome == "ok")
             EXPECT_EQ(stored, c.rows) << c.values;
         else

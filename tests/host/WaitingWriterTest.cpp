@@ -51,7 +51,8 @@ TEST_F(WaitingWriter, ASecondWriterWaitsOutASixSecondWriteAndThenSucceeds)
     const auto start = Clock::now();
     std::string outcome = "ok";
     try {
-        OracleSession(second.get()).Run("UPDATE VORDA_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = 7 WHERE CODIGO_EMPRESA = 1");
+        OracleSession(second.get())
+            .Run("UPDATE VORDA_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = 7 WHERE CODIGO_EMPRESA = 1");
     } catch (const std::exception& e) {
         outcome = e.what();
     }
@@ -74,8 +75,8 @@ TEST_F(WaitingWriter, AWaitThatRunsOutNamesTheFileTheWaitAndTheSetting)
         FAIL() << "the second writer did not wait for the first";
     } catch (const std::exception& e) {
         const std::string message = e.what();
-        for (const std::string& part : {std::string("database is locked"), file, std::string("0.3 s"),
-                                       std::string(host::kBusyTimeoutVariable)})
+        for (const std::string& part :
+             {std::string("database is locked"), file, std::string("0.3 s"), std::string(host::kBusyTimeoutVariable)})
             EXPECT_NE(message.find(part), std::string::npos) << message;
     }
 }

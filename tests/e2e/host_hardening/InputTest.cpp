@@ -40,8 +40,9 @@ CommandResult PlayScript(const HardeningHost& h, const std::string& script)
 TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)
 {
     HardeningHost h;
-    const std::string script = std::string("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n") +
-                               "SELECT 1 X FROM DUAL" + std::string(1, '\0') + "; DELETE FROM vorda.vorda_session;\n";
+    const std::string script =
+        std::string("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n") +
+        "SELECT 1 X FROM DUAL" + std::string(1, '\0') + "; DELETE FROM vorda.vorda_session;\n";
     const auto outcome = h.Sql("DEMO", script);
     EXPECT_EQ(outcome.code, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("line 2: the statement holds a NUL character"), std::string::npos) << outcome.output;
@@ -52,7 +53,8 @@ TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)
 TEST(Input, ANulInAScriptLineIsRefusedNamingTheLine)
 {
     HardeningHost h;
-    const auto outcome = PlayScript(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
+    const auto outcome =
+        PlayScript(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
     EXPECT_EQ(outcome.code, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("line 2: the line holds a NUL character"), std::string::npos) << outcome.output;
 }
@@ -109,8 +111,8 @@ TEST(Input, AnAnswerThatNoBoxTakesIsNamedAsSuch)
 TEST(Input, ArgumentsThatWouldDriveTheTerminalAreEchoedEscaped)
 {
     HardeningHost h;
-    const auto outcome = PlayScript(h, Written(h, "escape.vscript",
-                                        "show modal\ntype edtDataFinal \x1b[2J\x1b]0;x\x07\nclose \x1b[31mF\n"));
+    const auto outcome = PlayScript(
+        h, Written(h, "escape.vscript", "show modal\ntype edtDataFinal \x1b[2J\x1b]0;x\x07\nclose \x1b[31mF\n"));
     EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find('\x07'), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("action: type \"\\x1b[2J\\x1b]0;x\\x07\" into edtDataFinal"), std::string::npos)

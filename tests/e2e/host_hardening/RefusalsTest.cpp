@@ -13,9 +13,11 @@ namespace {
 TEST(Refusals, ValuesTheServerRefusesAreRefusedBySqlAndNothingIsStored)
 {
     HardeningHost h;
-    const std::string before = HardeningHost::Program(
-        "sql '" + h.Demo() + "' \"SELECT PREFIXO_DOCUMENTO_FUNDEINFRA, DIAS_DATA_ROMANEIO FROM "
-                             "VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1\"").output;
+    const std::string before =
+        HardeningHost::Program("sql '" + h.Demo() +
+                               "' \"SELECT PREFIXO_DOCUMENTO_FUNDEINFRA, DIAS_DATA_ROMANEIO FROM "
+                               "VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1\"")
+            .output;
     const std::pair<const char*, const char*> cases[] = {
         {"UPDATE VORDA_VEN.PARAMETROS SET PREFIXO_DOCUMENTO_FUNDEINFRA = RPAD('x', 3000, 'x') "
          "WHERE CODIGO_EMPRESA = 1",
@@ -35,14 +37,18 @@ TEST(Refusals, ValuesTheServerRefusesAreRefusedBySqlAndNothingIsStored)
         EXPECT_EQ(outcome.code, 1) << statement << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(error), std::string::npos) << statement << "\n" << outcome.output;
     }
-    EXPECT_EQ(HardeningHost::Program("sql '" + h.Demo() + "' \"SELECT PREFIXO_DOCUMENTO_FUNDEINFRA, DIAS_DATA_ROMANEIO "
-                                     "FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1\"").output,
+    EXPECT_EQ(HardeningHost::Program("sql '" + h.Demo() +
+                                     "' \"SELECT PREFIXO_DOCUMENTO_FUNDEINFRA, DIAS_DATA_ROMANEIO "
+                                     "FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1\"")
+                  .output,
               before);
     const auto rounded = HardeningHost::Program(
         "sql '" + h.Demo() + "' \"UPDATE VORDA_VEN.PARAMETROS SET DIAS_DATA_ROMANEIO = 2.5 WHERE CODIGO_EMPRESA = 1\"");
     EXPECT_EQ(rounded.output, "1 row affected\n");
-    EXPECT_EQ(HardeningHost::Program("sql '" + h.Demo() + "' \"SELECT DIAS_DATA_ROMANEIO D FROM VORDA_VEN.PARAMETROS "
-                                     "WHERE CODIGO_EMPRESA = 1\"").output,
+    EXPECT_EQ(HardeningHost::Program("sql '" + h.Demo() +
+                                     "' \"SELECT DIAS_DATA_ROMANEIO D FROM VORDA_VEN.PARAMETROS "
+                                     "WHERE CODIGO_EMPRESA = 1\"")
+                  .output,
               "D\n-\n3\n(1 row)\n");
 }
 

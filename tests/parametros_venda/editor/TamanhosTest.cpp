@@ -51,12 +51,12 @@ TEST_F(Tamanhos, AMemoTakesItsColumnsSizeAndASaveItsLineEndsOverrunIsRefused)
     user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tsDadosAdicionaisDanfe");
     user.Do("copies 10,100 characters", [](ui::Form&) { ui::Clipboard().SetAsText(std::string(10100, 'y')); });
     user.Key("mmDados", 'V', kCtrl);
-    user.Do("sees the memo stop at the column's 4000", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), std::string(4000, 'y'));
-    });
-    user.ExpectBoxContaining("ORA-12899: value too large for column \"VORDA_VEN\".\"PARAMETROS\".\"DADOS_ADICIONAIS_DANFE\" "
-                             "(actual: 4002, maximum: 4000)",
-                             ui::mrOk);
+    user.Do("sees the memo stop at the column's 4000",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), std::string(4000, 'y')); });
+    user.ExpectBoxContaining(
+        "ORA-12899: value too large for column \"VORDA_VEN\".\"PARAMETROS\".\"DADOS_ADICIONAIS_DANFE\" "
+        "(actual: 4002, maximum: 4000)",
+        ui::mrOk);
     user.Click("B_Grava");
     user.CloseForm();
     Altera();
@@ -69,9 +69,10 @@ TEST_F(Tamanhos, ANumberPastItsPrecisionIsRefusedWithTheDatabasesMessageAndNothi
     user.Check("DBCHK_LimitarDias");
     Seleciona("DBEDT_DiasLimiteRomaneio");
     user.Type("DBEDT_DiasLimiteRomaneio", "12345678901").Focus("DBEdit4");
-    user.ExpectBoxContaining("ORA-01438: value 12345678901 greater than specified precision (10, 0) for column "
-                             "\"VORDA_VEN\".\"PARAMETROS\".\"DIAS_DATA_ROMANEIO\"",
-                             ui::mrOk);
+    user.ExpectBoxContaining(
+        "ORA-01438: value 12345678901 greater than specified precision (10, 0) for column "
+        "\"VORDA_VEN\".\"PARAMETROS\".\"DIAS_DATA_ROMANEIO\"",
+        ui::mrOk);
     user.Click("B_Grava");
     user.CloseForm();
     Altera();
