@@ -125,12 +125,18 @@ std::pair<std::string, std::string> CallAround(const StoredColumn& column, std::
 // can be named twice, unless the statement numbers or names some of its parameters itself.
 void NumberBareParameters(Tokens& t)
 {
-    const auto bare = [](const Token& token) { return token.kind == TokenKind::Param && token.text == "?"; };
-    const auto param = [](const Token& token) { return token.kind == TokenKind::Param; };
-    if (std::count_if(t.begin(), t.end(), bare) != std::count_if(t.begin(), t.end(), param)) return;
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::Param) continue;
+        // ?NNN reads as ? and the number: a parameter the statement numbers itself.
+        const bool numbered = i + 1 < t.size() && t[i + 1].kind == TokenKind::Number && t[i + 1].lead.empty();
+        if (t[i].text != "?" || numbered) return;
+        ++bare;
+    }
     int number = 0;
-    for (Token& token : t)
-        if (bare(token)) token.text = "?" + std::to_string(++number);
+    if (bare > 0)
+        for (Token& token : t)
+            if (token.kind == TokenKind::Param) token.text = "?" + std::to_string(++number);
 }
 
 bool AllDigits(std::string_view text)

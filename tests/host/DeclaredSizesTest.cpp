@@ -51,6 +51,9 @@ TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLen
     EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME, OBS) VALUES (1, 'cinco', 'çãé')"), "ok");
     EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (2, ?1)", {"ações"}), "ok");
     EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (3, 12345)"), "ok");
+    // Parameters numbered by the statement, and bare ones, each keep their own value.
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME, VALOR) VALUES (?3, ?1, ?2)", {"doze", "1,5", "12"}),
+              "ok");
     struct Case {
         const char* statement;
         std::initializer_list<std::string> bound;
@@ -70,6 +73,7 @@ TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLen
          {},
          "(actual: 8, maximum: 5)"},
         {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (7, 123456)", {}, "(actual: 6, maximum: 5)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (?, ?)", {"8", "ações demais"}, "(actual: 12, maximum: 5)"},
         {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID) VALUES (1) ON CONFLICT (ID) DO UPDATE SET NOME = 'longo demais'",
          {},
          "(actual: 12, maximum: 5)"},
@@ -78,7 +82,7 @@ TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLen
         const std::string error = Run(c.statement, c.bound);
         EXPECT_NE(error.find(c.error), std::string::npos) << c.statement << "\n" << error;
     }
-    EXPECT_EQ(Rows(), "1 NULL 'cinco' NULL | 2 NULL 'ações' NULL | 3 NULL '12345' NULL");
+    EXPECT_EQ(Rows(), "1 NULL 'cinco' NULL | 2 NULL 'ações' NULL | 3 NULL '12345' NULL | 12 1.5 'doze' NULL");
 }
 
 TEST_F(DeclaredSizes, ANumberIsRoundedToItsScaleAndRefusedPastItsPrecision)
