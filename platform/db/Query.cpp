@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/text/Interned.h"
@@ -112,7 +113,7 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type, TextArena& te
             }
         }
         case SQLITE_FLOAT: {
-            const double v = sqlite3_value_double(value);
+            const double v = FiniteNumber(sqlite3_value_double(value));
             switch (type) {
                 case FieldType::DateTime:
                     return Variant::DateTime(v);
