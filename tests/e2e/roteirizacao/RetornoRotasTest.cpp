@@ -479,11 +479,21 @@ TEST_P(DesfazerDoRegistro, GivesBackTheEarlierValuesTheImportRecorded)
     const std::vector<std::string> linhas =
         caso.monitoramentoNaImportacao
             ? std::vector<std::string>{cabecalho,
-                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "2"}, {47, "101"},
-                                              {71, "1001"}, {87, "POI-1"}},
+                                       Linha({{1, "RC1"},
+                                              {10, "ROTA-77"},
+                                              {35, "ABC-1234"},
+                                              {44, "2"},
+                                              {47, "101"},
+                                              {71, "1001"},
+                                              {87, "POI-1"}},
                                              125),
-                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "1"}, {47, "102"},
-                                              {71, "1002"}, {87, "POI-2"}},
+                                       Linha({{1, "RC1"},
+                                              {10, "ROTA-77"},
+                                              {35, "ABC-1234"},
+                                              {44, "1"},
+                                              {47, "102"},
+                                              {71, "1002"},
+                                              {87, "POI-2"}},
                                              125)}
             : std::vector<std::string>{cabecalho, Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
                                        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82)};
