@@ -169,8 +169,7 @@ std::string NovoId()
 
 bool EhId(std::string_view texto)
 {
-    return texto.size() == kTamanhoId &&
-           texto.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return texto.size() == kTamanhoId && texto.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::filesystem::path Lista(const std::filesystem::path& pasta, const std::string& id)
@@ -216,9 +215,8 @@ std::filesystem::path NomeLivre(const std::filesystem::path& pasta, std::string_
         if (std::filesystem::exists(std::filesystem::symlink_status(pasta / nome, erro))) continue;
         // The hidden file itself, or the writer's temporary file beside it.
         const std::string oculto = "." + nome + ".", temporario = ".." + nome + ".";
-        if (std::none_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) {
-                return o.starts_with(oculto) || o.starts_with(temporario);
-            }))
+        if (std::none_of(ocultos.begin(), ocultos.end(),
+                         [&](const std::string& o) { return o.starts_with(oculto) || o.starts_with(temporario); }))
             return pasta / nome;
     }
 }
@@ -261,7 +259,8 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
         }
         if (campos.size() != 4 || campos[0] != "A") continue;
         std::error_code erro;
-        if (std::filesystem::exists(pasta / campos[1], erro)) DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
+        if (std::filesystem::exists(pasta / campos[1], erro))
+            DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
     }
 }
 
