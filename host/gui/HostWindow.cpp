@@ -19,6 +19,7 @@
 #include "host/HostSettings.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionState.h"
+#include "host/gui/LoadScreen.h"
 #include "host/gui/QtConvert.h"
 
 namespace vorda::gui {
@@ -105,6 +106,12 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     unloadParameters_ =
         AddButton(*parametersRow, "unloadParameters", "LibE&xit e descarregar", [this] { UnloadParameters(); });
     column->addWidget(parameters);
+
+    auto* loads = new QGroupBox(QStringLiteral("Cargas (MonitoramentoCarga.so)"));
+    auto* loadsRow = new QHBoxLayout(loads);
+    loads_ = AddButton(*loadsRow, "loads", "&Tela de cargas", [this] { ShowLoads(); });
+    loadsRow->addStretch(1);
+    column->addWidget(loads);
 
     log_ = new QPlainTextEdit;
     log_->setObjectName("log");
@@ -226,6 +233,12 @@ void HostWindow::UnloadParameters()
         return succeeded;
     });
     company_->clear();
+}
+
+void HostWindow::ShowLoads()
+{
+    LoadScreen screen(session_, file_, [this](const std::string& line) { Log(line); }, this);
+    screen.exec();
 }
 
 void HostWindow::UpdateButtons()
