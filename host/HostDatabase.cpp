@@ -6,7 +6,7 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
@@ -33,6 +33,36 @@ bool IsPlainFile(const std::string& path)
     return path != ":memory:" && !path.starts_with("file:") && std::filesystem::exists(path);
 }
 
+// The first bytes of a file, read through SQLite's own file layer. On Linux, closing any
+// descriptor of a file releases every POSIX lock the process holds on it, SQLite's included; a
+// second connection of this process (the parameters plug-in's, say) would otherwise drop the
+// locks of the first, and another program closing the database would then delete the log and
+// the shared memory that the first still writes to. SQLite keeps the descriptor open while its
+// other connections hold locks.
+std::string LeadingBytes(const std::string& path, std::size_t count)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::unique_ptr<char[]> storage(new char[static_cast<std::size_t>(vfs->szOsFile)]());
+    auto* file = reinterpret_cast<sqlite3_file*>(storage.get());
+    int flags = 0;
+    if (vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags) != SQLITE_OK) {
+        if (file->pMethods) file->pMethods->xClose(file);
+        throw HostError(path + " is not a host database: it cannot be read");
+    }
+    std::string bytes(count, '\0');
+    sqlite3_int64 size = 0;
+    const bool sized = file->pMethods->xFileSize(file, &size) == SQLITE_OK;
+    const int rc = sized && size > 0 ? file->pMethods->xRead(file, bytes.data(), static_cast<int>(count), 0)
+                                     : SQLITE_IOERR_SHORT_READ;
+    file->pMethods->xClose(file);
+    if (!sized) throw HostError(path + " is not a host database: it cannot be read");
+    if (size == 0) return {};
+    // A short read leaves the rest zero-filled: a file shorter than a header is no database.
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        throw HostError(path + " is not a host database: it cannot be read");
+    return bytes;
+}
+
 // An existing file that is no host database is refused before the open could change it (give it
 // a write-ahead log, say): a device, an empty file, a file of another kind.
 void RefuseWhatIsNoDatabase(const std::string& path)
@@ -41,10 +71,8 @@ void RefuseWhatIsNoDatabase(const std::string& path)
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         throw HostError(path + " is not a host database: it is not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    std::string header(kHeader.size(), '\0');
-    in.read(header.data(), static_cast<std::streamsize>(header.size()));
-    if (in.gcount() == 0) throw HostError(path + " is not a host database: it is empty");
+    const std::string header = LeadingBytes(path, kHeader.size());
+    if (header.empty()) throw HostError(path + " is not a host database: it is empty");
     if (header != kHeader) throw HostError(path + " is not a host database: it is not an SQLite database file");
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -26,6 +27,8 @@ std::string Aparado(std::string_view texto)
 }
 
 ProgressoRemessa* exibicao = nullptr;
+int maximoAtual = 0;
+int centesimoMostrado = -1;
 // The send whose files are being written; the UI thread is the only one that writes them.
 ArquivosDaRemessa* remessaEmCurso = nullptr;
 
@@ -124,12 +127,21 @@ void Legenda(const std::string& texto)
 
 void Maximo(int maximo)
 {
+    maximoAtual = maximo;
+    centesimoMostrado = -1;
     if (exibicao) exibicao->Maximo(maximo);
 }
 
+// The bar moves with the work and the window stays responsive: the pending messages are
+// processed at each hundredth of the records, not at every record.
 void Posicao(int posicao)
 {
-    if (exibicao) exibicao->Posicao(posicao);
+    if (!exibicao) return;
+    exibicao->Posicao(posicao);
+    const int centesimo = maximoAtual > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximoAtual) : 0;
+    if (centesimo == centesimoMostrado) return;
+    centesimoMostrado = centesimo;
+    frame_roteirizacao::Application().ProcessMessages();
 }
 
 void OcultaPainel()
@@ -428,6 +440,11 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
 
 void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
 {
+    // The statement of a large send takes a while: the panel says what the wait is for, its bar
+    // without a measure until the records are counted.
+    progresso::Legenda("Lendo os registros da remessa...");
+    progresso::Maximo(0);
+    frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     consulta.Open();
@@ -444,6 +461,7 @@ void IniciaProgresso(int registros, const std::filesystem::path& arquivo)
     progresso::Legenda("...");
     progresso::Maximo(registros);
     progresso::Legenda("Gerando arquivo " + arquivo.string() + "...");
+    frame_roteirizacao::Application().ProcessMessages();
 }
 
 FechaAoSair::~FechaAoSair()

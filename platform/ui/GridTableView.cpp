@@ -227,6 +227,9 @@ GridTableView::GridTableView(Component* owner) : Component(owner)
         const RecordSnapshot::Change change = snapshot_.DataChanged(DataSet());
         if (change.reread || ShapesRows(change.fields))
             Invalidate();
+        else if (change.fields.empty() && grid_)
+            // The rows and their values stay: the current record (or its state) changed.
+            TheScreen().PropertyChanged(*grid_, "FocusedRow");
         else
             Redraw();
     };

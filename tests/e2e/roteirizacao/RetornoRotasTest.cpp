@@ -551,6 +551,29 @@ TEST_F(RetornoRotas, TheFileButtonFollowsTheFocusedRowAndTheCopyHasASafeName)
               "HEADER \xE3\xE7\r\n");
 }
 
+// A desktop that opens nothing (no xdg-open, no program for text files): the user is told where
+// the copy is and why it did not open, not left with a click that does nothing.
+TEST_F(RetornoRotas, ACopyThatNoProgramOpensIsExplained)
+{
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+        "NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (7, 1, " +
+        std::to_string(kHojeRetornoRotas) + ", 'rota.txt', 'F', X'48454144455220')");
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado").Click("B_Localizar");
+    h.user.RunPending();
+    h.user.SelectRow("cxGridRotaDBTableView1", 0);
+    h.user.ExpectDocument(std::nullopt)
+        .ExpectBoxContaining("Não foi possível abrir a cópia do arquivo de retorno, gravada em ", ui::mrOk)
+        .Click("btnVisualizarArq");
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(h.user.OpenedDocuments().size(), 1u);
+    const std::string caixa = h.user.Boxes().back().request.text;
+    EXPECT_NE(caixa.find(h.user.OpenedDocuments()[0]), std::string::npos) << caixa;
+    EXPECT_NE(caixa.find("xdg-utils"), std::string::npos) << caixa;
+}
+
 // Visilog's route service on the loopback address, answering getRotasPer with `rotas`.
 class RetornoVisilog : public RetornoRotas {
 protected:
