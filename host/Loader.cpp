@@ -140,6 +140,40 @@ bool ParametersPlugin::LibExit() const
     return CallExport([&] { libExit_(); });
 }
 
+struct MonitoringLibrary::Library {
+    void* handle = nullptr;
+    ~Library()
+    {
+        if (handle) dlclose(handle);
+    }
+};
+
+MonitoringLibrary::MonitoringLibrary(const std::filesystem::path& library) : library_(std::make_unique<Library>())
+{
+    library_->handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library_->handle) throw LoaderError(std::string("cannot load the monitoring library: ") + dlerror());
+    dbSync_ = Resolve<decltype(dbSync_)>(library_->handle, "DBSync", library);
+    showLoad_ = Resolve<decltype(showLoad_)>(library_->handle, "Ex_F_IntegracaoMonitoramentoViagens", library);
+    libExit_ = Resolve<decltype(libExit_)>(library_->handle, "LibExit", library);
+}
+
+MonitoringLibrary::~MonitoringLibrary() = default;
+
+bool MonitoringLibrary::DBSync(sqlite3* session) const
+{
+    return CallExport([&] { dbSync_(nullptr, session, nullptr); });
+}
+
+bool MonitoringLibrary::ShowLoad(int company, double load) const
+{
+    return CallExport([&] { showLoad_(nullptr, company, load); });
+}
+
+bool MonitoringLibrary::LibExit() const
+{
+    return CallExport([&] { libExit_(); });
+}
+
 std::filesystem::path RoutingPlugin::Locate(std::string_view fileName)
 {
     namespace fs = std::filesystem;

@@ -76,6 +76,31 @@ private:
     void (*libExit_)() = nullptr;
 };
 
+// The host's door to the per-load trip monitoring (MonitoramentoCarga.so), which the host's load
+// screen plays: DBSync once with the host's open session, the window export for each load the
+// user opens, LibExit before the unload. Failures are reported as for RoutingPlugin.
+class MonitoringLibrary {
+public:
+    static constexpr std::string_view FileName = "MonitoramentoCarga.so";
+
+    explicit MonitoringLibrary(const std::filesystem::path& library);
+    ~MonitoringLibrary();
+    MonitoringLibrary(const MonitoringLibrary&) = delete;
+    MonitoringLibrary& operator=(const MonitoringLibrary&) = delete;
+
+    bool DBSync(sqlite3* session) const;
+    // The monitoring window on load `load` of company `company`, modal until the user closes it.
+    bool ShowLoad(int company, double load) const;
+    bool LibExit() const;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> library_;
+    void (*dbSync_)(void*, void*, void*) = nullptr;
+    void (*showLoad_)(void*, int, double) = nullptr;
+    void (*libExit_)() = nullptr;
+};
+
 // The last failure that an export reported to the host (empty when the last call succeeded).
 const std::string& LastExportFailure();
 

@@ -52,6 +52,7 @@ ui::ShortCut KeyOf(const ScriptAction& action)
 // The script split at its show lines; actions before the first show line belong to it.
 struct Showing {
     bool modal = true;
+    double load = 0;  // "show carga N": the load the load screen opens the monitoring window on
     std::vector<ScriptAction> actions;
 };
 
@@ -63,7 +64,8 @@ std::vector<Showing> SplitAtShows(const std::vector<ScriptAction>& actions)
         if (action.kind == Kind::Show) {
             if (!showings.empty() && !pending) showings.push_back({});
             if (showings.empty()) showings.push_back({});
-            showings.back().modal = action.target == "modal";
+            showings.back().modal = action.target != "modeless";
+            showings.back().load = action.target == "carga" ? std::stod(action.text) : 0;
             pending = false;
             continue;
         }
@@ -284,8 +286,10 @@ void QueueAction(ui::ScriptedUser& user, const ScriptAction& action)
     }
 }
 
-bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vector<ScriptAction>& actions,
-                ui::ScriptedUser& user)
+namespace {
+
+bool PlayShowings(const std::function<bool(const Showing&)>& showForm, const std::vector<ScriptAction>& actions,
+                  ui::ScriptedUser& user)
 {
     const std::vector<Showing> showings = SplitAtShows(actions);
     for (const auto& action : actions)
@@ -296,10 +300,18 @@ bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vect
     bool succeeded = true;
     for (const auto& showing : showings) {
         for (const auto& action : showing.actions) QueueAction(user, action);
-        succeeded = showForm(showing.modal) && succeeded;
+        succeeded = showForm(showing) && succeeded;
         user.RunPending();
     }
     return succeeded;
+}
+
+}  // namespace
+
+bool PlayScript(const std::function<bool(bool modal)>& showForm, const std::vector<ScriptAction>& actions,
+                ui::ScriptedUser& user)
+{
+    return PlayShowings([&showForm](const Showing& showing) { return showForm(showing.modal); }, actions, user);
 }
 
 // The hand-over of the host's session: its database, account and a password for a session of the
@@ -335,21 +347,67 @@ std::string ConnectionText(std::span<const HandOverParameter> parameters)
 
 namespace {
 
+std::string FormatLoad(double load)
+{
+    return std::to_string(static_cast<long long>(load));
+}
+
+// A library that takes the host's session in DBSync (the routing plug-in, the monitoring library)
+// loaded, synchronised, shown as each show line says and let go.
+template <class Library>
+bool PlayAttached(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+                  ui::ScriptedUser& user, const std::function<bool(const Library&, const Showing&)>& show)
+{
+    const auto handOver = HandOverOf(session, file);
+    std::optional<Library> library;
+    bool succeeded = false;
+    {
+        // A library that fails to load or to take the hand-over leaves no session password behind.
+        const HandOverCleanup cleanup(session.Handle(), handOver);
+        WriteHandOver(session.Handle(), handOver);
+        library.emplace(RoutingPlugin::Locate(Library::FileName));
+        succeeded = library->DBSync(session.Handle());
+    }
+    succeeded =
+        PlayShowings([&](const Showing& showing) { return show(*library, showing); }, actions, user) && succeeded;
+    return library->LibExit() && succeeded;
+}
+
 bool PlayRouting(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
                  ui::ScriptedUser& user)
 {
-    const auto handOver = HandOverOf(session, file);
-    std::optional<RoutingPlugin> plugin;
-    bool succeeded = false;
-    {
-        // A plug-in that fails to load or to take the hand-over leaves no session password behind.
-        const HandOverCleanup cleanup(session.Handle(), handOver);
-        WriteHandOver(session.Handle(), handOver);
-        plugin.emplace(RoutingPlugin::Locate());
-        succeeded = plugin->DBSync(session.Handle());
-    }
-    succeeded = PlayScript([&plugin](bool modal) { return plugin->ShowForm(modal); }, actions, user) && succeeded;
-    return plugin->LibExit() && succeeded;
+    return PlayAttached<RoutingPlugin>(session, file, actions, user, [](const RoutingPlugin& plugin, const Showing& s) {
+        return plugin.ShowForm(s.modal);
+    });
+}
+
+// The company whose load the load screen opens: the host's, whose load it must be; without one,
+// the load's own.
+int CompanyOfLoad(HostSession& session, double load)
+{
+    db::Statement query(session.Handle(),
+                        "SELECT CODIGO_EMPRESA FROM main.\"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1");
+    query.Bind(1, load);
+    const std::string number = FormatLoad(load);
+    if (!query.Step()) throw ScriptError("there is no load " + number + " (VORDA_VEN.ROMANEIO)");
+    const auto owner = query.Int(0);
+    const auto company = SessionOf(session.Handle()).company;
+    if (company > 0 && company != owner)
+        throw ScriptError("load " + number + " is not a load of company " + std::to_string(company) +
+                          " (VORDA_HOST_COMPANY), but of company " + std::to_string(owner));
+    return static_cast<int>(owner);
+}
+
+// The host's load screen: each "show carga N" opens the monitoring window on load N.
+bool PlayLoads(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
+               ui::ScriptedUser& user)
+{
+    for (const auto& action : actions)
+        if (action.kind == Kind::Show && action.target == "carga") CompanyOfLoad(session, std::stod(action.text));
+    return PlayAttached<MonitoringLibrary>(session, file, actions, user,
+                                           [&session](const MonitoringLibrary& library, const Showing& s) {
+                                               return library.ShowLoad(CompanyOfLoad(session, s.load), s.load);
+                                           });
 }
 
 bool PlayParameters(HostSession& session, const std::string& file, const std::vector<ScriptAction>& actions,
@@ -403,6 +461,18 @@ std::string RolePasswordAdvice(const std::string& failure, const std::string& fi
 
 namespace {
 
+// Whether the script plays the host's load screen: its show lines are all "show carga N".
+bool OpensLoads(const std::vector<ScriptAction>& actions)
+{
+    bool loads = false, forms = false;
+    for (const auto& action : actions)
+        if (action.kind == Kind::Show) (action.target == "carga" ? loads : forms) = true;
+    if (loads && forms)
+        throw ScriptError("a script either opens loads (show carga N) or shows the plug-in's form (show modal, "
+                          "show modeless), not both");
+    return loads;
+}
+
 int PlayCommand(const CommandArguments& arguments, CommandOutput& output)
 {
     const std::vector<std::string>& args = arguments.placed;
@@ -422,8 +492,11 @@ int PlayCommand(const CommandArguments& arguments, CommandOutput& output)
         if (const std::string advice = RolePasswordAdvice(failure, file); !advice.empty())
             output.err << "vorda-host run: " << advice << std::endl;
     });
-    const bool succeeded =
-        parameters ? PlayParameters(session, args[0], actions, user) : PlayRouting(session, args[0], actions, user);
+    const bool loads = OpensLoads(actions);
+    if (loads && parameters) throw ScriptError("the load screen (show carga) drives no plug-in: drop the plugin line");
+    const bool succeeded = parameters ? PlayParameters(session, args[0], actions, user)
+                           : loads    ? PlayLoads(session, args[0], actions, user)
+                                      : PlayRouting(session, args[0], actions, user);
     user.Verify();
     return succeeded ? 0 : 1;
 }

@@ -76,6 +76,22 @@ std::string Unquote(std::string_view text, int line)
     return out;
 }
 
+// "show modal", "show modeless", or "show carga N": the load screen's window on load N.
+void ParseShow(ScriptAction& action)
+{
+    std::string_view rest = action.target;
+    const std::string_view mode = TakeWord(rest);
+    if (mode == "carga") {
+        if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != std::string_view::npos ||
+            rest.find_first_not_of('0') == std::string_view::npos)
+            Fail(action.line, "show carga takes the number of a load");
+        action.target = "carga";
+        action.text = std::string(rest);
+    } else if (action.target != "modal" && action.target != "modeless") {
+        Fail(action.line, "show takes modal, modeless or carga with the number of a load");
+    }
+}
+
 const ActionSyntax& SyntaxOf(std::string_view word, int line)
 {
     for (const auto& syntax : kActions)
@@ -91,8 +107,7 @@ ScriptAction ParseLine(std::string_view text, int line)
     if (syntax.takesText) action.text = Unquote(rest, line);
     if (action.target.empty()) Fail(line, std::string(syntax.name) + " needs an argument");
     if (action.kind == Kind::File || action.kind == Kind::Document) action.target = Unquote(action.target, line);
-    if (action.kind == Kind::Show && action.target != "modal" && action.target != "modeless")
-        Fail(line, "show takes modal or modeless");
+    if (action.kind == Kind::Show) ParseShow(action);
     if (action.kind == Kind::Plugin && action.target != "roteirizacao" && action.target != "parametros")
         Fail(line, "plugin takes roteirizacao or parametros");
     if (action.kind == Kind::Choose && action.text.empty()) Fail(line, "choose needs an item");

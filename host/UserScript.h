@@ -10,6 +10,9 @@ namespace vorda::host {
 // the plug-in's forms. One action a line; blank lines and lines starting with '#' are skipped:
 //
 //   show modal | show modeless   call the form export with the show flag 1 or 0
+//   show carga N                 the host's load screen opens the monitoring window on load N of
+//                                the host's company (modal); a script of these lines drives the
+//                                monitoring library instead of a plug-in
 //   press BUTTON                 click the button, speed button or menu item of that name (or
 //                                the button of a cell GRID:ROW:COLUMN or of a vertical grid's row)
 //   type EDIT TEXT               type TEXT into the edit of that name, a vertical grid's row, or
@@ -46,7 +49,7 @@ struct ScriptAction {
     enum class Kind { Show, Press, Type, Choose, Answer, File, Close, Key, Tab, Expand, Print, Plugin, Document };
     Kind kind;
     std::string target;  // the show mode, the component, button, path, form or key
-    std::string text;    // the typed text or chosen item
+    std::string text;    // the typed text or chosen item; the load of "show carga"
     int line = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "monitoramento/ApisulLogProd.h"
 #include "monitoramento/ConsultasMonitoramento.h"
+#include "monitoramento/LogIntegracao.h"
 #include "monitoramento/Provedor.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
@@ -345,13 +346,13 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(ui::Component*)
         try {
             retorno = smp::GetISMP(false, {}, &HTTPRIO)->InsereSMP(token, *pedido);
         } catch (const std::exception& e) {
-            falha(e.what());
+            falha(MotivoDaFalha(e));
             app::Abort();
         }
         if (!retorno) throw soap::SoapError("resposta de InsereSMP sem InsereSMPResult");
         RespostaInsereSMP(*retorno);
     } catch (const std::exception& e) {
-        falha(e.what());
+        falha(MotivoDaFalha(e));
     }
 }
 
@@ -395,7 +396,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(ui::Component*)
         retorno = smp::GetISMP(false, {})->BuscaSMP(token, busca);
         if (!retorno) throw soap::SoapError("resposta de BuscaSMP sem BuscaSMPResult");
     } catch (const std::exception& e) {
-        const std::string texto = "Erro: " + Mascara(e.what());
+        const std::string texto = "Erro: " + Mascara(MotivoDaFalha(e));
         exibirLog(texto, ui::colors::Red);
         LogApisul("BuscaSMP", 500, texto, {});
         app::Abort();
@@ -438,7 +439,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(ui::Component*)
         retorno = smp::GetISMP(false, {})->CancelaSMP(token, cancela);
         if (!retorno) throw soap::SoapError("resposta de CancelaSMP sem CancelaSMPResult");
     } catch (const std::exception& e) {
-        const std::string texto = "Erro: " + Mascara(e.what());
+        const std::string texto = "Erro: " + Mascara(MotivoDaFalha(e));
         exibirLog(texto, ui::colors::Red);
         LogApisul("CancelamentoSMP", 400, texto, {});
         app::Abort();

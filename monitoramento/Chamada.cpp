@@ -13,6 +13,7 @@
 #include "platform/net/NetError.h"
 #include "platform/net/Url.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
 
 namespace vorda::monitoramento {
 
@@ -157,6 +158,18 @@ struct NaoSucesso : std::runtime_error {
     explicit NaoSucesso(const std::string& motivo) : std::runtime_error(motivo) {}
 };
 
+// A success that lacks the id the next step needs: the walk goes no further.
+struct SemIdExigido : NaoSucesso {
+    using NaoSucesso::NaoSucesso;
+};
+
+// "A resposta (HTTP 200) não confirmou o passo: {...}": what a reply did not do, with the status
+// read and the reply itself.
+std::string ComStatus(int status, const std::string& resposta, const std::string& oQue)
+{
+    return "A resposta (HTTP " + std::to_string(status) + ") " + oQue + (resposta.empty() ? std::string() : ": " + resposta);
+}
+
 }  // namespace
 
 std::string TF_IntegracaoMonitoramentoViagens::Endereco(const Chamada& chamada)
@@ -288,10 +301,14 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         resposta = Executa(chamada.metodo, endereco, envio, cabecalhos);
         if (chamada.verificaStatus) VerificarStatusHTTP(resposta.status);
         const RespostaPorCarga lida = LeRespostaPorCarga(resposta.texto, chamada.exigeObjeto);
-        if (lida.falha) throw NaoSucesso("A resposta não é um objeto JSON: " + resposta.texto);
+        if (lida.falha) throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não é um objeto JSON"));
         if (chamada.registraAoLer) registra(resposta.status, resposta.texto);
         const Veredito veredito = chamada.veredito(*this, resposta.status, lida.objeto ? &*lida.objeto : nullptr);
-        if (veredito == Veredito::Falha) throw NaoSucesso("A resposta não confirmou o passo: " + resposta.texto);
+        if (veredito == Veredito::Falha) throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não confirmou o passo"));
+        if (veredito == Veredito::Sucesso && chamada.idExigido &&
+            text::Trim(getCamposJsonString(resposta.texto, chamada.idExigido)).empty())
+            throw SemIdExigido(ComStatus(resposta.status, resposta.texto, "de sucesso não traz o id (" + std::string(chamada.idExigido) +
+                                                       ") de que o passo seguinte precisa"));
         if (veredito == Veredito::Recusa) {
             const std::string linha =
                 chamada.linhaRecusa ? chamada.linhaRecusa(resposta.status, resposta.texto) : std::string();
@@ -323,15 +340,30 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
             resposta.texto = MotivoDaFalhaDeRede(*rede);
         else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
             resposta.texto = e.what();
+        // What the failure's row and line say: the reply, or why it did not do (the reason that no
+        // reply came, a reply that is empty or says no success), never nothing.
+        const std::string porque = Mascara(dynamic_cast<const NaoSucesso*>(&e) ? std::string(e.what())
+                                           : resposta.texto.empty()              ? ComStatus(resposta.status, resposta.texto, "veio vazia")
+                                                                                 : resposta.texto);
         vStatusCode = resposta.status;
         vRecurso = chamada.relatorio;
         vJsonEnvio = chamada.envioNaFalha ? chamada.envioNaFalha(endereco, envio) : envio;
         vIdentificador = chamada.pendenteDaCarga ? chamada.pendenteDaCarga(*this, {}) : chamada.pendente;
         if (chamada.mensagemFalha) vMsgRetorno = *chamada.mensagemFalha;
-        if (chamada.falhaMarcaErro) vErro = true;
-        exibirLog(chamada.falha + (chamada.detalheDaFalha ? chamada.detalheDaFalha(resposta.texto) : resposta.texto) +
-                      chamada.cauda,
-                  ui::colors::Red);
+        const bool semId = dynamic_cast<const SemIdExigido*>(&e) != nullptr;
+        if (chamada.falhaMarcaErro || semId) vErro = true;
+        std::string detalhe = chamada.detalheDaFalha ? chamada.detalheDaFalha(resposta.texto) : resposta.texto;
+        if (text::Trim(detalhe).empty()) detalhe = porque;
+        exibirLog(chamada.falha + detalhe + chamada.cauda, ui::colors::Red);
+        if (chamada.aoFalhar == AoFalhar::Retorna) {
+            // Nothing reaches the handler: a success without its id, which the provider counts as
+            // done, leaves the call's own row saying why the step failed.
+            if (semId)
+                GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, StatusDaFalha(vStatusCode),
+                                    chamada.chave(*this, resposta.texto), envioNoLog, porque, vIdentificador);
+            return false;
+        }
+        textoDaFalha_ = porque;  // the handler's row carries it
         if (chamada.aoFalhar == AoFalhar::Levanta) throw;
         if (chamada.aoFalhar == AoFalhar::Aborta) app::Abort();
         return false;

@@ -108,6 +108,9 @@ struct Chamada {
     std::function<bool(Janela&, double idApi)> aposRecusa{};
     // A failure flags vErro too: the walk of the action goes no further.
     bool falhaMarcaErro = false;
+    // The member a success must name (the id the next step needs, as `grava` stores it): a success
+    // without it is this step's failure, flags vErro and writes the call's row.
+    const char* idExigido = nullptr;
     // Runs after a success's line and row (the items of an invoice just sent); the call returns True.
     std::function<void(Janela&, double idApi)> aposSucesso{};
     // One log row right after the reply is read, whatever it says (before the verdict's own).

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/text/DateTime.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::monitoramento {
@@ -174,7 +175,7 @@ std::string MotivoDaFalhaDeRede(const net::NetError& falha)
         {K::InvalidUrl, "endereço inválido"},
         {K::Resolve, "nome do servidor não encontrado"},
         {K::Connect, "conexão recusada pelo servidor"},
-        {K::Timeout, "tempo de espera esgotado"},
+        {K::Timeout, "tempo esgotado"},
         {K::Tls, "falha na conexão segura (TLS)"},
         {K::ClientCertificate, "certificado do cliente ilegível"},
         {K::TooManyRedirects, "redirecionamentos demais"},
@@ -185,7 +186,17 @@ std::string MotivoDaFalhaDeRede(const net::NetError& falha)
     std::string texto = "falha de comunicação";
     for (const auto& motivo : kMotivos)
         if (motivo.tipo == falha.Kind()) texto = motivo.texto;
+    // A time-out says how long the request ran, counted from its start.
+    if (falha.Kind() == K::Timeout && falha.Elapsed().count() > 0)
+        texto += " após " + text::FormatFloat("0.0", static_cast<double>(falha.Elapsed().count()) / 1000.0) + " s";
     return texto + " (" + falha.Url() + ")";
+}
+
+std::string MotivoDaFalha(const std::exception& falha)
+{
+    const auto* rede = dynamic_cast<const net::NetError*>(&falha);
+    if (rede && rede->Kind() != net::NetErrorKind::HttpStatus) return MotivoDaFalhaDeRede(*rede);
+    return falha.what();
 }
 
 }  // namespace vorda::monitoramento

@@ -21,7 +21,8 @@ int ResolveIntegracao(int status);
 // a time-out, a broken connection).
 bool StatusDizAFalha(int status);
 // The status a failure's row is written with: its own when it tells the failure, otherwise 0,
-// which the log reads as an unknown error still to resolve, never as concluded.
+// which the log reads as an unknown error still to resolve, never as concluded (the row's text
+// names the status read and why the reply failed).
 int StatusDaFalha(int status);
 // The caller's identifier, a blank and the operation's word ("INCLUSÃO" ... "PATCH"), or the
 // word alone when the identifier is empty.
@@ -49,6 +50,9 @@ std::string getCamposJsonString(std::string_view json, std::string_view value);
 // Why a request got no reply, in the window's words, with the (masked) address it went to: the
 // name not resolved, the connection refused, the time-out, the secure connection...
 std::string MotivoDaFalhaDeRede(const net::NetError& falha);
+// A failure's text: the reason above for a request that got no reply, the message otherwise (a
+// refused status's too).
+std::string MotivoDaFalha(const std::exception& falha);
 
 // A number of a reply member: a JSON number, or a text written with a decimal point.
 std::optional<double> NumeroDoMembro(const net::Json& membro);

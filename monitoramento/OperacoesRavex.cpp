@@ -208,7 +208,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(double AIdAPI, const std::str
         if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
             resposta = {http->Status(), http->Body()};
         else if (!dynamic_cast<const app::EAbort*>(&e))
-            textoDaFalha_ = e.what();  // a time-out, a database error: only its own text tells it
+            textoDaFalha_ = MotivoDaFalha(e);  // a time-out, a database error: only its own text tells it
         // Once the route list has come, the status is already that of the last reply: a route's
         // items that failed left theirs (a time-out none), which the failure's log row must show
         // rather than the list's 200.
@@ -300,7 +300,7 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     } catch (const net::HttpStatusError& e) {
         resposta = {e.Status(), e.Body()};
     } catch (const net::NetError& e) {
-        resposta.texto = e.what();
+        resposta.texto = MotivoDaFalhaDeRede(e);
     }
     if (!lista) falhaDosItens();
     vStatusCode = 200;

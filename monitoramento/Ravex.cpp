@@ -474,6 +474,7 @@ const TabelaDeChamadas& ChamadasRavex()
           .linhaRecusa = ARespostaEmVermelhoRavex,
           .recusaMarcaErro = true,
           .falhaMarcaErro = true,
+          .idExigido = "data",
           .aoFalhar = AoFalhar::Retorna}},
         {"localizarEntrega",
          {.relatorio = "localizarEntrega",
@@ -523,6 +524,7 @@ const TabelaDeChamadas& ChamadasRavex()
           .linhaRecusa = ARespostaEmVermelhoRavex,
           .recusaMarcaErro = true,
           .falhaMarcaErro = true,
+          .idExigido = "data",
           .aoFalhar = AoFalhar::Retorna}},
         // The invoice's address names the load's trip and the delivery of the invoice's own order.
         {"enviarNotasFiscais",
@@ -547,6 +549,7 @@ const TabelaDeChamadas& ChamadasRavex()
               [](J&, int status, const net::Json* objeto) {
                   return VereditoRavex(status, objeto) == Veredito::Sucesso ? Veredito::Sucesso : Veredito::Falha;
               },
+          .idExigido = "data",
           .aposSucesso =
               [](J& j, double idApi) {
                   j.openQuerys("MonitoramentoRavex");
@@ -585,6 +588,7 @@ const TabelaDeChamadas& ChamadasRavex()
           .exigeObjeto = false,
           .veredito = ConfirmadoPelaRavex(),
           .linhaRecusa = ARespostaEmVermelhoRavex,
+          .idExigido = "data",
           .aoFalhar = AoFalhar::Retorna}},
         {"cancelarViagemFaturada",
          {.relatorio = "enviarViagemFaturada",

@@ -159,9 +159,14 @@ std::string ErroEncontrado(const std::string& resposta)
     return getCamposJsonString(resposta, "error");
 }
 
+// "Falha! " and the reply's error; a reply without one (not JSON, cut off, empty) is shown itself.
 std::function<std::string(int, const std::string&)> FalhaCom(std::function<std::string(const std::string&)> erro)
 {
-    return [erro](int, const std::string& resposta) { return "Falha! " + erro(resposta); };
+    return [erro](int status, const std::string& resposta) {
+        const std::string motivo = erro(resposta);
+        if (!motivo.empty()) return "Falha! " + motivo;
+        return "Falha! " + (resposta.empty() ? "A resposta (HTTP " + std::to_string(status) + ") veio vazia" : resposta);
+    };
 }
 
 // The messages of a trip insertion's reply, as its red lines show them.
@@ -434,7 +439,8 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .mensagemAntes = "",
           .mensagemSucesso = "Sucesso",
           .mensagemFalha = "Falha"}},
-        // ---- The registrations: POST of one list holding the record.
+        // ---- The registrations: POST of one list holding the record. A reply that is not a JSON
+        // object (a proxy's page, a body cut off) is a failure, not a "not registered".
         {"EnviarVeiculoTrafegus",
          {.relatorio = "BuscarVeiculo",
           .progresso = Fixo("Enviando veículo"),
@@ -448,7 +454,6 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .relatorioVerificacao = "EnviarVeiculo",
           .corpoTexto = Lista("veiculo", {{"placa", Membro(&J::Q_Romaneio, "placa_veiculo")},
                                           {"tipo_veiculo", Membro(&J::Q_Romaneio, "tipo_rodado")}}),
-          .exigeObjeto = false,
           .veredito = Encontrado("codigo_veiculo"),
           .linhaRecusa = FalhaCom(ErroDoTopo),
           .recusaMarcaErro = true,
@@ -469,7 +474,6 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .cauda = "",
           .corpoTexto = Lista("motorista", {{"cpf_motorista", Membro(&J::Q_Romaneio, "cpf_cnpj_motorista")},
                                             {"nome", Membro(&J::Q_Romaneio, "nome")}}),
-          .exigeObjeto = false,
           .veredito = EncontradoComErros("codigo_motorista"),
           .linhaRecusa = FalhaCom(ErroDoTopo),
           .registraRecusa = true,
@@ -514,7 +518,6 @@ const TabelaDeChamadas& ChamadasTrafegus()
                                {"tipo_pessoa", [](J&) { return net::Json("pjur"); }},
                                {"nome", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")},
                                {"razao_social", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")}}),
-          .exigeObjeto = false,
           .veredito = Encontrado("codigo_transportador"),
           .linhaRecusa = FalhaCom(ErroEncontrado),
           .registraRecusa = true,

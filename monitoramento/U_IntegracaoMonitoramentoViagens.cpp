@@ -392,7 +392,7 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
     try {
         operacao();
     } catch (const std::exception& e) {
-        RelataFalha(Mascara(e.what()), relato);
+        RelataFalha(Mascara(MotivoDaFalha(e)), relato);
     }
 }
 
@@ -788,6 +788,23 @@ void ExecutaAcaoMonitoramento(ui::Component* owner, const ContextoDaAcao& contex
         janela.Show();
         acao(janela);
         janela.Hide();
+        janela.ShowModal();
+    } catch (...) {
+        ui::FreeAndNil(F_IntegracaoMonitoramentoViagens);
+        throw;
+    }
+    ui::FreeAndNil(F_IntegracaoMonitoramentoViagens);
+}
+
+void MonitoraCarga(ui::Component* owner, int empresa, double romaneio)
+{
+    ui::Create<TF_IntegracaoMonitoramentoViagens>(owner, &F_IntegracaoMonitoramentoViagens);
+    try {
+        TF_IntegracaoMonitoramentoViagens& janela = *F_IntegracaoMonitoramentoViagens;
+        janela.vCodigoEmpresa = empresa;
+        janela.vSequencialRomaneio = romaneio;
+        janela.pnlRomaneio->SetVisible(true);
+        janela.pnlOperacoes->SetVisible(true);
         janela.ShowModal();
     } catch (...) {
         ui::FreeAndNil(F_IntegracaoMonitoramentoViagens);

@@ -345,4 +345,9 @@ extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
 void ExecutaAcaoMonitoramento(ui::Component* owner, const ContextoDaAcao& contexto,
                               const std::function<void(TF_IntegracaoMonitoramentoViagens&)>& acao);
 
+// The way in for a load, as the host's load screen opens the window: company and load set, the
+// load and operations panels shown, the window modal while the user presses its buttons; it is
+// released when it closes, also after a failure.
+void MonitoraCarga(ui::Component* owner, int empresa, double romaneio);
+
 }  // namespace vorda::monitoramento

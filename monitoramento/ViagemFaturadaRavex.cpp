@@ -60,7 +60,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaViagemFaturada(double AIdAPI, const
         if (text::Trim(vIdNotaEmTrabalho).empty()) {
             exibirLog(documento, ui::colors::Black);
             // A successful send re-reads the list, which then stands on its first invoice.
-            if (!enviarNotasFiscais(AIdAPI, "enviarNotasFiscais")) return false;
+            if (!enviarNotasFiscais(AIdAPI, "enviarNotasFiscais") || vErro) return false;
             continue;
         }
         exibirLog(documento + " já está integrado com Ravex", ui::colors::Highlight);
@@ -68,7 +68,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaViagemFaturada(double AIdAPI, const
                                            {"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
                                            {"id_nota_fiscal", db::Variant::Double(vSequencialNota)}});
         exibirLog("Verificando Itens Pendentes de Nota Fiscal Integrada", ui::colors::Black);
-        if (!EnviaItensPendentes(AIdAPI)) return false;
+        if (!EnviaItensPendentes(AIdAPI) || vErro) return false;
     }
     exibirLog("Notas Fiscal Concluída", ui::colors::Green);
     return true;

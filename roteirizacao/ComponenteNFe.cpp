@@ -142,7 +142,7 @@ std::string TspdNFe::ConsultarCadastro(const std::string& documento, const std::
     pedido.caFile = configuracao_.caFile;
     pedido.connectTimeout = std::min(tempo_, kTempoConexao);
     pedido.readTimeout = tempo_;
-    pedido.totalTimeout = tempo_ * 3;
+    pedido.totalTimeout = tempo_;
     pedido.maxResponseBytes = 1u << 20;
     net::HttpResponse resposta;
     try {

@@ -176,7 +176,7 @@ std::string ConsultaGerenciador(const ParametrosNFe& p, const std::string& docum
     }
     pedido.connectTimeout = kTempoConexao;
     pedido.readTimeout = kTempoLeitura;
-    pedido.totalTimeout = kTempoLeitura * 3;
+    pedido.totalTimeout = kTempoLeitura;
     pedido.maxResponseBytes = 1u << 20;
     const net::HttpResponse resposta = net::HttpClient().Send(pedido);
     if (resposta.status < 200 || resposta.status > 299)

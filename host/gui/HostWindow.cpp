@@ -20,6 +20,7 @@
 #include "host/ScriptRunner.h"
 #include "host/SessionState.h"
 #include "host/gui/FailureAdvice.h"
+#include "host/gui/LoadScreen.h"
 #include "host/gui/QtConvert.h"
 #include "host/gui/StandardDialogs.h"
 
@@ -107,6 +108,12 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     unloadParameters_ =
         AddButton(*parametersRow, "unloadParameters", "LibE&xit e descarregar", [this] { UnloadParameters(); });
     column->addWidget(parameters);
+
+    auto* loads = new QGroupBox(QStringLiteral("Cargas (MonitoramentoCarga.so)"));
+    auto* loadsRow = new QHBoxLayout(loads);
+    loads_ = AddButton(*loadsRow, "loads", "&Tela de cargas", [this] { ShowLoads(); });
+    loadsRow->addStretch(1);
+    column->addWidget(loads);
 
     log_ = new QPlainTextEdit;
     log_->setObjectName("log");
@@ -256,6 +263,12 @@ void HostWindow::UnloadParameters()
         return succeeded;
     });
     company_->clear();
+}
+
+void HostWindow::ShowLoads()
+{
+    LoadScreen screen(session_, file_, [this](const std::string& line) { Log(line); }, this);
+    screen.exec();
 }
 
 void HostWindow::UpdateButtons()

@@ -20,7 +20,8 @@ namespace vorda::gui {
 // work with), and LibExit with the unload. The parameters plug-in's own session needs the role's
 // password: a field takes it when the setting is missing, and a failed DBSyncXE keeps the
 // plug-in's other entries disabled until a retry succeeds. A log tells every export called and
-// how it ended; a failure the plug-in reports is also shown in the host's error box.
+// how it ended; a failure the plug-in reports is also shown in the host's error box. The load
+// screen stands in for the ERP's: it opens the trip-monitoring window on a load.
 class HostWindow : public QWidget {
 public:
     HostWindow(host::HostSession& session, std::string file);
@@ -34,6 +35,8 @@ public:
     void SelectCompany(int company);
     void ShowParameters(bool modal);
     void UnloadParameters();
+    // The host's load screen, modal until the user closes it.
+    void ShowLoads();
 
     bool RoutingLoaded() const { return bool(routing_); }
     bool ParametersLoaded() const { return bool(parameters_); }
@@ -59,6 +62,7 @@ private:
     QComboBox* company_;
     QPushButton *loadRouting_, *routingModal_, *routingModeless_, *unloadRouting_;
     QPushButton *loadParameters_, *setCompany_, *parametersModal_, *parametersModeless_, *unloadParameters_;
+    QPushButton* loads_;
 };
 
 }  // namespace vorda::gui

@@ -287,11 +287,15 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
+    const auto start = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         if (transfer.readTimedOut)
             throw NetError(NetErrorKind::Timeout, request.url,
-                           "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask);
+                           "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask,
+                           elapsed);
         if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
             throw NetError(NetErrorKind::Transfer, request.url,
                            "the reply is larger than " + std::to_string(request.maxResponseBytes) + " bytes", mask);
@@ -299,7 +303,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
             throw NetError(NetErrorKind::InsecureRedirect, request.url,
                            "a redirect from https to an address that is not https was refused", mask);
         const std::string cause = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
-        throw NetError(KindOf(code), request.url, cause, mask);
+        throw NetError(KindOf(code), request.url, cause, mask, elapsed);
     }
 
     long status = 0;

@@ -54,7 +54,7 @@ struct HttpRequest {
 
     std::chrono::milliseconds connectTimeout{30000};
     std::chrono::milliseconds readTimeout{30000};  // longest wait without data from the server
-    std::chrono::milliseconds totalTimeout{0};     // whole exchange; 0 = no limit
+    std::chrono::milliseconds totalTimeout{0};     // whole exchange from its start; 0 = no limit
     // An https request follows redirects to https addresses only: its body and credentials are
     // never sent again in clear.
     bool followRedirects = true;

@@ -2,11 +2,13 @@
 
 namespace vorda::net {
 
-NetError::NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask)
+NetError::NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask,
+                   std::chrono::milliseconds elapsed)
     : std::runtime_error(mask.Apply(cause) + " [" + MaskUrl(url, mask) + "]"),
       kind_(kind),
       url_(MaskUrl(url, mask)),
-      cause_(mask.Apply(cause))
+      cause_(mask.Apply(cause)),
+      elapsed_(elapsed)
 {}
 
 HttpStatusError::HttpStatusError(int status, std::string body, const std::string& url, const SecretMask& mask)

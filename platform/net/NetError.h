@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -23,16 +24,20 @@ enum class NetErrorKind {
 // password or token of the request appears in it.
 class NetError : public std::runtime_error {
 public:
-    NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask);
+    NetError(NetErrorKind kind, const std::string& url, const std::string& cause, const SecretMask& mask,
+             std::chrono::milliseconds elapsed = {});
 
     NetErrorKind Kind() const { return kind_; }
     const std::string& Url() const { return url_; }      // masked
     const std::string& Cause() const { return cause_; }  // masked
+    // How long the exchange ran before it failed, counted from the start of the request.
+    std::chrono::milliseconds Elapsed() const { return elapsed_; }
 
 private:
     NetErrorKind kind_;
     std::string url_;
     std::string cause_;
+    std::chrono::milliseconds elapsed_;
 };
 
 // A reply whose status the caller refuses (the REST client: 500 and above). Status and body stay

@@ -84,6 +84,7 @@ RestResponse RestClient::Execute(const RestRequest& request)
     http.url = BuildUrl(request);
     http.connectTimeout = timeout_;
     http.readTimeout = timeout_;
+    http.totalTimeout = timeout_;
     http.followRedirects = followRedirects_;
     http.caFile = caFile_;
     http.headers = defaultHeaders_;

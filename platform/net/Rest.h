@@ -108,6 +108,7 @@ public:
         authenticator_ = std::move(authenticator);
     }
     const std::shared_ptr<const Authenticator>& GetAuthenticator() const { return authenticator_; }
+    // The request's time-out: the whole exchange, from its start to the reply's last byte.
     void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     void SetFollowRedirects(bool follow) { followRedirects_ = follow; }
     void SetRaiseServerErrors(bool raise) { raiseServerErrors_ = raise; }

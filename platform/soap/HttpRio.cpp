@@ -64,6 +64,7 @@ std::string HttpRio::ResolveFromWsdl()
     request.url = wsdlLocation_;
     request.connectTimeout = connectTimeout_;
     request.readTimeout = receiveTimeout_;
+    request.totalTimeout = receiveTimeout_;
     request.caFile = caFile_;
     const auto response = http_.Send(request);
     if (!Succeeded(response.status))
@@ -96,6 +97,7 @@ std::string HttpRio::Exchange(const CallInfo& call, std::string request)
     http.body = std::move(request);
     http.connectTimeout = connectTimeout_;
     http.readTimeout = receiveTimeout_;
+    http.totalTimeout = receiveTimeout_;
     http.caFile = caFile_;
     auto response = http_.Send(http);
     if (OnAfterExecute) OnAfterExecute(call.operation, response.body);

@@ -47,6 +47,8 @@ public:
     const std::string& Service() const { return service_; }
     const std::string& Port() const { return port_; }
     void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    // A call's whole exchange, counted from the start of its request, ends within the receive
+    // time-out; the connect time-out bounds the connection alone.
     void SetReceiveTimeout(std::chrono::milliseconds timeout) { receiveTimeout_ = timeout; }
     void SetCaFile(std::string path) { caFile_ = std::move(path); }
 

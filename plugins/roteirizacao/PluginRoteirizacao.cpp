@@ -1,6 +1,5 @@
 #include "plugins/roteirizacao/PluginRoteirizacao.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/C_PesquisaGlobal5Report.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "frame_roteirizacao/SincronizacaoHost.h"
 #include "frame_roteirizacao/UDeDadosParaJSON.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "frame_roteirizacao/U_Erro.h"
@@ -40,47 +40,6 @@ void IniciaBiblioteca()
 }
 
 namespace {
-
-TDataModule_Library& ModuloDeDados()
-{
-    if (!DataModule_Library) throw std::logic_error("DataModule_Library does not exist (LibExit ran)");
-    return *DataModule_Library;
-}
-
-// The whole number of the text, or `padrao` when the text is not one.
-int InteiroOuPadrao(const std::string& texto, int padrao)
-{
-    int valor = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return erro == std::errc{} && fim == texto.data() + texto.size() && !texto.empty() ? valor : padrao;
-}
-
-void InstalaTratadorDeExcecoes()
-{
-    // The hook goes when the error dialog goes (LibExit), so nothing calls into a freed dialog.
-    if (TF_Erro* erro = F_Erro)
-        Application().SetOnException(
-            [erro](ui::Component* Sender, const std::exception& E) { erro->Translate(Sender, E); }, erro);
-    else
-        Application().ClearOnException();
-}
-
-void SincronizaComHost(sqlite3* handle)
-{
-    // The library has no window of its own to create: the application object needs none.
-    InstalaTratadorDeExcecoes();
-    db::Database& banco = *ModuloDeDados().Database1;
-    banco.CloseDatasets();
-    banco.Close();
-    // Attaching the host's handle runs no connect handler: the library works in the host's
-    // session, with the role, NLS settings, company and transaction that the host set up.
-    banco.AttachHandle(handle);
-    const std::string parametros = LeParametrosSessao();
-    banco.Detach();
-    banco.Params.SetText(parametros);
-    banco.AttachHandle(handle);
-    ModuloDeDados().siLangDispatcher_Main->SetActiveLanguage(InteiroOuPadrao(banco.Params.Values("LANGUAGE"), 1));
-}
 
 void MostraIntegracaoPedidos(bool modal)
 {

@@ -41,8 +41,8 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)
         int rows;
     };
     for (const auto& c :
-         {Count{"VORDA_FIS.EMPRESA", 7}, Count{"VORDA_VEN.PARAMETROS", 7}, Count{"VORDA_FIN.CLIENTE", 9},
-          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 22},
+         {Count{"VORDA_FIS.EMPRESA", 8}, Count{"VORDA_VEN.PARAMETROS", 8}, Count{"VORDA_FIN.CLIENTE", 9},
+          Count{"VORDA_FIN.LOCAL_ENTREGA", 3}, Count{"VORDA_VEN.PRODUTO", 7}, Count{"VORDA_VEN.PEDIDO", 24},
           Count{"VORDA_VEN.ITEM_PEDIDO", 28}, Count{"VORDA_FRO.EQUIPAMENTO", 4}, Count{"VORDA.CONFIG_VORDA", 1}})
         EXPECT_EQ(oracle.Value(std::string("SELECT COUNT(*) FROM ") + c.table).AsInteger(), c.rows) << c.table;
     EXPECT_EQ(oracle
@@ -67,7 +67,7 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)
                   .Value("SELECT COUNT(*) FROM VORDA_VEN.PEDIDO WHERE DATA_EMISSAO BETWEEN TRUNC(SYSDATE) - 30 AND "
                          "TRUNC(SYSDATE)")
                   .AsInteger(),
-              21);
+              23);
     // Every routing layout but the generic one's twin has a company.
     EXPECT_EQ(oracle.Value("SELECT COUNT(DISTINCT LAYOUT_EXPORTACAO_DADOS) FROM VORDA_VEN.PARAMETROS").AsInteger(), 5);
     EXPECT_EQ(

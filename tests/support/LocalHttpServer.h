@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,23 @@ private:
     std::thread thread_;
     int port_ = 0;
 };
+
+// A handler that answers 200 with a body sent one byte every `interval`, so that no read ever
+// waits long for data: only a time-out of the whole request ends it. It stops when `stop` is set
+// or the client has gone; it waits between bytes, in steps short enough for the server to stop.
+inline httplib::Server::Handler DripHandler(const std::atomic<bool>& stop, std::chrono::milliseconds interval,
+                                            std::string contentType = "application/json")
+{
+    return [&stop, interval, contentType](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(contentType, [&stop, interval](std::size_t, httplib::DataSink& sink) {
+            if (stop || !sink.write(" ", 1)) return false;
+            for (auto waited = std::chrono::milliseconds(0); waited < interval && !stop;
+                 waited += std::chrono::milliseconds(20))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !stop.load();
+        });
+    };
+}
 
 // A loopback port on which nothing listens: bound once, then released.
 inline int UnusedLoopbackPort()

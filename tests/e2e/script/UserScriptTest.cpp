@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     UserScript, LinhaDeScript,
     ::testing::Values(
         CasoLinha{"show modal", Kind::Show, "modal", ""}, CasoLinha{"  show   modeless  ", Kind::Show, "modeless", ""},
+        CasoLinha{"show carga 12", Kind::Show, "carga", "12"},
         CasoLinha{"press B_Localizar", Kind::Press, "B_Localizar", ""},
         CasoLinha{"press F_Erro.SpeedButton1", Kind::Press, "F_Erro.SpeedButton1", ""},
         CasoLinha{"type edtDataInicial 01/12/2025", Kind::Type, "edtDataInicial", "01/12/2025"},
@@ -79,7 +80,12 @@ TEST_P(ErroDeScript, NamesTheLine)
 INSTANTIATE_TEST_SUITE_P(UserScript, ErroDeScript,
                          ::testing::Values(CasoErro{"show modal\nclick B_OK", "line 2: unknown action \"click\""},
                                            CasoErro{"press", "line 1: press needs an argument"},
-                                           CasoErro{"show maybe", "line 1: show takes modal or modeless"},
+                                           CasoErro{"show maybe",
+                                                    "line 1: show takes modal, modeless or carga with the number "
+                                                    "of a load"},
+                                           CasoErro{"show carga", "line 1: show carga takes the number of a load"},
+                                           CasoErro{"show carga 1x", "line 1: show carga takes the number of a load"},
+                                           CasoErro{"show carga 0", "line 1: show carga takes the number of a load"},
                                            CasoErro{"plugin vendas", "line 1: plugin takes roteirizacao or parametros"},
                                            CasoErro{"show modal\nplugin parametros",
                                                     "line 2: plugin comes before every other line"},

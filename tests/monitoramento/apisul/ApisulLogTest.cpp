@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -394,6 +395,35 @@ TEST(ApisulLog, EveryWayTheSendCanFailLeavesTheLoadAsItWas)
         EXPECT_EQ(w.TodoOLog().find(kTokenCanario), std::string::npos);
         EXPECT_NE(w.UltimoEnvio().find("smp"), std::string::npos) << "the request that was sent is logged";
     }
+}
+
+// The SOAP call's receive time-out is the whole call's: a reply that keeps dripping ends there,
+// with its red line and row, and the window sends again as ever.
+TEST(ApisulLog, AReplyThatDripsEndsAtTheReceiveTimeOutAndTheWindowGoesOn)
+{
+    JanelaApisul w;
+    std::atomic<bool> fim{false};
+    LocalHttpServer gotejando;
+    gotejando.Server().Post(kCaminho, DripHandler(fim, std::chrono::milliseconds(250), "text/xml"));
+    gotejando.Start();
+    setenv("VORDA_APISULLOG_URL", gotejando.Url().c_str(), 1);
+    w.janela->HTTPRIO.SetReceiveTimeout(std::chrono::milliseconds(1500));
+    const auto inicio = std::chrono::steady_clock::now();
+    w.Envia();
+    const auto levou = std::chrono::steady_clock::now() - inicio;
+    fim = true;
+    EXPECT_GE(levou, std::chrono::milliseconds(1400));
+    EXPECT_LT(levou, std::chrono::milliseconds(3000));
+    EXPECT_EQ(w.Carga(), "null|null");
+    ASSERT_GE(w.Linhas().size(), 2u);
+    EXPECT_EQ(w.Linhas()[1].rfind("vermelho:Erro: tempo esgotado após 1,", 0), 0u) << w.Linhas()[1];
+    ASSERT_FALSE(w.Logs().empty());
+    EXPECT_NE(w.Logs().front().find("|2|" + std::string(kServidor)), std::string::npos) << w.Logs().front();
+
+    setenv("VORDA_APISULLOG_URL", w.falso.servidor.Url().c_str(), 1);
+    w.falso.Responde("InsereSMP", {200, kInseridoComMensagem});
+    w.Envia();
+    EXPECT_EQ(w.Carga(), "7|50123/2025");
 }
 
 TEST(ApisulLog, ASuccessWithoutSuccessMessagesStoresTheSMPAllTheSame)

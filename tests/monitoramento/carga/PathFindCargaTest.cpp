@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,7 +134,8 @@ TEST(PathFindCarga, TheLoadingCarriesTheRouteOnceWithEveryPointOfInterestAndTheR
 }
 
 // A refusal at each step of the send in turn: nothing after it runs, the state stays where the
-// steps before left it, and the handler reports it with its row.
+// steps before left it, and the handler reports it with its row, whose reply says what came back
+// or why nothing did.
 TEST(PathFindCarga, AFailureAtEachStepOfTheSendStopsThereAndKeepsTheStateOfTheStepsBefore)
 {
     struct Caso {
@@ -144,32 +147,39 @@ TEST(PathFindCarga, AFailureAtEachStepOfTheSendStopsThereAndKeepsTheStateOfTheSt
         const char* estado;
         const char* linhaDoHandler;
         const char* logDoHandler;
+        const char* retorno;  // the start of the handler row's reply
     };
     const Linhas ate1 = {"Authenticate", "confirmarCarregamento"};
     const Linhas ate2 = {"Authenticate", "confirmarCarregamento", "consultarliberacaoViagem"};
     const char* urlErrada = "Falha de Comunicação, verifique a URL no Cadastro de API";
+    const char* pendente = "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|";
+    const char* liberacao = "confirmarCarregamento|Liberação de Viagem Pendente INCLUSÃO|70|";
     const Caso casos[] = {
         {"confirmarCarregamento", 400, R"({"erro":"rota"})", 0, ate1, "0", urlErrada,
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|Integração Pendente (Cliente)|1"},
+         "Integração Pendente (Cliente)|1", R"(A resposta (HTTP 400) não confirmou o passo: {"erro":"rota"})"},
         {"confirmarCarregamento", 404, R"({"erro":"rota"})", 0, ate1, "0", urlErrada,
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|Integração Pendente (Cliente)|1"},
-        {"confirmarCarregamento", 201, R"({"ok":true})", 0, ate1, "0", "",
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1"},
-        {"confirmarCarregamento", 500, R"({"erro":"interno"})", 0, ate1, "0", "",
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|Integração Pendente (Servidor)|1"},
-        {"confirmarCarregamento", 200, "<html>proxy</html>", 0, ate1, "0", "",
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1"},
-        {"confirmarCarregamento", 200, "[1,2]", 0, ate1, "0", "",
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1"},
-        {"confirmarCarregamento", 200, "{}", 1500, ate1, "0", "",
-         "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1"},
-        {"consultarliberacaoViagem", 200, "{}", 0, ate2, "1", "",
-         "confirmarCarregamento|Liberação de Viagem Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1"},
+         "Integração Pendente (Cliente)|1", R"(A resposta (HTTP 404) não confirmou o passo: {"erro":"rota"})"},
+        // A reply read that does not confirm the step: a local failure that names the status read.
+        {"confirmarCarregamento", 201, R"({"ok":true})", 0, ate1, "0", "", "ERRO DESCONHECIDO|1",
+         R"(A resposta (HTTP 201) não confirmou o passo: {"ok":true})"},
+        {"confirmarCarregamento", 500, R"({"erro":"interno"})", 0, ate1, "0", "", "Integração Pendente (Servidor)|1",
+         R"({"erro":"interno"})"},
+        {"confirmarCarregamento", 500, "", 0, ate1, "0", "", "Integração Pendente (Servidor)|1",
+         "A resposta (HTTP 500) veio vazia"},
+        {"confirmarCarregamento", 200, "<html>proxy</html>", 0, ate1, "0", "", "ERRO DESCONHECIDO|1",
+         "A resposta (HTTP 200) não é um objeto JSON: <html>proxy</html>"},
+        {"confirmarCarregamento", 200, R"({"ok":tr)", 0, ate1, "0", "", "ERRO DESCONHECIDO|1",
+         R"(A resposta (HTTP 200) não é um objeto JSON: {"ok":tr)"},
+        {"confirmarCarregamento", 200, "[1,2]", 0, ate1, "0", "", "ERRO DESCONHECIDO|1",
+         "A resposta (HTTP 200) não é um objeto JSON: [1,2]"},
+        // No reply at all: the row says why.
+        {"confirmarCarregamento", 200, "{}", 1500, ate1, "0", "", "ERRO DESCONHECIDO|1", "tempo esgotado após 0,3 s"},
+        {"consultarliberacaoViagem", 200, "{}", 0, ate2, "1", "", "ERRO DESCONHECIDO|1",
+         "A resposta (HTTP 200) não confirmou o passo: {}"},
         {"consultarliberacaoViagem", 401, "{}", 0, ate2, "1",
-         "Acesso não Autorizado, verifique as Credenciais no Cadastro de API",
-         "confirmarCarregamento|Liberação de Viagem Pendente INCLUSÃO|70|Integração Pendente (Cliente)|1"},
-        {"consultarliberacaoViagem", 500, "{}", 0, ate2, "1", "",
-         "confirmarCarregamento|Liberação de Viagem Pendente INCLUSÃO|70|Integração Pendente (Servidor)|1"},
+         "Acesso não Autorizado, verifique as Credenciais no Cadastro de API", "Integração Pendente (Cliente)|1",
+         "A resposta (HTTP 401) não confirmou o passo: {}"},
+        {"consultarliberacaoViagem", 500, "{}", 0, ate2, "1", "", "Integração Pendente (Servidor)|1", "{}"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.recurso) + " " + std::to_string(c.status) + " " + c.corpo);
@@ -188,8 +198,48 @@ TEST(PathFindCarga, AFailureAtEachStepOfTheSendStopsThereAndKeepsTheStateOfTheSt
         ASSERT_GE(linhas.size(), 2u);
         const std::string& doPasso = *c.linhaDoHandler ? linhas[linhas.size() - 2] : linhas.back();
         EXPECT_EQ(doPasso.rfind("Atenção! Falha na ", 0), 0u) << doPasso;
-        EXPECT_EQ(carga.w.Logs().back(), c.logDoHandler);
+        EXPECT_GT(doPasso.size(), doPasso.find(" - ") + 3) << "the red line says what failed";
+        const std::string& inicio = c.chamadas.size() == 2 ? pendente : liberacao;
+        EXPECT_EQ(carga.w.Logs().back(), inicio + std::string(c.logDoHandler));
+        EXPECT_EQ(carga.w.UltimoRetorno().rfind(c.retorno, 0), 0u) << carga.w.UltimoRetorno();
     }
+}
+
+// The window's default time-out (30 s) is the whole request's: a reply that sends a byte every
+// second ends there, with the step's red line and a row that says how long it ran; the window
+// then sends again as ever. The test waits on the request, it does not spin.
+TEST(PathFindCarga, AReplyThatDripsEndsAtTheThirtySecondsOfTheWholeRequestAndTheWindowGoesOn)
+{
+    CargaPathFind carga(0);
+    std::atomic<bool> fim{false};
+    LocalHttpServer gotejando;
+    gotejando.Server().Post("/login", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"token":"tok-CANARIO-9f3e1b"})", "application/json");
+    });
+    gotejando.Server().Post(".*", DripHandler(fim, std::chrono::milliseconds(1000)));
+    gotejando.Start();
+    const std::string url = "UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET URL = '";
+    carga.w.lib.host.Exec(url + gotejando.Url() + "'");
+    EXPECT_EQ(carga.j.tempoLimite, std::chrono::seconds(30));
+    const auto inicio = std::chrono::steady_clock::now();
+    carga.Pressiona("Envia");
+    const auto levou = std::chrono::steady_clock::now() - inicio;
+    fim = true;
+    EXPECT_GE(levou, std::chrono::seconds(29));
+    EXPECT_LT(levou, std::chrono::seconds(33));
+    EXPECT_EQ(carga.Estado(), "0");
+    const Linhas linhas = carga.w.Textos();
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.back().rfind("Atenção! Falha na Confirmação do Carregamento de Pedidos - tempo esgotado após 30,", 0),
+              0u)
+        << linhas.back();
+    EXPECT_EQ(carga.w.Logs().back(),
+              "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1");
+    EXPECT_EQ(carga.w.UltimoRetorno().rfind("tempo esgotado após 30,", 0), 0u) << carga.w.UltimoRetorno();
+
+    carga.w.lib.host.Exec(url + carga.fake.servidor.Url() + "'");
+    carga.Pressiona("Envia");
+    EXPECT_EQ(carga.Estado(), "2");
 }
 
 TEST(PathFindCarga, AReleaseQueryNotDoneIsPendingAndAReversalNotRevertedSaysItsStatus)

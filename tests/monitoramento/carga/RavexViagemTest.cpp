@@ -168,6 +168,54 @@ TEST(RavexViagem, AFailureAtEachStepEndsTheWalkThereAndKeepsTheIdsOfTheStepsBefo
     }
 }
 
+// A success without the id that the next step needs is that step's failure: the walk goes no
+// further, no address carries an empty id, and the step's row says why.
+TEST(RavexViagem, ASuccessWithoutItsIdFailsItsStepAndNothingAfterItGoes)
+{
+    struct Caso {
+        const char* recurso;
+        std::size_t chamadas;  // how many of the full send's calls go
+        const char* ids;
+        const char* log;  // the step's row
+    };
+    const Caso casos[] = {
+        {"enviarViagemFaturada", 3, "- -,- -,- -,-,-",
+         "enviarViagemFaturada|Envio de Viagem Faturada Pendente INCLUSÃO||ERRO DESCONHECIDO|1"},
+        {"enviarEntregas", 5, "VM-7 -,- -,- -,-,-",
+         "enviarEntregas|Envio de Entrega Pendente INCLUSÃO|7002|ERRO DESCONHECIDO|1"},
+        {"enviarNotasFiscais", 8, "VM-7 EN-B,EN-A -,- -,-,-",
+         "enviarNotasFiscais|Envio de Notas Fiscais Pendente INCLUSÃO|801|ERRO DESCONHECIDO|1"},
+        {"enviarItensNotasFiscais", 9, "VM-7 EN-B,EN-A NF-A,- -,-,-",
+         "enviarItensNotasFiscais|Envio de Itens da Nota Fiscal Pendente INCLUSÃO|8011|ERRO DESCONHECIDO|1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recurso);
+        for (const char* sucesso : {R"({"success":true})", R"({"success":true,"data":""})"}) {
+            SCOPED_TRACE(sucesso);
+            ViagemRavex carga;
+            carga.fake.LimpaFila(c.recurso);
+            carga.fake.Responde(c.recurso, 200, sucesso);
+            carga.j.btn_EnviaClick(nullptr);
+            const Linhas esperadas(kEnvioCompleto.begin(), kEnvioCompleto.begin() + static_cast<long>(c.chamadas));
+            EXPECT_EQ(carga.Alvos(), esperadas);
+            for (const auto& alvo : carga.Alvos()) {
+                EXPECT_EQ(alvo.find("//"), std::string::npos) << alvo;
+                EXPECT_EQ(alvo.find("/0/"), std::string::npos) << alvo;
+            }
+            EXPECT_EQ(carga.Ids(), c.ids);
+            EXPECT_EQ(carga.w.Logs().back(), c.log);
+            EXPECT_EQ(carga.w.UltimoRetorno(),
+                      std::string("A resposta (HTTP 200) de sucesso não traz o id (data) de que o passo seguinte "
+                                  "precisa: ") +
+                          sucesso);
+            const auto linhas = carga.w.Linhas();
+            ASSERT_FALSE(linhas.empty());
+            EXPECT_EQ(linhas.back().cor, ui::colors::Red) << linhas.back().texto;
+            EXPECT_EQ(linhas.back().texto.rfind("Atenção! Falha no Envio de ", 0), 0u) << linhas.back().texto;
+        }
+    }
+}
+
 // Ravex keeps no state: "Resolve" runs only the checks and the sign-in; a trip found at Ravex
 // whose id the load lacks is sent again, since the look-up stores nothing.
 TEST(RavexViagem, ResolveOnlySignsInAndATripFoundButNotStoredIsSentAgain)

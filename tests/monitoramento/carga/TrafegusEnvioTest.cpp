@@ -4,6 +4,7 @@
 // updates of a registered record.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -149,6 +150,54 @@ TEST(TrafegusEnvio, AFailureAtEachStepStopsTheChainThereWithTheStateAndTripOfThe
             ASSERT_FALSE(logs.empty());
             EXPECT_EQ(logs.back().rfind(passo + "|", 0), 0u) << logs.back();
             EXPECT_NE(logs.back().find("|" + std::string(tipo.situacao) + "|1"), std::string::npos) << logs.back();
+        }
+    }
+}
+
+// A registration that fails in any way leaves a row whose reply says what came back or why
+// nothing did, and a red line with it after the step's text.
+TEST(TrafegusEnvio, EveryWayARegistrationFailsLeavesARowAndALineThatSayWhy)
+{
+    CodigoDoAplicativo codigo("A7Z");
+    const struct {
+        const char* nome;
+        int status;
+        const char* corpo;
+        int atrasoMs;
+        const char* retorno;  // the start of the failure row's reply
+    } tipos[] = {
+        {"server error", 500, R"({"erro":"x"})", 0, R"({"erro":"x"})"},
+        {"server error without a body", 500, "", 0, "A resposta (HTTP 500) veio vazia"},
+        {"not JSON", 200, "<html>proxy</html>", 0, "A resposta (HTTP 200) não é um objeto JSON: <html>"},
+        {"cut off", 200, R"({"codigo_)", 0, R"(A resposta (HTTP 200) não é um objeto JSON: {"codigo_)"},
+        {"time-out", 200, "{}", 3000, "tempo esgotado após 0,3 s"},
+    };
+    const struct {
+        const char* busca;
+        const char* registro;
+        const char* linha;
+    } passos[] = {
+        {"BuscarVeiculo", "EnviarVeiculo", "Atenção! Falha no Envio de Veículo - "},
+        {"BuscarMotorista", "EnviarMotorista", "Atenção! Falha no Envio do Motorista - "},
+        {"BuscarTransportador", "EnviarTransportador", "Atenção! Falha no Envio do Transportador - "},
+    };
+    for (const auto& passo : passos) {
+        for (const auto& tipo : tipos) {
+            SCOPED_TRACE(std::string(passo.registro) + " " + tipo.nome);
+            CargaTrafegus carga(0);
+            carga.j.tempoLimite = std::chrono::milliseconds(300);
+            carga.fake.Responde(passo.busca, 200, "{}");
+            carga.fake.Responde(passo.registro, tipo.status, tipo.corpo, tipo.atrasoMs);
+            carga.Pressiona("Envia");
+            EXPECT_EQ(carga.fake.Recursos().back(), passo.registro) << "no step after the failing one";
+            const std::string retorno = carga.w.lib.host.Text(
+                "SELECT IFNULL(JSON_RETORNO, '') FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG DESC "
+                "LIMIT 1");
+            EXPECT_EQ(retorno.rfind(tipo.retorno, 0), 0u) << retorno;
+            bool disse = false;
+            for (const auto& linha : carga.w.Textos())
+                disse = disse || (linha.rfind(passo.linha, 0) == 0 && linha.size() > std::string(passo.linha).size());
+            EXPECT_TRUE(disse) << carga.j.memoRetorno->Text();
         }
     }
 }

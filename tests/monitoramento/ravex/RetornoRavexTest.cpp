@@ -245,7 +245,7 @@ TEST_F(RetornoRavex, ATimeOutOrAReplyThatIsNotJsonEndsTheFetchAndWritesNothing)
         const char* retorno;  // the start of the text that row holds
     };
     const char* falhaDosItens = "Atenção! Falha na Atualização de Ítens Rotas - ";
-    const char* semDados = "no data received for 2000 ms";
+    const char* semDados = "tempo esgotado após ";  // then how long and the address
     // The key is the load drawn last: none yet, then one per route that was fetched.
     const Caso casos[] = {
         {"route fetch times out", "obterRotas", nullptr, 8000, "Atenção! Falha na Atualização de Rotas", 0,

@@ -157,6 +157,25 @@ TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange)
     }
 }
 
+TEST_F(HttpClientTest, AReplyDrippedByteByByteEndsAtTheTotalTimeOutAndSaysHowLongItRan)
+{
+    server.Server().Get("/drip", vorda::test::DripHandler(release, std::chrono::milliseconds(200)));
+    server.Start();
+    auto request = Request(Method::Get, "/drip");
+    request.readTimeout = std::chrono::milliseconds(1000);  // never reached: a byte comes every 200 ms
+    request.totalTimeout = std::chrono::milliseconds(1200);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        client.Send(request);
+        FAIL() << "no time-out";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.Kind(), NetErrorKind::Timeout);
+        EXPECT_GE(e.Elapsed().count(), 1100);
+        EXPECT_LT(e.Elapsed().count(), 2500);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+}
+
 TEST_F(HttpClientTest, RefusedConnectionNamesTheUrlAndMasksEverySecret)
 {
     HttpRequest request;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "support/LocalHttpServer.h"
@@ -82,6 +85,29 @@ TEST_F(RestClientTest, SegmentsAndQueryValuesAreEncodedWherePlaced)
     RestRequest request(Method::Delete, "/pedidos/{id}/itens/{id}");
     request.AddParameter("id", "12/3 4", ParameterKind::UrlSegment).AddParameter("filtro", "a&b=c");
     EXPECT_EQ(Echo(request)["target"], "/api/pedidos/12%2F3%204/itens/12%2F3%204?filtro=a%26b%3Dc");
+}
+
+// The client's time-out is the whole request's: a reply that keeps coming, a byte at a time,
+// ends when it is spent, however often a byte arrives.
+TEST(RestClient, TheTimeOutBoundsTheWholeRequestOfAReplyThatDrips)
+{
+    std::atomic<bool> stop{false};
+    LocalHttpServer dripping;
+    dripping.Server().Get(".*", vorda::test::DripHandler(stop, std::chrono::milliseconds(250)));
+    dripping.Start();
+    RestClient client(dripping.Url("/"));
+    client.SetTimeout(std::chrono::milliseconds(1500));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        client.Execute(RestRequest(Method::Get, "lento"));
+        ADD_FAILURE() << "no time-out";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.Kind(), NetErrorKind::Timeout) << e.what();
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1400));
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
+    stop = true;
 }
 
 TEST(RestClient, ServerErrorsRaiseWithStatusAndBodyButNoSecret)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include "TestContracts.h"
 #include "platform/net/NetError.h"
 #include "platform/soap/HttpRio.h"
@@ -245,6 +248,27 @@ TEST_F(HttpRioTest, AWsdlReadOverHttpsMustNameAnHttpsEndpoint)
         EXPECT_EQ(viaWsdl.Endpoint(), secure.Url("/svc"));
     }
     secure.Stop();
+}
+
+TEST_F(HttpRioTest, TheReceiveTimeOutEndsTheWholeCallOfAReplyThatDrips)
+{
+    std::atomic<bool> stop{false};
+    LocalHttpServer dripping;
+    dripping.Server().Post("/svc", vorda::test::DripHandler(stop, std::chrono::milliseconds(250), "text/xml"));
+    dripping.Start();
+    HttpRio slow;
+    slow.SetURL(dripping.Url("/svc"));
+    slow.SetReceiveTimeout(std::chrono::milliseconds(1500));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        slow.Invoke<std::vector<std::string>>(typeid(IEco), "Ecoar", {});
+        ADD_FAILURE() << "no time-out";
+    } catch (const net::NetError& e) {
+        EXPECT_EQ(e.Kind(), net::NetErrorKind::Timeout) << e.what();
+        EXPECT_GE(e.Elapsed().count(), 1400);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    stop = true;
 }
 
 TEST_F(HttpRioTest, TransportFailuresAndUnregisteredInterfacesRaise)
