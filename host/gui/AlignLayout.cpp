@@ -12,8 +12,9 @@ QSize Preferred(const PlacedChild& child)
 {
     const QSize hint = child.widget->sizeHint().expandedTo(child.widget->minimumSizeHint());
     if (child.autoSize) return hint;
-    return {child.control->Width() > 0 ? child.control->Width() : hint.width(),
-            child.control->Height() > 0 ? child.control->Height() : hint.height()};
+    const QSize designed(child.control->Width() > 0 ? child.control->Width() : hint.width(),
+                         child.control->Height() > 0 ? child.control->Height() : hint.height());
+    return child.grows ? designed.expandedTo(child.widget->minimumSizeHint()) : designed;
 }
 
 std::vector<const PlacedChild*> WithAlign(const std::vector<PlacedChild>& children, ui::Align align)

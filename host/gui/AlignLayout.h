@@ -13,6 +13,7 @@ struct PlacedChild {
     const ui::Control* control = nullptr;
     QWidget* widget = nullptr;
     bool autoSize = false;  // sized to its contents (an auto-sized label), whatever the model says
+    bool grows = false;     // never smaller than its contents need (a label's text, a group's title)
 };
 
 // Lays a container's children out as the host does, from the model's hints alone: controls

@@ -223,7 +223,9 @@ TEST_F(Editores, TheEditorsShowTheRowAndThePersonsPicksReachIt)
         EXPECT_EQ(RowItem("Hora Início Faturamento")->text(1), "12:00");
         EXPECT_EQ(RowItem("Distribuição")->text(1), "Antes da Expedição");
         Screenshot("F_Editores");
-        test::Click(On<QRadioButton>("rgAmbiente_0"));
+        // On the button's circle: a radio button takes clicks on its circle and caption only.
+        QRadioButton* producao = On<QRadioButton>("rgAmbiente_0");
+        QTest::mouseClick(producao, Qt::LeftButton, {}, QPoint(6, producao->height() / 2));
     });
     driver.Then("a tab", [&] {
         EXPECT_EQ(F("AMBIENTE").AsString(), "1");

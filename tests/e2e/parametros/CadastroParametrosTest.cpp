@@ -9,6 +9,7 @@
 #include "host/Accounts.h"
 #include "host/Loader.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
@@ -240,6 +241,29 @@ TEST_F(CadastroParametros, ADoubleClickEditsTheRowWithTheCompanyFixed)
     usuario.Verify();
     EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 1), "7");
     EXPECT_EQ(Recargas(), 2) << "shown, then reloaded after Altera";
+}
+
+// Letters typed into a number's box are refused as they are typed, naming the box's label; a
+// text pasted into it is refused when it is written, in Portuguese, naming the label too (not
+// the column), and nothing of it is saved.
+TEST_F(CadastroParametros, ANumbersBoxRefusesLettersNamingItsLabel)
+{
+    usuario.Click("btnAltera");
+    usuario.ExpectBox("\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.", ui::mrOk)
+        .Type("DBEdit4", "7a");
+    usuario.Do("pastes a text", [](ui::Form&) { ui::Clipboard().SetAsText("abc"); });
+    usuario.Key("DBEdit4", 'A', {.ctrl = true}).Key("DBEdit4", 'V', {.ctrl = true});
+    usuario.ExpectBox("\"Limite Troca\" não aceita 'abc': digite apenas números, como 7,5.", ui::mrOk)
+        .Click("B_Grava");
+    usuario.Do("stays in the box", [](ui::Form& f) {
+        EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit4").Text(), "abc");
+        EXPECT_EQ(Linhas().State(), db::DataSetState::Edit);
+    });
+    usuario.Key("DBEdit4", 'A', {.ctrl = true}).Type("DBEdit4", "7").Click("B_Grava");
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 1), "7");
 }
 
 // What the save writes besides the row's own columns: the additional-data text and the second
