@@ -48,9 +48,9 @@ public:
     QSize minimumSize() const override { return {0, 0}; }
     void setGeometry(const QRect& rect) override;
 
-    // Where each visible child goes inside `area` (exposed for the layout's tests).
+    // Where each visible child goes inside `area`; the ones not aligned are placed from `origin`.
     static std::vector<std::pair<PlacedChild, QRect>> Place(const std::vector<PlacedChild>& children, QRect area,
-                                                            Mode mode, ToolBarButtons buttons);
+                                                            Mode mode, ToolBarButtons buttons, QPoint origin);
 
 private:
     Children children_;

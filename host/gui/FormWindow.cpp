@@ -217,8 +217,22 @@ private:
         const int top = Height(BarsIn(top_)), bottom = Height(BarsIn(bottom_));
         top_->setFixedHeight(top);
         bottom_->setFixedHeight(bottom);
-        client_->setMinimumSize(form.Width(), std::max(form.Height() - top - bottom, 0));
+        const QSize designed(form.Width(), std::max(form.Height() - top - bottom, 0) + extra_);
+        client_->setMinimumSize(designed);
     }
+
+public:
+    bool Scrolls() const { return client_ != nullptr; }
+    // More height for the sheets, whose tab rows the window's style draws taller than designed.
+    void AddRoom(int height)
+    {
+        extra_ += height;
+        FitClient();
+        client_->resize(client_->size().expandedTo(client_->minimumSize()));
+    }
+
+private:
+    int extra_ = 0;
     // New window flags take the window off the screen: it comes back at once, in its new frame.
     void ChangeBorder(const ui::Form& form)
     {
@@ -613,7 +627,27 @@ void FormWindow::Show()
         if (dialog && dialog->isVisible()) Activate(*dialog);
     });
     LayOutAll();
+    MakeRoomForSheets();
     ApplyFocus();
+}
+
+void FormWindow::MakeRoomForSheets()
+{
+    auto* form = static_cast<FormBinding*>(BindingOf(&form_));
+    // Each pass gives the sheets what the most crowded one lacks; nested tab rows may ask again.
+    for (int pass = 0; form && form->Scrolls() && pass < 3; ++pass) {
+        int lacking = 0;
+        for (const auto& [control, binding] : bindings_) {
+            const QWidget* page = dynamic_cast<const ui::TabSheet*>(control) ? binding->Widget() : nullptr;
+            if (!page) continue;
+            for (const ui::Control* child : control->Controls())
+                if (const QWidget* w = WidgetOf(*child); w && child->Visible() && child->GetAlign() == ui::Align::None)
+                    lacking = std::max(lacking, w->geometry().bottom() + 1 - page->height());
+        }
+        if (lacking <= 0) return;
+        form->AddRoom(lacking);
+        LayOutAll();
+    }
 }
 
 void FormWindow::Hide()

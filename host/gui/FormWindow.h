@@ -104,6 +104,8 @@ private:
     void Restack(const ui::Control& parent);
     void SyncWindow();
     void LayOutAll();
+    // A scrolling form's client area made tall enough for what its sheets hold.
+    void MakeRoomForSheets();
 
     QtUser& user_;
     ui::Form& form_;
