@@ -230,7 +230,8 @@ void MaskEdit::CharInput(char32_t key)
 {
     if (!IsMasked() || key == 3) return CustomEdit::CharInput(key);
     if (!AcceptsTyping()) return;
-    // The places change on a copy: a character refused leaves the box as it was, selection too.
+    // The places change on a copy: a digit that leaves no value to complete (CheckTyped) leaves
+    // the box as it was, selection too.
     std::vector<Slot> typed = slots_;
     const int start = SelStart();
     for (int i = start; i < start + SelLength(); ++i) typed[static_cast<std::size_t>(i)].value = 0;
@@ -244,15 +245,22 @@ void MaskEdit::CharInput(char32_t key)
         return Commit(std::move(typed), caret);
     }
     if (key < 32) {
-        if (SelLength() > 0) Commit(std::move(typed), start);
+        // Cutting or pasting over the selection empties it; Enter, Tab and Esc leave it.
+        constexpr char32_t kCtrlV = 22, kCtrlX = 24;
+        if (SelLength() > 0 && (key == kCtrlV || key == kCtrlX)) Commit(std::move(typed), start);
         return;
     }
+    // A character the mask does not take still empties the selection it was typed over.
+    const auto refuse = [this, &typed, start] {
+        if (SelLength() > 0) Commit(std::move(typed), start);
+        Beep();
+    };
     const int place = NextPlace(start);
-    if (place < 0) return Beep();
+    if (place < 0) return refuse();
     Slot& slot = typed[static_cast<std::size_t>(place)];
     if (slot.caseMode > 0) key = UpperChar(key);
     if (slot.caseMode < 0) key = LowerChar(key);
-    if (!Accepts(slot, key)) return Beep();
+    if (!Accepts(slot, key)) return refuse();
     slot.value = key;
     // What is typed so far is checked: the parts after this one are still to be typed over.
     std::vector<Slot> sofar = typed;

@@ -211,6 +211,8 @@ TEST_F(Entrada, AClickedPartOfADateIsTypedOverWhole)
     EXPECT_EQ(data.Text(), "17/05/2026");
     EXPECT_EQ(data.SelStart(), 6) << "the year selected next";
     EXPECT_EQ(data.SelLength(), 4);
+    user.Key("edtDataInicial", VK_RETURN).RunPending();
+    EXPECT_EQ(data.Text(), "17/05/2026") << "Enter keeps the selected year";
 
     data.SetText("17/04/2026");
     data.SelectSection(1);
