@@ -132,7 +132,8 @@ std::string PedidoRetirado(sqlite3* db, double retorno, const std::vector<double
     return "O pedido " + numero + " foi retirado do romaneio em que o retorno o incluiu.";
 }
 
-// The order columns that the return's import wrote, by the import that made it: every import
+// For a return made before imports recorded their changes, the order columns that its import
+// wrote, by the import that made it: every import
 // links the order to its load; Visilog also writes the loading order; the file imports the
 // loading and delivery order (the re-sequencing of the run) and, in PathFind's layout with route
 // ids (the company's trip monitoring through PathFind), the order's monitoring route.
@@ -164,7 +165,8 @@ void Recusa(sqlite3* db, double retorno, const std::string& motivo)
     refusa.Run();
 }
 
-// The refusals that the return's run recorded: those of its loads, and those of the load numbers
+// For a return made before refusals carried their return, the refusals that its run recorded:
+// those of its loads, and those of the load numbers
 // it drew for routes it kept no load of: numbers that name no load, recorded since the return
 // was made, drawn after the loads of the earlier returns and before those of the later ones (the
 // runs draw their numbers one after the other).
@@ -186,6 +188,62 @@ void ApagaInconsistencias(sqlite3* db, double retorno)
             retorno);
 }
 
+// Whether the return's import recorded what it wrote: its row names the import that made it.
+bool RegistrouAlteracoes(sqlite3* db, double retorno)
+{
+    db::Statement origem(db,
+                         "SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1 "
+                         "AND LAYOUT_IMPORTACAO IS NOT NULL");
+    origem.Bind(1, retorno);
+    return origem.Step();
+}
+
+// The order columns that an import may have written, and so an undo may give back.
+constexpr std::string_view kColunasDevolvidas[] = {
+    "SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO", "ORDEM_CARREGAMENTO",
+    "ORDEM_ENTREGA",       "ROTA_MONITORAMENTO_ID",     "ROTA_MONITORAMENTO_CODIGO", "ROTA_MONITORAMENTO_POI"};
+
+// Gives every order the return's import touched back the values its columns held before.
+void DevolveValoresAnteriores(sqlite3* db, double retorno)
+{
+    std::string conhecidas;
+    for (const auto coluna : kColunasDevolvidas)
+        conhecidas += (conhecidas.empty() ? "'" : ", '") + std::string(coluna) + "'";
+    db::Statement estranha(db,
+                           "SELECT COLUNA FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" "
+                           "WHERE ID_RETORNO_ROTEIRIZADOR = ?1 AND COLUNA NOT IN (" +
+                               conhecidas + ")");
+    estranha.Bind(1, retorno);
+    if (estranha.Step()) throw HostError("the return recorded a change of the unknown order column " + estranha.Text(0));
+    for (const auto coluna : kColunasDevolvidas) {
+        const std::string nome(coluna);
+        Executa(db,
+                "UPDATE \"VORDA_VEN.PEDIDO\" SET " + nome +
+                    " = (SELECT A.VALOR_ANTERIOR FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A "
+                    "WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.SEQUENCIAL_PEDIDO = \"VORDA_VEN.PEDIDO\".SEQUENCIAL_PEDIDO "
+                    "AND A.COLUNA = '" +
+                    nome +
+                    "') WHERE SEQUENCIAL_PEDIDO IN (SELECT A.SEQUENCIAL_PEDIDO FROM "
+                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.COLUNA = '" +
+                    nome + "')",
+                retorno);
+    }
+}
+
+// The loads of the return with their trip expenses.
+void ApagaCargas(sqlite3* db, const std::vector<double>& cargas, const std::string& desvincula)
+{
+    for (const double romaneio : cargas) {
+        Executa(db,
+                "DELETE FROM \"VORDA_FRO.ITEM_LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_CONTROLE IN "
+                "(SELECT SEQUENCIAL_CONTROLE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1)",
+                romaneio);
+        Executa(db, "DELETE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
+        if (!desvincula.empty()) Executa(db, desvincula, romaneio);
+        Executa(db, "DELETE FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
+    }
+}
+
 void DesfazerRoteirizados(sqlite3* db, double retorno)
 {
     const std::vector<double> cargas = CargasDoRetorno(db, retorno);
@@ -199,17 +257,21 @@ void DesfazerRoteirizados(sqlite3* db, double retorno)
         Recusa(db, retorno, motivo);
         return;
     }
-    ApagaInconsistencias(db, retorno);
-    const std::string desvincula = "UPDATE \"VORDA_VEN.PEDIDO\" SET " + ColunasDoRetorno(db, retorno) +
-                                   " WHERE SEQUENCIAL_ROMANEIO = ?1";
-    for (const double romaneio : cargas) {
-        Executa(db,
-                "DELETE FROM \"VORDA_FRO.ITEM_LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_CONTROLE IN "
-                "(SELECT SEQUENCIAL_CONTROLE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1)",
-                romaneio);
-        Executa(db, "DELETE FROM \"VORDA_FRO.LANCAMENTO_DESPESA\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
-        Executa(db, desvincula, romaneio);
-        Executa(db, "DELETE FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = ?1", romaneio);
+    if (RegistrouAlteracoes(db, retorno)) {
+        // What the import recorded, and nothing else: its refusals, the earlier values of the
+        // columns it wrote.
+        Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
+                retorno);
+        DevolveValoresAnteriores(db, retorno);
+        ApagaCargas(db, cargas, {});
+        Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
+                retorno);
+    } else {
+        // A return made before imports recorded their changes: its columns and refusals as they
+        // can be told from the return and the company.
+        ApagaInconsistencias(db, retorno);
+        ApagaCargas(db, cargas,
+                    "UPDATE \"VORDA_VEN.PEDIDO\" SET " + ColunasDoRetorno(db, retorno) + " WHERE SEQUENCIAL_ROMANEIO = ?1");
     }
     Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
     Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/base/Abort.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 
@@ -136,28 +139,231 @@ void OcultaPainel()
 
 }  // namespace progresso
 
+namespace {
+
+constexpr std::string_view kSufixoOculto = ".remessa";
+constexpr std::string_view kPrefixoLista = ".remessa-";
+constexpr std::string_view kSufixoLista = ".lista";
+constexpr std::size_t kTamanhoId = 16;
+
+std::string NovoId()
+{
+    std::random_device sorteio;
+    std::uniform_int_distribution<int> digito(0, 15);
+    std::string id;
+    for (std::size_t i = 0; i < kTamanhoId; ++i) id += "0123456789abcdef"[digito(sorteio)];
+    return id;
+}
+
+bool EhId(std::string_view texto)
+{
+    return texto.size() == kTamanhoId &&
+           texto.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::filesystem::path Lista(const std::filesystem::path& pasta, const std::string& id)
+{
+    return pasta / (std::string(kPrefixoLista) + id + std::string(kSufixoLista));
+}
+
+// The send whose list a file is (".remessa-ID.lista"), or empty.
+std::string IdDaLista(std::string_view nome)
+{
+    if (!nome.starts_with(kPrefixoLista) || !nome.ends_with(kSufixoLista)) return {};
+    const std::string_view id =
+        nome.substr(kPrefixoLista.size(), nome.size() - kPrefixoLista.size() - kSufixoLista.size());
+    return EhId(id) ? std::string(id) : std::string();
+}
+
+// The send whose hidden file a file is (".NAME.ID.remessa", and the writers' own temporary files
+// beside it, whose names go on after that), or empty.
+std::string IdDoOculto(std::string_view nome)
+{
+    if (!nome.starts_with('.') || !IdDaLista(nome).empty()) return {};
+    for (std::size_t fim = nome.find(kSufixoOculto); fim != std::string_view::npos;
+         fim = nome.find(kSufixoOculto, fim + 1)) {
+        if (fim < kTamanhoId + 1 || nome[fim - kTamanhoId - 1] != '.') continue;
+        const std::string_view id = nome.substr(fim - kTamanhoId, kTamanhoId);
+        if (EhId(id)) return std::string(id);
+    }
+    return {};
+}
+
+// The first of STEM.EXT, STEM_1.EXT ... that neither a file nor a send still writing holds: a send
+// holds the names it will give by its hidden files, so that two sends at once never plan one name.
+std::filesystem::path NomeLivre(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao)
+{
+    std::vector<std::string> ocultos;
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+        std::string nome = entrada.path().filename().string();
+        if (!IdDoOculto(nome).empty()) ocultos.push_back(std::move(nome));
+    }
+    for (int n = 0;; ++n) {
+        const std::string nome = std::string(stem) + (n > 0 ? "_" + std::to_string(n) : "") + std::string(extensao);
+        if (std::filesystem::exists(std::filesystem::symlink_status(pasta / nome, erro))) continue;
+        // The hidden file itself, or the writer's temporary file beside it.
+        const std::string oculto = "." + nome + ".", temporario = ".." + nome + ".";
+        if (std::none_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) {
+                return o.starts_with(oculto) || o.starts_with(temporario);
+            }))
+            return pasta / nome;
+    }
+}
+
+// Gives a whole file of a send its name: a new name is never taken from a file that got it
+// meanwhile (the first free one after it is taken then).
+void DaNome(const std::filesystem::path& oculto, const std::filesystem::path& nome, bool substitui)
+{
+    if (substitui) {
+        std::filesystem::rename(oculto, nome);
+        return;
+    }
+    std::filesystem::path destino = nome;
+    while (!text::RenameNoReplace(oculto, destino))
+        destino = text::FirstFreeName(nome.parent_path(), nome.stem().string(), nome.extension().string());
+}
+
+// Whether the marks that a send's list names were committed.
+bool MarcaGravada(const std::string& marca)
+{
+    return !frame_roteirizacao::Busca("VORDA_VEN.PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO", "NOME_ARQUIVO", "",
+                                      db::Variant::String(marca))
+                .IsNull();
+}
+
+// What a killed send's list says: a send whose marks were committed gets the names it had not
+// given yet; any other keeps nothing (its hidden files go with the other leftovers).
+void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista)
+{
+    text::Strings linhas;
+    linhas.SetText(lista);
+    if (linhas.Count() == 0 || !linhas[0].starts_with("M\t") || !MarcaGravada(linhas[0].substr(2))) return;
+    for (std::size_t i = 1; i < linhas.Count(); ++i) {
+        std::vector<std::string> campos;
+        for (std::size_t de = 0;;) {
+            const std::size_t ate = linhas[i].find('\t', de);
+            campos.push_back(linhas[i].substr(de, ate == std::string::npos ? std::string::npos : ate - de));
+            if (ate == std::string::npos) break;
+            de = ate + 1;
+        }
+        if (campos.size() != 4 || campos[0] != "A") continue;
+        std::error_code erro;
+        if (std::filesystem::exists(pasta / campos[1], erro)) DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
+    }
+}
+
+}  // namespace
+
 ArquivosDaRemessa::ArquivosDaRemessa() : anterior_(std::exchange(remessaEmCurso, this)) {}
 
 ArquivosDaRemessa::~ArquivosDaRemessa()
 {
-    remessaEmCurso = anterior_;
+    if (remessaEmCurso == this) remessaEmCurso = anterior_;
     if (confirmada_) return;
     for (const auto& arquivo : arquivos_) {
         std::error_code erro;
-        std::filesystem::remove(arquivo, erro);
+        std::filesystem::remove(arquivo.oculto, erro);
     }
+    lista_.RemoveAndRelease();
+}
+
+void ArquivosDaRemessa::Varre(const std::filesystem::path& pasta)
+{
+    if (varrida_) return;
+    varrida_ = true;
+    // Every list and hidden file first: finishing a send renames its files.
+    std::vector<std::filesystem::path> listas, ocultos;
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+        const std::string nome = entrada.path().filename().string();
+        if (!IdDaLista(nome).empty())
+            listas.push_back(entrada.path());
+        else if (!IdDoOculto(nome).empty())
+            ocultos.push_back(entrada.path());
+    }
+    std::vector<std::string> vivas;
+    for (const auto& caminho : listas) {
+        text::FileLock lista = text::FileLock::TryLock(caminho);
+        if (!lista.Held()) {
+            vivas.push_back(IdDaLista(caminho.filename().string()));
+            continue;
+        }
+        TerminaRemessa(pasta, lista.Read());
+        lista.RemoveAndRelease();
+    }
+    for (const auto& caminho : ocultos) {
+        const std::string id = IdDoOculto(caminho.filename().string());
+        if (std::find(vivas.begin(), vivas.end(), id) == vivas.end()) std::filesystem::remove(caminho, erro);
+    }
+}
+
+void ArquivosDaRemessa::Abre(const std::filesystem::path& pasta)
+{
+    if (lista_.Held()) return;
+    Varre(pasta);
+    id_ = NovoId();
+    lista_ = text::FileLock::CreateLocked(Lista(pasta, id_));
+}
+
+std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nome) const
+{
+    return nome.parent_path() / ("." + nome.filename().string() + "." + id_ + std::string(kSufixoOculto));
+}
+
+void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
+{
+    if (remessaEmCurso) remessaEmCurso->Varre(pasta);
+}
+
+text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
+                                            std::string_view extensao)
+{
+    if (!remessaEmCurso) return text::RecordFile(pasta, stem, extensao);
+    ArquivosDaRemessa& remessa = *remessaEmCurso;
+    remessa.Abre(pasta);
+    const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
+    const std::filesystem::path oculto = remessa.Oculto(nome);
+    remessa.arquivos_.push_back({oculto, nome, false, false});
+    return text::RecordFile(text::TextFileWriter::CreateNew(oculto), nome);
+}
+
+std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& arquivo)
+{
+    if (!remessaEmCurso) return arquivo;
+    ArquivosDaRemessa& remessa = *remessaEmCurso;
+    remessa.Abre(arquivo.parent_path());
+    const std::filesystem::path oculto = remessa.Oculto(arquivo);
+    remessa.arquivos_.push_back({oculto, arquivo, true, false});
+    return oculto;
+}
+
+void ArquivosDaRemessa::Escrito(const std::filesystem::path& arquivo)
+{
+    if (!remessaEmCurso) return;
+    for (auto& pendente : remessaEmCurso->arquivos_)
+        if (pendente.nome == arquivo) pendente.inteiro = true;
+}
+
+void ArquivosDaRemessa::Prepara(const std::string& marcaPedidos)
+{
+    if (!lista_.Held()) return;
+    std::string lista = "M\t" + marcaPedidos + "\n";
+    for (const auto& arquivo : arquivos_)
+        if (arquivo.inteiro)
+            lista += "A\t" + arquivo.oculto.filename().string() + "\t" + arquivo.nome.filename().string() + "\t" +
+                     (arquivo.substitui ? "1" : "0") + "\n";
+    lista_.Rewrite(lista);
 }
 
 void ArquivosDaRemessa::Confirma()
 {
     confirmada_ = true;
-    remessaEmCurso = anterior_;
+    if (remessaEmCurso == this) remessaEmCurso = anterior_;
+    for (const auto& arquivo : arquivos_)
+        if (arquivo.inteiro) DaNome(arquivo.oculto, arquivo.nome, arquivo.substitui);
+    lista_.RemoveAndRelease();
     for (const auto& mensagem : mensagens_) ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
-}
-
-void ArquivosDaRemessa::Escrito(const std::filesystem::path& arquivo)
-{
-    if (remessaEmCurso) remessaEmCurso->arquivos_.push_back(arquivo);
 }
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
@@ -230,7 +436,7 @@ void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
 text::RecordFile CriaArquivo(const std::string& pasta, std::string_view tipo)
 {
     std::filesystem::create_directories(pasta);
-    return text::RecordFile(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+    return ArquivosDaRemessa::Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
 }
 
 void IniciaProgresso(int registros, const std::filesystem::path& arquivo)

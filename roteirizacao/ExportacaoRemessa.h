@@ -71,27 +71,53 @@ void Posicao(int posicao);
 void OcultaPainel();
 }  // namespace progresso
 
-// The files of one send, from the first written to its marks: while it lives, each writer hands it
-// the files it names, and the writers' success messages wait for the send to be whole. Confirmed
-// once the marks are committed, it shows those messages in their order; destroyed unconfirmed
-// (a failure, a refusal), it removes every file of the send, so that a send is in the export
-// folder whole or not at all. Outside a send, the writers show their messages at once.
+// The files of one send, from the first written to its marks, appear in the export folder together
+// or not at all. While the send lives, each file is written whole under a hidden name that carries
+// the send's id, and the send's list (a hidden file locked while the send lives) names them;
+// before the marks it records which files take which names and which order file the marks carry.
+// Confirmed once the marks are committed, it gives every file its name and shows the writers'
+// success messages in their order; destroyed unconfirmed (a failure, a refusal), it removes every
+// hidden file. The next send into the folder finishes what a killed one left: a send whose marks
+// were committed gets its names, any other has its hidden files removed. Outside a send, the
+// writers' files take their names when whole and their messages show at once.
 class ArquivosDaRemessa {
 public:
     ArquivosDaRemessa();
     ~ArquivosDaRemessa();
     ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
     ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
+    // The send's files are whole and its marks will name `marcaPedidos` (the order file's name as
+    // the marks carry it): recorded before the marks are written.
+    void Prepara(const std::string& marcaPedidos);
     void Confirma();
 
-    // For the writers.
+    // The send's export folder, made tidy of what an earlier send left (see above).
+    static void Pasta(const std::filesystem::path& pasta);
+    // For the writers: a record file that takes the first free name of STEM.EXT in the folder; the
+    // name under which to write a file whose name is `arquivo` (replacing one there); the file
+    // named is whole; a success message.
+    static text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem,
+                                    std::string_view extensao);
+    static std::filesystem::path Reserva(const std::filesystem::path& arquivo);
     static void Escrito(const std::filesystem::path& arquivo);
     static void Sucesso(const std::string& mensagem);
 
 private:
-    std::vector<std::filesystem::path> arquivos_;
+    // A file of the send: written under `oculto`, named `nome` when the send is confirmed.
+    struct Pendente {
+        std::filesystem::path oculto, nome;
+        bool substitui = false;
+        bool inteiro = false;
+    };
+    std::filesystem::path Oculto(const std::filesystem::path& nome) const;
+    void Varre(const std::filesystem::path& pasta);
+    void Abre(const std::filesystem::path& pasta);
+    std::vector<Pendente> arquivos_;
     std::vector<std::string> mensagens_;
     ArquivosDaRemessa* anterior_;
+    std::string id_;
+    text::FileLock lista_;
+    bool varrida_ = false;
     bool confirmada_ = false;
 };
 

@@ -264,6 +264,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
     else
         escrita = enviaPorConsultas(lista, marcadas, layout_.envio == Envio::Roadnet);
     if (!escrita) return;
+    arquivos.Prepara(std::string(text::Left(escrita->arquivoPedidos, 100)));
     Marca(marcadas, *escrita, reenvio);
     arquivos.Confirma();
 }
@@ -284,6 +285,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(db::DataSet
     }
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
+    ArquivosDaRemessa::Pasta(pasta);
     std::string arquivoClientes;
     gravarArquivoRoteirizador(clientes, kClientesTexto, arquivoClientes, pasta);
     gravarArquivoRoteirizador(pedidos, kPedidosTexto, escrita.arquivoPedidos, pasta);
@@ -321,6 +323,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(db::DataSet&
     rotinas.Libera();
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
+    ArquivosDaRemessa::Pasta(pasta);
     if (escrita.clientes.Count() > 0)
         gravarArquivoRoteirizador(escrita.clientes, kClientesVisilog, escrita.arquivoClientes, pasta);
     gravarArquivoRoteirizador(pedidos, kPedidosVisilog, escrita.arquivoPedidos, pasta);
@@ -335,6 +338,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(db::Dat
                                                                          bool roadnet)
 {
     const std::string pasta = form_.ExigePastaExportacao();
+    ArquivosDaRemessa::Pasta(pasta);
     Escrita escrita;
     for (const auto& marcada : marcadas) {
         lista.GotoBookmark(marcada.linha);

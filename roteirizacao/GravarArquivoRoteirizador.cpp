@@ -203,7 +203,7 @@ std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::files
                        const std::string& nome)
 {
     const std::filesystem::path base(nome);
-    text::RecordFile arquivo(pasta, base.stem().string(), base.extension().string());
+    text::RecordFile arquivo = ArquivosDaRemessa::Arquivo(pasta, base.stem().string(), base.extension().string());
     if (tipo == kPedidosTexto)
         EscreveTexto(registros, kCamposPedido, arquivo);
     else
@@ -222,7 +222,7 @@ std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::fi
         ui::MessageDlg("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?", ui::mtWarning,
                        ui::mbYesNo) != ui::mrYes)
         return {};
-    sheet::Workbook livro(caminho, sheet::Format::Xls);
+    sheet::Workbook livro(ArquivosDaRemessa::Reserva(caminho), sheet::Format::Xls);
     if (tipo == kPedidosVisilog)
         EscrevePlanilha(registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
     else

@@ -1,5 +1,7 @@
 #include "roteirizacao/ImportacaoRotas.h"
 
+#include <stdexcept>
+
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/app/Abort.h"
@@ -41,7 +43,35 @@ void Atribui(db::Query& consulta, std::initializer_list<std::pair<const char*, d
     }
 }
 
+constexpr const char* kColunasPathFind[] = {"SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO",
+                                            "DATA_INCLUSAO_ROMANEIO", "ORDEM_CARREGAMENTO", "ORDEM_ENTREGA"};
+constexpr const char* kColunasPathFindRotas[] = {"SEQUENCIAL_ROMANEIO",       "USUARIO_INCLUSAO_ROMANEIO",
+                                                 "DATA_INCLUSAO_ROMANEIO",    "ORDEM_CARREGAMENTO",
+                                                 "ORDEM_ENTREGA",             "ROTA_MONITORAMENTO_ID",
+                                                 "ROTA_MONITORAMENTO_CODIGO", "ROTA_MONITORAMENTO_POI"};
+constexpr const char* kColunasVisilog[] = {"SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO",
+                                           "ORDEM_CARREGAMENTO"};
+
+// One statement keeps every column of the order: a row per column, each with the column's value.
+std::string GuardaAnteriores(std::span<const char* const> colunas)
+{
+    std::string nomes, valores;
+    for (const char* coluna : colunas) {
+        nomes += std::string(nomes.empty() ? "" : " UNION ALL ") + "SELECT '" + coluna + "' AS COLUNA FROM DUAL";
+        valores += std::string(" WHEN '") + coluna + "' THEN P." + coluna;
+    }
+    return "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO (ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, "
+           "COLUNA, VALOR_ANTERIOR) SELECT :ID_RETORNO_ROTEIRIZADOR, P.SEQUENCIAL_PEDIDO, C.COLUNA, CASE C.COLUNA" +
+           valores + " END FROM VORDA_VEN.PEDIDO P CROSS JOIN (" + nomes +
+           ") C WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+}
+
 }  // namespace
+
+const OrigemRetorno kRetornoPathFind{"PATHFIND", "PADRAO", kColunasPathFind};
+const OrigemRetorno kRetornoPathFindRotas{"PATHFIND", "ROTAS", kColunasPathFindRotas};
+const OrigemRetorno kRetornoRoadnet{"ROADNET", nullptr, kColunasPathFind};
+const OrigemRetorno kRetornoVisilog{"VISILOG", nullptr, kColunasVisilog};
 
 void TF_ImportacaoRotas::Publish(ui::Publisher& p)
 {
@@ -176,6 +206,8 @@ void TF_ImportacaoRotas::iniciaCorrida(bool emCorrida)
     rotinas.Libera();
     veiculosDaCorrida_.clear();
     emCorrida_ = emCorrida;
+    retornoDaCorrida_ = 0;
+    origemDaCorrida_ = nullptr;
 }
 
 int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa)
@@ -270,18 +302,30 @@ void TF_ImportacaoRotas::AjustaOrdemPedidos()
                 {{"romaneio", Numero(linhas.FieldByName("NUMERO").AsFloat())}});
 }
 
-double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArquivo)
+double TF_ImportacaoRotas::insereRetorno(int empresa, const std::string& nomeArquivo, const OrigemRetorno& origem)
 {
     const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR");
     executa(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
-        "NOME_ARQUIVO, SITUACAO) VALUES (:ID_RETORNO_ROTEIRIZADOR, :CODIGO_EMPRESA, :DATA_IMPORTACAO, "
-        ":NOME_ARQUIVO, 'F')",
+        "NOME_ARQUIVO, SITUACAO, LAYOUT_IMPORTACAO, VARIANTE_IMPORTACAO) VALUES (:ID_RETORNO_ROTEIRIZADOR, "
+        ":CODIGO_EMPRESA, :DATA_IMPORTACAO, :NOME_ARQUIVO, 'F', :LAYOUT_IMPORTACAO, :VARIANTE_IMPORTACAO)",
         {{"ID_RETORNO_ROTEIRIZADOR", Numero(id)},
          {"CODIGO_EMPRESA", db::Variant::Integer(empresa)},
          {"DATA_IMPORTACAO", db::Variant::DateTime(rotinas.DataServidor())},
-         {"NOME_ARQUIVO", Texto(nomeArquivo)}});
+         {"NOME_ARQUIVO", Texto(nomeArquivo)},
+         {"LAYOUT_IMPORTACAO", Texto(origem.layout)},
+         {"VARIANTE_IMPORTACAO", origem.variante ? Texto(origem.variante) : db::Variant::Null()}});
+    retornoDaCorrida_ = id;
+    origemDaCorrida_ = &origem;
+    guardaAnteriores_ = GuardaAnteriores(origem.colunas);
     return id;
+}
+
+void TF_ImportacaoRotas::guardaValoresAnteriores(double pedido)
+{
+    if (!origemDaCorrida_) throw std::logic_error("an order is linked before its return is recorded");
+    executaPorPedido(guardaAnteriores_,
+                     {{"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)}, {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
 }
 
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)

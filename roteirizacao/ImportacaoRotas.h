@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,16 @@ struct RomaneioImportado {
     std::string modalidadeFrete;  // CODIGO_MODALIDADE_FRETE
     db::Variant kmFinal, kmTotal, valorPedagio, veiculo, placa, transportadora;
 };
+
+// The import that made a return, as its row records it, and the columns of an accepted order that
+// its run writes (the re-sequencing of a clean file import included): their earlier values are
+// kept with the return, so that its undo gives back exactly those.
+struct OrigemRetorno {
+    const char* layout;
+    const char* variante;  // nullptr: the layout has one
+    std::span<const char* const> colunas;
+};
+extern const OrigemRetorno kRetornoPathFind, kRetornoPathFindRotas, kRetornoRoadnet, kRetornoVisilog;
 
 class TF_ImportacaoRotas : public frame_roteirizacao::TF_Single_Form5 {
 public:
@@ -125,8 +136,13 @@ protected:
 
     // The list emptied for a new run (key 1 must be cleared first).
     void abreInconsistencias();
-    // The return row of the run; returns its id.
-    double insereRetorno(int empresa, const std::string& nomeArquivo);
+    // The return row of the run, with the import that makes it; returns its id.
+    double insereRetorno(int empresa, const std::string& nomeArquivo, const OrigemRetorno& origem);
+    // Keeps, with the run's return, what the columns the run writes into the order held before.
+    // Called for an accepted order before it is linked.
+    void guardaValoresAnteriores(double pedido);
+    // The return of the current run (0 before its row is inserted).
+    double retornoDaCorrida() const { return retornoDaCorrida_; }
     void insereRomaneio(const RomaneioImportado& romaneio);
     void inserePedidoRetorno(double retorno, int empresa, const std::string& placa, double ordem, double pedido,
                              const db::Variant& rotaVisilog = db::Variant::Null());
@@ -152,6 +168,9 @@ private:
     // change while a run lasts, so each plate is asked for once.
     std::unordered_map<std::string, int> veiculosDaCorrida_;
     bool emCorrida_ = false;
+    double retornoDaCorrida_ = 0;
+    const OrigemRetorno* origemDaCorrida_ = nullptr;
+    std::string guardaAnteriores_;  // the statement that keeps the earlier values of the run's columns
 
     PedidoLido lePedido(double pedido, double empresa);
     // Keeps the return file's bytes, as they stand, with the return row.

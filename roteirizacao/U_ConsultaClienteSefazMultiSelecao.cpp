@@ -29,6 +29,9 @@ namespace {
 constexpr const char* kConsultaAutomatica = "Consulta Automática Sefaz";
 constexpr const char* kSemConexao =
     "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.";
+// An answer that says nothing of the customer (a rejection of the request, missing settings) is
+// recorded in its own words, not as a connection problem.
+constexpr const char* kRespostaSemCadastro = "Não foi possível efetuar a consulta na Sefaz no momento da Expedição: ";
 constexpr const char* kSemPermissao = "Usuário sem permissão para Liberar Romaneio";
 constexpr const char* kNao = "NÃO";
 constexpr const char* kFalhasSeguidas = "3";  // the setting's default
@@ -185,6 +188,7 @@ void TF_ConsultaClienteSefazMultiSelecao::Publish(ui::Publisher& p)
     p.Field("cxGridConsulta", &T::cxGridConsulta);
     p.Field("cxGridConsultaView", &T::cxGridConsultaView);
     p.Field("B_Liberar", &T::B_Liberar);
+    p.Field("memResumo", &T::memResumo);
     p.Handler("FormCreate", &T::FormCreate);
     p.Handler("FormShow", &T::FormShow);
     p.Handler("FormClose", &T::FormClose);
@@ -244,6 +248,7 @@ void TF_ConsultaClienteSefazMultiSelecao::limparConsulta()
     barraProgressoConsulta->SetPosition(0);
     lblConsultandoPedido->SetCaption("");
     naoConsultados_.clear();
+    memResumo->ClearLines();
     B_Liberar->SetEnabled(false);
 }
 
@@ -271,7 +276,28 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
         consultaPedido(q);
     }
     if (Interrompida()) lblConsultandoPedido->SetCaption(AvisoDeInterrupcao());
+    mostraResumo();
     B_Liberar->SetEnabled(!naoConsultados_.empty());
+}
+
+std::string TF_ConsultaClienteSefazMultiSelecao::MotivoDaFalta(bool consultado, bool semResposta) const
+{
+    if (!consultado)
+        return "não consultado, a Sefaz não respondeu a " + std::to_string(limiteDeFalhas_) + " consultas seguidas";
+    const TXMLCadastro& resposta = F_SEFAZ->XMLCadastro;
+    const std::string motivo = resposta.MotivoRetorno.empty() ? std::string("sem motivo informado")
+                                                              : resposta.MotivoRetorno;
+    if (semResposta) return "a Sefaz não respondeu (" + motivo + ")";
+    return resposta.SituacaoRetorno.empty() ? motivo : resposta.SituacaoRetorno + " - " + motivo;
+}
+
+void TF_ConsultaClienteSefazMultiSelecao::mostraResumo()
+{
+    memResumo->ClearLines();
+    if (naoConsultados_.empty()) return;
+    memResumo->AddLine("Pedidos não consultados na Sefaz:");
+    for (const NaoConsultado& n : naoConsultados_)
+        memResumo->AddLine("Pedido " + std::to_string(static_cast<long long>(n.pedido)) + ": " + n.motivo);
 }
 
 std::string TF_ConsultaClienteSefazMultiSelecao::AvisoDeInterrupcao() const
@@ -302,13 +328,18 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
         const int verdicto = consulta
                                  ? F_SEFAZ->ConsultaCNPJ(cgc, Texto(q, "UF"), q.FieldByName("CODIGO_EMPRESA").AsFloat())
                                  : TF_SEFAZ::kNaoConsultado;
-        if (consulta) falhasSeguidas_ = verdicto == TF_SEFAZ::kNaoConsultado ? falhasSeguidas_ + 1 : 0;
+        // Only look-ups that got no answer make a run: any answer, a rejection too, ends it.
+        const bool semResposta = verdicto == TF_SEFAZ::kNaoConsultado && (!consulta || F_SEFAZ->SemResposta());
+        if (consulta) falhasSeguidas_ = semResposta ? falhasSeguidas_ + 1 : 0;
         const Desfecho& desfecho = DesfechoDe(verdicto);
+        const std::string motivo = &desfecho == &kNaoConsultado ? MotivoDaFalta(consulta, semResposta) : std::string();
         {
             // The customer's occurrence, block and order situation: all of them or none.
             db::Savepoint registro(BancoDaBiblioteca());
-            GravarOcorrenciaCliente(cgc, desfecho.historico, "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(),
-                                    codigoCliente);
+            GravarOcorrenciaCliente(cgc,
+                                    semResposta || &desfecho != &kNaoConsultado ? desfecho.historico
+                                                                                : kRespostaSemCadastro + motivo,
+                                    "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(), codigoCliente);
             if (desfecho.bloqueia) BloquearClienteSefaz(codigoCliente);
             AtualizarSituacaoSintegraPedido(desfecho.situacaoPedido, pedido);
             registro.Release();
@@ -319,7 +350,7 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
         }
         if (&desfecho == &kNaoConsultado) {
             qtdeNaoConsultado += 1;
-            naoConsultados_.push_back({pedido, codigoCliente, cliente});
+            naoConsultados_.push_back({pedido, codigoCliente, cliente, motivo});
         }
         adicionarResultado(cliente, desfecho.situacao, pedido, desfecho.bloqueado, desfecho.cor);
         if (bloqueado) {

@@ -28,6 +28,9 @@ public:
     ui::GridControl* cxGridConsulta = nullptr;
     ui::GridTableView* cxGridConsultaView = nullptr;
     ui::SpeedButton* B_Liberar = nullptr;
+    // The summary under the list: the orders that were not consulted and why, in the registry's
+    // words where it answered.
+    ui::Memo* memResumo = nullptr;
 
     bool bloqueado = false;
     double pedidoConsulta = 0;
@@ -59,9 +62,14 @@ private:
         double pedido;
         double cliente;
         std::string linha;  // the result row's CLIENTE text
+        std::string motivo;  // why it was not consulted
     };
     void consultaPedido(db::DataSet& pedidos);
     void liberaNaoConsultados();
+    // Why the look-up of the order's customer said nothing of it: not tried after a run of
+    // silences, no answer (and the error), or the answer's status and reason.
+    std::string MotivoDaFalta(bool consultado, bool semResposta) const;
+    void mostraResumo();
     // A run of this many look-ups in a row that the service did not answer ends the look-ups of
     // the batch: the orders left are not consulted, without waiting for the service again.
     bool Interrompida() const { return falhasSeguidas_ >= limiteDeFalhas_; }

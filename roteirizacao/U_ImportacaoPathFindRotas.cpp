@@ -117,7 +117,8 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
     if (const char* motivo = MotivoDeRecusa(linhas)) recusaArquivo(motivo);
     std::string frete = fretePadrao(empresa);
     if (frete.empty()) frete = "0";
-    const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string());
+    const double retorno = insereRetorno(empresa, std::filesystem::path(caminho).filename().string(),
+                                         comRotas ? kRetornoPathFindRotas : kRetornoPathFind);
     const bool atualizaCoordenadas =
         Linha{abre("select atualizar_coordenadas_cliente from vorda_ven.parametros where codigo_empresa = "
                    ":codigo_empresa",
@@ -189,6 +190,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
         }
         inserePedidoRetorno(retorno, empresa, d.Text("PLACA"), ordem, pedido);
         rotinas.InsereClausulaIn(kChavePedidosRota, Numero(pedido));
+        guardaValoresAnteriores(pedido);
         if (comRotas)
             executaPorPedido(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "

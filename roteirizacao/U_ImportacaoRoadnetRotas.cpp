@@ -55,7 +55,8 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
     if (linhas.empty()) recusaArquivo(kSemPedidosImportacaoRoadnetRotas);
     std::string frete = fretePadrao(codigo_empresa);
     if (frete.empty()) frete = "0";
-    const double retorno = insereRetorno(codigo_empresa, std::filesystem::path(caminho).filename().string());
+    const double retorno =
+        insereRetorno(codigo_empresa, std::filesystem::path(caminho).filename().string(), kRetornoRoadnet);
     const std::string usuario = rotinas.UsuarioAtual();
     int inconsistencias = 0;
     double romaneio = 0;
@@ -90,6 +91,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
         }
         inserePedidoRetorno(retorno, codigo_empresa, placa, ordem, pedido);
         rotinas.InsereClausulaIn(kChavePedidosRota, db::Variant::Double(pedido));
+        guardaValoresAnteriores(pedido);
         executa(
             "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM, "
             "ORDEM_ENTREGA = :ORDEM, USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE "

@@ -64,17 +64,16 @@ void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double p
     const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON");
     executa(
         "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
-        "SEQUENCIAL_PEDIDO, "
-        "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES (:ID, :ROMANEIO, :PEDIDO, "
-        ":DESCRICAO, "
-        ":EMPRESA, :DATA, :PLACA)",
+        "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA, "
+        "ID_RETORNO_ROTEIRIZADOR) VALUES (:ID, :ROMANEIO, :PEDIDO, :DESCRICAO, :EMPRESA, :DATA, :PLACA, :RETORNO)",
         {{"ID", V(id)},
          {"ROMANEIO", V(romaneio)},
          {"PEDIDO", V(pedido)},
          {"DESCRICAO", db::Variant::String(descricao)},
          {"EMPRESA", V(codigo_empresa)},
          {"DATA", db::Variant::DateTime(rotinas.DataServidor())},
-         {"PLACA", db::Variant::String(placa)}});
+         {"PLACA", db::Variant::String(placa)},
+         {"RETORNO", V(retornoDaCorrida())}});
     rotinas.InsereClausulaIn(kChaveInconsistencias, V(id));
 }
 
@@ -88,7 +87,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
     const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
     const int empresa = EmpresaSelecionada();
     const std::string frete = fretePadrao(empresa);
-    const double retorno = insereRetorno(empresa, "WSVisilog.txt");
+    const double retorno = insereRetorno(empresa, "WSVisilog.txt", kRetornoVisilog);
     const std::string usuario = rotinas.UsuarioAtual();
     int inconsistencias = 0;
     for (const RotaVisilog& rota : rotas) {
@@ -98,9 +97,9 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
             ++inconsistencias;
             continue;
         }
+        // A plate that is not registered is recorded against the load, which still takes the
+        // route's orders without a vehicle: the orders are imported, so it refuses none of them.
         const int veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
-        // A plate that is not registered is a refusal of the route's load, listed as such.
-        if (veiculo == 0) ++inconsistencias;
         RomaneioImportado carga;
         carga.sequencial = romaneio;
         carga.retorno = retorno;
@@ -122,6 +121,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
             }
             inserePedidoRetorno(retorno, empresa, rota.placa, ordem, pedido.documento,
                                 db::Variant::String(pedido.rota));
+            guardaValoresAnteriores(pedido.documento);
             executa(
                 "UPDATE VORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, "
                 "USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = SYSDATE, ORDEM_CARREGAMENTO = "

@@ -296,6 +296,7 @@ void TF_SEFAZ::Inicializa()
 {
     XMLCadastro = TXMLCadastro{};
     _Resultado = kSemCadastro;
+    semResposta_ = false;
 }
 
 void TF_SEFAZ::Progresso(const std::string& texto)
@@ -309,6 +310,7 @@ void TF_SEFAZ::consultarContribuinte(const std::string& documento, const std::st
     cadastro = TXMLCadastro{};
     resposta_ = RespostaCadastro{};
     falhou_ = true;
+    semResposta_ = false;
     const double empresa = _CodigoEmpresa > 0 ? _CodigoEmpresa : EmpresaAtual().AsFloat();
     const auto parametros = LeParametros(empresa);
     if (!parametros) {
@@ -320,8 +322,11 @@ void TF_SEFAZ::consultarContribuinte(const std::string& documento, const std::st
         if (guardada) {
             cadastro.XML = *guardada;
         } else {
+            // Only the request itself can go unanswered; what follows reads an answer.
+            semResposta_ = true;
             cadastro.XML = parametros->mensageiro == "N" ? ConsultaComponente(*parametros, documento, uf)
                                                          : ConsultaGerenciador(*parametros, documento, uf);
+            semResposta_ = false;
         }
         resposta_ = LeRespostaCadastro(cadastro.XML);
         if (!guardada && RespostaDoRegistro(resposta_) && Caracteres(cadastro.XML) <= kMaiorRespostaGuardada)

@@ -56,6 +56,11 @@ public:
     // failure or a refusal of the request itself (such as 656, or any status the registry's table
     // does not know).
     int ConsultaCNPJ(const std::string& documento, const std::string& uf, double codigoEmpresa);
+    // Whether the last look-up got no answer at all: the request timed out, the connection failed
+    // or was refused, the manager answered with an HTTP error. A look-up that the registry or the
+    // manager answered (a rejection such as 656, a reported exception) or that missing settings
+    // kept from being made did get one.
+    bool SemResposta() const { return semResposta_; }
     // The dialog: the verdict, or the dialog's own (3 CEP not found, 9 the CEP service failed).
     int ConsultaNovoCNPJ(const std::string& documento, double codigoEmpresa);
     void Inicializa();
@@ -81,6 +86,7 @@ private:
     // The reply of the last look-up as read, and whether the look-up failed.
     RespostaCadastro resposta_;
     bool falhou_ = false;
+    bool semResposta_ = false;
 };
 
 }  // namespace vorda::roteirizacao

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -29,87 +31,174 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view e
 }
 
 // ---------------------------------------------------------------------------------------------
-// Decimal digits of a double, 15 significant digits: |value| = integer.fraction.
+// A double at 15 significant digits, as a whole number of digits and a decimal scale:
+// |value| = digits x 10^-scale. The digits are the ones "%.14e" would print (rounded half to even
+// on the exact binary value), found by integer and exact floating-point arithmetic; only values
+// outside the range of the exact powers of ten are printed and read back.
 
 struct Decimal {
     bool negative = false;
-    std::string integer;   // no leading zeros; empty for 0
-    std::string fraction;  // no trailing zeros
+    std::uint64_t digits = 0;  // 0 for zero; below 10^15, or 10^15 once rounded up
+    int scale = 0;
 };
 
-Decimal ToDecimal(double value)
+constexpr std::uint64_t kWholePowers[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+constexpr std::uint64_t kSignificant = 1000000000000000ull;  // 10^15
+
+// The printed form, for the values the arithmetic below does not reach.
+Decimal PrintedDecimal(double magnitude)
 {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
     Decimal d;
-    if (value == 0 || !std::isfinite(value)) return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string digits;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
-    const int exponent = std::atoi(p + 1);
-    const int point = exponent + 1;  // digits before the decimal point
-    const int n = static_cast<int>(digits.size());
-    if (point <= 0) {
-        d.fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
-    } else if (point >= n) {
-        d.integer = digits + std::string(static_cast<std::size_t>(point - n), '0');
-    } else {
-        d.integer = digits.substr(0, static_cast<std::size_t>(point));
-        d.fraction = digits.substr(static_cast<std::size_t>(point));
-    }
-    d.integer.erase(0, std::min(d.integer.find_first_not_of('0'), d.integer.size()));
-    d.fraction.erase(d.fraction.find_last_not_of('0') + 1);
-    d.negative = value < 0 && !(d.integer.empty() && d.fraction.empty());
+        if (*p != '.') d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    d.scale = 14 - std::atoi(p + 1);
     return d;
 }
 
-double FromDecimal(const Decimal& d)
+// A whole number: its last digits dropped beyond the fifteenth, rounded half to even.
+Decimal WholeDecimal(std::uint64_t whole)
 {
-    const std::string text = (d.negative ? "-" : "") + (d.integer.empty() ? "0" : d.integer) + "." + d.fraction + "0";
-    return std::strtod(text.c_str(), nullptr);
+    if (whole < kSignificant) return {false, whole, 0};
+    int drop = 1;
+    while (whole / kWholePowers[drop] >= kSignificant) ++drop;
+    const std::uint64_t unit = kWholePowers[drop], kept = whole / unit, rest = whole % unit;
+    const bool up = rest > unit - rest || (rest == unit - rest && kept % 2 == 1);
+    return {false, kept + (up ? 1 : 0), -drop};
 }
 
-// Adds one unit in the last place of a digit string; returns false when it overflows (all 9s).
-bool Increment(std::string& digits)
+// A fraction between 10^-8 and 10^15: scaled by an exact power of ten to 15 whole digits, the
+// product's rounding error kept exactly by a fused multiply-add, so the rounding to a whole number
+// is decided on the exact product.
+std::optional<Decimal> ScaledDecimal(double magnitude)
 {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return true;
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    // log10(2) times the binary exponent: at most one below the decimal exponent.
+    int scale = 14 - static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scale < 0 || scale > kLargestExactPower) return std::nullopt;
+        const double power = kExactPowers[scale];
+        const double product = magnitude * power;
+        if (product < 1e14) {
+            ++scale;
+            continue;
         }
-        digits[i] = '0';
+        if (product >= 1e15) {
+            --scale;
+            continue;
+        }
+        const double error = std::fma(magnitude, power, -product);  // exact: product + error = magnitude x power
+        const double whole = std::floor(product);
+        const double aboveHalf = (product - whole) - 0.5;  // exact, as is the difference before it
+        auto digits = static_cast<std::uint64_t>(whole);
+        if (aboveHalf > -error || (aboveHalf == -error && digits % 2 == 1)) ++digits;
+        return Decimal{false, digits, scale};
     }
-    return false;
+    return std::nullopt;
+}
+
+Decimal ToDecimal(double value)
+{
+    if (value == 0 || !std::isfinite(value)) return {};
+    const double magnitude = std::fabs(value);
+    Decimal d;
+    if (magnitude < 9.2e18 && magnitude == std::trunc(magnitude))
+        d = WholeDecimal(static_cast<std::uint64_t>(magnitude));
+    else if (const std::optional<Decimal> scaled = ScaledDecimal(magnitude))
+        d = *scaled;
+    else
+        d = PrintedDecimal(magnitude);
+    d.negative = value < 0;
+    return d;
+}
+
+// The nearest double: the digits are exact in a double, and so is a power of ten up to 10^22, so
+// one division or multiplication rounds once, as reading the decimal text would.
+double FromDecimal(const Decimal& d)
+{
+    if (d.digits == 0) return 0;
+    const auto digits = static_cast<double>(d.digits);
+    double magnitude = 0;
+    if (d.scale >= 0 && d.scale <= kLargestExactPower) {
+        magnitude = digits / kExactPowers[d.scale];
+    } else if (d.scale < 0 && -d.scale <= kLargestExactPower) {
+        magnitude = digits * kExactPowers[-d.scale];
+    } else {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%llue%d", static_cast<unsigned long long>(d.digits), -d.scale);
+        magnitude = std::strtod(buf, nullptr);
+    }
+    return d.negative ? -magnitude : magnitude;
 }
 
 // Keeps `digits` decimals (negative: tens, hundreds...), rounding half away from zero or cutting.
-Decimal Quantize(Decimal d, int digits, bool round)
+Decimal Quantize(const Decimal& d, int digits, bool round)
 {
-    std::string all = d.integer + d.fraction;
-    int point = static_cast<int>(d.integer.size());
-    const int cut = point + digits;
-    if (cut >= static_cast<int>(all.size())) return d;
-    const bool up = round && cut >= 0 && all[static_cast<std::size_t>(cut)] >= '5';
-    if (cut < 0) return Decimal{};
-    std::string kept = all.substr(0, static_cast<std::size_t>(cut));
-    if (up && !Increment(kept)) {
-        kept.insert(kept.begin(), '1');
-        ++point;
-    }
-    Decimal out;
-    out.negative = d.negative;
-    const std::size_t p = static_cast<std::size_t>(point);
-    if (kept.size() >= p) {
-        out.integer = kept.substr(0, p);
-        out.fraction = kept.substr(p);
+    if (d.digits == 0 || d.scale <= digits) return d;
+    const int drop = d.scale - digits;
+    if (drop > 16) return {};  // fifteen digits, all below half a unit of the place kept
+    const std::uint64_t unit = kWholePowers[drop];
+    std::uint64_t kept = d.digits / unit;
+    const std::uint64_t rest = d.digits % unit;
+    if (round && rest >= unit - rest) ++kept;
+    if (kept == 0) return {};
+    return {d.negative, kept, digits};
+}
+
+// The digits of a decimal as text: the whole part without leading zeros (empty for 0) and the
+// fraction without trailing zeros.
+struct DecimalText {
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+};
+
+DecimalText Spell(const Decimal& d)
+{
+    DecimalText t;
+    if (d.digits == 0) return t;
+    t.negative = d.negative;
+    char buf[24];
+    const auto written = std::to_chars(buf, buf + sizeof buf, d.digits).ptr;
+    const std::string_view all(buf, static_cast<std::size_t>(written - buf));
+    const long size = static_cast<long>(all.size());
+    const long point = size - d.scale;  // digits before the decimal point
+    if (point <= 0) {
+        t.fraction.assign(static_cast<std::size_t>(-point), '0').append(all);
+    } else if (point >= size) {
+        t.integer.assign(all).append(static_cast<std::size_t>(point - size), '0');
     } else {
-        out.integer = kept + std::string(p - kept.size(), '0');
+        t.integer.assign(all.substr(0, static_cast<std::size_t>(point)));
+        t.fraction.assign(all.substr(static_cast<std::size_t>(point)));
     }
-    out.integer.erase(0, std::min(out.integer.find_first_not_of('0'), out.integer.size()));
-    out.fraction.erase(out.fraction.find_last_not_of('0') + 1);
-    if (out.integer.empty() && out.fraction.empty()) out.negative = false;
-    return out;
+    t.fraction.erase(t.fraction.find_last_not_of('0') + 1);
+    return t;
 }
 
 [[noreturn]] void InvalidNumberFormat(std::string_view mask)
@@ -224,14 +313,23 @@ std::string LayIntegerPart(const NumberMask& m, const std::string& digits, const
 
 }  // namespace
 
+// An infinity or a NaN passes through, for the caller to refuse as an overflow.
 double RoundDecimal(double value, int digits)
 {
+    if (!std::isfinite(value)) return value;
     return FromDecimal(Quantize(ToDecimal(value), digits, true));
 }
 
 double TruncateDecimal(double value, int digits)
 {
+    if (!std::isfinite(value)) return value;
     return FromDecimal(Quantize(ToDecimal(value), digits, false));
+}
+
+double Significant(double value)
+{
+    if (!std::isfinite(value) || (std::fabs(value) < 1e15 && value == std::trunc(value))) return value;
+    return FromDecimal(ToDecimal(value));
 }
 
 bool IsNumberMask(std::string_view mask)
@@ -265,7 +363,7 @@ std::string FormatNumber(double value, std::string_view mask, const NlsSettings&
 {
     RefuseInfinite(value);
     const NumberMask m = ParseNumberMask(mask);
-    const Decimal d = Quantize(ToDecimal(value), static_cast<int>(m.fractionSlots.size()), true);
+    const DecimalText d = Spell(Quantize(ToDecimal(value), static_cast<int>(m.fractionSlots.size()), true));
     const std::size_t integerDigits = static_cast<std::size_t>(
         std::count_if(m.integerSlots.begin(), m.integerSlots.end(), [](char c) { return c == '9' || c == '0'; }));
     std::string integer = d.integer;
@@ -313,7 +411,7 @@ std::string FormatNumber(double value, std::string_view mask, const NlsSettings&
 std::string NumberToText(double value, const NlsSettings& nls)
 {
     RefuseInfinite(value);
-    const Decimal d = ToDecimal(value);
+    const DecimalText d = Spell(ToDecimal(value));
     std::string out = (d.negative ? "-" : "") + d.integer;
     if (!d.fraction.empty()) out += nls.decimalCharacter + d.fraction;
     return out.empty() || out == "-" ? "0" : out;

@@ -12,9 +12,12 @@ struct NlsSettings;
 namespace vorda::db::oracle_format {
 
 // Oracle's NUMBER is decimal: values are taken at 15 significant digits before rounding, so
-// ROUND(2.675, 2) is 2.68 as in Oracle, not 2.67 as the binary double would give.
+// ROUND(2.675, 2) is 2.68 as in Oracle, not 2.67 as the binary double would give. An infinity
+// or a NaN comes back as it went in, for the caller to refuse (ORA-01426).
 double RoundDecimal(double value, int digits);  // half away from zero; digits may be negative
 double TruncateDecimal(double value, int digits);
+// The value at its 15 significant digits (whole numbers below 10^15 stand as they are).
+double Significant(double value);
 
 // A number mask (9 0 D G . , FM S MI PR $) decides TO_CHAR(value, mask) for numbers; anything
 // else is taken as a date mask.

@@ -70,11 +70,13 @@ std::function<double()>& Clock()
 
 double Normalize(double v)
 {
-    return fmt::TruncateDecimal(v, 400);
+    return fmt::Significant(v);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Arguments and results with Oracle's implicit conversions.
+
+constexpr long long kLargestInteger = 1000000000000000000LL;  // 10^18: positions, counts and digits beyond mean nothing
 
 class Args {
 public:
@@ -118,8 +120,11 @@ public:
         if (IsNumeric(i)) return sqlite3_value_double(argv_[i]);
         return fmt::TextToNumber(Bytes(i), nls_);
     }
+    // An integer argument as SQLite passes it; a real or a text through its number, cut.
     long long Integer(int i) const
     {
+        if (sqlite3_value_type(argv_[i]) == SQLITE_INTEGER)
+            return std::clamp<long long>(sqlite3_value_int64(argv_[i]), -kLargestInteger, kLargestInteger);
         const double v = std::trunc(Normalize(Number(i)));
         return static_cast<long long>(std::clamp(v, -1e18, 1e18));
     }

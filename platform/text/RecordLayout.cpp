@@ -1,6 +1,7 @@
 #include "platform/text/RecordLayout.h"
 
 #include <numeric>
+#include <utility>
 
 #include "platform/text/Utf8.h"
 
@@ -94,6 +95,9 @@ void RecordLayout::AppendDelimited(std::string& line, char separator, char repla
 
 RecordFile::RecordFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension)
     : file_(TextFileWriter::CreateFirstFree(folder, stem, extension, LineEnd::CrLf))
+{}
+
+RecordFile::RecordFile(TextFileWriter file, std::filesystem::path name) : file_(std::move(file)), name_(std::move(name))
 {}
 
 void RecordFile::EndLine()

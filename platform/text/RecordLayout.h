@@ -72,8 +72,11 @@ private:
 class RecordFile {
 public:
     RecordFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension);
+    // The records written by `file`, known by `name` (the name the file takes later, when another
+    // step gives the whole file its name).
+    RecordFile(TextFileWriter file, std::filesystem::path name);
 
-    const std::filesystem::path& Path() const { return file_.Path(); }
+    const std::filesystem::path& Path() const { return name_.empty() ? file_.Path() : name_; }
     // Appends to the current line; EndLine ends it.
     void Append(std::string_view utf8) { line_.append(utf8); }
     std::string& Line() { return line_; }
@@ -82,6 +85,7 @@ public:
 
 private:
     TextFileWriter file_;
+    std::filesystem::path name_;
     std::string line_;
 };
 

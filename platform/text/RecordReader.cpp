@@ -128,11 +128,16 @@ std::size_t Record::IndexOf(std::string_view name) const
 
 void Record::Refuse(std::size_t index, const std::string& reason) const
 {
-    const std::string& name = layout_->Fields()[index].name;
-    if (index < cut_.size() && cut_[index])
+    const auto& fields = layout_->Fields();
+    const std::string& name = fields[index].name;
+    if (index < cut_.size() && cut_[index]) {
+        // The character at which the field ends: what the line must reach for the field to be whole.
+        std::size_t end = 0;
+        for (std::size_t i = 0; i <= index; ++i) end += fields[i].width;
         throw RecordError(line_, name,
                           "a linha termina antes do campo (" + std::to_string(length_) + " caracteres, esperados " +
-                              std::to_string(layout_->Width()) + ")");
+                              std::to_string(end) + ")");
+    }
     throw RecordError(line_, name, reason);
 }
 

@@ -247,4 +247,76 @@ std::string ReadCp1252File(const std::filesystem::path& path)
     return Cp1252ToUtf8(bytes);
 }
 
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return PlaceNoReplace(from, to);
+}
+
+FileLock FileLock::CreateLocked(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) Fail("Cannot create file", path);
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return FileLock(path, fd);
+}
+
+FileLock FileLock::TryLock(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return FileLock({}, -1);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return FileLock({}, -1);
+    }
+    return FileLock(path, fd);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void FileLock::Rewrite(std::string_view bytes)
+{
+    if (fd_ < 0) Fail("File not open for writing", path_, EBADF);
+    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) Fail("Cannot write file", path_);
+    WriteAll(fd_, bytes, path_);
+    if (::fsync(fd_) != 0) Fail("Cannot write file", path_);
+}
+
+std::string FileLock::Read() const
+{
+    std::string bytes;
+    if (fd_ < 0) return bytes;
+    char chunk[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd_, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        at += n;
+    }
+    return bytes;
+}
+
+void FileLock::RemoveAndRelease()
+{
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(std::exchange(fd_, -1));
+}
+
+
 }  // namespace vorda::text

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorda::text {
 
@@ -66,6 +67,40 @@ private:
     int fd_ = -1;
     std::string buffer_;
     bool committed_ = false;
+};
+
+// Gives `from` the name `to` unless `to` exists (false then), in one rename that never replaces.
+// Throws std::system_error naming `to` on any other failure.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A lock on a file that says its owner is alive: held while the object lives, and let go by the
+// system when the process ends, however it ends.
+class FileLock {
+public:
+    // Creates `path` (which must not exist) and locks it.
+    static FileLock CreateLocked(const std::filesystem::path& path);
+    // Locks an existing file when no one holds it; a lock not Held when someone does (or the file
+    // is gone).
+    static FileLock TryLock(const std::filesystem::path& path);
+
+    FileLock() = default;  // holds nothing
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    bool Held() const { return fd_ >= 0; }
+    // Replaces the file's content, flushed to disk.
+    void Rewrite(std::string_view bytes);
+    std::string Read() const;
+    // Removes the file, then lets the lock go.
+    void RemoveAndRelease();
+
+private:
+    FileLock(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    std::filesystem::path path_;
+    int fd_ = -1;
 };
 
 // The whole of an 8-bit Windows-1252 file as UTF-8 text. Throws std::system_error naming the file.

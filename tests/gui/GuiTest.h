@@ -34,13 +34,14 @@
 #include "host/gui/QtUser.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "support/BuildFolder.h"
+#include "support/Watchdog.h"
 
 namespace vorda::test {
 
 inline std::filesystem::path ScreenshotDir()
 {
-    const char* build = std::getenv("VORDA_BUILD_DIR");
-    const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "gui-screens";
+    const std::filesystem::path dir = BuildDir() / "gui-screens";
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -132,17 +133,30 @@ public:
     // Runs `body` while the steps play, then lets the rest play; a step that cannot run within
     // the time-out fails the test and ends every modal loop. The time-out covers every step of
     // the play: a long walk through the editor's sheets takes two seconds in a Release build
-    // and twenty times that under the sanitizers on a loaded machine.
-    void Play(const std::function<void()>& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(90))
+    // and twenty times that under the sanitizers on a loaded machine. It is kept by a watchdog
+    // thread, so that it holds also when the loop itself is stuck (a dialog blocked reading a
+    // file): the process then ends, naming the step and printing every thread's stack.
+    void Play(const std::function<void()>& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(90),
+              Watchdog::Duration grace = Watchdog::kGrace)
     {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
         QTimer timer;
         timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, deadline] { Tick(deadline); });
+        QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+        // The stop is posted to the loop with the timer as its context: once the play is over,
+        // a stop still queued goes with the timer.
+        Watchdog watchdog(
+            "the play", timeout,
+            [this, &timer] {
+                QMetaObject::invokeMethod(
+                    &timer, [this] { OutOfTime(); }, Qt::QueuedConnection);
+            },
+            grace);
+        watchdog_ = &watchdog;
         timer.start();
         if (body) body();
         while ((!steps_.empty() || dispatched_) && !user_.Abandoned()) QTest::qWait(5);
         timer.stop();
+        watchdog_ = nullptr;
         QApplication::processEvents();
     }
     bool Done() const { return steps_.empty(); }
@@ -153,19 +167,24 @@ private:
         std::function<bool()> ready;
         std::function<void()> act;
     };
-    void Tick(std::chrono::steady_clock::time_point deadline)
+    void OutOfTime()
     {
         if (user_.Abandoned()) return;
-        if (std::chrono::steady_clock::now() > deadline) {
-            if (steps_.empty())
-                ADD_FAILURE() << "the model's loops never ended after the last step";
-            else
-                ADD_FAILURE() << "the step \"" << steps_.front().what << "\" never became possible";
-            steps_.clear();
-            user_.Abandon("out of time");
+        if (steps_.empty())
+            ADD_FAILURE() << "the model's loops never ended after the last step";
+        else
+            ADD_FAILURE() << "the step \"" << steps_.front().what << "\" never became possible";
+        steps_.clear();
+        user_.Abandon("out of time");
+    }
+    void Tick()
+    {
+        if (user_.Abandoned()) return;
+        if (steps_.empty()) {
+            watchdog_->Awaiting("the end of the model's loops after the last step");
             return;
         }
-        if (steps_.empty()) return;
+        watchdog_->Awaiting("the step \"" + steps_.front().what + "\" to become possible");
         if (dispatched_ || !steps_.front().ready()) return;
         // Each step runs from a timer of its own: one that opens a modal loop (a message box)
         // leaves this one ticking, so the next steps run inside that loop.
@@ -174,10 +193,12 @@ private:
         dispatched_ = true;
         QTimer::singleShot(0, [this, step] {
             dispatched_ = false;
+            if (watchdog_) watchdog_->Awaiting("the step \"" + step->what + "\" to end");
             step->act();
         });
     }
     bool dispatched_ = false;
+    Watchdog* watchdog_ = nullptr;
 
     gui::QtUser& user_;
     std::deque<Step> steps_;

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "support/BuildFolder.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -20,8 +20,7 @@ std::string Output(const std::string& command)
 
 TEST(LoadableExtension, TheShellGetsTheHostFunctionsAndTheConversions)
 {
-    const char* build = std::getenv("VORDA_BUILD_DIR");
-    const std::filesystem::path module = std::filesystem::path(build ? build : ".") / "host" / "vorda_host_sqlite.so";
+    const std::filesystem::path module = BuildDir() / "host" / "vorda_host_sqlite.so";
     if (!std::filesystem::exists(module)) GTEST_SKIP() << "not built: " << module;
     if (Output("command -v sqlite3").empty()) GTEST_SKIP() << "the sqlite3 shell is not installed";
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,26 +1,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "layers/LayerCheck.h"
+#include "support/BuildFolder.h"
 
 namespace fs = std::filesystem;
 using vorda::layers::DeclarationFaults;
 using vorda::layers::LayerViolations;
 using vorda::layers::Uses;
 using vorda::layers::UsesCycle;
+using vorda::test::BuildDir;
 
 namespace {
-
-fs::path BuildDir()
-{
-    const char* dir = std::getenv("VORDA_BUILD_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
 
 // A small tree of its own: three platform folders, the host with its window, two frames, two
 // subsystems and a plug-in's entry points.

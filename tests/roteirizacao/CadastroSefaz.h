@@ -70,7 +70,8 @@ public:
                 std::lock_guard trava(mutex_);
                 pedidos_.push_back(p);
                 const auto r = respostas.find(p.parametros["CNPJConsCad"]);
-                res.status = status;
+                const auto s = statusPorDocumento.find(p.parametros["CNPJConsCad"]);
+                res.status = s == statusPorDocumento.end() ? status.load() : s->second;
                 res.set_content(r == respostas.end() ? Isento() : r->second, "application/xml");
             });
         servidor.Start();
@@ -86,6 +87,7 @@ public:
 
     std::map<std::string, std::string> respostas;  // set before the requests
     std::atomic<int> status{200};
+    std::map<std::string, int> statusPorDocumento;  // set before the requests; others get `status`
     LocalHttpServer servidor;
 
 private:

@@ -126,7 +126,7 @@ TEST(Files, InitDemoRefusesARolePasswordThePlugInsWouldRefuse)
 {
     TempDir dir;
     const fs::path target = dir / "demo.db";
-    const std::string program = (HardeningBuildDir() / "host" / "vorda-host").string();
+    const std::string program = (BuildDir() / "host" / "vorda-host").string();
     const auto outcome = RunShellCommand("VORDA_ROLE_PASSWORD='SENHA-COM-HIFEN' '" + program + "' init-demo '" +
                                          target.string() + "' 2>&1");
     EXPECT_EQ(outcome.code, 1) << outcome.output;

@@ -6,22 +6,15 @@
 //   h.Program("run '" + h.Demo() + "' ...");   // any command line, its errors with its output
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/BuildFolder.h"
 #include "support/Command.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
-
-inline std::filesystem::path HardeningBuildDir()
-{
-    const char* dir = std::getenv("VORDA_BUILD_DIR");
-    return dir ? std::filesystem::path(dir)
-               : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
 
 inline std::filesystem::path HardeningSourceDir()
 {
@@ -45,7 +38,7 @@ public:
     // optional prefix of the shell (limits, more settings); its errors come with its output.
     static CommandResult Program(const std::string& arguments, const std::string& prefix = "")
     {
-        const std::string program = (HardeningBuildDir() / "host" / "vorda-host").string();
+        const std::string program = (BuildDir() / "host" / "vorda-host").string();
         return RunShellCommand(prefix + " VORDA_DEMO_PASSWORD='" + kDemoPassword + "' VORDA_ROLE_PASSWORD='" +
                                kRolePassword + "' '" + program + "' " + arguments + " 2>&1");
     }

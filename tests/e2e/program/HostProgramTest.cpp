@@ -4,7 +4,6 @@
 #include "support/Command.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BuildFolder.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -34,8 +34,7 @@ namespace fs = std::filesystem;
 
 fs::path Program()
 {
-    const char* build = std::getenv("VORDA_BUILD_DIR");
-    return fs::path(build ? build : ".") / "host" / "vorda-host";
+    return BuildDir() / "host" / "vorda-host";
 }
 
 struct Run {

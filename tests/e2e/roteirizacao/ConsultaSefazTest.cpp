@@ -249,6 +249,79 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
     EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""), "55");
 }
 
+// Three rejections of the request (656), then three look-ups the manager fails at (HTTP 503):
+// the rejections are answers, recorded in the registry's words, and do not end the batch; the
+// three failures in a row do, and the order after them is not consulted. The summary under the
+// list names every order not consulted and why.
+TEST_F(ConsultaSefaz, RejectionsAreAnswersAndOnlyFailuresInARowEndTheBatch)
+{
+    h.host.Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    for (int i = 1; i <= 7; ++i) {
+        const std::string cliente = std::to_string(200 + i), pedido = std::to_string(3000 + i);
+        const std::string cnpj = "3000000000010" + std::to_string(i);
+        h.host.Exec("INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, "
+                    "CIDADE, BAIRRO, UF) VALUES (" +
+                    cliente + ", 'Cliente " + cliente + "', '" + cnpj + "', 'J', 'Rua', 'Goiânia', 'Centro', 'GO')");
+        h.host.Exec(
+            "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) "
+            "VALUES (" +
+            pedido + ", 1, " + cliente + ", 11, 2, 'F', 1, " + std::to_string(kHojeConsultaSefaz - 2) + ", " +
+            std::to_string(kHojeConsultaSefaz + 1) + ")");
+        h.host.Exec(
+            "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+            "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
+            pedido + ", " + pedido + ", 1, 1, 10, 'P')");
+        if (i <= 3)
+            manager.respostas[cnpj] = Resposta("656", "Rejeição: Consumo Indevido");
+        else
+            manager.statusPorDocumento[cnpj] = 503;
+    }
+    Abre();
+    Linhas lista;
+    std::string aviso, resumo;
+    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrYes).ExpectBox(kSucessoConsultaSefaz, ui::mrOk);
+    h.user.Click("B_Gerar")
+        .Do("read the check's list", LeLista(lista), kConsulta)
+        .Do(
+            "read the check's caption and summary",
+            [&](ui::Form& f) {
+                aviso = f.Find<ui::Label>("lblConsultandoPedido").Caption();
+                resumo = f.Find<ui::Memo>("memResumo").Text();
+            },
+            kConsulta)
+        .Click(std::string(kConsulta) + ".B_Sair");
+    h.user.RunPending();
+    h.user.Verify();
+    EXPECT_EQ(manager.Pedidos().size(), 6u);
+    EXPECT_EQ(aviso,
+              "A Sefaz não respondeu a 3 consultas seguidas: os demais pedidos ficam NAO CONSULTADO, sem nova "
+              "consulta.");
+    ASSERT_EQ(lista.size(), 7u);
+    for (const auto& linha : lista) EXPECT_NE(linha.find("|NAO CONSULTADO|"), std::string::npos) << linha;
+    EXPECT_EQ(resumo,
+              "Pedidos não consultados na Sefaz:\r\n"
+              "Pedido 3001: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3002: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3003: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3004: a Sefaz não respondeu (O gerenciador de documentos fiscais respondeu com o código HTTP "
+              "503)\r\n"
+              "Pedido 3005: a Sefaz não respondeu (O gerenciador de documentos fiscais respondeu com o código HTTP "
+              "503)\r\n"
+              "Pedido 3006: a Sefaz não respondeu (O gerenciador de documentos fiscais respondeu com o código HTTP "
+              "503)\r\n"
+              "Pedido 3007: não consultado, a Sefaz não respondeu a 3 consultas seguidas");
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || HISTORICO, ' | ') FROM (SELECT * FROM "
+                          "\"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE IN (201, 204, 207) ORDER BY 1)"),
+              "201:Não foi possível efetuar a consulta na Sefaz no momento da Expedição: 656 - Rejeição: Consumo "
+              "Indevido | "
+              "204:Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet. | "
+              "207:Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet.");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SITUACAO_SINTEGRA = 'N'"), "7");
+}
+
 TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing)
 {
     h.host.Exec("UPDATE \"VORDA_VEN.CATEGORIA_PEDIDO\" SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");

@@ -156,7 +156,7 @@ TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten
         h.user.RunPending();
         h.user.Verify();
         EXPECT_EQ(Arquivos(), caso.arquivos);
-        const std::string nome = (caso.layout >= 3 ? pastaTexto : std::string()) + caso.arquivoPedidos;
+        const std::string nome = MarkedFileName((caso.layout >= 3 ? pastaTexto : std::string()) + caso.arquivoPedidos);
         EXPECT_EQ(Marcas(), "1001:E:" + nome + " 1002:E:" + nome + " 1008:E:REMESSA_PEDIDO-05-12-2025.txt");
         EXPECT_EQ(h.host.Text("SELECT IFNULL(GROUP_CONCAT(CODIGO_CLIENTE || ':' || SITUACAO_INTEGRACAO, ' '), '') FROM "
                               "\"VORDA_VEN.CLIENTE_INTEGRACAO\""),
@@ -388,7 +388,7 @@ TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
     EXPECT_EQ(ui::TheScreen().FindForm("F_IntegracaoMonitoramentoViagens"), nullptr);
     EXPECT_EQ(Arquivos(),
               (Linhas{"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"}));
-    const std::string nome = pasta.string() + "/REMESSA_PEDIDO-09-12-2025.txt";
+    const std::string nome = MarkedFileName(pasta.string() + "/REMESSA_PEDIDO-09-12-2025.txt");
     EXPECT_EQ(Marcas(), "1001:E:" + nome + " 1002:E:" + nome + " 1008:E:REMESSA_PEDIDO-05-12-2025.txt");
 }
 
@@ -463,7 +463,7 @@ TEST_F(GeracaoRemessa, ARoadnetResendWritesRoadnetFilesAndUpdatesTheMark)
     EXPECT_EQ(Arquivos(),
               (Linhas{"Pedido-09-12-2025.txt", "Produto-09-12-2025.txt", "REMESSA_CLIENTE-09-12-2025.txt"}));
     EXPECT_EQ(h.host.Text("SELECT ID_PEDIDO_INTEGRACAO || ':' || NOME_ARQUIVO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""),
-              "100:" + (pasta / "Pedido-09-12-2025.txt").string());
+              "100:" + MarkedFileName((pasta / "Pedido-09-12-2025.txt").string()));
     EXPECT_EQ(Pedidos("cxGridEnviadosDBTV"), (Linhas{"1008"}));
 }
 

@@ -9,7 +9,6 @@
 //   h.Application();                 // the plug-in's application object, found through its forms
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,28 +17,30 @@
 #include "platform/app/Application.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedUser.h"
+#include "support/BuildFolder.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
 
-inline std::filesystem::path BuildDir()
-{
-    const char* dir = std::getenv("VORDA_BUILD_DIR");
-    return dir ? std::filesystem::path(dir)
-               : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-// The project's source folder (this file is tests/e2e/roteirizacao/PluginHost.h in it).
+// The project's source folder, as the build was given it (absolute, wherever the test runs).
 inline std::filesystem::path SourceDir()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    return VORDA_SOURCE_DIR;
 }
 
 inline std::filesystem::path PluginFile()
 {
     return BuildDir() / host::RoutingPlugin::FileName;
+}
+
+// An order's mark keeps the first 100 characters of its file's name (the column's size), which
+// for a file in a long temporary folder is a cut of its path.
+inline std::string MarkedFileName(const std::string& file)
+{
+    return std::string(text::Left(file, 100));
 }
 
 class PluginHost {

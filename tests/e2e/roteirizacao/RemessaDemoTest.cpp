@@ -132,16 +132,21 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
             const auto esperado = esperados / ("layout" + std::to_string(caso.layout)) / nome;
             EXPECT_TRUE(ConteudoRemessaDemo(escrito) == ConteudoRemessaDemo(esperado)) << "cmp " << escrito << " " << esperado;
         }
-        // The marks name the order file as its writer gave it: the whole path for the fixed-width files.
+        // The marks name the order file as its writer gave it (the whole path for the fixed-width
+        // files), cut as a mark keeps it: in a long temporary folder the cut names of all the
+        // companies' files are one, so only this company's orders are looked at.
         const std::string pedidos(caso.pedidos);
         const std::string arquivo = pedidos.substr(pedidos.find(':') + 1);
-        const std::string nome =
-            (caso.layout >= 3 ? (dir / ("empresa" + std::to_string(caso.empresa)) / arquivo).string() : arquivo);
+        const std::string nome = MarkedFileName(
+            caso.layout >= 3 ? (dir / ("empresa" + std::to_string(caso.empresa)) / arquivo).string() : arquivo);
         EXPECT_EQ(
             host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) || ':' || '" + arquivo +
-                       "' FROM (SELECT SEQUENCIAL_PEDIDO "
-                       "FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
-                       nome + "' ORDER BY 1)"),
+                       "' FROM (SELECT SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" m WHERE "
+                       "SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
+                       nome +
+                       "' AND EXISTS (SELECT 1 FROM \"VORDA_VEN.PEDIDO\" p WHERE p.SEQUENCIAL_PEDIDO = "
+                       "m.SEQUENCIAL_PEDIDO AND p.CODIGO_EMPRESA = " +
+                       std::to_string(caso.empresa) + ") ORDER BY 1)"),
             pedidos);
     }
 }

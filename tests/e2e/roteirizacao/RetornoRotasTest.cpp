@@ -112,6 +112,7 @@ protected:
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO",
                                                "VORDA_VEN.PEDIDO",
                                                "VORDA_VEN.ITEM_PEDIDO_LOTE",
                                                "VORDA_FRO.LANCAMENTO_DESPESA",
@@ -134,10 +135,10 @@ protected:
         }
         return tabelas;
     }
-    // Undoes the route listed first, answering the outcome box.
-    void Desfaz(const char* desfecho)
+    // Undoes the route listed at `linha` (the first by default), answering the outcome box.
+    void Desfaz(const char* desfecho, int linha = 0)
     {
-        h.user.SelectRow("cxGridRotaDBTableView1", 0)
+        h.user.SelectRow("cxGridRotaDBTableView1", linha)
             .ExpectBox(kDesfazer, ui::mrYes)
             .ExpectBox(desfecho, ui::mrOk)
             .Click("btnExcluirRota");
@@ -440,6 +441,70 @@ TEST_P(DesfazerRota, TakesBackExactlyWhatTheImportMadeOrNothing)
     EXPECT_EQ(Tabelas(), antesDoDesfazer);
 }
 
+// The undo gives back what the import wrote, as the import recorded it, whatever the company's
+// parameters or the file's name say at undo time: an order's earlier loading and delivery
+// orders come back, and a monitoring route the import did not write stays.
+struct MudancaDeParametros {
+    const char* nome;
+    bool monitoramentoNaImportacao;
+    bool monitoramentoNoDesfazer;
+    const char* arquivo;
+};
+
+class DesfazerDoRegistro : public RetornoRotas, public ::testing::WithParamInterface<MudancaDeParametros> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DesfazerDoRegistro,
+    ::testing::Values(MudancaDeParametros{"StandardThenMonitoringSwitchedOn", false, true, "RETORNO-PATHFIND.txt"},
+                      MudancaDeParametros{"RouteIdsThenMonitoringSwitchedOff", true, false, "RETORNO-PATHFIND.txt"},
+                      MudancaDeParametros{"StandardFileNamedAsVisilogs", false, false, "WSVisilog.txt"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_P(DesfazerDoRegistro, GivesBackTheEarlierValuesTheImportRecorded)
+{
+    const MudancaDeParametros& caso = GetParam();
+    const auto monitoramento = [this](bool ligado) {
+        h.host.Exec(std::string("UPDATE \"VORDA_VEN.PARAMETROS\" SET UTILIZA_MONITORAMENTO_VIAGEM = ") +
+                    (ligado ? "1" : "0") + ", LAYOUT_INTEGRACAO = 'P'");
+    };
+    // 1001 was in a load once: its loading and delivery orders and its monitoring route are its own.
+    h.host.Exec(
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET ORDEM_CARREGAMENTO = 7, ORDEM_ENTREGA = 8, ROTA_MONITORAMENTO_ID = 'R-9', "
+        "ROTA_MONITORAMENTO_CODIGO = 'C9', ROTA_MONITORAMENTO_POI = 'P9', USUARIO_INCLUSAO_ROMANEIO = 'ANTIGO' "
+        "WHERE SEQUENCIAL_PEDIDO = 1001");
+    monitoramento(caso.monitoramentoNaImportacao);
+    Abre();
+    const std::string antesDaImportacao = Tabelas();
+    const std::string cabecalho = Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "10"}, {84, "0"}}, 90);
+    const std::vector<std::string> linhas =
+        caso.monitoramentoNaImportacao
+            ? std::vector<std::string>{cabecalho,
+                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "2"}, {47, "101"},
+                                              {71, "1001"}, {87, "POI-1"}},
+                                             125),
+                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "1"}, {47, "102"},
+                                              {71, "1002"}, {87, "POI-2"}},
+                                             125)}
+            : std::vector<std::string>{cabecalho, Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
+                                       Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82)};
+    const auto caminho = h.dir / caso.arquivo;
+    {
+        std::ofstream saida(caminho, std::ios::binary);
+        for (const auto& l : linhas) saida << l << "\r\n";
+    }
+    Importa(caminho.string());
+    ASSERT_EQ(h.host.Text("SELECT SEQUENCIAL_ROMANEIO IS NOT NULL FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = "
+                          "1001"),
+              "1");
+    if (caso.monitoramentoNaImportacao) {
+        ASSERT_EQ(h.host.Text("SELECT ROTA_MONITORAMENTO_ID FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 1002"),
+                  "ROTA-77");
+    }
+    monitoramento(caso.monitoramentoNoDesfazer);
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(Tabelas(), antesDaImportacao);
+}
+
 TEST_F(RetornoRotas, TheUndoBoxesCarryTheWindowCaption)
 {
     Abre();
@@ -508,6 +573,20 @@ protected:
     }
     ~RetornoVisilog() override { unsetenv("VORDA_VISILOG_SERVER"); }
 
+    // Fetches `rotas`, which refuse something: the list is shown and closed, the routes' page opened.
+    void ImportaComRecusas()
+    {
+        h.user.ExpectBox(kConfirma, ui::mrYes)
+            .ExpectBox(
+                "Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
+                ui::mrOk)
+            .Click("B_ProcessarRetorno")
+            .CloseForm("F_ImportacaoVisilogRotas")
+            .SelectTab("pgPedidos", "tabPedidoRoteirizado");
+        h.user.RunPending();
+        h.user.Verify();
+    }
+
     std::string pedido, rotas;
     LocalHttpServer servidor;  // last: stopped before the state its handlers use goes
 };
@@ -566,15 +645,44 @@ TEST_F(RetornoVisilog, UndoOfAReturnWithRefusalsTakesItsRefusalsWithIt)
         "{&quot;PED_DOC&quot;:9998,&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;R3&quot;}]}]";
     Abre();
     const std::string antes = Tabelas();
-    h.user.ExpectBox(kConfirma, ui::mrYes)
-        .ExpectBox("Os pedidos listados não foram importados, existe(m) inconsistência(s) nos dados! Favor verique.",
-                   ui::mrOk)
-        .Click("B_ProcessarRetorno")
-        .CloseForm("F_ImportacaoVisilogRotas")
-        .SelectTab("pgPedidos", "tabPedidoRoteirizado");
-    h.user.RunPending();
-    h.user.Verify();
+    ImportaComRecusas();
     ASSERT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\""), "4");
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(Tabelas(), antes);
+}
+
+// Two Visilog returns, each with a refusal of its own: undoing either first takes its own refusals
+// and leaves the other's, and undoing both leaves the tables as they were before the first.
+class DuasDevolucoesVisilog : public RetornoVisilog, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Ordens, DuasDevolucoesVisilog, ::testing::Values(0, 1),
+                         [](const auto& caso) { return caso.param == 0 ? "FirstFirst" : "SecondFirst"; });
+
+TEST_P(DuasDevolucoesVisilog, EachUndoTakesExactlyItsOwnRefusals)
+{
+    const auto rota = [](const char* codigo, int aceito, int recusado) {
+        const std::string c = codigo;
+        return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
+               "&quot;,&quot;ROT_LISTPED&quot;:[{&quot;PED_DOC&quot;:" + std::to_string(aceito) +
+               ",&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;" + c +
+               "&quot;},{&quot;PED_DOC&quot;:" + std::to_string(recusado) +
+               ",&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;" + c + "&quot;}]}]";
+    };
+    Abre();
+    const std::string antes = Tabelas();
+    for (const auto& [codigo, aceito, recusado] : {std::tuple{"R1", 1001, 9999}, {"R2", 1002, 9998}}) {
+        rotas = rota(codigo, aceito, recusado);
+        ImportaComRecusas();
+    }
+    const auto recusados = [this] {
+        return h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO) FROM (SELECT SEQUENCIAL_PEDIDO FROM "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" ORDER BY 1)");
+    };
+    ASSERT_EQ(recusados(), "9998,9999");
+    const int primeiro = GetParam();
+    Desfaz("Processo desfazer rota concluído.", primeiro);
+    EXPECT_EQ(recusados(), primeiro == 0 ? "9998" : "9999");
     Desfaz("Processo desfazer rota concluído.");
     EXPECT_EQ(Tabelas(), antes);
 }

@@ -187,6 +187,40 @@ TEST(OracleFunctions, TruncAndRoundOfNumbersAndDates)
     });
 }
 
+// Numbers are taken at 15 significant digits, whatever their size: whole numbers beyond them,
+// fractions of every scale, ties of the binary value, and values too small or too large for an
+// exact power of ten.
+TEST(OracleFunctions, NumbersRoundAtFifteenSignificantDigits)
+{
+    ExpectCases({
+        {"ROUND(2.675, 2)", "2.68"},
+        {"ROUND(-2.675, 2)", "-2.68"},
+        {"TRUNC(2.675, 2)", "2.67"},
+        {"ROUND(0.285, 2)", "0.29"},
+        {"ROUND(1234567890123456789)", "1.23456789012346e+18"},
+        {"ROUND(123456789012345.5)", "123456789012346"},
+        {"TRUNC(999999999999999.5)", "1000000000000000"},
+        {"ROUND(0.1 + 0.2, 16)", "0.3"},
+        {"ROUND(vorda_div(2, 3), 20)", "0.666666666666667"},
+        {"ROUND(vorda_div(1, 3) * 3)", "1"},
+        {"ROUND(1.23456789012345e-12, 20)", "1.23456789e-12"},
+        {"TRUNC(9.87654321098765e-200, 205)", "9.87654e-200"},
+        {"ROUND(1.5e300, -300)", "2e+300"},
+        {"ROUND(4.5e15, -15)", "5000000000000000"},
+        {"ROUND(449.99, -3)", "0"},
+        {"ROUND(500, -3)", "1000"},
+        {"TO_CHAR(1.23456789012345678e25)", "'12345678901234600000000000'"},
+        {"TO_CHAR(0.000000000123456789)", "',000000000123456789'"},
+        {"TO_CHAR(vorda_div(10, 3), 'FM9999999999999D00')", "'3,33'"},
+        {"TO_CHAR(-0.005, 'FM990D00')", "'-0,01'"},
+        {"SUBSTR('abcdef', 2.9, 2)", "'bc'"},
+        {"SUBSTR('abcdef', 9223372036854775807)", "NULL"},
+        {"vorda_div(1e308, 1e-308)", "error: ORA-01426: numeric overflow"},
+        {"ROUND(1e308 * 10, 2)", "error: ORA-01426: numeric overflow"},
+        {"MOD(1e308 * 10, 3)", "error: ORA-01426: numeric overflow"},
+    });
+}
+
 TEST(OracleFunctions, AddMonthsAndLastDayFollowTheEndOfMonthRule)
 {
     ExpectCases({

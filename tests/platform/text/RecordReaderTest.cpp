@@ -115,8 +115,16 @@ TEST(RecordReader, AShortLineReadsItsTailAsBlanks)
         } catch (const RecordError& e) {
             EXPECT_EQ(std::string(e.what()), "linha 5, campo PLACA: a linha termina antes do campo (" +
                                                  std::to_string(std::string_view(line).size()) +
-                                                 " caracteres, esperados 18)");
+                                                 " caracteres, esperados 12)");
         }
+    }
+    // The message gives the end of the field at fault, not the layout's width.
+    try {
+        (void)reader.Read("DETXAB-1234 12.", 7).Number("VALOR");
+        ADD_FAILURE() << "a cut value was accepted";
+    } catch (const RecordError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "linha 7, campo VALOR: a linha termina antes do campo (15 caracteres, esperados 18)");
     }
     try {
         (void)reader.Read("DETX        1     ", 6).Required("PLACA");

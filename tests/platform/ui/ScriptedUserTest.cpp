@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Resource.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/StdControls.h"
+#include "support/Command.h"
+#include "support/SilentPipe.h"
 
 using namespace vorda::ui;
 
@@ -95,6 +101,29 @@ protected:
     ScopedUser scope{user};
     Owned<TF_Dialog> form{Create<TF_Dialog>(nullptr)};
 };
+
+// A case stuck in an action of a modal loop (a read that never ends) is stopped by the case's
+// watchdog, which names the scripted user's step and the blocked read. The case runs itself
+// again as a process of its own (VORDA_HANG_ON_PURPOSE set), whose end it checks: a death
+// test's process would not arm the watchdog, which Google Test's events arm.
+TEST_F(ScriptedUserTest, ACaseHungInAModalLoopEndsTheProcessNamingTheStep)
+{
+    if (std::getenv("VORDA_HANG_ON_PURPOSE")) {
+        vorda::test::SilentPipe pipe;
+        user.Do("the read that never ends", [&pipe](Form&) { pipe.ReadForEver(); });
+        form->ShowModal();
+        return;
+    }
+    const vorda::test::CommandResult run = vorda::test::RunShellCommand(
+        "VORDA_HANG_ON_PURPOSE=1 VORDA_TEST_CASE_SECONDS=1 timeout 60 '" +
+        std::filesystem::read_symlink("/proc/self/exe").string() +
+        "' --gtest_filter=ScriptedUserTest.ACaseHungInAModalLoopEndsTheProcessNamingTheStep 2>&1");
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_TRUE(std::regex_search(
+        run.output, std::regex("waiting for the case to end after the scripted user's \"action: the read that never "
+                               "ends on F_Dialog\"[^]*in read\\(fd [0-9]+: pipe:[^]*ScriptedUserTest_ACaseHung")))
+        << run.output;
+}
 
 TEST_F(ScriptedUserTest, ShowModalTypesClicksAndAnswersABox)
 {

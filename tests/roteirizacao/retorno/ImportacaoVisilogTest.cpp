@@ -85,6 +85,28 @@ TEST_F(ImportacaoVisilog, KeepsWhatPassedAndStoresTheRefusals)
               "1");
 }
 
+// A route whose plate is not registered keeps its load, without a vehicle, with the route's
+// orders: the user is told the file was imported, which is what the tables hold, and the
+// unregistered plate stays recorded against the load.
+TEST_F(ImportacaoVisilog, AnUnregisteredPlateKeepsItsOrdersAndTheMessageSaysSo)
+{
+    user.ExpectBox(roteirizacao::kImportadoComSucesso, ui::mrOk);
+    const double retorno = form->processaRetorno(
+        R"([{"ROT_PLACA":"ZZZ 0000","ROT_CODROTA":"R-8","ROT_LISTPED":[{"PED_DOC":3002,"PED_ROTA_SEQ":1,"PED_ROTA":"R-8"}]}])");
+    user.Verify();
+    EXPECT_EQ(retorno, 1);
+    EXPECT_EQ(Valor("SELECT P.SEQUENCIAL_ROMANEIO || ':' || R.CODIGO_VEICULO || ':' || R.ID_RETORNO_ROTEIRIZADOR FROM "
+                    "\"VORDA_VEN.PEDIDO\" P JOIN \"VORDA_VEN.ROMANEIO\" R ON R.SEQUENCIAL_ROMANEIO = "
+                    "P.SEQUENCIAL_ROMANEIO WHERE P.SEQUENCIAL_PEDIDO = 3002"),
+              "100:0:1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 3002"),
+              "1");
+    EXPECT_EQ(Valor("SELECT SEQUENCIAL_ROMANEIO || ':' || SEQUENCIAL_PEDIDO || ':' || PLACA || ':' || "
+                    "DESCRICAO_INCONSISTENCIA FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" "
+                    "WHERE ID_RETORNO_ROTEIRIZADOR = 1"),
+              "100:0:ZZZ 0000:Veículo não cadastrado.");
+}
+
 struct RespostaRuim {
     const char* nome;
     const char* json;

@@ -1,0 +1,162 @@
+// A send of the demo's route planner killed at random points, as a person kills a program that
+// hangs: the export folder holds either nothing of the send or all of its files, never some, and
+// the next send leaves exactly one set, the one its marks name.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/Command.h"
+#include "support/TestHost.h"
+
+namespace vorda::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path HostProgram()
+{
+    const char* build = std::getenv("VORDA_BUILD_DIR");
+    return fs::path(build ? build : ".") / "host" / "vorda-host";
+}
+
+fs::path SendScript()
+{
+    return fs::path(VORDA_SOURCE_DIR) / "examples" / "roteirizacao-gerar.vscript";
+}
+
+// One value of the database file, read beside the program (which has ended).
+std::string ValueOf(const fs::path& database, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The send on `database` in a child process, its output dropped; killed after `after` unless it
+// ends before. Returns when the child is gone.
+void Send(const fs::path& database, std::chrono::microseconds after = std::chrono::microseconds::max())
+{
+    const std::string program = HostProgram().string(), base = database.string(), script = SendScript().string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(program.c_str(), program.c_str(), "run", base.c_str(), script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (after != std::chrono::microseconds::max()) {
+        const auto end = std::chrono::steady_clock::now() + after;
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= end) {
+                ::kill(child, SIGKILL);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    ::waitpid(child, &status, 0);
+}
+
+// The files of the folder that a planner sees (hidden ones are not), by name; and the hidden ones.
+std::vector<std::string> Files(const fs::path& folder, bool hidden)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if ((name.front() == '.') == hidden) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether the names are one whole send: its customer, product and order files, of one name each.
+bool OneSet(const std::vector<std::string>& names)
+{
+    if (names.size() != 3) return false;
+    return names[0].starts_with("REMESSA_CLIENTE-") && names[1].starts_with("REMESSA_PEDIDO-") &&
+           names[2].starts_with("REMESSA_PRODUTO-") && names[0].substr(15) == names[1].substr(14) &&
+           names[0].substr(15) == names[2].substr(15);
+}
+
+TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
+{
+    TempDir dir;
+    const fs::path pristine = dir / "demo.db", work = dir / "work.db";
+    const auto made = RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() +
+                                      "' --orders 1000 2>&1");
+    ASSERT_EQ(made.code, 0) << made.output;
+    const fs::path folder =
+        ValueOf(pristine, "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    ASSERT_FALSE(folder.empty());
+    // The demo's own marks stay as they are; the send's are those made after them.
+    const std::string marcasDaDemo =
+        ValueOf(pristine, "SELECT COALESCE(MAX(ID_PEDIDO_INTEGRACAO), 0) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
+    const auto fresh = [&] {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(work.string() + suffix, error);
+        fs::copy_file(pristine, work);
+    };
+
+    // A whole send first, for how long one lasts and what it leaves.
+    fresh();
+    const auto start = std::chrono::steady_clock::now();
+    Send(work);
+    const auto duration =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_TRUE(OneSet(Files(folder, false))) << testing::PrintToString(Files(folder, false));
+
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
+    int whole = 0, none = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        fresh();
+        const std::chrono::microseconds after(moment(random));
+        Send(work, after);
+        const auto seen = Files(folder, false);
+        EXPECT_TRUE(seen.empty() || OneSet(seen)) << "killed after " << after.count() << " us: "
+                                                  << testing::PrintToString(seen);
+        (seen.empty() ? none : whole) += 1;
+
+        Send(work);
+        const auto left = Files(folder, false);
+        ASSERT_TRUE(OneSet(left)) << "killed after " << after.count() << " us, then sent: "
+                                  << testing::PrintToString(left);
+        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << after.count() << " us";
+        // Every mark names the order file that is there.
+        EXPECT_EQ(ValueOf(work, "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
+                                "WHERE ID_PEDIDO_INTEGRACAO > " +
+                                    marcasDaDemo),
+                  (folder / left[1]).string().substr(0, 100));
+    }
+    std::printf("20 kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", none, whole,
+                static_cast<long long>(duration.count() / 1000));
+}
+
+}  // namespace
+}  // namespace vorda::test
