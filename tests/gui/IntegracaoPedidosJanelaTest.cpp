@@ -58,7 +58,8 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
         Click(localizar);
     });
     driver.When(
-        "the pending orders", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
+        "the pending orders",
+        [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
         [&] {
             QTableView* tabela = Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes"));
             EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
@@ -85,14 +86,16 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
             emit calendario->clicked(QDate(2025, 12, 1));
         });
     driver.When(
-        "the date taken", [&] { return Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial")->text() == "01/12/2025"; },
+        "the date taken",
+        [&] { return Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial")->text() == "01/12/2025"; },
         [&] {
             auto& data = ui::TheScreen().FindForm(kRotaIntegracaoPedidosJanela)->Find<ui::DateEdit>("edtDataInicial");
             EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
             Window(kRotaIntegracaoPedidosJanela)->close();
         });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
 }
@@ -128,12 +131,15 @@ TEST_F(JanelaIntegracaoPedidos, ADateTypedFromAClickOnItsPartIsTakenOrRefusedAtO
                   "diante).");
         Click(Button("F_Erro", "SpeedButton1"));
     });
-    driver.When("the form again", [&] { return Window("F_Erro") == nullptr; }, [&] {
-        EXPECT_EQ(data->text().toStdString(), "01/01/1___");
-        Window(kRotaIntegracaoPedidosJanela)->close();
-    });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "the form again", [&] { return Window("F_Erro") == nullptr; },
+        [&] {
+            EXPECT_EQ(data->text().toStdString(), "01/01/1___");
+            Window(kRotaIntegracaoPedidosJanela)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
 }
 
@@ -156,7 +162,8 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
         abas->setCurrentIndex(1);
     });
     driver.When(
-        "the product groups", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo").empty(); },
+        "the product groups",
+        [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo").empty(); },
         [&] {
             EXPECT_EQ(ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo"),
                       (std::vector<std::string>{"Bovinos", "Suínos", "Queijos"}));
@@ -171,7 +178,8 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
         Window(kRotaIntegracaoPedidosJanela)->close();
     });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     std::vector<std::string> arquivos;
     if (std::filesystem::exists(pasta))

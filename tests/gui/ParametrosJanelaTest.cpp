@@ -43,7 +43,8 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
                 ASSERT_NE(aba, nullptr);
                 EXPECT_EQ(aba, paginas.Page(i)) << "the click reached the form";
                 abas.push_back(aba->Caption());
-                Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
+                Screenshot(kEditorParametrosJanela,
+                           std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
             }
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         },
@@ -101,10 +102,12 @@ TEST_F(JanelaParametros, LettersTypedIntoANumberAreRefusedNamingItsLabel)
                   "\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.");
         Answer("mrOk");
     });
-    driver.When("the editor again", [] { return !BoxShown()(); }, [&] {
-        EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "DBEdit4")->text().toStdString(), "8");
-        Click(Button(kEditorParametrosJanela, "B_Sair"));
-    });
+    driver.When(
+        "the editor again", [] { return !BoxShown()(); },
+        [&] {
+            EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "DBEdit4")->text().toStdString(), "8");
+            Click(Button(kEditorParametrosJanela, "B_Sair"));
+        });
     driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });
     VoltaDoEditor();
 }

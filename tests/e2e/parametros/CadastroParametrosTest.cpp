@@ -39,7 +39,8 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
                                     CODIGO_INSTRUCAO_CANCELAMENTO) VALUES
   (1, NULL, NULL, 1, 1), (3, NULL, NULL, 1, 1), (4, NULL, NULL, 1, 1), (9, NULL, NULL, 1, 1);
 )");
-        host::CreateAccount(host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
+        host::CreateAccount(
+            host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     ~CadastroParametros() override { plugin.LibExit(); }
 
@@ -253,8 +254,7 @@ TEST_F(CadastroParametros, ANumbersBoxRefusesLettersNamingItsLabel)
         .Type("DBEdit4", "7a");
     usuario.Do("pastes a text", [](ui::Form&) { ui::Clipboard().SetAsText("abc"); });
     usuario.Key("DBEdit4", 'A', {.ctrl = true}).Key("DBEdit4", 'V', {.ctrl = true});
-    usuario.ExpectBox("\"Limite Troca\" não aceita 'abc': digite apenas números, como 7,5.", ui::mrOk)
-        .Click("B_Grava");
+    usuario.ExpectBox("\"Limite Troca\" não aceita 'abc': digite apenas números, como 7,5.", ui::mrOk).Click("B_Grava");
     usuario.Do("stays in the box", [](ui::Form& f) {
         EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit4").Text(), "abc");
         EXPECT_EQ(Linhas().State(), db::DataSetState::Edit);
@@ -278,8 +278,9 @@ TEST_F(CadastroParametros, TheWholeSaveIsOneTransaction)
         usuario.Type("mmDados", "texto novo");
         // The remark is typed only while the automatic blocking is on: it is set as the list keeps it.
         usuario.Do("sets the blocking remark", [](ui::Form&) {
-            db::Query& observacao =
-                ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
+            db::Query& observacao = ui::TheScreen()
+                                        .FindForm("F_ParametrosVenda")
+                                        ->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
             if (observacao.State() == db::DataSetState::Browse) observacao.Edit();
             observacao.FieldByName("OBSERVACAO").SetAsString("observação nova");
         });
