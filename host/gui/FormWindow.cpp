@@ -154,6 +154,14 @@ public:
         fill->addWidget(BarArea(bottom_, "_bottom"));
         FitClient();
     }
+    ~FormBinding() override
+    {
+        // The bar areas' layouts outlive the binding until Qt deletes the window: they place nothing more.
+        for (QWidget* area : {top_.data(), bottom_.data()})
+            if (area) static_cast<AlignLayout*>(area->layout())->SetChildren({});
+    }
+    FormBinding(const FormBinding&) = delete;
+    FormBinding& operator=(const FormBinding&) = delete;
     QWidget* Widget() const override { return dialog_; }
     QWidget* ChildArea() const override { return client_ ? client_.data() : dialog_.data(); }
     void Adopt(Binding& child) override
