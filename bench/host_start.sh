@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What `vorda-host sql` costs to start and answer, against the sqlite3 shell on the same file: the
-# CPU time (user and system) of each process, the two run by turns, RUNS times each (50 unless
-# set); prints the median of the pair ratios and whether it meets the goal (within 3x).
+# CPU time (user and system) of each process from its exec, taken by a small C launcher that
+# spawns it (posix_spawn: nothing of the launcher runs in the child before the exec) and reads the
+# child's usage from wait4; the two run by turns, RUNS times each (50 unless set). Prints the mean
+# times, the median of the pair ratios and whether it meets the goal (within 3x).
 # Usage: bash bench/host_start.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,18 +14,41 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$host" init-demo "$dir/demo.db" >/dev/null
 
-cpu() {  # microseconds of CPU time (user and system) that one run of the command spends
-  python3 -c '
-import os, sys
-pid = os.fork()
-if pid == 0:
-    os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
-    os.execvp(sys.argv[1], sys.argv[1:])
-_, status, usage = os.wait4(pid, 0)
-if status:
-    sys.exit("the command failed: " + " ".join(sys.argv[1:]))
-print(round((usage.ru_utime + usage.ru_stime) * 1e6))' "$@"
+cat > "$dir/cpu.c" <<'C'
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+/* Microseconds of CPU time (user and system) that one run of the command spends, its output
+   thrown away. */
+int main(int argc, char** argv)
+{
+    if (argc < 2) return 2;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[1], &actions, NULL, argv + 1, environ) != 0) {
+        perror(argv[1]);
+        return 1;
+    }
+    int status = 0;
+    struct rusage usage;
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        fprintf(stderr, "the command failed: %s\n", argv[1]);
+        return 1;
+    }
+    printf("%ld\n", (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec +
+                        usage.ru_stime.tv_usec);
+    return 0;
 }
+C
+cc -O2 -o "$dir/cpu" "$dir/cpu.c"
+cpu() { "$dir/cpu" "$@"; }
 
 ratios=()
 host_total=0 shell_total=0
@@ -37,6 +62,6 @@ for ((i = 0; i < runs; i++)); do
   ratios+=("$(awk -v h="$h" -v s="$s" 'BEGIN { printf "%.4f", h / s }')")
 done
 median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ r[NR] = $1 } END { print (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
-printf 'vorda-host sql: %.2f ms   sqlite3: %.2f ms   (CPU time, mean of %d runs each)\n' \
+printf 'vorda-host sql: %.2f ms   sqlite3: %.2f ms   (CPU time from exec, mean of %d runs each)\n' \
   "$(awk -v t=$host_total -v n=$runs 'BEGIN { print t / n / 1e3 }')" "$(awk -v t=$shell_total -v n=$runs 'BEGIN { print t / n / 1e3 }')" "$runs"
 awk -v m="$median" 'BEGIN { printf "start-up ratio (median of pairs): %.2fx   goal <= 3x: %s\n", m, (m <= 3 ? "met" : "NOT met") }'

@@ -1,18 +1,26 @@
 // The whole PathFind send of a distributor's volume through the route-planning form, as the user
 // makes it with the scripted user ("&Localizar", "Selecionar Todos", "&Gerar", the question and the
-// messages answered), against a floor made of the same reads and the same bytes written on the raw
-// SQLite API: the pending list's statement, the selection rows, the customer, product, order and
-// item statements read whole, the send's three files written with one buffered write and fsync
-// each, and the marks by prepared statements in one transaction. Each side runs on a fresh
-// generated database, the two in turns; each turn's CPU time (the process's) gives one ratio, and
-// the median of the turns' ratios is printed with its goal (<= 2x), for 10,000 and 100,000 orders
-// (or the counts given), then whether the ratio at the largest count stays within 1.3x of the
-// ratio at the smallest (the send grows linearly). Last, "Selecionar Todos" alone on 8,000 and on
-// 64,000 shown rows: its CPU time on the larger list should stay within 10x of the smaller one's.
+// messages answered), against two floors made of the same reads and the same bytes written on the
+// raw SQLite API: the pending list's statement, the selection rows, the customer, product, order and
+// item statements read whole, every value taken as text, the send's three files written with one
+// buffered write and fsync each, and the marks by prepared statements in one transaction. The
+// honest floor runs the statements written by hand on SQLite's built-ins (bench/RemessaNativa.h)
+// on a copy of the database in a connection without the host's functions, as the sqlite3 shell
+// would; the layer's floor runs the form's own statements through the host's functions, so that it
+// measures the layer around them. Each side runs on a fresh generated database, the three in
+// turns; each turn's CPU time (the process's) gives the ratios, and the medians of the turns'
+// ratios are printed with their goals (the send <= 1.5x the honest floor, <= 2x the layer's; the
+// search, "&Localizar", <= 1.3x the shell's join read whole), for 10,000 and 100,000 orders (or the
+// counts given), then whether the honest ratio at the largest count stays within 1.2x of the ratio
+// at the smallest (the send grows linearly). Memory, by the resident set above the form shown
+// before the search: "Selecionar Todos" adds at most 15 % to the list's, and the send's peak stays
+// within 1.5x of it. Last, "Selecionar Todos" alone on 8,000 and on 64,000 shown rows: its CPU time
+// on the larger list should stay within 10x of the smaller one's.
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "host/HostDatabase.h"
+#include "host/HostExtension.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
@@ -21,19 +29,23 @@
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "bench/RawSqlite.h"
+#include "bench/RemessaNativa.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -114,10 +126,15 @@ struct Banco {
     host::Connection db;
 };
 
+// A statement of the form as the host runs it.
+std::string Traduzida(const std::string& oracleSql)
+{
+    return db::TranslateOracle(oracleSql).statements.at(0);
+}
+
 struct Statement {
-    Statement(sqlite3* db, const std::string& oracleSql)
+    Statement(sqlite3* db, const std::string& sql)
     {
-        const std::string& sql = db::TranslateOracle(oracleSql).statements.at(0);
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
     }
@@ -159,8 +176,26 @@ struct Statement {
 
 // ---- The send through the form
 
+// The resident set now, in bytes, after the allocator has handed back what it holds unused; and
+// the peak since the last reset.
+std::size_t Residente(const char* campo = "VmRSS:")
+{
+    if (std::string_view(campo) == "VmRSS:") malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);)
+        if (linha.rfind(campo, 0) == 0) return std::stoul(linha.substr(std::strlen(campo))) * 1024;
+    throw std::runtime_error(std::string("no ") + campo + " in /proc/self/status");
+}
+
+void ZeraPico()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 struct Envio {
-    double cpu = 0;
+    double cpu = 0;       // the whole send, from "&Localizar" to the last message
+    double buscaCpu = 0;  // "&Localizar" alone
+    std::size_t antes = 0, aposBusca = 0, aposSelecao = 0, pico = 0;  // resident set
     std::map<std::string, std::string> arquivos;  // name, bytes
     int marcas = 0;
 };
@@ -202,18 +237,36 @@ Envio PeloFormulario(int pedidos, const fs::path& pasta)
     Banco banco(pedidos, pasta);
     Envio envio;
     ComOFormulario(banco.db.get(), [&](ui::ScriptedUser& user) {
+        envio.antes = Residente();
+        double medindo = 0;  // the CPU time of the memory readings, left out of the send's
+        const auto mede = [&medindo](const auto& leitura) {
+            const double antes = Cpu();
+            leitura();
+            medindo += Cpu() - antes;
+        };
         const double inicio = Cpu();
-        user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
+        user.Click("B_Localizar");
         user.RunPending();
-        envio.cpu = Cpu() - inicio;
+        envio.buscaCpu = Cpu() - inicio;
+        mede([&] { envio.aposBusca = Residente(); });
+        user.Click("b_SelecionarTodos");
+        user.RunPending();
+        mede([&] {
+            envio.aposSelecao = Residente();
+            ZeraPico();
+        });
+        user.Click("B_Gerar");
+        user.RunPending();
+        envio.cpu = Cpu() - inicio - medindo;
+        envio.pico = Residente("VmHWM:");
     });
     envio.arquivos = Arquivos(pasta);
-    Statement marcas(banco.db.get(), "SELECT COUNT(*) MARCAS FROM VORDA_VEN.PEDIDO_INTEGRACAO");
+    Statement marcas(banco.db.get(), "SELECT COUNT(*) MARCAS FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
     envio.marcas = static_cast<int>(marcas.ReadAll("MARCAS").front());
     return envio;
 }
 
-// ---- The floor
+// ---- The floors
 
 void Escreve(const fs::path& arquivo, const std::string& bytes)
 {
@@ -223,31 +276,80 @@ void Escreve(const fs::path& arquivo, const std::string& bytes)
     ::close(fd);
 }
 
-double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, std::string>& arquivos)
+// The statements a floor reads: the pending list and the four remittance queries.
+struct Instrucoes {
+    std::string lista, cliente, produto, pedido, itens;
+};
+
+Instrucoes DoFormulario()
+{
+    return {Traduzida(roteirizacao::InstrucaoListaPedidos(roteirizacao::ListaPedidos::Pendentes)),
+            Traduzida(roteirizacao::consultas::RemessaCliente()), Traduzida(roteirizacao::consultas::RemessaProduto()),
+            Traduzida(roteirizacao::consultas::RemessaPedido()),
+            Traduzida(roteirizacao::consultas::RemessaItensPedido())};
+}
+
+Instrucoes Nativas()
+{
+    using namespace remessa_nativa;
+    return {kListaPendentes, kRemessaCliente, kRemessaProduto, kRemessaPedido, kRemessaItensPedido};
+}
+
+struct FechaConexao {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Conexao = std::unique_ptr<sqlite3, FechaConexao>;
+
+// The generated database in a connection of its own without the host's functions, as the shell
+// opens it; the selection is a temporary table there, as a shell's user would keep it.
+Conexao CopiaSemFuncoes(sqlite3* origem)
+{
+    // The host's extension sets up every connection the process opens: not this one.
+    sqlite3_reset_auto_extension();
+    sqlite3* aberta = nullptr;
+    const int aberto = sqlite3_open(":memory:", &aberta);
+    Conexao copia(aberta);
+    host::RegisterHostExtension();
+    if (aberto != SQLITE_OK) throw std::runtime_error("cannot open the raw copy");
+    sqlite3_backup* backup = sqlite3_backup_init(copia.get(), "main", origem, "main");
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE || sqlite3_backup_finish(backup) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot copy the database: ") + sqlite3_errmsg(copia.get()));
+    Exec(copia.get(), "CREATE TEMP TABLE \"VORDA.CLAUSULA_IN\" (CHAVE INTEGER, NUMERO NUMBER)");
+    return copia;
+}
+
+struct Chao {
+    double cpu = 0;       // the whole floor
+    double buscaCpu = 0;  // the list read alone
+};
+
+Chao PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, std::string>& arquivos,
+              const Instrucoes& instrucoes, bool semFuncoes)
 {
     Banco banco(pedidos, pasta);
-    sqlite3* db = banco.db.get();
+    Conexao copia = semFuncoes ? CopiaSemFuncoes(banco.db.get()) : Conexao();
+    sqlite3* db = semFuncoes ? copia.get() : banco.db.get();
+    Chao chao;
     const double inicio = Cpu();
-    Statement lista(db, roteirizacao::InstrucaoListaPedidos(roteirizacao::ListaPedidos::Pendentes));
+    Statement lista(db, instrucoes.lista);
     lista.Bind(":CODIGO_EMPRESA", 1);
     lista.Bind(":DATA_INICIAL", 46341);
     lista.Bind(":DATA_FINAL", 46371);
     lista.Bind(":ID_JANELA_ENTREGA", 0);
     const std::vector<double> numeros = lista.ReadAll("SEQUENCIAL_PEDIDO");
+    chao.buscaCpu = Cpu() - inicio;
     if (static_cast<int>(numeros.size()) != pedidos) throw std::runtime_error("the raw list missed orders");
     Exec(db, "BEGIN IMMEDIATE");
-    Statement limpa(db, "DELETE FROM VORDA.CLAUSULA_IN WHERE CHAVE = 1");
+    Statement limpa(db, "DELETE FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1");
     limpa.Run();
-    Statement selecao(db, "INSERT INTO VORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :NUMERO)");
+    Statement selecao(db, "INSERT INTO \"VORDA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (1, :NUMERO)");
     for (const double numero : numeros) {
         selecao.Bind(":NUMERO", numero);
         selecao.Run();
     }
     Exec(db, "COMMIT");
-    for (const std::string& sql :
-         {roteirizacao::consultas::RemessaCliente(), roteirizacao::consultas::RemessaProduto(),
-          roteirizacao::consultas::RemessaPedido(), roteirizacao::consultas::RemessaItensPedido()}) {
-        Statement consulta(db, sql);
+    for (const std::string* sql : {&instrucoes.cliente, &instrucoes.produto, &instrucoes.pedido, &instrucoes.itens}) {
+        Statement consulta(db, *sql);
         consulta.Bind(":CODIGO_EMPRESA", 1);
         consulta.ReadAll();
         // The floor reads what the send reads: the rows of every order selected.
@@ -256,10 +358,10 @@ double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, 
     for (const auto& [nome, bytes] : arquivos) Escreve(pasta / nome, bytes);
     Exec(db, "BEGIN IMMEDIATE");
     Statement atualiza(db,
-                       "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = 'F', SITUACAO_INTEGRACAO = 'E', "
+                       "UPDATE \"VORDA_VEN.PEDIDO_INTEGRACAO\" SET SITUACAO_PEDIDO = 'F', SITUACAO_INTEGRACAO = 'E', "
                        "NOME_ARQUIVO = 'REMESSA_PEDIDO.txt' WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
     Statement insere(db,
-                     "INSERT INTO VORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
+                     "INSERT INTO \"VORDA_VEN.PEDIDO_INTEGRACAO\" (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, "
                      "SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:ID, :PEDIDO, 'F', 'E', "
                      "'REMESSA_PEDIDO.txt')");
     double id = 1;
@@ -273,7 +375,8 @@ double PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, 
         }
     }
     Exec(db, "COMMIT");
-    return Cpu() - inicio;
+    chao.cpu = Cpu() - inicio;
+    return chao;
 }
 
 double Mediana(std::vector<double> valores)
@@ -282,27 +385,61 @@ double Mediana(std::vector<double> valores)
     return valores[valores.size() / 2];
 }
 
+const char* Veredito(double valor, double meta)
+{
+    return valor <= meta ? "met" : "NOT MET";
+}
+
+// The honest ratio of the send at `pedidos` orders.
 double Razao(int pedidos)
 {
     const fs::path pasta = fs::temp_directory_path() / ("vorda-bench-remessa-" + std::to_string(pedidos));
-    std::vector<double> razoes;
-    double envioCpu = 0, chaoCpu = 0;
+    const Instrucoes doFormulario = DoFormulario(), nativas = Nativas();
+    std::vector<double> honestas, daCamada, buscas, selecoes, picos;
+    double envioCpu = 0, honestoCpu = 0, camadaCpu = 0, buscaCpu = 0, juncaoCpu = 0;
+    double lista = 0, selecao = 0, pico = 0;
     for (int turno = 0; turno < kTurnos; ++turno) {
         const Envio envio = PeloFormulario(pedidos, pasta);
         if (envio.marcas != pedidos || envio.arquivos.size() != 3)
             throw std::runtime_error("the send did not write and mark every order");
-        const double chao = PeloChao(pedidos, pasta, envio.arquivos);
-        razoes.push_back(envio.cpu / chao);
+        const Chao honesto = PeloChao(pedidos, pasta, envio.arquivos, nativas, true);
+        const Chao camada = PeloChao(pedidos, pasta, envio.arquivos, doFormulario, false);
+        honestas.push_back(envio.cpu / honesto.cpu);
+        daCamada.push_back(envio.cpu / camada.cpu);
+        buscas.push_back(envio.buscaCpu / honesto.buscaCpu);
+        const double daLista = static_cast<double>(envio.aposBusca - std::min(envio.antes, envio.aposBusca));
+        selecoes.push_back(static_cast<double>(envio.aposSelecao - std::min(envio.aposBusca, envio.aposSelecao)) /
+                           daLista);
+        picos.push_back(static_cast<double>(envio.pico - std::min(envio.antes, envio.pico)) / daLista);
         envioCpu += envio.cpu;
-        chaoCpu += chao;
+        honestoCpu += honesto.cpu;
+        camadaCpu += camada.cpu;
+        buscaCpu += envio.buscaCpu;
+        juncaoCpu += honesto.buscaCpu;
+        lista = daLista;
+        selecao = static_cast<double>(envio.aposSelecao) - static_cast<double>(envio.aposBusca);
+        pico = static_cast<double>(envio.pico) - static_cast<double>(envio.antes);
     }
-    const double razao = Mediana(razoes);
-    std::printf(
-        "%7d orders: send %.3f s CPU, floor %.3f s CPU (means of %d turns), median ratio %.2fx: goal <= 2x %s\n",
-        pedidos, envioCpu / kTurnos, chaoCpu / kTurnos, kTurnos, razao, razao <= 2 ? "met" : "NOT MET");
+    const double n = kTurnos, mb = 1024.0 * 1024.0;
+    const double honesta = Mediana(honestas), camada = Mediana(daCamada), busca = Mediana(buscas);
+    const double acrescimo = Mediana(selecoes), picoRazao = Mediana(picos);
+    std::printf("%7d orders (means of %d turns, ratios the medians of the turns'):\n", pedidos, kTurnos);
+    std::printf("  send %.3f s CPU, honest floor %.3f s: %.2fx, goal <= 1.5x %s\n", envioCpu / n, honestoCpu / n,
+                honesta, Veredito(honesta, 1.5));
+    std::printf("  send %.3f s CPU, the layer's floor (the host's functions) %.3f s: %.2fx, goal <= 2x %s\n",
+                envioCpu / n, camadaCpu / n, camada, Veredito(camada, 2));
+    std::printf("  search %.3f s CPU, the shell's join read whole %.3f s: %.2fx, goal <= 1.3x %s\n", buscaCpu / n,
+                juncaoCpu / n, busca, Veredito(busca, 1.3));
+    std::printf("  memory above the form before the search (last turn): list %.1f MB, \"Selecionar Todos\" adds "
+                "%.1f MB, the send's peak %.1f MB\n",
+                lista / mb, selecao / mb, pico / mb);
+    std::printf("  \"Selecionar Todos\" adds %.0f %% to the list's memory, goal <= 15 %% %s\n", acrescimo * 100,
+                Veredito(acrescimo, 0.15));
+    std::printf("  the send's peak is %.2fx the list's memory, goal <= 1.5x %s\n", picoRazao,
+                Veredito(picoRazao, 1.5));
     std::fflush(stdout);
     fs::remove_all(pasta);
-    return razao;
+    return honesta;
 }
 
 // "Selecionar Todos" alone, after the search, in turns with the other size.
@@ -335,8 +472,8 @@ int main(int argc, char** argv)
     for (const int pedidos : contagens) razoes.push_back(Razao(pedidos));
     if (razoes.size() > 1) {
         const double crescimento = razoes.back() / razoes.front();
-        std::printf("ratio at %d orders over the ratio at %d: %.2fx: goal <= 1.3x %s\n", contagens.back(),
-                    contagens.front(), crescimento, crescimento <= 1.3 ? "met" : "NOT MET");
+        std::printf("honest ratio at %d orders over the ratio at %d: %.2fx: goal <= 1.2x %s\n", contagens.back(),
+                    contagens.front(), crescimento, Veredito(crescimento, 1.2));
     }
     std::vector<double> pequenas, grandes;
     for (int turno = 0; turno < kTurnos; ++turno) {

@@ -6,11 +6,14 @@ option(VORDA_WERROR "Treat compiler warnings as errors (CI)" OFF)
 function(vorda_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                          -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+  # GCC 12 reports overlapping copies inside std::string's inlined code that cannot happen, twenty
+  # lines each, in the middle of a build's progress: a false -Wrestrict on assigning a short
+  # literal (GCC bug 105329) and on a literal joined to a string (GCC bug 105651), two units at
+  # -O2 and some fifty at -O3, wherever the optimiser inlines them. That one warning is off for
+  # that compiler.
+  target_compile_options(${target} PRIVATE
+                         $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
   if(VORDA_WERROR)
-    # GCC 12 reports overlapping copies inside std::string that cannot happen (a false -Wrestrict
-    # of its own inlined library code, GCC bug 105329): the places where it is known to fire
-    # silence it; one that another optimiser setting or a unity batch brings up stays a warning.
-    target_compile_options(${target} PRIVATE -Werror
-                           $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-error=restrict>)
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()

@@ -421,9 +421,13 @@ void TCF_DetailGridXE::FormClose(ui::Component*, ui::CloseAction& Action)
     switch (ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
             try {
-                Grava();
+                if (GravacaoPermitida())
+                    Grava();
+                else
+                    Action = ui::CloseAction::None;
             } catch (...) {
-                // The save failed and rolled back: the form stays open, in edit, and the user is told.
+                // A check that ended in the silent abort, or a save that failed and rolled back:
+                // the form stays open, in edit, and the user is told.
                 Action = ui::CloseAction::None;
                 ui::TheScreen().HandleException(*this, std::current_exception());
             }

@@ -72,6 +72,10 @@ public:
     // a failure rolls both back. DetalhesGravados runs once that transaction is committed.
     virtual void GravaDetalhes() {}
     virtual void DetalhesGravados() {}
+    // The checks a descendant's save button runs before it saves, run too when the user answers
+    // Yes to the save question at the close: a refusal (told to the user) keeps the form open
+    // with the edits, so that no path stores what the save button refuses.
+    virtual bool GravacaoPermitida() { return true; }
     // Makes the value being typed reach its field (its own validation runs once).
     void ExecutaOnExit();
 

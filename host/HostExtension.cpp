@@ -8,9 +8,11 @@
 #include "host/HostError.h"
 #include "host/HostFunctions.h"
 #include "host/HostSettings.h"
+#include "host/SessionRows.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/JournalMode.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OracleFunctions.h"
 
 namespace vorda::host {
@@ -29,7 +31,7 @@ int InitHostConnection(sqlite3* db, char** errorMessage)
     try {
         // The set-up below already reads the file (the settings), so it waits for other
         // connections' locks as every later statement does.
-        db::WaitForLocks(db);
+        db::WaitForLocks(db, db::LockWaitMs());
         ApplyValueLengthLimit(db);
         InstallHostAuthorizer(db);
         db::RegisterOracleFunctions(db);
@@ -50,7 +52,8 @@ void RegisterHostExtension()
     if (sqlite3_auto_extension(reinterpret_cast<EntryPoint>(&AutoExtensionEntry)) != SQLITE_OK)
         throw HostError("cannot install the host extension");
     // A connection keeps the host's statements of its session until it is closed.
-    db::SetBeforeClose(&ReleaseSessionStatements);
+    db::SetBeforeClose(&EndSession);
+    ApplyBusyTimeout();
 }
 
 }  // namespace vorda::host

@@ -40,7 +40,8 @@ std::vector<ConvertedColumn> ConvertedColumns(sqlite3* db, const std::string& ta
     query.Bind(1, table);
     while (query.Step()) {
         const db::StoredAs as = db::StoredAsOf(query.Text(1));
-        if (as != db::StoredAs::Value) columns.push_back({query.Text(0), as == db::StoredAs::Date ? "TO_DATE" : "TO_NUMBER"});
+        if (as == db::StoredAs::Number || as == db::StoredAs::Date)
+            columns.push_back({query.Text(0), as == db::StoredAs::Date ? "TO_DATE" : "TO_NUMBER"});
     }
     return columns;
 }

@@ -9,6 +9,7 @@
 #include "platform/app/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
 
@@ -19,16 +20,32 @@ std::optional<std::string> EnvironmentSetting(const char* name)
     return app::SettingIfSet(name);
 }
 
+namespace {
+
+// The whole-number setting, refused with HostError naming it unless it lies from least to most.
+int NumberSetting(const char* name, std::string_view unit, int least, int most)
+{
+    const std::string setting = app::SettingValue(name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), value);
+    if (error != std::errc{} || end != setting.data() + setting.size() || value < least || value > most)
+        throw HostError(std::string(name) + " is not a number of " + std::string(unit) + " from " +
+                        std::to_string(least) + " to " + std::to_string(most) + ": " + setting);
+    return value;
+}
+
+}  // namespace
+
 void ApplyValueLengthLimit(sqlite3* db)
 {
-    const std::string setting = app::SettingValue(kMaxValueBytesVariable);
     const int engineLimit = sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1);
-    int bytes = 0;
-    const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), bytes);
-    if (error != std::errc{} || end != setting.data() + setting.size() || bytes < kLeastValueBytes || bytes > engineLimit)
-        throw HostError(std::string(kMaxValueBytesVariable) + " is not a number of bytes from " + std::to_string(kLeastValueBytes) + " to " +
-                        std::to_string(engineLimit) + ": " + setting);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, bytes);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH,
+                  NumberSetting(kMaxValueBytesVariable, "bytes", kLeastValueBytes, engineLimit));
+}
+
+void ApplyBusyTimeout()
+{
+    db::SetLockWait(NumberSetting(kBusyTimeoutVariable, "milliseconds", 100, 3600000), kBusyTimeoutVariable);
 }
 
 std::optional<std::string> HostSetting(sqlite3* db, std::string_view name)

@@ -19,6 +19,7 @@ inline constexpr const char* kDemoPasswordVariable = "VORDA_DEMO_PASSWORD";
 inline constexpr const char* kRolePasswordVariable = "VORDA_ROLE_PASSWORD";
 inline constexpr const char* kHostUserVariable = "VORDA_HOST_USER";
 inline constexpr const char* kMaxValueBytesVariable = "VORDA_MAX_VALUE_BYTES";
+inline constexpr const char* kBusyTimeoutVariable = "VORDA_BUSY_TIMEOUT_MS";
 inline constexpr std::string_view kHostUserSetting = "HOST_USER";
 inline constexpr std::string_view kNumericCharactersSetting = "NLS_NUMERIC_CHARACTERS";  // decimal, then group
 inline constexpr std::string_view kDateFormatSetting = "NLS_DATE_FORMAT";
@@ -34,5 +35,10 @@ void ApplyNlsSettings(sqlite3* db);
 // under the limit too) to the engine's own limit raises HostError naming it.
 void ApplyValueLengthLimit(sqlite3* db);
 inline constexpr int kLeastValueBytes = 1000000;
+
+// Makes every connection of the process wait for another session's lock as long as the setting
+// VORDA_BUSY_TIMEOUT_MS says; one that is not a number of milliseconds from 100 to 3,600,000
+// raises HostError naming it.
+void ApplyBusyTimeout();
 
 }  // namespace vorda::host

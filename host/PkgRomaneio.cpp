@@ -200,7 +200,7 @@ bool RegistrouAlteracoes(sqlite3* db, double retorno)
 
 // The order columns that an import may have written, and so an undo may give back.
 constexpr std::string_view kColunasDevolvidas[] = {
-    "SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO", "ORDEM_CARREGAMENTO",
+    "SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO",    "ORDEM_CARREGAMENTO",
     "ORDEM_ENTREGA",       "ROTA_MONITORAMENTO_ID",     "ROTA_MONITORAMENTO_CODIGO", "ROTA_MONITORAMENTO_POI"};
 
 // Gives every order the return's import touched back the values its columns held before.
@@ -214,19 +214,21 @@ void DevolveValoresAnteriores(sqlite3* db, double retorno)
                            "WHERE ID_RETORNO_ROTEIRIZADOR = ?1 AND COLUNA NOT IN (" +
                                conhecidas + ")");
     estranha.Bind(1, retorno);
-    if (estranha.Step()) throw HostError("the return recorded a change of the unknown order column " + estranha.Text(0));
+    if (estranha.Step())
+        throw HostError("the return recorded a change of the unknown order column " + estranha.Text(0));
     for (const auto coluna : kColunasDevolvidas) {
         const std::string nome(coluna);
-        Executa(db,
-                "UPDATE \"VORDA_VEN.PEDIDO\" SET " + nome +
-                    " = (SELECT A.VALOR_ANTERIOR FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A "
-                    "WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.SEQUENCIAL_PEDIDO = \"VORDA_VEN.PEDIDO\".SEQUENCIAL_PEDIDO "
-                    "AND A.COLUNA = '" +
-                    nome +
-                    "') WHERE SEQUENCIAL_PEDIDO IN (SELECT A.SEQUENCIAL_PEDIDO FROM "
-                    "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.COLUNA = '" +
-                    nome + "')",
-                retorno);
+        Executa(
+            db,
+            "UPDATE \"VORDA_VEN.PEDIDO\" SET " + nome +
+                " = (SELECT A.VALOR_ANTERIOR FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A "
+                "WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.SEQUENCIAL_PEDIDO = \"VORDA_VEN.PEDIDO\".SEQUENCIAL_PEDIDO "
+                "AND A.COLUNA = '" +
+                nome +
+                "') WHERE SEQUENCIAL_PEDIDO IN (SELECT A.SEQUENCIAL_PEDIDO FROM "
+                "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" A WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.COLUNA = '" +
+                nome + "')",
+            retorno);
     }
 }
 
@@ -270,8 +272,9 @@ void DesfazerRoteirizados(sqlite3* db, double retorno)
         // A return made before imports recorded their changes: its columns and refusals as they
         // can be told from the return and the company.
         ApagaInconsistencias(db, retorno);
-        ApagaCargas(db, cargas,
-                    "UPDATE \"VORDA_VEN.PEDIDO\" SET " + ColunasDoRetorno(db, retorno) + " WHERE SEQUENCIAL_ROMANEIO = ?1");
+        ApagaCargas(
+            db, cargas,
+            "UPDATE \"VORDA_VEN.PEDIDO\" SET " + ColunasDoRetorno(db, retorno) + " WHERE SEQUENCIAL_ROMANEIO = ?1");
     }
     Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
     Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);

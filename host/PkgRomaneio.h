@@ -14,9 +14,10 @@ namespace vorda::host {
 //     expenses, the order columns its import wrote given back the values the return recorded
 //     (RETORNO_ROTEIRIZADOR_ALTERACAO), the refusal rows that carry it, then the return's rows. A
 //     return made before imports recorded their changes (no LAYOUT_IMPORTACAO) is undone from
-//     its name and the company's parameters: those columns nulled, the refusals of its loads. A return whose loads were invoiced, shipped or are being
-//     shipped, whose loading has begun, or that gained or lost an order by hand stays, with the
-//     reason (naming the load) written into its INCONSISTENCIAS. Runs in the caller's transaction.
+//     its name and the company's parameters: those columns nulled, the refusals of its loads. A
+//     return whose loads were invoiced, shipped or are being shipped, whose loading has begun, or
+//     that gained or lost an order by hand stays, with the reason (naming the load) written into
+//     its INCONSISTENCIAS. Runs in the caller's transaction.
 void RegisterPkgRomaneio(sqlite3* db);
 
 }  // namespace vorda::host

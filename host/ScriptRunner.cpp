@@ -83,6 +83,8 @@ constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
 std::string ReadScript(const std::string& path)
 {
     std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        throw ScriptError("cannot read the script " + path + ": there is no such file");
     // A folder, a device or a pipe is no script: it reads as nothing, or never ends.
     if (!std::filesystem::is_regular_file(path, error))
         throw ScriptError("cannot read the script " + path + ": it is not a regular file");

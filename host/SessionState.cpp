@@ -1,5 +1,6 @@
 #include "host/SessionState.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <mutex>
 #include <random>
@@ -30,16 +31,19 @@ std::shared_ptr<SessionState> Find(sqlite3* db)
     return found == registry.sessions.end() ? nullptr : found->second.lock();
 }
 
-// Random high bits tell the sessions of different processes apart; a counter in the low bits
-// keeps those of one process distinct.
+// Random high bits tell the sessions of different processes apart (a process id comes again),
+// the process's id in the middle bits tells a sweep whether the session's process still runs, a
+// counter in the low bits keeps those of one process distinct.
 std::int64_t NewSessionId()
 {
+    constexpr std::int64_t kMask = (std::int64_t{1} << kSessionBits) - 1;
     static std::atomic<std::int64_t> counter{0};
     static const std::int64_t processPart = [] {
         std::random_device random;
-        return static_cast<std::int64_t>((std::uint64_t{random()} << 8 | random() % 256) & 0xFFFFFFFFFF);
+        const std::int64_t drawn = random() & ((1 << (62 - 2 * kSessionBits)) - 1);
+        return drawn << (2 * kSessionBits) | (static_cast<std::int64_t>(::getpid()) & kMask) << kSessionBits;
     }();
-    return (processPart << 22) | (++counter & 0x3FFFFF);
+    return processPart | (++counter & kMask);
 }
 
 }  // namespace

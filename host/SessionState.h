@@ -27,7 +27,8 @@ struct Rights {
 // long as its connection.
 struct SessionState {
     // Tells this session's rows of session-private tables from those of other sessions (also
-    // of other processes on the same file): drawn at random when the connection opens.
+    // of other processes on the same file): made when the connection opens, with the process's
+    // id in it (ProcessOfSession).
     std::int64_t sessionId = 0;
     std::optional<std::string> user;  // account name; empty before a logon
     std::int64_t userId = 0;
@@ -40,6 +41,14 @@ struct SessionState {
     // procedure's steps), each prepared once, by its text; freed before the connection closes.
     text::TextMap<db::Statement> statements;
 };
+
+// A session id: random bits, the id of the process that made it (kSessionBits of it, as many as
+// Linux gives a process id), and a counter of that process's sessions (kSessionBits).
+inline constexpr int kSessionBits = 22;
+inline constexpr long ProcessOfSession(std::int64_t sessionId)
+{
+    return static_cast<long>((sessionId >> kSessionBits) & ((std::int64_t{1} << kSessionBits) - 1));
+}
 
 // Creates the state of a new connection and keeps it findable while the connection is open.
 // The connection's host functions hold the returned pointer; the state goes with the last of them.

@@ -15,12 +15,16 @@
 #include "host/ResultTable.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/OracleAdapter.h"
 #include "platform/db/OracleFormat.h"
+#include "platform/db/OracleSql.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
+#include "platform/net/Secrets.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::host {
@@ -222,7 +226,7 @@ std::vector<db::FieldType> ColumnTypes(sqlite3_stmt* statement, const std::strin
     std::vector<db::FieldType> types;
     for (int c = 0; c < count; ++c) {
         const char* declared = sqlite3_column_decltype(statement, c);
-        types.push_back(dates[c] ? db::FieldType::DateTime
+        types.push_back(dates[c]   ? db::FieldType::DateTime
                         : declared ? db::DefaultFieldType(db::ParseDeclaredType(declared))
                                    : db::FieldType::Unknown);
     }
@@ -244,15 +248,15 @@ std::string CellText(sqlite3_stmt* statement, int column, db::FieldType type)
                               : db::Variant::Int64(sqlite3_value_int64(value));
             break;
         case SQLITE_FLOAT:
-            cell = db::Variant::Double(sqlite3_value_double(value));
+            cell = db::Variant::Double(db::FiniteNumber(sqlite3_value_double(value)));
             break;
         case SQLITE_BLOB:
-            cell = db::Variant::AnsiString(
-                {static_cast<const char*>(sqlite3_value_blob(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+            cell = db::Variant::AnsiString({static_cast<const char*>(sqlite3_value_blob(value)),
+                                            static_cast<std::size_t>(sqlite3_value_bytes(value))});
             break;
         default:
-            cell = db::Variant::String(
-                {reinterpret_cast<const char*>(sqlite3_value_text(value)), static_cast<std::size_t>(sqlite3_value_bytes(value))});
+            cell = db::Variant::String({reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                        static_cast<std::size_t>(sqlite3_value_bytes(value))});
     }
     // A day number past Oracle's years (SYSDATE + 1e15) is no date: Oracle's date arithmetic fails.
     if (type == db::FieldType::DateTime && cell.IsNumeric()) db::oracle_format::CheckedDate(cell.AsFloat());
@@ -267,11 +271,13 @@ std::string CellText(sqlite3_stmt* statement, int column, db::FieldType type)
 // once and holds no more than a batch: the columns are as wide as the first batch needs.
 constexpr std::size_t kRowsPerBatch = 100;
 
-void PrintRows(db::Statement& statement, const std::string& oracleStatement, std::ostream& out)
+void PrintRows(db::Statement& statement, const std::string& oracleStatement, const net::SecretMask& secrets,
+               std::ostream& out)
 {
     sqlite3_stmt* stmt = statement.Get();
     const std::vector<db::FieldType> types = ColumnTypes(stmt, oracleStatement);
     ResultTable batch{FieldNames(stmt, oracleStatement), {}};
+    for (std::string& name : batch.columns) name = secrets.Apply(name);
     std::optional<ResultTable::Layout> layout;
     std::size_t printed = 0;
     auto flush = [&] {
@@ -283,7 +289,10 @@ void PrintRows(db::Statement& statement, const std::string& oracleStatement, std
     };
     while (statement.Step()) {
         std::vector<std::string> row;
-        for (int c = 0; c < static_cast<int>(types.size()); ++c) row.push_back(CellText(stmt, c, types[c]));
+        for (int c = 0; c < static_cast<int>(types.size()); ++c) {
+            std::string cell = CellText(stmt, c, types[c]);
+            row.push_back(secrets.Empty() ? std::move(cell) : secrets.Apply(cell));
+        }
         batch.rows.push_back(std::move(row));
         if (batch.rows.size() == kRowsPerBatch) flush();
     }
@@ -293,10 +302,9 @@ void PrintRows(db::Statement& statement, const std::string& oracleStatement, std
 
 // Runs one statement in a transaction of its own, writing what it shows as it comes: the rows
 // of a query, else what it changed once it is committed.
-void RunStatement(db::Database& database, const std::string& statement, std::ostream& out)
+void RunTranslated(db::Database& database, const std::string& statement, const db::Translation& translation,
+                   const net::SecretMask& secrets, std::ostream& out)
 {
-    // A copy: the adapter's cache entry may be reused by the query's own translation.
-    const db::Translation translation = db::TranslateOracle(statement);
     RefuseTransactionControl(statement, translation);
     // A failed commit that the engine has undone already leaves nothing to roll back, and the
     // commit's own error is the one reported.
@@ -307,7 +315,7 @@ void RunStatement(db::Database& database, const std::string& statement, std::ost
         if (sqlite3_column_count(last.Get()) > 0) {
             for (std::size_t i = 0; i + 1 < translation.statements.size(); ++i)
                 db::Statement(database.Handle(), translation.statements[i]).Run();
-            PrintRows(last, statement, out);
+            PrintRows(last, statement, secrets, out);
             last = {};
             transaction.Commit();
             return;
@@ -323,6 +331,37 @@ void RunStatement(db::Database& database, const std::string& statement, std::ost
     else
         out << changed << (changed == 1 ? " row" : " rows") << " affected\n";
     out << std::flush;
+}
+
+// What the statement holds that no echo of it may show: a SET ROLE's password.
+net::SecretMask SecretsOf(const std::string& statement)
+{
+    namespace sql = db::oracle_sql;
+    net::SecretMask secrets;
+    try {
+        const sql::Tokens t = sql::Tokenize(statement);
+        std::size_t end = 0;
+        if (t.size() > 5 && t[0].IsWord("SET") && t[1].IsWord("ROLE") && t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY"))
+            if (const std::string password = sql::RolePassword(t, 5, end); !password.empty()) secrets.Add(password);
+    } catch (const db::DbError&) {
+        // An unterminated text: the statement's run says what is wrong with it.
+    }
+    return secrets;
+}
+
+// The statement's secrets (SET ROLE's password) are masked in all it shows: its header, its rows
+// and its failure.
+void RunStatement(db::Database& database, const std::string& statement, std::ostream& out)
+{
+    // A copy: the adapter's cache entry may be reused by the query's own translation.
+    const db::Translation translation = db::TranslateOracle(statement);
+    const net::SecretMask secrets = SecretsOf(statement);
+    try {
+        RunTranslated(database, statement, translation, secrets, out);
+    } catch (const std::exception& e) {
+        if (secrets.Empty()) throw;
+        throw HostError(secrets.Apply(e.what()));
+    }
 }
 
 // A NUL would end the statement where the engine reads it, running only its first part: the

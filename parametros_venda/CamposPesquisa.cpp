@@ -86,7 +86,10 @@ void SaidaEntidadeAtiva(EditorDePesquisa& editor, db::DataSet& linha, const Camp
 {
     SaidaDescricao(editor, linha, m);
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
-    if (codigo.IsNull() || m.colunaDescricao.empty() || linha.FieldByName(m.colunaDescricao).AsString().empty()) return;
+    if (codigo.IsNull()) return;
+    if (m.entidadePeloCodigo ? codigo.AsFloat() == 0
+                             : m.colunaDescricao.empty() || linha.FieldByName(m.colunaDescricao).AsString().empty())
+        return;
     const db::Variant entidade =
         frame_parametros::Busca(m.busca.tabela, m.colunaEntidade, m.busca.chave, m.busca.condicao, codigo);
     if (frame_parametros::EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsFloat()) != 0) return;
@@ -143,20 +146,32 @@ void PesquisaKeyDown(EditorDePesquisa& editor, const CampoPesquisa& membro, ui::
     botao.Click();
 }
 
-void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro)
+namespace {
+
+// The dialog, and the chosen code written and validated; a cancelled dialog changes nothing.
+void PesquisaEEscolhe(EditorDePesquisa& editor, const CampoPesquisa& membro)
 {
-    if (membro.cliqueGuardado && !Componente<ui::Control>(editor, membro.botao).Enabled()) return;
-    if (membro.focaEdicao) Foca(Componente<ui::Control>(editor, membro.edicao));
-    if (membro.antesDaPesquisa) membro.antesDaPesquisa(editor);
     if (!frame_parametros::F_PesquisaGlobalXE) throw std::logic_error("the search dialog is not created");
     const std::string comando = membro.comando ? membro.comando(editor) : ComandoDePesquisa(editor, membro.pesquisa);
     const db::Variant escolhido = frame_parametros::F_PesquisaGlobalXE->Open(
         comando, membro.colunaResultado, membro.colunaBusca, membro.operador, frame_parametros::pgWordSearch);
     if (escolhido.IsNull()) return;
     Escreve(Linha(editor), membro.coluna, escolhido);
-    if (!membro.depoisDaPesquisa) return PesquisaExit(editor, membro);
+    PesquisaExit(editor, membro);
+}
+
+}  // namespace
+
+// What the button set aside before the search comes back however the search ends: chosen,
+// cancelled or failed.
+void PesquisaClick(EditorDePesquisa& editor, const CampoPesquisa& membro)
+{
+    if (membro.cliqueGuardado && !Componente<ui::Control>(editor, membro.botao).Enabled()) return;
+    if (membro.focaEdicao) Foca(Componente<ui::Control>(editor, membro.edicao));
+    if (membro.antesDaPesquisa) membro.antesDaPesquisa(editor);
+    if (!membro.depoisDaPesquisa) return PesquisaEEscolhe(editor, membro);
     try {
-        PesquisaExit(editor, membro);
+        PesquisaEEscolhe(editor, membro);
     } catch (...) {
         membro.depoisDaPesquisa(editor);
         throw;

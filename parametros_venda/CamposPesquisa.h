@@ -69,13 +69,15 @@ struct CampoPesquisa {
     bool focaNaRecusa = true;                    // E: a refused code puts the focus back in the edit
     bool nuloMantemDescricao = false;            // D and A: a Null code leaves the description as it is
     std::string colunaEntidade = "id_entidade";  // A: the entity column of the row found
+    bool entidadePeloCodigo = false;             // A: the entity is checked for every code but Null and 0, found or not
     ValidacaoPropria propria;                    // Q
     PassoSeguinte depois;
     // A search whose statement depends on the row (built when the button is clicked) and what
     // the button does before it searches.
     std::function<std::string(EditorDePesquisa&)> comando;
     std::function<void(EditorDePesquisa&)> antesDaPesquisa;
-    // What the button does once the chosen code was validated, whatever the validation decided.
+    // What the button does once its search ended, however it ended (a choice validated or
+    // refused, the dialog cancelled or failed).
     std::function<void(EditorDePesquisa&)> depoisDaPesquisa;
 };
 

@@ -297,6 +297,10 @@ const std::vector<Padrao>& PadroesDaLinhaNova()
         {"TIPO_MONITORAMENTO", db::Variant::String("DRI")},
         {"HORA_NOTIFICACAO_LEMBRETE_TIT", db::Variant::Double(0.25)},
         {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", db::Variant::Double(0.25)},
+        // The greatest-accumulation hour starts at midnight, shown: the save refuses an edit that
+        // holds no hour, and that edit stays greyed until its switch is turned on.
+        {"HR_EXECUCAO_MAIOR_ACUMULO", db::Variant::Integer(0)},
+        {"DESC_HR_EXECUCAO_MAC", db::Variant::String("00:00")},
         {"RECOLHIMENTO_FUNDEINFRA", db::Variant::String("A")},
         {"CASA_DECIMAL_QUANTIDADE_NFE", db::Variant::Integer(4)},
         {"VALIDAR_DUPLICIDADE_PEDIDO", db::Variant::Integer(4)},

@@ -417,19 +417,21 @@ const std::vector<VerificacaoDeGravacao>& TF_ParametrosVendaDetalhe::Verificacoe
         {7, &T::CamaraDaSeparacao},
         {8, &T::EtiquetaDePesagemDoPallet},
         {9, &T::GravaListasDaEmpresa},
-        {10,
-         [](T& e) {
-             e.TCF_DetailGridXE::B_GravaClick(e.B_Grava);
-             return true;
-         }},
     };
     return verificacoes;
 }
 
-void TF_ParametrosVendaDetalhe::B_GravaClick(ui::Component*)
+bool TF_ParametrosVendaDetalhe::GravacaoPermitida()
 {
     for (const VerificacaoDeGravacao& v : VerificacoesDeGravacao())
-        if (!v.aprova(*this)) return;
+        if (!v.aprova(*this)) return false;
+    return true;
+}
+
+// The checks, then the record editor's save and close.
+void TF_ParametrosVendaDetalhe::B_GravaClick(ui::Component*)
+{
+    if (GravacaoPermitida()) TCF_DetailGridXE::B_GravaClick(B_Grava);
 }
 
 void TF_ParametrosVendaDetalhe::GravaDetalhes()

@@ -105,6 +105,8 @@ public:
     // The show routine's steps and the save button's checks, in order.
     static const std::vector<PassoDeExibicao>& PassosDeExibicao();
     static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
+    // The save button's checks, also for a Yes at the close's save question.
+    bool GravacaoPermitida() override;
     // The editor's look-up and hour fields, published under the names its form binds; each tab
     // adds its members here (the frame itself has none beyond the company combo).
     static const std::vector<CampoPesquisa>& CamposDePesquisa();

@@ -244,21 +244,12 @@ void UsuarioAntesDeGravar(T& e, db::DataSet& usuarios)
 }
 
 // Typing into the user cell edits the row; a new value is checked again.
-// GCC 12 reports an overlapping copy inside std::string's assignment of a one-character literal
-// inlined here, which cannot overlap (GCC bug 105329, a false -Wrestrict).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
 void UsuarioDigitado(T& e)
 {
     ValidacaoUsuarioFalhou = "N";
     db::DataSet& usuarios = UsuariosDaFaixa(e);
     if (usuarios.State() == db::DataSetState::Browse) usuarios.Edit();
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 // A user typed into the cell is checked (whatever its case) and the row posted.
 void ValidaCelulaUsuario(T& e, db::Variant& valor)

@@ -160,6 +160,10 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
                "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =",
                {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""}, "DESCRICAO_CONTA",
                "Conta Corrente não localizada ou não cadastrada!");
+    // The company's accounts, in the order of their numbers.
+    conta.comando = [pesquisa = conta.pesquisa](EditorDePesquisa& e) {
+        return ComandoDePesquisa(e, pesquisa) + "    ORDER BY CR.NUMERO_CONTA ";
+    };
     conta.saida = SaidaPesquisa::Q;
     conta.propria = ContaDeCompensacao;
     return {

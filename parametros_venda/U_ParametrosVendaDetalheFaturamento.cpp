@@ -117,21 +117,6 @@ const LinhaDePesquisa kLinhasDePesquisa[] = {
      "Espécie Cobrança não cadastrado !"},
 };
 
-// A changed value of a looked-up row is checked again.
-// GCC 12 reports an overlapping copy inside std::string's assignment of a one-character literal
-// inlined here, which cannot overlap (GCC bug 105329, a false -Wrestrict).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-void Revalida()
-{
-    ValidacaoFalhou = "N";
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 void PesquisaDaLinha(T& e, const LinhaDePesquisa& m)
 {
     const db::Variant codigo = frame_parametros::F_PesquisaGlobalXE->Open(m.pesquisa, 1, m.colunaBusca, m.operador,
@@ -194,7 +179,7 @@ void PublicaFaturamento(ui::Publisher& p)
         const std::string linha = g + m.linha;
         p.DataHandler<T, ui::Component*, int>(linha + "EditPropertiesButtonClick",
                                               [&m](T& e, ui::Component*, int) { PesquisaDaLinha(e, m); });
-        p.DataHandler<T, ui::Component*>(linha + "EditPropertiesChange", [](T&, ui::Component*) { Revalida(); });
+        p.DataHandler<T, ui::Component*>(linha + "EditPropertiesChange", [](T&, ui::Component*) { ValidacaoFalhou = "N"; });
         p.DataHandler<T, ui::Component*, db::Variant&, std::string&, bool&>(
             linha + "EditPropertiesValidate",
             [&m](T& e, ui::Component*, db::Variant& valor, std::string&, bool&) { ValidaLinha(e, m, valor); });

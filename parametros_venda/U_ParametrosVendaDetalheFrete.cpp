@@ -33,7 +33,8 @@ enum class Botao {
 
 // A code field of the page. Its exit: D0 the description only, a Null code leaving it as it is;
 // D the description always (Null for a Null code); D:COLUMN as D, then the expense's key by the
-// same code into COLUMN; A as D0, then the entity must be active; EL the local company, whose
+// same code into COLUMN; A as D0, then the entity must be active; AC as A for every code but Null
+// and 0, found or not; EL the local company, whose
 // Null code reads "the title's own"; X: a credit expense whose key goes into the column after the
 // colon; Q: the field's own exit.
 struct CodigoDoFrete {
@@ -75,7 +76,7 @@ const std::vector<CodigoDoFrete>& CodigosDoFrete()
     {"DBEdit61", "EMPENHO_RECEBER_FE_FRETE", "SpeedButton31", "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and tipo_empenho_financeiro = 1", 1, "D0", {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESC_EMPENHO_REC_FE_FRETE", ""},
     {"DBEdit62", "OBJETO_CUSTO_RECEBER_FRETE", "SpeedButton32", "SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" FROM VORDA_ger.objeto_custo WHERE ativo = 1", 1, "D0", {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESC_OBJETO_CUSTO_REC_FRETE", ""},
     {"DBEdit63", "ESPECIE_COBRANCA_FRETE", "SpeedButton33", "SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA", 1, "D0", {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""}, "DESC_ESPECIE_COBRANCA_FRETE", ""},
-    {"DBEdit64", "CODIGO_AGENTE_RECEBER_FRETE", "SpeedButton34", "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade", 1, "A", {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""}, "NOME_AGENTE_RECEBER_FRETE", "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"DBEdit64", "CODIGO_AGENTE_RECEBER_FRETE", "SpeedButton34", "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade", 1, "AC", {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""}, "NOME_AGENTE_RECEBER_FRETE", "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
     {"DBEdit89", "SEQUENCIAL_ESPECIE_TIT_FRETE", "SpeedButton38", "SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", codigo_especie \"Espécie\" FROM VORDA_FIN.ESPECIE_TITULO", 1, "D0", {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO", ""}, "DESC_ESPECIE_COB_TIT_FRETE", ""},
     {"DBEdit58", "CATEGORIA_FRETE_SAIDA", "SpeedButton28", "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM vorda_ven.categoria_pedido c WHERE c.ativa = 1", 2, "D0", {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", ""}, "DESC_CATEGORIA_FRETE_SAIDA", ""},
     {"DBEdit21", "CFOP_FRETE_DE", "SpeedButton12", "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  ORDER BY nome", 1, "D0", {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""}, "DESC_NATUREZA_DE", ""},
@@ -281,10 +282,11 @@ CampoPesquisa MembroFrete(const CodigoDoFrete& c)
         };
     } else if (saida == "D0") {
         m.nuloMantemDescricao = true;
-    } else if (saida == "A") {
+    } else if (saida == "A" || saida == "AC") {
         m.saida = SaidaPesquisa::A;
         m.nuloMantemDescricao = true;
         m.colunaEntidade = "ID_ENTIDADE";
+        m.entidadePeloCodigo = saida == "AC";
     } else if (saida == "EL") {
         m.saida = SaidaPesquisa::Q;
         m.propria = [](EditorDePesquisa& e, const CampoPesquisa& membro) {

@@ -8,6 +8,7 @@
 #include "platform/base/Abort.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MaskEdit.h"
 
 namespace vorda::parametros_venda {
 
@@ -124,9 +125,13 @@ bool Marcado(TF_ParametrosVendaDetalhe& editor, std::string_view caixa)
     return editor.Controle<ui::DBCheckBox>(caixa).Checked();
 }
 
+// Whether the user gave a value: a masked edit that shows only its literals and blanks ("  :  ")
+// holds none.
 bool TemTexto(TF_ParametrosVendaDetalhe& editor, std::string_view edicao)
 {
-    return !editor.Controle<ui::Control>(edicao).Text().empty();
+    auto& controle = editor.Controle<ui::Control>(edicao);
+    if (auto* mascarada = dynamic_cast<ui::MaskEdit*>(&controle)) return !mascarada->IsBlank();
+    return !controle.Text().empty();
 }
 
 // Whether the account, a leaf of the company's chart (or of a branch's), asks for a cost object.

@@ -171,6 +171,10 @@ void PublicaIntegracao(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("btnCaminhoArquivoImportacaoClick", [](T& e, ui::Component*) {
         EscolhePasta(e, "btnCaminhoArquivoImportacao", "edtCaminhoArquivoImportacao", "CAMINHO_IMP_PED_ROTEIRIZADOR");
     });
+    // The XML export folder follows the routing export folder's button.
+    p.DataHandler<T, ui::Component*>("SpeedButton5Click", [](T& e, ui::Component*) {
+        EscolhePasta(e, "btnCaminhoArquivoExportacao", "edtCaminhoExportacao", "CAMINHO_EXPORTACAO_XML");
+    });
     p.DataHandler<T, ui::Component*, ui::Word&, ui::ShiftState>(
         "edtCaminhoExportacaoKeyDown",
         [](T& e, ui::Component*, ui::Word&, ui::ShiftState) { e.Controle<ui::SpeedButton>("SpeedButton5").Click(); });

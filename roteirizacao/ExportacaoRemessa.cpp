@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -26,6 +27,8 @@ std::string Aparado(std::string_view texto)
 }
 
 ProgressoRemessa* exibicao = nullptr;
+int maximoAtual = 0;
+int centesimoMostrado = -1;
 // The send whose files are being written; the UI thread is the only one that writes them.
 ArquivosDaRemessa* remessaEmCurso = nullptr;
 
@@ -124,12 +127,21 @@ void Legenda(const std::string& texto)
 
 void Maximo(int maximo)
 {
+    maximoAtual = maximo;
+    centesimoMostrado = -1;
     if (exibicao) exibicao->Maximo(maximo);
 }
 
+// The bar moves with the work and the window stays responsive: the pending messages are
+// processed at each hundredth of the records, not at every record.
 void Posicao(int posicao)
 {
-    if (exibicao) exibicao->Posicao(posicao);
+    if (!exibicao) return;
+    exibicao->Posicao(posicao);
+    const int centesimo = maximoAtual > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximoAtual) : 0;
+    if (centesimo == centesimoMostrado) return;
+    centesimoMostrado = centesimo;
+    frame_roteirizacao::Application().ProcessMessages();
 }
 
 void OcultaPainel()
@@ -157,8 +169,7 @@ std::string NovoId()
 
 bool EhId(std::string_view texto)
 {
-    return texto.size() == kTamanhoId &&
-           texto.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return texto.size() == kTamanhoId && texto.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::filesystem::path Lista(const std::filesystem::path& pasta, const std::string& id)
@@ -204,9 +215,8 @@ std::filesystem::path NomeLivre(const std::filesystem::path& pasta, std::string_
         if (std::filesystem::exists(std::filesystem::symlink_status(pasta / nome, erro))) continue;
         // The hidden file itself, or the writer's temporary file beside it.
         const std::string oculto = "." + nome + ".", temporario = ".." + nome + ".";
-        if (std::none_of(ocultos.begin(), ocultos.end(), [&](const std::string& o) {
-                return o.starts_with(oculto) || o.starts_with(temporario);
-            }))
+        if (std::none_of(ocultos.begin(), ocultos.end(),
+                         [&](const std::string& o) { return o.starts_with(oculto) || o.starts_with(temporario); }))
             return pasta / nome;
     }
 }
@@ -249,7 +259,8 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
         }
         if (campos.size() != 4 || campos[0] != "A") continue;
         std::error_code erro;
-        if (std::filesystem::exists(pasta / campos[1], erro)) DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
+        if (std::filesystem::exists(pasta / campos[1], erro))
+            DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
     }
 }
 
@@ -428,6 +439,11 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
 
 void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
 {
+    // The statement of a large send takes a while: the panel says what the wait is for, its bar
+    // without a measure until the records are counted.
+    progresso::Legenda("Lendo os registros da remessa...");
+    progresso::Maximo(0);
+    frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     consulta.Open();
@@ -444,6 +460,7 @@ void IniciaProgresso(int registros, const std::filesystem::path& arquivo)
     progresso::Legenda("...");
     progresso::Maximo(registros);
     progresso::Legenda("Gerando arquivo " + arquivo.string() + "...");
+    frame_roteirizacao::Application().ProcessMessages();
 }
 
 FechaAoSair::~FechaAoSair()

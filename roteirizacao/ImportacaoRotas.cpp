@@ -45,10 +45,9 @@ void Atribui(db::Query& consulta, std::initializer_list<std::pair<const char*, d
 
 constexpr const char* kColunasPathFind[] = {"SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO",
                                             "DATA_INCLUSAO_ROMANEIO", "ORDEM_CARREGAMENTO", "ORDEM_ENTREGA"};
-constexpr const char* kColunasPathFindRotas[] = {"SEQUENCIAL_ROMANEIO",       "USUARIO_INCLUSAO_ROMANEIO",
-                                                 "DATA_INCLUSAO_ROMANEIO",    "ORDEM_CARREGAMENTO",
-                                                 "ORDEM_ENTREGA",             "ROTA_MONITORAMENTO_ID",
-                                                 "ROTA_MONITORAMENTO_CODIGO", "ROTA_MONITORAMENTO_POI"};
+constexpr const char* kColunasPathFindRotas[] = {
+    "SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO",    "ORDEM_CARREGAMENTO",
+    "ORDEM_ENTREGA",       "ROTA_MONITORAMENTO_ID",     "ROTA_MONITORAMENTO_CODIGO", "ROTA_MONITORAMENTO_POI"};
 constexpr const char* kColunasVisilog[] = {"SEQUENCIAL_ROMANEIO", "USUARIO_INCLUSAO_ROMANEIO", "DATA_INCLUSAO_ROMANEIO",
                                            "ORDEM_CARREGAMENTO"};
 

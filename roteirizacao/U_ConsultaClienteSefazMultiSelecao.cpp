@@ -285,8 +285,8 @@ std::string TF_ConsultaClienteSefazMultiSelecao::MotivoDaFalta(bool consultado, 
     if (!consultado)
         return "não consultado, a Sefaz não respondeu a " + std::to_string(limiteDeFalhas_) + " consultas seguidas";
     const TXMLCadastro& resposta = F_SEFAZ->XMLCadastro;
-    const std::string motivo = resposta.MotivoRetorno.empty() ? std::string("sem motivo informado")
-                                                              : resposta.MotivoRetorno;
+    const std::string motivo =
+        resposta.MotivoRetorno.empty() ? std::string("sem motivo informado") : resposta.MotivoRetorno;
     if (semResposta) return "a Sefaz não respondeu (" + motivo + ")";
     return resposta.SituacaoRetorno.empty() ? motivo : resposta.SituacaoRetorno + " - " + motivo;
 }
@@ -336,10 +336,9 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
         {
             // The customer's occurrence, block and order situation: all of them or none.
             db::Savepoint registro(BancoDaBiblioteca());
-            GravarOcorrenciaCliente(cgc,
-                                    semResposta || &desfecho != &kNaoConsultado ? desfecho.historico
-                                                                                : kRespostaSemCadastro + motivo,
-                                    "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(), codigoCliente);
+            GravarOcorrenciaCliente(
+                cgc, semResposta || &desfecho != &kNaoConsultado ? desfecho.historico : kRespostaSemCadastro + motivo,
+                "Z", consulta ? F_SEFAZ->XMLCadastro.XML : std::string(), codigoCliente);
             if (desfecho.bloqueia) BloquearClienteSefaz(codigoCliente);
             AtualizarSituacaoSintegraPedido(desfecho.situacaoPedido, pedido);
             registro.Release();

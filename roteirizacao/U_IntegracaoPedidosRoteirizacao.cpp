@@ -95,6 +95,14 @@ void CorPorSituacao(ui::GridCellDraw& Info, std::initializer_list<const char*> v
         if (situacao == s) Info.fontColor = ui::colors::Red;
 }
 
+// A folder of the company's parameter row (empty without one): the export folder, the return folder.
+std::string PastaDosParametros(db::DataSet& parametros, const char* coluna)
+{
+    if (!parametros.Active() || parametros.IsEmpty()) return {};
+    const db::Field& pasta = parametros.FieldByName(coluna);
+    return pasta.IsNull() ? std::string() : pasta.AsString();
+}
+
 void FormataTotais(db::DataSet& lista)
 {
     lista.FieldByName("TOTAL_PESO").DisplayFormat = kFormatoPeso;
@@ -413,13 +421,24 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
-    if (pagina == tabPedidoPendente)
-        AbreLista(*Q_Pedidos);
-    else if (pagina == tabPedidoEnviado)
-        AbreLista(*Q_PedidosEnviados);
-    else if (pagina == tabPedidosInconsistente)
-        AbreLista(*Q_PedidosInconsistente);
-    AbreRotas();
+    // A search of a large period takes a while: the window says so (a bar without a measure) and
+    // is repainted before the statements run.
+    cxLblProgressBar->SetCaption("Localizando...");
+    cxProgressBar->SetMax(0);
+    pnlProgressBar->SetVisible(true);
+    Application().ProcessMessages();
+    try {
+        if (pagina == tabPedidoPendente)
+            AbreLista(*Q_Pedidos);
+        else if (pagina == tabPedidoEnviado)
+            AbreLista(*Q_PedidosEnviados);
+        else if (pagina == tabPedidosInconsistente)
+            AbreLista(*Q_PedidosInconsistente);
+        AbreRotas();
+    } catch (...) {
+        pnlProgressBar->SetVisible(false);
+        throw;
+    }
     pnlProgressBar->SetVisible(false);
     Application().ProcessMessages();
 }
@@ -536,9 +555,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
 
 std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
 {
-    if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return {};
-    const db::Field& pasta = Q_Parametros->FieldByName("CAMINHO_GRAVACAO_ARQUIVO_EXP");
-    return pasta.IsNull() ? std::string() : pasta.AsString();
+    return PastaDosParametros(*Q_Parametros, "CAMINHO_GRAVACAO_ARQUIVO_EXP");
 }
 
 int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
@@ -682,6 +699,8 @@ std::string TF_IntegracaoPedidosRoteirizacao::EscolheArquivoRetorno()
 {
     ui::Owned<ui::OpenDialog> dialogo(ui::Create<ui::OpenDialog>(nullptr));
     dialogo->SetFilter(kFiltroRetorno);
+    // The dialog opens in the company's return folder (the renderer's user's home without one).
+    dialogo->SetInitialDir(PastaDosParametros(*Q_Parametros, "CAMINHO_IMP_PED_ROTEIRIZADOR"));
     return dialogo->Execute() ? dialogo->FileName() : std::string();
 }
 
@@ -833,7 +852,13 @@ void TF_IntegracaoPedidosRoteirizacao::btnVisualizarArqClick(ui::Component*)
                                                NomeSeguro(qryRetorno->FieldByName("NOME_ARQUIVO").AsString()));
     copia.WriteRaw(qryRetorno->FieldByName("ARQUIVO").AsString());
     copia.Commit();
-    ui::OpenDocument(copia.Path());
+    // Without a program of the desktop for text files the click would do nothing at all.
+    if (!ui::OpenDocument(copia.Path()))
+        ui::MessageDlg("Não foi possível abrir a cópia do arquivo de retorno, gravada em " + copia.Path().string() +
+                           ": nenhum programa da área de trabalho abriu o arquivo (o xdg-open, do pacote xdg-utils, "
+                           "não está instalado ou não tem um programa associado a arquivos de texto). "
+                           "Abra a cópia em um editor de texto.",
+                       ui::mtWarning, ui::mbOK);
 }
 
 }  // namespace vorda::roteirizacao

@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev
   libcairo2-dev poppler-utils
   libxlsxwriter-dev python3-openpyxl python3-xlrd
-  qt6-base-dev qt6-translations-l10n adwaita-icon-theme
+  qt6-base-dev qt6-translations-l10n adwaita-icon-theme xdg-utils
   clang-14 libclang-rt-14-dev clang-format-14
 )
 missing=()

@@ -49,6 +49,9 @@ public:
     PlacedChild Placed() const { return {control_, Widget(), AutoSize(), GrowsToContents()}; }
     // Whether the window's key routing leaves this key event to Qt (an open cell editor).
     virtual bool LeavesKeyToQt(int /*qtKey*/) const { return false; }
+    // Whether the binding takes a change of `property` later (once for many changes in a row)
+    // rather than at once.
+    virtual bool Postpones(std::string_view /*property*/) { return false; }
 
     // The model's state into the widget: what every control has (visibility, enabled, hint,
     // font, colours, cursor), then the control's own. `property` names what changed, empty for

@@ -583,6 +583,7 @@ void FormWindow::PropertyChanged(ui::Control& control, std::string_view property
         ScheduleReconcile();
         return;
     }
+    if (binding->Postpones(property)) return;
     {
         SyncScope scope(*this);
         binding->SyncFrom(property);

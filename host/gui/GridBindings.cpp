@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,20 +52,29 @@ public:
 
     explicit GridTable(Source source) : source_(std::move(source)) {}
 
-    // The grid's shape; a new shape resets the view, the same one repaints it.
-    void SetShape(int rows, std::vector<std::string> columnIds)
+    // The grid's rows and columns, taken as new: the view forgets what it showed.
+    void Reset(int rows, std::vector<std::string> columnIds)
     {
-        if (rows != rows_ || columnIds != columns_) {
-            beginResetModel();
-            rows_ = rows;
-            columns_ = std::move(columnIds);
-            endResetModel();
-            return;
-        }
+        beginResetModel();
+        rows_ = rows;
+        columns_ = std::move(columnIds);
+        endResetModel();
+    }
+    // The same rows show other values: one change over all of them (the view repaints what it
+    // shows, whatever the count).
+    void ContentChanged()
+    {
         if (rows_ > 0 && !columns_.empty())
             emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns_.size()) - 1));
-        emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
+        if (!columns_.empty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
     }
+    // The row mark of the vertical header moved from one row to another.
+    void CurrentMoved(int from, int to)
+    {
+        for (int row : {from, to})
+            if (row >= 0 && row < rows_) emit headerDataChanged(Qt::Vertical, row, row);
+    }
+    int Rows() const { return rows_; }
     const std::vector<std::string>& ColumnIds() const { return columns_; }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
@@ -103,36 +113,73 @@ private:
     std::vector<std::string> columns_;
 };
 
-// The footer under a table: one summary text under each column.
+// The footer under a table: one label under each column that has a summary, right-aligned under
+// the column's numbers and as wide as its text, so that no digit is cut: a total wider than its
+// column reaches into its neighbour's footer, leftwards as the numbers grow.
 class FooterBar final : public QWidget {
 public:
-    FooterBar(QTableView& view, std::function<QString(int column)> text) : view_(view), text_(std::move(text))
+    explicit FooterBar(QTableView& view) : view_(view)
     {
         setFixedHeight(fontMetrics().height() + 8);
-        QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
-        QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+        QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Place(); });
+        QObject::connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Place(); });
+    }
+    // One summary per shown column (empty under a column without one), named after the column.
+    struct Total {
+        QString name;
+        QString text;
+    };
+    void SetTotals(const std::vector<Total>& totals)
+    {
+        while (labels_.size() > totals.size()) {
+            delete labels_.back();
+            labels_.pop_back();
+        }
+        while (labels_.size() < totals.size()) {
+            auto* label = new QLabel(this);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setForegroundRole(QPalette::ButtonText);
+            labels_.push_back(label);
+        }
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            labels_[i]->setObjectName(QStringLiteral("footer_") + totals[i].name);
+            if (labels_[i]->text() != totals[i].text) labels_[i]->setText(totals[i].text);
+        }
+        Place();
     }
 
 protected:
+    void resizeEvent(QResizeEvent*) override { Place(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Button));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect().topLeft(), rect().topRight());
-        painter.setPen(palette().color(QPalette::ButtonText));
-        const QHeaderView& header = *view_.horizontalHeader();
-        const int offset = view_.viewport()->x();
-        for (int i = 0; i < header.count(); ++i) {
-            if (header.isSectionHidden(i)) continue;
-            const QRect cell(offset + header.sectionViewportPosition(i) + 3, 0, header.sectionSize(i) - 6, height());
-            painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text_(i));
-        }
     }
 
 private:
+    void Place()
+    {
+        const QHeaderView& header = *view_.horizontalHeader();
+        const int offset = view_.viewport()->x();
+        for (std::size_t i = 0; i < labels_.size(); ++i) {
+            QLabel& label = *labels_[i];
+            const int section = static_cast<int>(i);
+            if (section >= header.count() || header.isSectionHidden(section) || label.text().isEmpty()) {
+                label.hide();
+                continue;
+            }
+            const int right = offset + header.sectionViewportPosition(section) + header.sectionSize(section) - 3;
+            const int width = std::max(header.sectionSize(section) - 6, label.sizeHint().width());
+            label.setGeometry(std::max(0, right - width), 0, width, height());
+            label.show();
+        }
+    }
+
     QTableView& view_;
-    std::function<QString(int)> text_;
+    std::vector<QLabel*> labels_;
 };
 
 // A table view that tells whether a cell editor is open.
@@ -149,7 +196,7 @@ struct TableWidgets {
     FooterBar* footer;
 };
 
-TableWidgets MakeTable(GridTable* table, std::function<QString(int)> footerText)
+TableWidgets MakeTable(GridTable* table)
 {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -165,7 +212,7 @@ TableWidgets MakeTable(GridTable* table, std::function<QString(int)> footerText)
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
     box->setFocusProxy(view);
-    auto* footer = new FooterBar(*view, std::move(footerText));
+    auto* footer = new FooterBar(*view);
     column->addWidget(view, 1);
     column->addWidget(footer);
     return {box, view, footer};
@@ -206,11 +253,8 @@ void SizeColumns(QTableView& view, const std::vector<int>& widths)
 class TableBinding : public Binding {
 public:
     // The table starts empty: no cell or title is asked of `source` before the binding exists.
-    TableBinding(FormWindow& w, ui::Control& grid, GridTable::Source source, std::function<QString(int)> footerText)
-        : Binding(w, grid),
-          table_(new GridTable(std::move(source))),
-          widgets_(MakeTable(table_, std::move(footerText))),
-          box_(widgets_.box)
+    TableBinding(FormWindow& w, ui::Control& grid, GridTable::Source source)
+        : Binding(w, grid), table_(new GridTable(std::move(source))), widgets_(MakeTable(table_)), box_(widgets_.box)
     {}
     ~TableBinding() override
     {
@@ -220,8 +264,36 @@ public:
     std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
     // Keys that a cell editor lets through are the editor's business, not the grid's.
     bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
+    // A change of the grid's data or of its current row reaches the table at the next turn of
+    // Qt's loop (or with the window's pass after the action, when that comes first), once however
+    // many rows a handler walked.
+    bool Postpones(std::string_view property) override
+    {
+        if (property == "Data")
+            contentChanged_ = true;
+        else if (property != "FocusedRow")
+            return false;
+        if (!scheduled_) {
+            scheduled_ = true;
+            QTimer::singleShot(0, Guard(), [this] {
+                if (!std::exchange(scheduled_, false)) return;
+                FormWindow::SyncScope scope(Window());
+                SyncFrom("FocusedRow");
+            });
+        }
+        return true;
+    }
 
 protected:
+    // Whether the table's values are to be read again: a change of the data postponed, or one
+    // named now; a mere move of the current row or the window's pass is none.
+    bool TakeContentChange(std::string_view property)
+    {
+        scheduled_ = false;
+        const bool changed = contentChanged_ || (!property.empty() && property != "FocusedRow");
+        contentChanged_ = false;
+        return changed;
+    }
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
     bool EditOrDoubleClick(const QModelIndex& index)
@@ -239,6 +311,10 @@ protected:
     GridTable* table_;
     TableWidgets widgets_;
     QPointer<QWidget> box_;
+
+private:
+    bool contentChanged_ = false;
+    bool scheduled_ = false;
 };
 
 // ---- DBGrid
@@ -250,8 +326,7 @@ public:
               w, grid,
               {[this](int r, int c, int role) { return Data(r, c, role); }, [this](int c) { return Title(c); },
                [this](int, int c) { return Flags(c); }, [this](int r, int c, const QString& t) { Edit(r, c, t); },
-               [this](int r) { return Grid() && Grid()->CurrentRow() == r; }},
-              [](int) { return QString(); })
+               [this](int r) { return Grid() && Grid()->CurrentRow() == r; }})
     {
         widgets_.footer->hide();
         QObject::connect(widgets_.view->horizontalHeader(), &QHeaderView::sectionClicked, Guard(),
@@ -275,11 +350,12 @@ public:
     }
 
 protected:
-    void Sync(std::string_view) override
+    void Sync(std::string_view property) override
     {
         ui::DBGrid& grid = *Grid();
         QTableView& view = *widgets_.view;
         if (widgets_.view->Editing()) return;  // the editor keeps what is typed
+        const bool contentChanged = TakeContentChange(property);
         const ui::OptionSet& options = grid.Options();
         std::vector<std::string> ids;
         visible_.clear();
@@ -289,33 +365,43 @@ protected:
                 ids.push_back(c->Name() + "|" + c->FieldName());
             }
         const bool newColumns = ids != table_->ColumnIds();
-        table_->SetShape(grid.RowCount(), ids);
-        if (newColumns) {
-            std::vector<int> widths;
-            for (int index : visible_) widths.push_back(grid.Column(index)->Width());
-            SizeColumns(view, widths);
-            // The grid's own columns (one per field, no name) take their contents' width, as the
-            // host sizes them by the field's display width.
-            for (std::size_t i = 0; i < visible_.size(); ++i)
-                if (grid.Column(visible_[i])->Name().empty()) {
-                    view.resizeColumnToContents(static_cast<int>(i));
-                    const int w = view.horizontalHeader()->sectionSize(static_cast<int>(i));
-                    view.horizontalHeader()->resizeSection(static_cast<int>(i), std::clamp(w, 40, 400));
-                }
-        }
+        const int rows = grid.RowCount();
+        if (newColumns || rows != table_->Rows())
+            table_->Reset(rows, ids);
+        else if (contentChanged)
+            table_->ContentChanged();
+        else
+            view.viewport()->update();
+        if (newColumns) SizeGridColumns(grid);
         view.horizontalHeader()->setVisible(options.Has("dgTitles"));
         view.verticalHeader()->setVisible(options.Has("dgIndicator"));
         view.verticalHeader()->setMinimumWidth(14);
-        emit table_->headerDataChanged(Qt::Vertical, 0, std::max(0, grid.RowCount() - 1));
+        const int current = grid.CurrentRow();
+        table_->CurrentMoved(std::exchange(markedRow_, current), current);
         view.setShowGrid(options.Has("dgColLines") || options.Has("dgRowLines"));
         view.setSelectionBehavior(options.Has("dgRowSelect") ? QAbstractItemView::SelectRows
                                                              : QAbstractItemView::SelectItems);
         const auto selected = std::find(visible_.begin(), visible_.end(), grid.SelectedIndex());
-        ShowCurrent(view, grid.CurrentRow(), static_cast<int>(selected - visible_.begin()));
+        ShowCurrent(view, current, static_cast<int>(selected - visible_.begin()));
     }
 
 private:
     ui::DBGrid* Grid() const { return static_cast<ui::DBGrid*>(Model()); }
+    void SizeGridColumns(ui::DBGrid& grid)
+    {
+        QTableView& view = *widgets_.view;
+        std::vector<int> widths;
+        for (int index : visible_) widths.push_back(grid.Column(index)->Width());
+        SizeColumns(view, widths);
+        // The grid's own columns (one per field, no name) take their contents' width, as the
+        // host sizes them by the field's display width.
+        for (std::size_t i = 0; i < visible_.size(); ++i)
+            if (grid.Column(visible_[i])->Name().empty()) {
+                view.resizeColumnToContents(static_cast<int>(i));
+                const int w = view.horizontalHeader()->sectionSize(static_cast<int>(i));
+                view.horizontalHeader()->resizeSection(static_cast<int>(i), std::clamp(w, 40, 400));
+            }
+    }
     int ModelColumn(int shown) const
     {
         return shown >= 0 && shown < static_cast<int>(visible_.size()) ? visible_[static_cast<std::size_t>(shown)] : 0;
@@ -359,6 +445,7 @@ private:
     }
 
     std::vector<int> visible_;
+    int markedRow_ = -1;
 };
 
 // ---- GridControl with its table view: groups, check columns, custom-drawn colours, footer.
@@ -371,8 +458,7 @@ public:
                         [this](int c) { return Title(c); },
                         [this](int r, int c) { return Flags(r, c); },
                         [this](int r, int c, const QString& t) { Edit(r, c, t); },
-                        {}},
-                       [this](int c) { return FooterText(c); })
+                        {}})
     {
         widgets_.view->setSelectionBehavior(QAbstractItemView::SelectRows);
         widgets_.view->verticalHeader()->hide();
@@ -421,13 +507,16 @@ public:
     }
 
 protected:
-    void Sync(std::string_view) override
+    void Sync(std::string_view property) override
     {
         ui::GridTableView* view = View();
         QTableView& qview = *widgets_.view;
         if (widgets_.view->Editing()) return;  // the editor keeps what is typed
+        const bool contentChanged = TakeContentChange(property);
         if (!view) {
-            table_->SetShape(0, {});
+            columns_.clear();
+            if (table_->Rows() > 0 || !table_->ColumnIds().empty()) table_->Reset(0, {});
+            widgets_.footer->SetTotals({});
             return;
         }
         columns_ = view->VisibleColumns();
@@ -435,18 +524,25 @@ protected:
         for (ui::GridColumn* c : columns_) ids.push_back(c->Name() + "|" + c->FieldName());
         const bool newColumns = ids != table_->ColumnIds();
         const int rows = view->DisplayRowCount();
-        table_->SetShape(rows, ids);
-        if (newColumns) {
-            std::vector<int> widths;
-            for (const ui::GridColumn* c : columns_) widths.push_back(c->Width());
-            SizeColumns(qview, widths);
+        // Rows built anew (sorted, filtered, grouped, read again) are new rows to the view.
+        const bool rebuilt = std::exchange(builds_, view->Builds()) != view->Builds();
+        const bool reset = newColumns || rebuilt || rows != table_->Rows();
+        if (reset) {
+            table_->Reset(rows, ids);
+            if (newColumns) {
+                std::vector<int> widths;
+                for (const ui::GridColumn* c : columns_) widths.push_back(c->Width());
+                SizeColumns(qview, widths);
+            }
+            SpanGroups(*view, rows);
+        } else if (contentChanged) {
+            table_->ContentChanged();
+        } else {
+            qview.viewport()->update();  // colours that follow the current row
         }
-        qview.clearSpans();
-        for (int r = 0; r < rows; ++r)
-            if (view->Row(r).group && !columns_.empty()) qview.setSpan(r, 0, 1, static_cast<int>(columns_.size()));
         SyncSortIndicator();
         widgets_.footer->setVisible(view->Footer());
-        widgets_.footer->update();
+        if (view->Footer() && (reset || contentChanged || !totalsShown_)) ShowTotals(*view);
         ShowCurrent(qview, view->FocusedRow(), qview.currentIndex().column());
     }
 
@@ -519,16 +615,33 @@ private:
         ui::GridColumn* c = ColumnAt(column);
         return c ? ToQt(c->Caption()) : QString();
     }
-    QString FooterText(int column) const
+    // The footer's summaries, computed once per change of the rows (each walks them all).
+    void ShowTotals(ui::GridTableView& view)
     {
-        ui::GridTableView* view = View();
-        ui::GridColumn* c = ColumnAt(column);
-        if (!view || !c) return {};
-        try {
-            return ToQt(view->FooterText(*c));
-        } catch (...) {
-            return {};
+        std::vector<FooterBar::Total> totals;
+        for (const ui::GridColumn* c : columns_) {
+            QString text;
+            try {
+                text = ToQt(view.FooterText(*c));
+            } catch (const std::exception&) {
+                // A summary that cannot be computed (a field gone with a closed list) shows nothing.
+            }
+            totals.push_back({ToQt(Id(*c)), text});
         }
+        widgets_.footer->SetTotals(totals);
+        totalsShown_ = true;
+    }
+    // A group row spans the whole table; only a grouped view has any.
+    void SpanGroups(ui::GridTableView& view, int rows)
+    {
+        QTableView& qview = *widgets_.view;
+        qview.clearSpans();
+        const auto& all = view.Columns();
+        const bool grouped =
+            std::any_of(all.begin(), all.end(), [](const ui::GridColumn* c) { return c->GroupIndex() >= 0; });
+        if (!grouped || columns_.empty()) return;
+        for (int r = 0; r < rows; ++r)
+            if (view.Row(r).group) qview.setSpan(r, 0, 1, static_cast<int>(columns_.size()));
     }
     Qt::ItemFlags Flags(int row, int column) const
     {
@@ -610,6 +723,8 @@ private:
     }
 
     std::vector<ui::GridColumn*> columns_;
+    int builds_ = -1;
+    bool totalsShown_ = false;
 };
 
 // ---- DBVerticalGrid: a tree of its rows, the caption beside the value.
@@ -673,6 +788,9 @@ protected:
         for (auto& [row, item] : items_) {
             item->setExpanded(row->Expanded());
             item->setText(1, row->Category() ? QString() : ToQt(row->DisplayText()));
+            // A row's button is its double-click: what the button reads is told as the cell's hint.
+            const std::string& hint = row->ButtonHint().empty() ? row->ButtonCaption() : row->ButtonHint();
+            if (!hint.empty()) item->setToolTip(1, ToQt(hint));
             item->setForeground(
                 1, QApplication::palette().color(row->CanEdit() ? QPalette::Text : QPalette::PlaceholderText));
             item->setSelected(row == Grid()->FocusedRow());

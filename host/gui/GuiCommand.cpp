@@ -36,6 +36,7 @@ int GuiCommand(std::span<const std::string> args, host::CommandOutput& output)
         output.err << "vorda-host gui: Qt's own texts stay in English: its Portuguese translation is not installed "
                       "(the Debian package qt6-translations-l10n)\n";
     QtUser user;
+    user.SetDatabaseFile(args[0]);
     ui::ScopedUser installed(user);
     host::HostSession session(args[0]);
     HostWindow window(session, args[0]);

@@ -19,7 +19,9 @@
 #include "host/HostSettings.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionState.h"
+#include "host/gui/FailureAdvice.h"
 #include "host/gui/QtConvert.h"
+#include "host/gui/StandardDialogs.h"
 
 namespace vorda::gui {
 namespace {
@@ -131,25 +133,50 @@ void HostWindow::Log(const std::string& line)
     log_->appendPlainText(ToQt(line));
 }
 
-void HostWindow::Call(const std::string& what, const std::function<bool()>& call)
+bool HostWindow::Call(const std::string& what, const std::function<bool()>& call)
 {
+    bool succeeded = false;
+    std::string failure;
     try {
-        const bool succeeded = call();
-        Log(what + (succeeded ? ": ok" : ": falhou — " + host::LastExportFailure()));
+        succeeded = call();
+        if (!succeeded) failure = host::LastExportFailure();
     } catch (const std::exception& e) {
-        Log(what + ": " + e.what());
+        failure = e.what();
     }
+    Log(what + (succeeded ? ": ok" : ": falhou — " + failure));
+    if (!succeeded) Advise(LockedDatabaseAdvice(failure, file_));
     UpdateButtons();
+    return succeeded;
+}
+
+void HostWindow::Advise(const std::string& advice)
+{
+    if (advice.empty()) return;
+    Log(advice);
+    ui::MessageBoxRequest box;
+    box.text = advice;
+    box.kind = ui::mtWarning;
+    box.buttons = {ui::mrOk};
+    RunMessageBox(box, this);
 }
 
 void HostWindow::LoadRouting()
 {
     if (routing_) return;
-    Call("DBSync", [this] {
+    const bool synced = Call("DBSync", [this] {
         routing_ = std::make_unique<host::RoutingPlugin>(host::RoutingPlugin::Locate());
         host::WriteHandOver(session_.Handle(), host::HandOverOf(session_, file_));
         return routing_->DBSync(session_.Handle());
     });
+    if (synced || !routing_) return;
+    // A library that has no session offers nothing: it goes, and the window is as before.
+    try {
+        routing_->LibExit();
+    } catch (const std::exception& e) {
+        Log(std::string("LibExit (roteirização): ") + e.what());
+    }
+    routing_.reset();
+    UpdateButtons();
 }
 
 void HostWindow::ShowRouting(bool modal)
@@ -184,10 +211,13 @@ void HostWindow::LoadParameters()
         parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
         return parametersConnected_;
     });
-    // The window keeps the plug-in's error as it was shown; the installer reads what to set.
+    // The plug-in's error box said what failed; the window's says what to set, and so does the
+    // error output for the installer.
     if (const std::string advice = host::RolePasswordAdvice(host::LastExportFailure(), file_, !password.empty());
-        !parametersConnected_ && !advice.empty())
+        !parametersConnected_ && !advice.empty()) {
         std::cerr << "vorda-host gui: " << advice << std::endl;
+        Advise("A sessão do plug-in de parâmetros não abriu: " + advice);
+    }
     if (parametersConnected_) FillCompanies();
 }
 

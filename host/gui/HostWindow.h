@@ -41,7 +41,10 @@ public:
     QString LogText() const;
 
 private:
-    void Call(const std::string& what, const std::function<bool()>& call);
+    // Runs an export and logs how it ended; a failure with advice for the person is also shown
+    // in a box. True when the export succeeded.
+    bool Call(const std::string& what, const std::function<bool()>& call);
+    void Advise(const std::string& advice);
     void Log(const std::string& line);
     void UpdateButtons();
     void FillCompanies();

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "host/gui/FailureAdvice.h"
 #include "host/gui/FormWindow.h"
 #include "host/gui/QtConvert.h"
 #include "host/gui/StandardDialogs.h"
@@ -95,7 +96,8 @@ void QtUser::Fail(const std::string& message)
 {
     failures_.push_back(message);
     if (OnFailure) return OnFailure(message);
-    QMessageBox::critical(BoxParent(), QApplication::applicationDisplayName(), ToQt(message));
+    QMessageBox::critical(BoxParent(), QApplication::applicationDisplayName(),
+                          ToQt(WithLockedDatabaseAdvice(message, databaseFile_)));
 }
 
 void QtUser::AfterAction()
@@ -151,7 +153,9 @@ void QtUser::ThrowIfAbandoned() const
 ui::ModalResult QtUser::AnswerMessageBox(const ui::MessageBoxRequest& request)
 {
     ThrowIfAbandoned();
-    const ui::ModalResult answer = RunMessageBox(request, BoxParent());
+    ui::MessageBoxRequest shown = request;
+    shown.text = WithLockedDatabaseAdvice(request.text, databaseFile_);
+    const ui::ModalResult answer = RunMessageBox(shown, BoxParent());
     ThrowIfAbandoned();
     return answer;
 }

@@ -54,6 +54,9 @@ public:
     const std::vector<std::string>& Failures() const { return failures_; }
     void ClearFailures() { failures_.clear(); }
 
+    // The database's file, named in the advice that boxes about a locked database get.
+    void SetDatabaseFile(std::string file) { databaseFile_ = std::move(file); }
+
     // Ends every modal loop and dialog; the model's waits then fail with `why` (a test out of time).
     void Abandon(const std::string& why);
     bool Abandoned() const { return !abandoned_.empty(); }
@@ -92,6 +95,7 @@ private:
     std::vector<std::string> failures_;
     std::string abandoned_;
     std::string clipboard_;
+    std::string databaseFile_;
     bool overrideCursor_ = false;
 };
 

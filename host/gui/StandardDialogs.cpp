@@ -1,8 +1,13 @@
 #include "host/gui/StandardDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -58,6 +63,50 @@ bool Has(const ui::MessageBoxRequest& request, ui::ModalResult result)
     return std::find(request.buttons.begin(), request.buttons.end(), result) != request.buttons.end();
 }
 
+// Icons and type names from the file's name only. Qt's own provider reads each file it lists to
+// guess its type; on Linux the close of that read releases every lock the process holds on the
+// file, so a dialog showing the folder of the open database would drop SQLite's locks on it.
+class IconsByName final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir()) return QFileIconProvider::icon(QFileIconProvider::Folder);
+        const QMimeType type = Type(info);
+        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(),
+                                                                 QFileIconProvider::icon(QFileIconProvider::File)));
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QFileIconProvider::type(info) : Type(info).comment();
+    }
+    using QFileIconProvider::icon;
+
+private:
+    QMimeType Type(const QFileInfo& info) const { return types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension); }
+    QMimeDatabase types_;
+};
+
+// Qt's file dialogs keep their last folder, history and side bar in the user's QtProject.conf,
+// shared by every Qt program of the desktop. Ours keep them in a folder of their own.
+void KeepDialogStateApart()
+{
+    static const bool kept = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vorda";
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+        return true;
+    }();
+    (void)kept;
+}
+
+// Where a file dialog opens: the folder it is given when that exists, else the user's home.
+QString StartFolder(const ui::FileDialogRequest& request)
+{
+    const QString given = ToQt(request.initialDir);
+    if (!given.isEmpty() && QFileInfo(given).isDir()) return QDir(given).absolutePath();
+    return QDir::homePath();
+}
+
 }  // namespace
 
 ui::ModalResult RunMessageBox(const ui::MessageBoxRequest& request, QWidget* parent)
@@ -98,9 +147,15 @@ QStringList NameFilters(std::string_view filter)
 
 std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, QWidget* parent)
 {
-    QFileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir));
+    KeepDialogStateApart();
+    const QString start = StartFolder(request);
+    QFileDialog dialog(parent, ToQt(request.title), start);
     dialog.setObjectName(kFileDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    IconsByName icons;
+    dialog.setIconProvider(&icons);
+    // The dialog's remembered folder never wins over the one it is given.
+    dialog.setDirectory(start);
     const bool save = request.kind == ui::FileDialogRequest::Kind::Save;
     const bool folder = request.kind == ui::FileDialogRequest::Kind::Folder;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

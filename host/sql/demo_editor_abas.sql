@@ -27,3 +27,45 @@ UPDATE "VORDA_VEN.PARAMETROS" SET DADOS_ADICIONAIS_DANFE = 'Mercadoria transport
  WHERE CODIGO_EMPRESA = 1 AND DADOS_ADICIONAIS_DANFE IS NULL;
 UPDATE "VORDA.PARAMETRO_LOG" SET USUARIO = 'DEMO'
  WHERE CHAVE_TABELA = 'CODIGO_EMPRESA: 1' AND NOME_CAMPO = 'DADOS_ADICIONAIS_DANFE' AND IFNULL(USUARIO, '') = '';
+
+-- The registers that the editor's look-ups and searches read, so that each finds rows on the demo:
+-- the NF-e freight modalities, tax types, natures of operation (an outgoing one for the ICMS
+-- retention), chambers, the customers' sizes, areas, staff and levels with the service types
+-- that offer them, sales publics, a new-style label layout, the customer types' and the
+-- entities' own codes, and the scale settings of the station named DEMO (the ClientName
+-- setting). The rows saved once by the editor carry the
+-- greatest-accumulation and inactivity hours (0 when none was given), as the demo's rows now do.
+INSERT OR IGNORE INTO "VORDA_FIS.MODALIDADE_FRETE_NFE" (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) VALUES
+  ('0', 'Contratação do Frete por conta do Remetente (CIF)', 'P'),
+  ('1', 'Contratação do Frete por conta do Destinatário (FOB)', 'T'),
+  ('2', 'Contratação do Frete por conta de Terceiros', 'T'),
+  ('3', 'Transporte Próprio por conta do Remetente', 'P'),
+  ('4', 'Transporte Próprio por conta do Destinatário', 'P'),
+  ('9', 'Sem Ocorrência de Transporte', 'X');
+INSERT OR IGNORE INTO "VORDA_FIS.TIPO_IMPOSTO" (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES
+  (1, 'ICMS'), (2, 'ICMS-ST'), (3, 'Fundeinfra');
+INSERT OR IGNORE INTO "VORDA_MAT.NATUREZA_OPERACAO" (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) VALUES
+  (5101, 'Venda de produção do estabelecimento', 'S', 'V'), (5102, 'Venda de mercadoria adquirida', 'S', 'V'),
+  (5352, 'Prestação de serviço de transporte', 'S', 'F'), (1102, 'Compra para comercialização', 'E', 'C'),
+  (1352, 'Aquisição de serviço de transporte', 'E', 'F');
+INSERT OR IGNORE INTO "VORDA_MAT.CAMARA" (ID_CAMARA, DESCRICAO, ATIVO) VALUES
+  (1, 'Câmara de resfriados', 1), (2, 'Câmara de congelados', 1), (3, 'Câmara desativada', 0);
+INSERT OR IGNORE INTO "VORDA_VEN.TIPO_ATENDIMENTO" (ID_TIPO_ATENDIMENTO, DESCRICAO) VALUES
+  (1, 'Autosserviço'), (2, 'Balcão');
+INSERT OR IGNORE INTO "VORDA_FIN.CLIENTE_TAMANHO" (ID_CLIENTE_TAMANHO, DESCRICAO) VALUES (1, 'Pequeno'), (2, 'Grande');
+INSERT OR IGNORE INTO "VORDA_FIN.CLIENTE_METRAGEM" (ID_CLIENTE_METRAGEM, DESCRICAO) VALUES (1, 'Até 200 m²'), (2, 'Acima de 200 m²');
+INSERT OR IGNORE INTO "VORDA_FIN.CLIENTE_FUNCIONARIOS" (ID_CLIENTE_FUNCIONARIOS, DESCRICAO) VALUES (1, 'Até 10'), (2, 'Acima de 10');
+INSERT OR IGNORE INTO "VORDA_FIN.CLIENTE_NIVEIS" (ID_CLIENTE_NIVEIS, DESCRICAO) VALUES (1, 'Um nível'), (2, 'Dois níveis');
+INSERT OR IGNORE INTO "VORDA_VEN.PUBLICO_VENDAS" (ID_PUBLICO_VENDAS, DESCRICAO) VALUES (1, 'Varejo'), (2, 'Food service');
+INSERT OR IGNORE INTO "VORDA_VEN.TIPO_ATENDIMENTO_ITEM" (ID_TIPO_ATENDIMENTO_ITEM, ID_TIPO_ATENDIMENTO, ID_CLIENTE_METRAGEM, ID_CLIENTE_FUNCIONARIOS, ID_CLIENTE_NIVEIS, BANDEJADO)
+  SELECT 900 + M.ID_CLIENTE_METRAGEM, 1, M.ID_CLIENTE_METRAGEM,
+         (SELECT MIN(F.ID_CLIENTE_FUNCIONARIOS) FROM "VORDA_FIN.CLIENTE_FUNCIONARIOS" F),
+         (SELECT MIN(N.ID_CLIENTE_NIVEIS) FROM "VORDA_FIN.CLIENTE_NIVEIS" N), 1
+    FROM "VORDA_FIN.CLIENTE_METRAGEM" M;
+INSERT OR IGNORE INTO "VORDA_VEN.LAYOUT_EXP" (ID_LAYOUT_EXP, DESCRICAO, ATIVO, NOVO_LAYOUT) VALUES (3, 'Etiqueta de caixa', 1, 1);
+UPDATE "VORDA_FIN.TIPO_CLIENTE" SET CODIGO_TIPO_CLIENTE = 'TC' || SEQUENCIAL_TIPO_CLIENTE WHERE CODIGO_TIPO_CLIENTE IS NULL;
+UPDATE "VORDA_VEN.ENTIDADE" SET CODIGO_ENTIDADE = 1000 + ID_ENTIDADE WHERE CODIGO_ENTIDADE IS NULL;
+INSERT OR IGNORE INTO "VORDA_PCP.PARAMETRO_BALANCA" (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO_EMPRESA, NOME_ALIAS, PERMITE_ENDERECAR_CAMARA)
+  SELECT 900 + CODIGO_EMPRESA, 'DEMO', CODIGO_EMPRESA, 'Balança da expedição', 1 FROM "VORDA_FIS.EMPRESA";
+UPDATE "VORDA_VEN.PARAMETROS" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE HR_EXECUCAO_MAIOR_ACUMULO IS NULL;
+UPDATE "VORDA_VEN.PARAMETROS" SET HORA_BLOQUEIO_INATIVIDADE = 0 WHERE HORA_BLOQUEIO_INATIVIDADE IS NULL;

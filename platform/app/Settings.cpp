@@ -67,6 +67,9 @@ constexpr Setting kSettings[] = {
     {"VORDA_MAX_VALUE_BYTES", "100000000", kPlain,
      "longest text or blob (and row) that a host database session may make, in bytes (default 100000000); a longer "
      "one fails with \"string or blob too big\""},
+    {"VORDA_BUSY_TIMEOUT_MS", "60000", kPlain,
+     "how long a host database session waits for another session's write to end before its own statement fails "
+     "with \"database is locked\", in milliseconds from 100 to 3600000 (default 60000)"},
 };
 
 const Setting& Find(std::string_view name)

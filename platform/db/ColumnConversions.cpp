@@ -9,26 +9,139 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <utility>
 
 namespace vorda::db {
 namespace {
 
 using namespace oracle_sql;
 
+// Oracle's INTEGER is a NUMBER of 38 digits and no decimals.
+constexpr int kMostDigits = 38;
+
 struct Conversion {
     std::string_view type;  // first word of the declared type, upper-case
     StoredAs as;
+    int precision;  // a number's digits when the declaration gives none (0: any)
+    bool sized;     // the declaration's parentheses give the size: NUMBER(p,s), VARCHAR2(n)
 };
 
 constexpr Conversion kConversions[] = {
-    {"NUMBER", StoredAs::Number},  {"INTEGER", StoredAs::Number}, {"INT", StoredAs::Number},
-    {"SMALLINT", StoredAs::Number}, {"DECIMAL", StoredAs::Number}, {"NUMERIC", StoredAs::Number},
-    {"FLOAT", StoredAs::Number},   {"DATE", StoredAs::Date},      {"TIMESTAMP", StoredAs::Date},
+    {"NUMBER", StoredAs::Number, 0, true},
+    {"DECIMAL", StoredAs::Number, 0, true},
+    {"NUMERIC", StoredAs::Number, 0, true},
+    {"INTEGER", StoredAs::Number, kMostDigits, false},
+    {"INT", StoredAs::Number, kMostDigits, false},
+    {"SMALLINT", StoredAs::Number, kMostDigits, false},
+    {"FLOAT", StoredAs::Number, 0, false},
+    {"DATE", StoredAs::Date, 0, false},
+    {"TIMESTAMP", StoredAs::Date, 0, false},
+    {"VARCHAR2", StoredAs::Text, 0, true},
+    {"VARCHAR", StoredAs::Text, 0, true},
+    {"NVARCHAR2", StoredAs::Text, 0, true},
+    {"CHAR", StoredAs::Text, 0, true},
+    {"NCHAR", StoredAs::Text, 0, true},
 };
 
-std::string_view FunctionOf(StoredAs as)
+// The declared type's first word and the numbers in its parentheses: "NUMBER(15,2)" gives
+// NUMBER, 15 and 2; "VARCHAR2(60 CHAR)" VARCHAR2 and 60; "NUMBER(*,2)" NUMBER, 38 and 2.
+struct DeclaredType {
+    std::string_view word;
+    std::vector<int> sizes;
+};
+
+DeclaredType ParseType(std::string_view declared)
 {
-    return as == StoredAs::Date ? "vorda_stored_date" : "vorda_stored_number";
+    DeclaredType type;
+    std::size_t i = 0;
+    while (i < declared.size() && (std::isalnum(static_cast<unsigned char>(declared[i])) || declared[i] == '_')) ++i;
+    type.word = declared.substr(0, i);
+    const std::size_t open = declared.find('(', i);
+    if (open == std::string_view::npos) return type;
+    for (i = open + 1; i < declared.size() && declared[i] != ')';) {
+        const char c = declared[i];
+        if (c == '*') {
+            type.sizes.push_back(kMostDigits);
+            ++i;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+            int value = 0;
+            const auto [end, error] = std::from_chars(declared.data() + i, declared.data() + declared.size(), value);
+            if (error != std::errc{}) return {type.word, {}};
+            type.sizes.push_back(value);
+            i = static_cast<std::size_t>(end - declared.data());
+        } else {
+            ++i;  // blanks, commas, CHAR or BYTE
+        }
+    }
+    return type;
+}
+
+const Conversion* ConversionOf(std::string_view word)
+{
+    for (const Conversion& c : kConversions)
+        if (text::EqualsIgnoringAsciiCase(c.type, word)) return &c;
+    return nullptr;
+}
+
+// "SCHEMA.TABLE" and COLUMN as Oracle names the column: "SCHEMA"."TABLE"."COLUMN".
+std::string ShownName(std::string_view table, std::string_view column)
+{
+    std::string shown;
+    for (std::size_t from = 0;;) {
+        const std::size_t dot = table.find('.', from);
+        shown += QuoteName(table.substr(from, dot - from)) + ".";
+        if (dot == std::string_view::npos) break;
+        from = dot + 1;
+    }
+    return shown + QuoteName(column);
+}
+
+// The call around a value stored into the column: the text before it and after it. A value that
+// may be named twice (a parameter, a column of the rows inserted), `repeatable`, goes into a text
+// column past a test of its bytes alone (vorda_bytes, which neither copies nor decodes the text),
+// and reaches the call only when it has more bytes than the column characters: a call per text
+// written, which copies its result, would cost an insert of many rows more than the rest of it.
+std::pair<std::string, std::string> CallAround(const StoredColumn& column, std::string_view repeatable = {})
+{
+    switch (column.as) {
+        case StoredAs::Date:
+            return {"vorda_stored_date(", ")"};
+        case StoredAs::Text:
+            if (repeatable.empty()) return {"vorda_stored_text(", ", " + std::to_string(column.check) + ")"};
+            return {"CASE WHEN vorda_bytes(", ") > " + std::to_string(column.length) + " THEN vorda_stored_text(" +
+                                                  std::string(repeatable) + ", " + std::to_string(column.check) +
+                                                  ") ELSE " + std::string(repeatable) + " END"};
+        case StoredAs::Number:
+            if (column.precision == 0) return {"vorda_stored_number(", ")"};
+            return {"vorda_stored_number(", ", " + std::to_string(column.check) + ")"};
+        case StoredAs::Value:
+            break;
+    }
+    return {};
+}
+
+// Gives each bare ? parameter its number (?1, ?2, ... as the engine numbers them), so that it
+// can be named twice, unless the statement numbers or names some of its parameters itself.
+void NumberBareParameters(Tokens& t)
+{
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::Param) continue;
+        // ?NNN reads as ? and the number: a parameter the statement numbers itself.
+        const bool numbered = i + 1 < t.size() && t[i + 1].kind == TokenKind::Number && t[i + 1].lead.empty();
+        if (t[i].text != "?" || numbered) return;
+        ++bare;
+    }
+    int number = 0;
+    if (bare > 0)
+        for (Token& token : t)
+            if (token.kind == TokenKind::Param) token.text = "?" + std::to_string(++number);
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Text put around the tokens [from, to) of the statement.
@@ -49,12 +162,33 @@ bool EndsStatement(const Token& token)
     return token.kind == TokenKind::End || token.Is(";");
 }
 
-// A value stored the same whatever its column: a number or NULL.
-bool StoredAsItStands(const Tokens& t, std::size_t from, std::size_t to)
+// A literal that the column would keep as it stands: NULL; a number of digits alone that fits a
+// NUMBER column; a text or a number of digits no longer than a text column.
+bool StoredAsItStands(const Tokens& t, std::size_t from, std::size_t to, const StoredColumn& column)
 {
-    if (to - from == 1) return t[from].kind == TokenKind::Number || t[from].IsWord("NULL");
-    return to - from == 2 && (t[from].Is("-") || t[from].Is("+")) && t[from + 1].kind == TokenKind::Number;
+    if (to - from == 1 && t[from].IsWord("NULL")) return true;
+    const Token& last = t[to - 1];
+    const bool signedNumber = to - from == 2 && (t[from].Is("-") || t[from].Is("+")) && AllDigits(last.text);
+    const bool number = (to - from == 1 && last.kind == TokenKind::Number && AllDigits(last.text)) || signedNumber;
+    switch (column.as) {
+        case StoredAs::Number: {
+            // No precision: any number that is no infinity.
+            const int digits = column.precision == 0 ? 300 : column.precision - column.scale;
+            return number && column.scale >= 0 && static_cast<int>(last.text.size()) <= digits;
+        }
+        case StoredAs::Text:
+            if (to - from != 1) return false;
+            if (last.kind == TokenKind::String && last.text.front() == '\'')
+                return static_cast<int>(last.text.size()) - 2 <= column.length;  // bytes, at least the characters
+            return number && static_cast<int>(last.text.size()) <= column.length;
+        default:
+            return false;
+    }
 }
+
+// The columns that a statement's values go into, in their order; nullptr for one that stores
+// its values as they come.
+using Targets = std::vector<const StoredColumn*>;
 
 // Reads one writing statement and notes the values to convert.
 class WriteReader {
@@ -82,15 +216,15 @@ private:
         if (!IsWordAt(t_, i, "INTO")) return;
         i = Table(i + 1);
         if (i == 0) return;
-        std::vector<StoredAs> targets;
+        Targets targets;
         if (i < t_.size() && t_[i].Is("(")) {
             const std::size_t close = MatchingParen(t_, i);
-            for (std::size_t c = i + 1; c < close; c += 2) targets.push_back(As(StoredName(t_[c])));
+            for (std::size_t c = i + 1; c < close; c += 2) targets.push_back(ColumnNamed(StoredName(t_[c])));
             i = close + 1;
         } else {
-            for (const StoredColumn& column : *columns_) targets.push_back(column.as);
+            for (const StoredColumn& column : *columns_) targets.push_back(Checked(column));
         }
-        if (std::none_of(targets.begin(), targets.end(), [](StoredAs as) { return as != StoredAs::Value; })) return;
+        if (std::none_of(targets.begin(), targets.end(), [](const StoredColumn* c) { return c != nullptr; })) return;
         if (IsWordAt(t_, i, "VALUES"))
             i = Rows(i + 1, targets);
         else if (IsWordAt(t_, i, "SELECT") || IsWordAt(t_, i, "WITH"))
@@ -117,18 +251,26 @@ private:
         return i;
     }
 
-    StoredAs As(const std::string& column) const
+    // The column, or nullptr when its values are stored as they come.
+    static const StoredColumn* Checked(const StoredColumn& column)
     {
-        if (!columns_) return StoredAs::Value;
-        for (const StoredColumn& c : *columns_)
-            if (text::EqualsIgnoringAsciiCase(c.name, column)) return c.as;
-        return StoredAs::Value;
+        return column.as == StoredAs::Value ? nullptr : &column;
     }
 
-    void Convert(std::size_t from, std::size_t to, StoredAs as)
+    const StoredColumn* ColumnNamed(const std::string& name) const
     {
-        if (as == StoredAs::Value || from >= to || StoredAsItStands(t_, from, to)) return;
-        edits_.push_back({from, to, std::string(FunctionOf(as)) + "(", ")"});
+        if (!columns_) return nullptr;
+        for (const StoredColumn& c : *columns_)
+            if (text::EqualsIgnoringAsciiCase(c.name, name)) return Checked(c);
+        return nullptr;
+    }
+
+    void Convert(std::size_t from, std::size_t to, const StoredColumn* column)
+    {
+        if (!column || from >= to || StoredAsItStands(t_, from, to, *column)) return;
+        const bool repeatable = to - from == 1 && t_[from].kind == TokenKind::Param && t_[from].text != "?";
+        auto [before, after] = CallAround(*column, repeatable ? std::string_view(t_[from].text) : std::string_view());
+        edits_.push_back({from, to, std::move(before), std::move(after)});
     }
 
     // The end of the expression that starts at i: a comma, a closing parenthesis or a clause of
@@ -142,9 +284,8 @@ private:
             } else if (t_[i].Is(")")) {
                 if (--depth < 0) break;
             } else if (depth == 0 && (t_[i].Is(",") || (t_[i].kind == TokenKind::Word &&
-                                                         std::any_of(kEnds.begin(), kEnds.end(), [&](auto w) {
-                                                             return t_[i].IsWord(w);
-                                                         })))) {
+                                                        std::any_of(kEnds.begin(), kEnds.end(),
+                                                                    [&](auto w) { return t_[i].IsWord(w); })))) {
                 break;
             }
         }
@@ -152,19 +293,19 @@ private:
     }
 
     // Items of the parenthesised list at `open`, each converted as its column; the index after it.
-    std::size_t Items(std::size_t open, const std::vector<StoredAs>& targets)
+    std::size_t Items(std::size_t open, const Targets& targets)
     {
         const std::size_t close = MatchingParen(t_, open);
         std::size_t from = open + 1;
         for (std::size_t k = 0; from < close; ++k) {
             const std::size_t to = ExpressionEnd(from);
-            Convert(from, to, k < targets.size() ? targets[k] : StoredAs::Value);
+            Convert(from, to, k < targets.size() ? targets[k] : nullptr);
             from = to + 1;
         }
         return close + 1;
     }
 
-    std::size_t Rows(std::size_t i, const std::vector<StoredAs>& targets)
+    std::size_t Rows(std::size_t i, const Targets& targets)
     {
         while (i < t_.size() && t_[i].Is("(")) {
             i = Items(i, targets);
@@ -175,7 +316,7 @@ private:
     }
 
     // INSERT ... SELECT: the query becomes a named row source whose columns are converted.
-    std::size_t Select(std::size_t i, const std::vector<StoredAs>& targets)
+    std::size_t Select(std::size_t i, const Targets& targets)
     {
         std::size_t end = i;
         for (int depth = 0; !EndsStatement(t_[end]); ++end) {
@@ -183,20 +324,21 @@ private:
                 ++depth;
             else if (t_[end].Is(")"))
                 --depth;
-            else if (depth == 0 && (t_[end].IsWord("RETURNING") ||
-                                    (t_[end].IsWord("ON") && IsWordAt(t_, end + 1, "CONFLICT"))))
+            else if (depth == 0 &&
+                     (t_[end].IsWord("RETURNING") || (t_[end].IsWord("ON") && IsWordAt(t_, end + 1, "CONFLICT"))))
                 break;
         }
         std::string names, values;
         for (std::size_t k = 0; k < targets.size(); ++k) {
             const std::string name = QuoteName(std::to_string(k + 1));
             names += (k ? ", " : "") + name;
-            values += (k ? ", " : "") +
-                      (targets[k] == StoredAs::Value ? name : std::string(FunctionOf(targets[k])) + "(" + name + ")");
+            const auto [before, after] =
+                targets[k] ? CallAround(*targets[k], name) : std::pair<std::string, std::string>{};
+            values += (k ? ", " : "") + before + name + after;
         }
         // WHERE 1 keeps an upsert after the query from reading as a join's ON.
-        edits_.push_back({i, end, "WITH \"vorda$rows\"(" + names + ") AS (",
-                          ") SELECT " + values + " FROM \"vorda$rows\" WHERE 1"});
+        edits_.push_back(
+            {i, end, "WITH \"vorda$rows\"(" + names + ") AS (", ") SELECT " + values + " FROM \"vorda$rows\" WHERE 1"});
         return end;
     }
 
@@ -213,17 +355,17 @@ private:
         for (;;) {
             if (t_[i].Is("(")) {
                 const std::size_t close = MatchingParen(t_, i);
-                std::vector<StoredAs> targets;
-                for (std::size_t c = i + 1; c < close; c += 2) targets.push_back(As(StoredName(t_[c])));
+                Targets targets;
+                for (std::size_t c = i + 1; c < close; c += 2) targets.push_back(ColumnNamed(StoredName(t_[c])));
                 i = close + 1;
                 if (!t_[i].Is("=")) return i;
                 ++i;
                 const bool list = t_[i].Is("(") && !IsWordAt(t_, i + 1, "SELECT") && !IsWordAt(t_, i + 1, "WITH");
                 i = list ? Items(i, targets) : ExpressionEnd(i);
             } else if (IsName(t_[i]) && t_[i + 1].Is("=")) {
-                const StoredAs as = As(StoredName(t_[i]));
+                const StoredColumn* column = ColumnNamed(StoredName(t_[i]));
                 const std::size_t end = ExpressionEnd(i + 2);
-                Convert(i + 2, end, as);
+                Convert(i + 2, end, column);
                 i = end;
             } else {
                 return i;
@@ -313,7 +455,14 @@ const StoredColumns& ReadColumns(sqlite3* db, ColumnCache& cache, std::string_vi
                                        : "SELECT name, type FROM pragma_table_info(?1, ?2)");
     query.Bind(1, table);
     if (!schema.empty()) query.Bind(2, schema);
-    while (query.Step()) columns.push_back({query.Text(0), StoredAsOf(query.Text(1))});
+    while (query.Step()) {
+        StoredColumn column = StoredColumnOf(table, query.Text(0), query.Text(1));
+        if (column.as == StoredAs::Text || column.precision > 0) {
+            column.check = static_cast<int>(cache.checked.size());
+            cache.checked.push_back(column);
+        }
+        columns.push_back(std::move(column));
+    }
     static const StoredColumns kUnknown;
     if (columns.empty()) return kUnknown;  // not there yet: asked again next time
     return cache.tables.emplace(key, std::move(columns)).first->second;
@@ -323,12 +472,27 @@ const StoredColumns& ReadColumns(sqlite3* db, ColumnCache& cache, std::string_vi
 
 StoredAs StoredAsOf(std::string_view declaredType)
 {
-    std::size_t end = 0;
-    while (end < declaredType.size() && std::isalpha(static_cast<unsigned char>(declaredType[end]))) ++end;
-    const std::string_view word = declaredType.substr(0, end);
-    for (const Conversion& c : kConversions)
-        if (text::EqualsIgnoringAsciiCase(c.type, word)) return c.as;
-    return StoredAs::Value;
+    const Conversion* conversion = ConversionOf(ParseType(declaredType).word);
+    return conversion ? conversion->as : StoredAs::Value;
+}
+
+StoredColumn StoredColumnOf(std::string_view table, std::string name, std::string_view declaredType)
+{
+    const DeclaredType type = ParseType(declaredType);
+    const Conversion* conversion = ConversionOf(type.word);
+    if (!conversion) return {std::move(name), StoredAs::Value};
+    StoredColumn column{std::move(name), conversion->as};
+    column.precision = conversion->precision;
+    const std::vector<int>& sizes = type.sizes;
+    if (conversion->sized && column.as == StoredAs::Text) {
+        if (sizes.empty() || sizes[0] <= 0) return {std::move(column.name), StoredAs::Value};  // no size to keep
+        column.length = sizes[0];
+    } else if (conversion->sized && !sizes.empty()) {
+        column.precision = std::clamp(sizes[0], 1, kMostDigits);
+        column.scale = sizes.size() > 1 ? std::clamp(sizes[1], -84, 127) : 0;
+    }
+    if (column.as == StoredAs::Text || column.precision > 0) column.shownName = ShownName(table, column.name);
+    return column;
 }
 
 std::optional<std::string> WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf)
@@ -346,6 +510,7 @@ std::optional<std::string> WithColumnConversions(std::string_view sql, const Sto
     } else if (!tokens[0].IsWord("INSERT") && !tokens[0].IsWord("REPLACE") && !tokens[0].IsWord("UPDATE")) {
         return std::nullopt;
     }
+    NumberBareParameters(tokens);
     const std::vector<Edit> edits = WriteReader(tokens, columnsOf).Read(start);
     if (edits.empty()) return std::nullopt;
     return Apply(tokens, edits);

@@ -1,13 +1,19 @@
 #pragma once
 // Oracle converts a text stored into a NUMBER or DATE column implicitly, under the session's NLS
-// settings, and refuses one that does not convert (ORA-01722, ORA-01858, ...); SQLite would keep
-// the text as it stands. So a statement that writes rows (INSERT, REPLACE, UPDATE, an upsert's
-// DO UPDATE) is prepared with the conversion around each value it writes into a column declared
-// NUMBER, INTEGER, DECIMAL, FLOAT, DATE, TIMESTAMP, ...: vorda_stored_number(value) or
-// vorda_stored_date(value), registered with the Oracle functions, which convert a text and keep
-// any other value as it is. The columns come from the declared types of the table itself (read
-// once per connection), so a table that DDL adds later is converted with nothing written for it,
-// and no trigger runs at each write.
+// settings, and refuses one that does not convert (ORA-01722, ORA-01858, ...); it also keeps a
+// column to its declared size: a text longer than a VARCHAR2(n) or CHAR(n) column fails with
+// ORA-12899, a number is rounded to a NUMBER(p,s) column's scale and fails with ORA-01438 past its
+// precision, an infinity with ORA-01426, a date outside the years 1 to 9999 with ORA-01841.
+// SQLite would keep any of them as it stands. So a statement that writes rows (INSERT, REPLACE,
+// UPDATE, an upsert's DO UPDATE) is prepared with the conversion around each value it writes into
+// a column declared NUMBER, INTEGER, DECIMAL, FLOAT, DATE, TIMESTAMP, VARCHAR2(n), CHAR(n), ...:
+// vorda_stored_number(value[, column]), vorda_stored_date(value) or vorda_stored_text(value,
+// column), registered with the Oracle functions, which convert a text and check the value against
+// the column (a number of the connection's ColumnCache::checked). The columns come from the declared types of the
+// table itself (read once per connection), so a table that DDL adds later is converted with
+// nothing written for it, and no trigger runs at each write. A literal that fits its column as it
+// stands (a NULL, a short text, a number of few digits) is left without a call.
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,16 +25,24 @@ struct sqlite3;
 
 namespace vorda::db {
 
-enum class StoredAs : char { Value, Number, Date };
+enum class StoredAs : char { Value, Number, Date, Text };
 
 // How a column declared with that type is stored: "NUMBER(15,2)" as Number, "DATE" as Date,
-// "VARCHAR2(10)" as it is.
+// "VARCHAR2(10)" as Text, "CLOB" as it is.
 StoredAs StoredAsOf(std::string_view declaredType);
 
 struct StoredColumn {
     std::string name;
     StoredAs as;
+    int length = 0;           // Text: the most characters
+    int precision = 0;        // Number: the most significant digits, 0 for any
+    int scale = 0;            // Number with a precision: the decimals kept (negative: rounded to tens...)
+    std::string shownName{};  // as a refusal names it: "SCHEMA"."TABLE"."COLUMN"
+    int check = -1;           // its place in the connection's ColumnCache::checked, -1 before
 };
+
+// The column of that name and declared type of the table (its SQLite name, "SCHEMA.TABLE").
+StoredColumn StoredColumnOf(std::string_view table, std::string name, std::string_view declaredType);
 using StoredColumns = std::vector<StoredColumn>;
 
 // A table's columns in their order; empty when the table is not known.
@@ -41,6 +55,11 @@ std::optional<std::string> WithColumnConversions(std::string_view sql, const Sto
 // What a connection knows of its tables' columns, kept for the connection's lifetime.
 struct ColumnCache {
     std::unordered_map<std::string, StoredColumns> tables;  // by upper-cased "schema.table"
+    // Every column whose values a prepared statement checks, by the number that its checking call
+    // is given (vorda_stored_number(value, N), vorda_stored_text(value, N)): a number costs the
+    // call less than the sizes and name would. Kept when the tables are read again, since
+    // statements prepared before still name their columns' numbers.
+    std::deque<StoredColumn> checked;
 };
 
 // The text to prepare for `sql` on the connection: nullopt when the statement stands as it is

@@ -3,6 +3,7 @@
 #include "platform/db/ColumnConversions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OracleFunctions.h"
 
 #include <sqlite3.h>
@@ -41,11 +42,20 @@ sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view or
 
 using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+// The connection's message for its last failure, rc; a lock that stayed held is told in full.
+std::string FailureText(sqlite3* db, int rc)
+{
+    if ((rc & 0xFF) == SQLITE_BUSY) return LockedMessage(db, rc);
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
+    return message;
+}
+
 void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
 {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) throw DbError(sqlite3_errmsg(db));
+    if (rc != SQLITE_DONE) throw DbError(FailureText(db, rc));
 }
 
 }  // namespace
@@ -57,9 +67,7 @@ void SetBeforeClose(BeforeClose routine)
 
 void ThrowSqliteError(sqlite3* db, int rc)
 {
-    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
-    throw DbError(message);
+    throw DbError(FailureText(db, rc));
 }
 
 void EnsureOracleFunctions(sqlite3* db)
@@ -80,8 +88,11 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
         throw DbError("Cannot open the database " + file + ": " + reason);
     }
     sqlite3_extended_result_codes(db, 1);
-    WaitForLocks(db, options.busyTimeoutMs);
-    if (options.walMode && !inMemory) EnsureWalJournal(db, options.busyTimeoutMs);
+    // The options' default wait stands for the process's (LockWait.h), which the host sets from
+    // its setting, so that a plug-in's connection waits as long as the host's.
+    const int wait = options.busyTimeoutMs == kBusyTimeoutMs ? LockWaitMs() : options.busyTimeoutMs;
+    WaitForLocks(db, wait);
+    if (options.walMode && !inMemory) EnsureWalJournal(db, wait);
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
     EnsureOracleFunctions(db);
     return connection;
@@ -202,7 +213,7 @@ bool Statement::Step()
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     // The statement must be reset before the next use; its error text stays on the handle.
-    std::string message = sqlite3_errmsg(db_);
+    std::string message = FailureText(db_, rc);
     sqlite3_reset(stmt_);
     throw DbError(message);
 }

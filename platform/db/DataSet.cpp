@@ -228,11 +228,10 @@ Variant DataSet::OldValueOf(const Field& field) const
                                : cursor_ >= 0               ? CurrentRecord()
                                                             : records_.size();
     if (record >= records_.size() || records_[record].status == UpdateStatus::Inserted) return Variant::Null();
-    if (const std::vector<Variant>* original = OriginalOf(record)) return (*original)[field.index_];
-    return cells_.Row(record)[field.index_];
+    return OriginalValuesOf(record)[field.index_];
 }
 
-const std::vector<Variant>* DataSet::OriginalOf(std::size_t record) const
+const SavedFields* DataSet::OriginalOf(std::size_t record) const
 {
     const auto it = originals_.find(record);
     return it == originals_.end() ? nullptr : &it->second;
@@ -416,6 +415,11 @@ DataSet::Bookmark DataSet::GetBookmark() const
     if (state_ == DataSetState::Edit) return editRecord_ + 1;
     if (state_ == DataSetState::Insert || cursor_ < 0) return 0;
     return CurrentRecord() + 1;
+}
+
+void DataSet::ForEachRecord(const std::function<void(Bookmark, const Variant* values)>& visit) const
+{
+    for (const std::size_t record : view_) visit(record + 1, cells_.Row(record));
 }
 
 int DataSet::PositionOf(Bookmark bookmark) const

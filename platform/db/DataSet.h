@@ -36,12 +36,34 @@ constexpr bool Has(LocateOption set, LocateOption flag)
     return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
 }
 
-// One change of a record to be written to the server: the values now and before the change
-// (indexed by Field::Index(); `original` is null for an insertion).
+// The fetched values of the fields that cached changes of a record replaced, by field index.
+using SavedFields = std::vector<std::pair<std::size_t, Variant>>;
+
+// The values of a record before its changes, indexed by Field::Index(): the ones kept aside when
+// a change replaced them, the others as the record holds them now. None (false) for an insertion.
+class OriginalValues {
+public:
+    OriginalValues() = default;
+    OriginalValues(const Variant* current, const SavedFields* saved) : current_(current), saved_(saved) {}
+    explicit operator bool() const { return current_ != nullptr; }
+    const Variant& operator[](std::size_t field) const
+    {
+        if (saved_)
+            for (const auto& [index, value] : *saved_)
+                if (index == field) return value;
+        return current_[field];
+    }
+
+private:
+    const Variant* current_ = nullptr;
+    const SavedFields* saved_ = nullptr;
+};
+
+// One change of a record to be written to the server: the values now and before the change.
 struct RecordChange {
     UpdateKind kind;
     const Variant* current;
-    const Variant* original;
+    OriginalValues original;
 };
 
 // The row interface shared by queries and in-memory tables: every row of the result is held
@@ -108,6 +130,10 @@ public:
     void SetRecNo(int recNo);
     Bookmark GetBookmark() const;
     bool BookmarkValid(Bookmark bookmark) const;
+    // The records shown, in order, each with its bookmark and its values by field index, read
+    // without moving the cursor: so also while a record is edited (its stored values, not those
+    // being typed) or inserted (the new record is not among them until it is posted).
+    void ForEachRecord(const std::function<void(Bookmark, const Variant* values)>& visit) const;
     void GotoBookmark(Bookmark bookmark);  // throws DbError when the record is gone
 
     // Editing.
@@ -294,7 +320,9 @@ private:
         UpdateStatus status = UpdateStatus::Unmodified;
         bool discarded = false;  // deleted from the server, or an insertion deleted again
     };
-    const std::vector<Variant>* OriginalOf(std::size_t record) const;
+    const SavedFields* OriginalOf(std::size_t record) const;
+    OriginalValues OriginalValuesOf(std::size_t record) const { return {cells_.Row(record), OriginalOf(record)}; }
+    void StoreEdit(std::size_t record, bool keepOriginals);
 
     // A cheap hash of the length and a few letters picks the slot; the entry is the field, whose
     // name tells whether it is the one asked for, so two names sharing a slot only cost a search.
@@ -383,7 +411,7 @@ private:
     mutable bool positionsValid_ = false;
     std::vector<std::size_t> changeLog_;
     std::vector<RecordChange> pendingChanges_;                         // room for the changes of one ApplyUpdates
-    std::unordered_map<std::size_t, std::vector<Variant>> originals_;  // fetched values of changed records
+    std::unordered_map<std::size_t, SavedFields> originals_;  // fetched values of the fields changed
     int cursor_ = -1;
     bool bof_ = true;
     bool eof_ = true;

@@ -31,8 +31,11 @@ void DataSet::Edit()
     if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
     Fire(BeforeEdit);
     editRecord_ = CurrentRecord();
+    // The edit reads the row's values where they lie; a field set takes a value of its own.
     const Variant* row = Cells(editRecord_);
-    buffer_.assign(row, row + stride_);
+    buffer_.clear();
+    buffer_.reserve(stride_);
+    for (std::size_t i = 0; i < stride_; ++i) buffer_.push_back(Variant::Borrow(row[i]));
     modified_ = false;
     SetState(DataSetState::Edit);
     NotifyDataChanged(nullptr);
@@ -99,7 +102,7 @@ void DataSet::PostToStorage()
     if (!inserting && !modified_) return;
     if (HasServer() && !cachedUpdates_) {
         const RecordChange change{inserting ? UpdateKind::Insert : UpdateKind::Modify, buffer_.data(),
-                                  inserting ? nullptr : Cells(editRecord_)};
+                                  inserting ? OriginalValues() : OriginalValues(Cells(editRecord_), nullptr)};
         ApplyChanges({change});
     }
     std::size_t record = editRecord_;
@@ -125,13 +128,29 @@ void DataSet::PostToStorage()
     } else {
         RecordInfo& info = records_[record];
         if (cachedUpdates_ && info.status == UpdateStatus::Unmodified) {
-            originals_[record].assign(Cells(record), Cells(record) + stride_);
             info.status = UpdateStatus::Modified;
             changeLog_.push_back(record);
         }
-        std::move(buffer_.begin(), buffer_.end(), Cells(record));
+        StoreEdit(record, cachedUpdates_ && info.status == UpdateStatus::Modified);
     }
     if (filtered_ || !indexFieldNames_.empty()) RebuildView(record + 1);
+}
+
+// Only the values the edit changed take their place in the record: the others stay where the
+// result put them. With `keepOriginals`, the fetched value of a field is kept aside the first time
+// it changes, so that a cached change holds what it changed and not a second copy of the row.
+void DataSet::StoreEdit(std::size_t record, bool keepOriginals)
+{
+    Variant* row = Cells(record);
+    for (std::size_t i = 0; i < stride_; ++i) {
+        if (buffer_[i].SameAs(row[i])) continue;
+        if (keepOriginals) {
+            SavedFields& saved = originals_[record];
+            if (std::none_of(saved.begin(), saved.end(), [i](const auto& kept) { return kept.first == i; }))
+                saved.emplace_back(i, std::move(row[i]));
+        }
+        row[i] = std::move(buffer_[i]);
+    }
 }
 
 void DataSet::Cancel()
@@ -164,7 +183,8 @@ void DataSet::Delete()
     Fire(BeforeScroll);
     const std::size_t record = CurrentRecord();
     RecordInfo& info = records_[record];
-    if (HasServer() && !cachedUpdates_) ApplyChanges({RecordChange{UpdateKind::Delete, Cells(record), Cells(record)}});
+    if (HasServer() && !cachedUpdates_)
+        ApplyChanges({RecordChange{UpdateKind::Delete, Cells(record), OriginalValues(Cells(record), nullptr)}});
     if (!cachedUpdates_ || info.status == UpdateStatus::Inserted) {
         info.discarded = true;
     } else {
@@ -227,11 +247,10 @@ void DataSet::GatherPendingChanges(std::vector<RecordChange>& changes) const
         const RecordInfo& info = records_[record];
         if (info.discarded) continue;
         const Variant* current = cells_.Row(record);
-        const std::vector<Variant>* saved = OriginalOf(record);
-        const Variant* original = saved ? saved->data() : current;
+        const OriginalValues original = OriginalValuesOf(record);
         switch (info.status) {
             case UpdateStatus::Inserted:
-                changes.push_back({UpdateKind::Insert, current, nullptr});
+                changes.push_back({UpdateKind::Insert, current, {}});
                 break;
             case UpdateStatus::Modified:
                 changes.push_back({UpdateKind::Modify, current, original});
@@ -276,7 +295,7 @@ void DataSet::CancelUpdates()
         RecordInfo& info = records_[record];
         if (info.status == UpdateStatus::Inserted) info.discarded = true;
         if (auto saved = originals_.find(record); saved != originals_.end())
-            std::move(saved->second.begin(), saved->second.end(), Cells(record));
+            for (auto& [field, value] : saved->second) Cells(record)[field] = std::move(value);
         info.status = UpdateStatus::Unmodified;
     }
     changeLog_.clear();

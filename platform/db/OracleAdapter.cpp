@@ -26,21 +26,21 @@ using Rewrite = void (*)(Tokens&);
 constexpr Rewrite kRewrites[] = {
     RewriteTableFunctions,  // TABLE(package function) of a pipelined function
     RewriteListagg,         // LISTAGG ... WITHIN GROUP (ORDER BY ...)
-    RejectUnsupported,    // constructs without a host equivalent
-    RewriteTrimFrom,      // TRIM(... FROM ...)
-    RewriteCasts,         // CAST to Oracle types
-    AddDeleteFrom,        // DELETE t WHERE without FROM
-    RewriteSequences,     // SEQ.NEXTVAL and SEQ.CURRVAL
-    RewriteSchemaNames,   // SCHEMA.NAME of the host schemas
-    AddTargetAliasAs,     // AS before the alias of an UPDATE or DELETE target
-    UnqualifySetColumns,  // table-qualified columns of UPDATE ... SET
-    RewriteWords,         // SYSDATE, USER, UID, MINUS
-    RewriteDateLiterals,  // DATE and TIMESTAMP literals
-    RewriteEmptyText,     // '' is NULL
-    DropFromDual,         // FROM DUAL
-    AddNullsOrder,        // NULLS FIRST/LAST of ORDER BY keys
-    RewriteDivision,      // division of NUMBERs
-    RewriteConcat,        // || with NULL as the empty text
+    RejectUnsupported,      // constructs without a host equivalent
+    RewriteTrimFrom,        // TRIM(... FROM ...)
+    RewriteCasts,           // CAST to Oracle types
+    AddDeleteFrom,          // DELETE t WHERE without FROM
+    RewriteSequences,       // SEQ.NEXTVAL and SEQ.CURRVAL
+    RewriteSchemaNames,     // SCHEMA.NAME of the host schemas
+    AddTargetAliasAs,       // AS before the alias of an UPDATE or DELETE target
+    UnqualifySetColumns,    // table-qualified columns of UPDATE ... SET
+    RewriteWords,           // SYSDATE, USER, UID, MINUS
+    RewriteDateLiterals,    // DATE and TIMESTAMP literals
+    RewriteEmptyText,       // '' is NULL
+    DropFromDual,           // FROM DUAL
+    AddNullsOrder,          // NULLS FIRST/LAST of ORDER BY keys
+    RewriteDivision,        // division of NUMBERs
+    RewriteConcat,          // || with NULL as the empty text
 };
 
 // The rewrites look a few tokens ahead without checking for the end: End tokens pad it.
@@ -203,28 +203,23 @@ Translation TranslateBlock(Tokens& t)
     return result;
 }
 
-// SET ROLE R IDENTIFIED BY P → the host checks the role's password. The password is a run of
-// letters and digits (it may start with a digit, so it can span a number and a word token).
+// SET ROLE R IDENTIFIED BY P → the host checks the role's password.
 Translation TranslateSetRole(Tokens& t)
 {
     if (!IsName(t[2])) Unsupported("SET ROLE without a role name");
     std::string password = "NULL";
     std::size_t end = 3;
     if (t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY")) {
-        std::string text;
-        for (end = 5;
-             t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number || t[end].kind == TokenKind::Quoted;
-             ++end) {
-            if (end > 5 && !t[end].lead.empty()) break;
-            text += t[end].kind == TokenKind::Quoted ? StoredName(t[end]) : t[end].text;
-        }
+        const std::string text = RolePassword(t, 5, end);
         if (text.empty()) Unsupported("SET ROLE ... IDENTIFIED BY without a password");
         password = QuoteText(text);
     }
     if (t[end].Is(";")) ++end;
     if (t[end].kind != TokenKind::End) Unsupported("SET ROLE with more than one role");
     Translation result;
-    result.statements.push_back("SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ")");
+    // The column is named after the statement without its password, which a result's header shows.
+    result.statements.push_back("SELECT vorda_set_role(" + QuoteText(StoredName(t[2])) + ", " + password + ") AS " +
+                                QuoteName("SET ROLE " + StoredName(t[2])));
     return result;
 }
 

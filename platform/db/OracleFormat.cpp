@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -584,7 +584,7 @@ double CheckedDate(double value)
 {
     static const double first = text::EncodeDateTime({1, 1, 1});
     static const double last = text::EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
-    if (!(value >= first - 1 && value <= last))  // before the epoch the time counts backwards
+    if (!(value > first - 1 && value <= last))  // before the epoch the time counts backwards
         throw DbError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
     return value;
 }

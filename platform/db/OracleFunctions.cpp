@@ -5,12 +5,14 @@
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFormat.h"
 #include "platform/db/OracleText.h"
+#include "platform/db/StoredValues.h"
 #include "platform/text/DateTime.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -87,6 +89,15 @@ public:
     int Count() const { return argc_; }
     sqlite3_value* Value(int i) const { return argv_[i]; }
     const NlsSettings& Nls() const { return nls_; }
+    // The column that a checking call's argument i names by its number (ColumnConversions.h).
+    const StoredColumn& CheckedColumn(int i) const
+    {
+        const auto& checked = static_cast<FunctionState*>(sqlite3_user_data(ctx_))->columns.checked;
+        const int number = sqlite3_value_int(argv_[i]);
+        if (number < 0 || static_cast<std::size_t>(number) >= checked.size())
+            throw DbError("no checked column " + std::to_string(number));
+        return checked[static_cast<std::size_t>(number)];
+    }
     sqlite3_context* Context() const { return ctx_; }
 
     // Oracle has no empty text: '' is NULL.
@@ -637,12 +648,57 @@ void Extreme(const Args& a)
 
 using Body = void (*)(const Args&);
 
-// A value written into a NUMBER or DATE column: a text converts as Oracle converts it implicitly
-// (or the write fails with the conversion's error); any other value is stored as it is.
-template <Body Convert>
-void Stored(const Args& a)
+// A value written into a NUMBER, DATE or sized text column: a text converts as Oracle converts it
+// implicitly (or the write fails with the conversion's error), and the value is kept to the
+// column's declaration (StoredValues.h); a value the column keeps as it is is stored as it came.
+void StoredNumberValue(const Args& a)
 {
-    if (sqlite3_value_type(a.Value(0)) == SQLITE_TEXT) return Convert(a);
+    const int type = sqlite3_value_type(a.Value(0));
+    if (a.Null(0)) return ResultNull(a);
+    if (type == SQLITE_BLOB) return sqlite3_result_value(a.Context(), a.Value(0));
+    const double value =
+        type == SQLITE_TEXT ? fmt::TextToNumber(a.Bytes(0), a.Nls()) : sqlite3_value_double(a.Value(0));
+    double kept = FiniteNumber(value);
+    if (a.Count() > 1) {
+        const StoredColumn& column = a.CheckedColumn(1);
+        kept = StoredNumber(value, column.precision, column.scale, column.shownName);
+    }
+    if (type != SQLITE_TEXT && kept == value) return sqlite3_result_value(a.Context(), a.Value(0));
+    ResultNumber(a, kept);
+}
+
+void StoredDateValue(const Args& a)
+{
+    if (sqlite3_value_type(a.Value(0)) == SQLITE_TEXT) return ToDate(a);
+    if (a.IsNumeric(0)) fmt::CheckedDate(sqlite3_value_double(a.Value(0)));
+    sqlite3_result_value(a.Context(), a.Value(0));
+}
+
+// A number's text as SQLite stores it in a text column.
+std::string StoredNumberText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(value));
+    char text[40];
+    const int length = std::snprintf(text, sizeof text, "%.15g", sqlite3_value_double(value));
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + (std::strpbrk(text, ".eni") ? "" : ".0");
+}
+
+// The bytes of a text or blob as they stand (Null for Null): a length that needs no decoding.
+void Bytes(const Args& a)
+{
+    if (sqlite3_value_type(a.Value(0)) == SQLITE_NULL) return ResultNull(a);
+    sqlite3_result_int(a.Context(), sqlite3_value_bytes(a.Value(0)));
+}
+
+void StoredTextValue(const Args& a)
+{
+    const StoredColumn& column = a.CheckedColumn(1);
+    const int type = sqlite3_value_type(a.Value(0));
+    // The bytes first: reading the text itself may copy it.
+    if (type == SQLITE_TEXT && sqlite3_value_bytes(a.Value(0)) > column.length)
+        CheckStoredText(a.Bytes(0), column.length, column.shownName);
+    else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        CheckStoredText(StoredNumberText(a.Value(0)), column.length, column.shownName);
     sqlite3_result_value(a.Context(), a.Value(0));
 }
 
@@ -673,8 +729,10 @@ constexpr FunctionDef kFunctions[] = {
     {"TO_CHAR", 1, 2, false, Call<ToChar>},
     {"TO_DATE", 1, 2, false, Call<ToDate>},
     {"TO_NUMBER", 1, 2, false, Call<ToNumber>},
-    {"vorda_stored_number", 1, 1, false, Call<Stored<ToNumber>>},
-    {"vorda_stored_date", 1, 1, false, Call<Stored<ToDate>>},
+    {"vorda_stored_number", 1, 2, false, Call<StoredNumberValue>},
+    {"vorda_stored_date", 1, 1, false, Call<StoredDateValue>},
+    {"vorda_stored_text", 2, 2, false, Call<StoredTextValue>},
+    {"vorda_bytes", 1, 1, true, Call<Bytes>},
     {"TRUNC", 1, 2, false, Call<TruncOrRound<fmt::TruncateDecimal, TruncDate>>},
     {"ROUND", 1, 2, false, Call<TruncOrRound<fmt::RoundDecimal, RoundDate>>},
     {"ADD_MONTHS", 2, 2, false, Call<AddMonthsFunction>},

@@ -196,6 +196,18 @@ bool IsName(const Token& t)
     return t.kind == TokenKind::Word || t.kind == TokenKind::Quoted;
 }
 
+std::string RolePassword(const Tokens& t, std::size_t from, std::size_t& end)
+{
+    std::string password;
+    for (end = from;
+         t[end].kind == TokenKind::Word || t[end].kind == TokenKind::Number || t[end].kind == TokenKind::Quoted;
+         ++end) {
+        if (end > from && !t[end].lead.empty()) break;
+        password += t[end].kind == TokenKind::Quoted ? StoredName(t[end]) : t[end].text;
+    }
+    return password;
+}
+
 std::string StoredName(const Token& t)
 {
     if (t.kind == TokenKind::Quoted) return t.text.substr(1, t.text.size() - 2);

@@ -54,6 +54,11 @@ std::string StoredName(const Token& t);
 std::string QuoteName(std::string_view name);  // "name"
 std::string QuoteText(std::string_view text);  // 'text'
 
+// The password of a role that the tokens give from `from` on (SET ROLE R IDENTIFIED BY P: from is
+// P's index): a run of letters and digits, which may start with a digit and so span a number and
+// a word token, or a quoted name; empty when there is none. `end` gets the index past it.
+std::string RolePassword(const Tokens& t, std::size_t from, std::size_t& end);
+
 // Index just past the dotted name that starts at i (name, name.name, ...), and its stored form
 // with the parts joined by '.'.
 std::size_t DottedNameEnd(const Tokens& t, std::size_t i);

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OracleAdapter.h"
+#include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/text/Interned.h"
@@ -112,7 +113,7 @@ Variant ReadColumn(sqlite3_stmt* stmt, int column, FieldType type, TextArena& te
             }
         }
         case SQLITE_FLOAT: {
-            const double v = sqlite3_value_double(value);
+            const double v = FiniteNumber(sqlite3_value_double(value));
             switch (type) {
                 case FieldType::DateTime:
                     return Variant::DateTime(v);
@@ -600,7 +601,7 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
         for (std::size_t i = 0; i < bound.params.size(); ++i) {
             const auto [field, old] = bound.params[i];
             BindValue(stmt, static_cast<int>(i + 1),
-                      (old && change.original ? change.original : change.current)[field]);
+                      old && change.original ? change.original[field] : change.current[field]);
         }
         bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);

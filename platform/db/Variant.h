@@ -68,6 +68,20 @@ public:
     static Variant AnsiString(std::string_view v) { return Textual(VarType::AnsiString, v); }
     static Variant String(std::string_view v) { return Textual(VarType::UnicodeString, v); }
     static Variant OleStr(std::string_view v) { return Textual(VarType::OleStr, v); }
+    // The same value reading the text of `other` where it lies, without a copy: valid only while
+    // `other` stands unchanged (an edit's copy of the row it edits).
+    static Variant Borrow(const Variant& other)
+    {
+        Variant v(other.type_, other.value_);
+        v.borrowed_ = other.IsText();
+        return v;
+    }
+    // The same type and the same value: text by its characters, numbers by their value.
+    bool SameAs(const Variant& other) const
+    {
+        if (type_ != other.type_) return false;
+        return IsText() ? Text() == other.Text() : *this == other;
+    }
 
     VarType Type() const { return type_; }
     bool IsNull() const { return type_ == VarType::Null; }

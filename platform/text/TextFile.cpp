@@ -318,5 +318,4 @@ void FileLock::RemoveAndRelease()
     ::close(std::exchange(fd_, -1));
 }
 
-
 }  // namespace vorda::text

@@ -136,6 +136,10 @@ void DBTextBinding::Show()
 {
     if (Going(control_)) return;
     db::Field* field = link_.GetField();
+    // A text field of a declared size takes no more characters than it holds, as the server
+    // keeps no more: an edit that the form gave no length of its own takes the field's size.
+    if (field && field->DataType() == db::FieldType::String && control_.MaxLength() == 0)
+        control_.SetMaxLength(field->Size());
     loading_ = true;
     try {
         control_.SetText(field ? field->AsString() : std::string());

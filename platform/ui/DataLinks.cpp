@@ -96,46 +96,26 @@ int RecordSnapshot::IndexOfBookmark(std::uint64_t bookmark) const
     return bookmark < indexOfBookmark_.size() ? indexOfBookmark_[bookmark] : -1;
 }
 
+// Read from the stored records, without moving the dataset: a record being edited or inserted
+// stays as it is, and its grid shows the other rows around it.
 void RecordSnapshot::Read(db::DataSet* dataSet)
 {
     rows_.clear();
     indexOfBookmark_.clear();
     valid_ = true;
     if (!dataSet || !dataSet->Active()) return;
-    const auto state = dataSet->State();
-    if (state == db::DataSetState::Edit || state == db::DataSetState::Insert) {
-        // Walking would post the record being edited: keep what is known and try again later.
-        valid_ = false;
-        return;
-    }
-    struct Reading {
-        bool& flag;
-        db::DataSet& ds;
-        Reading(bool& f, db::DataSet& d) : flag(f), ds(d)
-        {
-            flag = true;
-            ds.DisableControls();
-        }
-        ~Reading()
-        {
-            ds.EnableControls();
-            flag = false;
-        }
-        Reading(const Reading&) = delete;
-        Reading& operator=(const Reading&) = delete;
-    } reading(reading_, *dataSet);
-    const auto keep = dataSet->GetBookmark();
+    const std::size_t fields = dataSet->FieldCount();
     rows_.reserve(static_cast<std::size_t>(dataSet->RecordCount()));
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
+    dataSet->ForEachRecord([&](db::DataSet::Bookmark bookmark, const db::Variant* values) {
         Row row;
-        row.bookmark = dataSet->GetBookmark();
-        row.values.reserve(dataSet->FieldCount());
-        for (std::size_t i = 0; i < dataSet->FieldCount(); ++i) row.values.push_back(dataSet->Fields(i).Value());
-        if (row.bookmark >= indexOfBookmark_.size()) indexOfBookmark_.resize(row.bookmark + 1, -1);
-        indexOfBookmark_[row.bookmark] = static_cast<int>(rows_.size());
+        row.bookmark = bookmark;
+        row.values.assign(values, values + fields);
+        if (bookmark >= indexOfBookmark_.size()) indexOfBookmark_.resize(bookmark + 1, -1);
+        indexOfBookmark_[bookmark] = static_cast<int>(rows_.size());
         rows_.push_back(std::move(row));
-    }
-    if (keep && dataSet->BookmarkValid(keep)) dataSet->GotoBookmark(keep);
+    });
+    // The record being edited shows what is typed into it.
+    if (dataSet->State() == db::DataSetState::Edit) RefreshCurrent(*dataSet);
 }
 
 std::vector<std::size_t> RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
@@ -145,17 +125,19 @@ std::vector<std::size_t> RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
     if (index < 0) return changed;
     auto& values = rows_[static_cast<std::size_t>(index)].values;
     values.resize(dataSet.FieldCount());
+    // Only a value that changed is copied again: marking a row changes one field of many.
     for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) {
-        db::Variant now = dataSet.Fields(i).Value();
+        const db::Variant& now = dataSet.Fields(i).Value();
+        if (now.SameAs(values[i])) continue;
         if (!(now == values[i])) changed.push_back(i);
-        values[i] = std::move(now);
+        values[i] = now;
     }
     return changed;
 }
 
 RecordSnapshot::Change RecordSnapshot::DataChanged(db::DataSet* dataSet)
 {
-    if (reading_ || !valid_) return {.reread = !valid_ && !reading_, .fields = {}};
+    if (!valid_) return {.reread = true, .fields = {}};
     if (!dataSet || !dataSet->Active() || static_cast<std::size_t>(dataSet->RecordCount()) != rows_.size()) {
         valid_ = false;
         return {.reread = true, .fields = {}};

@@ -46,8 +46,9 @@ private:
 };
 
 // Every record of a dataset with its values, in the dataset's order, as a grid shows them: read
-// by walking the dataset once (controls disabled, the current record restored) and kept until
-// the dataset changes shape. A move or an edit of the current record only refreshes that row.
+// from the dataset's stored records (the cursor does not move, a record being edited or inserted
+// stays so) and kept until the dataset changes shape. A move or an edit of the current record
+// only refreshes that row.
 class RecordSnapshot {
 public:
     struct Row {
@@ -65,9 +66,8 @@ public:
     const std::vector<Row>& Rows(db::DataSet* dataSet);
     // Index of a field by name in the rows' values, -1 when the dataset has none.
     int FieldIndex(db::DataSet* dataSet, std::string_view name);
-    // Called on every data change of the dataset (not during our own walk).
+    // Called on every data change of the dataset.
     Change DataChanged(db::DataSet* dataSet);
-    bool Reading() const { return reading_; }
     // The row of a bookmark, -1 when the snapshot has none: kept with the rows, so a walk that
     // asks it for every row stays linear.
     int IndexOfBookmark(std::uint64_t bookmark) const;
@@ -78,7 +78,6 @@ private:
     std::vector<Row> rows_;
     std::vector<int> indexOfBookmark_;  // by bookmark
     bool valid_ = false;
-    bool reading_ = false;
 };
 
 // A link that tells its owner of every change of the dataset.

@@ -169,12 +169,19 @@ ModalResult Form::ShowModal()
     return result;
 }
 
+// A close handler that fails, or refuses with a message and then the silent abort, keeps the form
+// open as it was: the failure goes where any handler's failure goes, and the modal loop goes on.
 void Form::CloseModal()
 {
     CloseAction action = CloseAction::None;
-    if (CloseQuery()) {
-        action = CloseAction::Hide;
-        DoClose(action);
+    try {
+        if (CloseQuery()) {
+            action = CloseAction::Hide;
+            DoClose(action);
+        }
+    } catch (...) {
+        action = CloseAction::None;
+        TheScreen().HandleException(*this, std::current_exception());
     }
     if (action == CloseAction::None)
         modalResult_ = mrNone;

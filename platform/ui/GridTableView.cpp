@@ -186,8 +186,7 @@ int GridColumn::Index() const
 db::Variant GridCellDraw::Value(std::string_view fieldName) const
 {
     if (!view || displayRow < 0) return {};
-    const auto& row = view->Row(displayRow);
-    return row.group ? db::Variant() : view->RecordValue(row.record, fieldName);
+    return view->RowValue(view->Row(displayRow), fieldName);
 }
 
 std::string GridCellDraw::Text() const
@@ -218,15 +217,18 @@ const ClassInfo& GridTableView::StaticInfo()
 GridTableView::GridTableView(Component* owner) : Component(owner)
 {
     link_.onChange = [this](bool activeChanged) {
-        if (Going(*this) || snapshot_.Reading()) return;
+        if (Going(*this)) return;
         if (activeChanged) {
             snapshot_.Invalidate();
             Invalidate();
             return;
         }
         const RecordSnapshot::Change change = snapshot_.DataChanged(DataSet());
-        if (change.reread || ShapesRows(change.fields))
+        if (change.reread || ShapesRows(change.fields) || Inserting() != builtInserting_)
             Invalidate();
+        else if (change.fields.empty() && grid_)
+            // The rows and their values stay: the current record (or its state) changed.
+            TheScreen().PropertyChanged(*grid_, "FocusedRow");
         else
             Redraw();
     };
@@ -319,6 +321,35 @@ GridColumn* GridTableView::ColumnByName(std::string_view name) const
 const RecordSnapshot::Row& GridTableView::RecordRow(int record)
 {
     return snapshot_.Rows(DataSet()).at(static_cast<std::size_t>(record));
+}
+
+db::Variant GridTableView::RowValue(const DisplayRow& row, std::string_view fieldName)
+{
+    if (row.group) return {};
+    if (!row.inserting) return RecordValue(row.record, fieldName);
+    db::Field* field = DataSet()->FindField(fieldName);
+    return field ? field->Value() : db::Variant();
+}
+
+bool GridTableView::Inserting() const
+{
+    db::DataSet* ds = DataSet();
+    return ds && ds->Active() && ds->State() == db::DataSetState::Insert;
+}
+
+// The new record goes in before the record it was inserted at, as the dataset will hold it (at
+// the end when that record is not shown).
+void GridTableView::AddInsertingRow(std::size_t dataLevel)
+{
+    builtInserting_ = Inserting();
+    if (!builtInserting_) return;
+    DisplayRow row;
+    row.level = static_cast<int>(dataLevel);
+    row.inserting = true;
+    const int before = DataSet()->RecNo() - 1;
+    const auto at = std::find_if(rows_.begin(), rows_.end(),
+                                 [before](const DisplayRow& r) { return !r.group && r.record == before; });
+    rows_.insert(at, row);
 }
 
 db::Variant GridTableView::RecordValue(int record, std::string_view fieldName)
@@ -443,6 +474,7 @@ void GridTableView::Build()
         row.record = r;
         rows_.push_back(row);
     }
+    AddInsertingRow(groups.size());
     built_ = true;
 }
 
@@ -500,14 +532,14 @@ std::vector<std::uint64_t> GridTableView::ShownBookmarks()
     std::vector<std::uint64_t> bookmarks;
     bookmarks.reserve(filtered_.size());
     for (const DisplayRow& row : rows_)
-        if (!row.group) bookmarks.push_back(RecordRow(row.record).bookmark);
+        if (!row.group && !row.inserting) bookmarks.push_back(RecordRow(row.record).bookmark);
     return bookmarks;
 }
 
 void GridTableView::FocusRow(int displayRow)
 {
     const DisplayRow& row = Row(displayRow);
-    if (row.group) return;
+    if (row.group || row.inserting) return;
     const auto bookmark = RecordRow(row.record).bookmark;
     db::DataSet* ds = DataSet();
     if (ds->GetBookmark() != bookmark) ds->GotoBookmark(bookmark);
@@ -519,6 +551,10 @@ int GridTableView::FocusedRow()
     db::DataSet* ds = DataSet();
     if (!ds || !ds->Active()) return -1;
     Build();
+    if (builtInserting_) {
+        const auto at = std::find_if(rows_.begin(), rows_.end(), [](const DisplayRow& r) { return r.inserting; });
+        return at == rows_.end() ? -1 : static_cast<int>(at - rows_.begin());
+    }
     const int record = snapshot_.IndexOfBookmark(ds->GetBookmark());
     if (record < 0) return -1;
     if (displayOfRecord_.empty()) {
@@ -533,8 +569,7 @@ int GridTableView::FocusedRow()
 
 db::Variant GridTableView::CellValue(int displayRow, const GridColumn& column)
 {
-    const DisplayRow& row = Row(displayRow);
-    return row.group ? db::Variant() : RecordValue(row.record, column.FieldName());
+    return RowValue(Row(displayRow), column.FieldName());
 }
 
 std::string GridTableView::CellText(int displayRow, const GridColumn& column)
@@ -543,7 +578,7 @@ std::string GridTableView::CellText(int displayRow, const GridColumn& column)
     if (row.group) return row.groupText;
     db::DataSet* ds = DataSet();
     db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
-    const db::Variant v = RecordValue(row.record, column.FieldName());
+    const db::Variant v = RowValue(row, column.FieldName());
     if (column.Editor() == CellEditor::LookupComboBox) {
         db::DataSet* list = column.ListSource() ? column.ListSource()->GetDataSet() : nullptr;
         if (!list || !list->Active() || v.IsNull()) return {};
@@ -646,7 +681,9 @@ void GridTableView::EditCell(int displayRow, GridColumn& column, const std::stri
     else
         field.SetAsString(shown.AsString());
     if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
-    if (postOnEdit_) PostEditedRow();
+    // A new row takes its cells one by one: it is posted when the user leaves it (Tab, Enter,
+    // another row) or by whoever added it.
+    if (postOnEdit_ && !Inserting()) PostEditedRow();
 }
 
 void GridTableView::ChooseCell(int displayRow, GridColumn& column, const std::string& text)
@@ -663,7 +700,7 @@ void GridTableView::ChooseCell(int displayRow, GridColumn& column, const std::st
     ds->FieldByName(column.FieldName()).SetValue(key);
     if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
     if (column.OnCloseUp) column.OnCloseUp(&column);
-    if (postOnEdit_) PostEditedRow();
+    if (postOnEdit_ && !Inserting()) PostEditedRow();
 }
 
 void GridTableView::ClickCellButton(int displayRow, GridColumn& column, int index)
@@ -726,8 +763,8 @@ bool GridControl::WantsKey(Word key) const
     if (key == VK_RETURN) return true;
     GridTableView* view = ActiveView();
     db::DataSet* ds = view ? view->DataSet() : nullptr;
-    return key == VK_TAB && view && !view->PostOnEdit() && ds && ds->Active() &&
-           (ds->State() == db::DataSetState::Edit || ds->State() == db::DataSetState::Insert);
+    return key == VK_TAB && view && ds && ds->Active() &&
+           ((!view->PostOnEdit() && ds->State() == db::DataSetState::Edit) || ds->State() == db::DataSetState::Insert);
 }
 
 void GridControl::KeyDown(Word& key, ShiftState shift)
@@ -735,7 +772,7 @@ void GridControl::KeyDown(Word& key, ShiftState shift)
     WinControl::KeyDown(key, shift);
     GridTableView* view = ActiveView();
     if (key == 0 || !view || !view->DataSet() || !view->DataSet()->Active()) return;
-    if ((key == VK_TAB || key == VK_RETURN) && !view->PostOnEdit()) {
+    if ((key == VK_TAB || key == VK_RETURN) && (!view->PostOnEdit() || view->Inserting())) {
         view->PostEditedRow();
         return;
     }

@@ -180,7 +180,7 @@ void DBGrid::BuildDefaultColumns()
 
 void DBGrid::DataSetChanged(bool activeChanged)
 {
-    if (Going(*this) || snapshot_.Reading()) return;
+    if (Going(*this)) return;
     if (activeChanged) {
         snapshot_.Invalidate();
         if (defaultColumns_) BuildDefaultColumns();

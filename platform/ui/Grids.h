@@ -247,6 +247,8 @@ public:
         std::string groupText;  // "Caption : value" of a group row
         std::string groupKey;
         bool expanded = false;
+        // The record being inserted: shown where it goes in, its values those being typed.
+        bool inserting = false;
     };
 
     explicit GridTableView(Component* owner);
@@ -324,6 +326,8 @@ public:
     void ClickCellButton(int displayRow, GridColumn& column, int index);
     // Tab or Enter in the grid: the row being edited is posted.
     void PostEditedRow();
+    // The dataset is inserting a record, which the rows show (see DisplayRow::inserting).
+    bool Inserting() const;
     void ClickHeader(GridColumn& column);
     bool CanEdit(const GridColumn& column) const;
 
@@ -345,6 +349,8 @@ private:
     void Build();
     const RecordSnapshot::Row& RecordRow(int record);
     db::Variant RecordValue(int record, std::string_view fieldName);
+    db::Variant RowValue(const DisplayRow& row, std::string_view fieldName);
+    void AddInsertingRow(std::size_t dataLevel);
     bool PassesFilters(int record, const GridColumn* except);
     ChangeLink link_;
     RecordSnapshot snapshot_;
@@ -355,6 +361,7 @@ private:
     int builds_ = 0;
     std::map<std::string, bool> expanded_;
     bool built_ = false;
+    bool builtInserting_ = false;  // the rows were built with a record being inserted
     bool expandAll_ = false;
     std::string keyFieldNames_;
     bool editing_ = true, footer_ = false, groupByBox_ = true, editingLocked_ = false, postOnEdit_ = true;

@@ -199,7 +199,10 @@ ScriptedUser& ScriptedUser::Queue(std::string description, const std::string& pa
 
 ScriptedUser& ScriptedUser::Click(std::string path)
 {
-    if (auto cell = ParseCellPath(path)) return ClickCellButton(cell->grid, cell->row, cell->column);
+    if (auto cell = ParseCellPath(path))
+        return Queue("click " + path, cell->grid, [row = cell->row, column = cell->column](Form&, Component& c) {
+            input::ClickCell(GridOf(c), row, column);
+        });
     return Queue("click " + path, path, [](Form&, Component& c) {
         if (auto* row = dynamic_cast<VerticalGridRow*>(&c)) return input::ClickRowButton(*row, 0);
         input::Click(c);
@@ -337,8 +340,8 @@ ScriptedUser& ScriptedUser::ChooseCell(std::string gridPath, int row, std::strin
 
 ScriptedUser& ScriptedUser::ClickCellButton(std::string gridPath, int row, std::string column, int index)
 {
-    return Queue("click button " + std::to_string(index) + " of " + column + " of row " + std::to_string(row) +
-                     " of " + gridPath,
+    return Queue("click button " + std::to_string(index) + " of " + column + " of row " + std::to_string(row) + " of " +
+                     gridPath,
                  gridPath,
                  [row, column, index](Form&, Component& c) { input::ClickCellButton(GridOf(c), row, column, index); });
 }
@@ -444,8 +447,14 @@ void ScriptedUser::RunPending()
 void ScriptedUser::Verify() const
 {
     if (!failures_.empty()) throw ScriptFailure(failures_.front());
-    if (!expectedBoxes_.empty())
-        throw ScriptFailure("the expected message box \"" + expectedBoxes_.front().text + "\" was never shown");
+    if (!expectedBoxes_.empty()) {
+        const ExpectedBox& box = expectedBoxes_.front();
+        // An answer that names no text of its box answers whichever box comes next.
+        if (box.containing && box.text.empty())
+            throw ScriptFailure("the answer " + ModalResultName(box.answer).substr(2) +
+                                " waits for a message box, but no message box was shown after it");
+        throw ScriptFailure("the expected message box \"" + box.text + "\" was never shown");
+    }
     if (!expectedDialogs_.empty()) throw ScriptFailure("an expected file dialog was never shown");
     if (!expectedDocuments_.empty()) throw ScriptFailure("an expected document was never opened");
     if (!actions_.empty())

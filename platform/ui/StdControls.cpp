@@ -26,6 +26,17 @@ std::string FromChars(std::u32string_view s)
 
 constexpr char32_t kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24, kBackspace = 8;
 
+// As much of a pasted text as `room` characters take (all of it when room is negative: no limit),
+// as an edit with a maximum length takes a paste.
+std::string FittingPaste(const std::string& text, int room)
+{
+    if (room < 0) return text;
+    std::u32string chars = ToChars(text);
+    if (chars.size() <= static_cast<std::size_t>(room)) return text;
+    chars.resize(static_cast<std::size_t>(room));
+    return FromChars(chars);
+}
+
 }  // namespace
 
 char32_t UpperChar(char32_t c)
@@ -228,7 +239,8 @@ void CustomEdit::CharInput(char32_t key)
         return;
     }
     if (key == kCtrlV) {
-        SetSelText(Clipboard().AsText());
+        const int room = maxLength_ > 0 ? std::max(0, maxLength_ - (TextLength() - selLength_)) : -1;
+        SetSelText(FittingPaste(Clipboard().AsText(), room));
         return;
     }
     if (key == kBackspace) {

@@ -409,6 +409,12 @@ void ClickCellButton(Control& grid, int row, std::string_view column, int index)
     Deliver(grid, [view = view, c = c, row, index] { view->ClickCellButton(row, *c, index); });
 }
 
+void ClickCell(Control& grid, int row, std::string_view column)
+{
+    if (ViewColumn(ViewOf(grid), column).CheckBox()) return ToggleCheck(grid, row, column);
+    ClickCellButton(grid, row, column);
+}
+
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values)
 {
     RequireReachable(grid, "filter");

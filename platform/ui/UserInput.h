@@ -63,6 +63,8 @@ void EditCell(Control& grid, int row, std::string_view column, std::string_view 
 // A look-up cell's list: the row whose text is `text`. The button beside a button-edit cell.
 void ChooseCell(Control& grid, int row, std::string_view column, std::string_view text);
 void ClickCellButton(Control& grid, int row, std::string_view column, int index = 0);
+// A click on a cell: a check-box cell's box toggles, any other cell's button is pressed.
+void ClickCell(Control& grid, int row, std::string_view column);
 // The header's filter drop-down: only rows whose text of that column is one of `values`.
 void FilterColumn(Control& grid, std::string_view column, const std::vector<std::string>& values);
 void ClearFilter(Control& grid, std::string_view column);

@@ -98,6 +98,11 @@ public:
     void SetButtonEnabled(int index, bool enabled);
     // While locked every button stays disabled whatever SetButtonEnabled asks.
     void LockButtons(bool locked);
+    // What the first button reads, and the hint it shows (none: the platform's ellipsis).
+    const std::string& ButtonCaption() const { return buttonCaption_; }
+    void SetButtonCaption(std::string v) { buttonCaption_ = std::move(v); }
+    const std::string& ButtonHint() const { return buttonHint_; }
+    void SetButtonHint(std::string v) { buttonHint_ = std::move(v); }
     // The key that clicks the first button while the row is the grid's focused one (none: empty).
     ShortCut ClickKey() const { return clickKey_; }
     void SetClickKey(ShortCut key) { clickKey_ = key; }
@@ -132,7 +137,7 @@ private:
     friend class DBVerticalGrid;
     void Notify(std::string_view property);
     std::string FormattedValue(const db::Field& field) const;
-    std::string caption_, fieldName_, contentStyle_, captionStyle_;
+    std::string caption_, fieldName_, contentStyle_, captionStyle_, buttonCaption_, buttonHint_;
     bool category_ = false, visible_ = true, expanded_ = true, editing_ = true, readOnly_ = false,
          buttonsLocked_ = false;
     RowEditor editor_ = RowEditor::Text;

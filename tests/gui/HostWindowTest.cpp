@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "host/HostSession.h"
 #include "host/SessionState.h"
 #include "host/gui/HostWindow.h"
@@ -85,6 +87,46 @@ TEST_F(JanelaDoHost, TheRoutingPluginsFormOpensModallyAndModelesslyThroughItsExp
     EXPECT_EQ(ui::TheScreen().FindForm(kRotaHostWindow), nullptr) << "the plug-in's forms went with it";
 }
 
+// Another program writing to the database while the routing plug-in is loaded: DBSync cannot hand
+// the session over; the window says so and stays as it was, and a retry once the other program is
+// done succeeds.
+TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
+{
+    const std::string arquivo = (dir / "host.db").string();
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(arquivo.c_str(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::string> caixas;
+    // Every box of the failure is read and closed: the plug-in's own, if it shows one, then the window's.
+    driver.Then("the load entry", [&] { Click(Entry("loadRouting")); });
+    std::function<void()> fecha;
+    fecha = [&] {
+        caixas.push_back(MessageBox()->text().toStdString());
+        const bool daJanela = caixas.back().find("(" + arquivo + ")") != std::string::npos;
+        Answer("mrOk");
+        if (!daJanela) driver.When("the next box", BoxShown(), fecha);
+    };
+    driver.When("the failure's box", BoxShown(), fecha);
+    driver.Play();
+    ASSERT_FALSE(caixas.empty());
+    const std::string& conselho = caixas.back();
+    EXPECT_NE(conselho.find("a base está em uso por outro programa"), std::string::npos) << conselho;
+    EXPECT_NE(conselho.find(arquivo), std::string::npos) << conselho;
+    EXPECT_TRUE(Logged("DBSync: falhou")) << window.LogText().toStdString();
+    EXPECT_TRUE(Logged("a base está em uso por outro programa (" + arquivo + ")")) << window.LogText().toStdString();
+    EXPECT_FALSE(window.RoutingLoaded());
+    for (const char* entry : {"routingModal", "routingModeless", "unloadRouting"})
+        EXPECT_FALSE(Entry(entry)->isEnabled()) << entry;
+    EXPECT_TRUE(Entry("loadRouting")->isEnabled()) << "the person may retry";
+
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    Click(Entry("loadRouting"));
+    EXPECT_TRUE(Logged("DBSync: ok")) << window.LogText().toStdString();
+    EXPECT_TRUE(Entry("routingModeless")->isEnabled());
+    Click(Entry("unloadRouting"));
+}
+
 TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
 {
     Click(Entry("loadParameters"));
@@ -130,6 +172,11 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
         EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD")) << MessageBox()->text().toStdString();
         Answer("mrOk");
     });
+    driver.When("the window's advice", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD is not set in the environment"))
+            << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
     driver.Play();
     ASSERT_TRUE(Logged("DBSyncXE: falhou")) << window.LogText().toStdString();
     EXPECT_FALSE(window.ParametersConnected());
@@ -154,6 +201,11 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
     driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
     driver.When("the role's refusal", BoxShown(), [&] {
         EXPECT_TRUE(MessageBox()->text().contains("ORA-01979")) << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
+    driver.When("the window's advice", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("refused the password typed into the window's role password field"))
+            << MessageBox()->text().toStdString();
         Answer("mrOk");
     });
     driver.Play();

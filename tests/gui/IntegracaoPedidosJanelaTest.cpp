@@ -3,18 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <fstream>
 #include <QToolButton>
 
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MaskEdit.h"
+#include "support/Command.h"
 #include "support/TestHost.h"
 #include "tests/gui/GuiTest.h"
 
@@ -186,6 +190,59 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
         for (const auto& e : std::filesystem::directory_iterator(pasta))
             arquivos.push_back(e.path().filename().string().substr(0, 16));
     EXPECT_EQ(arquivos, std::vector<std::string>{"REMESSA_PRODUTO-"});
+}
+
+// The return dialog opens in the company's return folder, here the database's own; while it lists
+// the database file, another program opens and closes the database. The window's locks hold:
+// the other program leaves the write-ahead log and the shared memory in place, and what the window
+// writes afterwards the other program reads.
+TEST_F(JanelaIntegracaoPedidos, AFileDialogOnTheDatabasesFolderKeepsTheWindowsLocks)
+{
+    const std::filesystem::path banco = dir / "host.db";
+    const std::string programa =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "host" / "vorda-host").string();
+    auto outroPrograma = [&](const std::string& sql) {
+        return RunShellCommand("'" + programa + "' sql '" + banco.string() + "' \"" + sql + "\" 2>&1");
+    };
+    db::Execute(session.Handle(), "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_IMP_PED_ROTEIRIZADOR = '" +
+                                      dir.path().string() + "' WHERE CODIGO_EMPRESA = 1");
+    auto dialogo = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+    // A return file beside the database: once the dialog shows its type, it has had the types of
+    // the folder's files, the database's among them (what Qt would read the file for).
+    const std::filesystem::path retorno = dir / "retorno.txt";
+    std::ofstream(retorno) << "HEADER\n";
+    auto listaOBanco = [&] {
+        QFileDialog* d = dialogo();
+        auto* arquivos = d ? d->findChild<QFileSystemModel*>() : nullptr;
+        const QModelIndex indice = arquivos ? arquivos->index(gui::ToQt(retorno.string())) : QModelIndex();
+        return indice.isValid() && !arquivos->type(indice).isEmpty();
+    };
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kRotaIntegracaoPedidosJanela),
+                [&] { Click(Button(kRotaIntegracaoPedidosJanela, "B_ProcessarRetorno")); });
+    driver.When("the question", BoxShown(), [] { Answer("mrYes"); });
+    driver.When("the return dialog listing the database", listaOBanco, [&] {
+        EXPECT_EQ(dialogo()->directory().absolutePath().toStdString(), dir.path().string());
+        const CommandResult outro = outroPrograma("SELECT 1 FROM DUAL");
+        EXPECT_EQ(outro.code, 0) << outro.output;
+        EXPECT_TRUE(std::filesystem::exists(banco.string() + "-wal")) << "the other program deleted the log";
+        EXPECT_TRUE(std::filesystem::exists(banco.string() + "-shm")) << "the other program deleted the shared memory";
+        dialogo()->reject();
+    });
+    driver.When(
+        "the dialog gone", [&] { return dialogo() == nullptr && !BoxShown()(); },
+        [&] {
+            db::Execute(session.Handle(), "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = "
+                                          "'/depois/do/dialogo' WHERE CODIGO_EMPRESA = 1");
+            const CommandResult lido = outroPrograma(
+                "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+            EXPECT_NE(lido.output.find("/depois/do/dialogo"), std::string::npos) << lido.output;
+            Window(kRotaIntegracaoPedidosJanela)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
 }
 
 }  // namespace

@@ -106,6 +106,36 @@ TEST(DemoDatabase, GeneratesTheOrdersAskedForWithTheirCustomersProductsAndItems)
         count("SELECT MAX(ID_PEDIDO_INTEGRACAO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\""));
 }
 
+// The registers that the parameter editor's look-ups and searches read hold rows on the demo,
+// with the codes they are looked up by, and its rows carry the hours a save of the editor needs.
+TEST(DemoDatabase, EveryRegisterTheParameterEditorLooksUpHasRows)
+{
+    TestHost host;
+    host::FillDemoDatabase(host.db(), {"demo-senha-1", "ROLE0DEMO", kTestIterations});
+    struct Caso {
+        const char* consulta;
+        bool vazia;
+    };
+    for (const Caso& c : {
+             Caso{"FROM \"VORDA_FIS.MODALIDADE_FRETE_NFE\" WHERE CODIGO_MODALIDADE_FRETE IN (0,1,2,3,4,9)", false},
+             Caso{"FROM \"VORDA_FIS.TIPO_IMPOSTO\"", false},
+             Caso{"FROM \"VORDA_MAT.NATUREZA_OPERACAO\" WHERE OPERACAO = 'S'", false},
+             Caso{"FROM \"VORDA_MAT.CAMARA\" WHERE ATIVO = 1", false},
+             Caso{"FROM \"VORDA_VEN.TIPO_ATENDIMENTO\" A JOIN \"VORDA_VEN.TIPO_ATENDIMENTO_ITEM\" I ON "
+                  "I.ID_TIPO_ATENDIMENTO = A.ID_TIPO_ATENDIMENTO JOIN \"VORDA_FIN.CLIENTE_METRAGEM\" M ON "
+                  "M.ID_CLIENTE_METRAGEM = I.ID_CLIENTE_METRAGEM",
+                  false},
+             Caso{"FROM \"VORDA_PCP.PARAMETRO_BALANCA\" WHERE ESTACAO = 'DEMO' AND CODIGO_EMPRESA = 1", false},
+             Caso{"FROM \"VORDA_VEN.LAYOUT_EXP\" WHERE ATIVO = 1 AND NOVO_LAYOUT = 1", false},
+             Caso{"FROM \"VORDA_FIN.TIPO_CLIENTE\" WHERE CODIGO_TIPO_CLIENTE IS NULL", true},
+             Caso{"FROM \"VORDA_VEN.ENTIDADE\" WHERE CODIGO_ENTIDADE IS NULL", true},
+             Caso{"FROM \"VORDA_VEN.PARAMETROS\" WHERE HR_EXECUCAO_MAIOR_ACUMULO IS NULL", true},
+         }) {
+        const int linhas = std::stoi(host.Text(std::string("SELECT COUNT(*) ") + c.consulta));
+        EXPECT_EQ(linhas == 0, c.vazia) << c.consulta;
+    }
+}
+
 TEST(DemoDatabase, KeepsOnlyHashesOfThePasswords)
 {
     TempDir dir;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFunctions.h"
+#include "support/Command.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -46,6 +48,21 @@ TEST_F(TwoConnections, EachSeesTheOthersCommittedRowsOnly)
     two.Run("DELETE VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7");
     EXPECT_EQ(one.Value("SELECT COUNT(*) FROM VORDA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 7").AsInteger(),
               0);
+}
+
+// The second connection's check of the file's header goes through SQLite: a read of the file
+// outside it would release, on its close, the locks of the first connection, and another program
+// closing the database would then delete the log and the shared memory the first still uses.
+TEST_F(TwoConnections, OpeningTheSecondKeepsTheFirstsLocksForOtherPrograms)
+{
+    first.Exec("CREATE TABLE marca (x)");
+    auto second = host::OpenHostDatabase(file);
+    const CommandResult outro = RunShellCommand("sqlite3 '" + file + "' 'SELECT COUNT(*) FROM marca' 2>&1");
+    ASSERT_EQ(outro.code, 0) << outro.output;
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal")) << "another program deleted the log";
+    EXPECT_TRUE(std::filesystem::exists(file + "-shm")) << "another program deleted the shared memory";
+    first.Exec("INSERT INTO marca VALUES (42)");
+    EXPECT_EQ(RunShellCommand("sqlite3 '" + file + "' 'SELECT x FROM marca' 2>&1").output, "42\n");
 }
 
 TEST_F(TwoConnections, ATableDeclaredPerSessionBecomesAViewOfEachSessionsOwnRows)

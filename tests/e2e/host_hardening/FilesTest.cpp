@@ -53,11 +53,67 @@ TEST(Files, AReadOnlyCopyIsQueriedAndAWriteIsRefusedAsReadOnly)
         "sql '" + copy.string() + "' \"SELECT COUNT(*) N FROM VORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1\"", asUser);
     EXPECT_EQ(query.code, 0) << query.output;
     EXPECT_EQ(query.output, "N\n-\n1\n(1 row)\n");
-    const auto write = HardeningHost::Program(
-        "sql '" + copy.string() + "' \"DELETE FROM VORDA_FIS.EMPRESA\"", asUser);
+    const auto write = HardeningHost::Program("sql '" + copy.string() + "' \"DELETE FROM VORDA_FIS.EMPRESA\"", asUser);
     EXPECT_EQ(write.code, 1) << write.output;
     EXPECT_NE(write.output.find("readonly database"), std::string::npos) << write.output;
     EXPECT_EQ(Bytes(copy), before);
+}
+
+// An inspection copy on a share: another user may read the file but write neither it nor its
+// folder, so the engine has nowhere to keep its shared-memory file. Without a write-ahead log
+// the copy is queried all the same; with one the owner is told what to do; a file the user may
+// not read at all is called so.
+TEST(Files, ACopyInAFolderTheUserMayNotWriteIsQueriedAndAnUnreadableOneIsRefused)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs another user to read root's files";
+    HardeningHost h;
+    const fs::path folder = h.dir / "compartilhada";
+    fs::create_directory(folder);
+    const fs::path copy = folder / "copia.db", secret = folder / "fechada.db", logged = folder / "com-log.db";
+    fs::copy_file(h.Demo(), copy);
+    fs::copy_file(h.Demo(), secret);
+    {
+        // A copy taken while a session still had changes in its log.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(h.Demo().c_str(), &db), SQLITE_OK);
+        const char* change =
+            "PRAGMA wal_autocheckpoint = 0; CREATE TABLE anotacao (texto TEXT); "
+            "INSERT INTO anotacao VALUES (1)";
+        ASSERT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK);
+        fs::copy_file(h.Demo(), logged);
+        fs::copy_file(h.Demo() + "-wal", logged.string() + "-wal");
+        sqlite3_close(db);
+    }
+    const auto readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::path& file : {copy, logged, fs::path(logged.string() + "-wal")}) fs::permissions(file, readable);
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    const auto folderOnly = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder, folderOnly);
+    fs::permissions(h.dir.path(), folderOnly);
+    const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+    const std::string count = "\"SELECT COUNT(*) N FROM VORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1\"";
+
+    const auto query = HardeningHost::Program("sql '" + copy.string() + "' " + count, asNobody);
+    EXPECT_EQ(query.code, 0) << query.output;
+    EXPECT_EQ(query.output, "N\n-\n1\n(1 row)\n");
+    EXPECT_FALSE(fs::exists(copy.string() + "-shm"));
+    const auto write =
+        HardeningHost::Program("sql '" + copy.string() + "' \"DELETE FROM VORDA_FIS.EMPRESA\"", asNobody);
+    EXPECT_EQ(write.code, 1) << write.output;
+
+    const std::pair<fs::path, const char*> refused[] = {
+        {secret, "permission denied"},
+        {logged, "ask the file's owner to close every session on it"},
+    };
+    for (const auto& [file, message] : refused) {
+        const auto outcome = HardeningHost::Program("sql '" + file.string() + "' " + count, asNobody);
+        EXPECT_EQ(outcome.code, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find(file.string()), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+    }
+    fs::permissions(h.dir.path(), fs::perms::owner_all);
 }
 
 // An SQLite file of somebody else's, in its own journal mode.
@@ -87,14 +143,16 @@ TEST(Files, AFileThatIsNoHostDatabaseIsRefusedAndLeftUnchanged)
     for (const auto& [file, message] : cases) {
         const std::string before = file == "/dev/null" ? std::string() : Bytes(file);
         for (const char* command : {"sql", "run"}) {
-            const std::string arguments = std::string(command) + " '" + file.string() + "' " +
-                                          (std::string(command) == "sql" ? "\"SELECT 1 X FROM DUAL\""
-                                                                         : "'" + (HardeningSourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
+            const std::string arguments =
+                std::string(command) + " '" + file.string() + "' " +
+                (std::string(command) == "sql"
+                     ? "\"SELECT 1 X FROM DUAL\""
+                     : "'" + (HardeningSourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
             const auto outcome = HardeningHost::Program(arguments);
             EXPECT_EQ(outcome.code, 1) << file << " " << command << "\n" << outcome.output;
             EXPECT_NE(outcome.output.find(file.string()), std::string::npos) << outcome.output;
-            EXPECT_NE(outcome.output.find(message), std::string::npos)
-                << file << " " << command << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find(message), std::string::npos) << file << " " << command << "\n"
+                                                                       << outcome.output;
         }
         if (file == "/dev/null") continue;
         EXPECT_EQ(Bytes(file), before) << file;
@@ -130,8 +188,9 @@ TEST(Files, InitDemoRefusesARolePasswordThePlugInsWouldRefuse)
     const auto outcome = RunShellCommand("VORDA_ROLE_PASSWORD='SENHA-COM-HIFEN' '" + program + "' init-demo '" +
                                          target.string() + "' 2>&1");
     EXPECT_EQ(outcome.code, 1) << outcome.output;
-    EXPECT_NE(outcome.output.find("A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou dígitos."),
-              std::string::npos)
+    EXPECT_NE(
+        outcome.output.find("A configuração VORDA_ROLE_PASSWORD contém caracteres que não são letras ou dígitos."),
+        std::string::npos)
         << outcome.output;
     EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(fs::exists(target.string() + ".building"));

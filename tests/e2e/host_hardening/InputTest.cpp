@@ -40,8 +40,9 @@ CommandResult PlayScript(const HardeningHost& h, const std::string& script)
 TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)
 {
     HardeningHost h;
-    const std::string script = std::string("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n") +
-                               "SELECT 1 X FROM DUAL" + std::string(1, '\0') + "; DELETE FROM vorda.vorda_session;\n";
+    const std::string script =
+        std::string("INSERT INTO vorda.vorda_session (name, n_value, c_value) VALUES ('antes', 1, 'a');\n") +
+        "SELECT 1 X FROM DUAL" + std::string(1, '\0') + "; DELETE FROM vorda.vorda_session;\n";
     const auto outcome = h.Sql("DEMO", script);
     EXPECT_EQ(outcome.code, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("line 2: the statement holds a NUL character"), std::string::npos) << outcome.output;
@@ -52,7 +53,8 @@ TEST(Input, ANulInAStatementRefusesTheScriptNamingItsLineAndRunsNothing)
 TEST(Input, ANulInAScriptLineIsRefusedNamingTheLine)
 {
     HardeningHost h;
-    const auto outcome = PlayScript(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
+    const auto outcome =
+        PlayScript(h, Written(h, "nul.vscript", "show modal\nclose F_Integracao" + std::string(1, '\0') + "X\n"));
     EXPECT_EQ(outcome.code, 1) << outcome.output;
     EXPECT_NE(outcome.output.find("line 2: the line holds a NUL character"), std::string::npos) << outcome.output;
 }
@@ -79,7 +81,7 @@ TEST(Input, OnlyARegularFileUpToTheLimitIsReadAsAScript)
     const std::pair<std::string, const char*> cases[] = {
         {"/dev/zero", "cannot read the script /dev/zero: it is not a regular file"},
         {h.dir.path().string(), "it is not a regular file"},
-        {(h.dir / "none.vscript").string(), "it is not a regular file"},
+        {(h.dir / "none.vscript").string(), "none.vscript: there is no such file"},
         {huge, "is larger than 1048576 bytes, the most a script may have"},
     };
     for (const auto& [script, message] : cases) {
@@ -94,12 +96,23 @@ TEST(Input, OnlyARegularFileUpToTheLimitIsReadAsAScript)
     EXPECT_EQ(PlayScript(h, limit).code, 0) << "a script of exactly the limit plays";
 }
 
+// An answer written where no box comes says so, not that a box of no text was never shown.
+TEST(Input, AnAnswerThatNoBoxTakesIsNamedAsSuch)
+{
+    HardeningHost h;
+    const auto outcome = PlayScript(h, Written(h, "resposta.vscript", "show modeless\nanswer OK\n"));
+    EXPECT_EQ(outcome.code, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("the answer Ok waits for a message box, but no message box was shown after it"),
+              std::string::npos)
+        << outcome.output;
+}
+
 // What the script says reaches the terminal escaped: in the action lines and in the failure.
 TEST(Input, ArgumentsThatWouldDriveTheTerminalAreEchoedEscaped)
 {
     HardeningHost h;
-    const auto outcome = PlayScript(h, Written(h, "escape.vscript",
-                                        "show modal\ntype edtDataFinal \x1b[2J\x1b]0;x\x07\nclose \x1b[31mF\n"));
+    const auto outcome = PlayScript(
+        h, Written(h, "escape.vscript", "show modal\ntype edtDataFinal \x1b[2J\x1b]0;x\x07\nclose \x1b[31mF\n"));
     EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find('\x07'), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("action: type \"\\x1b[2J\\x1b]0;x\\x07\" into edtDataFinal"), std::string::npos)

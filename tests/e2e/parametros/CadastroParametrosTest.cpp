@@ -38,6 +38,8 @@ INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES
 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSERVACAO, CODIGO_BAIXA_CANCELAMENTO_NOTA,
                                     CODIGO_INSTRUCAO_CANCELAMENTO) VALUES
   (1, NULL, NULL, 1, 1), (3, NULL, NULL, 1, 1), (4, NULL, NULL, 1, 1), (9, NULL, NULL, 1, 1);
+-- a saved row carries its greatest-accumulation hour: the editor refuses a save without one
+UPDATE "VORDA_VEN.PARAMETROS" SET HR_EXECUCAO_MAIOR_ACUMULO = 0;
 )");
         host::CreateAccount(
             host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});

@@ -86,6 +86,8 @@ protected:
         host = std::make_unique<test::TestHost>(test::TestHost::Schema, arquivo);
         host->Exec(kCadastros);
         if (!sql.empty()) host->Exec(sql);
+        // A saved row carries its greatest-accumulation hour: the editor refuses a save without one.
+        host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE HR_EXECUCAO_MAIOR_ACUMULO IS NULL");
         host::CreateAccount(host->db(), {kContaGravacaoParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     void Abre(double empresa = 1)
@@ -680,7 +682,7 @@ TEST_F(GravacaoParametros, TheSaveNormalisesTheRow)
          Linha("LAYOUT_EXPORTACAO_DADOS = 3, ID_TIPO_DESPESA_PEDAGIO = 41"),
          {},
          {{"ID_TIPO_DESPESA_PEDAGIO", "41"}}},
-        {"null hours", "", {}, {{"HR_EXECUCAO_MAIOR_ACUMULO", "0"}, {"HORA_BLOQUEIO_INATIVIDADE", "0"}}},
+        {"a null inactivity hour", "", {}, {{"HR_EXECUCAO_MAIOR_ACUMULO", "0"}, {"HORA_BLOQUEIO_INATIVIDADE", "0"}}},
         {"the default routine",
          Linha("PROCESSA_BLOQUEIO_AUTOMATICO = 1, HORA_BLOQUEIO_INADIMPLENCIA = 0.25"),
          {},

@@ -11,13 +11,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/BuildFolder.h"
 #include "support/Command.h"
 #include "support/TestHost.h"
 
@@ -28,8 +29,7 @@ namespace fs = std::filesystem;
 
 fs::path HostProgram()
 {
-    const char* build = std::getenv("VORDA_BUILD_DIR");
-    return fs::path(build ? build : ".") / "host" / "vorda-host";
+    return BuildDir() / "host" / "vorda-host";
 }
 
 fs::path SendScript()
@@ -107,8 +107,8 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
 {
     TempDir dir;
     const fs::path pristine = dir / "demo.db", work = dir / "work.db";
-    const auto made = RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() +
-                                      "' --orders 1000 2>&1");
+    const auto made =
+        RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() + "' --orders 1000 2>&1");
     ASSERT_EQ(made.code, 0) << made.output;
     const fs::path folder =
         ValueOf(pristine, "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
@@ -139,19 +139,20 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
         const std::chrono::microseconds after(moment(random));
         Send(work, after);
         const auto seen = Files(folder, false);
-        EXPECT_TRUE(seen.empty() || OneSet(seen)) << "killed after " << after.count() << " us: "
-                                                  << testing::PrintToString(seen);
+        EXPECT_TRUE(seen.empty() || OneSet(seen))
+            << "killed after " << after.count() << " us: " << testing::PrintToString(seen);
         (seen.empty() ? none : whole) += 1;
 
         Send(work);
         const auto left = Files(folder, false);
-        ASSERT_TRUE(OneSet(left)) << "killed after " << after.count() << " us, then sent: "
-                                  << testing::PrintToString(left);
+        ASSERT_TRUE(OneSet(left)) << "killed after " << after.count()
+                                  << " us, then sent: " << testing::PrintToString(left);
         EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << after.count() << " us";
         // Every mark names the order file that is there.
-        EXPECT_EQ(ValueOf(work, "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
-                                "WHERE ID_PEDIDO_INTEGRACAO > " +
-                                    marcasDaDemo),
+        EXPECT_EQ(ValueOf(work,
+                          "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
+                          "WHERE ID_PEDIDO_INTEGRACAO > " +
+                              marcasDaDemo),
                   (folder / left[1]).string().substr(0, 100));
     }
     std::printf("20 kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", none, whole,

@@ -259,9 +259,10 @@ TEST_F(ConsultaSefaz, RejectionsAreAnswersAndOnlyFailuresInARowEndTheBatch)
     for (int i = 1; i <= 7; ++i) {
         const std::string cliente = std::to_string(200 + i), pedido = std::to_string(3000 + i);
         const std::string cnpj = "3000000000010" + std::to_string(i);
-        h.host.Exec("INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, "
-                    "CIDADE, BAIRRO, UF) VALUES (" +
-                    cliente + ", 'Cliente " + cliente + "', '" + cnpj + "', 'J', 'Rua', 'Goiânia', 'Centro', 'GO')");
+        h.host.Exec(
+            "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, "
+            "CIDADE, BAIRRO, UF) VALUES (" +
+            cliente + ", 'Cliente " + cliente + "', '" + cnpj + "', 'J', 'Rua', 'Goiânia', 'Centro', 'GO')");
         h.host.Exec(
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
             "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) "

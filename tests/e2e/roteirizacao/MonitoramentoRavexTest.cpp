@@ -49,8 +49,8 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
                 "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                 "CODIGO_REPRESENTANTE, "
                 "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-                std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHojeMonitoramentoRavex - 2) + ", " +
-                std::to_string(kHojeMonitoramentoRavex + 1) +
+                std::to_string(pedido) + ", 1, 101, 11, 1, 'F', 1, " + std::to_string(kHojeMonitoramentoRavex - 2) +
+                ", " + std::to_string(kHojeMonitoramentoRavex + 1) +
                 ");"
                 "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
                 "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
@@ -86,7 +86,8 @@ INSERT INTO "VORDA_FRO.EQUIPAMENTO" (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA
 TEST_F(MonitoramentoRavex, EnviarSendsTheMarkedOrdersThroughTheWindowAndMarksThem)
 {
     Abre();
-    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::Control>("B_Gerar").Caption(), "Enviar");
+    EXPECT_EQ(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::Control>("B_Gerar").Caption(),
+              "Enviar");
     h.user.Click("B_Localizar").Click("b_SelecionarTodos").Click("B_Gerar");
     LeOLog();
     h.user.RunPending();
@@ -122,12 +123,13 @@ TEST_F(MonitoramentoRavex, ProcessarRetornoTurnsTheRoutesIntoLoads)
     EXPECT_EQ(Valor("SELECT ID_INTEGRACAO_RAVEX || ':' || CODIGO_VEICULO || ':' || KM_FINAL || ':' || "
                     "CODIGO_MODALIDADE_FRETE FROM "
                     "\"VORDA_VEN.ROMANEIO\""),
-              "R-1:8:30.5005:1");
+              "R-1:8:30.5:1");  // 30.5005 km in a NUMBER(15,2)
     EXPECT_EQ(Valor("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || '@' || ORDEM_CARREGAMENTO, ' ') FROM (SELECT * FROM "
                     "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY ID_RETORNO_ROTEIRIZADOR_PEDIDO)"),
               "1002@1 1001@2");
     // The order list is searched again after the fetch, as "&Localizar" searches it.
-    EXPECT_TRUE(ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::QueryComponent>("Q_Pedidos").Active());
+    EXPECT_TRUE(
+        ui::TheScreen().FindForm(kFormularioMonitoramentoRavex)->Find<ui::QueryComponent>("Q_Pedidos").Active());
 }
 
 TEST_F(MonitoramentoRavex, AFailedReturnStillShowsTheLogAndReleasesTheWindow)

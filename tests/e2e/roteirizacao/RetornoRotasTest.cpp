@@ -479,11 +479,21 @@ TEST_P(DesfazerDoRegistro, GivesBackTheEarlierValuesTheImportRecorded)
     const std::vector<std::string> linhas =
         caso.monitoramentoNaImportacao
             ? std::vector<std::string>{cabecalho,
-                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "2"}, {47, "101"},
-                                              {71, "1001"}, {87, "POI-1"}},
+                                       Linha({{1, "RC1"},
+                                              {10, "ROTA-77"},
+                                              {35, "ABC-1234"},
+                                              {44, "2"},
+                                              {47, "101"},
+                                              {71, "1001"},
+                                              {87, "POI-1"}},
                                              125),
-                                       Linha({{1, "RC1"}, {10, "ROTA-77"}, {35, "ABC-1234"}, {44, "1"}, {47, "102"},
-                                              {71, "1002"}, {87, "POI-2"}},
+                                       Linha({{1, "RC1"},
+                                              {10, "ROTA-77"},
+                                              {35, "ABC-1234"},
+                                              {44, "1"},
+                                              {47, "102"},
+                                              {71, "1002"},
+                                              {87, "POI-2"}},
                                              125)}
             : std::vector<std::string>{cabecalho, Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}}, 82),
                                        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}}, 82)};
@@ -503,6 +513,45 @@ TEST_P(DesfazerDoRegistro, GivesBackTheEarlierValuesTheImportRecorded)
     monitoramento(caso.monitoramentoNoDesfazer);
     Desfaz("Processo desfazer rota concluído.");
     EXPECT_EQ(Tabelas(), antesDaImportacao);
+}
+
+// A return made before imports recorded what they wrote (no layout on its row, as the demo's own)
+// is undone as it always was: the columns its import wrote are told from its name and the
+// company, and nulled; its refusals are those of its loads.
+TEST_F(RetornoRotas, AReturnMadeBeforeImportsRecordedTheirChangesIsUndoneAsBefore)
+{
+    const std::string hoje = std::to_string(kHojeRetornoRotas);
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+        "NOME_ARQUIVO, SITUACAO) VALUES (40, 1, " +
+        hoje +
+        ", 'RETORNO-ANTIGO.txt', 'F');"
+        "INSERT INTO \"VORDA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_RETORNO_ROTEIRIZADOR) VALUES "
+        "(60, 1, 40);"
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+        "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) VALUES "
+        "(80, 40, 1, 'ABC-1234', 1, 1001);"
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
+        "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA) VALUES "
+        "(90, 60, 1002, 'recusado', 1, " +
+        hoje +
+        ", 'ABC-1234');"
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = 60, ORDEM_CARREGAMENTO = 1, ORDEM_ENTREGA = 1, "
+        "USUARIO_INCLUSAO_ROMANEIO = 'TESTE', DATA_INCLUSAO_ROMANEIO = " +
+        hoje + " WHERE SEQUENCIAL_PEDIDO = 1001");
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado").Click("B_Localizar");
+    h.user.RunPending();
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(h.host.Text("SELECT COALESCE(SEQUENCIAL_ROMANEIO, '-') || ':' || COALESCE(ORDEM_CARREGAMENTO, '-') || "
+                          "':' || COALESCE(ORDEM_ENTREGA, '-') || ':' || COALESCE(USUARIO_INCLUSAO_ROMANEIO, '-') FROM "
+                          "\"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 1001"),
+              "-:-:-:-");
+    EXPECT_EQ(h.host.Text("SELECT (SELECT COUNT(*) FROM \"VORDA_VEN.ROMANEIO\") || ':' || (SELECT COUNT(*) FROM "
+                          "\"VORDA_VEN.RETORNO_ROTEIRIZADOR\") || ':' || (SELECT COUNT(*) FROM "
+                          "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\") || ':' || (SELECT COUNT(*) FROM "
+                          "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\")"),
+              "0:0:0:0");
 }
 
 TEST_F(RetornoRotas, TheUndoBoxesCarryTheWindowCaption)
@@ -549,6 +598,29 @@ TEST_F(RetornoRotas, TheFileButtonFollowsTheFocusedRowAndTheCopyHasASafeName)
     std::ifstream copia(h.dir / "copia.txt", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copia)), std::istreambuf_iterator<char>()),
               "HEADER \xE3\xE7\r\n");
+}
+
+// A desktop that opens nothing (no xdg-open, no program for text files): the user is told where
+// the copy is and why it did not open, not left with a click that does nothing.
+TEST_F(RetornoRotas, ACopyThatNoProgramOpensIsExplained)
+{
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+        "NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (7, 1, " +
+        std::to_string(kHojeRetornoRotas) + ", 'rota.txt', 'F', X'48454144455220')");
+    Abre();
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado").Click("B_Localizar");
+    h.user.RunPending();
+    h.user.SelectRow("cxGridRotaDBTableView1", 0);
+    h.user.ExpectDocument(std::nullopt)
+        .ExpectBoxContaining("Não foi possível abrir a cópia do arquivo de retorno, gravada em ", ui::mrOk)
+        .Click("btnVisualizarArq");
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(h.user.OpenedDocuments().size(), 1u);
+    const std::string caixa = h.user.Boxes().back().request.text;
+    EXPECT_NE(caixa.find(h.user.OpenedDocuments()[0]), std::string::npos) << caixa;
+    EXPECT_NE(caixa.find("xdg-utils"), std::string::npos) << caixa;
 }
 
 // Visilog's route service on the loopback address, answering getRotasPer with `rotas`.

@@ -103,7 +103,8 @@ TEST_F(RetornoRavex, EachRouteBecomesALoadWithItsOrdersInLoadingOrder)
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6002, 1}, {6001, 2}}));
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6005, 1}}));
     Processa();
-    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5005:30.5005:2:1 2:R-2:9:1:1:2:2");
+    // 30,500.5 m are 30.5005 km, kept to the two decimals of the load's NUMBER(15,2) columns.
+    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5:30.5:2:1 2:R-2:9:1:1:2:2");
     EXPECT_EQ(Retornos(), "1:Retorno Integração RAVEX 2:Retorno Integração RAVEX");
     EXPECT_EQ(Vinculos(), "6002@1@ABC-1D23 6001@2@ABC-1D23 6005@1@XYZ9K88");
     EXPECT_EQ(PedidosNoRomaneio(), "6001>1 6002>1 6005>2");
@@ -138,7 +139,7 @@ TEST_F(RetornoRavex, RefusedOrdersDiscardOnlyTheirOwnWorkAndEndTheFetchAfterThei
     // Another company's order first, then a linked one, a cancelled one and one of this company.
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6004, 1}, {6001, 2}, {6003, 3}}));
     Processa();
-    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5005:30.5005:2:1") << "the route's load survives its refused first order";
+    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5:30.5:2:1") << "the route's load survives its refused first order";
     EXPECT_EQ(Vinculos(), "6001@2@ABC1D23");
     EXPECT_EQ(PedidosNoRomaneio(), "6001>1");
     EXPECT_EQ(ravex.Recursos(), (Linhas{"Authenticate", "obterRotas", "obterItensRota"})) << "the second route waits";
@@ -171,7 +172,7 @@ TEST_F(RetornoRavex, AnUnknownPlateIsRecordedAndEndsTheFetch)
     ravex.Responde("obterRotas", 200, Rotas({Rota("R-1", "ABC1D23"), Rota("R-2", "NAO-0000")}));
     ravex.RespondeUmaVez("obterItensRota", 200, Itens({{6001, 1}}));
     Processa();
-    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5005:30.5005:2:1") << "the first route stays";
+    EXPECT_EQ(Romaneios(), "1:R-1:8:30.5:30.5:2:1") << "the first route stays";
     EXPECT_EQ(
         Valor(
             "SELECT SEQUENCIAL_ROMANEIO || ':' || DESCRICAO_INCONSISTENCIA || ':' || PLACA || ':' || SEQUENCIAL_PEDIDO "

@@ -174,6 +174,32 @@ TEST_F(AnaliseCredito, ABandMayNotOverlapAnotherAtItsEdgesButMayBeEditedInPlace)
     EXPECT_EQ(NaBase(kFaixasGravadas), "1:0.5-1000 14:1000.01-2000") << "each refused band drew its number";
 }
 
+// "Ad&iciona" (its Insert key on the bands) opens a new row in the band grid, shown where it goes
+// in with the other bands around it; the user types its values into it and the save writes it.
+TEST_F(AnaliseCredito, ABandIsTypedIntoANewRowOfTheGridAndSaved)
+{
+    Prepara("HR_EXECUCAO_MAIOR_ACUMULO = 0");
+    NaFolha();
+    user.Key("Grid_Alcadas", ui::VK_INSERT);
+    user.Do("sees the new row above the band it stood on", [](ui::Form& f) {
+        auto& vista = f.Find<ui::GridTableView>("Grid_AlcadasDBTableView1");
+        ASSERT_EQ(vista.DisplayRowCount(), 2);
+        EXPECT_EQ(vista.FocusedRow(), 0);
+        EXPECT_EQ(vista.CellText(0, f.Find<ui::GridColumn>("Grid_AlcadasDBTableView1ID")), "10");
+        EXPECT_EQ(vista.CellText(1, f.Find<ui::GridColumn>("Grid_AlcadasDBTableView1VALOR_FINAL")), "1.000,00");
+    });
+    user.Type("Grid_Alcadas:0:VALOR_INICIAL", "1000,01").Type("Grid_Alcadas:0:VALOR_FINAL", "2000");
+    user.Do("sees what it typed in the new row", [](ui::Form& f) {
+        auto& vista = f.Find<ui::GridTableView>("Grid_AlcadasDBTableView1");
+        EXPECT_EQ(F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito->State(), db::DataSetState::Insert);
+        EXPECT_EQ(vista.CellText(0, f.Find<ui::GridColumn>("Grid_AlcadasDBTableView1VALOR_INICIAL")), "1.000,01");
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1000 10:1000.01-2000");
+}
+
 // "Modi&fica" (and its Enter on the bands) opens the band the user stands on for editing: what is
 // typed then changes that band and is written when posted.
 TEST_F(AnaliseCredito, ModificaOpensTheBandTheUserStandsOn)

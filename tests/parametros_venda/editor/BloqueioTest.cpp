@@ -99,7 +99,8 @@ TEST_F(Bloqueio, TheDelinquencyJobGetsItsDefaultRoutineAndEachHourItsOwnColumn)
 }
 
 // Every control of the sheet, switched on, typed or looked up, reaches its column through "&Grava"
-// and shows it again through "&Altera"; a situation typed finds its description.
+// and shows it again through "&Altera"; a situation typed finds its description, a reason is a
+// text.
 TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
 {
     struct Caso {
@@ -113,7 +114,7 @@ TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
         {"edtHoraPontualidade", "0745", "ROUND(HR_EXECUCAO_JOB_PONTUALIDADE * 1440)", "465"},
         {"chkAtivarBloqueioPorInadimplencia", nullptr, "PROCESSA_BLOQUEIO_AUTOMATICO", "1"},
         {"dbChkBloqueioEmRede", nullptr, "BLOQUEIO_REDE", "1"},
-        {"DBEdit103", "7", "MOTIVO_AUTO_BLOQUEIO", "7"},
+        {"DBEdit103", "Atraso", "MOTIVO_AUTO_BLOQUEIO", "Atraso"},
         {"DBEdit101", "15", "LIMITE_ATRASO_BLOQUEIO", "15"},
         {"chkAlterarSituacaoInadimplencia", nullptr, "ALTERAR_SITUACAO_BLOQUEIO_AUT", "1"},
         {"DBEdit3", "BLQ", "SITUACAO_CLIENTE_AUTO_BLOQUEIO", "41"},
@@ -128,7 +129,7 @@ TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
         {"chkDesbloqueioPorInadimplencia", nullptr, "PROCESSA_AUTO_DESBLOQUEIO", "1"},
         {"DBCheckBox10", nullptr, "DESBLOQUEIO_REDE", "1"},
         {"DBChkValidarExistenciaTitulosVencidos", nullptr, "VALIDAR_EXISTENCIA_TITULOS_VEN", "1"},
-        {"DBEdit7", "8", "MOTIVO_AUTO_DESBLOQUEIO", "8"},
+        {"DBEdit7", "Pagou", "MOTIVO_AUTO_DESBLOQUEIO", "Pagou"},
         {"chkAlterarSituacaoDesbloqueio", nullptr, "ALTERAR_SITUACAO_DESBLOQUEIO", "1"},
         {"DBEdit8", "LIB", "SITUACAO_CLIENTE_DESBLOQUEADO", "43"},
         {"DBEdit83", "PRE", "SITUACAO_CLIENTE_PRECADASTRADO", "44"},

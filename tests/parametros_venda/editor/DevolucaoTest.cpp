@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
@@ -21,7 +22,7 @@ INSERT INTO "VORDA_FIN.INSTRUCAO_COBRANCA" (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO
   (1, 'Baixar', 0, NULL, NULL), (2, 'Abater', 0, 'A', 'S'), (3, 'Abater e estornar', 1, 'A', 'S'), (4, 'Prorrogar', 0, 'V', 'S');
 INSERT INTO "VORDA_FIN.OCORRENCIA_PAGAR" (ID_OCORRENCIA_PAGAR, DESCRICAO, CAMPO_MODIFICACAO) VALUES (3, 'Abatimento', 'A'), (4, 'Juros', 'J');
 INSERT INTO "VORDA_FIN.ESPECIE_COMISSAO" (SEQUENCIAL_ESPECIE_COMISSAO, CODIGO_ESPECIE, NOME, OPERACAO) VALUES (61, 'CRD', 'Crédito', 'C'), (62, 'DEB', 'Débito', 'D');
-INSERT INTO "VORDA_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, NOME, NUMERO_CONTA, CODIGO_EMPRESA) VALUES (71, 'Conta movimento', 1234, 1), (72, 'Conta da outra', 5678, 2);
+INSERT INTO "VORDA_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, NOME, NUMERO_CONTA, CODIGO_EMPRESA) VALUES (71, 'Conta movimento', 1234, 1), (72, 'Conta da outra', 5678, 2), (73, 'Conta aplicação', 999, 1);
 )";
 
 class Devolucao : public test::EditorTeste {
@@ -98,6 +99,19 @@ TEST_F(Devolucao, TheSettingsRoundTripThroughGravaAndAltera)
             EXPECT_FALSE(f.Find<ui::Control>(c).Visible()) << c;
         EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("CODIGO_BAIXA_DEVOLUCAO").AsInteger(), 5);
     });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
+TEST_F(Devolucao, TheBankAccountSearchOffersTheCompanysAccountsInTheOrderOfTheirNumbers)
+{
+    NaPagina();
+    user.Click("B_ContaBancaria");
+    user.Do(
+        "is offered the company's accounts by number",
+        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"999", "1234"})); }, "F_PesquisaGlobalXE");
+    user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.CloseForm();
     Altera();
     user.Verify();

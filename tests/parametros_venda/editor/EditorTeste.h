@@ -28,6 +28,10 @@ protected:
     explicit EditorTeste(const std::string& dados, bool somenteLeitura = false)
     {
         lib.host.Exec(dados);
+        // A row that the editor saved carries the greatest-accumulation hour (0 when none was
+        // given), which every save asks for: the cases start from such rows.
+        lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE "
+                      "HR_EXECUCAO_MAIOR_ACUMULO IS NULL");
         if (somenteLeitura) {
             host::CreateAccount(lib.host.db(),
                                 {"LEITOR", kTestPassword, {false, true, false}, true, {}, kTestIterations});

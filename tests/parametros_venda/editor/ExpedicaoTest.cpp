@@ -285,6 +285,18 @@ TEST_F(Expedicao, TheReaderAndTheScaleBrandDecideOtherRows)
     user.Verify();
 }
 
+TEST_F(Expedicao, TheListButtonsSayWhatTheyAdd)
+{
+    user.Do("reads the buttons of the list rows", [](ui::Form& f) {
+        EXPECT_EQ(Linha(f, "VG_EXCECOES").ButtonCaption(), "Incluir exeções");
+        EXPECT_EQ(Linha(f, "VG_EXCECOES").ButtonHint(), "Incluir exeções");
+        EXPECT_EQ(Linha(f, "VG_ESTACOES_TRABALHO_CAIXARIA").ButtonCaption(), "Incluir Estações de Trabalho");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 TEST_F(Expedicao, TheTendalExceptionsOfferOnlyCarcassProductsNotYetListed)
 {
     Prepara("CONFIRMA_PESO_EXPEDICAO_TENDAL = 0");

@@ -160,7 +160,10 @@ TEST_F(Faturamento, AManualExitTimeNeedsBillingMethodM)
                    "\"M\"",
                    ui::mrOk);
     user.ChooseRow(Linha("DBEditorHORA_SAIDA_FATURAMENTO"), "SEMPRE Informar manualmente");
-    user.Do("sees the automatic exit back", [this](ui::Form&) { EXPECT_EQ(Campo("HORA_SAIDA_FATURAMENTO").AsInteger(), 0); });
+    user.Do("sees the automatic exit back", [this](ui::Form&) {
+        EXPECT_FALSE(Campo("HORA_SAIDA_FATURAMENTO").IsNull());
+        EXPECT_EQ(Campo("HORA_SAIDA_FATURAMENTO").AsInteger(), 0);
+    });
     user.CloseForm();
     Altera();
     user.Verify();

@@ -31,7 +31,9 @@ protected:
     }
     void NaPagina(const char* folha = "tbFreteGeral")
     {
-        user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tbFrete").SelectTab("PageControl9", folha);
+        user.SelectTab("PageControl1", "TabSheet5")
+            .SelectTab("PageControl4", "tbFrete")
+            .SelectTab("PageControl9", folha);
     }
 };
 
@@ -63,8 +65,7 @@ TEST_F(FreteFaturamento, WithoutTheClosingThereIsNeitherAutomaticFreightNorReten
     user.Do("leaves the refused CFOP and is kept there", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("DBCheckBox55").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("edtCFOPICMSFrete").Focused());
         EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("RETENCAO_ICMS_FRETE_CFOP").IsNull());
     });
@@ -77,9 +78,10 @@ TEST_F(FreteFaturamento, WithoutTheClosingThereIsNeitherAutomaticFreightNorReten
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(Coluna("RETENCAO_ICMS_FRETE || '/' || RETENCAO_ICMS_FRETE_ALIQUOTA || '/' || RETENCAO_ICMS_FRETE_CFOP || '/' "
-                     "|| CALCULA_FRETE_AUTOMATICO || '/' || FRETE_ROMANEIO_MESTRE"),
-              "1/0/5353/0/0");
+    EXPECT_EQ(
+        Coluna("RETENCAO_ICMS_FRETE || '/' || RETENCAO_ICMS_FRETE_ALIQUOTA || '/' || RETENCAO_ICMS_FRETE_CFOP || '/' "
+               "|| CALCULA_FRETE_AUTOMATICO || '/' || FRETE_ROMANEIO_MESTRE"),
+        "1/0/5353/0/0");
 }
 
 TEST_F(FreteFaturamento, TheDefaultModalityIsOneOfTheStandardsAndTheListKeepsOnlyThose)
@@ -98,7 +100,8 @@ TEST_F(FreteFaturamento, TheDefaultModalityIsOneOfTheStandardsAndTheListKeepsOnl
     };
     const Caso casos[] = {
         {"5", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
-        {"10", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
+        // The code's edit takes one character, its column's size: "10" cannot be typed.
+        {"8", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
         {"A", "Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"},
         {"9", nullptr},
     };

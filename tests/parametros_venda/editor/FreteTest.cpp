@@ -94,6 +94,37 @@ TEST_F(Frete, TheCodesFindTheirDescriptionsAndAnInactiveSupplierIsRefused)
     user.Verify();
 }
 
+// The freight guide's agent is checked as its edit is left, for every code but 0, whatever name
+// it finds: the agent of an inactive entity, or no agent at all, keeps the user in the edit.
+TEST_F(Frete, TheGuidesAgentIsCheckedAsItsEditIsLeft)
+{
+    const char* kInativo =
+        "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+    lib.host.Exec("INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES "
+                  "(71, NULL, 42), (72, 'Agente', 41)");
+    user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl2", "tsSaidasCtrc");
+    user.SelectTab("PageControl3", "tsTituloReceber");
+    for (const char* codigo : {"71", "99"}) {
+        user.ExpectBox(kInativo, ui::mrOk).Type("DBEdit64", codigo);
+        Sai("DBEdit89");
+        user.Do("is kept in the edit", [](ui::Form& f) {
+            EXPECT_TRUE(f.Find<ui::Control>("DBEdit64").Focused());
+            f.Find<ui::DBEdit>("DBEdit64").SelectAll();
+        });
+    }
+    user.Type("DBEdit64", "0").Focus("DBEdit89");
+    user.Do("takes no agent", [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::Control>("DBEdit89").Focused()); });
+    user.Do("selects the agent's code", [](ui::Form& f) { f.Find<ui::DBEdit>("DBEdit64").SelectAll(); });
+    user.Type("DBEdit64", "72").Focus("DBEdit89");
+    user.Do("takes the active agent", [](ui::Form& f) {
+        EXPECT_TRUE(f.Find<ui::Control>("DBEdit89").Focused());
+        EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("NOME_AGENTE_RECEBER_FRETE").AsString(), "Agente");
+    });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 TEST_F(Frete, TheIssuerAndTheCollectionInstructionOfTheCte)
 {
     Prepara("TAXA_ENTREGA_SETOR = 0");

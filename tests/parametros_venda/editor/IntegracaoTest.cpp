@@ -282,6 +282,23 @@ TEST_F(Integracao, TheTollExpenseMustBeACreditExpense)
     user.Verify();
 }
 
+// The Ravex 1.0 XML folder is chosen through its button, or through any key in its edit; it is
+// saved with the row.
+TEST_F(Integracao, TheXmlExportFolderIsChosenThroughItsButton)
+{
+    Monitoramento();
+    user.SelectTab("pgcLayoutIntegracao", "tbsRavex");
+    user.ExpectFileDialog(std::nullopt).Key("edtCaminhoExportacao", ui::VK_F3);
+    user.Do("a cancelled chooser changes nothing", [](ui::Form&) {
+        EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("CAMINHO_EXPORTACAO_XML").IsNull());
+    });
+    user.ExpectFileDialog(pasta.string()).Click("SpeedButton5").Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT CAMINHO_EXPORTACAO_XML FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+              pasta.string());
+}
+
 TEST_F(Integracao, ThePgrCodeTakesDigitsAndFoldersAreOnlyChosen)
 {
     Prepara("LAYOUT_INTEGRACAO = 'T'");

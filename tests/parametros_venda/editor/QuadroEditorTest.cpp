@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/ui/DBControls.h"
@@ -24,7 +25,7 @@ namespace {
 // centres, 31002 its synthetic parent, 31003 a leaf of the head company with cost centres, 31004 a
 // leaf without them.
 constexpr const char* kDadosQuadroEditor = R"(
-INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO) VALUES (1, 1, 1);
+INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CODIGO_BAIXA_CANCELAMENTO_NOTA, CODIGO_INSTRUCAO_CANCELAMENTO, HR_EXECUCAO_MAIOR_ACUMULO) VALUES (1, 1, 1, 0);
 INSERT INTO "VORDA_FIS.FILIAL" (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1);
 INSERT INTO "VORDA_FIS.CONTA_CONTABIL" (CODIGO_CONTA_CONTABIL, CONTA, DESCRICAO, CODIGO_EMPRESA, ATIVA, VISIVEL_FINANCEIRO, POSSUI_CENTRO_CUSTO, CODIGO_CONTA_CONTABIL_PAI) VALUES
   (51, 31001, 'Contribuições', 1, 1, 1, 1, 52), (52, 31002, 'Tributos', 1, 1, 1, 1, NULL),
@@ -299,6 +300,136 @@ TEST_F(QuadroEditor, TheSaveButtonsChecksRefuseInTheirOrderWithTheirTextAndFocus
                   c.linha.find("IMPRIME_ETQ_CLIENTE_EXPEDICAO") != std::string::npos ? "P" : "N")
             << "nothing saved";
     }
+}
+
+// A close that must refuse keeps the editor open with what was typed, whatever the user wants
+// to do with it; once the label's print mode is settled the close asks, and saves.
+TEST_F(QuadroEditor, TheCloseRefusedForTheClientLabelKeepsTheEditsAndThenSavesThem)
+{
+    Prepara("IMPRIME_ETQ_CLIENTE_EXPEDICAO = 'P'");
+    user.Type("DBEdit4", "8");
+    user.ExpectBox(kEtiquetaSemLayout, ui::mrOk).CloseForm();
+    user.Do("is still in the editor, on the shipping tab, with what it typed", [](ui::Form& f) {
+        EXPECT_EQ(&f, F_ParametrosVendaDetalhe);
+        EXPECT_EQ(Pagina(f, "PageControl1"), "TabSheetExp");
+        EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit4").Text(), "8");
+        F_ParametrosVenda->MainTable->FieldByName("IMPRIME_ETQ_CLIENTE_EXPEDICAO").SetAsString("N");
+    });
+    user.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrYes).CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT PERCENTUAL_LIMITE_TROCA || IMPRIME_ETQ_CLIENTE_EXPEDICAO FROM \"VORDA_VEN.PARAMETROS\" "
+                     "WHERE CODIGO_EMPRESA = 1"),
+              "8N");
+}
+
+// "Yes" to the close's question saves only what "&Grava" would: a refused check tells its
+// message and keeps the editor open with the edits, and nothing is stored.
+TEST_F(QuadroEditor, YesAtTheCloseRunsTheSaveButtonsChecks)
+{
+    const char* kSemCamara =
+        "Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\".";
+    struct Caso {
+        const char* porque;
+        const char* linha;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"separation area without chamber", "UTILIZA_AREA_SEPARACAO = 1", kSemCamara},
+        {"no hour of the greatest accumulation", "HR_EXECUCAO_MAIOR_ACUMULO = NULL", "informe uma hora"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Prepara(std::string("UTILIZA_AREA_SEPARACAO = 0, HR_EXECUCAO_MAIOR_ACUMULO = 0, ") + c.linha);
+        user.Type("DBEdit4", "9");
+        user.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrYes)
+            .ExpectBox(c.mensagem, ui::mrOk)
+            .CloseForm();
+        user.Do("is kept in the editor with the edit", [](ui::Form& f) {
+            EXPECT_EQ(&f, F_ParametrosVendaDetalhe);
+            EXPECT_EQ(F_ParametrosVenda->MainTable->State(), db::DataSetState::Edit);
+            EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit4").Text(), "9");
+        });
+        user.CloseForm();
+        Altera();
+        user.Verify();
+        EXPECT_EQ(NaBase("SELECT IFNULL(PERCENTUAL_LIMITE_TROCA, '-') FROM \"VORDA_VEN.PARAMETROS\" WHERE "
+                         "CODIGO_EMPRESA = 1"),
+                  "-")
+            << "nothing stored";
+    }
+}
+
+// The hour edit of a company without the greatest-accumulation hour shows only its mask: that is
+// no hour, and the save asks for one until it is typed.
+TEST_F(QuadroEditor, AnHourEditShowingOnlyItsMaskHoldsNoHour)
+{
+    Prepara("PROCESSA_MAIOR_ACUMULO = 1, HR_EXECUCAO_MAIOR_ACUMULO = NULL");
+    user.SelectTab("PageControl1", "TabSheet9").SelectTab("pgCreditoCobranca", "tsMaiorAcumulo");
+    user.ExpectBox("informe uma hora", ui::mrOk).Click("B_Grava");
+    user.Do("is kept in the editor", [](ui::Form& f) {
+        EXPECT_EQ(&f, F_ParametrosVendaDetalhe);
+        EXPECT_TRUE(f.Find<ui::DBEdit>("edtHrExec").IsBlank());
+    });
+    user.Type("edtHrExec", "0630").Focus("chkAtivarAcumulo").Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT ROUND(HR_EXECUCAO_MAIOR_ACUMULO * 1440) FROM \"VORDA_VEN.PARAMETROS\" WHERE "
+                     "CODIGO_EMPRESA = 1"),
+              "390");
+}
+
+// Under a unified chart a cost object must be linked to the account; a search that the user
+// opens and cancels changes nothing, so the check still refuses what it refused before.
+TEST_F(QuadroEditor, ACancelledCostObjectSearchLeavesTheAccountCheckOn)
+{
+    const char* kNaoPodeSerUsado =
+        "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.";
+    struct Folha {
+        const char* pagina;
+        const char* controle;
+        const char* folha;
+        const char* botao;
+        const char* edicao;
+        const char* coluna;
+        const char* destino;
+        const char* chave;  // the switch the user turns on first, if the sheet's edits wait for it
+        const char* conta;  // and the account edit the user then fills
+    };
+    const Folha folhas[] = {
+        {"TabSheet5", "PageControl4", "tbsFundeinfra", "btnObjetoCustoFundeinfra", "dbeObjetoCusto",
+         "OBJETO_CUSTO_FUNDEINFRA", "dbePrefixoDocumento", "cbkGerarFundeinfra", "dbeContaContabil"},
+        {"tabRoteirizacao", "PageControl8", "tabMultiCTe", "sbObjetoCustoMultiCteDistribuicaoFinanceira",
+         "dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO", "edtCodigoFilialIntegracaoMultiCTe",
+         nullptr, nullptr},
+    };
+    lib.host.Exec(
+        "UPDATE \"VORDA.CONFIG_VORDA\" SET PLANO_CONTAS_UNIFICADO = 1; "
+        "INSERT INTO \"VORDA_GER.OBJETO_CUSTO\" (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (42, 'Industrial', 1)");
+    Prepara("ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CONTA_CONTABIL = 21001");
+    for (const Folha& f : folhas) {
+        SCOPED_TRACE(f.folha);
+        user.SelectTab("PageControl1", f.pagina).SelectTab(f.controle, f.folha);
+        if (f.chave) {
+            user.Check(f.chave);
+            user.Type(f.conta, "21001");
+            Deixa(f.destino);
+        }
+        user.Click(f.botao);
+        user.Do(
+            "is offered only the account's cost object",
+            [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"Comercial"})); }, "F_PesquisaGlobalXE");
+        user.Click("F_PesquisaGlobalXE.B_Cancela");
+        user.Type(f.edicao, "42");
+        user.ExpectBox(kNaoPodeSerUsado, ui::mrOk);
+        Deixa(f.destino);
+        user.Do("sees the cost object refused", [&f](ui::Form&) {
+            EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName(f.coluna).IsNull());
+        });
+    }
+    user.CloseForm();
+    Altera();
+    user.Verify();
 }
 
 TEST_F(QuadroEditor, AccountsThatAskNoCostObjectPassTheEditorsChecks)

@@ -72,6 +72,23 @@ TEST_F(Recepcao, TheSwitchesGovernTheirFieldsAndTheCodesAreChecked)
               "P01/41/41/-");
 }
 
+// The switch's 1 is stored as a number and shows the box ticked when the row is opened again.
+TEST_F(Recepcao, TheCurrentDateSwitchShowsWhatWasSaved)
+{
+    Folha("tabRecProdutoGeral");
+    user.Check("chkUtilizarDataAtualBO").Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT DATA_BOLETIM_OCORRENCIA_ATUAL FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"), "1");
+    Prepara({});
+    Folha("tabRecProdutoGeral");
+    user.Do("sees the switch ticked",
+            [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::DBCheckBox>("chkUtilizarDataAtualBO").Checked()); });
+    user.CloseForm();
+    Altera();
+    user.Verify();
+}
+
 // An unknown pallet is only a warning: the exit completes and the number stays.
 TEST_F(Recepcao, AnUnknownPalletWarnsButDoesNotStop)
 {

@@ -82,6 +82,44 @@ TEST_F(CachedUpdatesTest, CancelUpdatesPutsEveryRowBack)
     EXPECT_EQ(rows, (std::vector<std::string>{"10:Mercado A", "20:Mercado B", "30:"}));
 }
 
+// A row changed field by field in several edits keeps the fetched value of each field it changed:
+// put back whole by a cancel, and found on the server by its fetched key when written or deleted.
+TEST_F(CachedUpdatesTest, ARowChangedInSeveralEditsKeepsTheFetchedValueOfEachField)
+{
+    const auto changeFirstRow = [&] {
+        pedidos.First();
+        pedidos.Edit();
+        pedidos.FieldByName("NOME_FANTAZIA").SetAsString("Nome novo");
+        pedidos.Post();
+        pedidos.Edit();
+        pedidos.FieldByName("SEQUENCIAL_PEDIDO").SetAsInteger(11);
+        pedidos.FieldByName("NOME_FANTAZIA").SetAsString("Nome de novo");
+        pedidos.Post();
+        pedidos.Edit();
+        pedidos.FieldByName("SELECIONADO").SetAsInteger(1);
+        pedidos.Post();
+    };
+    changeFirstRow();
+    EXPECT_EQ(pedidos.FieldByName("SEQUENCIAL_PEDIDO").OldValue().AsString(), "10");
+    EXPECT_EQ(pedidos.FieldByName("NOME_FANTAZIA").OldValue().AsString(), "Mercado A");
+    pedidos.CancelUpdates();
+    pedidos.First();
+    EXPECT_EQ(pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsString() + ":" +
+                  pedidos.FieldByName("NOME_FANTAZIA").AsString() + ":" +
+                  pedidos.FieldByName("SELECIONADO").AsString(),
+              "10:Mercado A:0");
+
+    changeFirstRow();
+    pedidos.Next();
+    pedidos.Edit();
+    pedidos.FieldByName("NOME_FANTAZIA").SetAsString("Apagado");
+    pedidos.Post();
+    pedidos.Delete();
+    pedidos.ApplyUpdates();
+    pedidos.CommitUpdates();
+    EXPECT_EQ(Pedidos(), "11:Nome de novo 30:-");
+}
+
 TEST_F(CachedUpdatesTest, AFailingApplyWritesNothingAndKeepsTheCache)
 {
     pedidos.Edit();

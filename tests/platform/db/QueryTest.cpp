@@ -529,11 +529,11 @@ TEST_F(QueryTest, RefreshFetchesAgainInPlaceWithoutOpenEvents)
 // reopened query fills the same room again.
 TEST_F(QueryTest, FetchedTextStaysWholeThroughEditsCancelsAndReopens)
 {
-    Exec("CREATE TABLE NOTA (ID NUMBER(9) PRIMARY KEY, TEXTO VARCHAR2(4000))");
+    Exec("CREATE TABLE NOTA (ID NUMBER(9) PRIMARY KEY, TEXTO VARCHAR2(32767))");
     Exec(
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 5000) "
         "INSERT INTO NOTA SELECT I, substr(replace(hex(zeroblob(60)), '00', 'ab'), 1, I % 97 + 1) || I FROM N");
-    const std::string longText(40000, 'x');
+    const std::string longText(32000, 'x');
     Exec("INSERT INTO NOTA VALUES (0, '" + longText + "')");
     const auto stored = [&](int id) {
         std::string abab;

@@ -168,13 +168,14 @@ TEST(OracleAdapter, TurnsBlocksIntoOneStatementPerCallOrStatement)
     EXPECT_FALSE(TranslateOracle("UPDATE T SET A = 1").block);
 }
 
-TEST(OracleAdapter, SetRoleAsksTheHostToCheckThePassword)
+TEST(OracleAdapter, SetRoleAsksTheHostToCheckThePasswordAndNamesItsResultWithoutIt)
 {
     EXPECT_EQ(TranslateOracle("SET ROLE VORDA_USER IDENTIFIED BY ABC123XYZ").statements.at(0),
-              "SELECT vorda_set_role('VORDA_USER', 'ABC123XYZ')");
+              "SELECT vorda_set_role('VORDA_USER', 'ABC123XYZ') AS \"SET ROLE VORDA_USER\"");
     EXPECT_EQ(TranslateOracle("set role vorda_user identified by 9Q8W").statements.at(0),
-              "SELECT vorda_set_role('VORDA_USER', '9Q8W')");
-    EXPECT_EQ(TranslateOracle("SET ROLE VORDA_USER").statements.at(0), "SELECT vorda_set_role('VORDA_USER', NULL)");
+              "SELECT vorda_set_role('VORDA_USER', '9Q8W') AS \"SET ROLE VORDA_USER\"");
+    EXPECT_EQ(TranslateOracle("SET ROLE VORDA_USER").statements.at(0),
+              "SELECT vorda_set_role('VORDA_USER', NULL) AS \"SET ROLE VORDA_USER\"");
 }
 
 struct RefusalCase {

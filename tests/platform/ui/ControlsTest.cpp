@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Abort.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
@@ -240,6 +241,22 @@ TEST_F(Shown, CloseQueryCanKeepAModalFormOpen)
     user.CloseForm().CloseForm();
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(asked, 2);
+}
+
+// A close query that tells the user why and ends with the silent abort refuses the close like
+// one that only says no: the modal form stays open for the next try.
+TEST_F(Shown, ACloseQueryThatAbortsKeepsAModalFormOpen)
+{
+    int asked = 0;
+    form->OnCloseQuery = [&](Component*, bool& canClose) {
+        canClose = ++asked > 1;
+        if (!canClose) vorda::app::Abort();
+    };
+    bool stillShown = false;
+    user.CloseForm().Do("sees the form still open", [&](Form& f) { stillShown = f.Showing(); }).CloseForm();
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stillShown);
 }
 
 TEST_F(Shown, KeyPreviewSeesKeysFirstAndCanSwallowThem)

@@ -197,9 +197,8 @@ TEST_F(Grids, AButtonCellTakesUpperCaseItsValidationAndItsButton)
     form->T_Usuarios->Post();
     user.Click("gridUsuarios:0:colUsuario").RunPending();
     EXPECT_EQ(form->T_Usuarios->FieldByName("USUARIO").AsString(), "BETO");
-    user.Click("gridUsuarios:0:colAtivo");
-    EXPECT_THROW(user.RunPending(), ScriptFailure);  // a switch has no button
-    user.ClearFailures();
+    user.Click("gridUsuarios:0:colAtivo").RunPending();  // a switch's cell is clicked as its box
+    EXPECT_EQ(form->T_Usuarios->FieldByName("ATIVO").AsString(), "1");
     user.Verify();
 }
 
@@ -243,6 +242,40 @@ TEST_F(Grids, AGridWritableOnlyWhileARowIsInsertedTakesTheNewRowsCellsWithoutPos
     EXPECT_EQ(form->T_Faixas->FieldByName("NUMERO").AsInteger(), 7);
     EXPECT_NEAR(form->T_Faixas->FieldByName("INICIO").AsFloat(), 46086, 1e-9);
     EXPECT_EQ(grid.RowCount(), 1);
+}
+
+// While a row is inserted the grid still shows the others, and the new row where it goes in.
+TEST_F(Grids, ARowBeingInsertedIsShownAmongTheOthersAndPostedWhenTheUserLeavesIt)
+{
+    auto& faixas = form->Find<DBGrid>("gridFaixas");
+    for (int numero : {1, 2}) form->T_Faixas->AppendRecord({Variant::Integer(numero), Variant()});
+    form->T_Faixas->Append();
+    ASSERT_EQ(faixas.RowCount(), 3);
+    EXPECT_EQ(faixas.CellText(0, 0), "1");
+    EXPECT_EQ(faixas.CellText(1, 0), "2");
+    form->T_Faixas->Cancel();
+
+    auto& view = form->Find<GridTableView>("tvUsuarios");
+    auto& usuario = form->Find<GridColumn>("colUsuario");
+    form->T_Usuarios->First();
+    form->T_Usuarios->Insert();
+    ASSERT_EQ(view.DisplayRowCount(), 2);
+    EXPECT_EQ(view.FocusedRow(), 0);
+    EXPECT_EQ(view.CellText(1, usuario), "ANA");
+    user.Type("gridUsuarios:0:colUsuario", "beto").Choose("gridUsuarios:0:colOperacao", "Aprovar").RunPending();
+    EXPECT_EQ(form->T_Usuarios->State(), db::DataSetState::Insert) << "each cell of a new row waits for the others";
+    EXPECT_EQ(view.CellText(0, usuario), "BETO");
+    EXPECT_EQ(view.CellText(0, form->Find<GridColumn>("colOperacao")), "Aprovar");
+    EXPECT_EQ(view.CellText(1, usuario), "ANA");
+    user.Key("gridUsuarios", VK_TAB).RunPending();
+    EXPECT_EQ(form->T_Usuarios->State(), db::DataSetState::Browse);
+    EXPECT_EQ(form->T_Usuarios->RecordCount(), 2);
+    EXPECT_EQ(view.DisplayRowCount(), 2);
+    EXPECT_EQ(view.CellText(0, usuario), "BETO");
+    EXPECT_EQ(view.ShownBookmarks().size(), 2U);
+    form->T_Usuarios->Insert();
+    form->T_Usuarios->Cancel();
+    EXPECT_EQ(view.DisplayRowCount(), 2) << "a cancelled new row leaves";
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// What the server keeps of a value stored into a column of a declared size (ColumnConversions.h
+// puts the calls around the values a statement writes), and of a number it computes.
+#include <string_view>
+
+namespace vorda::db {
+
+// The number itself; ORA-01426 for an infinity or NaN, which no NUMBER holds.
+double FiniteNumber(double value);
+
+// The number as a NUMBER(precision, scale) column keeps it: rounded to the scale (half away from
+// zero), ORA-01438 naming the column when it then has more digits before the point than the
+// precision leaves (precision 0: any number), ORA-01426 for an infinity or NaN.
+double StoredNumber(double value, int precision, int scale, std::string_view column);
+
+// ORA-12899 naming the column, with the text's characters and the column's, when the UTF-8 text
+// has more than `length` characters.
+void CheckStoredText(std::string_view text, int length, std::string_view column);
+
+}  // namespace vorda::db

@@ -1,0 +1,161 @@
+// A value that the server would refuse for its column is refused at the write, with the server's
+// error, and nothing of the statement is stored: a text longer than its VARCHAR2(n), a number past
+// its NUMBER(p,s) (rounded to the scale first), an infinity, a date before the year 1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "support/TestHost.h"
+
+namespace vorda::test {
+namespace {
+
+class DeclaredSizes : public ::testing::Test {
+protected:
+    DeclaredSizes()
+    {
+        host.Exec(
+            "CREATE TABLE \"VORDA_VEN.ITEM_TESTE\" (ID NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2), "
+            "DIA DATE, NOME VARCHAR2(5), OBS VARCHAR2(3), LIVRE NUMBER, CONTAGEM INTEGER)");
+    }
+
+    // Runs the statement as written (no Oracle adapter), with the texts bound in order; "ok" or
+    // its error.
+    std::string Run(const std::string& sql, std::initializer_list<std::string> bound = {})
+    {
+        try {
+            db::Statement statement(host.db(), sql);
+            int index = 0;
+            for (const std::string& text : bound) statement.Bind(++index, text);
+            statement.Run();
+            return "ok";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+    std::string Rows()
+    {
+        return host.Text(
+            "SELECT group_concat(ID || ' ' || quote(VALOR) || ' ' || quote(NOME) || ' ' || quote(CONTAGEM), ' | ') "
+            "FROM (SELECT * FROM \"VORDA_VEN.ITEM_TESTE\" ORDER BY ID)");
+    }
+
+    TestHost host;
+};
+
+TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLengths)
+{
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME, OBS) VALUES (1, 'cinco', 'çãé')"), "ok");
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (2, ?1)", {"ações"}), "ok");
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (3, 12345)"), "ok");
+    // Parameters numbered by the statement, and bare ones, each keep their own value.
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME, VALOR) VALUES (?3, ?1, ?2)", {"doze", "1,5", "12"}),
+              "ok");
+    struct Case {
+        const char* statement;
+        std::initializer_list<std::string> bound;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, 'seis c')",
+         {},
+         "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 6, maximum: 5)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (4, ?1)",
+         {std::string(10000, 'x')},
+         "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 10000, maximum: 5)"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET OBS = ?1 || 'x' WHERE ID = 1",
+         {"çãé"},
+         "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"OBS\" (actual: 4, maximum: 3)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) SELECT 5, 'curto' UNION ALL SELECT 6, 'comprido'",
+         {},
+         "(actual: 8, maximum: 5)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (7, 123456)", {}, "(actual: 6, maximum: 5)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, NOME) VALUES (?, ?)", {"8", "ações demais"}, "(actual: 12, maximum: 5)"},
+        {"INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID) VALUES (1) ON CONFLICT (ID) DO UPDATE SET NOME = 'longo demais'",
+         {},
+         "(actual: 12, maximum: 5)"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = Run(c.statement, c.bound);
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.statement << "\n" << error;
+    }
+    EXPECT_EQ(Rows(), "1 NULL 'cinco' NULL | 2 NULL 'ações' NULL | 3 NULL '12345' NULL | 12 1.5 'doze' NULL");
+}
+
+TEST_F(DeclaredSizes, ANumberIsRoundedToItsScaleAndRefusedPastItsPrecision)
+{
+    struct Case {
+        const char* values;  // ID, VALOR, CONTAGEM
+        const char* rows;    // what is stored, or the error
+    };
+    const Case cases[] = {
+        {"2.5, 1.005, 2.5", "3 1.01 3"},
+        {"-2.5, -0.125, -0.5", "-3 -0.13 -1"},
+        {"'7,5', '2,675', '1,4'", "8 2.68 1"},
+        {"9999999999, 9999999999999.99, 1", "9999999999 9999999999999.99 1"},
+        {"12345678901, 1, 1",
+         "ORA-01438: value 12345678901 greater than specified precision (10, 0) for column "
+         "\"VORDA_VEN\".\"ITEM_TESTE\".\"ID\""},
+        {"'12345678901,5', 1, 1", "ORA-01438: value 12345678901.5 greater than specified precision (10, 0)"},
+        {"9999999999.5, 1, 1", "ORA-01438"},
+        {"1, 10000000000000, 1", "ORA-01438"},
+        {"1, 1, 1e39", "ORA-01438"},
+    };
+    for (const auto& c : cases) {
+        host.Exec("DELETE FROM \"VORDA_VEN.ITEM_TESTE\"");
+        const std::string outcome =
+            Run(std::string("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR, CONTAGEM) VALUES (") + c.values + ")");
+        const std::string stored =
+            host.Text("SELECT ID || ' ' || VALOR || ' ' || CONTAGEM FROM \"VORDA_VEN.ITEM_TESTE\"");
+        if (outcome == "ok")
+            EXPECT_EQ(stored, c.rows) << c.values;
+        else
+            EXPECT_NE(outcome.find(c.rows), std::string::npos) << c.values << "\n" << outcome;
+    }
+    host.Exec("DELETE FROM \"VORDA_VEN.ITEM_TESTE\"");
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (1, 1e300)"), "ok");
+}
+
+TEST_F(DeclaredSizes, AnInfinityIsRefusedAsAnOverflowWhereverItComesFrom)
+{
+    host.Exec("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR) VALUES (1, 1)");
+    const std::string statements[] = {
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET VALOR = POWER(10, 400)",
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = EXP(1000)",
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = 1e400",
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = -1e308 * 10",
+        "INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (2, 1" + std::string(400, '0') + ")",
+    };
+    for (const std::string& statement : statements)
+        EXPECT_EQ(Run(statement), "ORA-01426: numeric overflow") << statement;
+    EXPECT_EQ(host.Text("SELECT quote(VALOR) || ' ' || quote(LIVRE) FROM \"VORDA_VEN.ITEM_TESTE\""), "1 NULL");
+
+    // A query's value too: the server's arithmetic overflows where SQLite's gives an infinity.
+    db::Database database("Data_Base");
+    database.AttachHandle(host.db());
+    db::Query query(&database);
+    query.SQL.SetText("SELECT POWER(10, 400) X FROM DUAL");
+    try {
+        query.Open();
+        FAIL() << "opened";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ORA-01426: numeric overflow");
+    }
+}
+
+TEST_F(DeclaredSizes, ADateBeforeTheFirstYearOrAfterTheLastIsRefused)
+{
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, DIA) VALUES (1, TO_DATE('01/01/0001', 'dd/mm/yyyy'))"),
+              "ok");
+    for (const char* value : {"TO_DATE('01/01/0001', 'dd/mm/yyyy') - 1", "TO_DATE('31/12/9999', 'dd/mm/yyyy') + 1"}) {
+        const std::string error = Run(std::string("UPDATE \"VORDA_VEN.ITEM_TESTE\" SET DIA = ") + value);
+        EXPECT_NE(error.find("ORA-01841"), std::string::npos) << value << "\n" << error;
+    }
+    EXPECT_EQ(host.Text("SELECT TO_CHAR(DIA, 'dd/mm/yyyy') FROM \"VORDA_VEN.ITEM_TESTE\""), "01/01/0001");
+}
+
+}  // namespace
+}  // namespace vorda::test
