@@ -12,8 +12,9 @@ QSize Preferred(const PlacedChild& child)
 {
     const QSize hint = child.widget->sizeHint().expandedTo(child.widget->minimumSizeHint());
     if (child.autoSize) return hint;
-    return {child.control->Width() > 0 ? child.control->Width() : hint.width(),
-            child.control->Height() > 0 ? child.control->Height() : hint.height()};
+    const QSize designed(child.control->Width() > 0 ? child.control->Width() : hint.width(),
+                         child.control->Height() > 0 ? child.control->Height() : hint.height());
+    return child.grows ? designed.expandedTo(child.widget->minimumSizeHint()) : designed;
 }
 
 std::vector<const PlacedChild*> WithAlign(const std::vector<PlacedChild>& children, ui::Align align)
@@ -67,7 +68,9 @@ QRect TakeEdge(QRect& rest, ui::Align align, QSize size)
     return r;
 }
 
-Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area)
+// Aligned children share the area; the others stand where the form puts them, counted from the
+// container's own corner as the host counts them (a group's title and a panel's bevel are inside).
+Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area, QPoint origin)
 {
     Placement out;
     QRect rest = area;
@@ -76,8 +79,8 @@ Placement PlaceAligned(const std::vector<PlacedChild>& children, QRect area)
             out.emplace_back(*child, TakeEdge(rest, edge, Preferred(*child)));
     for (const PlacedChild* child : WithAlign(children, ui::Align::Client)) out.emplace_back(*child, rest);
     for (const PlacedChild* child : WithAlign(children, ui::Align::None))
-        out.emplace_back(
-            *child, QRect(area.topLeft() + QPoint(child->control->Left(), child->control->Top()), Preferred(*child)));
+        out.emplace_back(*child,
+                         QRect(origin + QPoint(child->control->Left(), child->control->Top()), Preferred(*child)));
     return out;
 }
 
@@ -136,19 +139,19 @@ void AlignLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     if (!children_) return;
     const QRect area = contentsRect();
-    for (const auto& [child, where] : Place(children_(), area, mode_, buttons_)) {
+    for (const auto& [child, where] : Place(children_(), area, mode_, buttons_, QPoint(0, 0))) {
         child.widget->setGeometry(where);
         if (placed_) placed_(*child.control, where);
     }
 }
 
 std::vector<std::pair<PlacedChild, QRect>> AlignLayout::Place(const std::vector<PlacedChild>& children, QRect area,
-                                                              Mode mode, ToolBarButtons buttons)
+                                                              Mode mode, ToolBarButtons buttons, QPoint origin)
 {
     std::vector<PlacedChild> shown;
     for (const auto& child : children)
         if (child.control && child.widget && child.control->Visible()) shown.push_back(child);
-    return mode == Mode::ToolBar ? PlaceToolBar(shown, area, buttons) : PlaceAligned(shown, area);
+    return mode == Mode::ToolBar ? PlaceToolBar(shown, area, buttons) : PlaceAligned(shown, area, origin);
 }
 
 }  // namespace vorda::gui

@@ -13,6 +13,7 @@ struct PlacedChild {
     const ui::Control* control = nullptr;
     QWidget* widget = nullptr;
     bool autoSize = false;  // sized to its contents (an auto-sized label), whatever the model says
+    bool grows = false;     // never smaller than its contents need (a label's text, a group's title)
 };
 
 // Lays a container's children out as the host does, from the model's hints alone: controls
@@ -47,9 +48,9 @@ public:
     QSize minimumSize() const override { return {0, 0}; }
     void setGeometry(const QRect& rect) override;
 
-    // Where each visible child goes inside `area` (exposed for the layout's tests).
+    // Where each visible child goes inside `area`; the ones not aligned are placed from `origin`.
     static std::vector<std::pair<PlacedChild, QRect>> Place(const std::vector<PlacedChild>& children, QRect area,
-                                                            Mode mode, ToolBarButtons buttons);
+                                                            Mode mode, ToolBarButtons buttons, QPoint origin);
 
 private:
     Children children_;

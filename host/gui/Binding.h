@@ -42,6 +42,11 @@ public:
     virtual std::vector<QWidget*> InputWidgets() const { return {Widget()}; }
     // Sized to its contents by the layout (an auto-sized label).
     virtual bool AutoSize() const { return false; }
+    // Given at least what its contents need, whatever the model says (a label's text in the
+    // window's font, a group's title): the font is not the one the form was designed with.
+    virtual bool GrowsToContents() const { return false; }
+    // The control's widget as the layout places it.
+    PlacedChild Placed() const { return {control_, Widget(), AutoSize(), GrowsToContents()}; }
     // Whether the window's key routing leaves this key event to Qt (an open cell editor).
     virtual bool LeavesKeyToQt(int /*qtKey*/) const { return false; }
     // Whether the binding takes a change of `property` later (once for many changes in a row)
@@ -53,7 +58,7 @@ public:
     // a full pass.
     void SyncFrom(std::string_view property);
     // Lays the children out again (after a child was hidden, moved or resized).
-    void Relayout();
+    virtual void Relayout();
     // The layout of the child area, created with the first child.
     AlignLayout* Layout() const { return layout_; }
 

@@ -54,6 +54,15 @@ Qt::ToolButtonStyle ButtonStyleOf(const ui::SpeedButton& b, bool hasIcon)
                                                                        : Qt::ToolButtonTextBesideIcon;
 }
 
+// A speed button is never drawn as nothing: one with neither a glyph the theme has nor a caption
+// reads its hint, or the ellipsis of a look-up button.
+std::string ShownCaption(const ui::SpeedButton& b, bool hasIcon)
+{
+    if (hasIcon || !b.Caption().empty()) return b.Caption();
+    const std::string hint = b.Hint().substr(0, b.Hint().find('|'));
+    return hint.empty() ? "..." : hint;
+}
+
 class SpeedButtonBinding final : public Typed<ui::SpeedButton, QToolButton> {
 public:
     SpeedButtonBinding(FormWindow& w, ui::SpeedButton& c) : Typed(w, c, new QToolButton)
@@ -72,8 +81,8 @@ protected:
     void Sync(std::string_view) override
     {
         ui::SpeedButton& b = Model();
-        widget_->setText(ToQt(b.Caption()));
         const QIcon icon = NamedIcon(b.Glyph());
+        widget_->setText(ToQt(ShownCaption(b, !icon.isNull())));
         widget_->setIcon(icon);
         widget_->setToolButtonStyle(ButtonStyleOf(b, !icon.isNull()));
         widget_->setAutoRaise(b.Flat());
@@ -93,6 +102,8 @@ public:
             Act([&b] { ui::input::Click(b); });
         });
     }
+
+    bool GrowsToContents() const override { return true; }
 
 protected:
     void Sync(std::string_view) override
@@ -118,6 +129,8 @@ public:
             Act([&b] { ui::input::Click(b); });
         });
     }
+
+    bool GrowsToContents() const override { return true; }
 
 protected:
     void Sync(std::string_view) override

@@ -71,6 +71,7 @@ protected:
 class GroupBoxBinding final : public Typed<ui::GroupBox, QGroupBox> {
 public:
     GroupBoxBinding(FormWindow& w, ui::GroupBox& c) : Typed(w, c, new QGroupBox) { EnsureLayout(); }
+    bool GrowsToContents() const override { return true; }
     QWidget* ChildArea() const override { return widget_; }
 
 protected:

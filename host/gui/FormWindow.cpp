@@ -125,8 +125,16 @@ void KeepInside(QDialog& dialog, const ui::Form& form)
     if (QPoint(x, y) != dialog.frameGeometry().topLeft()) dialog.move(x, y);
 }
 
-// The form itself: its dialog, its title and colour. A form larger than the screen has its
-// controls on a client area of the designed size inside a scroll area that fills the window.
+// A form's control that stays in view while the rest scrolls: a bar aligned to its top or bottom.
+bool IsBar(const ui::Control& control)
+{
+    return control.GetAlign() == ui::Align::Top || control.GetAlign() == ui::Align::Bottom;
+}
+
+// The form itself: its dialog, its title and colour. A form larger than the screen has its bars
+// (the tool bar, a company's line) above and below a scroll area that fills the rest of the
+// window, and its other controls on a client area of the designed size inside that scroll area:
+// the buttons stay in view whichever part of the sheet is shown.
 class FormBinding final : public Binding {
 public:
     FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog)
@@ -137,14 +145,42 @@ public:
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         client_ = new QWidget;
-        client_->setMinimumSize(form.Width(), form.Height());
         scroll->setWidget(client_);
         auto* fill = new QVBoxLayout(dialog);
         fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(scroll);
+        fill->setSpacing(0);
+        fill->addWidget(BarArea(top_, "_top"));
+        fill->addWidget(scroll, 1);
+        fill->addWidget(BarArea(bottom_, "_bottom"));
+        FitClient();
     }
+    ~FormBinding() override
+    {
+        // The bar areas' layouts outlive the binding until Qt deletes the window: they place nothing more.
+        for (QWidget* area : {top_.data(), bottom_.data()})
+            if (area) static_cast<AlignLayout*>(area->layout())->SetChildren({});
+    }
+    FormBinding(const FormBinding&) = delete;
+    FormBinding& operator=(const FormBinding&) = delete;
     QWidget* Widget() const override { return dialog_; }
     QWidget* ChildArea() const override { return client_ ? client_.data() : dialog_.data(); }
+    void Adopt(Binding& child) override
+    {
+        QWidget* widget = child.Widget();
+        if (!client_ || !widget || !child.Model() || !IsBar(*child.Model())) return Binding::Adopt(child);
+        QWidget* area = child.Model()->GetAlign() == ui::Align::Top ? top_.data() : bottom_.data();
+        if (widget->parentWidget() != area) widget->setParent(area);
+        if (area->layout()->indexOf(widget) < 0) area->layout()->addWidget(widget);
+        FitClient();
+    }
+    void Relayout() override
+    {
+        Binding::Relayout();
+        if (!client_) return;
+        FitClient();
+        for (QWidget* area : {top_.data(), bottom_.data()})
+            if (area) area->layout()->setGeometry(area->contentsRect());
+    }
 
 protected:
     void Sync(std::string_view property) override
@@ -153,9 +189,58 @@ protected:
         dialog_->setWindowTitle(ToQt(form.Caption()));
         if (property == "BorderStyle") ChangeBorder(form);
         if ((property == "Width" || property == "Height") && dialog_->isVisible()) SizeWindow(*dialog_, form);
+        if (client_) FitClient();
     }
 
 private:
+    QWidget* BarArea(QPointer<QWidget>& area, const char* suffix)
+    {
+        area = new QWidget(dialog_);
+        area->setObjectName(ToQt(Model()->Name() + suffix));
+        new AlignLayout(
+            area, [this, area = area.data()] { return BarsIn(area); },
+            [this](const ui::Control& bar, QRect where) { Window().TakePlacement(bar, where); });
+        return area;
+    }
+    std::vector<PlacedChild> BarsIn(const QWidget* area) const
+    {
+        std::vector<PlacedChild> out;
+        if (!Model()) return out;
+        for (const ui::Control* child : Model()->Controls())
+            if (Binding* b = Window().BindingOf(child); b && b->Widget() && b->Widget()->parentWidget() == area)
+                out.push_back(b->Placed());
+        return out;
+    }
+    static int Height(const std::vector<PlacedChild>& bars)
+    {
+        int height = 0;
+        for (const PlacedChild& bar : bars)
+            if (bar.control->Visible()) height += bar.control->Height();
+        return height;
+    }
+    // The bar areas as high as their visible bars; the client area of the designed size less them.
+    void FitClient()
+    {
+        const ui::Control& form = *Model();
+        const int top = Height(BarsIn(top_)), bottom = Height(BarsIn(bottom_));
+        top_->setFixedHeight(top);
+        bottom_->setFixedHeight(bottom);
+        const QSize designed(form.Width(), std::max(form.Height() - top - bottom, 0) + extra_);
+        client_->setMinimumSize(designed);
+    }
+
+public:
+    bool Scrolls() const { return client_ != nullptr; }
+    // More height for the sheets, whose tab rows the window's style draws taller than designed.
+    void AddRoom(int height)
+    {
+        extra_ += height;
+        FitClient();
+        client_->resize(client_->size().expandedTo(client_->minimumSize()));
+    }
+
+private:
+    int extra_ = 0;
     // New window flags take the window off the screen: it comes back at once, in its new frame.
     void ChangeBorder(const ui::Form& form)
     {
@@ -169,7 +254,7 @@ private:
     }
 
     QPointer<FormDialog> dialog_;
-    QPointer<QWidget> client_;
+    QPointer<QWidget> client_, top_, bottom_;
 };
 
 // The popup menu a right click opens: the control's, else the nearest parent's.
@@ -188,6 +273,17 @@ FormDialog::FormDialog(FormWindow& window) : QDialog(nullptr), window_(&window)
 {
     // The forms' windows do not keep the program running: the host's own window does.
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+bool FormDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    constexpr qint64 kPlacingMs = 3000;
+    const bool placing = fitting_.isValid() && fitting_.elapsed() < kPlacingMs;
+    if (window_ && placing && isVisible() && !isMaximized() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        KeepInside(*this, window_->Form());
+    return handled;
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event)
@@ -345,7 +441,7 @@ std::vector<PlacedChild> FormWindow::PlacedChildren(const ui::Control& parent) c
     if (!area) return out;
     for (const ui::Control* child : parent.Controls())
         if (Binding* b = BindingOf(child); b && b->Widget() && b->Widget()->parentWidget() == area)
-            out.push_back({child, b->Widget(), b->AutoSize()});
+            out.push_back(b->Placed());
     return out;
 }
 
@@ -531,6 +627,7 @@ void FormWindow::Show()
         dialog_->showMaximized();
     else
         dialog_->show();
+    dialog_->StartFitting();
     KeepInside(*dialog_, form_);
     dialog_->raise();
     dialog_->activateWindow();
@@ -539,7 +636,27 @@ void FormWindow::Show()
         if (dialog && dialog->isVisible()) Activate(*dialog);
     });
     LayOutAll();
+    MakeRoomForSheets();
     ApplyFocus();
+}
+
+void FormWindow::MakeRoomForSheets()
+{
+    auto* form = static_cast<FormBinding*>(BindingOf(&form_));
+    // Each pass gives the sheets what the most crowded one lacks; nested tab rows may ask again.
+    for (int pass = 0; form && form->Scrolls() && pass < 3; ++pass) {
+        int lacking = 0;
+        for (const auto& [control, binding] : bindings_) {
+            const QWidget* page = dynamic_cast<const ui::TabSheet*>(control) ? binding->Widget() : nullptr;
+            if (!page) continue;
+            for (const ui::Control* child : control->Controls())
+                if (const QWidget* w = WidgetOf(*child); w && child->Visible() && child->GetAlign() == ui::Align::None)
+                    lacking = std::max(lacking, w->geometry().bottom() + 1 - page->height());
+        }
+        if (lacking <= 0) return;
+        form->AddRoom(lacking);
+        LayOutAll();
+    }
 }
 
 void FormWindow::Hide()

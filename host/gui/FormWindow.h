@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -24,14 +25,19 @@ class FormDialog : public QDialog {
 public:
     FormDialog(FormWindow& window);
     void Detach() { window_ = nullptr; }
+    // The window was just shown: while the window manager frames and places it (its frame's
+    // margins are known only then), it is kept inside the screen's available area.
+    void StartFitting() { fitting_.start(); }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
 
 private:
     FormWindow* window_;
+    QElapsedTimer fitting_;
 };
 
 // One form on the screen: its dialog and a binding per control of its tree. The tree is read
@@ -98,6 +104,8 @@ private:
     void Restack(const ui::Control& parent);
     void SyncWindow();
     void LayOutAll();
+    // A scrolling form's client area made tall enough for what its sheets hold.
+    void MakeRoomForSheets();
 
     QtUser& user_;
     ui::Form& form_;

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -749,42 +750,25 @@ public:
     }
     QWidget* Widget() const override { return tree_; }
     std::vector<QWidget*> InputWidgets() const override { return {tree_, tree_->viewport()}; }
+    // A click on a row focuses it; on its value it opens the row's editor there, as a double
+    // click anywhere on the row does.
     bool MousePress(QWidget* widget, QPoint pos) override
     {
         ui::VerticalGridRow* row = RowAt(widget, pos);
         if (!row || !Grid()) return false;
         ui::DBVerticalGrid& grid = *Grid();
         Act([&grid, row] { FocusThenDeliver(grid, [&grid, row] { grid.SetFocusedRow(row); }); });
+        if (tree_->columnAt(pos.x()) == 1 && !row->Category())
+            QTimer::singleShot(0, tree_, [this, row] {
+                if (Known(row) && Grid() && Grid()->FocusedRow() == row) OpenEditor(*row);
+            });
         return false;  // the tree still expands and collapses on its own arrows
     }
     bool MouseDoubleClick(QWidget* widget, QPoint pos) override
     {
         ui::VerticalGridRow* row = RowAt(widget, pos);
-        if (!row || row->Category() || !row->CanEdit()) return row != nullptr;
-        switch (row->Editor()) {
-            case ui::RowEditor::CheckBox:
-                Act([row] { ui::input::ToggleRow(*row); });
-                break;
-            case ui::RowEditor::ComboBox:
-            case ui::RowEditor::RadioGroup:
-            case ui::RowEditor::LookupComboBox:
-                Choose(*row, widget->mapToGlobal(pos));
-                break;
-            case ui::RowEditor::ButtonEdit:
-                if (row->ButtonCount() > 0 && row->ButtonEnabled(0)) {
-                    Act([row] { ui::input::ClickRowButton(*row, 0); });
-                    break;
-                }
-                [[fallthrough]];
-            case ui::RowEditor::Text:
-            case ui::RowEditor::SpinEdit:
-            case ui::RowEditor::DateEdit:
-            case ui::RowEditor::TimeEdit:
-            case ui::RowEditor::CurrencyEdit:
-                EditInPlace(*row);
-                break;
-        }
-        return true;
+        if (row && !row->Category()) OpenEditor(*row);
+        return row != nullptr;
     }
 
 protected:
@@ -817,6 +801,53 @@ protected:
 
 private:
     ui::DBVerticalGrid* Grid() const { return static_cast<ui::DBVerticalGrid*>(Model()); }
+    // The row's own editor: a check box toggles, a choice row drops its list under its value, a
+    // button row runs its first button, any other row is edited in its value's cell.
+    void OpenEditor(ui::VerticalGridRow& row)
+    {
+        if (!row.CanEdit()) return;
+        switch (row.Editor()) {
+            case ui::RowEditor::CheckBox:
+                Act([&row] { ui::input::ToggleRow(row); });
+                break;
+            case ui::RowEditor::ComboBox:
+            case ui::RowEditor::RadioGroup:
+            case ui::RowEditor::LookupComboBox:
+                Choose(row, UnderValue(row));
+                break;
+            case ui::RowEditor::ButtonEdit:
+                if (row.ButtonCount() > 0 && row.ButtonEnabled(0)) {
+                    Act([&row] { ui::input::ClickRowButton(row, 0); });
+                    break;
+                }
+                [[fallthrough]];
+            case ui::RowEditor::Text:
+            case ui::RowEditor::SpinEdit:
+            case ui::RowEditor::DateEdit:
+            case ui::RowEditor::TimeEdit:
+            case ui::RowEditor::CurrencyEdit:
+                EditInPlace(row);
+                break;
+        }
+    }
+    bool Known(const ui::VerticalGridRow* row) const
+    {
+        return std::any_of(items_.begin(), items_.end(), [row](const auto& known) { return known.first == row; });
+    }
+    QTreeWidgetItem* ItemOf(const ui::VerticalGridRow& row) const
+    {
+        for (const auto& [known, item] : items_)
+            if (known == &row) return item;
+        return nullptr;
+    }
+    // The screen point under the row's value cell, where its list drops down.
+    QPoint UnderValue(const ui::VerticalGridRow& row) const
+    {
+        QTreeWidgetItem* item = ItemOf(row);
+        if (!item) return QCursor::pos();
+        const QRect cell = tree_->visualItemRect(item);
+        return tree_->viewport()->mapToGlobal(QPoint(tree_->columnViewportPosition(1), cell.bottom() + 1));
+    }
     void AddRow(ui::VerticalGridRow& row, QTreeWidgetItem* parent)
     {
         if (!row.Visible()) return;
@@ -853,13 +884,12 @@ private:
     }
     void EditInPlace(ui::VerticalGridRow& row)
     {
-        for (auto& [known, item] : items_)
-            if (known == &row) {
-                FormWindow::SyncScope scope(Window());
-                item->setFlags(item->flags() | Qt::ItemIsEditable);
-                item->setText(1, row.Field() ? ToQt(row.DisplayText()) : item->text(1));
-                tree_->editItem(item, 1);
-            }
+        QTreeWidgetItem* item = ItemOf(row);
+        if (!item) return;
+        FormWindow::SyncScope scope(Window());
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setText(1, row.Field() ? ToQt(row.DisplayText()) : item->text(1));
+        tree_->editItem(item, 1);
     }
     void Edited(QTreeWidgetItem* item, int column)
     {

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace vorda::gui {
 namespace {
 
-constexpr std::string_view kDefaultFamily = "MS Sans Serif";
+// The families the forms are designed in: narrow 8-point faces that the desktop lacks. Their
+// captions are drawn in the desktop's sans condensed, whose widths are near the designed ones.
+constexpr std::string_view kDesignFamilies[] = {"MS Sans Serif", "Tahoma"};
 
 // The system colours of the model and the palette roles that stand for them.
 constexpr std::array<std::pair<ui::Color, QPalette::ColorRole>, 9> kSystemColors{{
@@ -82,7 +85,12 @@ QColor ResolveColor(ui::Color color)
 QFont FontOf(const QFont& base, const std::string& family, int pointSize, ui::FontStyles style)
 {
     QFont font = base;
-    if (!family.empty() && family != kDefaultFamily) font.setFamily(ToQt(family));
+    const bool designed = family.empty() || std::find(std::begin(kDesignFamilies), std::end(kDesignFamilies), family) !=
+                                                std::end(kDesignFamilies);
+    if (designed)
+        font.setStretch(QFont::Condensed);
+    else
+        font.setFamily(ToQt(family));
     if (pointSize > 0) font.setPointSize(pointSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);

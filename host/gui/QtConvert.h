@@ -30,8 +30,8 @@ std::optional<QColor> ExplicitColor(ui::Color color);
 // Any colour, the system ones resolved against the application's palette.
 QColor ResolveColor(ui::Color color);
 
-// The control's font over the widget's default: family when not the host's default, size in
-// points, bold, italic, underline, strike-out.
+// The control's font over the widget's default: family when not one the forms are designed in
+// (those are drawn condensed), size in points, bold, italic, underline, strike-out.
 QFont FontOf(const QFont& base, const std::string& family, int pointSize, ui::FontStyles style);
 
 // The host's virtual key of a Qt key, 0 when it has none.

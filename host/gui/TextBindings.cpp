@@ -28,6 +28,7 @@ class LabelBinding final : public Typed<ui::Label, QLabel> {
 public:
     LabelBinding(FormWindow& w, ui::Label& c) : Typed(w, c, new QLabel) { widget_->setTextFormat(Qt::PlainText); }
     bool AutoSize() const override { return Model().AutoSize() && !Model().WordWrap(); }
+    bool GrowsToContents() const override { return !Model().WordWrap(); }
     bool MousePress(QWidget*, QPoint) override { return ClickIfHandled(*this, false); }
     bool MouseDoubleClick(QWidget*, QPoint) override { return ClickIfHandled(*this, true); }
 
@@ -71,6 +72,18 @@ public:
         if (dynamic_cast<ui::SpinEdit*>(&c)) AddArrows();
     }
     bool MouseDoubleClick(QWidget*, QPoint) override { return ClickIfHandled(*this, true); }
+    // A box with a calendar's or arrows' buttons keeps room for a few characters beside them.
+    bool GrowsToContents() const override { return !widget_->actions().isEmpty(); }
+    // A click into a masked box (a date) selects the part clicked (its day, month or year), so
+    // that what is typed replaces that part instead of shifting digits into the next ones.
+    bool MousePress(QWidget*, QPoint pos) override
+    {
+        auto* masked = dynamic_cast<ui::MaskEdit*>(&Model());
+        if (!masked || !masked->IsMasked() || !Model().Focused()) return false;
+        const int position = widget_->cursorPositionAt(pos);
+        Act([masked, position] { masked->SelectSection(position); });
+        return true;
+    }
 
 protected:
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }

@@ -1,9 +1,12 @@
 #include "platform/ui/DBControls.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/InputRefusal.h"
 
 namespace vorda::ui {
 namespace {
@@ -53,6 +56,37 @@ void WriteField(FieldDataLink& link, const db::Variant& value)
     field->SetValue(value);
 }
 
+// The numbers a field of the type takes, as the user is told.
+std::string NumbersOf(db::FieldType type)
+{
+    if (db::IsIntegerType(type)) return "números inteiros";
+    return std::string("números, como 7") + text::CurrentFormatSettings().DecimalSeparator + "5";
+}
+
+// Whether a character may be typed into a field: a number's digits, sign and decimal separator.
+bool TakesChar(const db::Field& field, char32_t c)
+{
+    const db::FieldType type = field.DataType();
+    if (c < 32 || !db::IsNumericType(type)) return true;
+    if ((c >= U'0' && c <= U'9') || c == U'-' || c == U'+') return true;
+    return !db::IsIntegerType(type) && c == static_cast<unsigned char>(text::CurrentFormatSettings().DecimalSeparator);
+}
+
+// The control's text converted to its field's type; a text the type cannot take is refused,
+// naming the control as the user reads it.
+db::Variant ConvertedText(const Control& control, const db::Field& field, const std::string& text)
+{
+    try {
+        return field.Convert(db::Variant::String(text));
+    } catch (const db::DbError&) {
+        const db::FieldType type = field.DataType();
+        const std::string wanted = db::IsNumericType(type)           ? "apenas " + NumbersOf(type)
+                                   : type == db::FieldType::DateTime ? std::string("uma data (dd/mm/aaaa)")
+                                                                     : std::string("um valor desse tipo");
+        RefuseInput(control, "não aceita '" + text + "': digite " + wanted + ".");
+    }
+}
+
 template <class C>
 ClassBuilder<C>& DataBinding(ClassBuilder<C>& b)
 {
@@ -94,7 +128,7 @@ DBTextBinding::DBTextBinding(CustomEdit& control, FieldDataLink& link) : control
         db::Field* field = link_.GetField();
         if (!field) return;
         if (!link_.Editing()) link_.Edit();
-        field->SetAsString(control_.Text());
+        field->SetValue(ConvertedText(control_, *field, control_.Text()));
     };
 }
 
@@ -144,6 +178,16 @@ void DBEdit::DoExit()
 {
     link_.UpdateRecord();
     MaskEdit::DoExit();
+}
+
+void DBEdit::CharInput(char32_t key)
+{
+    // A number's field refuses a letter as it is typed, not when the box is left.
+    if (const db::Field* field = link_.GetField();
+        field && !TakesChar(*field, key) && MaskEdit::AcceptsTyping() && link_.CanModify())
+        RefuseInput(*this, "aceita apenas " + NumbersOf(field->DataType()) + ": '" + text::FromCodePoint(key) +
+                               "' foi recusado.");
+    MaskEdit::CharInput(key);
 }
 
 void DBEdit::KeyPress(char32_t& key)

@@ -65,6 +65,9 @@ public:
     void Change() override;
     void DoExit() override;
     void KeyPress(char32_t& key) override;
+    // A character that the field's type cannot hold (a letter in a number) is refused with a
+    // message that names the box.
+    void CharInput(char32_t key) override;
 
 protected:
     bool AcceptsTyping() const override;

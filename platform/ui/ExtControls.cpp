@@ -5,6 +5,7 @@
 
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::ui {
@@ -187,10 +188,8 @@ void SpinEdit::KeyDown(Word& key, ShiftState shift)
 
 void SpinEdit::CharInput(char32_t key)
 {
-    if (key >= 32 && !(key >= U'0' && key <= U'9') && key != U'-') {
-        Beep();
-        return;
-    }
+    if (key >= 32 && !(key >= U'0' && key <= U'9') && key != U'-' && AcceptsTyping())
+        RefuseInput(*this, "aceita apenas números inteiros: '" + text::FromCodePoint(key) + "' foi recusado.");
     CustomEdit::CharInput(key);
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
-#include <stdexcept>
+#include <cstdio>
 
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/Screen.h"
 
 namespace vorda::ui {
@@ -40,6 +40,47 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 constexpr std::string_view kPlaceKinds = "09#LlAaCc";
+
+// Whether a number can fill a run of places whose typed digits are where they are (any other
+// character is a place still blank).
+bool Fits(std::string_view places, int value)
+{
+    for (std::size_t i = places.size(); i-- > 0; value /= 10)
+        if (IsDigit(static_cast<unsigned char>(places[i])) && places[i] - '0' != value % 10) return false;
+    return value == 0;
+}
+
+constexpr int kFirstYear = 1900;
+
+// Whether "dd/mm/yyyy" as typed so far can still become a date from kFirstYear on.
+bool CanBeDate(std::string_view shown)
+{
+    if (shown.size() != 10) return true;
+    const std::string_view day = shown.substr(0, 2), month = shown.substr(3, 2), year = shown.substr(6, 4);
+    bool anyYear = false, leapYear = false;
+    for (int y = kFirstYear; y <= 9999 && !(anyYear && leapYear); ++y)
+        if (Fits(year, y)) {
+            anyYear = true;
+            leapYear = leapYear || text::DaysInMonth(y, 2) == 29;
+        }
+    if (!anyYear) return false;
+    for (int m = 1; m <= 12; ++m) {
+        if (!Fits(month, m)) continue;
+        for (int d = 1; d <= 31; ++d)
+            if (Fits(day, d) && (d <= text::DaysInMonth(2001, m) || (m == 2 && d == 29 && leapYear))) return true;
+    }
+    return false;
+}
+
+// Whether "HH:MM" as typed so far can still become a time of day.
+bool CanBeTime(std::string_view shown)
+{
+    if (shown.size() != 5) return true;
+    bool hour = false, minute = false;
+    for (int h = 0; h < 24; ++h) hour = hour || Fits(shown.substr(0, 2), h);
+    for (int m = 0; m < 60; ++m) minute = minute || Fits(shown.substr(3, 2), m);
+    return hour && minute;
+}
 
 }  // namespace
 
@@ -112,9 +153,13 @@ bool MaskEdit::Accepts(const Slot& slot, char32_t c) const
 
 std::string MaskEdit::EditText() const
 {
-    if (!IsMasked()) return Text();
+    return IsMasked() ? ShownText(slots_) : Text();
+}
+
+std::string MaskEdit::ShownText(const std::vector<Slot>& slots) const
+{
     std::string out;
-    for (const Slot& s : slots_) text::AppendCodePoint(out, s.literal ? s.literal : s.value ? s.value : blank_);
+    for (const Slot& s : slots) text::AppendCodePoint(out, s.literal ? s.literal : s.value ? s.value : blank_);
     return out;
 }
 
@@ -185,33 +230,74 @@ void MaskEdit::CharInput(char32_t key)
 {
     if (!IsMasked() || key == 3) return CustomEdit::CharInput(key);
     if (!AcceptsTyping()) return;
+    // The places change on a copy: a digit that leaves no value to complete (CheckTyped) leaves
+    // the box as it was, selection too.
+    std::vector<Slot> typed = slots_;
     const int start = SelStart();
-    if (SelLength() > 0) {
-        for (int i = start; i < start + SelLength(); ++i) slots_[static_cast<std::size_t>(i)].value = 0;
-        Publish();
-        SetSelStart(start);
-    }
+    for (int i = start; i < start + SelLength(); ++i) typed[static_cast<std::size_t>(i)].value = 0;
     if (key == 8) {
+        int caret = start;
         if (SelLength() == 0) {
-            const int previous = PreviousPlace(start - 1);
-            if (previous < 0) return;
-            slots_[static_cast<std::size_t>(previous)].value = 0;
-            Publish();
-            SetSelStart(previous);
+            caret = PreviousPlace(start - 1);
+            if (caret < 0) return;
+            typed[static_cast<std::size_t>(caret)].value = 0;
         }
+        return Commit(std::move(typed), caret);
+    }
+    if (key < 32) {
+        // Cutting or pasting over the selection empties it; Enter, Tab and Esc leave it.
+        constexpr char32_t kCtrlV = 22, kCtrlX = 24;
+        if (SelLength() > 0 && (key == kCtrlV || key == kCtrlX)) Commit(std::move(typed), start);
         return;
     }
-    if (key < 32) return;
+    // A character the mask does not take still empties the selection it was typed over.
+    const auto refuse = [this, &typed, start] {
+        if (SelLength() > 0) Commit(std::move(typed), start);
+        Beep();
+    };
     const int place = NextPlace(start);
-    if (place < 0) return Beep();
-    Slot& slot = slots_[static_cast<std::size_t>(place)];
+    if (place < 0) return refuse();
+    Slot& slot = typed[static_cast<std::size_t>(place)];
     if (slot.caseMode > 0) key = UpperChar(key);
     if (slot.caseMode < 0) key = LowerChar(key);
-    if (!Accepts(slot, key)) return Beep();
+    if (!Accepts(slot, key)) return refuse();
     slot.value = key;
-    Publish();
+    // What is typed so far is checked: the parts after this one are still to be typed over.
+    std::vector<Slot> sofar = typed;
+    const int end = SectionEnd(place);
+    for (std::size_t i = static_cast<std::size_t>(end); i < sofar.size(); ++i) sofar[i].value = 0;
+    CheckTyped(ShownText(sofar));
     const int next = NextPlace(place + 1);
-    SetSelStart(next < 0 ? static_cast<int>(slots_.size()) : next);
+    Commit(std::move(typed), next < 0 ? static_cast<int>(slots_.size()) : next);
+    // Past the end of a part (a date's day), the next part is selected, to be typed over whole.
+    if (next > end) SelectSection(next);
+}
+
+int MaskEdit::SectionEnd(int place) const
+{
+    int end = place;
+    while (end < static_cast<int>(slots_.size()) && !slots_[static_cast<std::size_t>(end)].literal) ++end;
+    return end;
+}
+
+void MaskEdit::Commit(std::vector<Slot> slots, int caret)
+{
+    slots_ = std::move(slots);
+    Publish();
+    SetSelStart(caret);
+}
+
+void MaskEdit::SelectSection(int position)
+{
+    if (!IsMasked()) return;
+    // A blank box is typed from its start.
+    const int count = static_cast<int>(slots_.size());
+    int first = IsBlank() ? 0 : std::clamp(position, 0, count);
+    if (first == count || slots_[static_cast<std::size_t>(first)].literal) --first;
+    if (first < 0 || slots_[static_cast<std::size_t>(first)].literal) return;
+    while (first > 0 && !slots_[static_cast<std::size_t>(first - 1)].literal) --first;
+    SetSelStart(first);
+    SetSelLength(SectionEnd(first) - first);
 }
 
 void MaskEdit::KeyDown(Word& key, ShiftState shift)
@@ -246,16 +332,25 @@ double DateEdit::Date() const
 {
     if (IsBlank()) return 0;
     const std::string value = Text();
-    const auto invalid = [&value] { return std::invalid_argument("'" + value + "' is not a valid date"); };
-    if (value.size() != 10) throw invalid();
+    const auto refuse = [this] {
+        RefuseInput(*this, "não tem uma data válida: " + EditText() + " (dia/mês/ano, dd/mm/aaaa).");
+    };
+    if (value.size() != 10) refuse();
     for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
-        if (!std::isdigit(static_cast<unsigned char>(value[i]))) throw invalid();
+        if (!std::isdigit(static_cast<unsigned char>(value[i]))) refuse();
     text::DateParts parts;
     parts.day = std::stoi(value.substr(0, 2));
     parts.month = std::stoi(value.substr(3, 2));
     parts.year = std::stoi(value.substr(6, 4));
-    if (!text::IsValidDate(parts.year, parts.month, parts.day)) throw invalid();
+    if (!text::IsValidDate(parts.year, parts.month, parts.day)) refuse();
     return text::EncodeDateTime(parts);
+}
+
+void DateEdit::CheckTyped(std::string_view shown) const
+{
+    if (!CanBeDate(shown))
+        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa data não existe (dia/mês/ano, dd/mm/aaaa, de " +
+                               std::to_string(kFirstYear) + " em diante).");
 }
 
 void DateEdit::SetDate(double date)
@@ -302,8 +397,14 @@ std::optional<double> TimeEdit::Time() const
 {
     if (IsBlank()) return std::nullopt;
     const auto time = ParseTimeOfDay(Text());
-    if (!time) throw std::invalid_argument("'" + Text() + "' is not a valid time");
+    if (!time) RefuseInput(*this, "não tem uma hora válida: " + EditText() + " (hh:mm, de 00:00 a 23:59).");
     return time;
+}
+
+void TimeEdit::CheckTyped(std::string_view shown) const
+{
+    if (!CanBeTime(shown))
+        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa hora não existe (hh:mm, de 00:00 a 23:59).");
 }
 
 void TimeEdit::SetTime(std::optional<double> time)

@@ -32,8 +32,17 @@ public:
     // True when nothing has been typed into any place.
     bool IsBlank() const;
 
+    // Selects the run of places around a position, between two literals (a date's day, month
+    // or year): what a click into the box selects, for typing to replace it.
+    void SelectSection(int position);
+
     void CharInput(char32_t key) override;
     void KeyDown(Word& key, ShiftState shift) override;
+
+protected:
+    // A typed character is about to make the box show `shown` (blanks as the blank character):
+    // throws InputRefused to refuse it, leaving the box as it was.
+    virtual void CheckTyped(std::string_view /*shown*/) const {}
 
 private:
     struct Slot {
@@ -43,6 +52,10 @@ private:
         char32_t value = 0;    // typed character, 0 when empty
     };
     bool Accepts(const Slot& slot, char32_t c) const;
+    std::string ShownText(const std::vector<Slot>& slots) const;
+    // The first literal after a place (or the end): where its part ends.
+    int SectionEnd(int place) const;
+    void Commit(std::vector<Slot> slots, int caret);
     void Publish();
     int NextPlace(int from) const;
     int PreviousPlace(int from) const;
@@ -52,17 +65,23 @@ private:
     char32_t blank_ = U'_';
 };
 
-// A date box: a masked edit for "dd/mm/yyyy" whose Date is the host's date-time number.
+// A date box: a masked edit for "dd/mm/yyyy" whose Date is the host's date-time number. A digit
+// that leaves no date to complete from what is typed so far (a 13th month, a 31st of April, a
+// year before 1900) is refused as it is typed.
 class DateEdit : public MaskEdit {
 public:
     explicit DateEdit(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    // 0 when the box is blank; throws std::invalid_argument when its text is no valid date.
+    // 0 when the box is blank; throws InputRefused (an invalid_argument) naming the box's
+    // caption when its text is no valid date.
     double Date() const;
     // The date without its time; 0 empties the box.
     void SetDate(double date);
     bool IsEmpty() const { return IsBlank(); }
+
+protected:
+    void CheckTyped(std::string_view shown) const override;
 };
 
 // The time of day of "HH:MM" as the fraction of a day; nothing for a text that is no such time
@@ -77,10 +96,15 @@ public:
     explicit TimeEdit(Component* owner);
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
-    // Nothing when the box is blank; throws std::invalid_argument when its text is no valid time.
+    // Nothing when the box is blank; throws InputRefused (an invalid_argument) naming the box's
+    // caption when its text is no valid time.
     std::optional<double> Time() const;
     // The time of day of a date-time value; nothing empties the box.
     void SetTime(std::optional<double> time);
+
+protected:
+    // An hour past 23 or a minute past 59 is refused as it is typed.
+    void CheckTyped(std::string_view shown) const override;
 };
 
 }  // namespace vorda::ui

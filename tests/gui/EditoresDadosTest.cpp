@@ -1,13 +1,13 @@
 // The renderer on the data-aware editors: radio group, spin, date and time boxes, a tab control
 // with tabs added at run time, vertical-grid rows of each kind, look-up and button cells, and the
 // folder chooser.
+#include <unistd.h>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <unistd.h>
 
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
@@ -201,7 +201,8 @@ protected:
     }
     QTreeWidgetItem* RowItem(const QString& caption) const
     {
-        auto items = On<QTreeWidget>("VG") ? On<QTreeWidget>("VG")->findItems(caption, Qt::MatchRecursive) : QList<QTreeWidgetItem*>{};
+        auto items = On<QTreeWidget>("VG") ? On<QTreeWidget>("VG")->findItems(caption, Qt::MatchRecursive)
+                                           : QList<QTreeWidgetItem*>{};
         return items.isEmpty() ? nullptr : items.front();
     }
     db::Field& F(const char* name) const { return form->MT->FieldByName(name); }
@@ -223,7 +224,9 @@ TEST_F(Editores, TheEditorsShowTheRowAndThePersonsPicksReachIt)
         EXPECT_EQ(RowItem("Hora Início Faturamento")->text(1), "12:00");
         EXPECT_EQ(RowItem("Distribuição")->text(1), "Antes da Expedição");
         Screenshot("F_Editores");
-        test::Click(On<QRadioButton>("rgAmbiente_0"));
+        // On the button's circle: a radio button takes clicks on its circle and caption only.
+        QRadioButton* producao = On<QRadioButton>("rgAmbiente_0");
+        QTest::mouseClick(producao, Qt::LeftButton, {}, QPoint(6, producao->height() / 2));
     });
     driver.Then("a tab", [&] {
         EXPECT_EQ(F("AMBIENTE").AsString(), "1");
@@ -269,7 +272,8 @@ TEST_F(Editores, TheFolderChooserOffersCreatingAFolderAndItsAnswerFillsTheField)
             name->setText(gui::ToQt(folder.string()));
             QTest::keyClick(name, Qt::Key_Return);
         });
-    driver.When("back on the form", [&] { return !F("PASTA").IsNull(); }, [&] { Window("F_Editores")->close(); });
+    driver.When(
+        "back on the form", [&] { return !F("PASTA").IsNull(); }, [&] { Window("F_Editores")->close(); });
     driver.Play([&] { form->ShowModal(); });
     EXPECT_EQ(F("PASTA").AsString(), folder.string());
     std::filesystem::remove_all(folder);

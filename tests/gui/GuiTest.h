@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QSize>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -49,16 +50,26 @@ inline std::filesystem::path ScreenshotDir()
 inline constexpr int kScreenWidth = 1366;
 inline constexpr int kScreenHeight = 768;
 
+// The size of the offscreen screen: the office laptop's, unless a test executable asks, before its
+// application is made, for another (the laptop's less its taskbar).
+inline QSize& OfficeScreen()
+{
+    static QSize size(kScreenWidth, kScreenHeight);
+    return size;
+}
+
 // The offscreen platform on that screen, unless a display is asked for.
 inline void UseOfficeScreen()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && std::string_view(platform) != "offscreen") return;
-    const std::filesystem::path config = ScreenshotDir() / "offscreen-screen.json";
+    const QSize size = OfficeScreen();
+    const std::filesystem::path config = ScreenshotDir() / ("offscreen-screen-" + std::to_string(size.width()) + "x" +
+                                                            std::to_string(size.height()) + ".json");
     // Written whole under a name of this process, then renamed: test processes run side by side.
     const std::filesystem::path partial = config.string() + "." + std::to_string(::getpid());
-    std::ofstream(partial) << "{\"screens\": [{\"name\": \"office\", \"x\": 0, \"y\": 0, \"width\": " << kScreenWidth
-                           << ", \"height\": " << kScreenHeight
+    std::ofstream(partial) << "{\"screens\": [{\"name\": \"office\", \"x\": 0, \"y\": 0, \"width\": " << size.width()
+                           << ", \"height\": " << size.height()
                            << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
     std::filesystem::rename(partial, config);
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);

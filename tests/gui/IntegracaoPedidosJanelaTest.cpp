@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <fstream>
@@ -61,7 +62,8 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
         Click(localizar);
     });
     driver.When(
-        "the pending orders", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
+        "the pending orders",
+        [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
         [&] {
             QTableView* tabela = Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes"));
             EXPECT_EQ(ColumnTexts(tabela, "Pedido"),
@@ -88,16 +90,61 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
             emit calendario->clicked(QDate(2025, 12, 1));
         });
     driver.When(
-        "the date taken", [&] { return Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial")->text() == "01/12/2025"; },
+        "the date taken",
+        [&] { return Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial")->text() == "01/12/2025"; },
         [&] {
             auto& data = ui::TheScreen().FindForm(kRotaIntegracaoPedidosJanela)->Find<ui::DateEdit>("edtDataInicial");
             EXPECT_EQ(data.Date(), 45992);  // 1 Dec 2025
             Window(kRotaIntegracaoPedidosJanela)->close();
         });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
+}
+
+// A click into a date selects the part clicked: typed from a click on its day, a whole date
+// replaces the date shown; typed from a click on its month, the digits that would make a year
+// before 1900 are refused at once, with a box that names the box by its heading.
+TEST_F(JanelaIntegracaoPedidos, ADateTypedFromAClickOnItsPartIsTakenOrRefusedAtOnce)
+{
+    QLineEdit* data = nullptr;
+    // Where the caret stands before the n-th character of the date's text.
+    const auto emCaractere = [&data](int n) {
+        data->setCursorPosition(n);
+        return data->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kRotaIntegracaoPedidosJanela), [&] {
+        data = Widget<QLineEdit>(kRotaIntegracaoPedidosJanela, "edtDataInicial");
+        ASSERT_NE(data, nullptr);
+        QTest::mouseClick(data, Qt::LeftButton, {}, emCaractere(1));
+        EXPECT_EQ(data->selectedText().toStdString(), data->text().left(2).toStdString()) << "the day selected";
+        Keys(data, "01122026");
+        EXPECT_EQ(data->text().toStdString(), "01/12/2026");
+        QTest::mouseClick(data, Qt::LeftButton, {}, emCaractere(4));
+        EXPECT_EQ(data->selectedText().toStdString(), "12") << "the month selected";
+        Keys(data, "0112");
+    });
+    // The routing library shows what it refuses in its own error dialog.
+    driver.When("the refusal", Shown("F_Erro"), [&] {
+        EXPECT_EQ(Widget<QPlainTextEdit>("F_Erro", "Memo1")->toPlainText().toStdString(),
+                  "\"Período\" não aceita 01/01/12__: essa data não existe (dia/mês/ano, dd/mm/aaaa, de 1900 em "
+                  "diante).");
+        Click(Button("F_Erro", "SpeedButton1"));
+    });
+    driver.When(
+        "the form again", [&] { return Window("F_Erro") == nullptr; },
+        [&] {
+            EXPECT_EQ(data->text().toStdString(), "01/01/1___");
+            Window(kRotaIntegracaoPedidosJanela)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
 }
 
 // The initial loads in a window: the "Carga Inicial" tab chosen, every product group marked with
@@ -119,7 +166,8 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
         abas->setCurrentIndex(1);
     });
     driver.When(
-        "the product groups", [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo").empty(); },
+        "the product groups",
+        [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo").empty(); },
         [&] {
             EXPECT_EQ(ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridProdutos")), "Grupo"),
                       (std::vector<std::string>{"Bovinos", "Suínos", "Queijos"}));
@@ -134,7 +182,8 @@ TEST_F(JanelaIntegracaoPedidos, TheInitialProductLoadWritesItsFileFromTheWindow)
         Window(kRotaIntegracaoPedidosJanela)->close();
     });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     std::vector<std::string> arquivos;
     if (std::filesystem::exists(pasta))

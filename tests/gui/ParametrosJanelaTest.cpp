@@ -1,6 +1,7 @@
 // The company parameter list and its tabbed editor in windows, as a person reaches them from the
 // host's window: the real plug-in loaded, the list shown by its export, a row opened with
 // "&Altera" and every top tab of the editor visited, each photographed.
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,7 +43,8 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
                 ASSERT_NE(aba, nullptr);
                 EXPECT_EQ(aba, paginas.Page(i)) << "the click reached the form";
                 abas.push_back(aba->Caption());
-                Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
+                Screenshot(kEditorParametrosJanela,
+                           std::string(kEditorParametrosJanela) + "-" + std::to_string(i + 1) + "-" + aba->Name());
             }
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         },
@@ -70,14 +72,43 @@ TEST_F(JanelaParametros, TheEditorFitsAnOfficeScreenAndScrollsItsClientArea)
             << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         auto* rolagem = editor->findChild<QScrollArea*>();
         ASSERT_NE(rolagem, nullptr);
-        EXPECT_GE(rolagem->widget()->height(), 801);
+        // The designed height less the tool bar and the company's line, which stay above it.
+        EXPECT_GE(rolagem->widget()->height(), 801 - 37 - 33);
         EXPECT_GT(rolagem->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "as wide as designed: no sideways scrolling";
-        // The tool bar's exit, at the top, and the tabs' last row of controls, at the bottom, are reachable.
-        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Button(kEditorParametrosJanela, "B_Sair")));
+        // The tool bar's exit stays in view; the tabs' last row of controls, at the bottom, is reachable.
+        EXPECT_FALSE(rolagem->widget()->isAncestorOf(Button(kEditorParametrosJanela, "B_Sair")));
+        EXPECT_TRUE(rolagem->widget()->isAncestorOf(Widget(kEditorParametrosJanela, "PageControl1")));
         Screenshot(kEditorParametrosJanela, std::string(kEditorParametrosJanela) + "-tela-1366x768");
         Click(Button(kEditorParametrosJanela, "B_Sair"));
     });
+    VoltaDoEditor();
+}
+
+// Letters typed into a number's box are refused as they are typed, with a box in Portuguese that
+// names the box by its label; the digit before them stays.
+TEST_F(JanelaParametros, LettersTypedIntoANumberAreRefusedNamingItsLabel)
+{
+    AbreEditor([&] {
+        QWidget* limite = Widget(kEditorParametrosJanela, "DBEdit4");
+        ASSERT_NE(limite, nullptr);
+        Click(limite);
+        QTest::keyClick(limite, Qt::Key_End);
+        QTest::keyClick(limite, Qt::Key_Backspace);
+        Keys(limite, "8a");
+    });
+    driver.When("the refusal", BoxShown(), [&] {
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.");
+        Answer("mrOk");
+    });
+    driver.When(
+        "the editor again", [] { return !BoxShown()(); },
+        [&] {
+            EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "DBEdit4")->text().toStdString(), "8");
+            Click(Button(kEditorParametrosJanela, "B_Sair"));
+        });
+    driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });
     VoltaDoEditor();
 }
 

@@ -9,6 +9,7 @@
 #include "host/Accounts.h"
 #include "host/Loader.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
@@ -40,7 +41,8 @@ INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, DADOS_ADICIONAIS_DANFE, OBSE
 -- a saved row carries its greatest-accumulation hour: the editor refuses a save without one
 UPDATE "VORDA_VEN.PARAMETROS" SET HR_EXECUCAO_MAIOR_ACUMULO = 0;
 )");
-        host::CreateAccount(host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
+        host::CreateAccount(
+            host.db(), {kContaCadastroParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     ~CadastroParametros() override { plugin.LibExit(); }
 
@@ -244,6 +246,28 @@ TEST_F(CadastroParametros, ADoubleClickEditsTheRowWithTheCompanyFixed)
     EXPECT_EQ(Recargas(), 2) << "shown, then reloaded after Altera";
 }
 
+// Letters typed into a number's box are refused as they are typed, naming the box's label; a
+// text pasted into it is refused when it is written, in Portuguese, naming the label too (not
+// the column), and nothing of it is saved.
+TEST_F(CadastroParametros, ANumbersBoxRefusesLettersNamingItsLabel)
+{
+    usuario.Click("btnAltera");
+    usuario.ExpectBox("\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.", ui::mrOk)
+        .Type("DBEdit4", "7a");
+    usuario.Do("pastes a text", [](ui::Form&) { ui::Clipboard().SetAsText("abc"); });
+    usuario.Key("DBEdit4", 'A', {.ctrl = true}).Key("DBEdit4", 'V', {.ctrl = true});
+    usuario.ExpectBox("\"Limite Troca\" não aceita 'abc': digite apenas números, como 7,5.", ui::mrOk).Click("B_Grava");
+    usuario.Do("stays in the box", [](ui::Form& f) {
+        EXPECT_EQ(f.Find<ui::DBEdit>("DBEdit4").Text(), "abc");
+        EXPECT_EQ(Linhas().State(), db::DataSetState::Edit);
+    });
+    usuario.Key("DBEdit4", 'A', {.ctrl = true}).Type("DBEdit4", "7").Click("B_Grava");
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 1), "7");
+}
+
 // What the save writes besides the row's own columns: the additional-data text and the second
 // view's observation, and the column that a read-only list used to hide.
 TEST_F(CadastroParametros, TheWholeSaveIsOneTransaction)
@@ -256,8 +280,9 @@ TEST_F(CadastroParametros, TheWholeSaveIsOneTransaction)
         usuario.Type("mmDados", "texto novo");
         // The remark is typed only while the automatic blocking is on: it is set as the list keeps it.
         usuario.Do("sets the blocking remark", [](ui::Form&) {
-            db::Query& observacao =
-                ui::TheScreen().FindForm("F_ParametrosVenda")->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
+            db::Query& observacao = ui::TheScreen()
+                                        .FindForm("F_ParametrosVenda")
+                                        ->Find<ui::QueryComponent>("Q_ObservacaoBloqueioDevolucao");
             if (observacao.State() == db::DataSetState::Browse) observacao.Edit();
             observacao.FieldByName("OBSERVACAO").SetAsString("observação nova");
         });

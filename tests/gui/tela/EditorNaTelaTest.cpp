@@ -1,0 +1,230 @@
+// The parameter editor on an office laptop's screen less its 40-pixel taskbar (a 1366×728 work
+// area): the window inside it with the Novo/Grava/Sair bar in view whatever part of a sheet is
+// scrolled to, and every sheet of every tab with no caption cut, no control outside its parent
+// and every speed button drawn; each sheet photographed (build/gui-screens, copied to docs/).
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/gui/JanelaEditorParametros.h"
+
+namespace vorda::test {
+namespace {
+
+constexpr const char* kEditorNaTela = kEditorParametros;
+
+constexpr int kBarraDeTarefas = 40;
+// Before the process's application is made: its screen is the work area.
+const bool kAreaDeTrabalho = (OfficeScreen() = QSize(kScreenWidth, kScreenHeight - kBarraDeTarefas), true);
+
+// A sheet shown: the pages brought forward on the way to it, outermost first.
+using Caminho = std::vector<std::pair<ui::PageControl*, ui::TabSheet*>>;
+
+// The page controls inside a control that are not inside another page control of it.
+void PaginasDentro(ui::Control& control, std::vector<ui::PageControl*>& out)
+{
+    for (ui::Control* filho : control.Controls()) {
+        if (auto* paginas = dynamic_cast<ui::PageControl*>(filho))
+            out.push_back(paginas);
+        else
+            PaginasDentro(*filho, out);
+    }
+}
+
+// Every sheet that holds no page control of its own, with the way to it.
+void Folhas(ui::PageControl& paginas, const Caminho& ate, std::vector<Caminho>& out)
+{
+    for (int i = 0; i < paginas.PageCount(); ++i) {
+        ui::TabSheet* folha = paginas.Page(i);
+        if (!folha->TabVisible()) continue;
+        Caminho caminho = ate;
+        caminho.emplace_back(&paginas, folha);
+        std::vector<ui::PageControl*> dentro;
+        PaginasDentro(*folha, dentro);
+        if (dentro.empty()) out.push_back(caminho);
+        for (ui::PageControl* interna : dentro) Folhas(*interna, caminho, out);
+    }
+}
+
+std::string Nome(const QWidget* w)
+{
+    return w->objectName().toStdString();
+}
+
+std::string Onde(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// A widget of one of the editor's controls (not one of Qt's own parts).
+bool DeControle(const QWidget* w)
+{
+    const ui::Form* form = ui::TheScreen().FindForm(kEditorParametros);
+    return !w->objectName().isEmpty() && form && form->FindComponent(gui::FromQt(w->objectName())) != nullptr;
+}
+
+// The extent of a label's text inside its widget, in the parent's coordinates.
+QRect AreaDoTexto(const QLabel& label)
+{
+    const QFontMetrics medida = label.fontMetrics();
+    const QRect texto = medida.boundingRect(label.contentsRect(), static_cast<int>(label.alignment()), label.text());
+    return texto.translated(label.pos());
+}
+
+// What the person cannot read or reach on the window as it is shown now.
+std::set<std::string> Defeitos(QWidget& janela)
+{
+    std::set<std::string> defeitos;
+    for (QWidget* w : janela.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !DeControle(w)) continue;
+        QWidget* pai = w->parentWidget();
+        if (pai && DeControle(pai) && !pai->rect().contains(w->geometry()))
+            defeitos.insert(Nome(w) + " (" + Onde(w->geometry()) + ") sai de " + Nome(pai) + " (" + Onde(pai->rect()) +
+                            ")");
+        const QFontMetrics medida = w->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !label->wordWrap()) {
+            if (medida.horizontalAdvance(label->text()) > label->contentsRect().width() ||
+                medida.height() > label->contentsRect().height())
+                defeitos.insert(Nome(w) + " corta \"" + label->text().toStdString() + "\"");
+            // A label is painted under the windowed controls beside it.
+            const QRect texto = AreaDoTexto(*label);
+            for (QWidget* irmao : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (irmao != w && irmao->isVisible() && DeControle(irmao) && !qobject_cast<QLabel*>(irmao) &&
+                    irmao->geometry().intersects(texto))
+                    defeitos.insert(Nome(irmao) + " cobre \"" + label->text().toStdString() + "\"");
+        }
+        if (auto* grupo = qobject_cast<QGroupBox*>(w);
+            grupo && medida.horizontalAdvance(grupo->title()) + 2 * medida.averageCharWidth() > grupo->width())
+            defeitos.insert(Nome(w) + " corta o título \"" + grupo->title().toStdString() + "\"");
+        auto* botao = qobject_cast<QAbstractButton*>(w);
+        if (!botao) continue;
+        if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) && w->sizeHint().width() > w->width())
+            defeitos.insert(Nome(w) + " corta \"" + botao->text().toStdString() + "\"");
+        if (auto* rapido = qobject_cast<QToolButton*>(w)) {
+            if (rapido->icon().isNull() && rapido->text().isEmpty()) defeitos.insert(Nome(w) + " não se vê");
+            if (rapido->toolButtonStyle() == Qt::ToolButtonTextOnly &&
+                medida.horizontalAdvance(rapido->text()) + 4 > rapido->width())
+                defeitos.insert(Nome(w) + " corta \"" + rapido->text().toStdString() + "\"");
+        }
+    }
+    return defeitos;
+}
+
+class EditorNaTela : public JanelaEditorParametros {
+protected:
+    EditorNaTela()
+        : JanelaEditorParametros(
+              R"(UPDATE "VORDA_VEN.PARAMETROS" SET PROCESSA_MAIOR_ACUMULO = 1, PROCESSA_MAIOR_EXPOSICAO = 1
+                     WHERE CODIGO_EMPRESA = 1)")
+    {}
+};
+
+TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
+{
+    ASSERT_TRUE(kAreaDeTrabalho);
+    AbreEditor([&] {
+        QWidget* editor = Window(kEditorNaTela);
+        const QRect area = QApplication::primaryScreen()->availableGeometry();
+        ASSERT_EQ(area.size(), QSize(kScreenWidth, kScreenHeight - kBarraDeTarefas));
+        EXPECT_TRUE(area.contains(editor->frameGeometry()));
+        auto* rolagem = editor->findChild<QScrollArea*>();
+        ASSERT_NE(rolagem, nullptr) << "a form taller than the work area scrolls";
+        const auto barraEmVista = [&] {
+            for (const char* nome : {"B_Novo", "B_Grava", "B_Sair"}) {
+                QAbstractButton* botao = Button(kEditorNaTela, nome);
+                ASSERT_NE(botao, nullptr);
+                EXPECT_FALSE(rolagem->isAncestorOf(botao)) << nome << " scrolls away";
+                const QRect onde(botao->mapTo(editor, QPoint()), botao->size());
+                EXPECT_TRUE(botao->isVisible() && editor->rect().contains(onde)) << nome << " out of view";
+            }
+        };
+        barraEmVista();
+        rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        barraEmVista();
+        EXPECT_EQ(rolagem->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+        rolagem->verticalScrollBar()->setValue(0);
+
+        ui::Form* form = ui::TheScreen().FindForm(kEditorNaTela);
+        std::vector<Caminho> folhas;
+        Folhas(form->Find<ui::PageControl>("PageControl1"), {}, folhas);
+        EXPECT_GE(folhas.size(), 50u);
+        std::set<std::string> defeitos = Defeitos(*editor);
+        int n = 0;
+        for (const Caminho& caminho : folhas) {
+            ++n;
+            std::string nome = (n < 10 ? "0" : "") + std::to_string(n);
+            for (const auto& [paginas, folha] : caminho) {
+                paginas->SetActivePage(folha);
+                nome += "-" + folha->Name();
+            }
+            QApplication::processEvents();
+            defeitos.merge(Defeitos(*editor));
+            Screenshot(kEditorNaTela, std::string(kEditorNaTela) + "-1366x728-" + nome);
+        }
+        for (const std::string& defeito : defeitos) ADD_FAILURE() << defeito;
+        Click(Button(kEditorNaTela, "B_Sair"));
+    });
+    VoltaDoEditor();
+}
+
+// A vertical grid's row opens its editor on a click on its value: a choice drops its list just
+// under the value's cell, a number is edited in the cell itself.
+TEST_F(EditorNaTela, AVerticalGridsValueOpensItsEditorAtItsCell)
+{
+    QTreeWidget* grade = nullptr;
+    QRect celula;
+    const auto clicaValor = [&](const char* linha) {
+        const auto itens = grade->findItems(QString::fromUtf8(linha), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        ASSERT_EQ(itens.size(), 1) << linha;
+        const QRect item = grade->visualItemRect(itens.front());
+        celula = QRect(grade->columnViewportPosition(1), item.top(), grade->columnWidth(1), item.height());
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.topLeft() + QPoint(8, item.height() / 2));
+    };
+    AbreEditor([&] {
+        ui::Form* form = ui::TheScreen().FindForm(kEditorNaTela);
+        form->Find<ui::PageControl>("PageControl1").SetActivePage(&form->Find<ui::TabSheet>("TabSheetExp"));
+        QApplication::processEvents();
+        grade = Window(kEditorNaTela)->findChild<QTreeWidget*>("cxDBVerticalGrid1");
+        ASSERT_NE(grade, nullptr);
+        clicaValor("Forma de Impressão");
+    });
+    driver.When(
+        "the list", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+        [&] {
+            QWidget* lista = QApplication::activePopupWidget();
+            const QPoint sob = grade->viewport()->mapToGlobal(celula.bottomLeft());
+            EXPECT_LE((lista->pos() - sob).manhattanLength(), 4) << "the list drops under the value's cell";
+            lista->close();
+        });
+    driver.When(
+        "the grid again", [] { return QApplication::activePopupWidget() == nullptr; },
+        [&] { clicaValor("Mínimo (%)"); });
+    driver.When(
+        "the cell's editor", [&] { return grade->viewport()->findChild<QLineEdit*>() != nullptr; },
+        [&] {
+            QLineEdit* editor = grade->viewport()->findChild<QLineEdit*>();
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_TRUE(celula.contains(editor->geometry().center())) << "edited in its cell";
+            QTest::keyClick(editor, Qt::Key_Escape);
+            Click(Button(kEditorNaTela, "B_Sair"));
+        });
+    VoltaDoEditor();
+}
+
+}  // namespace
+}  // namespace vorda::test
