@@ -7,12 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <sqlite3.h>
-
 #include "frame_comum/RotinasComuns.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "platform/db/Database.h"
-#include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Utf8.h"
@@ -176,28 +173,16 @@ std::string RotinasPreparadas::UsuarioAtual()
     return *usuario_;
 }
 
-namespace {
-
-std::unique_ptr<db::Statement> Prepara(std::string_view sql)
-{
-    db::Database& banco = BancoDaBiblioteca();
-    if (!banco.Connected()) banco.Open();
-    return std::make_unique<db::Statement>(banco.Handle(), db::TranslateOracle(sql).statements.at(0));
-}
-
-}  // namespace
-
 db::Statement& RotinasPreparadas::Sorteio(std::string_view Sequencia)
 {
-    if (const auto feito = sorteios_.find(Sequencia); feito != sorteios_.end()) return *feito->second;
-    auto sorteio = Prepara(frame_comum::ComandoProximoSequencial(Sequencia));
-    return *sorteios_.emplace(std::string(Sequencia), std::move(sorteio)).first->second;
+    if (db::Statement* feito = sorteios_.Find(Sequencia)) return *feito;
+    return sorteios_.Prepare(BancoDaBiblioteca(), std::string(Sequencia),
+                              frame_comum::ComandoProximoSequencial(Sequencia));
 }
 
 db::Statement& RotinasPreparadas::Comando(std::string_view sql)
 {
-    if (const auto feito = comandos_.find(sql); feito != comandos_.end()) return *feito->second;
-    return *comandos_.emplace(std::string(sql), Prepara(sql)).first->second;
+    return comandos_.ByText(BancoDaBiblioteca(), sql);
 }
 
 double RotinasPreparadas::ProximoSequencial(std::string_view Sequencia)
@@ -230,7 +215,7 @@ void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
     // Once per row of a run: a plain statement.
     chave_.assign(kInsereClausulaIn).append(LinhaDaColuna(Valor.Type())).append("\n").append(kValoresClausulaIn);
     db::Statement& insercao = Comando(chave_);
-    VinculaEmOrdem(insercao, {{"CHAVE", db::Variant::Integer(Chave)}, {"DADOS", DadosDaClausulaIn(Valor)}});
+    insercao.BindInOrder({{"CHAVE", db::Variant::Integer(Chave)}, {"DADOS", DadosDaClausulaIn(Valor)}});
     insercao.Run();
     insercao.Reset();
 }
@@ -238,47 +223,9 @@ void RotinasPreparadas::InsereClausulaIn(int Chave, const db::Variant& Valor)
 void RotinasPreparadas::Libera()
 {
     instrucoes_.clear();
-    sorteios_.clear();
-    comandos_.clear();
+    sorteios_.Clear();
+    comandos_.Clear();
     usuario_.reset();
-}
-
-void VinculaEmOrdem(db::Statement& Comando, std::initializer_list<std::pair<const char*, db::Variant>> Valores)
-{
-    sqlite3_stmt* comando = Comando.Get();
-    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(comando)) != Valores.size())
-        throw std::logic_error(std::string("Parâmetros em número diferente dos valores: ") + sqlite3_sql(comando));
-    int posicao = 0;
-    for (const auto& [nome, valor] : Valores) {
-        const char* parametro = sqlite3_bind_parameter_name(comando, ++posicao);
-        if (!parametro || !text::EqualsIgnoringAsciiCase(parametro + 1, nome))
-            throw std::logic_error(std::string("Valor fora do lugar do seu parâmetro: ") + nome);
-        if (valor.IsNull() || (valor.IsText() && valor.Text().empty()))
-            Comando.BindNull(posicao);
-        else if (valor.IsText())
-            Comando.Bind(posicao, valor.Text());
-        else if (valor.Type() == db::VarType::Boolean)
-            Comando.Bind(posicao, valor.AsBoolean() ? 1 : 0);
-        else if (valor.IsInteger())
-            Comando.Bind(posicao, valor.AsInt64());
-        else
-            Comando.Bind(posicao, valor.AsFloat());
-    }
-}
-
-std::string TextoDaColuna(const db::Statement& Comando, int Coluna)
-{
-    sqlite3_stmt* linha = Comando.Get();
-    switch (sqlite3_column_type(linha, Coluna)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return std::to_string(sqlite3_column_int64(linha, Coluna));
-        case SQLITE_FLOAT:
-            return db::Variant::Double(sqlite3_column_double(linha, Coluna)).AsString();
-        default:
-            return Comando.Text(Coluna);
-    }
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/db/PreparedStatements.h"
 #include "platform/db/Variant.h"
 #include "platform/text/TextHash.h"
 #include "platform/ui/Grids.h"
@@ -85,18 +86,9 @@ private:
     text::TextMap<std::unique_ptr<db::Query>> instrucoes_;
     std::string chave_;
     std::optional<std::string> usuario_;
-    text::TextMap<std::unique_ptr<db::Statement>> sorteios_;  // by sequence
-    text::TextMap<std::unique_ptr<db::Statement>> comandos_;  // by text
+    db::PreparedStatements sorteios_;  // by sequence
+    db::PreparedStatements comandos_;  // by text
 };
-
-// The values bound to a plain statement's parameters in their order, as a query binds its
-// parameters (NULL and an empty text as NULL); a name that is not the parameter's at its place is a
-// mistake of the calling code (std::logic_error).
-void VinculaEmOrdem(db::Statement& Comando, std::initializer_list<std::pair<const char*, db::Variant>> Valores);
-
-// A column of a plain statement's current row as a dataset's field gives it as text: a number as
-// the host writes it (a whole one as its digits), a text as it stands, NULL as empty.
-std::string TextoDaColuna(const db::Statement& Comando, int Coluna);
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what
 // was put in; an empty Procura changes nothing.

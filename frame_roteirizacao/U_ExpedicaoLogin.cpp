@@ -1,7 +1,5 @@
 #include "frame_roteirizacao/U_ExpedicaoLogin.h"
 
-#include <sqlite3.h>
-
 #include <stdexcept>
 
 #include "frame_comum/RotinasComuns.h"
@@ -20,9 +18,8 @@ namespace {
 // session, as the workstation's "Data_Base" alias names the server for the host.
 std::string ServidorDoBancoDaBiblioteca()
 {
-    sqlite3* sessao = BancoDaBiblioteca().Handle();
-    const char* arquivo = sessao ? sqlite3_db_filename(sessao, "main") : nullptr;
-    if (!arquivo || !*arquivo) throw std::runtime_error("the library's database has no server to log on to");
+    std::string arquivo = BancoDaBiblioteca().FileName();
+    if (arquivo.empty()) throw std::runtime_error("the library's database has no server to log on to");
     return arquivo;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <regex>
 
+#include "frame_comum/CodigosIntegracao.h"
 #include "monitoramento/ApisulLogProd.h"
 #include "monitoramento/ConsultasMonitoramento.h"
 #include "monitoramento/LogIntegracao.h"
@@ -188,7 +189,7 @@ const std::size_t kTotalConsultasApisul = std::size(kConsultasApisul);
 
 const Provedor& ApisulLog()
 {
-    static const Provedor apisul{.letra = "A",
+    static const Provedor apisul{.letra = frame_comum::layout_monitoramento::Apisul,
                                  .nome = "ApisulLog",
                                  .colunaApi = "ID_API_APISUL",
                                  .transporte = Transporte::Soap,

@@ -2,6 +2,7 @@
 // from a JSON login. A load on a PathFind route has its loading confirmed, its trip released and
 // the release queried and reversed; each step moves the load's monitoring state once PathFind
 // confirmed it.
+#include "frame_comum/CodigosIntegracao.h"
 #include "monitoramento/Chamada.h"
 #include "monitoramento/Provedor.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
@@ -151,7 +152,7 @@ constexpr PassoDeAcao kPassosPathFind[] = {
 
 const Provedor& PathFind()
 {
-    static const Provedor pathFind{.letra = "P",
+    static const Provedor pathFind{.letra = frame_comum::layout_monitoramento::PathFind,
                                    .nome = "PathFind",
                                    .colunaApi = "ID_API_CARGA_PATHFIND",
                                    .acesso = Acesso::TokenBearer,

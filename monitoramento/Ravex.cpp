@@ -1,5 +1,6 @@
 // The Ravex provider: a route-planning and monitoring REST API signed in with a bearer token from
 // an OAuth2 password grant, and the rows of its calls.
+#include "frame_comum/CodigosIntegracao.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "monitoramento/Chamada.h"
 #include "monitoramento/LogIntegracao.h"
@@ -624,7 +625,7 @@ constexpr PassoDeAcao kPassosRavex[] = {
 
 const Provedor& Ravex()
 {
-    static const Provedor ravex{.letra = "X",
+    static const Provedor ravex{.letra = frame_comum::layout_monitoramento::Ravex2,
                                 .nome = "Ravex",
                                 .colunaApi = "ID_API_RAVEX",
                                 .acesso = Acesso::TokenBearer,

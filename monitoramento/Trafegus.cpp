@@ -3,6 +3,7 @@
 // helper and carrier are looked up by plate or document, and registered when Trafegus does not
 // know them; the trip is then inserted, confirmed and, later, cancelled. Each step moves the
 // load's monitoring state once Trafegus answered it as the step expects.
+#include "frame_comum/CodigosIntegracao.h"
 #include "monitoramento/Chamada.h"
 #include "monitoramento/LeituraPorCarga.h"
 #include "monitoramento/LogIntegracao.h"
@@ -674,7 +675,7 @@ constexpr PassoDeAcao kPassosTrafegus[] = {
 
 const Provedor& Trafegus()
 {
-    static const Provedor trafegus{.letra = "T",
+    static const Provedor trafegus{.letra = frame_comum::layout_monitoramento::Trafegus,
                                    .nome = "Trafegus",
                                    .colunaApi = "ID_API_CARGA_TRAFEGUS",
                                    .acesso = Acesso::Basica,

@@ -1,5 +1,7 @@
 #include "parametros_venda/PadroesParametros.h"
 
+#include "frame_comum/CodigosIntegracao.h"
+
 namespace vorda::parametros_venda {
 
 const std::vector<Padrao>& PadroesDaLinhaNova()
@@ -252,7 +254,7 @@ const std::vector<Padrao>& PadroesDaLinhaNova()
         {"EXIBIR_ICMS_ANTECIPADO_DANFE", db::Variant::Integer(1)},
         {"INCLUI_ICMS_ANTECIPADO_RECEBER", db::Variant::Integer(1)},
         {"PESQUISA_AUTOMATICA_ROMANEIO", db::Variant::Integer(1)},
-        {"LAYOUT_EXPORTACAO_DADOS", db::Variant::Integer(1)},
+        {"LAYOUT_EXPORTACAO_DADOS", db::Variant::Integer(frame_comum::layout_roteirizacao::Roteirizador)},
         {"CLIENTES_BLOQUEADOS_PEDIDOWEB", db::Variant::Integer(1)},
         {"IMPRIME_RECIBO_PGTO_ENTREGA", db::Variant::Integer(1)},
         {"REVALIDAR_VALOR_PEDIDO_MIN_EXP", db::Variant::Integer(1)},
@@ -280,7 +282,7 @@ const std::vector<Padrao>& PadroesDaLinhaNova()
         {"TARA_RECEPCAO", db::Variant::String("B")},
         {"FILTRO_DIGITACAO_PEDIDO", db::Variant::String("R")},
         {"COTA_ESTOQUE_SEGMENTAR", db::Variant::String("R")},
-        {"LAYOUT_INTEGRACAO", db::Variant::String("R")},
+        {"LAYOUT_INTEGRACAO", db::Variant::String(frame_comum::layout_monitoramento::Ravex)},
         {"TIPO_VALIDACAO_DATA_ENTREGA", db::Variant::String("R")},
         {"FILTRO_CATEGORIA_PEDIDO", db::Variant::Integer(2)},
         {"IDENTIFICACAO_AMBIENTE_CTE", db::Variant::Integer(2)},

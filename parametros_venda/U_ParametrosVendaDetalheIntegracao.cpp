@@ -4,7 +4,10 @@
 // what it works with.
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "frame_comum/CodigosIntegracao.h"
 #include "parametros_venda/Edicao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
@@ -21,10 +24,13 @@ namespace vorda::parametros_venda {
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
+namespace roteiro = frame_comum::layout_roteirizacao;
+namespace provedor = frame_comum::layout_monitoramento;
 
 // The monitoring layouts and the sheet each shows alone.
-constexpr std::pair<const char*, const char*> kFolhasDeMonitoramento[] = {
-    {"R", "tbsRavex"}, {"P", "tbsPathFind"}, {"T", "tbsTrafegus"}, {"X", "tbsRavex2"}, {"A", "tbsApisul"},
+constexpr std::pair<std::string_view, const char*> kFolhasDeMonitoramento[] = {
+    {provedor::Ravex, "tbsRavex"},   {provedor::PathFind, "tbsPathFind"}, {provedor::Trafegus, "tbsTrafegus"},
+    {provedor::Ravex2, "tbsRavex2"}, {provedor::Apisul, "tbsApisul"},
 };
 
 // The routing layouts' panels and the layout each belongs to (the export panel is every
@@ -36,12 +42,12 @@ struct PainelDoLayout {
     int layout;
 };
 constexpr PainelDoLayout kPaineisDoLayout[] = {
-    {"pnlApiRavex", Camada::So, 4},
-    {"pnlExportacao", Camada::Exceto, 4},
-    {"pnlAtualizaCoordenadasCliente", Camada::So, 3},
-    {"pnlRoteirizacaoCrossdocking", Camada::So, 5},
-    {"pnlWebservice", Camada::So, 2},
-    {"pnlDespesaPedagio", Camada::So, 3},
+    {"pnlApiRavex", Camada::So, roteiro::Ravex2},
+    {"pnlExportacao", Camada::Exceto, roteiro::Ravex2},
+    {"pnlAtualizaCoordenadasCliente", Camada::So, roteiro::PathFind},
+    {"pnlRoteirizacaoCrossdocking", Camada::So, roteiro::Roadnet},
+    {"pnlWebservice", Camada::So, roteiro::Visilog},
+    {"pnlDespesaPedagio", Camada::So, roteiro::PathFind},
 };
 
 constexpr const char* kPastaDeImportacao[] = {"lblCaminhoArqivoImportacao", "edtCaminhoArquivoImportacao",
@@ -193,8 +199,9 @@ void AplicaLayoutDeIntegracao(TF_ParametrosVendaDetalhe& e)
         for (const auto& [outro, outraFolha] : kFolhasDeMonitoramento)
             e.Controle<ui::TabSheet>(outraFolha).SetTabVisible(outro == monitoramento);
     }
-    if (monitoramento == "R")
-        for (const char* controle : kPastaDeImportacao) e.Controle<ui::Control>(controle).SetVisible(layout == 1);
+    if (monitoramento == provedor::Ravex)
+        for (const char* controle : kPastaDeImportacao)
+            e.Controle<ui::Control>(controle).SetVisible(layout == roteiro::Roteirizador);
     for (const PainelDoLayout& p : kPaineisDoLayout)
         e.Controle<ui::Panel>(p.painel).SetVisible((layout == p.layout) == (p.regra == Camada::So));
     auto& importacao = e.Controle<ui::Panel>("pnlCaminhoImportacao");

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "frame_comum/CodigosIntegracao.h"
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
@@ -35,10 +36,10 @@ void EspecieDeCobrancaPadrao(Gravacao& g)
     if (g.Numero("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) g.Limpa({"ID_ESPECIE_COBRANCA_PADRAO"});
 }
 
-// The routing library reads the toll expense only in its layout 3.
+// The routing library reads the toll expense only in its PathFind layout.
 void DespesaDePedagio(Gravacao& g)
 {
-    if (g.Numero("LAYOUT_EXPORTACAO_DADOS") != 3) {
+    if (g.Numero("LAYOUT_EXPORTACAO_DADOS") != frame_comum::layout_roteirizacao::PathFind) {
         g.Limpa({"DESCRICAO_DESPESA_PEDAGIO", "ID_TIPO_DESPESA_PEDAGIO", "CODIGO_DESPESA_PEDAGIO"});
         return;
     }

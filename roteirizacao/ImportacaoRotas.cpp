@@ -102,7 +102,7 @@ db::Query& TF_ImportacaoRotas::abre(std::string_view sql, Valores valores)
 void TF_ImportacaoRotas::executaPorPedido(std::string_view sql, Valores valores)
 {
     db::Statement& comando = rotinas.Comando(sql);
-    VinculaEmOrdem(comando, valores);
+    comando.BindInOrder(valores);
     comando.Run();
     comando.Reset();
 }
@@ -241,8 +241,8 @@ TF_ImportacaoRotas::PedidoLido TF_ImportacaoRotas::lePedido(double pedido, doubl
     PedidoLido lido;
     if (linha.Step()) {
         lido.daEmpresa = true;
-        lido.situacao = TextoDaColuna(linha, 0);
-        lido.romaneio = TextoDaColuna(linha, 1);
+        lido.situacao = linha.ColumnText(0);
+        lido.romaneio = linha.ColumnText(1);
     }
     linha.Reset();
     return lido;

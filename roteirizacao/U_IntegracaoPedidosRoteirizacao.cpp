@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "frame_comum/CodigosIntegracao.h"
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/C_PesquisaGlobal5.h"
 #include "frame_roteirizacao/RotinasHost.h"
@@ -780,7 +781,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     }
     const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
     const bool comRotas = !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
-                          Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == "P";
+                          Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == frame_comum::layout_monitoramento::PathFind;
     ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
     executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {
         return comRotas ? f.processaRetorno14_6(arquivo, empresa) : f.processaRetorno(arquivo, empresa);

@@ -5,11 +5,13 @@
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/OracleFunctions.h"
+#include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace vorda::db {
@@ -207,6 +209,29 @@ Statement& Statement::BindNull(int index)
     return *this;
 }
 
+Statement& Statement::BindInOrder(std::initializer_list<std::pair<const char*, Variant>> values)
+{
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)) != values.size())
+        throw std::logic_error(std::string("Parâmetros em número diferente dos valores: ") + sqlite3_sql(stmt_));
+    int position = 0;
+    for (const auto& [name, value] : values) {
+        const char* parameter = sqlite3_bind_parameter_name(stmt_, ++position);
+        if (!parameter || !text::EqualsIgnoringAsciiCase(parameter + 1, name))
+            throw std::logic_error(std::string("Valor fora do lugar do seu parâmetro: ") + name);
+        if (value.IsNull() || (value.IsText() && value.Text().empty()))
+            BindNull(position);
+        else if (value.IsText())
+            Bind(position, value.Text());
+        else if (value.Type() == VarType::Boolean)
+            Bind(position, value.AsBoolean() ? 1 : 0);
+        else if (value.IsInteger())
+            Bind(position, value.AsInt64());
+        else
+            Bind(position, value.AsFloat());
+    }
+    return *this;
+}
+
 bool Statement::Step()
 {
     const int rc = sqlite3_step(stmt_);
@@ -253,6 +278,20 @@ std::optional<std::string> Statement::OptionalText(int column) const
 {
     if (IsNull(column)) return std::nullopt;
     return Text(column);
+}
+
+std::string Statement::ColumnText(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(stmt_, column));
+        case SQLITE_FLOAT:
+            return Variant::Double(sqlite3_column_double(stmt_, column)).AsString();
+        default:
+            return Text(column);
+    }
 }
 
 void Execute(sqlite3* db, std::string_view sql)

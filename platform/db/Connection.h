@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/db/JournalMode.h"
+#include "platform/db/Variant.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -88,6 +91,10 @@ public:
     Statement& Bind(int index, int value) { return Bind(index, std::int64_t{value}); }
     Statement& Bind(int index, double value);
     Statement& BindNull(int index);
+    // The values bound to the parameters in their order, as a query binds its parameters (NULL and
+    // an empty text as NULL); a count or a name that is not the parameter's at its place is a
+    // mistake of the calling code (std::logic_error).
+    Statement& BindInOrder(std::initializer_list<std::pair<const char*, Variant>> values);
 
     // Steps once: true on a row, false when done; a failure resets the statement and throws
     // DbError.
@@ -102,6 +109,9 @@ public:
     double Real(int column) const;
     std::string Text(int column) const;
     std::optional<std::string> OptionalText(int column) const;
+    // A column of the current row as a dataset's field gives it as text: a number as the host
+    // writes it (a whole one as its digits), a text as it stands, NULL as empty.
+    std::string ColumnText(int column) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -104,6 +104,12 @@ void Database::AttachHandle(sqlite3* handle)
     connection_ = Connection::Attach(handle);
 }
 
+std::string Database::FileName() const
+{
+    const char* file = Handle() ? sqlite3_db_filename(Handle(), "main") : nullptr;
+    return file ? file : "";
+}
+
 void Database::Detach()
 {
     Close();

@@ -72,6 +72,8 @@ public:
     void Detach();
     sqlite3* Handle() const { return connection_.Handle(); }
     const Connection& GetConnection() const { return connection_; }
+    // The file of the connection's main database; empty when not connected or in memory.
+    std::string FileName() const;
 
     // Opens the file of "SERVER NAME"; with "USER NAME" it logs on as that user.
     void Open();

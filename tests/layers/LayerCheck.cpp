@@ -70,6 +70,17 @@ bool IsQt(const Include& include)
     return include.angled && std::regex_match(FirstComponent(include.target), qt);
 }
 
+bool IsSqlite(const Include& include)
+{
+    return include.angled && include.target == "sqlite3.h";
+}
+
+// The database layer and the host speak SQLite's own interface; everyone else goes through them.
+bool MayUseSqlite(const std::string& rel)
+{
+    return rel.rfind("platform/db/", 0) == 0 || rel.rfind("host/", 0) == 0;
+}
+
 bool IsSourceFile(const fs::path& file)
 {
     const auto ext = file.extension();
@@ -116,6 +127,7 @@ public:
     std::string Violation(const std::string& rel, const Include& include) const
     {
         if (IsQt(include)) return rel.rfind("host/gui/", 0) == 0 ? "" : "only host/gui includes Qt";
+        if (IsSqlite(include)) return MayUseSqlite(rel) ? "" : "only platform/db and host include sqlite3.h";
         if (include.angled || !projectFolders_.count(FirstComponent(include.target))) return "";
         const std::string room = RoomOf(rel);
         const std::string used = RoomOf(include.target);
