@@ -103,6 +103,14 @@ bool OneSet(const std::vector<std::string>& names)
            names[0].substr(15) == names[2].substr(15);
 }
 
+// Each kill costs two whole runs of the program; under the sanitizers a run is several times slower,
+// so that build kills fewer times, at moments drawn alike.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 5;
+#else
+constexpr int kKills = 20;
+#endif
+
 TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
 {
     TempDir dir;
@@ -134,7 +142,7 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
     int whole = 0, none = 0;
-    for (int kill = 0; kill < 20; ++kill) {
+    for (int kill = 0; kill < kKills; ++kill) {
         fresh();
         const std::chrono::microseconds after(moment(random));
         Send(work, after);
@@ -155,7 +163,7 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
                               marcasDaDemo),
                   (folder / left[1]).string().substr(0, 100));
     }
-    std::printf("20 kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", none, whole,
+    std::printf("%d kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", kKills, none, whole,
                 static_cast<long long>(duration.count() / 1000));
 }
 
