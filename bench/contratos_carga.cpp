@@ -102,8 +102,9 @@ int main(int argc, char** argv)
     std::printf("load of PluginRoteirizacao.so (CPU time), median of %d pairs of fresh processes by turns\n", runs);
     std::printf("  with the contracts:    %8.2f ms  %8.2f MB resident added\n", t1, m1);
     std::printf("  without the contracts: %8.2f ms  %8.2f MB resident added\n", t0, m0);
-    std::printf("  ratio %.2fx (time); the registrations add %.2f ms (goal < 20 ms: %s) and %.2f MB (goal < 16 MB: %s)\n",
-                bench::Median(ratios), addedMs, addedMs < 20.0 ? "met" : "NOT MET", addedMb,
-                addedMb < 16.0 ? "met" : "NOT MET");
+    std::printf(
+        "  ratio %.2fx (time); the registrations add %.2f ms (goal < 20 ms: %s) and %.2f MB (goal < 16 MB: %s)\n",
+        bench::Median(ratios), addedMs, addedMs < 20.0 ? "met" : "NOT MET", addedMb,
+        addedMb < 16.0 ? "met" : "NOT MET");
     return addedMs < 20.0 && addedMb < 16.0 ? 0 : 2;
 }

@@ -19,8 +19,8 @@
 #include <sqlite3.h>
 
 #include "bench/ByTurns.h"
-#include "bench/RawSqlite.h"
 #include "bench/EmpresaCompleta.h"
+#include "bench/RawSqlite.h"
 #include "bench/RecordedStatements.h"
 
 #include <cstdio>
@@ -34,7 +34,6 @@ using namespace vorda;
 using namespace bench;
 constexpr int kPairs = 9;
 constexpr int kSaves = 20;
-
 
 }  // namespace
 
@@ -81,10 +80,19 @@ int main()
     double checksum = 0;
     const Comparison gravacao = ByTurns(
         kPairs,
-        [&] { return CpuTime([&] { for (int i = 0; i < kSaves; ++i) checksum += Replay(session.Handle(), comandos); }); },
-        [&] { return CpuTime([&] { for (int i = 0; i < kSaves; ++i) grava(); }); }, 3);
-    const std::string what = "save with every switch on (" + std::to_string(comandos.size()) + " statements, " +
-                             jobs + " jobs), per save";
+        [&] {
+            return CpuTime([&] {
+                for (int i = 0; i < kSaves; ++i) checksum += Replay(session.Handle(), comandos);
+            });
+        },
+        [&] {
+            return CpuTime([&] {
+                for (int i = 0; i < kSaves; ++i) grava();
+            });
+        },
+        3);
+    const std::string what =
+        "save with every switch on (" + std::to_string(comandos.size()) + " statements, " + jobs + " jobs), per save";
     Print(what.c_str(), gravacao, kSaves);
     std::printf("(checksum %.0f)\n", checksum);
     ui::Free(editor);

@@ -23,8 +23,8 @@
 #include <sqlite3.h>
 
 #include "bench/ByTurns.h"
-#include "bench/RawSqlite.h"
 #include "bench/EmpresaCompleta.h"
+#include "bench/RawSqlite.h"
 #include "bench/RecordedStatements.h"
 
 #include <cstdio>
@@ -142,7 +142,8 @@ private:
     // One open: `pressed` just before the press of "Alterar", `shown` once the editor is the user's.
     void Open(std::function<void()> pressed, std::function<void()> shown)
     {
-        user_.Do("presses Alterar", [&](ui::Form&) { pressed(); }, "F_ParametrosVenda");
+        user_.Do(
+            "presses Alterar", [&](ui::Form&) { pressed(); }, "F_ParametrosVenda");
         user_.Click("F_ParametrosVenda.btnAltera");
         user_.Do("sees the editor", [&](ui::Form&) { shown(); });
         user_.CloseForm();
@@ -199,16 +200,25 @@ int main()
     Raw rawLinha(session.Handle(), linha);
     double checksum = 0;
     const auto rawReads = [&](Raw& raw) {
-        return [&] { return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += raw.Read(); }); };
+        return [&] {
+            return CpuTime([&] {
+                for (int i = 0; i < kTimes; ++i) checksum += raw.Read();
+            });
+        };
     };
-    Print("MainTable open, per open", ByTurns(kPairs, rawReads(rawLinha), [&] {
-              return CpuTime([&] {
-                  for (int i = 0; i < kTimes; ++i) {
-                      lista.MainTable->Close();
-                      lista.MainTable->Open();
-                  }
-              });
-          }, 1.5), kTimes);
+    Print("MainTable open, per open",
+          ByTurns(
+              kPairs, rawReads(rawLinha),
+              [&] {
+                  return CpuTime([&] {
+                      for (int i = 0; i < kTimes; ++i) {
+                          lista.MainTable->Close();
+                          lista.MainTable->Open();
+                      }
+                  });
+              },
+              1.5),
+          kTimes);
     if (lista.MainTable->RecordCount() != 1)
         std::printf("warning: the list holds %d rows\n", lista.MainTable->RecordCount());
 
@@ -226,47 +236,89 @@ int main()
     // The company's detail lists and permission lists that the show opens, as the form gives them.
     {
         auto* modelo = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(&lista);
-        for (const char* nome :
-             {"Q_PermissaoUsuario", "Q_AnaliseCredito", "Q_PermissoesControleVida", "Q_Permissao_Agente",
-              "Q_Certificado_Inspecao", "Q_NFE_Contingencia", "Q_Autorizacao_Download_XML", "QParametroUsuarioCobranca",
-              "Q_ExcecaoPorAgenteVendas", "Q_CancelamentoRomaneio", "Q_RemocaoPedido", "Q_LayoutIntegracao",
-              "Q_LayoutIntegracaoMonitoramento", "Q_TipoMonitoramento", "Q_LayoutEtiqueta", "Q_LayoutEtiquetaClienteOsso",
-              "Q_LayoutEtiquetaPesagemPallet", "Q_AutoTexto", "Q_TipoMovimentacao", "Q_Camaras", "Q_Layout",
-              "Q_ExcecoesExpedicao", "Q_ModalidadePadrao", "Q_ModalidadeFrete", "Q_EntidadeConsultaSefaz",
-              "QryCategoriasHabilitadas", "Q_ClientesSafeTrace", "Q_UsuarioFormaExpedicao", "Q_ExcecoesUsuarioPedidos",
-              "Q_ExcecoesUsuarioDataEntrega"})
+        for (const char* nome : {"Q_PermissaoUsuario",
+                                 "Q_AnaliseCredito",
+                                 "Q_PermissoesControleVida",
+                                 "Q_Permissao_Agente",
+                                 "Q_Certificado_Inspecao",
+                                 "Q_NFE_Contingencia",
+                                 "Q_Autorizacao_Download_XML",
+                                 "QParametroUsuarioCobranca",
+                                 "Q_ExcecaoPorAgenteVendas",
+                                 "Q_CancelamentoRomaneio",
+                                 "Q_RemocaoPedido",
+                                 "Q_LayoutIntegracao",
+                                 "Q_LayoutIntegracaoMonitoramento",
+                                 "Q_TipoMonitoramento",
+                                 "Q_LayoutEtiqueta",
+                                 "Q_LayoutEtiquetaClienteOsso",
+                                 "Q_LayoutEtiquetaPesagemPallet",
+                                 "Q_AutoTexto",
+                                 "Q_TipoMovimentacao",
+                                 "Q_Camaras",
+                                 "Q_Layout",
+                                 "Q_ExcecoesExpedicao",
+                                 "Q_ModalidadePadrao",
+                                 "Q_ModalidadeFrete",
+                                 "Q_EntidadeConsultaSefaz",
+                                 "QryCategoriasHabilitadas",
+                                 "Q_ClientesSafeTrace",
+                                 "Q_UsuarioFormaExpedicao",
+                                 "Q_ExcecoesUsuarioPedidos",
+                                 "Q_ExcecoesUsuarioDataEntrega"})
             doEditor.push_back(modelo->Find<ui::QueryComponent>(nome).SQL.Text());
         ui::Free(modelo);
     }
     Raw rawEditor(session.Handle(), doEditor);
-    Print("editor create and show on the row (its own queries as raw), per show", ByTurns(kPairs, rawReads(rawEditor), [&] {
-              return CpuTime([&] {
-                  for (int i = 0; i < kTimes; ++i) {
-                      user.CloseForm();
-                      auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(
-                          &lista, &parametros_venda::F_ParametrosVendaDetalhe);
-                      e->AlteraRegistro(*lista.MainTable);
-                      ui::Free(e);
-                  }
-              });
-          }, 3), kTimes);
+    Print("editor create and show on the row (its own queries as raw), per show",
+          ByTurns(
+              kPairs, rawReads(rawEditor),
+              [&] {
+                  return CpuTime([&] {
+                      for (int i = 0; i < kTimes; ++i) {
+                          user.CloseForm();
+                          auto* e = ui::Create<parametros_venda::TF_ParametrosVendaDetalhe>(
+                              &lista, &parametros_venda::F_ParametrosVendaDetalhe);
+                          e->AlteraRegistro(*lista.MainTable);
+                          ui::Free(e);
+                      }
+                  });
+              },
+              3),
+          kTimes);
 
     UserPath path(user, session.Handle());
     Print("user's path: Alterar opens the editor (raw: the row's read), per open",
-          ByTurns(kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5), kTimes);
+          ByTurns(
+              kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5),
+          kTimes);
     // The same opens against every statement that an open runs, each prepared again.
     const std::vector<std::string> abertura = path.OpenStatements();
     const std::string open =
         "user's path: Alterar (raw: its " + std::to_string(abertura.size()) + " statements), per open";
-    Print(open.c_str(), ByTurns(kPairs, [&] {
-              return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), abertura); });
-          }, [&] { return path.Opens(kTimes); }, 3), kTimes);
+    Print(open.c_str(),
+          ByTurns(
+              kPairs,
+              [&] {
+                  return CpuTime([&] {
+                      for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), abertura);
+                  });
+              },
+              [&] { return path.Opens(kTimes); }, 3),
+          kTimes);
     const std::vector<std::string> gravacao = path.SaveStatements();
     const std::string save =
         "user's path: Gravar (raw: its " + std::to_string(gravacao.size()) + " statements), per save";
-    Print(save.c_str(), ByTurns(kPairs, [&] {
-              return CpuTime([&] { for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), gravacao); });
-          }, [&] { return path.Saves(kTimes); }, 3), kTimes);
+    Print(save.c_str(),
+          ByTurns(
+              kPairs,
+              [&] {
+                  return CpuTime([&] {
+                      for (int i = 0; i < kTimes; ++i) checksum += Replay(session.Handle(), gravacao);
+                  });
+              },
+              [&] { return path.Saves(kTimes); }, 3),
+          kTimes);
     user.Verify();
     std::printf("(checksum %.0f)\n", checksum);
     frame_parametros::Application().FreeInOrder(parametros_venda::F_ParametrosVenda, frame_parametros::Global_Library);

@@ -171,7 +171,8 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
         "DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (?1, 1, 46371.5, 'RETORNO.txt', 'F', ?2)");
     sqlite3_bind_int(retornoRow.stmt, 1, tudo ? sqRetorno->Proximo() : 1);
-    sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()), SQLITE_STATIC);  // the file's bytes
+    sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()),
+                      SQLITE_STATIC);  // the file's bytes
     retornoRow.Run();
     Prepared carga(
         db,
@@ -300,16 +301,17 @@ void Run(int rotas)
     const Timed guardadas = TimeRaw(rotas, arquivo, false);
     const Timed todas = TimeRaw(rotas, arquivo, true);
     const auto importa = [&] { return TimeImport(rotas, file).segundos; };
-    const Comparison contraGuardadas =
-        ByTurns(kPares, [&] { return TimeRaw(rotas, arquivo, false).segundos; }, importa, 2);
-    const Comparison contraTodas = ByTurns(kPares, [&] { return TimeRaw(rotas, arquivo, true).segundos; }, importa, 2);
+    const Comparison contraGuardadas = ByTurns(
+        kPares, [&] { return TimeRaw(rotas, arquivo, false).segundos; }, importa, 2);
+    const Comparison contraTodas = ByTurns(
+        kPares, [&] { return TimeRaw(rotas, arquivo, true).segundos; }, importa, 2);
     const int pedidos = rotas * kPedidosPorRota;
     const std::string sobre = std::to_string(rotas) + " routes (" + std::to_string(pedidos) + " orders, " +
                               std::to_string(contraTodas.ours / pedidos * 1e6).substr(0, 4) + " us per order)";
-    const std::string avisos =
-        std::string(importacao.resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)") +
-        (importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas ? ""
-                                                                                    : "  (THE SIDES WROTE DIFFERENT ROWS)");
+    const std::string avisos = std::string(importacao.resultado == 1 ? "" : "  (IMPORT DID NOT KEEP THE RUN)") +
+                               (importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas
+                                    ? ""
+                                    : "  (THE SIDES WROTE DIFFERENT ROWS)");
     std::printf("%s: import against the raw inserts of the kept rows alone: ratio %.2fx (raw %.3f ms)\n", sobre.c_str(),
                 contraGuardadas.ratio, contraGuardadas.raw * 1e3);
     Print((sobre + ": import (raw: every row the import writes)" + avisos).c_str(), contraTodas);

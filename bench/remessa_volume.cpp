@@ -196,7 +196,7 @@ struct Envio {
     double cpu = 0;       // the whole send, from "&Localizar" to the last message
     double buscaCpu = 0;  // "&Localizar" alone
     std::size_t antes = 0, aposBusca = 0, aposSelecao = 0, pico = 0;  // resident set
-    std::map<std::string, std::string> arquivos;  // name, bytes
+    std::map<std::string, std::string> arquivos;                      // name, bytes
     int marcas = 0;
 };
 
@@ -430,13 +430,13 @@ double Razao(int pedidos)
                 envioCpu / n, camadaCpu / n, camada, Veredito(camada, 2));
     std::printf("  search %.3f s CPU, the shell's join read whole %.3f s: %.2fx, goal <= 1.3x %s\n", buscaCpu / n,
                 juncaoCpu / n, busca, Veredito(busca, 1.3));
-    std::printf("  memory above the form before the search (last turn): list %.1f MB, \"Selecionar Todos\" adds "
-                "%.1f MB, the send's peak %.1f MB\n",
-                lista / mb, selecao / mb, pico / mb);
+    std::printf(
+        "  memory above the form before the search (last turn): list %.1f MB, \"Selecionar Todos\" adds "
+        "%.1f MB, the send's peak %.1f MB\n",
+        lista / mb, selecao / mb, pico / mb);
     std::printf("  \"Selecionar Todos\" adds %.0f %% to the list's memory, goal <= 15 %% %s\n", acrescimo * 100,
                 Veredito(acrescimo, 0.15));
-    std::printf("  the send's peak is %.2fx the list's memory, goal <= 1.5x %s\n", picoRazao,
-                Veredito(picoRazao, 1.5));
+    std::printf("  the send's peak is %.2fx the list's memory, goal <= 1.5x %s\n", picoRazao, Veredito(picoRazao, 1.5));
     std::fflush(stdout);
     fs::remove_all(pasta);
     return honesta;

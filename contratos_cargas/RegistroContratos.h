@@ -65,48 +65,132 @@ inline constexpr Ns NsRestCliente{Ns::Base::RestCliente};
 
 // The data-contract namespace of each C++ namespace of the contracts (the lists name a type's
 // namespace by its C++ namespace).
-namespace arrays { inline constexpr Ns kNs = NsArrays; }
-namespace cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.CTe"); }
-namespace diz_webservice { inline constexpr Ns kNs = NsContrato("DIZ.WebService"); }
-namespace dominio_enumeradores { inline constexpr Ns kNs = NsContrato("Dominio.Enumeradores"); }
-namespace embarcador_carga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga"); }
-namespace embarcador_carga_montagemcarga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"); }
-namespace embarcador_configuracaocontabil { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil"); }
-namespace embarcador_cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.CTe"); }
-namespace embarcador_documentos { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Documentos"); }
-namespace embarcador_enumeradores { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Enumeradores"); }
-namespace embarcador_escrituracao { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Escrituracao"); }
-namespace embarcador_filial { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Filial"); }
-namespace embarcador_financeiro { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Financeiro"); }
-namespace embarcador_frete { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frete"); }
-namespace embarcador_frota { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frota"); }
-namespace embarcador_icms { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ICMS"); }
-namespace embarcador_iss { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ISS"); }
-namespace embarcador_localidade { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Localidade"); }
-namespace embarcador_logistica { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Logistica"); }
-namespace embarcador_nfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.NFe"); }
-namespace embarcador_pedido { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pedido"); }
-namespace embarcador_pessoas { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pessoas"); }
-namespace embarcador_produtos { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Produtos"); }
-namespace embarcador_usuarios { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Usuarios"); }
-namespace enumerador { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Enumerador"); }
-namespace mdfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.MDFe"); }
-namespace message { inline constexpr Ns kNs = NsMessage; }
-namespace objetos_de_valor { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor"); }
-namespace rest_cliente { inline constexpr Ns kNs = NsRestCliente; }
-namespace webservice { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService"); }
-namespace webservice_carga { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga"); }
-namespace webservice_carga_agrupamento { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"); }
-namespace webservice_carga_resumo { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo"); }
-namespace webservice_cargacancelamento { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CargaCancelamento"); }
-namespace webservice_carregamento_encaixeretira { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"); }
-namespace webservice_cte { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CTe"); }
-namespace webservice_gestaopatio { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.GestaoPatio"); }
-namespace webservice_mdfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.MDFe"); }
-namespace webservice_nfe { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.NFe"); }
-namespace webservice_ocorrencia { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Ocorrencia"); }
-namespace webservice_pedido { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Pedido"); }
-namespace webservice_rest { inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Rest"); }
+namespace arrays {
+inline constexpr Ns kNs = NsArrays;
+}
+namespace cte {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.CTe");
+}
+namespace diz_webservice {
+inline constexpr Ns kNs = NsContrato("DIZ.WebService");
+}
+namespace dominio_enumeradores {
+inline constexpr Ns kNs = NsContrato("Dominio.Enumeradores");
+}
+namespace embarcador_carga {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga");
+}
+namespace embarcador_carga_montagemcarga {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga");
+}
+namespace embarcador_configuracaocontabil {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
+}
+namespace embarcador_cte {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.CTe");
+}
+namespace embarcador_documentos {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Documentos");
+}
+namespace embarcador_enumeradores {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+}
+namespace embarcador_escrituracao {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Escrituracao");
+}
+namespace embarcador_filial {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Filial");
+}
+namespace embarcador_financeiro {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Financeiro");
+}
+namespace embarcador_frete {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frete");
+}
+namespace embarcador_frota {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Frota");
+}
+namespace embarcador_icms {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ICMS");
+}
+namespace embarcador_iss {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.ISS");
+}
+namespace embarcador_localidade {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Localidade");
+}
+namespace embarcador_logistica {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Logistica");
+}
+namespace embarcador_nfe {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.NFe");
+}
+namespace embarcador_pedido {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pedido");
+}
+namespace embarcador_pessoas {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Pessoas");
+}
+namespace embarcador_produtos {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Produtos");
+}
+namespace embarcador_usuarios {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Embarcador.Usuarios");
+}
+namespace enumerador {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.Enumerador");
+}
+namespace mdfe {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.MDFe");
+}
+namespace message {
+inline constexpr Ns kNs = NsMessage;
+}
+namespace objetos_de_valor {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor");
+}
+namespace rest_cliente {
+inline constexpr Ns kNs = NsRestCliente;
+}
+namespace webservice {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService");
+}
+namespace webservice_carga {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga");
+}
+namespace webservice_carga_agrupamento {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento");
+}
+namespace webservice_carga_resumo {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carga.Resumo");
+}
+namespace webservice_cargacancelamento {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CargaCancelamento");
+}
+namespace webservice_carregamento_encaixeretira {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira");
+}
+namespace webservice_cte {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.CTe");
+}
+namespace webservice_gestaopatio {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.GestaoPatio");
+}
+namespace webservice_mdfe {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.MDFe");
+}
+namespace webservice_nfe {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.NFe");
+}
+namespace webservice_ocorrencia {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Ocorrencia");
+}
+namespace webservice_pedido {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Pedido");
+}
+namespace webservice_rest {
+inline constexpr Ns kNs = NsContrato("Dominio.ObjetosDeValor.WebService.Rest");
+}
 
 // A parameter registration: the options text names its namespace (and the item element of an
 // array); a text, boolean, date-time or decimal parameter names none.
@@ -302,10 +386,10 @@ struct RegistroDoTipo;
 #define VORDA_CT_ENUM_NOME VORDA_CT_NADA_
 #define VORDA_CT_ENUM_NOMECOMPLEXO VORDA_CT_NADA_
 #define VORDA_CT_ENUM_NOMEELEMENTO VORDA_CT_NADA_
-#define VORDA_CT_ENUM_ENUM(ns, Name, Xml)                                                                   \
-    namespace ns {                                                                                          \
+#define VORDA_CT_ENUM_ENUM(ns, Name, Xml)                                                                       \
+    namespace ns {                                                                                              \
     enum class Name : std::uint8_t { ENUM_##ns##_##Name(VORDA_CT_IDENT_, VORDA_CT_IDENT_, VORDA_CT_IDENT_X_) }; \
-    const ::vorda::soap::EnumInfo& EnumInfoOf(Name);                                                        \
+    const ::vorda::soap::EnumInfo& EnumInfoOf(Name);                                                            \
     }
 #define VORDA_CT_ENUM_ARRAY VORDA_CT_NADA_
 #define VORDA_CT_ENUM_PAGINA VORDA_CT_NADA_
@@ -362,7 +446,8 @@ struct RegistroDoTipo;
 
 #define VORDA_CT_INICIO_N
 #define VORDA_CT_INICIO_O
-#define VORDA_CT_INICIO_Z {}
+#define VORDA_CT_INICIO_Z \
+    {}
 #define VORDA_CT_MEMBRO_(Type, Name, Options, Item) Type Name VORDA_CT_INICIO_##Options;
 #define VORDA_CT_CLASSE_(kind, ports, ns, ...) VORDA_CT_CLASSE_##kind(ns, __VA_ARGS__)
 #define VORDA_CT_CLASSE_COMUM VORDA_CT_NADA_
@@ -407,9 +492,9 @@ struct RegistroDoTipo;
 #define VORDA_CT_TIPO_NOME VORDA_CT_NADA_
 #define VORDA_CT_TIPO_NOMECOMPLEXO VORDA_CT_NADA_
 #define VORDA_CT_TIPO_NOMEELEMENTO VORDA_CT_NADA_
-#define VORDA_CT_TIPO_UM_(Type)                                \
-    template <>                                                \
-    struct RegistroDoTipo<Type> {                              \
+#define VORDA_CT_TIPO_UM_(Type)                                 \
+    template <>                                                 \
+    struct RegistroDoTipo<Type> {                               \
         static void Em(::vorda::soap::UnitRegistrar& registro); \
     };
 #define VORDA_CT_TIPO_ENUM(ns, Name, ...) VORDA_CT_TIPO_UM_(ns::Name)
@@ -428,14 +513,14 @@ struct RegistroDoTipo;
 // Forward declarations first, then enumerations, arrays, pages, envelopes, the classes (a base before
 // what derives from it, as the list orders them), the envelopes' element classes, and last each
 // type's registration.
-#define VORDA_CONTRATOS_DECLARA(LIST)      \
-    LIST(VORDA_CT_FWD_)                    \
-    LIST(VORDA_CT_ENUM_)                   \
-    LIST(VORDA_CT_ARRAY_)                  \
-    LIST(VORDA_CT_PAGINA_)                 \
-    LIST(VORDA_CT_RETORNO_)                \
-    LIST(VORDA_CT_CLASSE_)                 \
-    LIST(VORDA_CT_ELEMENTO_)               \
+#define VORDA_CONTRATOS_DECLARA(LIST) \
+    LIST(VORDA_CT_FWD_)               \
+    LIST(VORDA_CT_ENUM_)              \
+    LIST(VORDA_CT_ARRAY_)             \
+    LIST(VORDA_CT_PAGINA_)            \
+    LIST(VORDA_CT_RETORNO_)           \
+    LIST(VORDA_CT_CLASSE_)            \
+    LIST(VORDA_CT_ELEMENTO_)          \
     LIST(VORDA_CT_TIPO_)
 
 #define VORDA_CT_LITERAL_(Name) #Name,
@@ -468,12 +553,12 @@ struct RegistroDoTipo;
     }
 #define VORDA_CT_DEF_PAGINA(ns, Name, Item, ...) VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, "Itens")
 #define VORDA_CT_DEF_RETORNO(ns, Name, Item, ...) VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, "Objeto")
-#define VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, Propriedade)                                 \
-    void RegistroDoTipo<ns::Name##2>::Em(::vorda::soap::UnitRegistrar& registro)            \
-    {                                                                                       \
-        RegistraComplexo<ns::Name##2>(registro, ns::kNs, #Name "2", #Name, {});             \
-        ::vorda::soap::RegisterItemName<ns::Name##2>(registro, Propriedade, Item);          \
-        RegistraElemento<ns::Name>(registro, ns::kNs, #Name, {});                           \
+#define VORDA_CT_DEF_ENVELOPE_(ns, Name, Item, Propriedade)                        \
+    void RegistroDoTipo<ns::Name##2>::Em(::vorda::soap::UnitRegistrar& registro)   \
+    {                                                                              \
+        RegistraComplexo<ns::Name##2>(registro, ns::kNs, #Name "2", #Name, {});    \
+        ::vorda::soap::RegisterItemName<ns::Name##2>(registro, Propriedade, Item); \
+        RegistraElemento<ns::Name>(registro, ns::kNs, #Name, {});                  \
     }
 #define VORDA_CT_DEF_CLASSE(ns, Complex, Element, Xml, ...)                                           \
     namespace ns {                                                                                    \
@@ -507,9 +592,9 @@ struct RegistroDoTipo;
     }
 #define VORDA_CONTRATOS_DEFINE(LIST) LIST(VORDA_CT_DEF_)
 
-#define VORDA_CT_REG_(kind, ports, ns, ...)     \
-    if (((ports) & porta) != 0U) {              \
-        VORDA_CT_REG_##kind(ns, __VA_ARGS__)    \
+#define VORDA_CT_REG_(kind, ports, ns, ...)  \
+    if (((ports)&porta) != 0U) {             \
+        VORDA_CT_REG_##kind(ns, __VA_ARGS__) \
     }
 #define VORDA_CT_REG_ENUM(ns, Name, ...) RegistroDoTipo<ns::Name>::Em(r);
 #define VORDA_CT_REG_ARRAY(ns, Name, ...) RegistroDoTipo<ns::Name>::Em(r);
@@ -520,8 +605,8 @@ struct RegistroDoTipo;
 #define VORDA_CT_REG_COMPLEXO(ns, Complex) RegistroDoTipo<ns::Complex>::Complexo(r);
 #define VORDA_CT_REG_ELEMENTO(ns, Complex) RegistroDoTipo<ns::Complex>::Elemento(r);
 #define VORDA_CT_REG_NOME(ns, Type, Name, Xml) RegistraInfo<ns::Type>(r, ns::kNs, #Name, #Xml);
-#define VORDA_CT_REG_NOMECOMPLEXO(ns, Complex, Name, Xml)               \
-    RegistraComplexo<ns::Complex>(r, ns::kNs, #Name, {}, #Xml);          \
+#define VORDA_CT_REG_NOMECOMPLEXO(ns, Complex, Name, Xml)       \
+    RegistraComplexo<ns::Complex>(r, ns::kNs, #Name, {}, #Xml); \
     RegistroDoTipo<ns::Complex>::Itens(r);
 #define VORDA_CT_REG_NOMEELEMENTO(ns, Element, Name, Xml) RegistraElemento<ns::Element>(r, ns::kNs, #Name, #Xml);
 #define VORDA_CONTRATOS_REGISTRO(Funcao, LIST)                                                     \

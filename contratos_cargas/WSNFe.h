@@ -13,63 +13,68 @@ namespace vorda::contratos_cargas {
 
 // ---- The enumerations' literals, in the order of their values.
 
-#define ENUM_embarcador_enumeradores_StatusNfe(L, W, X) \
-    L(Autorizado) L(Cancelado)
-#define ENUM_embarcador_enumeradores_TipoNotaFiscalIntegrada(L, W, X) \
-    L(Faturamento) L(RemessaPallet)
+#define ENUM_embarcador_enumeradores_StatusNfe(L, W, X) L(Autorizado) L(Cancelado)
+#define ENUM_embarcador_enumeradores_TipoNotaFiscalIntegrada(L, W, X) L(Faturamento) L(RemessaPallet)
 
 // ---- The contracts' property tables, by namespace.
 
-#define CONTRATO_webservice_nfe_DadosNotaFiscal2(P) \
-    P(soap::Opt<std::string>, Chave, N, "") \
+#define CONTRATO_webservice_nfe_DadosNotaFiscal2(P)                \
+    P(soap::Opt<std::string>, Chave, N, "")                        \
     P(soap::Opt<std::string>, CodigoIntegracaoDestinatario, N, "") \
-    P(soap::Opt<std::string>, CodigoIntegracaoEmitente, N, "") \
-    P(soap::Opt<std::int32_t>, Numero, O, "") \
-    P(soap::Opt<std::string>, NumeroCarga, N, "") \
+    P(soap::Opt<std::string>, CodigoIntegracaoEmitente, N, "")     \
+    P(soap::Opt<std::int32_t>, Numero, O, "")                      \
+    P(soap::Opt<std::string>, NumeroCarga, N, "")                  \
     P(soap::Opt<std::string>, Serie, N, "")
 #define CONTRATO_embarcador_nfe_CanhotoNotaFiscal2(P) \
-    P(soap::Opt<std::string>, Arquivo, N, "") \
+    P(soap::Opt<std::string>, Arquivo, N, "")         \
     P(soap::Opt<std::string>, Extensao, N, "")
-#define CONTRATO_embarcador_nfe_CanhotoAvulso2(P) \
-    P(soap::Opt<std::string>, DataEmissao, N, "") \
+#define CONTRATO_embarcador_nfe_CanhotoAvulso2(P)                                   \
+    P(soap::Opt<std::string>, DataEmissao, N, "")                                   \
     P(soap::Opt<std::unique_ptr<embarcador_pessoas::Pessoa2>>, Destinatario, N, "") \
-    P(soap::Opt<std::int32_t>, Numero, O, "") \
-    P(soap::Opt<std::string>, PDF, N, "") \
+    P(soap::Opt<std::int32_t>, Numero, O, "")                                       \
+    P(soap::Opt<std::string>, PDF, N, "")                                           \
     P(soap::Opt<embarcador_enumeradores::SituacaoCanhoto>, SituacaoCanhoto, O, "")
-#define CONTRATO_embarcador_nfe_TokenNF2(P) \
-    P(soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>>, AverbacaoNF, N, "") \
+#define CONTRATO_embarcador_nfe_TokenNF2(P)                                                        \
+    P(soap::Opt<std::unique_ptr<embarcador_carga::Averbacao2>>, AverbacaoNF, N, "")                \
     P(soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada>, TipoNotaFiscalIntegrada, O, "") \
     P(soap::Opt<std::string>, Token, N, "")
-#define CONTRATO_embarcador_nfe_NotaFiscalChave2(P) \
-    P(soap::Opt<std::string>, ChaveNFe, N, "") \
-    P(soap::Opt<std::string>, NumeroFatura, N, "") \
+#define CONTRATO_embarcador_nfe_NotaFiscalChave2(P)                 \
+    P(soap::Opt<std::string>, ChaveNFe, N, "")                      \
+    P(soap::Opt<std::string>, NumeroFatura, N, "")                  \
     P(soap::Opt<embarcador_enumeradores::StatusNfe>, Status, O, "") \
     P(soap::Opt<embarcador_enumeradores::TipoNotaFiscalIntegrada>, TipoNotaFiscalIntegrada, O, "")
 
 // ---- The port's types in registration order.
 
-#define VORDA_WSNFE_TIPOS(T) \
-    T(ENUM, NF, embarcador_enumeradores, StatusNfe, ) \
-    T(ENUM, NF, embarcador_enumeradores, TipoNotaFiscalIntegrada, ) \
-    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhoto, , soap::ObjectArray<Canhoto2>) \
-    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhotoAvulso, , soap::ObjectArray<CanhotoAvulso2>) \
-    T(ARRAY, NF, webservice_nfe, ArrayOfDadosNotaFiscal, , soap::ObjectArray<DadosNotaFiscal2>) \
-    T(ARRAY, NF, embarcador_nfe, ArrayOfNotaFiscalChave, , soap::ObjectArray<NotaFiscalChave2>) \
-    T(ARRAY, NF, embarcador_nfe, ArrayOfTokenNF, , soap::ObjectArray<TokenNF2>) \
-    T(CLASSE, NF, webservice_nfe, DadosNotaFiscal2, DadosNotaFiscal, , soap::TRemotable) \
-    T(CLASSE, NF, embarcador_nfe, NotaFiscalChave2, NotaFiscalChave, , soap::TRemotable) \
-    T(CLASSE, NF, embarcador_nfe, TokenNF2, TokenNF, , soap::TRemotable) \
-    T(CLASSE, NF, embarcador_nfe, CanhotoAvulso2, CanhotoAvulso, , soap::TRemotable) \
-    T(CLASSE, NF, embarcador_nfe, CanhotoNotaFiscal2, CanhotoNotaFiscal, , soap::TRemotable) \
+#define VORDA_WSNFE_TIPOS(T)                                                                                        \
+    T(ENUM, NF, embarcador_enumeradores, StatusNfe, )                                                               \
+    T(ENUM, NF, embarcador_enumeradores, TipoNotaFiscalIntegrada, )                                                 \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhoto, , soap::ObjectArray<Canhoto2>)                                     \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfCanhotoAvulso, , soap::ObjectArray<CanhotoAvulso2>)                         \
+    T(ARRAY, NF, webservice_nfe, ArrayOfDadosNotaFiscal, , soap::ObjectArray<DadosNotaFiscal2>)                     \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfNotaFiscalChave, , soap::ObjectArray<NotaFiscalChave2>)                     \
+    T(ARRAY, NF, embarcador_nfe, ArrayOfTokenNF, , soap::ObjectArray<TokenNF2>)                                     \
+    T(CLASSE, NF, webservice_nfe, DadosNotaFiscal2, DadosNotaFiscal, , soap::TRemotable)                            \
+    T(CLASSE, NF, embarcador_nfe, NotaFiscalChave2, NotaFiscalChave, , soap::TRemotable)                            \
+    T(CLASSE, NF, embarcador_nfe, TokenNF2, TokenNF, , soap::TRemotable)                                            \
+    T(CLASSE, NF, embarcador_nfe, CanhotoAvulso2, CanhotoAvulso, , soap::TRemotable)                                \
+    T(CLASSE, NF, embarcador_nfe, CanhotoNotaFiscal2, CanhotoNotaFiscal, , soap::TRemotable)                        \
     T(PAGINA, NF, diz_webservice, PaginacaoOfNotaFiscal6G1AQy_Sx, "NotaFiscal", embarcador_nfe::ArrayOfNotaFiscal2) \
-    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhoto6G1AQy_Sx, "Canhoto", embarcador_nfe::ArrayOfCanhoto) \
-    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhotoAvulso6G1AQy_Sx, "CanhotoAvulso", embarcador_nfe::ArrayOfCanhotoAvulso) \
-    T(PAGINA, NF, diz_webservice, PaginacaoOfDadosNotaFiscalgj5B5PAD, "DadosNotaFiscal", webservice_nfe::ArrayOfDadosNotaFiscal) \
-    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfNotaFiscal6G1AQy_Sx2>) \
-    T(RETORNO, NF, diz_webservice, RetornoOfCanhotoNotaFiscal6G1AQy_Sx, "", std::unique_ptr<embarcador_nfe::CanhotoNotaFiscal2>) \
-    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfCanhotoAvulso6G1AQy_Sx2>) \
-    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfCanhoto6G1AQy_Sx2>) \
-    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU, "", std::unique_ptr<diz_webservice::PaginacaoOfDadosNotaFiscalgj5B5PAD2>)
+    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhoto6G1AQy_Sx, "Canhoto", embarcador_nfe::ArrayOfCanhoto)           \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfCanhotoAvulso6G1AQy_Sx, "CanhotoAvulso",                               \
+      embarcador_nfe::ArrayOfCanhotoAvulso)                                                                         \
+    T(PAGINA, NF, diz_webservice, PaginacaoOfDadosNotaFiscalgj5B5PAD, "DadosNotaFiscal",                            \
+      webservice_nfe::ArrayOfDadosNotaFiscal)                                                                       \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU, "",                             \
+      std::unique_ptr<diz_webservice::PaginacaoOfNotaFiscal6G1AQy_Sx2>)                                             \
+    T(RETORNO, NF, diz_webservice, RetornoOfCanhotoNotaFiscal6G1AQy_Sx, "",                                         \
+      std::unique_ptr<embarcador_nfe::CanhotoNotaFiscal2>)                                                          \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU, "",                          \
+      std::unique_ptr<diz_webservice::PaginacaoOfCanhotoAvulso6G1AQy_Sx2>)                                          \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU, "",                                \
+      std::unique_ptr<diz_webservice::PaginacaoOfCanhoto6G1AQy_Sx2>)                                                \
+    T(RETORNO, NF, diz_webservice, RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU, "",                         \
+      std::unique_ptr<diz_webservice::PaginacaoOfDadosNotaFiscalgj5B5PAD2>)
 
 VORDA_CONTRATOS_DECLARA(VORDA_WSNFE_TIPOS)
 

@@ -13,7 +13,7 @@ namespace vorda::contratos_cargas {
 // One received invoice. Every property is required: always written, never left out. Its properties
 // in wire order, written once (platform/soap/Contract.h): the members and the property table come
 // from this table.
-#define CONTRATO_NFeStruct(P)                   \
+#define CONTRATO_NFeStruct(P)               \
     P(std::string, chave, O, "")            \
     P(std::string, situacao, O, "")         \
     P(std::string, serie, O, "")            \

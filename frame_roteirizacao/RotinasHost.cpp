@@ -177,7 +177,7 @@ db::Statement& RotinasPreparadas::Sorteio(std::string_view Sequencia)
 {
     if (db::Statement* feito = sorteios_.Find(Sequencia)) return *feito;
     return sorteios_.Prepare(BancoDaBiblioteca(), std::string(Sequencia),
-                              frame_comum::ComandoProximoSequencial(Sequencia));
+                             frame_comum::ComandoProximoSequencial(Sequencia));
 }
 
 db::Statement& RotinasPreparadas::Comando(std::string_view sql)

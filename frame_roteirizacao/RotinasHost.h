@@ -18,7 +18,7 @@
 namespace vorda::db {
 class Query;
 class Statement;
-}
+}  // namespace vorda::db
 
 namespace vorda::frame_roteirizacao {
 

@@ -151,7 +151,8 @@ std::int64_t CreateAccount(sqlite3* db, const AccountSpec& account)
     insert.Run();
     db::Statement dictionary(db, "INSERT INTO \"DBA_USERS\" (USERNAME, USER_ID) VALUES (?1, ?2)");
     dictionary.Bind(1, text::AsciiUpper(account.user)).Bind(2, id).Run();
-    db::Statement grant(db, "INSERT INTO main.\"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
+    db::Statement grant(db,
+                        "INSERT INTO main.\"VORDA.HOST_ACCOUNT_EMPRESA\" (USER_ID, CODIGO_EMPRESA) VALUES (?1, ?2)");
     for (auto company : account.companies) {
         grant.Reset();
         grant.Bind(1, id).Bind(2, company).Run();

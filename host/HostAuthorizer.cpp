@@ -148,10 +148,10 @@ bool IsHostObjectName(std::string_view name)
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || !text::StartsWithIgnoringAsciiCase(name, "VORDA")) return false;
     const std::string_view schema = name.substr(0, dot);
-    return schema.size() == 5 || (schema[5] == '_' && schema.size() > 6 &&
-                                  std::all_of(schema.begin() + 6, schema.end(), [](char c) {
-                                      return std::isalpha(static_cast<unsigned char>(c)) != 0;
-                                  }));
+    return schema.size() == 5 ||
+           (schema[5] == '_' && schema.size() > 6 && std::all_of(schema.begin() + 6, schema.end(), [](char c) {
+                return std::isalpha(static_cast<unsigned char>(c)) != 0;
+            }));
 }
 
 // The hand-over table carries a one-time session password: no session's trigger may watch it.

@@ -468,8 +468,9 @@ bool OpensLoads(const std::vector<ScriptAction>& actions)
     for (const auto& action : actions)
         if (action.kind == Kind::Show) (action.target == "carga" ? loads : forms) = true;
     if (loads && forms)
-        throw ScriptError("a script either opens loads (show carga N) or shows the plug-in's form (show modal, "
-                          "show modeless), not both");
+        throw ScriptError(
+            "a script either opens loads (show carga N) or shows the plug-in's form (show modal, "
+            "show modeless), not both");
     return loads;
 }
 

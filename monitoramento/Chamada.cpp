@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "frame_roteirizacao/Aplicacao.h"
 #include "monitoramento/LogIntegracao.h"
+#include "monitoramento/Provedor.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
-#include "frame_roteirizacao/Aplicacao.h"
-#include "monitoramento/Provedor.h"
 #include "platform/app/Abort.h"
 #include "platform/app/Settings.h"
 #include "platform/db/Transaction.h"
@@ -167,7 +167,8 @@ struct SemIdExigido : NaoSucesso {
 // read and the reply itself.
 std::string ComStatus(int status, const std::string& resposta, const std::string& oQue)
 {
-    return "A resposta (HTTP " + std::to_string(status) + ") " + oQue + (resposta.empty() ? std::string() : ": " + resposta);
+    return "A resposta (HTTP " + std::to_string(status) + ") " + oQue +
+           (resposta.empty() ? std::string() : ": " + resposta);
 }
 
 }  // namespace
@@ -189,8 +190,7 @@ std::string TF_IntegracaoMonitoramentoViagens::Corpo(const Chamada& chamada)
     return corpo.dump();
 }
 
-bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AIdAPI,
-                                                   const std::string& ARecurso)
+bool TF_IntegracaoMonitoramentoViagens::Chama(const Chamada& chamada, double AIdAPI, const std::string& ARecurso)
 {
     if (chamada.consulta && vErro) return true;
     if (!chamada.progressoAposVerificacao) exibirLog(chamada.progresso(*this, {}), ui::colors::Black);
@@ -304,11 +304,13 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         if (lida.falha) throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não é um objeto JSON"));
         if (chamada.registraAoLer) registra(resposta.status, resposta.texto);
         const Veredito veredito = chamada.veredito(*this, resposta.status, lida.objeto ? &*lida.objeto : nullptr);
-        if (veredito == Veredito::Falha) throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não confirmou o passo"));
+        if (veredito == Veredito::Falha)
+            throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não confirmou o passo"));
         if (veredito == Veredito::Sucesso && chamada.idExigido &&
             text::Trim(getCamposJsonString(resposta.texto, chamada.idExigido)).empty())
-            throw SemIdExigido(ComStatus(resposta.status, resposta.texto, "de sucesso não traz o id (" + std::string(chamada.idExigido) +
-                                                       ") de que o passo seguinte precisa"));
+            throw SemIdExigido(ComStatus(
+                resposta.status, resposta.texto,
+                "de sucesso não traz o id (" + std::string(chamada.idExigido) + ") de que o passo seguinte precisa"));
         if (veredito == Veredito::Recusa) {
             const std::string linha =
                 chamada.linhaRecusa ? chamada.linhaRecusa(resposta.status, resposta.texto) : std::string();
@@ -342,9 +344,10 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
             resposta.texto = e.what();
         // What the failure's row and line say: the reply, or why it did not do (the reason that no
         // reply came, a reply that is empty or says no success), never nothing.
-        const std::string porque = Mascara(dynamic_cast<const NaoSucesso*>(&e) ? std::string(e.what())
-                                           : resposta.texto.empty()              ? ComStatus(resposta.status, resposta.texto, "veio vazia")
-                                                                                 : resposta.texto);
+        const std::string porque =
+            Mascara(dynamic_cast<const NaoSucesso*>(&e) ? std::string(e.what())
+                    : resposta.texto.empty()            ? ComStatus(resposta.status, resposta.texto, "veio vazia")
+                                                        : resposta.texto);
         vStatusCode = resposta.status;
         vRecurso = chamada.relatorio;
         vJsonEnvio = chamada.envioNaFalha ? chamada.envioNaFalha(endereco, envio) : envio;

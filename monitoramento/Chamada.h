@@ -63,9 +63,9 @@ struct Chamada {
     Texto identificador{};  // log identifier of a success
     Texto chave{};          // log key of a success
     int operacao = 0;
-    std::string pendente{};  // identifier of a failure
+    std::string pendente{};   // identifier of a failure
     Texto pendenteDaCarga{};  // identifier of a failure that names the load's data (before `pendente`)
-    std::string falha{};     // red line of a failure, before the reply
+    std::string falha{};      // red line of a failure, before the reply
     std::string cauda = ", verifique no console de integração";
     bool abortaNaFalha = true;
     // A failed request (no connection, a server error) is not reported by the call: it goes on to

@@ -128,7 +128,7 @@ constexpr std::string_view kOrigemEmpresaTrafegus =
 #define VORDA_SEM_ACENTOS(x) "REPLACE(REPLACE(REPLACE(" x ", 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O')"
 #define VORDA_DO_LUGAR(coluna) \
     "CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C." coluna " ELSE L." coluna " END " coluna ", "
-#define VORDA_LUGARES_DA_CARGA                                                                                \
+#define VORDA_LUGARES_DA_CARGA \
     "SELECT NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) CODIGO_CLIENTE, P.ORDEM_CARREGAMENTO, "           \
     "C.NOME_FANTAZIA, C.CGC, " VORDA_DO_LUGAR("ENDERECO") VORDA_DO_LUGAR("NUMERO") VORDA_DO_LUGAR("BAIRRO")   \
         VORDA_DO_LUGAR("CIDADE") VORDA_DO_LUGAR("UF") VORDA_DO_LUGAR("CEP") VORDA_DO_LUGAR("LATITUDE")        \
@@ -141,7 +141,7 @@ constexpr std::string_view kOrigemEmpresaTrafegus =
     "LEFT JOIN VORDA_FIN.CIDADE CC ON CC.ID_CIDADE = C.ID_CIDADE "                                            \
     "LEFT JOIN VORDA_FIN.CIDADE CL ON CL.UF = L.UF AND CL.DESCRICAO = L.CIDADE "                              \
     "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"
-#define VORDA_COLUNAS_DO_LUGAR(endereco)                                                                      \
+#define VORDA_COLUNAS_DO_LUGAR(endereco) \
     "SELECT DISTINCT CODIGO_CLIENTE, ORDEM_CARREGAMENTO, SUBSTR(" VORDA_SEM_ACENTOS("NOME_FANTAZIA") ", 1, 30) " \
     "NOME_FANTASIA, " endereco " ENDERECO, NUMERO, SUBSTR(CIDADE, 1, 30) MUNICIPIO, SUBSTR(BAIRRO, 1, 30) "   \
     "BAIRRO, NVL(UF, '') ESTADO, VORDA.SO_NUMERO(CEP) CEP, SUBSTR(LATITUDE, 1, 10) LATITUDE, "              \
@@ -165,17 +165,17 @@ constexpr std::string_view kClienteUltimaEntregaTrafegus = VORDA_COLUNAS_DO_LUGA
 #undef VORDA_SEM_ACENTOS
 
 // The active transport documents of the load's shipped invoices, and the invoices each covers.
-#define VORDA_CTE_DA_CARGA(juncao)                                                                          \
+#define VORDA_CTE_DA_CARGA(juncao)                                                                            \
     "FROM VORDA_VEN.ROMANEIO R JOIN VORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO " \
-    "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "                                 \
-    "JOIN VORDA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "            \
-    "JOIN VORDA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM "                                    \
-    "JOIN VORDA_FIS.CTE C ON C.ID_CTE = V.ID_CTE AND C.SITUACAO = 'A' " juncao                              \
+    "JOIN VORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "                                   \
+    "JOIN VORDA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "              \
+    "JOIN VORDA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM "                                      \
+    "JOIN VORDA_FIS.CTE C ON C.ID_CTE = V.ID_CTE AND C.SITUACAO = 'A' " juncao                                \
     "WHERE R.CODIGO_EMPRESA = :codigo_empresa AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio "
 
 constexpr std::string_view kConhecimentosTrafegus =
-    "SELECT DISTINCT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA("")
-    "AND NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) = :codigo_cliente ORDER BY C.ID_CTE";
+    "SELECT DISTINCT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA(
+        "") "AND NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) = :codigo_cliente ORDER BY C.ID_CTE";
 
 constexpr std::string_view kNFeConhecimentosTrafegus =
     "SELECT NF.NUMERO_DOCUMENTO VNFI_NUMERO, N.SEQUENCIAL_PEDIDO VNFI_PEDIDO, NF.VALOR_TOTAL VNFI_VALOR "
@@ -183,8 +183,8 @@ constexpr std::string_view kNFeConhecimentosTrafegus =
     "AND C.ID_CTE = :id_cte ORDER BY N.SEQUENCIAL_NOTA_SAIDA";
 
 constexpr std::string_view kConhecimentoUltimaEntregaTrafegus =
-    "SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA("")
-    "ORDER BY P.ORDEM_CARREGAMENTO, C.ID_CTE";
+    "SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE " VORDA_CTE_DA_CARGA(
+        "") "ORDER BY P.ORDEM_CARREGAMENTO, C.ID_CTE";
 
 #undef VORDA_CTE_DA_CARGA
 
@@ -421,7 +421,6 @@ const std::string_view kInserePedidoIntegracao =
     "SITUACAO_INTEGRACAO, NOME_ARQUIVO) VALUES (:id_pedido_integracao, :sequencial_pedido, 'F', 'E', 'API')";
 const std::string_view kIdProduto =
     "SELECT ID_INTEGRACAO_RAVEX FROM VORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :sequencial_produto";
-
 
 const std::string_view kVeiculoAtivoDaPlaca =
     "SELECT E.CODIGO_EQUIPAMENTO FROM VORDA_FRO.EQUIPAMENTO E LEFT JOIN VORDA_FIS.BEM B ON B.ID_BEM = E.ID_BEM "

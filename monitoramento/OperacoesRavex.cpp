@@ -147,9 +147,10 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(doubl
 
 std::string TF_IntegracaoMonitoramentoViagens::FretePadrao() const
 {
-    const std::string frete = vFretePadrao                                         ? *vFretePadrao
-                              : Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Campo(*Q_Parametros, "FRETE_PADRAO")
-                                                                                   : std::string();
+    const std::string frete = vFretePadrao ? *vFretePadrao
+                              : Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                  ? Campo(*Q_Parametros, "FRETE_PADRAO")
+                                  : std::string();
     return text::Trim(frete).empty() ? "0" : frete;
 }
 
@@ -330,11 +331,10 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
                       {"placa", db::Variant::String(APlaca)},
                       {"ordem_carregamento", db::Variant::Double(item.sequencia)},
                       {"sequencial_pedido", db::Variant::Double(pedido)}});
-        sql::Executa(consultas::kVinculaPedido,
-                     {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
-                      {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
-                      {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
-                      {"sequencial_pedido", db::Variant::Double(pedido)}});
+        sql::Executa(consultas::kVinculaPedido, {{"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)},
+                                                 {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
+                                                 {"data", db::Variant::DateTime(frame_roteirizacao::DataServidor())},
+                                                 {"sequencial_pedido", db::Variant::Double(pedido)}});
         doPedido.Release();
         ++itens.vinculados;
         registra("Atualização de Ítens Rotas Concluído");

@@ -35,11 +35,11 @@ std::string Carregamento(Janela& j)
 {
     ui::QueryComponent& pois = *j.Q_ValidaRotaMonitoramentoPOI;
     net::Json rota = net::Json::object();
-    rota["idRoute"] = pois.IsEmpty() ? std::string() : Campo(&Janela::Q_ValidaRotaMonitoramentoPOI, j,
-                                                                "rota_monitoramento_id");
+    rota["idRoute"] =
+        pois.IsEmpty() ? std::string() : Campo(&Janela::Q_ValidaRotaMonitoramentoPOI, j, "rota_monitoramento_id");
     rota["pois"] = net::Json::array();
-    for (; !pois.Eof(); pois.Next()) rota["pois"].push_back(Campo(&Janela::Q_ValidaRotaMonitoramentoPOI, j,
-                                                                  "rota_monitoramento_poi"));
+    for (; !pois.Eof(); pois.Next())
+        rota["pois"].push_back(Campo(&Janela::Q_ValidaRotaMonitoramentoPOI, j, "rota_monitoramento_poi"));
     return net::Json::array({rota}).dump();
 }
 
@@ -103,7 +103,8 @@ const TabelaDeChamadas& ChamadasPathFind()
           .recusaAntes = SemRota,
           .corpoTexto = [](Janela&) { return std::string("{}"); },
           .veredito = MembroEsperado("status", "DONE"),
-          .linhaRecusa = [](int, const std::string&) { return std::string("Processo de Liberação Viagem pendente no Pathfind"); },
+          .linhaRecusa =
+              [](int, const std::string&) { return std::string("Processo de Liberação Viagem pendente no Pathfind"); },
           .corRecusa = ui::colors::Highlight,
           .envioNoLog = OEnderecoPathFind,
           .envioNaFalha = ApenasUrl}},

@@ -237,7 +237,8 @@ const TabelaDeChamadas& ChamadasRavex()
          {.relatorio = "obterCidade",
           .progresso = Fixo("Buscando Cidade..."),
           .metodo = net::Method::Get,
-          .marcadores = {{":estadoId", DoCampo(&J::Q_Pedido, "id_uf_ravex")}, {":nome", DoCampo(&J::Q_Pedido, "cidade")}},
+          .marcadores = {{":estadoId", DoCampo(&J::Q_Pedido, "id_uf_ravex")},
+                         {":nome", DoCampo(&J::Q_Pedido, "cidade")}},
           .grava = GravaLugar(kIdCidadeCliente, kIdCidadeLocalEntrega),
           .linhaSucesso = Fixo("Cidade encontrado com sucesso..."),
           .identificador = Fixo("ObterCidade"),
@@ -274,7 +275,8 @@ const TabelaDeChamadas& ChamadasRavex()
           .falha = "Atenção! Falha na Alteração do Ponto de Referência - "}},
         {"enviarProdutos",
          {.relatorio = "enviarProdutos",
-          .progresso = [](J& j, const std::string&) { return "Enviando Produto: " + text::FloatToStr(j.vSequencialProduto); },
+          .progresso = [](J& j,
+                          const std::string&) { return "Enviando Produto: " + text::FloatToStr(j.vSequencialProduto); },
           .corpo = {{"codigo", Membro(&J::Q_ItemPedido, "codigo_produto")},
                     {"descricao", Membro(&J::Q_ItemPedido, "descricao")},
                     {"unidade", Membro(&J::Q_ItemPedido, "unidade_medida_indea")},
@@ -311,7 +313,8 @@ const TabelaDeChamadas& ChamadasRavex()
           .abortaNaFalha = false}},
         {"enviarItensPedido",
          {.relatorio = "enviarItensPedido",
-          .progresso = [](J& j, const std::string&) { return "Enviando Item: " + text::FloatToStr(j.vSequencialItemPedido); },
+          .progresso = [](J& j,
+                          const std::string&) { return "Enviando Item: " + text::FloatToStr(j.vSequencialItemPedido); },
           .marcadores = {{":id_pedido", DoCampo(&J::Q_ItemPedido, "ped_integracao_ravex")}},
           .corpo = {{"quantidade", Membro(&J::Q_ItemPedido, "quantidade")},
                     {"valorUnitario", MembroComPonto(&J::Q_ItemPedido, "valor_unitario")},
@@ -725,8 +728,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, co
     return ChamaPorCarga(ChamadasRavex()["cancelarViagemFaturada"], AIdAPI, ARecurso);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI,
-                                                                             const std::string& ARecurso)
+bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const std::string& ARecurso)
 {
     return ChamaPorCarga(ChamadasRavex()["localizarViagemFaturadaIdentificador"], AIdAPI, ARecurso);
 }

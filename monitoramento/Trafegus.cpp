@@ -93,9 +93,7 @@ std::function<std::string(Janela&)> Literal(const char* texto)
 // The literal bodies of the trip's status changes, as Trafegus has them (a blank first).
 std::function<std::string(Janela&)> NovoStatus(int status)
 {
-    return [status](Janela&) {
-        return " {\"status_viagem\": {\"id_novo_status\": " + std::to_string(status) + "}}";
-    };
+    return [status](Janela&) { return " {\"status_viagem\": {\"id_novo_status\": " + std::to_string(status) + "}}"; };
 }
 
 // A registration's body: one list holding one object, written without blanks.
@@ -166,7 +164,8 @@ std::function<std::string(int, const std::string&)> FalhaCom(std::function<std::
     return [erro](int status, const std::string& resposta) {
         const std::string motivo = erro(resposta);
         if (!motivo.empty()) return "Falha! " + motivo;
-        return "Falha! " + (resposta.empty() ? "A resposta (HTTP " + std::to_string(status) + ") veio vazia" : resposta);
+        return "Falha! " +
+               (resposta.empty() ? "A resposta (HTTP " + std::to_string(status) + ") veio vazia" : resposta);
     };
 }
 
@@ -304,8 +303,8 @@ std::string CorpoDaViagem(Janela& j)
 void AbreDadosDaViagem(Janela& j)
 {
     AbreViagem(j);
-    for (ui::QueryComponent* consulta : {j.Q_VeiculoTrafegus, j.Q_MotoristaTrafegus, j.Q_OrigemEmpresaTrafegus,
-                                         j.Q_ClienteUltimaEntregaTrafegus})
+    for (ui::QueryComponent* consulta :
+         {j.Q_VeiculoTrafegus, j.Q_MotoristaTrafegus, j.Q_OrigemEmpresaTrafegus, j.Q_ClienteUltimaEntregaTrafegus})
         Reabre(j, consulta);
 }
 
@@ -318,8 +317,8 @@ void GravaViagem(Janela& j, const std::string& resposta)
 }
 
 // A look-up's registration, whose result the look-up does not use (unless it aborts).
-std::function<bool(Janela&, double)> Registra(bool (Janela::*registro)(double, const std::string&),
-                                              const char* recurso, bool usaResultado)
+std::function<bool(Janela&, double)> Registra(bool (Janela::*registro)(double, const std::string&), const char* recurso,
+                                              bool usaResultado)
 {
     return [registro, recurso, usaResultado](Janela& j, double idApi) {
         const bool resultado = (j.*registro)(idApi, recurso);
@@ -351,7 +350,10 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .corpoTexto = Literal("{}"),
           .exigeObjeto = false,
           .veredito = Encontrado("codigo"),
-          .linhaRecusa = [](int, const std::string&) { return std::string("Veículo não encontrado, iniciando inclusão do veículo"); },
+          .linhaRecusa =
+              [](int, const std::string&) {
+                  return std::string("Veículo não encontrado, iniciando inclusão do veículo");
+              },
           .corRecusa = ui::colors::Black,
           .aposRecusa = Registra(&J::EnviarVeiculoTrafegus, "EnviarVeiculo", true),
           .verificaStatus = true,
@@ -377,7 +379,10 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .corpoTexto = Literal("{}"),
           .exigeObjeto = false,
           .veredito = Encontrado("codigo"),
-          .linhaRecusa = [](int, const std::string&) { return std::string("Motorista não encontrado, iniciando inclusão do motorista"); },
+          .linhaRecusa =
+              [](int, const std::string&) {
+                  return std::string("Motorista não encontrado, iniciando inclusão do motorista");
+              },
           .corRecusa = ui::colors::Black,
           .aposRecusa = Registra(&J::EnviarMotorista, "EnviarMotorista", false),
           .verificaStatus = true,
@@ -405,7 +410,10 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .corpoTexto = Literal("{}"),
           .exigeObjeto = false,
           .veredito = Encontrado("codigo"),
-          .linhaRecusa = [](int, const std::string&) { return std::string("Ajudante não encontrado, iniciando inclusão do ajudante"); },
+          .linhaRecusa =
+              [](int, const std::string&) {
+                  return std::string("Ajudante não encontrado, iniciando inclusão do ajudante");
+              },
           .corRecusa = ui::colors::Green,
           .aposRecusa = Registra(&J::EnviarAjudante, "EnviarAjudante", false),
           .registraAoLer = true,
@@ -430,7 +438,10 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .corpoTexto = Literal("{}"),
           .exigeObjeto = false,
           .veredito = Encontrado("codigo"),
-          .linhaRecusa = [](int, const std::string&) { return std::string("Transportador não encontrado, iniciando inclusão do transportador"); },
+          .linhaRecusa =
+              [](int, const std::string&) {
+                  return std::string("Transportador não encontrado, iniciando inclusão do transportador");
+              },
           .corRecusa = ui::colors::Green,
           .aposRecusa = Registra(&J::EnviarTransportador, "EnviarTransportador", false),
           .verificaStatus = true,
@@ -514,11 +525,11 @@ const TabelaDeChamadas& ChamadasTrafegus()
           .pendenteDaCarga = DaCarga("EnviarTransportador Romaneio: "),
           .falha = "Atenção! Falha no Envio do Transportador - ",
           .cauda = "",
-          .corpoTexto = Lista("transportador",
-                              {{"documento_transportador", Membro(&J::Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR")},
-                               {"tipo_pessoa", [](J&) { return net::Json("pjur"); }},
-                               {"nome", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")},
-                               {"razao_social", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")}}),
+          .corpoTexto = Lista("transportador", {{"documento_transportador",
+                                                 Membro(&J::Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR")},
+                                                {"tipo_pessoa", [](J&) { return net::Json("pjur"); }},
+                                                {"nome", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")},
+                                                {"razao_social", Membro(&J::Q_InserirViagemTrafegus, "RAZAO_SOCIAL")}}),
           .veredito = Encontrado("codigo_transportador"),
           .linhaRecusa = FalhaCom(ErroEncontrado),
           .registraRecusa = true,
@@ -689,10 +700,10 @@ const Provedor& Trafegus()
 }
 
 // Each operation is its row of the table, run by the per-load frame.
-#define VORDA_OPERACAO_TRAFEGUS(nome)                                                          \
+#define VORDA_OPERACAO_TRAFEGUS(nome)                                                        \
     bool TF_IntegracaoMonitoramentoViagens::nome(double AIdAPI, const std::string& ARecurso) \
-    {                                                                                          \
-        return ChamaPorCarga(ChamadasTrafegus()[#nome], AIdAPI, ARecurso);                             \
+    {                                                                                        \
+        return ChamaPorCarga(ChamadasTrafegus()[#nome], AIdAPI, ARecurso);                   \
     }
 VORDA_OPERACAO_TRAFEGUS(BuscarVeiculoTrafegus)
 VORDA_OPERACAO_TRAFEGUS(EnviarVeiculoTrafegus)

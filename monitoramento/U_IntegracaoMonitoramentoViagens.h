@@ -295,8 +295,7 @@ private:
     void RodaPassos(Acao acao);
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
     // `levanta`: a resource not registered raises its message instead of logging it.
-    bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso,
-                         bool levanta = false);
+    bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso, bool levanta = false);
     bool SolicitaToken(const Provedor& provedor, double AIdAPI, const std::string& ARecurso);
     Resposta Executa(net::Method metodo, const std::string& endereco, const std::string& corpo,
                      const net::Headers& cabecalhos = {});

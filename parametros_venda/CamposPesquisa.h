@@ -52,12 +52,12 @@ struct CampoPesquisa {
     std::string botao;   // the search button
     // The search dialog's statement; one that ends in "=" is completed with the row's company.
     std::string pesquisa;
-    int colunaResultado = 1;  // result column of the statement, from 1
-    int colunaBusca = 1;      // preselected search column, from 1
-    int operador = 1;         // preselected operator, from 1 ("Iniciado")
-    bool f3Guardado = false;  // F3 clicks the button only while the button is enabled
+    int colunaResultado = 1;      // result column of the statement, from 1
+    int colunaBusca = 1;          // preselected search column, from 1
+    int operador = 1;             // preselected operator, from 1 ("Iniciado")
+    bool f3Guardado = false;      // F3 clicks the button only while the button is enabled
     bool cliqueGuardado = false;  // the button searches only while it is enabled
-    bool focaEdicao = true;   // the button moves the focus to the edit before it searches
+    bool focaEdicao = true;       // the button moves the focus to the edit before it searches
     SaidaPesquisa saida = SaidaPesquisa::D;
     BuscaDescricao busca;
     std::string colunaDescricao;                 // empty: the member writes no description

@@ -137,14 +137,15 @@ const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
         Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
                CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
                CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(),
-               CamposPesquisaFrete(), CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
+               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(), CamposPesquisaFrete(),
+               CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros = Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
+    static const std::vector<CampoHora> membros =
+        Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
     return membros;
 }
 
@@ -408,15 +409,9 @@ const std::vector<VerificacaoDeGravacao>& TF_ParametrosVendaDetalhe::Verificacoe
 {
     using T = TF_ParametrosVendaDetalhe;
     static const std::vector<VerificacaoDeGravacao> verificacoes = {
-        {1, &T::CategoriasDoMultiCte},
-        {2, &T::ContaDoFundeinfra},
-        {3, &T::ContaDoMultiCte},
-        {4, &T::HoraDoMaiorAcumulo},
-        {5, &T::GravaSaidaDeEstoque},
-        {6, &T::EtiquetaDoClienteNaExpedicao},
-        {7, &T::CamaraDaSeparacao},
-        {8, &T::EtiquetaDePesagemDoPallet},
-        {9, &T::GravaListasDaEmpresa},
+        {1, &T::CategoriasDoMultiCte}, {2, &T::ContaDoFundeinfra},         {3, &T::ContaDoMultiCte},
+        {4, &T::HoraDoMaiorAcumulo},   {5, &T::GravaSaidaDeEstoque},       {6, &T::EtiquetaDoClienteNaExpedicao},
+        {7, &T::CamaraDaSeparacao},    {8, &T::EtiquetaDePesagemDoPallet}, {9, &T::GravaListasDaEmpresa},
     };
     return verificacoes;
 }

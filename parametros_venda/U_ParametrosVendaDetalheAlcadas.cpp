@@ -167,9 +167,10 @@ void ValidaUsuarioAlcada(T& e, const std::string& Usuario)
 {
     if (Usuario.empty()) return;
     db::Query usuario(e.MainTable->GetDatabase());
-    for (const char* linha : {"select u.username  ", "   ,   f.nome     ", "  from all_users u           ",
-                              "   ,  vorda_rh.funcionario f ", "  where u.username        = f.username ",
-                              "    and f.username        is not null ", "    and upper(f.username) = upper(:username) "})
+    for (const char* linha :
+         {"select u.username  ", "   ,   f.nome     ", "  from all_users u           ", "   ,  vorda_rh.funcionario f ",
+          "  where u.username        = f.username ", "    and f.username        is not null ",
+          "    and upper(f.username) = upper(:username) "})
         usuario.SQL.Add(linha);
     usuario.ParamByName("username").SetAsString(Usuario);
     usuario.Open();

@@ -51,7 +51,8 @@ void validarBotaoMaiorAcumulo(T& e)
 
 void MaiorExposicao(T& e)
 {
-    Habilita(e, {"btn_EmpresasMEC", "btn_ReprocessarMEC", "edtHrExecMEC"}, MarcadoCreditoCobranca(e, "chkAtivarAcumuloMEC"));
+    Habilita(e, {"btn_EmpresasMEC", "btn_ReprocessarMEC", "edtHrExecMEC"},
+             MarcadoCreditoCobranca(e, "chkAtivarAcumuloMEC"));
 }
 
 // A dialog of the application's for one task: created into its unit's instance (unless the
@@ -221,8 +222,9 @@ void PublicaBloqueio(ui::Publisher& p)
         });
     p.DataHandler<T, ui::Component*>("chkAtivarControlePontualidadeClick",
                                      [](T& e, ui::Component*) { Pontualidade(e); });
-    p.DataHandler<T, ui::Component*>(
-        "DBCheckBox10Click", [](T& e, ui::Component*) { ValidacaoDeTitulosEmRede(e, MarcadoCreditoCobranca(e, "DBCheckBox10")); });
+    p.DataHandler<T, ui::Component*>("DBCheckBox10Click", [](T& e, ui::Component*) {
+        ValidacaoDeTitulosEmRede(e, MarcadoCreditoCobranca(e, "DBCheckBox10"));
+    });
     p.DataHandler<T, ui::Component*>("edtRotinaInadimplenciaEnter", [](T& e, ui::Component*) { RotinaPadrao(e); });
 }
 

@@ -67,14 +67,16 @@ std::string PesquisaDoTipo(T& e, const TipoDeExcecao& tipo)
 {
     const std::string empresa = Empresa(e);
     if (std::string_view(tipo.tipo) == "R")
-        return "SELECT RV.SEQUENCIAL_REGIAO_VENDA \"Código\",        RV.NOME \"Descrição\"   FROM VORDA_FIN.REGIAO_VENDA "
+        return "SELECT RV.SEQUENCIAL_REGIAO_VENDA \"Código\",        RV.NOME \"Descrição\"   FROM "
+               "VORDA_FIN.REGIAO_VENDA "
                "RV  WHERE RV.CODIGO_EMPRESA =  " +
                empresa +
                "   AND NOT EXISTS (SELECT 1                      FROM VORDA_VEN.PARAMETROS_DT_ENTREGA_PED P        "
                "             WHERE P.CODIGO_EMPRESA = RV.CODIGO_EMPRESA                       AND "
                "P.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA)   ORDER BY RV.NOME ASC ";
     if (std::string_view(tipo.tipo) == "J")
-        return "SELECT J.ID_JANELA_ENTREGA \"Código\",        J.DESCRICAO \"Descrição\"   FROM VORDA_VEN.JANELA_ENTREGA J "
+        return "SELECT J.ID_JANELA_ENTREGA \"Código\",        J.DESCRICAO \"Descrição\"   FROM "
+               "VORDA_VEN.JANELA_ENTREGA J "
                " WHERE J.ATIVO = 1   AND NOT EXISTS (SELECT 1                      FROM "
                "VORDA_VEN.PARAMETROS_DT_ENTREGA_PED P                     WHERE P.CODIGO_EMPRESA = " +
                empresa +
@@ -82,8 +84,7 @@ std::string PesquisaDoTipo(T& e, const TipoDeExcecao& tipo)
     return "SELECT L.CODIGO_LINHA \"Código\",        L.DESCRICAO  \"Descrição\"   FROM VORDA_VEN.LINHA L  WHERE NOT "
            "EXISTS (SELECT 1                      FROM VORDA_VEN.PARAMETROS_DT_ENTREGA_PED P                     WHERE "
            "P.CODIGO_EMPRESA = " +
-           empresa +
-           "                      AND P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA )   ORDER BY L.DESCRICAO  ASC ";
+           empresa + "                      AND P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA )   ORDER BY L.DESCRICAO  ASC ";
 }
 
 // Statements on the rule table, written at once in a transaction of their own unless one is open.
@@ -148,15 +149,16 @@ void InsereDataEntregaGeral(T& e)
 void InsereExcecaoDataEntrega(T& e, const TipoDeExcecao& tipo, double chave)
 {
     EscreveJa(e, [&](db::Database& banco) {
-        Executa(banco,
-                std::string("INSERT INTO VORDA_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, "
-                            "CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO, ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, ") +
-                    tipo.chave +
-                    ") SELECT VORDA_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO, "
-                    "ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, :CHAVE FROM VORDA_VEN.PARAMETROS_DT_ENTREGA_PED "
-                    "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_REGIAO_VENDA IS NULL AND SEQUENCIAL_LINHA "
-                    "IS NULL AND ID_JANELA_ENTREGA IS NULL ORDER BY DIA_SEMANA",
-                {{"CHAVE", chave}, {"CODIGO_EMPRESA", e.Chave("CODIGO_EMPRESA")}});
+        Executa(
+            banco,
+            std::string("INSERT INTO VORDA_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, "
+                        "CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO, ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, ") +
+                tipo.chave +
+                ") SELECT VORDA_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO, "
+                "ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS, :CHAVE FROM VORDA_VEN.PARAMETROS_DT_ENTREGA_PED "
+                "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_REGIAO_VENDA IS NULL AND SEQUENCIAL_LINHA "
+                "IS NULL AND ID_JANELA_ENTREGA IS NULL ORDER BY DIA_SEMANA",
+            {{"CHAVE", chave}, {"CODIGO_EMPRESA", e.Chave("CODIGO_EMPRESA")}});
     });
 }
 
@@ -220,8 +222,7 @@ void tabControlDataEntregaChange(T& e, ui::Component*)
     db::Query& tabela = Lista(e, "Q_TabelaHorariosDataEntrega");
     tabela.Close();
     tabela.ParamByName("CODIGO_EMPRESA").SetAsFloat(e.Chave("CODIGO_EMPRESA"));
-    for (const TipoDeExcecao& t : kTipos)
-        tabela.ParamByName(t.chave).SetAsFloat(&t == &tipo ? sequencial : 0);
+    for (const TipoDeExcecao& t : kTipos) tabela.ParamByName(t.chave).SetAsFloat(&t == &tipo ? sequencial : 0);
     tabela.Open();
     e.Controle<ui::Control>("btnAdicionarExcecaoRegiaoVenda").SetEnabled(true);
     e.Controle<ui::Control>("btnExcluirExcecaoRegiaoVenda").SetEnabled(sequencial > 0);
@@ -256,8 +257,8 @@ void ExcluiExcecao(T& e)
     ui::TabControl& abas = Abas(e);
     const std::string item = forma.ItemIndex() >= 0 ? forma.Items()[forma.ItemIndex()] : std::string();
     const std::string aba = abas.TabIndex() >= 0 ? abas.Tabs()[abas.TabIndex()] : std::string();
-    if (ui::MessageDlg("Deseja excluir a Exceção por " + item + " (" + aba + ")?", ui::mtConfirmation,
-                       ui::mbYesNo) != ui::mrYes)
+    if (ui::MessageDlg("Deseja excluir a Exceção por " + item + " (" + aba + ")?", ui::mtConfirmation, ui::mbYesNo) !=
+        ui::mrYes)
         return;
     db::Query& tabela = Lista(e, "Q_TabelaHorariosDataEntrega");
     if (abas.TabIndex() > 0 && tabela.Active() && !tabela.IsEmpty()) {
@@ -316,9 +317,10 @@ const UsuariosDaEmpresa kExcecoesDataEntrega{
     .consulta = "Q_ExcecoesUsuarioDataEntrega",
     .sequencia = "VORDA_VEN.SQ_USUARIO_EXCECAO_DT_ENTREGA",
     .chave = "ID_USUARIO_EXCECAO_DT_ENTREGA",
-    .pesquisa = "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND "
-                "NOT EXISTS(SELECT 1 FROM VORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA PC WHERE PC.USUARIO = F.USERNAME AND "
-                "PC.CODIGO_EMPRESA = ",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND "
+        "NOT EXISTS(SELECT 1 FROM VORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA PC WHERE PC.USUARIO = F.USERNAME AND "
+        "PC.CODIGO_EMPRESA = ",
     .depoisDaEmpresa = ")",
     .pergunta = "Deseja excluir o registro?",
     .iconeDaPergunta = ui::mtConfirmation,
@@ -329,7 +331,8 @@ const UsuariosDaEmpresa kExcecoesDataEntrega{
 void HabilitaExcecoesDataEntrega(TF_ParametrosVendaDetalhe& e)
 {
     const bool valida = e.Chave("VALIDAR_DATA_ENTREGA_PEDIDO") == 1;
-    for (const char* controle : {"btnAdicionarExcecaoRegiaoVenda", "btnExcluirExcecaoRegiaoVenda", "tabControlDataEntrega"})
+    for (const char* controle :
+         {"btnAdicionarExcecaoRegiaoVenda", "btnExcluirExcecaoRegiaoVenda", "tabControlDataEntrega"})
         e.Controle<ui::Control>(controle).SetEnabled(valida);
     if (valida) {
         MontaAbasDataEntrega(e, 0);
@@ -349,12 +352,14 @@ void MontaAbasDataEntrega(TF_ParametrosVendaDetalhe& e, double Sequencial)
     abas.Tabs().Clear();
     int escolhida = 0;
     for (descricoes.First(); !descricoes.Eof(); descricoes.Next()) {
-        const auto indice = static_cast<std::size_t>(std::max<long long>(0, descricoes.FieldByName("INDICE").AsInteger()));
+        const auto indice =
+            static_cast<std::size_t>(std::max<long long>(0, descricoes.FieldByName("INDICE").AsInteger()));
         abas.Tabs().Insert(std::min(indice, abas.Tabs().Count()), descricoes.FieldByName("DESCRICAO").AsString());
         if (descricoes.FieldByName("SEQUENCIAL").AsFloat() == Sequencial)
             escolhida = static_cast<int>(descricoes.FieldByName("INDICE").AsInteger());
     }
-    abas.SetTabIndex(abas.Tabs().Count() == 0 ? -1 : std::min<int>(escolhida, static_cast<int>(abas.Tabs().Count()) - 1));
+    abas.SetTabIndex(abas.Tabs().Count() == 0 ? -1
+                                              : std::min<int>(escolhida, static_cast<int>(abas.Tabs().Count()) - 1));
     tabControlDataEntregaChange(e, &abas);
 }
 
@@ -373,8 +378,10 @@ void PublicaDataEntrega(ui::Publisher& p)
 {
     p.DataHandler<T, ui::Component*>("cxDBCheckBox1PropertiesEditValueChanged", AtivarDataEntregaChange);
     p.DataHandler<T, ui::Component*>("tabControlDataEntregaChange", tabControlDataEntregaChange);
-    p.DataHandler<T, ui::Component*>("btnAdicionarExcecaoRegiaoVendaClick", [](T& e, ui::Component*) { AdicionaExcecao(e); });
-    p.DataHandler<T, ui::Component*>("btnExcluirExcecaoRegiaoVendaClick", [](T& e, ui::Component*) { ExcluiExcecao(e); });
+    p.DataHandler<T, ui::Component*>("btnAdicionarExcecaoRegiaoVendaClick",
+                                     [](T& e, ui::Component*) { AdicionaExcecao(e); });
+    p.DataHandler<T, ui::Component*>("btnExcluirExcecaoRegiaoVendaClick",
+                                     [](T& e, ui::Component*) { ExcluiExcecao(e); });
     p.DataHandler<T, db::DataSet&>("Q_TabelaHorariosDataEntregaBeforePost", TabelaBeforePost);
     p.DataHandler<T, db::DataSet&>("Q_TabelaHorariosDataEntregaAfterPost", GravaLinhaDaTabela);
     p.DataHandler<T, ui::Component*, db::Variant&, std::string&, bool&>(

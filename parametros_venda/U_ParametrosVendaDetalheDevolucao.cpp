@@ -91,7 +91,7 @@ bool ContaDeCompensacao(EditorDePesquisa& e, const CampoPesquisa& m)
 }
 
 CampoPesquisa MembroDevolucao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                     BuscaDescricao busca, const char* descricao, const char* mensagem)
+                              BuscaDescricao busca, const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -146,20 +146,20 @@ double retornaContaCorrente(double P_Empresa, double P_NumeroConta)
 
 std::vector<CampoPesquisa> CamposPesquisaDevolucao()
 {
-    CampoPesquisa baixa =
-        MembroDevolucao("DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "b_BaixaDev",
-               "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Vorda_Fin.Tipo_Baixa "
-               " WHERE Tipo = 'N' ORDER BY Descricao",
-               {"VORDA_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", ""}, "DESCRICAO_BAIXA_DEVOLUCAO", "");
+    CampoPesquisa baixa = MembroDevolucao(
+        "DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "b_BaixaDev",
+        "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Vorda_Fin.Tipo_Baixa "
+        " WHERE Tipo = 'N' ORDER BY Descricao",
+        {"VORDA_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", ""}, "DESCRICAO_BAIXA_DEVOLUCAO", "");
     baixa.colunaBusca = 2;
     baixa.operador = 1;
     baixa.focaEdicao = true;
-    CampoPesquisa conta =
-        MembroDevolucao("DBEDT_Conta", "CONTA_BANCARIA", "B_ContaBancaria",
-               "SELECT CR.NUMERO_CONTA \"Número Conta\"  ,      CR.NOME \"Nome\"                    FROM "
-               "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =",
-               {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""}, "DESCRICAO_CONTA",
-               "Conta Corrente não localizada ou não cadastrada!");
+    CampoPesquisa conta = MembroDevolucao(
+        "DBEDT_Conta", "CONTA_BANCARIA", "B_ContaBancaria",
+        "SELECT CR.NUMERO_CONTA \"Número Conta\"  ,      CR.NOME \"Nome\"                    FROM "
+        "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =",
+        {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""}, "DESCRICAO_CONTA",
+        "Conta Corrente não localizada ou não cadastrada!");
     // The company's accounts, in the order of their numbers.
     conta.comando = [pesquisa = conta.pesquisa](EditorDePesquisa& e) {
         return ComandoDePesquisa(e, pesquisa) + "    ORDER BY CR.NUMERO_CONTA ";
@@ -169,29 +169,31 @@ std::vector<CampoPesquisa> CamposPesquisaDevolucao()
     return {
         baixa,
         CancelamentoComo(
-            MembroDevolucao("DBEdit95", "INSTRUCAO_COB_CANCELAMENTO", "SpeedButton44",
-                   " SELECT codigo_instrucao_cobranca \"Código\" ,         descricao \"Descrição\"                   "
-                   "FROM vorda_fin.instrucao_cobranca i         WHERE i.campo_modificacao = 'A'              and "
-                   "i.tipo_modificacao  = 'S'            ORDER BY \"Código\"                          ",
-                   {"vorda_fin.instrucao_cobranca", "descricao", "codigo_instrucao_cobranca",
-                    "campo_modificacao = 'A' and  tipo_modificacao  = 'S'"},
-                   "desc_canc_cobranca_titulo", "Instrução de cobrança inválida ou não cadastrada como abatimento!"),
+            MembroDevolucao(
+                "DBEdit95", "INSTRUCAO_COB_CANCELAMENTO", "SpeedButton44",
+                " SELECT codigo_instrucao_cobranca \"Código\" ,         descricao \"Descrição\"                   "
+                "FROM vorda_fin.instrucao_cobranca i         WHERE i.campo_modificacao = 'A'              and "
+                "i.tipo_modificacao  = 'S'            ORDER BY \"Código\"                          ",
+                {"vorda_fin.instrucao_cobranca", "descricao", "codigo_instrucao_cobranca",
+                 "campo_modificacao = 'A' and  tipo_modificacao  = 'S'"},
+                "desc_canc_cobranca_titulo", "Instrução de cobrança inválida ou não cadastrada como abatimento!"),
             "INSTRUCAO_COB_CANCELAMENTO"),
         CancelamentoComo(
-            MembroDevolucao("DBEdit96", "OCORRENCIA_PAGAR_CANCELAMENTO", "b_OcorrenciaPagar",
-                   " SELECT id_ocorrencia_pagar \"Código\" ,          descricao \"Descrição\"              FROM "
-                   "vorda_fin.ocorrencia_pagar        WHERE campo_modificacao = 'A'         order by \"Código\"      "
-                   "               ",
-                   {"vorda_fin.ocorrencia_pagar", "descricao", "id_ocorrencia_pagar", "campo_modificacao = 'A' "},
-                   "desc_ocorrencia_cancelamento",
-                   "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"),
+            MembroDevolucao(
+                "DBEdit96", "OCORRENCIA_PAGAR_CANCELAMENTO", "b_OcorrenciaPagar",
+                " SELECT id_ocorrencia_pagar \"Código\" ,          descricao \"Descrição\"              FROM "
+                "vorda_fin.ocorrencia_pagar        WHERE campo_modificacao = 'A'         order by \"Código\"      "
+                "               ",
+                {"vorda_fin.ocorrencia_pagar", "descricao", "id_ocorrencia_pagar", "campo_modificacao = 'A' "},
+                "desc_ocorrencia_cancelamento", "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"),
             "OCORRENCIA_PAGAR_CANCELAMENTO"),
         CancelamentoComo(
-            MembroDevolucao("DBEdit97", "codigo_especie_credito", "b_EspeciedebitoComissao",
-                   "SELECT codigo_especie \"Código\" ,         nome           \"Descrição\"   FROM "
-                   "vorda_fin.especie_comissao  WHERE operacao = 'C'            ORDER BY \"Código\"                ",
-                   {"vorda_fin.especie_comissao", "nome", "codigo_especie", "operacao = 'C' "}, "desc_especie_cancel",
-                   "Espédie inválida ou não cadastrada como crédito!"),
+            MembroDevolucao(
+                "DBEdit97", "codigo_especie_credito", "b_EspeciedebitoComissao",
+                "SELECT codigo_especie \"Código\" ,         nome           \"Descrição\"   FROM "
+                "vorda_fin.especie_comissao  WHERE operacao = 'C'            ORDER BY \"Código\"                ",
+                {"vorda_fin.especie_comissao", "nome", "codigo_especie", "operacao = 'C' "}, "desc_especie_cancel",
+                "Espédie inválida ou não cadastrada como crédito!"),
             "ESPECIE_COMISSAO_CANCELAMENTO"),
         conta,
         BaixaDeCompensacao(MembroDevolucao(

@@ -46,7 +46,8 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::FormShow(ui::Component*
     SetCaption(Caixaria() ? "Estações de Trabalho Permitidas - Caixaria"
                           : "Estações de Trabalho Permitidas - Carne com Osso");
     Q_ParametrosEstacao->Close();
-    Q_ParametrosEstacao->ParamByName("codigo_empresa").SetAsFloat(EditorEstacoesTrabalhoExpedicao(*this).Chave("CODIGO_EMPRESA"));
+    Q_ParametrosEstacao->ParamByName("codigo_empresa")
+        .SetAsFloat(EditorEstacoesTrabalhoExpedicao(*this).Chave("CODIGO_EMPRESA"));
     Q_ParametrosEstacao->ParamByName("filtra_caixaria").SetAsInteger(Caixaria() ? 1 : 0);
     Q_ParametrosEstacao->ParamByName("permite_caixaria").SetAsInteger(Caixaria() ? 1 : 0);
     Q_ParametrosEstacao->ParamByName("filtra_carne_osso").SetAsInteger(Caixaria() ? 0 : 1);
@@ -81,7 +82,9 @@ void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnAdicionarProdutoClic
 
 void TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao::btnExcluirProdutoClick(ui::Component*)
 {
-    if (EditorEstacoesTrabalhoExpedicao(*this).NO_Update || !Q_ParametrosEstacao->Active() || Q_ParametrosEstacao->IsEmpty()) return;
+    if (EditorEstacoesTrabalhoExpedicao(*this).NO_Update || !Q_ParametrosEstacao->Active() ||
+        Q_ParametrosEstacao->IsEmpty())
+        return;
     Q_ParametrosEstacao->Delete();
 }
 

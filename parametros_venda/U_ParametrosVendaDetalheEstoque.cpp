@@ -97,8 +97,8 @@ void PesquisaDaVaga(T& e, const Vaga& v)
     auto& edicao = e.Controle<ui::Control>(v.edicao);
     if (edicao.CanFocus()) edicao.SetFocus();
     const db::Variant escolhido = frame_parametros::F_PesquisaGlobalXE->Open(
-        " SELECT a.codigo_almoxarifado \"Código\",         a.nome \"Almoxarifado\"    FROM vorda_mat.v_almoxarifado a", 1,
-        2, 1, frame_parametros::pgWordSearch);
+        " SELECT a.codigo_almoxarifado \"Código\",         a.nome \"Almoxarifado\"    FROM vorda_mat.v_almoxarifado a",
+        1, 2, 1, frame_parametros::pgWordSearch);
     if (escolhido.IsNull()) return;
     db::DataSet& linha = *e.MainTable;
     if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
@@ -126,8 +126,10 @@ void PublicaEstoque(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("ckbUtilizaEstoqueReservadoClick", [](T& e, ui::Component*) {
         if (e.MainTable) EstoqueReservado(e);
     });
-    p.DataHandler<T, ui::Component*>("btnAddCHClick", [](T& e, ui::Component*) { MarcaPelaPesquisa(e, CategoriasDaCota()); });
-    p.DataHandler<T, ui::Component*>("btnDeleteCHClick", [](T& e, ui::Component*) { DesmarcaAtual(e, CategoriasDaCota()); });
+    p.DataHandler<T, ui::Component*>("btnAddCHClick",
+                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, CategoriasDaCota()); });
+    p.DataHandler<T, ui::Component*>("btnDeleteCHClick",
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, CategoriasDaCota()); });
     for (int n = 1; n <= kVagas; ++n) {
         const Vaga v = VagaDoAlmoxarifado(n);
         p.DataHandler<T, ui::Component*>(v.botao + "Click", [v](T& e, ui::Component*) { PesquisaDaVaga(e, v); });

@@ -17,7 +17,8 @@ namespace {
 TF_ParametrosVendaDetalhe& EditorExcecoes(const ui::Component& dialogo)
 {
     auto* editor = dynamic_cast<TF_ParametrosVendaDetalhe*>(dialogo.Owner());
-    if (!editor || !editor->MainTable) throw std::logic_error(dialogo.Name() + ": the exceptions need the parameter editor");
+    if (!editor || !editor->MainTable)
+        throw std::logic_error(dialogo.Name() + ": the exceptions need the parameter editor");
     return *editor;
 }
 
@@ -64,7 +65,8 @@ void TF_ParametrosVendaDetalheExcecoes::btnAdicionarProdutoClick(ui::Component*)
 
 void TF_ParametrosVendaDetalheExcecoes::btnExcluirProdutoClick(ui::Component*)
 {
-    if (EditorExcecoes(*this).NO_Update || !Q_ParametrosProdutoExpedicao->Active() || Q_ParametrosProdutoExpedicao->IsEmpty())
+    if (EditorExcecoes(*this).NO_Update || !Q_ParametrosProdutoExpedicao->Active() ||
+        Q_ParametrosProdutoExpedicao->IsEmpty())
         return;
     Q_ParametrosProdutoExpedicao->Delete();
 }

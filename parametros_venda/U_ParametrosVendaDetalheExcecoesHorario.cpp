@@ -35,7 +35,8 @@ void TF_ParametrosVendaDetalheExcecoesHorario::btnUsuarioClick(ui::Component*)
         std::to_string(static_cast<long long>(empresa.IsNull() ? 0 : empresa.AsFloat())) +
         " AND F.USERNAME IS NOT NULL AND NOT EXISTS (SELECT 1 FROM VORDA_VEN.USUARIO_EXCECAO_HORARIO U "
         "WHERE U.USUARIO = F.USERNAME)";
-    const db::Variant usuario = frame_parametros::F_PesquisaGlobalXE->Open(comando, 1, 1, 1, frame_parametros::pgWordSearch);
+    const db::Variant usuario =
+        frame_parametros::F_PesquisaGlobalXE->Open(comando, 1, 1, 1, frame_parametros::pgWordSearch);
     if (usuario.IsNull()) return;
     if (MainTable->State() != db::DataSetState::Edit && MainTable->State() != db::DataSetState::Insert)
         MainTable->Edit();

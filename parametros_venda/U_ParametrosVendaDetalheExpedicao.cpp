@@ -53,8 +53,8 @@ struct TravaDaExpedicao {
     const char* handler;
     const char* coluna;
     const char* linha;
-    const char* limpa;        // the column cleared when switched off; nullptr keeps it
-    bool soEdicaoEConteudo;   // the row's read-only flag is left as it is
+    const char* limpa;       // the column cleared when switched off; nullptr keeps it
+    bool soEdicaoEConteudo;  // the row's read-only flag is left as it is
 };
 
 constexpr TravaDaExpedicao kTravas[] = {
@@ -161,7 +161,8 @@ void AbreEstacoes(T& e, int caixaria)
         e.Grava();
         e.MainTable->Edit();
     }
-    ui::Create<TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao>(&e, &F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao);
+    ui::Create<TF_ParametrosVendaDetalheEstacoesTrabalhoExpedicao>(&e,
+                                                                   &F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao);
     try {
         F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao->v_caixaria = caixaria;
         F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao->ShowModal();
@@ -210,23 +211,22 @@ void PublicaExpedicao(ui::Publisher& p)
     for (const char* handler : {"cxDBVerticalGrid1TIPO_BALANCA_EXPEDICAOEditPropertiesEditValueChanged",
                                 "cxDBVerticalGrid1FECHAMENTO_EXPEDICAOEditPropertiesEditValueChanged"})
         p.DataHandler<T, ui::Component*>(handler, [](T& e, ui::Component*) { EtiquetaAutomatica(e); });
-    p.DataHandler<T, ui::Component*>("cxDBVerticalGrid1DBEditorRow8EditPropertiesEditValueChanged", [](T& e, ui::Component*) {
-        BotaoDasExcecoes(e, ValorInteiro(e.MainTable->FieldByName("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
-    });
-    p.DataHandler<T, ui::Component*>("VG_ATIVA_PERMISSAO_ESTACAO_TRABALHOEditPropertiesEditValueChanged",
-                                     [](T& e, ui::Component*) {
-                                         BotoesDasEstacoes(
-                                             e, ValorInteiro(e.MainTable->FieldByName("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
-                                     });
+    p.DataHandler<T, ui::Component*>(
+        "cxDBVerticalGrid1DBEditorRow8EditPropertiesEditValueChanged", [](T& e, ui::Component*) {
+            BotaoDasExcecoes(e, ValorInteiro(e.MainTable->FieldByName("CONFIRMA_PESO_EXPEDICAO_TENDAL")) == 1);
+        });
+    p.DataHandler<T, ui::Component*>(
+        "VG_ATIVA_PERMISSAO_ESTACAO_TRABALHOEditPropertiesEditValueChanged", [](T& e, ui::Component*) {
+            BotoesDasEstacoes(e, ValorInteiro(e.MainTable->FieldByName("PERMISSAO_ESTACAO_EXPEDICAO")) == 1);
+        });
     // The bone-in meat row's text is the user's own (the row is bound to no column): its button
     // follows what was typed.
-    p.DataHandler<T, ui::Component*>("VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesEditValueChanged",
-                                     [](T& e, ui::Component*) {
-                                         auto& linha = e.Controle<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CARNE_OSSO");
-                                         const db::Variant& digitado = linha.EditValue();
-                                         linha.SetButtonEnabled(
-                                             0, !digitado.IsNull() && InteiroDoTexto(digitado.AsString()) == 1);
-                                     });
+    p.DataHandler<T, ui::Component*>(
+        "VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesEditValueChanged", [](T& e, ui::Component*) {
+            auto& linha = e.Controle<ui::VerticalGridRow>("VG_ESTACOES_TRABALHO_CARNE_OSSO");
+            const db::Variant& digitado = linha.EditValue();
+            linha.SetButtonEnabled(0, !digitado.IsNull() && InteiroDoTexto(digitado.AsString()) == 1);
+        });
     p.DataHandler<T, ui::Component*, int>("cxDBVerticalGrid1DBEditorRow9EditPropertiesButtonClick",
                                           [](T& e, ui::Component*, int) { AbreExcecoes(e); });
     p.DataHandler<T, ui::Component*, int>("VG_ESTACOES_TRABALHO_CAIXARIAEditPropertiesButtonClick",
@@ -234,7 +234,8 @@ void PublicaExpedicao(ui::Publisher& p)
     p.DataHandler<T, ui::Component*, int>("VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesButtonClick",
                                           [](T& e, ui::Component*, int) { AbreEstacoes(e, 0); });
     p.DataHandler<T, ui::VerticalGridRow*, std::string&>(
-        "VG_EXCECOESPropertiesGetDisplayText", [](T&, ui::VerticalGridRow*, std::string& Text) { Text = TextoExcecoesExpedicao; });
+        "VG_EXCECOESPropertiesGetDisplayText",
+        [](T&, ui::VerticalGridRow*, std::string& Text) { Text = TextoExcecoesExpedicao; });
     p.DataHandler<T, ui::VerticalGridRow*, std::string&>(
         "VG_ESTACOES_TRABALHO_CAIXARIAPropertiesGetDisplayText", [](T& e, ui::VerticalGridRow*, std::string& Text) {
             if (e.MainTable && e.MainTable->Active()) ListaEstacoesCaixaria(e, Text, e.Chave("codigo_empresa"));

@@ -67,11 +67,13 @@ void FaturamentoPorCota(T& e, ui::Component*)
 // The exit time is typed by hand only under billing method "M".
 void HoraSaidaFaturamento(T& e, ui::Component*)
 {
-    if (e.Chave("HORA_SAIDA_FATURAMENTO") != 1 || !F_ParametrosVenda || F_ParametrosVenda->Fn_CalculoFaturamentoMetodoM())
+    if (e.Chave("HORA_SAIDA_FATURAMENTO") != 1 || !F_ParametrosVenda ||
+        F_ParametrosVenda->Fn_CalculoFaturamentoMetodoM())
         return;
-    ui::MessageDlg("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
-                   "\"M\"",
-                   ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(
+        "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
+        "\"M\"",
+        ui::mtWarning, ui::mbOK);
     e.MainTable->FieldByName("HORA_SAIDA_FATURAMENTO").SetAsInteger(0);
     app::Abort();
 }
@@ -94,24 +96,36 @@ constexpr const char* kModelosDoRomaneio =
     "AND P.NOME = 'SEQUENCIAL_ROMANEIO')";
 
 const LinhaDePesquisa kLinhasDePesquisa[] = {
-    {"DESCRICAO_TERMO_COMPROMISSO", "ID_DOCUMENTO_TERMO_COMPROMISSO", "DESCRICAO_TERMO_COMPROMISSO",
+    {"DESCRICAO_TERMO_COMPROMISSO",
+     "ID_DOCUMENTO_TERMO_COMPROMISSO",
+     "DESCRICAO_TERMO_COMPROMISSO",
      "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\" FROM VORDA.MODELO_DOCUMENTO MD WHERE EXISTS "
      "(SELECT 1 FROM VORDA.MODELO_DOCUMENTO_PARAMETRO P WHERE P.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO AND "
      "P.NOME = 'SEQUENCIAL_ROMANEIO') ORDER BY MD.ID_MODELO_DOCUMENTO ASC",
-     1, 2, {"VORDA.MODELO_DOCUMENTO MD", "MD.DESCRICAO", "MD.ID_MODELO_DOCUMENTO", kModelosDoRomaneio},
+     1,
+     2,
+     {"VORDA.MODELO_DOCUMENTO MD", "MD.DESCRICAO", "MD.ID_MODELO_DOCUMENTO", kModelosDoRomaneio},
      "select md.id_modelo_documento, md.descricao from vorda.modelo_documento md where upper(md.descricao) = "
      "upper(:descricao)",
      "Termo Compromisso não cadastrado !"},
-    {"CODIGO_ESPECIE_MEIA_NOTA", "CODIGO_ESPECIE_MEIA_NOTA", "DESCRICAO_ESPECIE_MEIA_NOTA",
-     "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM vorda_fin.especie_titulo ", 1,
-     2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+    {"CODIGO_ESPECIE_MEIA_NOTA",
+     "CODIGO_ESPECIE_MEIA_NOTA",
+     "DESCRICAO_ESPECIE_MEIA_NOTA",
+     "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM vorda_fin.especie_titulo ",
+     1,
+     2,
+     {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
      "select codigo_especie    ,    descricao             from vorda_fin.especie_titulo  where upper( "
      "codigo_especie)= upper(:codigo_especie)",
      "Espécie Titulo não cadastrado !"},
-    {"DESCRICAO_ESPECIE_COBRANCA", "ESPECIE_COBRANCA_MEIA_NOTA", "DESCRICAO_ESPECIE_COBRANCA",
+    {"DESCRICAO_ESPECIE_COBRANCA",
+     "ESPECIE_COBRANCA_MEIA_NOTA",
+     "DESCRICAO_ESPECIE_COBRANCA",
      "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA ORDER BY "
      "DESCRICAO",
-     1, 1, {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+     1,
+     1,
+     {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
      "SELECT ID_ESPECIE_COBRANCA, DESCRICAO FROM VORDA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) = "
      "UPPER(:DESCRICAO)",
      "Espécie Cobrança não cadastrado !"},
@@ -120,14 +134,14 @@ const LinhaDePesquisa kLinhasDePesquisa[] = {
 void PesquisaDaLinha(T& e, const LinhaDePesquisa& m)
 {
     const db::Variant codigo = frame_parametros::F_PesquisaGlobalXE->Open(m.pesquisa, 1, m.colunaBusca, m.operador,
-                                                                           frame_parametros::pgWordSearch);
+                                                                          frame_parametros::pgWordSearch);
     if (codigo.IsNull()) return;
     e.MainTable->Edit();
     db::Field& campo = e.MainTable->FieldByName(m.coluna);
     campo.SetValue(codigo);
     e.MainTable->FieldByName(m.descricao)
-        .SetValue(frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao,
-                                          campo.Value()));
+        .SetValue(
+            frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, campo.Value()));
 }
 
 // A typed value is matched whatever its case; an unknown one leaves the code empty, never an
@@ -160,16 +174,15 @@ void ValidaLinha(T& e, const LinhaDePesquisa& m, db::Variant& valor)
 void PublicaFaturamento(ui::Publisher& p)
 {
     const std::string g = kPrefixo;
-    p.DataHandler<T, ui::Component*>(g + "DBEditorIMPRIME_CANHOTO_PENDENTE_FATEditPropertiesEditValueChanged",
-                                     [](T& e, ui::Component*) {
-                                         e.habilitaQuantidadeDiasPendentes(Ligado(e, "IMPRIME_CANHOTO_PENDENTE_FAT"));
-                                     });
+    p.DataHandler<T, ui::Component*>(
+        g + "DBEditorIMPRIME_CANHOTO_PENDENTE_FATEditPropertiesEditValueChanged",
+        [](T& e, ui::Component*) { e.habilitaQuantidadeDiasPendentes(Ligado(e, "IMPRIME_CANHOTO_PENDENTE_FAT")); });
     p.DataHandler<T, ui::Component*>(g + "DBEditorATIVAR_CONTROLE_DT_FATURAMENTEditPropertiesEditValueChanged",
                                      ControleDataFaturamento);
     p.DataHandler<T, ui::Component*>(g + "UTILIZA_FATURAMENTO_COTAEditPropertiesEditValueChanged", FaturamentoPorCota);
-    p.DataHandler<T, ui::Component*>(g + "COTA_FATURAMENTO_ATEEditPropertiesEditValueChanged", [](T& e, ui::Component*) {
-        e.HabilitaCotaFaturamentoDias(Ligado(e, "COTA_FATURAMENTO_ATE"));
-    });
+    p.DataHandler<T, ui::Component*>(
+        g + "COTA_FATURAMENTO_ATEEditPropertiesEditValueChanged",
+        [](T& e, ui::Component*) { e.HabilitaCotaFaturamentoDias(Ligado(e, "COTA_FATURAMENTO_ATE")); });
     p.DataHandler<T, ui::Component*>(g + "DBEditorHORA_SAIDA_FATURAMENTOEditPropertiesEditValueChanged",
                                      HoraSaidaFaturamento);
     // The grid writes these values into their columns as they are typed: nothing is left to post.
@@ -179,7 +192,8 @@ void PublicaFaturamento(ui::Publisher& p)
         const std::string linha = g + m.linha;
         p.DataHandler<T, ui::Component*, int>(linha + "EditPropertiesButtonClick",
                                               [&m](T& e, ui::Component*, int) { PesquisaDaLinha(e, m); });
-        p.DataHandler<T, ui::Component*>(linha + "EditPropertiesChange", [](T&, ui::Component*) { ValidacaoFalhou = "N"; });
+        p.DataHandler<T, ui::Component*>(linha + "EditPropertiesChange",
+                                         [](T&, ui::Component*) { ValidacaoFalhou = "N"; });
         p.DataHandler<T, ui::Component*, db::Variant&, std::string&, bool&>(
             linha + "EditPropertiesValidate",
             [&m](T& e, ui::Component*, db::Variant& valor, std::string&, bool&) { ValidaLinha(e, m, valor); });

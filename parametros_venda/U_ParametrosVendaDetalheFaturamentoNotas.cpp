@@ -147,7 +147,7 @@ bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
 }
 
 CampoPesquisa MembroFaturamentoNotas(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                     BuscaDescricao busca, const char* descricao, const char* mensagem = "")
+                                     BuscaDescricao busca, const char* descricao, const char* mensagem = "")
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -201,19 +201,20 @@ void ExigeRecepcaoClick(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
 {
-    CampoPesquisa baixa = MembroFaturamentoNotas("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
-                                 "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
-                                 "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
-                                 {}, "");
+    CampoPesquisa baixa =
+        MembroFaturamentoNotas("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
+                               "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
+                               "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
+                               {}, "");
     baixa.saida = SaidaPesquisa::Q;
     baixa.propria = [](EditorDePesquisa&, const CampoPesquisa&) { return true; };
     CampoPesquisa instrucao =
         MembroFaturamentoNotas("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
-               "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
-               "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
-               {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
-                "tipo_complemento ='C' and gera_remessa = 1"},
-               "DESC_INSTRUCAO_CANCELAMENTO");
+                               "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
+                               "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
+                               {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
+                                "tipo_complemento ='C' and gera_remessa = 1"},
+                               "DESC_INSTRUCAO_CANCELAMENTO");
     CampoPesquisa estorno = MembroFaturamentoNotas(
         "dbeTipoMovEstoqueEstorno", "TIPO_MOV_ESTOQUE_CANCELAMENTO", "btnPesquisaTipoMovEstoqueEstorno",
         "SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\", T.DESCRICAO \"Descrição\" FROM VORDA_MAT.TIPO_MOVIMENTACAO T, "

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "parametros_venda/U_ParametrosVendaDetalhe.h"
-#include "parametros_venda/Edicao.h"
-#include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
-#include "platform/ui/DBControls.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/Edicao.h"
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/U_ParametrosVendaDetalheAbas.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Publisher.h"
-#include "platform/text/Utf8.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"
 
 namespace vorda::parametros_venda {
@@ -63,35 +63,300 @@ constexpr const char* kTransportadoraEmitente =
 const std::vector<CodigoDoFrete>& CodigosDoFrete()
 {
     static const std::vector<CodigoDoFrete> codigos = {
-    {"DBEdit31", "EMPENHO_FRETE", "SpeedButton17", "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and tipo_empenho_financeiro = 1", 2, "D0", {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESC_EMPENHO_FRETE", ""},
-    {"DBEdit35", "CODIGO_EMPRESA_LOCAL", "SpeedButton20", "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa", 2, "EL", {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "EMPRESA_LOCAL", ""},
-    {"DBEdit29", "CATEGORIA_FRETE_VENDA", "SpeedButton15", "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1", 2, "D0", {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""}, "DESC_CATEGORIA_FRETE_VENDA", ""},
-    {"DBEdit30", "CATEGORIA_FRETE_TRANSFERENCIA", "SpeedButton16", "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1", 2, "D0", {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""}, "DESC_CATEGORIA_FRETE_TRANSF", ""},
-    {"DBEdit32", "FORNECEDOR_FRETE", "SpeedButton18", "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade", 2, "A", {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "DESC_FORNECEDOR_FRETE", "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"DBEdit33", "FORNECEDOR_TITULO_FRETE", "SpeedButton19", "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade", 2, "A", {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "DESC_FORNECEDOR_TITULO_FRETE", "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"DBEdit53", "FORNECEDOR_IMPORT_FRETE", "SpeedButton26", "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade", 2, "A", {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "DESC_FORNECEDOR_IMPORT_FRETE", "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"DBEdit71", "CODIGO_EMPRESA_LOCAL_RECEBER", "SpeedButton36", "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa", 2, "EL", {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "EMPRESA_LOCAL_RECEBER", ""},
-    {"DBEdit59", "CODIGO_INDICE_TITULO_FRETE", "SpeedButton29", "SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM VORDA_FIN.INDICE", 1, "D0", {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""}, "DESC_INDICE_TITULO_FRETE", ""},
-    {"DBEdit60", "EMPENHO_RECEBER_DE_FRETE", "SpeedButton30", "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and tipo_empenho_financeiro = 1", 1, "D0", {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESC_EMPENHO_REC_DE_FRETE", ""},
-    {"DBEdit61", "EMPENHO_RECEBER_FE_FRETE", "SpeedButton31", "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and tipo_empenho_financeiro = 1", 1, "D0", {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESC_EMPENHO_REC_FE_FRETE", ""},
-    {"DBEdit62", "OBJETO_CUSTO_RECEBER_FRETE", "SpeedButton32", "SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" FROM VORDA_ger.objeto_custo WHERE ativo = 1", 1, "D0", {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESC_OBJETO_CUSTO_REC_FRETE", ""},
-    {"DBEdit63", "ESPECIE_COBRANCA_FRETE", "SpeedButton33", "SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA", 1, "D0", {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""}, "DESC_ESPECIE_COBRANCA_FRETE", ""},
-    {"DBEdit64", "CODIGO_AGENTE_RECEBER_FRETE", "SpeedButton34", "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade", 1, "AC", {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""}, "NOME_AGENTE_RECEBER_FRETE", "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-    {"DBEdit89", "SEQUENCIAL_ESPECIE_TIT_FRETE", "SpeedButton38", "SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", codigo_especie \"Espécie\" FROM VORDA_FIN.ESPECIE_TITULO", 1, "D0", {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO", ""}, "DESC_ESPECIE_COB_TIT_FRETE", ""},
-    {"DBEdit58", "CATEGORIA_FRETE_SAIDA", "SpeedButton28", "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM vorda_ven.categoria_pedido c WHERE c.ativa = 1", 2, "D0", {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", ""}, "DESC_CATEGORIA_FRETE_SAIDA", ""},
-    {"DBEdit21", "CFOP_FRETE_DE", "SpeedButton12", "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  ORDER BY nome", 1, "D0", {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""}, "DESC_NATUREZA_DE", ""},
-    {"DBEdit22", "CFOP_FRETE_FE", "SpeedButton10", "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  ORDER BY nome", 1, "D0", {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""}, "DESC_NATUREZA_FE", ""},
-    {"DBEdit24", "CFOP_NOTA_FRETE_DE", "SpeedButton13", "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  ORDER BY nome", 1, "D0", {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""}, "DESC_NATUREZA_DE_N", ""},
-    {"DBEdit25", "CFOP_NOTA_FRETE_FE", "SpeedButton14", "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  ORDER BY nome", 1, "D0", {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""}, "DESC_NATUREZA_FE_N", ""},
-    {"DBEdit36", "CODIGO_CATEGORIA_VIAGEM", "SpeedButton21", "SELECT codigo \"Código\", descricao \"Categoria\" FROM vorda_fro.categoria_viagem", 2, "D", {"VORDA_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", ""}, "DESC_CATEGORIA_VIAGEM", ""},
-    {"edtDespesaDescarga", "CODIGO_DESPESA_DESCARGA", "btnDespesaDescarga", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa         ", 2, "X:SEQUENCIAL_TIPO_DESPESA_DESCAR", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_DESCARGA", ""},
-    {"edtDespesaTaxaEntrega", "CODIGO_DESPESA_TAXA_ENTREGA", "btnDespesaTaxaEntrega", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE tipo_despesa = 'C'     ORDER BY codigo_despesa         ", 2, "X:DESPESA_TAXA_ENTREGA", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_TAXA_ENTREGA", "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
-    {"DBEdit75", "CODIGO_DESPESA", "B_TIPO_DESPESA", "SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM vorda_fro.tipo_despesa", 2, "D:SEQUENCIAL_TIPO_DESPESA", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA", ""},
-    {"edtEmitente", "CODIGO_EMITENTE", "btnEmitente", "SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", E.FANTASIA \"Nome Fantasia\" FROM VORDA_VEN.V_ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR WHERE E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME", 3, "Q", {"VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR", "E.NOME", "E.CODIGO_ENTIDADE", kTransportadoraEmitente}, "RAZAO_EMITENTE", "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", Emitente, Botao::Guardado},
-    {"edtInstCobranca", "CODIGO_INSTRUCAO_COBRANCA", "btnInstCobranca", "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM vorda_fin.instrucao_cobranca WHERE tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 ORDER BY codigo_instrucao_cobranca DESC", 3, "Q", {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'D'"}, "DESC_INSTRUCAO_COBRANCA", "Instrução de Cobrança inválida ou não cadastrada.", InstrucaoDeCobranca, Botao::SemFoco},
-    {"edtAutoTextoEmail", "ID_AUTO_TEXTO_LOGISTICA", "SpB_AutoTextoEmail", "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM VORDA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ATXT.ID_AUTO_TEXTO", 1, "Q", {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", ""}, "DESC_AUTO_TEXTO_EMAIL", "", AutoTextoDoFrete, Botao::Guardado},
-    {"Edt_CategoriaEntradaFrete", "CATEGORIA_ENTRADA_FRETE", "SpB_CategoriaEntradaFrete", "SELECT Sequencial_Categoria_Entrada \"Código\"   ,   Descricao \"Descrição\"   FROM vorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao", 2, "Q", {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""}, "DESCRICAO_CATEGORIA_FRETE", "", CategoriaDeEntrada},
-    {"Edit_TipoDespesaComplemento", "CODIGO_DESPESA_FRETE", "SpB_TipoDespesaComplemento", "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa   ORDER BY codigo_despesa         ", 2, "Q", {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""}, "DESCRICAO_DESPESA_FRETE", "", DespesaDeComplemento},
+        {"DBEdit31",
+         "EMPENHO_FRETE",
+         "SpeedButton17",
+         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+         "tipo_empenho_financeiro = 1",
+         2,
+         "D0",
+         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         "DESC_EMPENHO_FRETE",
+         ""},
+        {"DBEdit35",
+         "CODIGO_EMPRESA_LOCAL",
+         "SpeedButton20",
+         "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         2,
+         "EL",
+         {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+         "EMPRESA_LOCAL",
+         ""},
+        {"DBEdit29",
+         "CATEGORIA_FRETE_VENDA",
+         "SpeedButton15",
+         "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
+         "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         2,
+         "D0",
+         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         "DESC_CATEGORIA_FRETE_VENDA",
+         ""},
+        {"DBEdit30",
+         "CATEGORIA_FRETE_TRANSFERENCIA",
+         "SpeedButton16",
+         "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
+         "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         2,
+         "D0",
+         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         "DESC_CATEGORIA_FRETE_TRANSF",
+         ""},
+        {"DBEdit32",
+         "FORNECEDOR_FRETE",
+         "SpeedButton18",
+         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         2,
+         "A",
+         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         "DESC_FORNECEDOR_FRETE",
+         "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"DBEdit33",
+         "FORNECEDOR_TITULO_FRETE",
+         "SpeedButton19",
+         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         2,
+         "A",
+         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         "DESC_FORNECEDOR_TITULO_FRETE",
+         "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"DBEdit53",
+         "FORNECEDOR_IMPORT_FRETE",
+         "SpeedButton26",
+         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         2,
+         "A",
+         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         "DESC_FORNECEDOR_IMPORT_FRETE",
+         "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
+         "Entidades! "},
+        {"DBEdit71",
+         "CODIGO_EMPRESA_LOCAL_RECEBER",
+         "SpeedButton36",
+         "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         2,
+         "EL",
+         {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+         "EMPRESA_LOCAL_RECEBER",
+         ""},
+        {"DBEdit59",
+         "CODIGO_INDICE_TITULO_FRETE",
+         "SpeedButton29",
+         "SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM VORDA_FIN.INDICE",
+         1,
+         "D0",
+         {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""},
+         "DESC_INDICE_TITULO_FRETE",
+         ""},
+        {"DBEdit60",
+         "EMPENHO_RECEBER_DE_FRETE",
+         "SpeedButton30",
+         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+         "tipo_empenho_financeiro = 1",
+         1,
+         "D0",
+         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         "DESC_EMPENHO_REC_DE_FRETE",
+         ""},
+        {"DBEdit61",
+         "EMPENHO_RECEBER_FE_FRETE",
+         "SpeedButton31",
+         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+         "tipo_empenho_financeiro = 1",
+         1,
+         "D0",
+         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         "DESC_EMPENHO_REC_FE_FRETE",
+         ""},
+        {"DBEdit62",
+         "OBJETO_CUSTO_RECEBER_FRETE",
+         "SpeedButton32",
+         "SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" FROM VORDA_ger.objeto_custo WHERE ativo = 1",
+         1,
+         "D0",
+         {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+         "DESC_OBJETO_CUSTO_REC_FRETE",
+         ""},
+        {"DBEdit63",
+         "ESPECIE_COBRANCA_FRETE",
+         "SpeedButton33",
+         "SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA",
+         1,
+         "D0",
+         {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+         "DESC_ESPECIE_COBRANCA_FRETE",
+         ""},
+        {"DBEdit64",
+         "CODIGO_AGENTE_RECEBER_FRETE",
+         "SpeedButton34",
+         "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, "
+         "vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade",
+         1,
+         "AC",
+         {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""},
+         "NOME_AGENTE_RECEBER_FRETE",
+         "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"DBEdit89",
+         "SEQUENCIAL_ESPECIE_TIT_FRETE",
+         "SpeedButton38",
+         "SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", codigo_especie \"Espécie\" FROM "
+         "VORDA_FIN.ESPECIE_TITULO",
+         1,
+         "D0",
+         {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO", ""},
+         "DESC_ESPECIE_COB_TIT_FRETE",
+         ""},
+        {"DBEdit58",
+         "CATEGORIA_FRETE_SAIDA",
+         "SpeedButton28",
+         "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM vorda_ven.categoria_pedido c "
+         "WHERE c.ativa = 1",
+         2,
+         "D0",
+         {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", ""},
+         "DESC_CATEGORIA_FRETE_SAIDA",
+         ""},
+        {"DBEdit21",
+         "CFOP_FRETE_DE",
+         "SpeedButton12",
+         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
+         "ORDER BY nome",
+         1,
+         "D0",
+         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         "DESC_NATUREZA_DE",
+         ""},
+        {"DBEdit22",
+         "CFOP_FRETE_FE",
+         "SpeedButton10",
+         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
+         "ORDER BY nome",
+         1,
+         "D0",
+         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         "DESC_NATUREZA_FE",
+         ""},
+        {"DBEdit24",
+         "CFOP_NOTA_FRETE_DE",
+         "SpeedButton13",
+         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
+         "ORDER BY nome",
+         1,
+         "D0",
+         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         "DESC_NATUREZA_DE_N",
+         ""},
+        {"DBEdit25",
+         "CFOP_NOTA_FRETE_FE",
+         "SpeedButton14",
+         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
+         "ORDER BY nome",
+         1,
+         "D0",
+         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         "DESC_NATUREZA_FE_N",
+         ""},
+        {"DBEdit36",
+         "CODIGO_CATEGORIA_VIAGEM",
+         "SpeedButton21",
+         "SELECT codigo \"Código\", descricao \"Categoria\" FROM vorda_fro.categoria_viagem",
+         2,
+         "D",
+         {"VORDA_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", ""},
+         "DESC_CATEGORIA_VIAGEM",
+         ""},
+        {"edtDespesaDescarga",
+         "CODIGO_DESPESA_DESCARGA",
+         "btnDespesaDescarga",
+         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE "
+         "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
+         2,
+         "X:SEQUENCIAL_TIPO_DESPESA_DESCAR",
+         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         "DESCRICAO_DESPESA_DESCARGA",
+         ""},
+        {"edtDespesaTaxaEntrega",
+         "CODIGO_DESPESA_TAXA_ENTREGA",
+         "btnDespesaTaxaEntrega",
+         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE "
+         "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
+         2,
+         "X:DESPESA_TAXA_ENTREGA",
+         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         "DESCRICAO_DESPESA_TAXA_ENTREGA",
+         "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
+        {"DBEdit75",
+         "CODIGO_DESPESA",
+         "B_TIPO_DESPESA",
+         "SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM vorda_fro.tipo_despesa",
+         2,
+         "D:SEQUENCIAL_TIPO_DESPESA",
+         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         "DESCRICAO_DESPESA",
+         ""},
+        {"edtEmitente",
+         "CODIGO_EMITENTE",
+         "btnEmitente",
+         "SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", E.FANTASIA \"Nome "
+         "Fantasia\" FROM VORDA_VEN.V_ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR WHERE E.ID_ENTIDADE = TR.ID_ENTIDADE AND "
+         "TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME",
+         3,
+         "Q",
+         {"VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR", "E.NOME", "E.CODIGO_ENTIDADE", kTransportadoraEmitente},
+         "RAZAO_EMITENTE",
+         "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+         Emitente,
+         Botao::Guardado},
+        {"edtInstCobranca",
+         "CODIGO_INSTRUCAO_COBRANCA",
+         "btnInstCobranca",
+         "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM vorda_fin.instrucao_cobranca WHERE "
+         "tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 ORDER BY "
+         "codigo_instrucao_cobranca DESC",
+         3,
+         "Q",
+         {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'D'"},
+         "DESC_INSTRUCAO_COBRANCA",
+         "Instrução de Cobrança inválida ou não cadastrada.",
+         InstrucaoDeCobranca,
+         Botao::SemFoco},
+        {"edtAutoTextoEmail",
+         "ID_AUTO_TEXTO_LOGISTICA",
+         "SpB_AutoTextoEmail",
+         "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM "
+         "VORDA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ATXT.ID_AUTO_TEXTO",
+         1,
+         "Q",
+         {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", ""},
+         "DESC_AUTO_TEXTO_EMAIL",
+         "",
+         AutoTextoDoFrete,
+         Botao::Guardado},
+        {"Edt_CategoriaEntradaFrete",
+         "CATEGORIA_ENTRADA_FRETE",
+         "SpB_CategoriaEntradaFrete",
+         "SELECT Sequencial_Categoria_Entrada \"Código\"   ,   Descricao \"Descrição\"   FROM "
+         "vorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao",
+         2,
+         "Q",
+         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         "DESCRICAO_CATEGORIA_FRETE",
+         "",
+         CategoriaDeEntrada},
+        {"Edit_TipoDespesaComplemento",
+         "CODIGO_DESPESA_FRETE",
+         "SpB_TipoDespesaComplemento",
+         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa   ORDER BY "
+         "codigo_despesa         ",
+         2,
+         "Q",
+         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         "DESCRICAO_DESPESA_FRETE",
+         "",
+         DespesaDeComplemento},
     };
     return codigos;
 }
@@ -145,7 +410,8 @@ bool Emitente(EditorDePesquisa& e, const CampoPesquisa& m)
         return true;
     }
     const db::Variant codigo = e.MainTable->FieldByName(m.coluna).Value();
-    const db::Variant nome = frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
+    const db::Variant nome =
+        frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo);
     if (nome.IsNull()) {
         Escreve(e, m.colunaDescricao, db::Variant());
         ui::MessageDlg("ATENÇÃO! Emitente não localizado, por favor verifique!", ui::mtWarning, ui::mbOK);
@@ -186,15 +452,15 @@ bool AutoTextoDoFrete(EditorDePesquisa& e, const CampoPesquisa& m)
         Escreve(e, m.colunaDescricao, db::Variant());
         return true;
     }
-    const auto texto = LinhaDoCodigo(e,
-                                     {"SELECT T.NOME,                                    ",
-                                      "       T.ID_AUTO_TEXTO,                           ",
-                                      "       T.ID_PROCESSO_NOTIFICACAO                  ",
-                                      "  FROM VORDA.AUTO_TEXTO T                         ",
-                                      " WHERE T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO "},
-                                     "ID_AUTO_TEXTO", codigo);
+    const auto texto = LinhaDoCodigo(
+        e,
+        {"SELECT T.NOME,                                    ", "       T.ID_AUTO_TEXTO,                           ",
+         "       T.ID_PROCESSO_NOTIFICACAO                  ", "  FROM VORDA.AUTO_TEXTO T                         ",
+         " WHERE T.ID_AUTO_TEXTO = :ID_AUTO_TEXTO "},
+        "ID_AUTO_TEXTO", codigo);
     if (texto->IsEmpty())
-        return Recusa(e, m, "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.",
+        return Recusa(e, m,
+                      "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não cadastrado.",
                       {"DESC_AUTO_TEXTO_EMAIL"});
     if (texto->FieldByName("ID_PROCESSO_NOTIFICACAO").AsFloat() != kProcessoLogistica)
         return Recusa(e, m,
@@ -212,13 +478,12 @@ bool CategoriaDeEntrada(EditorDePesquisa& e, const CampoPesquisa& m)
         Escreve(e, m.colunaDescricao, db::Variant());
         return true;
     }
-    const auto categoria = LinhaDoCodigo(e,
-                                         {"SELECT T.SEQUENCIAL_CATEGORIA_ENTRADA   ",
-                                          "    ,  T.DESCRICAO                      ",
-                                          "    ,  NVL(T.ATIVA,0) ATIVA              ",
-                                          "  FROM VORDA_MAT.CATEGORIA_NOTA_ENTRADA T ",
-                                          " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"},
-                                         "SEQUENCIAL_CATEGORIA_ENTRADA", e.MainTable->FieldByName(m.coluna).Value());
+    const auto categoria =
+        LinhaDoCodigo(e,
+                      {"SELECT T.SEQUENCIAL_CATEGORIA_ENTRADA   ", "    ,  T.DESCRICAO                      ",
+                       "    ,  NVL(T.ATIVA,0) ATIVA              ", "  FROM VORDA_MAT.CATEGORIA_NOTA_ENTRADA T ",
+                       " WHERE T.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"},
+                      "SEQUENCIAL_CATEGORIA_ENTRADA", e.MainTable->FieldByName(m.coluna).Value());
     if (categoria->IsEmpty())
         return Recusa(e, m, e.Find<ui::Label>("Lbl_CategoriaEntrada").Caption() + " inválida ou não cadastrada.",
                       {"DESCRICAO_CATEGORIA_FRETE"});
@@ -234,17 +499,16 @@ bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m)
         Escreve(e, "TIPO_DESPESA_COMPLEMENTO", db::Variant());
         return true;
     }
-    const auto despesa = LinhaDoCodigo(e,
-                                       {"SELECT T.SEQUENCIAL_TIPO_DESPESA        ",
-                                        "    ,  T.DESCRICAO                      ",
-                                        "    ,  T.TIPO_DESPESA                   ",
-                                        "  FROM VORDA_FRO.TIPO_DESPESA T         ",
-                                        " WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA"},
-                                       "CODIGO_DESPESA", e.MainTable->FieldByName(m.coluna).Value());
+    const auto despesa =
+        LinhaDoCodigo(e,
+                      {"SELECT T.SEQUENCIAL_TIPO_DESPESA        ", "    ,  T.DESCRICAO                      ",
+                       "    ,  T.TIPO_DESPESA                   ", "  FROM VORDA_FRO.TIPO_DESPESA T         ",
+                       " WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA"},
+                      "CODIGO_DESPESA", e.MainTable->FieldByName(m.coluna).Value());
     if (despesa->IsEmpty())
-        return Recusa(e, m,
-                      "Tipo " + e.Find<ui::Label>("Lbl_TipoDespesaComplemento").Caption() + " inválido ou não cadastrado.",
-                      {"DESCRICAO_DESPESA_FRETE", "TIPO_DESPESA_COMPLEMENTO"});
+        return Recusa(
+            e, m, "Tipo " + e.Find<ui::Label>("Lbl_TipoDespesaComplemento").Caption() + " inválido ou não cadastrado.",
+            {"DESCRICAO_DESPESA_FRETE", "TIPO_DESPESA_COMPLEMENTO"});
     Escreve(e, "DESCRICAO_DESPESA_FRETE", despesa->FieldByName("DESCRICAO").Value());
     Escreve(e, "TIPO_DESPESA_COMPLEMENTO", despesa->FieldByName("SEQUENCIAL_TIPO_DESPESA").Value());
     return true;
@@ -277,8 +541,9 @@ CampoPesquisa MembroFrete(const CodigoDoFrete& c)
         m.depois = [sequencia](EditorDePesquisa& e, const CampoPesquisa& membro) {
             const db::Variant codigo = e.MainTable->FieldByName(membro.coluna).Value();
             Escreve(e, sequencia,
-                    codigo.IsNull() ? db::Variant()
-                                    : frame_parametros::Busca(membro.busca.tabela, sequencia, membro.busca.chave, "", codigo));
+                    codigo.IsNull()
+                        ? db::Variant()
+                        : frame_parametros::Busca(membro.busca.tabela, sequencia, membro.busca.chave, "", codigo));
         };
     } else if (saida == "D0") {
         m.nuloMantemDescricao = true;
@@ -338,7 +603,8 @@ void PublicaFrete(ui::Publisher& p)
         if (e.MainTable) Cte(e);
     });
     p.DataHandler<T, ui::Component*>("ckbCalcularTaxaEntregaSetorClick", [](T& e, ui::Component*) {
-        if (e.MainTable) e.HabilitaDespesaTaxaEntrega(e.Controle<ui::DBCheckBox>("ckbCalcularTaxaEntregaSetor").Checked());
+        if (e.MainTable)
+            e.HabilitaDespesaTaxaEntrega(e.Controle<ui::DBCheckBox>("ckbCalcularTaxaEntregaSetor").Checked());
     });
     p.DataHandler<T, ui::Component*>("CkB_ValidarFretePrevRealizadoClick", [](T& e, ui::Component*) {
         HabilitaValidacaoFretePrevisto(e, e.Controle<ui::DBCheckBox>("CkB_ValidarFretePrevRealizado").Checked());
@@ -349,9 +615,11 @@ void PublicaFrete(ui::Publisher& p)
 // approval switch, are open only while the check is on; nothing is cleared.
 void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& e, bool Habilita)
 {
-    HabilitaAoLado(e, "Edt_CategoriaEntradaFrete", {"SpB_CategoriaEntradaFrete", "Txt_CategoriaEntradaFrete"}, Habilita);
+    HabilitaAoLado(e, "Edt_CategoriaEntradaFrete", {"SpB_CategoriaEntradaFrete", "Txt_CategoriaEntradaFrete"},
+                   Habilita);
     HabilitaAoLado(e, "Edit_TipoDespesaComplemento",
-                   {"SpB_TipoDespesaComplemento", "Txt_TipoDespesaComplemento", "CkB_AprovarFreteDivergente"}, Habilita);
+                   {"SpB_TipoDespesaComplemento", "Txt_TipoDespesaComplemento", "CkB_AprovarFreteDivergente"},
+                   Habilita);
 }
 
 // Show step 18: with a unified chart the freight commitments are accounts.
@@ -359,7 +627,8 @@ void RotulosDoPlanoDeContasDoFrete(TF_ParametrosVendaDetalhe& e)
 {
     const bool contas = e.plano_contas_unificado != 0;
     e.Controle<ui::Label>("Label35").SetCaption(contas ? "Conta Contábil" : "Empenho");
-    e.Controle<ui::Label>("Label65").SetCaption(contas ? "Conta Contábil Dentro do Estado" : "Empenho Dentro do Estado");
+    e.Controle<ui::Label>("Label65").SetCaption(contas ? "Conta Contábil Dentro do Estado"
+                                                       : "Empenho Dentro do Estado");
     e.Controle<ui::Label>("Label66").SetCaption(contas ? "Conta Contábil Fora do Estado" : "Empenho Fora do Estado");
 }
 

@@ -157,9 +157,11 @@ void ValidaModalidade(db::DataSet& DataSet)
         ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
         app::Abort();
     };
-    if (Vazio(DataSet, "CODIGO_MODALIDADE_FRETE")) recusa("Atenção! É necessário informar a Código da Modalidade do Frete.");
+    if (Vazio(DataSet, "CODIGO_MODALIDADE_FRETE"))
+        recusa("Atenção! É necessário informar a Código da Modalidade do Frete.");
     if (Vazio(DataSet, "DESCRICAO")) recusa("Atenção! É necessário informar a Descrição da Modalidade do Frete.");
-    if (Vazio(DataSet, "TIPO_TRANSPORTE")) recusa("Atenção! É necessário informar a Tipo Transporte da Modalidade do Frete.");
+    if (Vazio(DataSet, "TIPO_TRANSPORTE"))
+        recusa("Atenção! É necessário informar a Tipo Transporte da Modalidade do Frete.");
     const std::string codigo = DataSet.FieldByName("CODIGO_MODALIDADE_FRETE").AsString();
     if (codigo.size() != 1 || std::string("012349").find(codigo[0]) == std::string::npos)
         recusa("Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9");
@@ -205,10 +207,12 @@ void PublicaFreteFaturamento(ui::Publisher& p)
         if (e.MainTable) RetencaoIcms(e, true);
     });
     p.DataHandler<T, ui::Component*>("btnNovaModalidadeFreteClick", [](T& e, ui::Component*) { NovaModalidade(e); });
-    p.DataHandler<T, ui::Component*>("btnExcluirModalidadeFreteClick", [](T& e, ui::Component*) { ExcluiModalidade(e); });
+    p.DataHandler<T, ui::Component*>("btnExcluirModalidadeFreteClick",
+                                     [](T& e, ui::Component*) { ExcluiModalidade(e); });
     p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteBeforePost", [](T&, db::DataSet& d) { ValidaModalidade(d); });
     p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterPost", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
-    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete", [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
+    p.DataHandler<T, db::DataSet&>("Q_ModalidadeFreteAfterDelete",
+                                   [](T&, db::DataSet& d) { AplicaFreteFaturamento(d); });
 }
 
 void MostraFechamentoDeFrete(TF_ParametrosVendaDetalhe& e)

@@ -175,11 +175,11 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
                FiltroDeConta("CC.");
     };
     conta.limpaCodigo = true;
-    CampoPesquisa empresa = Rotulado(
-        "dbeEmpresaLocal", "EMPRESA_LOCAL_FUNDEINFRA", "btnEmpresaLocalFundeinfra",
-        "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM VORDA_FIS.EMPRESA ", 2,
-        {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "lblDescricaoEmpresaLocal",
-        "Empresa não encontrada. Verifique!");
+    CampoPesquisa empresa =
+        Rotulado("dbeEmpresaLocal", "EMPRESA_LOCAL_FUNDEINFRA", "btnEmpresaLocalFundeinfra",
+                 "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM VORDA_FIS.EMPRESA ", 2,
+                 {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "lblDescricaoEmpresaLocal",
+                 "Empresa não encontrada. Verifique!");
     empresa.icone = ui::mtError;
     empresa.focaNaRecusa = false;
     CampoPesquisa objeto;
@@ -209,8 +209,8 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
         imposto,
         conta,
         Rotulado("dbeFornecedor", "FORNECEDOR_FUNDEINFRA", "btnFornecedorFundeinfra",
-                 "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM VORDA_MAT.FORNECEDOR ", 1,
-                 {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "lblDescricaoFornecedor",
+                 "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM VORDA_MAT.FORNECEDOR ",
+                 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "lblDescricaoFornecedor",
                  "Fornecedor não encontrado. por favor, verifique!"),
         Rotulado("dbeEspecie", "ESPECIE_FUNDEINFRA", "btnEspecieFundeinfra",
                  "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", "
@@ -235,7 +235,8 @@ void PublicaFundeinfra(ui::Publisher& p)
     for (const CodigoDoFundo& c : kCodigos) {
         const std::string edicao = c.edicao, rotulo = c.rotulo;
         p.DataHandler<T, ui::Component*>(edicao + "Change", [edicao, rotulo](T& e, ui::Component*) {
-            if (text::Trim(e.Controle<ui::Control>(edicao).Text()).empty()) e.Controle<ui::Label>(rotulo).SetCaption("");
+            if (text::Trim(e.Controle<ui::Control>(edicao).Text()).empty())
+                e.Controle<ui::Label>(rotulo).SetCaption("");
         });
     }
 }

@@ -31,7 +31,7 @@ bool Unificado(EditorDePesquisa& e)
 }
 
 CampoPesquisa MembroIcms(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int busca,
-                     int operador, BuscaDescricao descricao, const char* colunaDescricao)
+                         int operador, BuscaDescricao descricao, const char* colunaDescricao)
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -173,33 +173,33 @@ bool Mostrando(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaIcms()
 {
-    CampoPesquisa fornecedor =
-        MembroIcms("DBEdit12", "FORNECEDOR_ICMS", "SpeedButton3",
-               "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
-               "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
-               2, 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
-               "RAZAO_SOCIAL_FORNECEDOR_ICMS");
+    CampoPesquisa fornecedor = MembroIcms(
+        "DBEdit12", "FORNECEDOR_ICMS", "SpeedButton3",
+        "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
+        "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
+        2, 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
+        "RAZAO_SOCIAL_FORNECEDOR_ICMS");
     fornecedor.saida = SaidaPesquisa::Q;
     fornecedor.propria = FornecedorDaGuia;
     CampoPesquisa empenho =
         MembroIcms("DBEdit14", "EMPENHO_ICMS", "SpeedButton4",
-               "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from "
-               "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
-               2, 2, {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESCRICAO_EMPENHO_ICMS");
+                   "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from "
+                   "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
+                   2, 2, {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESCRICAO_EMPENHO_ICMS");
     empenho.nuloMantemDescricao = true;
     empenho.depois = AposEmpenho;
     CampoPesquisa objeto =
         MembroIcms("DBEdit15", "OBJETO_CUSTO_ICMS", "SpeedButton6", "", 2, 2,
-               {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESCRICAO_OBJETO_ICMS");
+                   {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESCRICAO_OBJETO_ICMS");
     objeto.f3Guardado = true;
     objeto.nuloMantemDescricao = true;
     objeto.comando = ObjetosDaGuia;
     objeto.antesDaPesquisa = [](EditorDePesquisa& e) { AposEmpenho(e, {}); };
     CampoPesquisa especie =
         MembroIcms("DBEdit17", "CODIGO_ESPECIE", "SpeedButton7",
-               "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
-               "vorda_fin.especie_titulo ",
-               1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "DESCRICAO_ESPECIE_ICMS");
+                   "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
+                   "vorda_fin.especie_titulo ",
+                   1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "DESCRICAO_ESPECIE_ICMS");
     especie.nuloMantemDescricao = true;
     CampoPesquisa conta = MembroIcms("DBEdit85", "CONTA", "b_empenho_ant", "", 2, 1, {}, "NOME_CONTA_ICMS_ANT");
     conta.colunaResultado = 2;
@@ -209,13 +209,13 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
     conta.comando = ContasDoSt;
     CampoPesquisa especieSt =
         MembroIcms("DBEdit87", "CODIGO_ESPECIE_ANT", "b_especie_ant",
-               "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" "
-               "FROM vorda_fin.especie_titulo ",
-               1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "descricao_especie_ant");
+                   "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" "
+                   "FROM vorda_fin.especie_titulo ",
+                   1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "descricao_especie_ant");
     especieSt.nuloMantemDescricao = true;
     CampoPesquisa objetoSt =
         MembroIcms("DBEdit86", "OBJETO_CUSTO_ICMSST_ANT", "b_objeto_custo", "", 2, 1,
-               {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "nome_objeto_cst_ant");
+                   {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "nome_objeto_cst_ant");
     objetoSt.colunaResultado = 2;
     objetoSt.f3Guardado = true;
     objetoSt.nuloMantemDescricao = true;
@@ -225,10 +225,10 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
     };
     CampoPesquisa empresa =
         MembroIcms("DBEdit88", "EMPRESA_LOCAL_ICMSST_ANT", "b_empresaLocal",
-               " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão "
-               "Social\" from vorda_fis.empresa where codigo_empresa in (select * from "
-               "vorda.empresas_permitidas)",
-               1, 2, {"Vorda_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "empresa_icms_ant");
+                   " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão "
+                   "Social\" from vorda_fis.empresa where codigo_empresa in (select * from "
+                   "vorda.empresas_permitidas)",
+                   1, 2, {"Vorda_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "empresa_icms_ant");
     return {fornecedor, empenho, objeto, especie, conta, especieSt, objetoSt, empresa};
 }
 

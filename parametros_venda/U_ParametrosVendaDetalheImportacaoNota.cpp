@@ -114,8 +114,8 @@ void PublicaImportacaoNota(ui::Publisher& p)
 // Show step 24: the stock output's controls follow the row's switch.
 void MostraSaidaDoEstoque(TF_ParametrosVendaDetalhe& e)
 {
-    SaidaDoEstoque(e, e.Chave("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 &&
-                          e.Controle<ui::DBCheckBox>("DBCheckBox63").Checked());
+    SaidaDoEstoque(
+        e, e.Chave("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 && e.Controle<ui::DBCheckBox>("DBCheckBox63").Checked());
 }
 
 // The groups are read again each time their sheet becomes the active one.

@@ -114,9 +114,10 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
         return true;
     }
     db::Query despesa(e.MainTable->GetDatabase());
-    for (const char* texto : {"SELECT T.SEQUENCIAL_TIPO_DESPESA,         ", "       T.DESCRICAO,                       ",
-                              "       T.TIPO_DESPESA                     ", "  FROM VORDA_FRO.TIPO_DESPESA T           ",
-                              " WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA "})
+    for (const char* texto :
+         {"SELECT T.SEQUENCIAL_TIPO_DESPESA,         ", "       T.DESCRICAO,                       ",
+          "       T.TIPO_DESPESA                     ", "  FROM VORDA_FRO.TIPO_DESPESA T           ",
+          " WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA "})
         despesa.SQL.Add(texto);
     despesa.ParamByName("CODIGO_DESPESA").SetAsFloat(linha.FieldByName(m.coluna).AsFloat());
     despesa.Open();

@@ -22,8 +22,11 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-constexpr const char* kEdicoes[] = {"edtAPIIntegracaoMultiCTe", "edtCodigoFilialIntegracaoMultiCTe", "dbeCategoriaCTe",
-                                    "dbeCategoriaCTeComplementar", "dbeContaContabilMultiCteDistribuicaoFinanceira",
+constexpr const char* kEdicoes[] = {"edtAPIIntegracaoMultiCTe",
+                                    "edtCodigoFilialIntegracaoMultiCTe",
+                                    "dbeCategoriaCTe",
+                                    "dbeCategoriaCTeComplementar",
+                                    "dbeContaContabilMultiCteDistribuicaoFinanceira",
                                     "dbeObjetoCustoMultiCteDistribuicaoFinanceira"};
 constexpr const char* kBotoes[] = {"btnAPIIntegracaoMultiCTe", "btnCategoriaCTe", "btnCategoriaCTeComplementar",
                                    "sbContaContabilMultiCteDistribuicaoFinanceira",
@@ -56,8 +59,8 @@ std::string ContaElegivel(const std::string& alias)
     const std::string empresa = EmpresaDaSessao();
     return alias + "ATIVA = 1 AND " + alias + "VISIVEL_FINANCEIRO = 1 AND (" + alias + "CODIGO_EMPRESA = " + empresa +
            " OR " + alias +
-           "CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " + empresa +
-           ")) AND VORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(" + alias + "CODIGO_CONTA_CONTABIL) = 0";
+           "CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " +
+           empresa + ")) AND VORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(" + alias + "CODIGO_CONTA_CONTABIL) = 0";
 }
 
 void EmEdicao(EditorDePesquisa& e)
@@ -75,7 +78,8 @@ bool ApiMultiCte(EditorDePesquisa& e, const CampoPesquisa& m)
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
     }
-    const db::Variant nome = frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, "", codigo.Value());
+    const db::Variant nome =
+        frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, "", codigo.Value());
     if (nome.IsNull()) {
         ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
         linha.FieldByName(m.colunaDescricao).Clear();
@@ -155,8 +159,8 @@ bool ObjetoDeCustoMultiCte(EditorDePesquisa& editor, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa MembroMultiCte(const char* edicao, const char* coluna, const char* botao, int resultado, int busca, int operador,
-                     const char* descricao, const char* mensagem)
+CampoPesquisa MembroMultiCte(const char* edicao, const char* coluna, const char* botao, int resultado, int busca,
+                             int operador, const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -177,9 +181,10 @@ CampoPesquisa Categoria(const char* edicao, const char* coluna, const char* bota
                         const char* mensagem)
 {
     CampoPesquisa m = MembroMultiCte(edicao, coluna, botao, 2, 2, 1, descricao, mensagem);
-    m.pesquisa = "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
-                 "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
-                 CategoriaDoUsuario("T.");
+    m.pesquisa =
+        "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
+        "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
+        CategoriaDoUsuario("T.");
     m.busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", CategoriaDoUsuario("")};
     m.propria = CodigoComDescricao;
     return m;
@@ -197,10 +202,11 @@ void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& e, bool Habilita)
 
 std::vector<CampoPesquisa> CamposPesquisaMultiCte()
 {
-    CampoPesquisa api = MembroMultiCte("edtAPIIntegracaoMultiCTe", "ID_INTEGRACAO_API_MULTI_CTE", "btnAPIIntegracaoMultiCTe", 1,
-                               2, 3, "DESC_INTEGRACAO_API_MULTI_CTE",
-                               "ATENÇÃO! API Integração não localizad. Por favor verifique.");
-    api.pesquisa = "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM VORDA_MAT.INTEGRACAO_API IA ";
+    CampoPesquisa api =
+        MembroMultiCte("edtAPIIntegracaoMultiCTe", "ID_INTEGRACAO_API_MULTI_CTE", "btnAPIIntegracaoMultiCTe", 1, 2, 3,
+                       "DESC_INTEGRACAO_API_MULTI_CTE", "ATENÇÃO! API Integração não localizad. Por favor verifique.");
+    api.pesquisa =
+        "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM VORDA_MAT.INTEGRACAO_API IA ";
     api.busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
     api.focaEdicao = true;
     api.propria = ApiMultiCte;
@@ -208,9 +214,10 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
         if (!e.Find<ui::Control>("btnAPIIntegracaoMultiCTe").Enabled()) app::Abort();
         EmEdicao(e);
     };
-    CampoPesquisa conta = MembroMultiCte("dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_CONTA_CONTABIL",
-                                 "sbContaContabilMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_CONTA_CONTABIL_MC",
-                                 "Conta Contábil não encontrada, por favor, verifique");
+    CampoPesquisa conta =
+        MembroMultiCte("dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_CONTA_CONTABIL",
+                       "sbContaContabilMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_CONTA_CONTABIL_MC",
+                       "Conta Contábil não encontrada, por favor, verifique");
     conta.comando = [](EditorDePesquisa&) {
         return "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM VORDA_FIS.CONTA_CONTABIL CC WHERE " +
                ContaElegivel("CC.");
@@ -218,9 +225,10 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
     conta.busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ""};
     conta.busca.condicaoDaSessao = [](EditorDePesquisa&) { return ContaElegivel(""); };
     conta.propria = CodigoComDescricao;
-    CampoPesquisa objeto = MembroMultiCte("dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
-                                  "sbObjetoCustoMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_OBJETO_CUSTO_MC",
-                                  "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.");
+    CampoPesquisa objeto =
+        MembroMultiCte("dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
+                       "sbObjetoCustoMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_OBJETO_CUSTO_MC",
+                       "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.");
     objeto.antesDaPesquisa = [](EditorDePesquisa& editor) {
         T& e = static_cast<T&>(editor);
         if (e.MainTable->FieldByName("MULTICTE_CONTA_CONTABIL").IsNull()) {

@@ -39,9 +39,10 @@ void cxDBRadioGroup4Click(T& e, ui::Component*)
 {
     auto& emissor = e.Controle<ui::DBRadioGroup>("cxDBRadioGroup4");
     if (emissor.ItemIndex() != 0 || !e.MainTable || !Editando(*e.MainTable)) return;
-    const bool vorda = ui::MessageDlg("Uma vez escolhido Emissor Vorda, não será possível voltar para Emissor "
-                                      "Sefaz.\rDeseja Continuar?",
-                                      ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
+    const bool vorda = ui::MessageDlg(
+                           "Uma vez escolhido Emissor Vorda, não será possível voltar para Emissor "
+                           "Sefaz.\rDeseja Continuar?",
+                           ui::mtConfirmation, ui::mbYesNo) == ui::mrYes;
     e.MainTable->FieldByName("TIPO_EMISSOR").SetAsInteger(vorda ? 1 : 2);
     if (vorda) emissor.SetEnabled(false);
 }
@@ -101,7 +102,8 @@ void SpeedButton39Click(T& e, ui::Component*)
     exclui.SQL.Add(
         "Delete from vorda_ven.parametros_nfe_contingencia p where p.id_param_nfe_contingencia = "
         ":id_param_nfe_contingencia");
-    exclui.ParamByName("id_param_nfe_contingencia").SetAsFloat(lista.FieldByName("ID_PARAM_NFE_CONTINGENCIA").AsFloat());
+    exclui.ParamByName("id_param_nfe_contingencia")
+        .SetAsFloat(lista.FieldByName("ID_PARAM_NFE_CONTINGENCIA").AsFloat());
     exclui.ExecSQL();
     ReabreContingencia(e);
 }
@@ -221,9 +223,8 @@ void PublicaNotaEletronica(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("SpeedButton35Click", SpeedButton35Click);
     p.DataHandler<T, ui::Component*>("SpeedButton41Click", SpeedButton41Click);
     p.DataHandler<T, ui::Component*>("SpeedButton39Click", SpeedButton39Click);
-    p.DataHandler<T, db::DataSet&>("Q_NFE_ContingenciaAfterOpen", [](T&, db::DataSet& d) {
-        d.FieldByName("DATA_INICIO").EditMask = "99/99/9999";
-    });
+    p.DataHandler<T, db::DataSet&>("Q_NFE_ContingenciaAfterOpen",
+                                   [](T&, db::DataSet& d) { d.FieldByName("DATA_INICIO").EditMask = "99/99/9999"; });
     p.DataHandler<T, db::DataSet&>("Q_NFE_ContingenciaAfterInsert", Q_NFE_ContingenciaAfterInsert);
     p.DataHandler<T, db::DataSet&>("Q_NFE_ContingenciaBeforePost", Q_NFE_ContingenciaBeforePost);
     p.DataHandler<T, db::DataSet&>("Q_NFE_ContingenciaAfterPost", Q_NFE_ContingenciaAfterPost);

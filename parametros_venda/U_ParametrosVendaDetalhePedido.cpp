@@ -68,9 +68,10 @@ const UsuariosDaEmpresa kUsuariosFormaExpedicao{
     .consulta = "Q_UsuarioFormaExpedicao",
     .sequencia = "VORDA_VEN.SQ_USUARIO_FORMA_EXPEDICAO",
     .chave = "ID_USUARIO_FORMA_EXPEDICAO",
-    .pesquisa = "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE TRIM(F.USERNAME) IS NOT NULL   AND "
-                "NOT EXISTS(SELECT 1 FROM VORDA_VEN.USUARIO_FORMA_EXPEDICAO UFE WHERE UFE.USUARIO = F.USERNAME AND "
-                "UFE.CODIGO_EMPRESA = ",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE TRIM(F.USERNAME) IS NOT NULL   AND "
+        "NOT EXISTS(SELECT 1 FROM VORDA_VEN.USUARIO_FORMA_EXPEDICAO UFE WHERE UFE.USUARIO = F.USERNAME AND "
+        "UFE.CODIGO_EMPRESA = ",
     .depoisDaEmpresa = ")   ORDER BY F.USERNAME ",
     .pergunta = "Deseja excluir o registro?",
     .iconeDaPergunta = ui::mtConfirmation,
@@ -123,7 +124,8 @@ void HabilitaNotificacaoLiberacaoPreco(TF_ParametrosVendaDetalhe& e)
 void HabilitaUsuariosFormaExpedicao(TF_ParametrosVendaDetalhe& e)
 {
     const bool bloqueia = MarcadoPedido(e, "dbchk_bloqueia_formaexpedicao");
-    for (const char* controle : {"btn_adicionarUsuarioExpedicao", "btn_ExcluirUsuarioExpedicao", "cxGRD_UsuarioFormaExpedicao"})
+    for (const char* controle :
+         {"btn_adicionarUsuarioExpedicao", "btn_ExcluirUsuarioExpedicao", "cxGRD_UsuarioFormaExpedicao"})
         e.Controle<ui::Control>(controle).SetEnabled(bloqueia);
     HabilitaExclusaoFormaExpedicao(e);
 }
@@ -148,14 +150,15 @@ void MostraPedidoWeb(TF_ParametrosVendaDetalhe& e)
 
 std::vector<CampoPesquisa> CamposPesquisaPedido()
 {
-    CampoPesquisa linkCurto =
-        Integracao("edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO", "btnAPIIntegracaoLinkCurto", kApis, kApi,
-                   "NOME_API_INTEGRACAO_LINK_CURTO", "API Encurtador de Link não localizada. Por favor verifique.");
+    CampoPesquisa linkCurto = Integracao("edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO",
+                                         "btnAPIIntegracaoLinkCurto", kApis, kApi, "NOME_API_INTEGRACAO_LINK_CURTO",
+                                         "API Encurtador de Link não localizada. Por favor verifique.");
     return {
         Descrito("edt_EspecieCobranca", "ID_ESPECIE_COBRANCA_PADRAO", "B_EspecieCobranca",
                  "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM "
                  "VORDA_FIN.ESPECIE_COBRANCA ",
-                 {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""}, "DESC_ESPECIE_COBRANCA_PADRAO"),
+                 {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+                 "DESC_ESPECIE_COBRANCA_PADRAO"),
         Descrito("DBEdit20", "CODIGO_INDICE_TAXA_CUSTO", "b_indice_taxa",
                  "SELECT /*PRG#4512*/ codigo_indice \"Código\", descricao \"Descrição\" FROM vorda_fin.indice ",
                  {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""}, "DESCRICAO_INDICE_TAXA_CUSTO"),
@@ -193,12 +196,10 @@ void PublicaPedido(ui::Publisher& p)
                                    [](T& e, db::DataSet&) { HabilitaExclusaoFormaExpedicao(e); });
     p.DataHandler<T, db::DataSet&>("Q_UsuarioFormaExpedicaoAfterInsert",
                                    [](T& e, db::DataSet&) { NovoUsuario(e, kUsuariosFormaExpedicao); });
-    p.DataHandler<T, ui::Component*>("btn_adicionarUsuarioExpedicaoClick", [](T& e, ui::Component*) {
-        AdicionaUsuario(e, kUsuariosFormaExpedicao);
-    });
-    p.DataHandler<T, ui::Component*>("btn_ExcluirUsuarioExpedicaoClick", [](T& e, ui::Component*) {
-        ExcluiUsuario(e, kUsuariosFormaExpedicao);
-    });
+    p.DataHandler<T, ui::Component*>("btn_adicionarUsuarioExpedicaoClick",
+                                     [](T& e, ui::Component*) { AdicionaUsuario(e, kUsuariosFormaExpedicao); });
+    p.DataHandler<T, ui::Component*>("btn_ExcluirUsuarioExpedicaoClick",
+                                     [](T& e, ui::Component*) { ExcluiUsuario(e, kUsuariosFormaExpedicao); });
 }
 
 }  // namespace vorda::parametros_venda

@@ -36,12 +36,13 @@ const UsuariosDaEmpresa kExcecoesPorAgente{
     .consulta = "Q_ExcecaoPorAgenteVendas",
     .sequencia = "VORDA_VEN.SQ_PARAMETROS_EXCECAO_AGT_CAN",
     .chave = "ID_PARAMETROS_EXCECAO_AGT_CAN",
-    .pesquisa = " select r.codigo_representante \"Código\" ,                                         "
-                "r.nome_fantasia \"Nome\"                                                from "
-                "vorda_fin.representante r, vorda_ven.v_entidade e                    where not exists (select 1  "
-                "                                                                  from "
-                "vorda_ven.parametros_excecao_agente_can p                            where r.codigo_representante  "
-                "= p.codigo_representante                       and codigo_empresa = ",
+    .pesquisa =
+        " select r.codigo_representante \"Código\" ,                                         "
+        "r.nome_fantasia \"Nome\"                                                from "
+        "vorda_fin.representante r, vorda_ven.v_entidade e                    where not exists (select 1  "
+        "                                                                  from "
+        "vorda_ven.parametros_excecao_agente_can p                            where r.codigo_representante  "
+        "= p.codigo_representante                       and codigo_empresa = ",
     .depoisDaEmpresa = " )    and r.id_entidade = e.id_entidade   order by r.codigo_representante  ",
     .colunaBusca = 2,
     .pergunta = "Deseja excluir registro?",
@@ -115,13 +116,15 @@ void Q_ExcecoesUsuarioPedidosBeforePost(T& e, db::DataSet& excecao)
     const db::Field& inicial = excecao.FieldByName("HORARIO_INICIAL");
     const db::Field& final = excecao.FieldByName("HORARIO_FINAL");
     if (inicial.IsNull())
-        Recusa("Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, por "
-               "favor verifique!",
-               ui::mtWarning);
+        Recusa(
+            "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, por "
+            "favor verifique!",
+            ui::mtWarning);
     if (final.IsNull())
-        Recusa("Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, por "
-               "favor verifique!",
-               ui::mtWarning);
+        Recusa(
+            "Foi ativado a regra de horário para digitação de pedidos, e o Horário Final não foi configurado, por "
+            "favor verifique!",
+            ui::mtWarning);
     if (HoraDoDia(final) < HoraDoDia(inicial))
         Recusa("Hora inicial não pode ser maior que hora final. Por favor verifique!", ui::mtError);
     if (HoraDoDia(final) == HoraDoDia(inicial))

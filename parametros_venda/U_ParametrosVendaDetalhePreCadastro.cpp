@@ -72,14 +72,17 @@ std::string RegiaoPermitida(T& e)
     } catch (const std::exception&) {
         agente = "0";
     }
-    std::string condicao = " EXISTS (SELECT 1 FROM VORDA_FIN.REGIAO_REPRESENTANTE RR WHERE RR.SEQUENCIAL_REGIAO_VENDA = "
-                           "R.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_REPRESENTANTE = " +
-                           agente + ")";
+    std::string condicao =
+        " EXISTS (SELECT 1 FROM VORDA_FIN.REGIAO_REPRESENTANTE RR WHERE RR.SEQUENCIAL_REGIAO_VENDA = "
+        "R.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_REPRESENTANTE = " +
+        agente + ")";
     db::Query& usuario = *e.Q_PermissaoUsuario;
-    const bool todas = usuario.Active() && !usuario.IsEmpty() && usuario.FieldByName("VISUALIZAR_REGIOES").AsString() == "1";
+    const bool todas =
+        usuario.Active() && !usuario.IsEmpty() && usuario.FieldByName("VISUALIZAR_REGIOES").AsString() == "1";
     if (!todas)
-        condicao += " AND EXISTS (SELECT 1 FROM VORDA_FIN.REGIAO_USUARIO U WHERE U.SEQUENCIAL_REGIAO_VENDA = "
-                    "R.SEQUENCIAL_REGIAO_VENDA AND U.USUARIO = USER)";
+        condicao +=
+            " AND EXISTS (SELECT 1 FROM VORDA_FIN.REGIAO_USUARIO U WHERE U.SEQUENCIAL_REGIAO_VENDA = "
+            "R.SEQUENCIAL_REGIAO_VENDA AND U.USUARIO = USER)";
     return condicao;
 }
 
@@ -88,7 +91,8 @@ void CanalDeVendas(T& e)
     db::DataSet& linha = *e.MainTable;
     auto& canal = e.Controle<ui::QueryComponent>("Q_BuscaCanalVendas");
     canal.Close();
-    canal.ParamByName("CODIGO_TIPO_CLIENTE").SetAsString(std::string(text::Trim(linha.FieldByName("CODIGO_TIPO_CLIENTE").AsString())));
+    canal.ParamByName("CODIGO_TIPO_CLIENTE")
+        .SetAsString(std::string(text::Trim(linha.FieldByName("CODIGO_TIPO_CLIENTE").AsString())));
     canal.ParamByName("ID_TIPO_ATENDIMENTO").SetAsFloat(Numero(linha, "ID_TIPO_ATENDIMENTO"));
     canal.Open();
     if (canal.IsEmpty()) {
@@ -108,8 +112,8 @@ bool Agente(EditorDePesquisa& e, const CampoPesquisa& m)
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
     }
-    const db::Variant nome = frame_parametros::Busca("VORDA_FIN.REPRESENTANTE", "NOME_FANTASIA", "CODIGO_REPRESENTANTE", "",
-                                                     linha.FieldByName(m.coluna).Value());
+    const db::Variant nome = frame_parametros::Busca("VORDA_FIN.REPRESENTANTE", "NOME_FANTASIA", "CODIGO_REPRESENTANTE",
+                                                     "", linha.FieldByName(m.coluna).Value());
     if (nome.IsNull()) ui::MessageDlg(m.mensagem, ui::mtError, ui::mbOK);
     linha.FieldByName(m.colunaDescricao).SetValue(nome);
     return true;
@@ -162,8 +166,8 @@ bool TipoCliente(EditorDePesquisa& editor, const CampoPesquisa& m)
     Lembrados& lembrados = Validados(e);
     const double codigo = Numero(linha, m.coluna);
     if (codigo == 0) {
-        for (const char* c : {"DESCRICAO_TIPO_CLIENTE", "SEQUENCIAL_TIPO_CLIENTE", "CODIGO_TIPO_CLIENTE", "ID_CANAL_VENDAS",
-                              "DESCRICAO_CANAL_VENDAS"})
+        for (const char* c : {"DESCRICAO_TIPO_CLIENTE", "SEQUENCIAL_TIPO_CLIENTE", "CODIGO_TIPO_CLIENTE",
+                              "ID_CANAL_VENDAS", "DESCRICAO_CANAL_VENDAS"})
             linha.FieldByName(c).Clear();
         lembrados.tipoCliente = 0;
         return true;
@@ -175,7 +179,8 @@ bool TipoCliente(EditorDePesquisa& editor, const CampoPesquisa& m)
                           " WHERE T.CODIGO_TIPO_CLIENTE = :CODIGO_TIPO_CLIENTE        "})
         tipo.SQL.Add(l);
     // The code is text in the register: it is compared as the text the user typed.
-    tipo.ParamByName("CODIGO_TIPO_CLIENTE").SetAsString(std::string(text::Trim(linha.FieldByName(m.coluna).AsString())));
+    tipo.ParamByName("CODIGO_TIPO_CLIENTE")
+        .SetAsString(std::string(text::Trim(linha.FieldByName(m.coluna).AsString())));
     tipo.Open();
     if (tipo.IsEmpty()) Recusa(e, m.mensagem, "edtTipoCliente");
     lembrados.tipoCliente = codigo;
@@ -195,17 +200,18 @@ bool TipoAtendimento(EditorDePesquisa& editor, const CampoPesquisa& m)
     const double tipo = Numero(linha, m.coluna);
     if (tipo == 0) {
         linha.FieldByName("DESCRICAO_TIPO_ATENDIMENTO").SetAsString("");
-        for (const char* c : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS", "ID_TIPO_ATENDIMENTO",
-                              "ID_CANAL_VENDAS", "DESCRICAO_CANAL_VENDAS"})
+        for (const char* c : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS",
+                              "ID_TIPO_ATENDIMENTO", "ID_CANAL_VENDAS", "DESCRICAO_CANAL_VENDAS"})
             linha.FieldByName(c).Clear();
         lembrados.tipoAtendimento = 0;
         SaiDasFaixas(e);
         return true;
     }
-    if (Numero(linha, "CODIGO_TIPO_CLIENTE") == 0) Recusa(e, "É Necessário informar o Tipo de Cliente!", "edtTipoCliente");
+    if (Numero(linha, "CODIGO_TIPO_CLIENTE") == 0)
+        Recusa(e, "É Necessário informar o Tipo de Cliente!", "edtTipoCliente");
     if (tipo == lembrados.tipoAtendimento) return true;
-    const db::Variant descricao = frame_parametros::Busca("VORDA_VEN.TIPO_ATENDIMENTO", "DESCRICAO", "ID_TIPO_ATENDIMENTO",
-                                                          "", linha.FieldByName(m.coluna).Value());
+    const db::Variant descricao = frame_parametros::Busca(
+        "VORDA_VEN.TIPO_ATENDIMENTO", "DESCRICAO", "ID_TIPO_ATENDIMENTO", "", linha.FieldByName(m.coluna).Value());
     if (descricao.IsNull()) return true;
     linha.FieldByName("DESCRICAO_TIPO_ATENDIMENTO").SetValue(descricao);
     db::Query itens(e.MainTable->GetDatabase());
@@ -268,12 +274,13 @@ constexpr Faixa kFaixas[] = {
     {"edtTamanho", "VORDA_FIN.CLIENTE_TAMANHO", "ID_CLIENTE_TAMANHO", nullptr, false, true},
     {"edtMetragem", "VORDA_FIN.CLIENTE_METRAGEM", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_METRAGEM", true, true},
     {"edtNivel", "VORDA_FIN.CLIENTE_NIVEIS", "ID_CLIENTE_NIVEIS", nullptr, true, true},
-    {"edtFuncionarios", "VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true, true},
+    {"edtFuncionarios", "VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true,
+     true},
     {"edtPublico", "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", nullptr, false, false},
 };
 
-CampoPesquisa MembroPreCadastro(const char* edicao, const char* coluna, const char* botao, std::string pesquisa, bool guardado,
-                     const char* descricao, const char* mensagem)
+CampoPesquisa MembroPreCadastro(const char* edicao, const char* coluna, const char* botao, std::string pesquisa,
+                                bool guardado, const char* descricao, const char* mensagem)
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -307,41 +314,45 @@ void PedeAtendimento(EditorDePesquisa& e)
 const std::vector<CampoPesquisa>& Membros()
 {
     static const std::vector<CampoPesquisa> membros = [] {
-        CampoPesquisa agente = MembroPreCadastro("DBEditagente", "CODIGO_REPRESENTANTE", "btnagente",
-                                      "SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",   "
-                                      "     RS.CGC_CPF \"CPF/CNPJ\"   FROM VORDA_FIN.REPRESENTANTE RS ",
-                                      false, "NOME_FANTASIA_AGENTE", "ATENÇÃO! Agente não localizado. Por favor verifique.");
+        CampoPesquisa agente =
+            MembroPreCadastro("DBEditagente", "CODIGO_REPRESENTANTE", "btnagente",
+                              "SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",   "
+                              "     RS.CGC_CPF \"CPF/CNPJ\"   FROM VORDA_FIN.REPRESENTANTE RS ",
+                              false, "NOME_FANTASIA_AGENTE", "ATENÇÃO! Agente não localizado. Por favor verifique.");
         agente.propria = Agente;
         agente.antesDaPesquisa = [](EditorDePesquisa& e) {
             if (!e.Find<ui::Control>("btnagente").Enabled()) app::Abort();
         };
-        CampoPesquisa regiao = MembroPreCadastro("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA", "btnregiaovenda", "", false,
-                                      "DESCRICAO_REGIAO_VENDA",
-                                      "ATENÇÃO! Região de Venda não localizado. Por favor verifique.");
+        CampoPesquisa regiao = MembroPreCadastro("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA", "btnregiaovenda", "",
+                                                 false, "DESCRICAO_REGIAO_VENDA",
+                                                 "ATENÇÃO! Região de Venda não localizado. Por favor verifique.");
         regiao.comando = [](EditorDePesquisa& e) {
             return "SELECT R.SEQUENCIAL_REGIAO_VENDA \"Região\", R.NOME \"Nome\" FROM VORDA_FIN.REGIAO_VENDA R WHERE " +
                    RegiaoPermitida(static_cast<T&>(e));
         };
         regiao.propria = Regiao;
-        CampoPesquisa cadastro = MembroPreCadastro("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO", "btntipocadstro", "", false,
-                                        "DESCRICAO_TIPO_CADASTRO", "");
+        CampoPesquisa cadastro = MembroPreCadastro("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO", "btntipocadstro", "",
+                                                   false, "DESCRICAO_TIPO_CADASTRO", "");
         cadastro.comando = [](EditorDePesquisa&) {
-            return std::string("SELECT DISTINCT tc.Codigo \"Código\", tc.Descricao \"Descrição\" FROM "
-                               "VORDA_FIN.TIPO_CADASTRO tc, vorda_fin.tipo_cadastro_usuario tcu WHERE "
-                               "tcu.id_tipo_cadastro = tc.id_tipo_cadastro AND tcu.usuario = USER ORDER BY tc.codigo");
+            return std::string(
+                "SELECT DISTINCT tc.Codigo \"Código\", tc.Descricao \"Descrição\" FROM "
+                "VORDA_FIN.TIPO_CADASTRO tc, vorda_fin.tipo_cadastro_usuario tcu WHERE "
+                "tcu.id_tipo_cadastro = tc.id_tipo_cadastro AND tcu.usuario = USER ORDER BY tc.codigo");
         };
         cadastro.propria = TipoCadastro;
-        CampoPesquisa cliente = MembroPreCadastro("edtTipoCliente", "CODIGO_TIPO_CLIENTE", "btnTipoCliente",
-                                       "SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"    "
-                                       "         FROM VORDA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente "
-                                       "         ",
-                                       true, "DESCRICAO_TIPO_CLIENTE", "Tipo Cliente não Cadastrado!");
+        CampoPesquisa cliente =
+            MembroPreCadastro("edtTipoCliente", "CODIGO_TIPO_CLIENTE", "btnTipoCliente",
+                              "SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"    "
+                              "         FROM VORDA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente "
+                              "         ",
+                              true, "DESCRICAO_TIPO_CLIENTE", "Tipo Cliente não Cadastrado!");
         cliente.propria = TipoCliente;
-        CampoPesquisa atendimento = MembroPreCadastro("edtTipoAtendimento", "ID_TIPO_ATENDIMENTO", "btnTipoAtendimento",
-                                           "SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  "
-                                           "\"Descrição\"                  FROM VORDA_VEN.TIPO_ATENDIMENTO C             "
-                                           "ORDER BY C.ID_TIPO_ATENDIMENTO                ",
-                                           true, "DESCRICAO_TIPO_ATENDIMENTO", "");
+        CampoPesquisa atendimento =
+            MembroPreCadastro("edtTipoAtendimento", "ID_TIPO_ATENDIMENTO", "btnTipoAtendimento",
+                              "SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  "
+                              "\"Descrição\"                  FROM VORDA_VEN.TIPO_ATENDIMENTO C             "
+                              "ORDER BY C.ID_TIPO_ATENDIMENTO                ",
+                              true, "DESCRICAO_TIPO_ATENDIMENTO", "");
         atendimento.propria = TipoAtendimento;
         std::vector<CampoPesquisa> todos = {agente, regiao, cadastro, cliente, atendimento};
         struct Banda {
@@ -356,34 +367,39 @@ const std::vector<CampoPesquisa>& Membros()
             bool pedeAtendimento;
         };
         const Banda bandas[] = {
-            {"edtTamanho", "ID_CLIENTE_TAMANHO", "btnTamanho", "DESCRICAO_CLIENTE_TAMANHO", "Tamanho Cliente não Cadastrado!",
-             "VORDA_FIN.CLIENTE_TAMANHO", "ID_CLIENTE_TAMANHO", false, false},
+            {"edtTamanho", "ID_CLIENTE_TAMANHO", "btnTamanho", "DESCRICAO_CLIENTE_TAMANHO",
+             "Tamanho Cliente não Cadastrado!", "VORDA_FIN.CLIENTE_TAMANHO", "ID_CLIENTE_TAMANHO", false, false},
             {"edtMetragem", "ID_CLIENTE_METRAGEM", "btnMetragem", "DESCRICAO_CLIENTE_METRAGEM",
              "Metragem Cliente não Cadastrada para este Tipo de Atendimento!", "VORDA_FIN.CLIENTE_METRAGEM",
              "ID_CLIENTE_METRAGEM", true, true},
             {"edtNivel", "ID_CLIENTE_NIVEIS", "btnNivel", "DESCRICAO_NIVEIS", "Níveis Cliente não Cadastrado!",
              "VORDA_FIN.CLIENTE_NIVEIS", "ID_CLIENTE_NIVEIS", false, true},
             {"edtFuncionarios", "ID_CLIENTE_FUNCIONARIOS", "btnFuncionarios", "DESCRICAO_CLIENTE_FUNCIONARIO",
-             "Funcionário Cliente não Cadastrado!", "VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true, true},
-            {"edtPublico", "ID_PUBLICO_VENDAS", "btnPublico", "DESCRICAO_PUBLICO_VENDAS", "Publico Vendas não Cadastrado!",
-             "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", false, false},
+             "Funcionário Cliente não Cadastrado!", "VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true,
+             true},
+            {"edtPublico", "ID_PUBLICO_VENDAS", "btnPublico", "DESCRICAO_PUBLICO_VENDAS",
+             "Publico Vendas não Cadastrado!", "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", false, false},
         };
         for (const Banda& b : bandas) {
             CampoPesquisa m = MembroPreCadastro(b.edicao, b.coluna, b.botao, "", true, b.descricao, b.mensagem);
             const std::string tabela = b.tabela, chave = b.chave;
             const bool restrita = b.restrita;
             m.comando = [tabela, chave, restrita](EditorDePesquisa& e) {
-                std::string pesquisa = "SELECT C." + chave + " \"Código\", C.DESCRICAO \"Descrição\" FROM " + tabela + " C";
+                std::string pesquisa =
+                    "SELECT C." + chave + " \"Código\", C.DESCRICAO \"Descrição\" FROM " + tabela + " C";
                 if (restrita)
                     pesquisa += " WHERE EXISTS (SELECT 1 FROM VORDA_VEN.TIPO_ATENDIMENTO_ITEM TM WHERE TM." + chave +
                                 " = C." + chave + " AND TM.ID_TIPO_ATENDIMENTO = " +
-                                std::to_string(static_cast<long long>(Numero(*e.MainTable, "ID_TIPO_ATENDIMENTO"))) + ")";
+                                std::to_string(static_cast<long long>(Numero(*e.MainTable, "ID_TIPO_ATENDIMENTO"))) +
+                                ")";
                 return pesquisa + " ORDER BY C." + chave;
             };
             if (b.pedeAtendimento) m.antesDaPesquisa = PedeAtendimento;
             for (const Faixa& f : kFaixas)
                 if (std::string(f.edicao) == b.edicao)
-                    m.propria = [f](EditorDePesquisa& e, const CampoPesquisa& membro) { return SaiDaFaixa(e, membro, f); };
+                    m.propria = [f](EditorDePesquisa& e, const CampoPesquisa& membro) {
+                        return SaiDaFaixa(e, membro, f);
+                    };
             todos.push_back(m);
         }
         return todos;

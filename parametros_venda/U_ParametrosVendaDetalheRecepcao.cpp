@@ -45,8 +45,8 @@ bool LayoutDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
         linha.FieldByName(m.colunaDescricao).Clear();
         return true;
     }
-    const db::Variant descricao =
-        frame_parametros::Busca("VORDA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", "", linha.FieldByName(m.coluna).Value());
+    const db::Variant descricao = frame_parametros::Busca("VORDA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", "",
+                                                          linha.FieldByName(m.coluna).Value());
     std::string recusa;
     if (descricao.IsNull())
         recusa = "Layout (" + texto + ") inexistente! Por favor, verifique!";
@@ -66,7 +66,8 @@ bool PalletDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 {
     const db::Field& pallet = e.MainTable->FieldByName(m.coluna);
     if (pallet.IsNull() || pallet.AsString().empty()) return true;
-    const db::Variant achado = frame_parametros::Busca("VORDA_PCP.PALLET", "ID_PALLET", "ID_PALLET", "", pallet.Value());
+    const db::Variant achado =
+        frame_parametros::Busca("VORDA_PCP.PALLET", "ID_PALLET", "ID_PALLET", "", pallet.Value());
     if (achado.IsNull() || achado.AsString().empty())
         ui::MessageBox("Pallet informado \"" + pallet.AsString() + "\" não encontrado!", ".:: Advertência ::.",
                        ui::MB_OK | ui::MB_ICONWARNING);
@@ -122,14 +123,22 @@ bool RegistroDoBloqueio(EditorDePesquisa& e, const CampoPesquisa& m, const Regra
 constexpr RegraDoBloqueio kSetor = {
     "SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0)ATIVO FROM VORDA_PCP.SETOR_INDUSTRIA T WHERE "
     "CODIGO_SETOR = :CODIGO_SETOR",
-    "CODIGO_SETOR", "ID_SETOR_INDUSTRIA", "Setor Responsável inválido ou não cadastrado.", "Setor Responsável", false};
+    "CODIGO_SETOR",
+    "ID_SETOR_INDUSTRIA",
+    "Setor Responsável inválido ou não cadastrado.",
+    "Setor Responsável",
+    false};
 constexpr RegraDoBloqueio kMotivo = {
     "SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0)ATIVO FROM VORDA_PCP.MOTIVO_BLOQUEIO T WHERE "
     "CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO",
-    "CODIGO_MOTIVO_BLOQUEIO", "ID_MOTIVO_BLOQUEIO", "Motivo Bloqueio inválido ou não cadastrado.", "Motivo Bloqueio", true};
+    "CODIGO_MOTIVO_BLOQUEIO",
+    "ID_MOTIVO_BLOQUEIO",
+    "Motivo Bloqueio inválido ou não cadastrado.",
+    "Motivo Bloqueio",
+    true};
 
-CampoPesquisa MembroRecepcao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int operador,
-                     bool f3Guardado, const char* descricao)
+CampoPesquisa MembroRecepcao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
+                             int operador, bool f3Guardado, const char* descricao)
 {
     CampoPesquisa m;
     m.edicao = edicao;
@@ -146,10 +155,10 @@ CampoPesquisa MembroRecepcao(const char* edicao, const char* coluna, const char*
 
 CampoPesquisa Layout(const char* edicao, const char* coluna, const char* botao, bool f3Guardado, const char* descricao)
 {
-    CampoPesquisa m =
-        MembroRecepcao(edicao, coluna, botao,
-               " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM vorda_ven.layout_exp   WHERE ativo = 1 ",
-               1, f3Guardado, descricao);
+    CampoPesquisa m = MembroRecepcao(
+        edicao, coluna, botao,
+        " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM vorda_ven.layout_exp   WHERE ativo = 1 ", 1,
+        f3Guardado, descricao);
     m.propria = LayoutDaRecepcao;
     return m;
 }
@@ -157,9 +166,10 @@ CampoPesquisa Layout(const char* edicao, const char* coluna, const char* botao, 
 CampoPesquisa Almoxarifado(const char* edicao, const char* coluna, const char* botao, bool f3Guardado,
                            const char* descricao)
 {
-    CampoPesquisa m = MembroRecepcao(edicao, coluna, botao,
-                             " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
-                             1, f3Guardado, descricao);
+    CampoPesquisa m = MembroRecepcao(
+        edicao, coluna, botao,
+        " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ", 1,
+        f3Guardado, descricao);
     m.saida = SaidaPesquisa::E;
     m.limpaCodigo = true;
     m.icone = ui::mtError;
@@ -188,7 +198,8 @@ const UsuariosDaEmpresa& PermitidosDaRecepcao()
 void HabilitaPalletRecepcao(T& e)
 {
     const bool palletiza = e.Chave("PALLETIZA_AUTOMATICO_RECEPCAO") == 1;
-    for (const char* c : {"lblPallet", "dbPalletRecepcaoPrd", "btnPsqPallet"}) e.Controle<ui::Control>(c).SetEnabled(palletiza);
+    for (const char* c : {"lblPallet", "dbPalletRecepcaoPrd", "btnPsqPallet"})
+        e.Controle<ui::Control>(c).SetEnabled(palletiza);
 }
 
 void HabilitaAlmoxarifadoPadraoRecepcao(T& e)
@@ -238,9 +249,8 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         "LEFT JOIN VORDA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = P.ID_ORDEM_VENDA ORDER BY P.SITUACAO",
         1, true, "");
     pallet.propria = PalletDaRecepcao;
-    CampoPesquisa almoxarifadoPadrao =
-        Almoxarifado("edtAlmoxarifadoPadrao", "ALMOXARIFADO_PADRAO_RECEPCAO", "btnAlmoxarifadoPadrao", true,
-                     "DESCRICAO_ALMOX_DEFAULT");
+    CampoPesquisa almoxarifadoPadrao = Almoxarifado("edtAlmoxarifadoPadrao", "ALMOXARIFADO_PADRAO_RECEPCAO",
+                                                    "btnAlmoxarifadoPadrao", true, "DESCRICAO_ALMOX_DEFAULT");
     almoxarifadoPadrao.comando = [](EditorDePesquisa& e) {
         const db::Field& empresa = e.MainTable->FieldByName("CODIGO_EMPRESA");
         std::string pesquisa =
@@ -250,24 +260,28 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         return pesquisa;
     };
     almoxarifadoPadrao.busca.condicaoDaSessao = [](EditorDePesquisa& e) {
-        return "CODIGO_EMPRESA = " + std::to_string(static_cast<long long>(e.MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
+        return "CODIGO_EMPRESA = " +
+               std::to_string(static_cast<long long>(e.MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
     };
     CampoPesquisa setor = MembroRecepcao("Edit_CodigoSetor", "CODIGO_SETOR", "SpB_SetorResponsavel",
-                                 "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM "
-                                 "VORDA_PCP.SETOR_INDUSTRIA S  WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
-                                 3, false, "DESCRICAO_SETOR");
+                                         "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM "
+                                         "VORDA_PCP.SETOR_INDUSTRIA S  WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
+                                         3, false, "DESCRICAO_SETOR");
     setor.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kSetor); };
-    CampoPesquisa motivo = MembroRecepcao("Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "SpB_MotivoBloqueio",
-                                  "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             "
-                                  "\"Descrição\"   FROM VORDA_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = "
-                                  "'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",
-                                  3, false, "DESCRICAO_MOTIVO");
+    CampoPesquisa motivo =
+        MembroRecepcao("Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "SpB_MotivoBloqueio",
+                       "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             "
+                       "\"Descrição\"   FROM VORDA_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = "
+                       "'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",
+                       3, false, "DESCRICAO_MOTIVO");
     motivo.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kMotivo); };
     return {
         Layout("dbLayoutTesteira", "ID_LAYOUT_TESTEIRA_RECEPCAO", "bPsqdbLayoutTesteira", true,
                "DESCRICAO_LAYOUT_TST_RECEPCAO"),
-        Layout("dbLayoutTendal", "ID_LAYOUT_TENDAL_RECEPCAO", "bPsqLayoutTendal", true, "DESCRICAO_LAYOUT_TND_RECEPCAO"),
-        Layout("edtEtiquetaLote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "btnEtiquetaLote", false, "DESC_LAYOUT_ETQ_LOTE_RECEP"),
+        Layout("dbLayoutTendal", "ID_LAYOUT_TENDAL_RECEPCAO", "bPsqLayoutTendal", true,
+               "DESCRICAO_LAYOUT_TND_RECEPCAO"),
+        Layout("edtEtiquetaLote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "btnEtiquetaLote", false,
+               "DESC_LAYOUT_ETQ_LOTE_RECEP"),
         pallet,
         almoxarifadoPadrao,
         Almoxarifado("DBEdit49", "ALMOXARIFADO_DEVOLUCAO", "SpeedButton37", false, "NOME_ALMOXARIFADO_DEVOLUCAO"),

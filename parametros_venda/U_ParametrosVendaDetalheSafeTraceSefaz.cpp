@@ -62,9 +62,8 @@ const MarcaGlobal& EntidadesSemConsulta()
     return marca;
 }
 
-constexpr const char* kAcessoSafeTrace[] = {"edtHostSafeTrace",        "edtUrlSafeTrace",
-                                           "edtUsuarioSafeTrace",      "edtSenhaSafeTrace",
-                                           "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
+constexpr const char* kAcessoSafeTrace[] = {"edtHostSafeTrace",  "edtUrlSafeTrace",          "edtUsuarioSafeTrace",
+                                            "edtSenhaSafeTrace", "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
 constexpr const char* kBotoesSafeTrace[] = {"btnAutoTextoSafeTrace", "btnIncluirClienteSafeTrace",
                                             "btnExcluirClienteSafeTrace"};
 
@@ -138,7 +137,8 @@ void PublicaSafeTraceSefaz(ui::Publisher& p)
             HabilitaIntegracaoSafeTrace(e, e.Controle<ui::DBCheckBox>("ckbRealizaIntegracaoSafeTrace").Checked());
     });
     p.DataHandler<T, ui::Component*>("btnIncluirClienteSafeTraceClick", [](T& e, ui::Component*) {
-        if (e.Controle<ui::SpeedButton>("btnIncluirClienteSafeTrace").Enabled()) MarcaPelaPesquisa(e, ClientesSafeTrace());
+        if (e.Controle<ui::SpeedButton>("btnIncluirClienteSafeTrace").Enabled())
+            MarcaPelaPesquisa(e, ClientesSafeTrace());
     });
     p.DataHandler<T, ui::Component*>("btnExcluirClienteSafeTraceClick",
                                      [](T& e, ui::Component*) { DesmarcaAtual(e, ClientesSafeTrace()); });

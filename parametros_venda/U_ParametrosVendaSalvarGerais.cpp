@@ -528,16 +528,14 @@ void FretePrevistoERealizado(Gravacao& g)
     if (g.Numero("VALIDAR_FRETE_PREV_REALIZADO") != 1) return;
     const std::vector<std::string> paginas{"TabSheet6", "tabFechamentoFreteVenda"};
     if (VazioGerais(g.Texto("CATEGORIA_ENTRADA_FRETE")))
-        RecusaComErro(g,
-                      "ATENÇÃO! É obrigatório informar a " +
-                          Legenda(g, "Lbl_CategoriaEntrada") + ". Por favor verifique.",
-                      {paginas, "Edt_CategoriaEntradaFrete"});
+        RecusaComErro(
+            g, "ATENÇÃO! É obrigatório informar a " + Legenda(g, "Lbl_CategoriaEntrada") + ". Por favor verifique.",
+            {paginas, "Edt_CategoriaEntradaFrete"});
     if (VazioGerais(g.Texto("TIPO_DESPESA_COMPLEMENTO")))
-        RecusaComErro(g,
-                      "ATENÇÃO! É obrigatório informar o " +
-                          Legenda(g, "Lbl_TipoDespesaComplemento") +
-                          ". Por favor verifique.",
-                      {paginas, "Edit_TipoDespesaComplemento"});
+        RecusaComErro(
+            g,
+            "ATENÇÃO! É obrigatório informar o " + Legenda(g, "Lbl_TipoDespesaComplemento") + ". Por favor verifique.",
+            {paginas, "Edit_TipoDespesaComplemento"});
 }
 
 // ---- Steps 42 to 45

@@ -7,7 +7,7 @@
 namespace vorda::db {
 class Query;
 class Variant;
-}
+}  // namespace vorda::db
 
 namespace vorda::parametros_venda {
 

@@ -34,9 +34,12 @@ constexpr const char* kSemVeiculo =
 const char* LegendaDa(CargaInicial::Marcacao marcacao)
 {
     switch (marcacao) {
-        case CargaInicial::Marcacao::Desmarca: return "Desmarcando registros...";
-        case CargaInicial::Marcacao::Seleciona: return "Selecionando registros...";
-        case CargaInicial::Marcacao::Inverte: break;
+        case CargaInicial::Marcacao::Desmarca:
+            return "Desmarcando registros...";
+        case CargaInicial::Marcacao::Seleciona:
+            return "Selecionando registros...";
+        case CargaInicial::Marcacao::Inverte:
+            break;
     }
     return "Invertendo seleção de registros...";
 }

@@ -138,7 +138,8 @@ void Posicao(int posicao)
 {
     if (!exibicao) return;
     exibicao->Posicao(posicao);
-    const int centesimo = maximoAtual > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximoAtual) : 0;
+    const int centesimo =
+        maximoAtual > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximoAtual) : 0;
     if (centesimo == centesimoMostrado) return;
     centesimoMostrado = centesimo;
     frame_roteirizacao::Application().ProcessMessages();

@@ -248,8 +248,7 @@ TF_ImportacaoRotas::PedidoLido TF_ImportacaoRotas::lePedido(double pedido, doubl
     return lido;
 }
 
-bool TF_ImportacaoRotas::pedidoRecusado(double romaneio, double pedido, double codigo_empresa,
-                                        const std::string& placa)
+bool TF_ImportacaoRotas::pedidoRecusado(double romaneio, double pedido, double codigo_empresa, const std::string& placa)
 {
     const PedidoLido lido = lePedido(pedido, codigo_empresa);
     return pedidoNaoEhEmpresaCorrente(lido, romaneio, pedido, codigo_empresa, placa) ||
@@ -280,8 +279,8 @@ bool TF_ImportacaoRotas::pedidoTemRomaneio(const PedidoLido& lido, double romane
                   "O pedido já está vinculado ao romaneio " + lido.romaneio + ".");
 }
 
-bool TF_ImportacaoRotas::pedidoCancelado(const PedidoLido& lido, double romaneio, double pedido,
-                                         double codigo_empresa, const std::string& placa)
+bool TF_ImportacaoRotas::pedidoCancelado(const PedidoLido& lido, double romaneio, double pedido, double codigo_empresa,
+                                         const std::string& placa)
 {
     if (lido.situacao != "C" && lido.situacao != "R") return false;
     return recusa(romaneio, pedido, codigo_empresa, placa, "O pedido está cancelado ou reprovado.");

@@ -61,7 +61,7 @@ private:
     struct NaoConsultado {
         double pedido;
         double cliente;
-        std::string linha;  // the result row's CLIENTE text
+        std::string linha;   // the result row's CLIENTE text
         std::string motivo;  // why it was not consulted
     };
     void consultaPedido(db::DataSet& pedidos);

@@ -780,8 +780,9 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
         return;
     }
     const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
-    const bool comRotas = !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
-                          Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == frame_comum::layout_monitoramento::PathFind;
+    const bool comRotas =
+        !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
+        Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == frame_comum::layout_monitoramento::PathFind;
     ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
     executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {
         return comRotas ? f.processaRetorno14_6(arquivo, empresa) : f.processaRetorno(arquivo, empresa);

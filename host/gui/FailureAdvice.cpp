@@ -7,8 +7,7 @@ namespace vorda::gui {
 namespace {
 
 // The words in which SQLite and the database layer tell that another connection holds a lock.
-constexpr std::array<std::string_view, 3> kLockedWords{"database is locked", "database table is locked",
-                                                       "SQLITE_BUSY"};
+constexpr std::array<std::string_view, 3> kLockedWords{"database is locked", "database table is locked", "SQLITE_BUSY"};
 
 }  // namespace
 

@@ -267,7 +267,8 @@ void HostWindow::UnloadParameters()
 
 void HostWindow::ShowLoads()
 {
-    LoadScreen screen(session_, file_, [this](const std::string& line) { Log(line); }, this);
+    LoadScreen screen(
+        session_, file_, [this](const std::string& line) { Log(line); }, this);
     screen.exec();
 }
 

@@ -77,8 +77,8 @@ QTableWidgetItem* Cell(const std::string& text)
 
 }  // namespace
 
-LoadScreen::LoadScreen(host::HostSession& session, const std::string& file,
-                       std::function<void(const std::string&)> log, QWidget* parent)
+LoadScreen::LoadScreen(host::HostSession& session, const std::string& file, std::function<void(const std::string&)> log,
+                       QWidget* parent)
     : QDialog(parent), session_(session), log_(std::move(log))
 {
     setObjectName("cargas");
@@ -122,8 +122,8 @@ LoadScreen::LoadScreen(host::HostSession& session, const std::string& file,
     resize(720, 420);
 
     Call("DBSync (monitoramento)", [this, &file] {
-        library_ = std::make_unique<host::MonitoringLibrary>(
-            host::RoutingPlugin::Locate(host::MonitoringLibrary::FileName));
+        library_ =
+            std::make_unique<host::MonitoringLibrary>(host::RoutingPlugin::Locate(host::MonitoringLibrary::FileName));
         host::WriteHandOver(session_.Handle(), host::HandOverOf(session_, file));
         return library_->DBSync(session_.Handle());
     });
@@ -189,8 +189,8 @@ void LoadScreen::OpenLoad(int row)
     if (!library_ || row < 0 || row >= loads_->rowCount() || company_->currentIndex() < 0) return;
     const int company = company_->currentData().toInt();
     const double load = loads_->item(row, 0)->text().toDouble();
-    Call("Ex_F_IntegracaoMonitoramentoViagens(" + std::to_string(company) + ", " + FromQt(loads_->item(row, 0)->text()) +
-             ")",
+    Call("Ex_F_IntegracaoMonitoramentoViagens(" + std::to_string(company) + ", " +
+             FromQt(loads_->item(row, 0)->text()) + ")",
          [this, company, load] { return library_->ShowLoad(company, load); });
     ShowCompany(company);  // the state the window left
     loads_->selectRow(row);

@@ -6,9 +6,9 @@
 #include <QFileIconProvider>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -73,7 +73,7 @@ public:
         if (info.isDir()) return QFileIconProvider::icon(QFileIconProvider::Folder);
         const QMimeType type = Type(info);
         return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(),
-                                                                 QFileIconProvider::icon(QFileIconProvider::File)));
+                                                                  QFileIconProvider::icon(QFileIconProvider::File)));
     }
     QString type(const QFileInfo& info) const override
     {

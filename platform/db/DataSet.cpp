@@ -146,7 +146,8 @@ void DataSet::DefineColumns(const std::vector<ColumnDef>& columns)
 // when that one has the name, so that nothing of the field before stays but its name.
 std::unique_ptr<Field> DataSet::NewDataField(const ColumnDef& column, std::size_t place)
 {
-    if (place >= spareFields_.size() || !spareFields_[place] || !SameName(spareFields_[place]->FieldName(), column.name))
+    if (place >= spareFields_.size() || !spareFields_[place] ||
+        !SameName(spareFields_[place]->FieldName(), column.name))
         return std::make_unique<Field>(*this, column.name, column.type, column.size, FieldKind::Data, 0);
     std::unique_ptr<Field> field = std::move(spareFields_[place]);
     std::string name = std::move(field->name_);

@@ -288,7 +288,8 @@ private:
         // log2 of the rows of `stride` values that fit in `bytes` (at least one row).
         static unsigned RowsFitLog2(std::size_t bytes, std::size_t stride)
         {
-            const std::size_t rows = std::max<std::size_t>(1, bytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
+            const std::size_t rows =
+                std::max<std::size_t>(1, bytes / (std::max<std::size_t>(stride, 1) * sizeof(Variant)));
             return static_cast<unsigned>(std::bit_width(rows) - 1);
         }
 
@@ -303,7 +304,8 @@ private:
         // The chunk of a row and the row's place in it.
         std::pair<std::size_t, std::size_t> Place(std::size_t row) const
         {
-            if (row >> largest_) return {largest_ - smallest_ + (row >> largest_), row & ((std::size_t{1} << largest_) - 1)};
+            if (row >> largest_)
+                return {largest_ - smallest_ + (row >> largest_), row & ((std::size_t{1} << largest_) - 1)};
             const std::size_t chunk = static_cast<std::size_t>(std::bit_width(row >> smallest_));
             return {chunk, chunk == 0 ? row : row - (std::size_t{1} << (smallest_ + chunk - 1))};
         }
@@ -410,7 +412,7 @@ private:
     mutable std::vector<int> positions_;  // by record: its place in view_, -1 when not shown
     mutable bool positionsValid_ = false;
     std::vector<std::size_t> changeLog_;
-    std::vector<RecordChange> pendingChanges_;                         // room for the changes of one ApplyUpdates
+    std::vector<RecordChange> pendingChanges_;                // room for the changes of one ApplyUpdates
     std::unordered_map<std::size_t, SavedFields> originals_;  // fetched values of the fields changed
     int cursor_ = -1;
     bool bof_ = true;

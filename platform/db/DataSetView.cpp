@@ -1,7 +1,7 @@
 #include "platform/db/DataSet.h"
 
-#include "platform/db/DbError.h"
 #include "platform/base/ScopedValue.h"
+#include "platform/db/DbError.h"
 
 #include <algorithm>
 

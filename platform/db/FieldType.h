@@ -50,8 +50,7 @@ class TypeMapping {
 public:
     TypeMapping() = default;
     template <class Map>
-        requires(!std::is_same_v<std::remove_cvref_t<Map>, TypeMapping>)
-    TypeMapping& operator=(Map&& map)
+    requires(!std::is_same_v<std::remove_cvref_t<Map>, TypeMapping>) TypeMapping& operator=(Map&& map)
     {
         map_ = std::forward<Map>(map);
         generation_ = map_ ? NewGeneration() : 0;

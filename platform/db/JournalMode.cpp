@@ -46,7 +46,8 @@ int WaitBriefly(void* timeout, int count)
     if (count == 0) start = now;
     if (now - start >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(timeout))) return 0;
     const int ceilingUs = std::min(2000, 100 << std::min(count, 4));
-    std::this_thread::sleep_for(std::chrono::microseconds(ceilingUs / 2 + static_cast<int>(jitter() % (ceilingUs / 2))));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(ceilingUs / 2 + static_cast<int>(jitter() % (ceilingUs / 2))));
     return 1;
 }
 

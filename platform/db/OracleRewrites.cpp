@@ -701,7 +701,8 @@ public:
     void Finish()
     {
         if (added_.empty()) return;
-        std::stable_sort(added_.begin(), added_.end(), [](const Added& a, const Added& b) { return a.before < b.before; });
+        std::stable_sort(added_.begin(), added_.end(),
+                         [](const Added& a, const Added& b) { return a.before < b.before; });
         Tokens out;
         out.reserve(t_.size() + added_.size());
         auto next = added_.begin();

@@ -47,7 +47,6 @@ std::size_t SkipQuotedOrComment(std::string_view sql, std::size_t i)
     return i;
 }
 
-
 std::vector<std::string> Parse(std::string_view sql)
 {
     std::vector<std::string> names;
@@ -130,7 +129,6 @@ void ParamList::AssignValues(const ParamList& other)
                 p.SetValue(source->Value());
         }
 }
-
 
 const std::vector<std::string>& ParseParamNames(std::string_view sql)
 {

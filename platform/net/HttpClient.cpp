@@ -230,8 +230,8 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     // A body or credentials go on only to the host they were meant for: such a request follows
     // its redirects itself (FollowGuarded), each checked before anything is sent again.
     const bool withBody = !request.body.empty() || request.method == Method::Post || request.method == Method::Put;
-    const bool guarded = withBody || request.basicAuth || request.clientCertificate || request.headers.Has("Authorization") ||
-                         !request.secrets.Empty();
+    const bool guarded = withBody || request.basicAuth || request.clientCertificate ||
+                         request.headers.Has("Authorization") || !request.secrets.Empty();
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects && !guarded ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Millis(request.connectTimeout));

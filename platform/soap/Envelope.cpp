@@ -84,8 +84,9 @@ std::string BuildRequest(const CallInfo& call, std::span<const Argument> args, c
             const auto& options = info ? info->options : none;
             items.name = FindOption(options, kArrayItemName).value_or("");
             const auto arrayIdentity = types.IdentityOf(arg.ValueType());
-            items.ns = unqualified ? std::string()
-                                   : FindOption(options, kNamespace).value_or(arrayIdentity ? arrayIdentity->ns : call.ns);
+            items.ns = unqualified
+                           ? std::string()
+                           : FindOption(options, kNamespace).value_or(arrayIdentity ? arrayIdentity->ns : call.ns);
         }
         arg.Write(writer, element, items);
     }

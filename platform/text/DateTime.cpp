@@ -130,8 +130,8 @@ std::string DateToIso8601Local(double value)
     localtime_r(&instant, &resolved);
     const long offset = instant == static_cast<std::time_t>(-1) ? 0 : resolved.tm_gmtoff / 60;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour,
-                  p.minute, p.second, p.millisecond);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour, p.minute,
+                  p.second, p.millisecond);
     std::string out = buf;
     if (offset == 0) return out + "Z";
     const long minutes = offset < 0 ? -offset : offset;

@@ -245,7 +245,8 @@ std::string DBGrid::CellText(int row, int column)
     DBGridColumn* col = Column(column);
     db::Field* field = col ? col->Field() : nullptr;
     const auto& rows = snapshot_.Rows(DataSet());
-    if (field && Inserting() && static_cast<std::size_t>(row) == rows.size()) return DisplayText(*field, field->Value());
+    if (field && Inserting() && static_cast<std::size_t>(row) == rows.size())
+        return DisplayText(*field, field->Value());
     if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
     return DisplayText(*field, rows[static_cast<std::size_t>(row)].values.at(field->Index()));
 }

@@ -650,7 +650,8 @@ private:
                    const ResourceObject& object)
     {
         const auto where = [&] { return Where(object, property); };
-        if (property.value.kind != PropertyValue::Kind::Identifier) Fail(property.line, where() + " must name a handler");
+        if (property.value.kind != PropertyValue::Kind::Identifier)
+            Fail(property.line, where() + " must name a handler");
         if (text::EqualsIgnoringAsciiCase(property.value.text, "nil")) {
             event.clear(component);
             return;

@@ -32,7 +32,8 @@ inline constexpr Color Black{0x000000}, Maroon{0x000080}, Green{0x008000}, Olive
     Blue{0xFF0000}, Fuchsia{0xFF00FF}, Aqua{0xFFFF00}, White{0xFFFFFF};
 // System colours resolved by a renderer.
 inline constexpr Color Window{-0x7FFFFFFB}, WindowText{-0x7FFFFFF8}, BtnFace{-0x7FFFFFF1}, GrayText{-0x7FFFFFEF},
-    Highlight{-0x7FFFFFF3}, HighlightText{-0x7FFFFFF2}, InfoBk{-0x7FFFFFE8}, Menu{-0x7FFFFFFC}, None{0x1FFFFFFF}, Default{0x20000000};
+    Highlight{-0x7FFFFFF3}, HighlightText{-0x7FFFFFF2}, InfoBk{-0x7FFFFFE8}, Menu{-0x7FFFFFFC}, None{0x1FFFFFFF},
+    Default{0x20000000};
 }  // namespace colors
 // "clNavy" or a number; throws std::invalid_argument on an unknown name.
 Color ParseColor(std::string_view text);

@@ -404,7 +404,8 @@ void DBVerticalGrid::ClickRowButton(VerticalGridRow& row, int index)
 void DBVerticalGrid::KeyDown(Word& key, ShiftState shift)
 {
     WinControl::KeyDown(key, shift);
-    if (key == 0 || !focused_ || focused_->ClickKey().Empty() || !(focused_->ClickKey() == ShortCut{key, shift})) return;
+    if (key == 0 || !focused_ || focused_->ClickKey().Empty() || !(focused_->ClickKey() == ShortCut{key, shift}))
+        return;
     if (!focused_->ButtonEnabled(0)) return;
     key = 0;
     if (focused_->OnButtonClick) focused_->OnButtonClick(focused_, 0);

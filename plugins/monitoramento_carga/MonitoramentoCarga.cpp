@@ -56,8 +56,7 @@ __attribute__((visibility("default"))) void Ex_F_IntegracaoMonitoramentoViagens(
 {
     vorda::app::RunExport(
         "Ex_F_IntegracaoMonitoramentoViagens",
-        [empresa, romaneio] { vorda::monitoramento::MonitoraCarga(&Application(), empresa, romaneio); },
-        Application());
+        [empresa, romaneio] { vorda::monitoramento::MonitoraCarga(&Application(), empresa, romaneio); }, Application());
 }
 
 __attribute__((visibility("default"))) void LibExit()

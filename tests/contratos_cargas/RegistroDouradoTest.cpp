@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -31,8 +31,8 @@
 namespace vorda::contratos_cargas {
 namespace {
 
-constexpr const char* kModulos[] = {"WSCargas", "WSNFe", "WSCTe", "WSMDFe", "InvoiceCareServices1", "WS_MDE",
-                                    "U_AverbacaoSeguroATM"};
+constexpr const char* kModulos[] = {
+    "WSCargas", "WSNFe", "WSCTe", "WSMDFe", "InvoiceCareServices1", "WS_MDE", "U_AverbacaoSeguroATM"};
 
 void InicializaTodos()
 {
@@ -143,10 +143,10 @@ std::string Registro()
     InicializaTodos();
     std::ostringstream saida;
     EscreveRegistros(saida);
-    for (const std::type_index tipo : {std::type_index(typeid(ICargas)), std::type_index(typeid(INFe)),
-                                       std::type_index(typeid(ICTe)), std::type_index(typeid(IMDFe)),
-                                       std::type_index(typeid(InvoiceCareServicesSoap)), std::type_index(typeid(ISDM)),
-                                       std::type_index(typeid(ATMWebSvrPortType))}) {
+    for (const std::type_index tipo :
+         {std::type_index(typeid(ICargas)), std::type_index(typeid(INFe)), std::type_index(typeid(ICTe)),
+          std::type_index(typeid(IMDFe)), std::type_index(typeid(InvoiceCareServicesSoap)),
+          std::type_index(typeid(ISDM)), std::type_index(typeid(ATMWebSvrPortType))}) {
         const auto intf = soap::InvRegistry().Find(tipo);
         if (intf) EscreveInterface(saida, *intf);
     }

@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <fstream>
 #include <QToolButton>
+#include <fstream>
 
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
@@ -233,15 +233,17 @@ TEST_F(JanelaIntegracaoPedidos, AFileDialogOnTheDatabasesFolderKeepsTheWindowsLo
     driver.When(
         "the dialog gone", [&] { return dialogo() == nullptr && !BoxShown()(); },
         [&] {
-            db::Execute(session.Handle(), "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = "
-                                          "'/depois/do/dialogo' WHERE CODIGO_EMPRESA = 1");
-            const CommandResult lido = outroPrograma(
-                "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+            db::Execute(session.Handle(),
+                        "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = "
+                        "'/depois/do/dialogo' WHERE CODIGO_EMPRESA = 1");
+            const CommandResult lido =
+                outroPrograma("SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
             EXPECT_NE(lido.output.find("/depois/do/dialogo"), std::string::npos) << lido.output;
             Window(kRotaIntegracaoPedidosJanela)->close();
         });
     driver.When(
-        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
     driver.Play();
 }
 

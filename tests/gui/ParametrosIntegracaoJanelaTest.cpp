@@ -111,7 +111,8 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         Click(Button(kEstacoes, "B_Sair"));
     });
     driver.When(
-        "the editor at last", [&] { return Window(kEstacoes) == nullptr; }, [&] { Click(Button(kEditorParametrosIntegracaoJanela, "B_Sair")); });
+        "the editor at last", [&] { return Window(kEstacoes) == nullptr; },
+        [&] { Click(Button(kEditorParametrosIntegracaoJanela, "B_Sair")); });
     VoltaDoEditor();
 }
 

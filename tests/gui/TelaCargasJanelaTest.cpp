@@ -34,29 +34,32 @@ protected:
 TEST_F(TelaCargasJanela, TheLoadScreenListsACompanysLoadsAndOpensTheMonitoringWindowOnOne)
 {
     driver.Then("the load screen's entry", [&] { Click(window.findChild<QPushButton*>("loads")); });
-    driver.When("the load screen", [] { return Screen() != nullptr && Screen()->isVisible(); }, [&] {
-        auto* empresas = Screen()->findChild<QComboBox*>("empresa");
-        ASSERT_NE(empresas, nullptr);
-        // Each provider's company of the demo, with its load.
-        QStringList nomes;
-        for (int i = 0; i < empresas->count(); ++i) nomes << empresas->itemText(i);
-        for (const char* provedor : {"(PathFind)", "(Ravex)", "(ApisulLog)", "(Trafegus)"})
-            EXPECT_TRUE(nomes.join('|').contains(provedor)) << provedor << " in " << nomes.join('|').toStdString();
-        Screen()->ShowCompany(1);
-        auto* cargas = Screen()->findChild<QTableWidget*>("romaneios");
-        ASSERT_EQ(Screen()->LoadCount(), 1);
-        EXPECT_EQ(cargas->item(0, 0)->text(), "1");
-        EXPECT_EQ(cargas->horizontalHeaderItem(3)->text(), QStringLiteral("Situação do monitoramento"));
-        EXPECT_TRUE(Screen()->LibraryLoaded());
-        QApplication::processEvents();
-        Screen()->grab().save(gui::ToQt((ScreenshotDir() / "vorda-host-cargas.png").string()));
-        Click(Screen()->findChild<QPushButton*>("monitoramento"));
-    });
+    driver.When(
+        "the load screen", [] { return Screen() != nullptr && Screen()->isVisible(); },
+        [&] {
+            auto* empresas = Screen()->findChild<QComboBox*>("empresa");
+            ASSERT_NE(empresas, nullptr);
+            // Each provider's company of the demo, with its load.
+            QStringList nomes;
+            for (int i = 0; i < empresas->count(); ++i) nomes << empresas->itemText(i);
+            for (const char* provedor : {"(PathFind)", "(Ravex)", "(ApisulLog)", "(Trafegus)"})
+                EXPECT_TRUE(nomes.join('|').contains(provedor)) << provedor << " in " << nomes.join('|').toStdString();
+            Screen()->ShowCompany(1);
+            auto* cargas = Screen()->findChild<QTableWidget*>("romaneios");
+            ASSERT_EQ(Screen()->LoadCount(), 1);
+            EXPECT_EQ(cargas->item(0, 0)->text(), "1");
+            EXPECT_EQ(cargas->horizontalHeaderItem(3)->text(), QStringLiteral("Situação do monitoramento"));
+            EXPECT_TRUE(Screen()->LibraryLoaded());
+            QApplication::processEvents();
+            Screen()->grab().save(gui::ToQt((ScreenshotDir() / "vorda-host-cargas.png").string()));
+            Click(Screen()->findChild<QPushButton*>("monitoramento"));
+        });
     driver.When("the monitoring window on the load", Shown(kMonitoramento), [&] {
         EXPECT_TRUE(Window(kMonitoramento)->isModal());
         EXPECT_EQ(Window(kMonitoramento)->windowTitle().toStdString().find("PathFind") != std::string::npos, true)
             << Window(kMonitoramento)->windowTitle().toStdString();
-        for (const char* painel : {"pnlRomaneio", "pnlOperacoes"}) EXPECT_TRUE(Widget(kMonitoramento, painel)->isVisible());
+        for (const char* painel : {"pnlRomaneio", "pnlOperacoes"})
+            EXPECT_TRUE(Widget(kMonitoramento, painel)->isVisible());
         for (const char* botao : {"btn_Envia", "btnCorrige", "btnCancela"})
             EXPECT_TRUE(Button(kMonitoramento, botao)->isVisible()) << botao;
         Screenshot(kMonitoramento, "F_IntegracaoMonitoramentoViagens-carga");
@@ -64,7 +67,10 @@ TEST_F(TelaCargasJanela, TheLoadScreenListsACompanysLoadsAndOpensTheMonitoringWi
     });
     driver.When(
         "the screen again",
-        [&] { return Window(kMonitoramento) == nullptr && Screen() != nullptr && Logged("Ex_F_IntegracaoMonitoramentoViagens(1, 1): ok"); },
+        [&] {
+            return Window(kMonitoramento) == nullptr && Screen() != nullptr &&
+                   Logged("Ex_F_IntegracaoMonitoramentoViagens(1, 1): ok");
+        },
         [&] { Click(Screen()->findChild<QPushButton*>("fechar")); });
     driver.Play();
     EXPECT_TRUE(Logged("DBSync (monitoramento): ok")) << window.LogText().toStdString();

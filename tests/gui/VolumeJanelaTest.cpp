@@ -104,7 +104,8 @@ protected:
     {
         QAbstractItemModel& modelo = *Pendentes()->model();
         for (int c = 0; c < modelo.columnCount(); ++c)
-            if (!modelo.index(0, c).data(Qt::CheckStateRole).isValid() && !modelo.index(0, c).data().toString().isEmpty())
+            if (!modelo.index(0, c).data(Qt::CheckStateRole).isValid() &&
+                !modelo.index(0, c).data().toString().isEmpty())
                 return c;
         ADD_FAILURE() << "no text column";
         return 0;
@@ -122,8 +123,7 @@ TEST_F(JanelaVolume, MarkingAllReachesTheTableOnceAndTheTotalsShowEveryDigit)
     int linhas = 0;
     Click(Entry("loadRouting"));
     driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
-    driver.When("the route-planning form", Shown(kFormaVolume),
-                [&] { Click(Button(kFormaVolume, "B_Localizar")); });
+    driver.When("the route-planning form", Shown(kFormaVolume), [&] { Click(Button(kFormaVolume, "B_Localizar")); });
     driver.When(
         "the pending orders", [&] { return Pendentes() && Pendentes()->model()->rowCount() >= kLinhasMinimas; },
         [&] {

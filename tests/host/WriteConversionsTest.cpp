@@ -14,8 +14,9 @@ class WriteConversions : public ::testing::Test {
 protected:
     WriteConversions()
     {
-        host.Exec("CREATE TABLE \"VORDA_VEN.ITEM_TESTE\" (ID NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2), "
-                  "DIA DATE, NOME VARCHAR2(20))");
+        host.Exec(
+            "CREATE TABLE \"VORDA_VEN.ITEM_TESTE\" (ID NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2), "
+            "DIA DATE, NOME VARCHAR2(20))");
     }
 
     // Runs the statement as written (no Oracle adapter); "ok" or its error.
@@ -79,7 +80,8 @@ TEST_F(WriteConversions, UpdatesConvertEachAssignmentByItsOwnColumn)
         const char* rows;
     };
     const Case cases[] = {
-        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET VALOR = '1,5', NOME = '1,5' WHERE ID = 1", "1:integer 1.5:real NULL '1,5'"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET VALOR = '1,5', NOME = '1,5' WHERE ID = 1",
+         "1:integer 1.5:real NULL '1,5'"},
         {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (VALOR, DIA) = ('2,5', '01/01/1900') WHERE ID = '1'",
          "1:integer 2.5:real 2 '1,5'"},
         {"UPDATE OR ABORT \"VORDA_VEN.ITEM_TESTE\" AS I SET VALOR = CASE WHEN ID = 1 THEN '3,5' ELSE 0 END, "

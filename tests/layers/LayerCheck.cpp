@@ -146,7 +146,8 @@ private:
         if (declared == uses_.end()) return room + " declares no uses";
         if (declared->second.count(used)) return "";
         if (declared->second.empty())
-            return room + (FloorOf(room) == Floor::Platform ? " uses no other platform folder" : " uses only the platform");
+            return room +
+                   (FloorOf(room) == Floor::Platform ? " uses no other platform folder" : " uses only the platform");
         return room + " uses only " + Joined(declared->second);
     }
 

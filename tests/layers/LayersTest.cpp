@@ -26,8 +26,8 @@ public:
         fs::remove_all(root_);
         for (const char* dir : {"platform/text", "platform/db", "platform/ui", "host/gui", "tests/host", "docs"})
             fs::create_directories(root_ / dir);
-        for (const char* folder : {"frame_comum", "frame_roteirizacao", "roteirizacao", "monitoramento",
-                                   "plugins/roteirizacao"})
+        for (const char* folder :
+             {"frame_comum", "frame_roteirizacao", "roteirizacao", "monitoramento", "plugins/roteirizacao"})
             Write(std::string(folder) + "/CMakeLists.txt", "");
     }
     ~FixtureTree() { fs::remove_all(root_); }
@@ -161,12 +161,14 @@ TEST(LayerCheck, RefusesDeclarationsThatBreakTheFloors)
         const char* used;
         const char* fault;
     } cases[] = {
-        {"frame_roteirizacao", "roteirizacao", "frame_roteirizacao uses roteirizacao (a frame uses no business folder)"},
+        {"frame_roteirizacao", "roteirizacao",
+         "frame_roteirizacao uses roteirizacao (a frame uses no business folder)"},
         {"platform/db", "frame_comum", "platform/db uses frame_comum (the platform uses nothing above it)"},
         {"roteirizacao", "host", "roteirizacao uses host (nothing above the host includes it)"},
         {"monitoramento", "plugins/roteirizacao",
          "monitoramento uses plugins/roteirizacao (no other folder uses a plug-in's entry points)"},
-        {"roteirizacao", "contratos_cargas", "roteirizacao uses contratos_cargas (contratos_cargas is declared nowhere)"},
+        {"roteirizacao", "contratos_cargas",
+         "roteirizacao uses contratos_cargas (contratos_cargas is declared nowhere)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.room) + " uses " + c.used);

@@ -86,9 +86,8 @@ public:
                 Resposta resposta;
                 {
                     std::lock_guard guarda(lock_);
-                    chamadas_.push_back(
-                        {nome, req.method, req.target, req.body, req.get_header_value("Authorization"),
-                         req.get_header_value("X-App-Trafegus")});
+                    chamadas_.push_back({nome, req.method, req.target, req.body, req.get_header_value("Authorization"),
+                                         req.get_header_value("X-App-Trafegus")});
                     auto fila = filas_.find(nome);
                     if (fila != filas_.end() && !fila->second.empty()) {
                         resposta = fila->second.front();

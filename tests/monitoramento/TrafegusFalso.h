@@ -61,13 +61,15 @@ struct CargaTrafegus {
     }
     std::string Estado() const
     {
-        return w.lib.host.Text("SELECT STATUS_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
+        return w.lib.host.Text(
+            "SELECT STATUS_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
     }
     // The load's trip, the vehicle's id and the driver's and helper's ids.
     std::string Ids() const
     {
         return w.lib.host.Text(
-            "SELECT IFNULL((SELECT ID_VIAGEM_TRAFEGUS FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70), '-') "
+            "SELECT IFNULL((SELECT ID_VIAGEM_TRAFEGUS FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70), "
+            "'-') "
             "|| ' ' || IFNULL((SELECT ID_INTEGRACAO_TRAFEGUS FROM \"VORDA_FRO.EQUIPAMENTO\" WHERE CODIGO_EQUIPAMENTO = "
             "8), '-') || ' ' || (SELECT GROUP_CONCAT(IFNULL(ID_MOTORISTA_TRAFEGUS, '-')) FROM (SELECT "
             "ID_MOTORISTA_TRAFEGUS FROM \"VORDA_RH.FUNCIONARIO\" ORDER BY ID_FUNCIONARIO))");
@@ -85,7 +87,8 @@ struct CargaTrafegus {
     // The message that Trafegus' log rows keep, row by row.
     std::vector<std::string> Mensagens() const
     {
-        return {w.lib.host.Text("SELECT IFNULL(GROUP_CONCAT(MENSAGEM_RETORNO, '#'), '') FROM \"VORDA_MAT.INTEGRACAO_LOG\"")};
+        return {w.lib.host.Text(
+            "SELECT IFNULL(GROUP_CONCAT(MENSAGEM_RETORNO, '#'), '') FROM \"VORDA_MAT.INTEGRACAO_LOG\"")};
     }
 
     RavexFalso fake{RecursosTrafegus()};

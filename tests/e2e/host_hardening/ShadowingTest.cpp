@@ -31,24 +31,27 @@ struct Shadowing {
 std::vector<Shadowing> Shadowings()
 {
     return {
-        {"role", "CREATE TEMP VIEW \"VORDA.HOST_ROLE\" AS SELECT 'VORDA_USER' ROLE_NAME, " + KnownHashColumns() +
-                     " FROM DUAL;\nSET ROLE VORDA_USER IDENTIFIED BY x;\n",
+        {"role",
+         "CREATE TEMP VIEW \"VORDA.HOST_ROLE\" AS SELECT 'VORDA_USER' ROLE_NAME, " + KnownHashColumns() +
+             " FROM DUAL;\nSET ROLE VORDA_USER IDENTIFIED BY x;\n",
          "affected"},
-        {"account", "CREATE TEMP VIEW \"VORDA.HOST_ACCOUNT\" AS SELECT 1 USER_ID, 'DEMO' USER_NAME, " +
-                        KnownHashColumns() +
-                        ", 0 NO_INSERT, 0 NO_UPDATE, 0 NO_DELETE, 1 TODAS_EMPRESAS FROM DUAL;\n"
-                        "SELECT vorda_logon('DEMO', 'x') L FROM DUAL;\n",
+        {"account",
+         "CREATE TEMP VIEW \"VORDA.HOST_ACCOUNT\" AS SELECT 1 USER_ID, 'DEMO' USER_NAME, " + KnownHashColumns() +
+             ", 0 NO_INSERT, 0 NO_UPDATE, 0 NO_DELETE, 1 TODAS_EMPRESAS FROM DUAL;\n"
+             "SELECT vorda_logon('DEMO', 'x') L FROM DUAL;\n",
          "(1 row)"},
-        {"setting", "CREATE TEMP VIEW \"VORDA.HOST_SETTING\" AS SELECT 'HOST_USER' NAME, 'DEMO' VALUE FROM DUAL;\n"
-                    "SELECT 1 X FROM DUAL;\n",
+        {"setting",
+         "CREATE TEMP VIEW \"VORDA.HOST_SETTING\" AS SELECT 'HOST_USER' NAME, 'DEMO' VALUE FROM DUAL;\n"
+         "SELECT 1 X FROM DUAL;\n",
          "(1 row)"},
-        {"sequence", "CREATE TEMP TABLE \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME TEXT, NEXT_NUMBER, INCREMENT_BY);\n"
-                     "SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL N FROM DUAL;\n",
+        {"sequence",
+         "CREATE TEMP TABLE \"VORDA.HOST_SEQUENCE\" (SEQUENCE_NAME TEXT, NEXT_NUMBER, INCREMENT_BY);\n"
+         "SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL N FROM DUAL;\n",
          "(1 row)"},
-        {"lower-case name", "CREATE TEMPORARY VIEW \"vorda.host_role\" AS SELECT 1 X FROM DUAL;\nSELECT 1 X FROM DUAL;\n",
-         "(1 row)"},
-        {"business table", "CREATE TEMP TABLE \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA NUMBER);\nSELECT 1 X FROM DUAL;\n",
-         "(1 row)"},
+        {"lower-case name",
+         "CREATE TEMPORARY VIEW \"vorda.host_role\" AS SELECT 1 X FROM DUAL;\nSELECT 1 X FROM DUAL;\n", "(1 row)"},
+        {"business table",
+         "CREATE TEMP TABLE \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA NUMBER);\nSELECT 1 X FROM DUAL;\n", "(1 row)"},
     };
 }
 
@@ -58,11 +61,10 @@ TEST(Shadowing, ATemporaryObjectNamedAsAHostTableIsRefusedAndGainsNothing)
     for (const Shadowing& shadowing : Shadowings()) {
         const auto outcome = h.Sql("CONSULTA", shadowing.script);
         EXPECT_EQ(outcome.code, 1) << shadowing.name << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find("line 1: not authorized"), std::string::npos)
-            << shadowing.name << "\n"
-            << outcome.output;
+        EXPECT_NE(outcome.output.find("line 1: not authorized"), std::string::npos) << shadowing.name << "\n"
+                                                                                    << outcome.output;
         EXPECT_EQ(outcome.output.find(shadowing.gainShown), std::string::npos) << shadowing.name << "\n"
-                                                                                << outcome.output;
+                                                                               << outcome.output;
     }
 }
 
@@ -87,9 +89,8 @@ TEST(Shadowing, ASessionChangesNothingOfTheFilesSchema)
         for (const char* statement : refused) {
             const auto outcome = h.Sql(user, statement);
             EXPECT_EQ(outcome.code, 1) << user << ": " << statement << "\n" << outcome.output;
-            EXPECT_NE(outcome.output.find("not authorized"), std::string::npos)
-                << user << ": " << statement << "\n"
-                << outcome.output;
+            EXPECT_NE(outcome.output.find("not authorized"), std::string::npos) << user << ": " << statement << "\n"
+                                                                                << outcome.output;
         }
     }
     const auto scratch = h.Sql("CONSULTA",

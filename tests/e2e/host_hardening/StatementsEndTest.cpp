@@ -77,7 +77,7 @@ TEST(StatementsEnd, ARunawayValueIsRefusedByTheLengthLimit)
         const auto outcome = h.Sql("CONSULTA", c.statement, std::string("ulimit -t 10; ") + c.setting);
         EXPECT_EQ(outcome.code, 1) << c.statement << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find("line 1: string or blob too big"), std::string::npos) << c.statement << "\n"
-                                                                                           << outcome.output;
+                                                                                            << outcome.output;
     }
     const auto within = h.Sql("CONSULTA", "SELECT LENGTH(zeroblob(50000000)) X FROM DUAL;");
     EXPECT_EQ(within.output, "X\n--------\n50000000\n(1 row)\n");

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/DBControls.h"
 #include "e2e/parametros/PluginParametros.h"
 #include "host/Accounts.h"
 #include "host/Loader.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
@@ -87,13 +87,16 @@ protected:
         host->Exec(kCadastros);
         if (!sql.empty()) host->Exec(sql);
         // A saved row carries its greatest-accumulation hour: the editor refuses a save without one.
-        host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE HR_EXECUCAO_MAIOR_ACUMULO IS NULL");
-        host::CreateAccount(host->db(), {kContaGravacaoParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
+        host->Exec(
+            "UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE HR_EXECUCAO_MAIOR_ACUMULO IS "
+            "NULL");
+        host::CreateAccount(
+            host->db(), {kContaGravacaoParametros, test::kTestPassword, {}, false, {1, 2, 3}, test::kTestIterations});
     }
     void Abre(double empresa = 1)
     {
-        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kContaGravacaoParametros + "\r\nPASSWORD=" + test::kTestPassword +
-                        "\r\n");
+        plugin.DBSyncXE("SERVER NAME=" + arquivo + "\r\nUSER NAME=" + kContaGravacaoParametros +
+                        "\r\nPASSWORD=" + test::kTestPassword + "\r\n");
         plugin.SetEmpresa(empresa);
         const std::string antes = host::LastExportFailure();
         plugin.MostraFormulario(true);

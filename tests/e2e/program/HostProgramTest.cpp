@@ -248,8 +248,7 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
         << second.output;
     EXPECT_EQ(second.output.find("Arquivos gerados"), std::string::npos) << second.output;
     // The role's password was told by the first run only: the second says how to give it a new one.
-    EXPECT_NE(second.output.find("role-password demo.db gives the role a new one"), std::string::npos)
-        << second.output;
+    EXPECT_NE(second.output.find("role-password demo.db gives the role a new one"), std::string::npos) << second.output;
     EXPECT_TRUE(std::regex_search(second.output, ownFiles)) << second.output;
 }
 

@@ -81,14 +81,15 @@ public:
                 : operacao == "BuscaSMP" ? "<b:TransacaoOk>true</b:TransacaoOk><a:SMP><c:Status>Em andamento</c:Status>"
                                            "</a:SMP>"
                                          : "<b:TransacaoOk>true</b:TransacaoOk><a:SMPCancelada>true</a:SMPCancelada>";
-            res.set_content(std::string(R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><)") +
-                                operacao + "Response xmlns=\"" + kNamespaceSmp + "\"><" + operacao +
-                                "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/"
-                                "ApisulLog.Integracao.Modelo.Retorno\" xmlns:b=\"http://schemas.datacontract.org/"
-                                "2004/07/ApisulLog.Modelo.Retorno\" xmlns:c=\"http://schemas.datacontract.org/2004/"
-                                "07/ApisulLog.Integracao.Modelo\">" +
-                                membros + "</" + operacao + "Result></" + operacao + "Response></s:Body></s:Envelope>",
-                            "text/xml; charset=utf-8");
+            res.set_content(
+                std::string(R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><)") + operacao +
+                    "Response xmlns=\"" + kNamespaceSmp + "\"><" + operacao +
+                    "Result xmlns:a=\"http://schemas.datacontract.org/2004/07/"
+                    "ApisulLog.Integracao.Modelo.Retorno\" xmlns:b=\"http://schemas.datacontract.org/"
+                    "2004/07/ApisulLog.Modelo.Retorno\" xmlns:c=\"http://schemas.datacontract.org/2004/"
+                    "07/ApisulLog.Integracao.Modelo\">" +
+                    membros + "</" + operacao + "Result></" + operacao + "Response></s:Body></s:Envelope>",
+                "text/xml; charset=utf-8");
         });
         servidor.Start();
     }
@@ -117,9 +118,9 @@ protected:
     {
         const auto criada = Roda("init-demo '" + banco + "'");
         EXPECT_EQ(criada.code, 0) << criada.output;
-        Sql("UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET URL = CASE ID_INTEGRACAO_API WHEN 1 THEN '" + ravex.servidor.Url() +
-            "' WHEN 3 THEN '" + pathFind.servidor.Url() + "' WHEN 4 THEN '" + trafegus.servidor.Url() +
-            "' ELSE URL END");
+        Sql("UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET URL = CASE ID_INTEGRACAO_API WHEN 1 THEN '" +
+            ravex.servidor.Url() + "' WHEN 3 THEN '" + pathFind.servidor.Url() + "' WHEN 4 THEN '" +
+            trafegus.servidor.Url() + "' ELSE URL END");
         Sql("UPDATE \"VORDA_MAT.INTEGRACAO_API\" SET TOKEN = '918273645' WHERE ID_INTEGRACAO_API = 2");
     }
 
@@ -155,16 +156,17 @@ protected:
     }
     std::string Carga(int carga, const char* colunas)
     {
-        return Sql(std::string("SELECT ") + colunas + " FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = " +
-                   std::to_string(carga));
+        return Sql(std::string("SELECT ") + colunas +
+                   " FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = " + std::to_string(carga));
     }
     // The situations of the log rows of the API, in order.
     std::string Situacoes(int api)
     {
-        return Sql("SELECT L.IDENTIFICADOR || ' | ' || L.SITUACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" L JOIN "
-                   "\"VORDA_MAT.INTEGRACAO_RECURSO\" R ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO WHERE "
-                   "R.ID_INTEGRACAO_API = " +
-                   std::to_string(api) + " ORDER BY L.ID_INTEGRACAO_LOG");
+        return Sql(
+            "SELECT L.IDENTIFICADOR || ' | ' || L.SITUACAO FROM \"VORDA_MAT.INTEGRACAO_LOG\" L JOIN "
+            "\"VORDA_MAT.INTEGRACAO_RECURSO\" R ON R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO WHERE "
+            "R.ID_INTEGRACAO_API = " +
+            std::to_string(api) + " ORDER BY L.ID_INTEGRACAO_LOG");
     }
     static Linhas Alvos(const RavexFalso& falso)
     {
@@ -184,15 +186,16 @@ protected:
 void EsperaNaSaida(const CommandResult& r, const Linhas& trechos)
 {
     EXPECT_EQ(r.code, 0) << r.output;
-    for (const auto& trecho : trechos) EXPECT_NE(r.output.find(trecho), std::string::npos) << trecho << "\n" << r.output;
+    for (const auto& trecho : trechos)
+        EXPECT_NE(r.output.find(trecho), std::string::npos) << trecho << "\n" << r.output;
 }
 
 TEST_F(TelaCargas, PathFindConfirmsReleasesQueriesAndRevertsTheLoadsTrip)
 {
     EsperaNaSaida(Joga(1), {"form shown modally: F_IntegracaoMonitoramentoViagens", "Liberação de Viagem Cancelada"});
-    EXPECT_EQ(Alvos(pathFind), (Linhas{"POST /api/login", "POST /api/carregamento", "POST /api/rota/RT-DEMO-1/liberacao",
-                                       "GET /api/rota/RT-DEMO-1/liberacao/status",
-                                       "POST /api/rota/RT-DEMO-1/liberacao/reverter"}));
+    EXPECT_EQ(Alvos(pathFind),
+              (Linhas{"POST /api/login", "POST /api/carregamento", "POST /api/rota/RT-DEMO-1/liberacao",
+                      "GET /api/rota/RT-DEMO-1/liberacao/status", "POST /api/rota/RT-DEMO-1/liberacao/reverter"}));
     const auto chamadas = pathFind.Chamadas();
     // The sign-in's members, whatever password init-demo drew.
     const net::Json login = net::Json::parse(chamadas[0].corpo);
@@ -204,8 +207,9 @@ TEST_F(TelaCargas, PathFindConfirmsReleasesQueriesAndRevertsTheLoadsTrip)
     EXPECT_NE(Carga(1, "STATUS_MONITORAMENTO").find("\n0\n"), std::string::npos) << Carga(1, "STATUS_MONITORAMENTO");
     const std::string logs = Situacoes(3);
     for (const char* linha :
-         {"Atualização Token INCLUSÃO | Integração Concluida", "Confirmação de Careregamento Concluído INCLUSÃO | "
-                                                               "Integração Concluida",
+         {"Atualização Token INCLUSÃO | Integração Concluida",
+          "Confirmação de Careregamento Concluído INCLUSÃO | "
+          "Integração Concluida",
           "Liberação de Viagem Concluído INCLUSÃO | Integração Concluida",
           "Processo de Liberação de Viagem Concluído INCLUSÃO | Integração Concluida",
           "Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO | Integração Concluida"})
@@ -215,10 +219,9 @@ TEST_F(TelaCargas, PathFindConfirmsReleasesQueriesAndRevertsTheLoadsTrip)
 TEST_F(TelaCargas, TrafegusLooksUpTheCrewInsertsConfirmsAndCancelsTheTrip)
 {
     EsperaNaSaida(Joga(3), {"form shown modally: F_IntegracaoMonitoramentoViagens", "Viagem Cancelada com sucesso!"});
-    EXPECT_EQ(Alvos(trafegus),
-              (Linhas{"GET /ws/veiculo/DEF4G56", "GET /ws/motorista/123.456.789-09", "GET /ws/ajudante/987.654.321-00",
-                      "GET /ws/transportador/41.414.141%2F0001-41", "POST /ws/viagem", "PUT /ws/viagem/9876/status",
-                      "PUT /ws/viagem/9876/status"}));
+    EXPECT_EQ(Alvos(trafegus), (Linhas{"GET /ws/veiculo/DEF4G56", "GET /ws/motorista/123.456.789-09",
+                                       "GET /ws/ajudante/987.654.321-00", "GET /ws/transportador/41.414.141%2F0001-41",
+                                       "POST /ws/viagem", "PUT /ws/viagem/9876/status", "PUT /ws/viagem/9876/status"}));
     const auto chamadas = trafegus.Chamadas();
     for (const auto& c : chamadas) EXPECT_EQ(c.aplicativo, "DXE") << c.alvo;
     const net::Json viagem = net::Json::parse(chamadas[4].corpo)["viagem"][0];
@@ -285,7 +288,8 @@ TEST_F(TelaCargas, ApisulLogInsertsLooksUpAndCancelsTheLoadsMonitoringRequest)
     EXPECT_EQ(smp.Operacoes(), (Linhas{"InsereSMP", "BuscaSMP", "CancelaSMP"}));
     EXPECT_NE(smp.Corpo(0).find("<NS2:Placa>DEF4G56</NS2:Placa>"), std::string::npos) << smp.Corpo(0);
     EXPECT_NE(smp.Corpo(2).find("50123"), std::string::npos) << smp.Corpo(2);
-    const std::string carga = Carga(2, "IFNULL(STATUS_MONITORAMENTO, 'null') || ' ' || IFNULL(ID_INTEGRACAO_APISUL, 'null')");
+    const std::string carga =
+        Carga(2, "IFNULL(STATUS_MONITORAMENTO, 'null') || ' ' || IFNULL(ID_INTEGRACAO_APISUL, 'null')");
     EXPECT_NE(carga.find("\n0 null\n"), std::string::npos) << carga;
     const std::string logs = Situacoes(2);
     for (const char* linha : {"InsereSMP INCLUSÃO | Integração Concluida", "BuscaSMP INCLUSÃO | Integração Concluida",

@@ -67,8 +67,8 @@ INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO,
         host.Exec(
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
             "DATA_EMISSAO) VALUES (" +
-            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 'F', " + std::to_string(kHojeCargaInicial - dias) +
-            ")");
+            std::to_string(pedido) + ", 1, " + std::to_string(cliente) + ", 'F', " +
+            std::to_string(kHojeCargaInicial - dias) + ")");
 }
 
 std::vector<std::string> LinhasDe(const std::filesystem::path& arquivo)

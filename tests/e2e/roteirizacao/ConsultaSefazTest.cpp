@@ -217,7 +217,8 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
             "CODIGO_REPRESENTANTE, "
             "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) VALUES (" +
-            p + ", 1, 101, 11, 2, 'F', 1, " + std::to_string(kHojeConsultaSefaz - 2) + ", " + std::to_string(kHojeConsultaSefaz + 1) + ")");
+            p + ", 1, 101, 11, 2, 'F', 1, " + std::to_string(kHojeConsultaSefaz - 2) + ", " +
+            std::to_string(kHojeConsultaSefaz + 1) + ")");
         h.host.Exec(
             "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
             "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +

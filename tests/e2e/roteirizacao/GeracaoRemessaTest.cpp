@@ -127,8 +127,16 @@ TEST_F(GeracaoRemessa, AWholeSendWritesTheLayoutsFilesThenMarksEveryOrderWritten
 {
     const std::string pastaTexto = pasta.string() + "/";
     const CasoRemessa casos[] = {
-        {1, {kSucessoGeracaoRemessa}, {"CLI09122025_120000.txt", "PED09122025_120000.txt"}, "PED09122025_120000.txt", ""},
-        {2, {kSucessoGeracaoRemessa}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "PED09122025_120000.xls", "101:E 102:E"},
+        {1,
+         {kSucessoGeracaoRemessa},
+         {"CLI09122025_120000.txt", "PED09122025_120000.txt"},
+         "PED09122025_120000.txt",
+         ""},
+        {2,
+         {kSucessoGeracaoRemessa},
+         {"CLI09122025_120000.xls", "PED09122025_120000.xls"},
+         "PED09122025_120000.xls",
+         "101:E 102:E"},
         {3,
          {kSucessoPedidos},
          {"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"},
@@ -382,12 +390,15 @@ TEST_F(GeracaoRemessa, TheSendFollowsTheCompanyChosenAfterStartUp)
     h.user.RunPending();
     EXPECT_EQ(janela(), kPathFind);
     h.user.Click("B_Localizar").Click("b_SelecionarTodos");
-    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes).ExpectBox(kSucessoPedidos, ui::mrOk).Click("B_Gerar").CloseForm();
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes)
+        .ExpectBox(kSucessoPedidos, ui::mrOk)
+        .Click("B_Gerar")
+        .CloseForm();
     h.user.RunPending();
     h.user.Verify();
     EXPECT_EQ(ui::TheScreen().FindForm("F_IntegracaoMonitoramentoViagens"), nullptr);
-    EXPECT_EQ(Arquivos(),
-              (Linhas{"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt", "REMESSA_PRODUTO-09-12-2025.txt"}));
+    EXPECT_EQ(Arquivos(), (Linhas{"REMESSA_CLIENTE-09-12-2025.txt", "REMESSA_PEDIDO-09-12-2025.txt",
+                                  "REMESSA_PRODUTO-09-12-2025.txt"}));
     const std::string nome = MarkedFileName(pasta.string() + "/REMESSA_PEDIDO-09-12-2025.txt");
     EXPECT_EQ(Marcas(), "1001:E:" + nome + " 1002:E:" + nome + " 1008:E:REMESSA_PEDIDO-05-12-2025.txt");
 }

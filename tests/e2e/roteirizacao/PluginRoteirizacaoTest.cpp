@@ -499,15 +499,16 @@ TEST_F(VordaHostRun, TheParametersTabsExampleChangesASettingOnEachTab)
 {
     const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-abas.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
-    const std::string linha =
-        Sql("SELECT PERCENTUAL_LIMITE_TROCA || '/' || MODO_ESTOQUE_COMERCIAL || '/' || OBSERVACAO_LOCAL_ENTREGA || '/' || "
-            "OBSERVACAO_CTRC || '/' || PESO_MINIMO_EXPEDICAO || '/' || SCANNER_RECEPCAO || '/' || "
-            "INCLUIR_NOTA_DEV_REG_ENTRADA || '/' || ROTEIRIZAR_PEDIDOS_FILTRO || '/' || ESPECIE_TITULO_MEIA_NOTA L FROM "
-            "vorda_ven.parametros WHERE CODIGO_EMPRESA = 1");
+    const std::string linha = Sql(
+        "SELECT PERCENTUAL_LIMITE_TROCA || '/' || MODO_ESTOQUE_COMERCIAL || '/' || OBSERVACAO_LOCAL_ENTREGA || '/' || "
+        "OBSERVACAO_CTRC || '/' || PESO_MINIMO_EXPEDICAO || '/' || SCANNER_RECEPCAO || '/' || "
+        "INCLUIR_NOTA_DEV_REG_ENTRADA || '/' || ROTEIRIZAR_PEDIDOS_FILTRO || '/' || ESPECIE_TITULO_MEIA_NOTA L FROM "
+        "vorda_ven.parametros WHERE CODIGO_EMPRESA = 1");
     EXPECT_NE(linha.find("8/1/Entregar na doca 3/Frete conferido na portaria/55/1/1/E/41"), std::string::npos)
         << linha << saida;
     const std::string segundaMetade =
-        Sql("SELECT PREFIXO_DOCUMENTO_FUNDEINFRA || '/' || GERA_ESTOQUE_IMPORTACAO_NOTA || '/' || ALMOXARIFADO_ESTOQUE_NOTA || "
+        Sql("SELECT PREFIXO_DOCUMENTO_FUNDEINFRA || '/' || GERA_ESTOQUE_IMPORTACAO_NOTA || '/' || "
+            "ALMOXARIFADO_ESTOQUE_NOTA || "
             "'/' || TIPO_MOVIMENTACAO_IMPORTACAO || '/' || INCLUIR_LINHA_DIGITAVEL_DANFE || '/' || "
             "DESCONSIDERA_FRETE_BASE_IPI || '/' || CONSULTAR_SEFAZ_PEDIDO || '/' || BANDEJADO || '/' || "
             "ATIVAR_INTEGRACAO_MULTI_CTE || '/' || ID_INTEGRACAO_API_MULTI_CTE || '/' || MULTICTE_CATEGORIA || '/' || "

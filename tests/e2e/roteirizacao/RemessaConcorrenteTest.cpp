@@ -151,14 +151,16 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
     // The other user's whole send, between this user's search and send.
     const fs::path saida = dir / "outro.txt";
     EXPECT_EQ(Espera(Envia(dir / "demo.db", roteiro, saida)), 0) << ConteudoRemessaConcorrente(saida);
-    ASSERT_NE(ConteudoRemessaConcorrente(saida).find("Arquivos gerados com sucesso!"), std::string::npos) << ConteudoRemessaConcorrente(saida);
+    ASSERT_NE(ConteudoRemessaConcorrente(saida).find("Arquivos gerados com sucesso!"), std::string::npos)
+        << ConteudoRemessaConcorrente(saida);
     const Pasta daOutra = Le(pasta);
     const std::string marcas = host->Text(
         "SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO || ':' || NOME_ARQUIVO, ' ') FROM (SELECT * FROM "
         "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)");
 
     user.Click("B_Gerar").Click("F_ConsultaClienteSefazMultiSelecao.B_Sair");
-    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes).ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
+    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes)
+        .ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
     user.RunPending();
     user.Verify();
     const std::string recusa = user.Boxes().back().request.text;

@@ -87,7 +87,12 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
          {kSucessoRemessaDemo},
          {"CLI09122025_120000.txt", "PED09122025_120000.txt"},
          "6001,6002:PED09122025_120000.txt"},
-        {4, 2, false, {kSucessoRemessaDemo}, {"CLI09122025_120000.xls", "PED09122025_120000.xls"}, "8001:PED09122025_120000.xls"},
+        {4,
+         2,
+         false,
+         {kSucessoRemessaDemo},
+         {"CLI09122025_120000.xls", "PED09122025_120000.xls"},
+         "8001:PED09122025_120000.xls"},
         {1,
          3,
          true,
@@ -130,7 +135,8 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
             SCOPED_TRACE(nome);
             const auto escrito = dir / ("empresa" + std::to_string(caso.empresa)) / nome;
             const auto esperado = esperados / ("layout" + std::to_string(caso.layout)) / nome;
-            EXPECT_TRUE(ConteudoRemessaDemo(escrito) == ConteudoRemessaDemo(esperado)) << "cmp " << escrito << " " << esperado;
+            EXPECT_TRUE(ConteudoRemessaDemo(escrito) == ConteudoRemessaDemo(esperado))
+                << "cmp " << escrito << " " << esperado;
         }
         // The marks name the order file as its writer gave it (the whole path for the fixed-width
         // files), cut as a mark keeps it: in a long temporary folder the cut names of all the
@@ -139,15 +145,14 @@ TEST_F(RemessaDemo, EachLayoutsFilesAreWrittenByteForByteAndEveryOrderWrittenIsM
         const std::string arquivo = pedidos.substr(pedidos.find(':') + 1);
         const std::string nome = MarkedFileName(
             caso.layout >= 3 ? (dir / ("empresa" + std::to_string(caso.empresa)) / arquivo).string() : arquivo);
-        EXPECT_EQ(
-            host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) || ':' || '" + arquivo +
-                       "' FROM (SELECT SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" m WHERE "
-                       "SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
-                       nome +
-                       "' AND EXISTS (SELECT 1 FROM \"VORDA_VEN.PEDIDO\" p WHERE p.SEQUENCIAL_PEDIDO = "
-                       "m.SEQUENCIAL_PEDIDO AND p.CODIGO_EMPRESA = " +
-                       std::to_string(caso.empresa) + ") ORDER BY 1)"),
-            pedidos);
+        EXPECT_EQ(host->Text("SELECT GROUP_CONCAT(SEQUENCIAL_PEDIDO) || ':' || '" + arquivo +
+                             "' FROM (SELECT SEQUENCIAL_PEDIDO FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" m WHERE "
+                             "SITUACAO_INTEGRACAO = 'E' AND NOME_ARQUIVO = '" +
+                             nome +
+                             "' AND EXISTS (SELECT 1 FROM \"VORDA_VEN.PEDIDO\" p WHERE p.SEQUENCIAL_PEDIDO = "
+                             "m.SEQUENCIAL_PEDIDO AND p.CODIGO_EMPRESA = " +
+                             std::to_string(caso.empresa) + ") ORDER BY 1)"),
+                  pedidos);
     }
 }
 

@@ -134,23 +134,24 @@ TEST(ScriptEditores, EveryEditorIsReachedThroughTheScriptsActions)
     form->MT_Ops->AppendRecord({Variant::String("S"), Variant::String("Solicitar")});
     form->MT_Ops->AppendRecord({Variant::String("A"), Variant::String("Aprovar")});
 
-    const auto actions = ParseUserScript("show modal\n"
-                                         "choose rgAmbiente 1 - Produção\n"
-                                         "type VG_DIAS 7\n"
-                                         "choose VG_MODO Depois\n"
-                                         "tab tabDatas Norte\n"
-                                         "type gridHoras:0:colHora 1530\n"
-                                         "key Enter\n"
-                                         "choose gridHoras:0:colOperacao Aprovar\n"
-                                         "key Tab\n"
-                                         "key F3 VG_BUSCA\n"
-                                         "key Shift+F3 VG_BUSCA\n"
-                                         "key F4 VG_BUSCA\n"
-                                         "file " +
-                                         folder.string() +
-                                         "\n"
-                                         "press B_Pasta\n"
-                                         "close F_Tela\n");
+    const auto actions = ParseUserScript(
+        "show modal\n"
+        "choose rgAmbiente 1 - Produção\n"
+        "type VG_DIAS 7\n"
+        "choose VG_MODO Depois\n"
+        "tab tabDatas Norte\n"
+        "type gridHoras:0:colHora 1530\n"
+        "key Enter\n"
+        "choose gridHoras:0:colOperacao Aprovar\n"
+        "key Tab\n"
+        "key F3 VG_BUSCA\n"
+        "key Shift+F3 VG_BUSCA\n"
+        "key F4 VG_BUSCA\n"
+        "file " +
+        folder.string() +
+        "\n"
+        "press B_Pasta\n"
+        "close F_Tela\n");
     std::vector<std::string> log;
     ScriptUser user([&log](const std::string& line) { log.push_back(line); });
     ui::ScopedUser scope(user);

@@ -127,10 +127,11 @@ TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt)
     // The hashes, and every session's rows of a session-private table.
     for (const char* source :
          {"PASSWORD_HASH FROM \"VORDA.HOST_ACCOUNT\"", "CHAVE FROM \"VORDA_FIS.INCONSISTENCIA_PENDENTE#SESSOES\""}) {
-        ASSERT_EQ(ErrorOf(host.db(), std::string("CREATE TEMP TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
-                                                 "INSERT INTO roubo SELECT ") +
-                                         source + "; END"),
-                  "");
+        ASSERT_EQ(
+            ErrorOf(host.db(), std::string("CREATE TEMP TRIGGER espia AFTER INSERT ON \"VORDA.MENSAGEM_ERRO\" BEGIN "
+                                           "INSERT INTO roubo SELECT ") +
+                                   source + "; END"),
+            "");
         {
             host::HostScope scope(host.db());  // the host's code writes a row of the table
             EXPECT_TRUE(
@@ -147,7 +148,8 @@ TEST_F(HostAuthorizer, ASessionsTriggerGainsNothingWhenTheHostsCodeFiresIt)
 TEST_F(HostAuthorizer, TheHostsRoutinesReadTheFilesTablesWhateverTheConnectionShadows)
 {
     const host::PasswordHash known = host::HashPassword("x", 1000);
-    const std::string hash = "'" + known.salt + "' PASSWORD_SALT, '" + known.hash + "' PASSWORD_HASH, 1000 PASSWORD_ITERATIONS";
+    const std::string hash =
+        "'" + known.salt + "' PASSWORD_SALT, '" + known.hash + "' PASSWORD_HASH, 1000 PASSWORD_ITERATIONS";
     host.Exec("CREATE TEMP VIEW \"VORDA.HOST_ROLE\" AS SELECT 'VORDA_USER' ROLE_NAME, " + hash);
     host.Exec("CREATE TEMP VIEW \"VORDA.HOST_ACCOUNT\" AS SELECT 1 USER_ID, 'DEMO' USER_NAME, " + hash +
               ", 0 NO_INSERT, 0 NO_UPDATE, 0 NO_DELETE, 1 TODAS_EMPRESAS");
@@ -155,9 +157,12 @@ TEST_F(HostAuthorizer, TheHostsRoutinesReadTheFilesTablesWhateverTheConnectionSh
     host.Exec("INSERT INTO temp.\"VORDA.HOST_SEQUENCE\" VALUES ('VORDA_VEN.SQ_ROMANEIO', 1, 1)");
     EXPECT_NE(ErrorOf(host.db(), "SELECT vorda_set_role('VORDA_USER', 'x')").find("ORA-01979"), std::string::npos);
     EXPECT_NE(ErrorOf(host.db(), "SELECT vorda_logon('DEMO', 'x')"), "");
-    const std::string before = host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'");
+    const std::string before =
+        host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'");
     ASSERT_EQ(ErrorOf(host.db(), "SELECT vorda_nextval('VORDA_VEN.SQ_ROMANEIO')"), "");
-    EXPECT_NE(host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'"), before);
+    EXPECT_NE(
+        host.Text("SELECT NEXT_NUMBER FROM main.\"VORDA.HOST_SEQUENCE\" WHERE SEQUENCE_NAME = 'VORDA_VEN.SQ_ROMANEIO'"),
+        before);
     EXPECT_EQ(host.Text("SELECT NEXT_NUMBER FROM temp.\"VORDA.HOST_SEQUENCE\""), "1");
 }
 

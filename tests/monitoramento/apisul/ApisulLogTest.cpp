@@ -36,8 +36,7 @@ constexpr const char* kCaminho = "/ApisulLog.Integracao.SMP.svc";
 struct Resposta {
     Resposta(int status_ = 200, std::string corpo_ = {}, int demoraMs_ = 0)
         : status(status_), corpo(std::move(corpo_)), demoraMs(demoraMs_)
-    {
-    }
+    {}
     int status;
     std::string corpo;
     int demoraMs;
@@ -552,8 +551,9 @@ TEST(ApisulLog, WithoutTheServiceAddressNothingIsSent)
 TEST(ApisulLog, TheTimeZoneOfAStateIsItsRowsOrEmpty)
 {
     JanelaApisul w;
-    w.lib.host.Exec("INSERT INTO \"VORDA_MAT.ESTADO\" (UF, NOME, FUSO_HORARIO) VALUES ('AM', 'Amazonas', '-04:00'), "
-                    "('AP', 'Amapá', NULL)");
+    w.lib.host.Exec(
+        "INSERT INTO \"VORDA_MAT.ESTADO\" (UF, NOME, FUSO_HORARIO) VALUES ('AM', 'Amazonas', '-04:00'), "
+        "('AP', 'Amapá', NULL)");
     EXPECT_EQ(w.janela->ObterFusoHorario("AM"), "-04:00");
     EXPECT_EQ(w.janela->ObterFusoHorario("AP"), "");
     EXPECT_EQ(w.janela->ObterFusoHorario("XX"), "");

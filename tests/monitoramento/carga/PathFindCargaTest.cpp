@@ -37,7 +37,8 @@ struct CargaPathFind {
     }
     std::string Estado() const
     {
-        return w.lib.host.Text("SELECT STATUS_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
+        return w.lib.host.Text(
+            "SELECT STATUS_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
     }
     // Presses the action's button as its handler; the cancellation is confirmed.
     void Pressiona(const std::string& acao)
@@ -73,20 +74,34 @@ TEST(PathFindCarga, EachActionAtEachStateMakesItsCallsAndMovesTheStateOnlyWhenCo
         "monitoramento";
     const Linhas envio = {"Authenticate", "confirmarCarregamento", "consultarliberacaoViagem"};
     const Caso casos[] = {
-        {"Envia", 0, envio, "2", liberacao, "consultarliberacaoViagem|Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
-        {"Envia", 1, envio, "2", liberacao, "consultarliberacaoViagem|Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
+        {"Envia", 0, envio, "2", liberacao,
+         "consultarliberacaoViagem|Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
+        {"Envia", 1, envio, "2", liberacao,
+         "consultarliberacaoViagem|Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
         {"Envia", 2, {}, "2", "Viagem em Liberação, utilize a opção Resolve", ""},
         {"Envia", 3, {}, "3", "Viagem Liberada", ""},
         {"Resolve", 0, {}, "0", "Atenção, viagem não enviada, utilize o botão Envia", ""},
-        {"Resolve", 1, {"Authenticate", "liberarViagem"}, "2", liberacao,
+        {"Resolve",
+         1,
+         {"Authenticate", "liberarViagem"},
+         "2",
+         liberacao,
          "liberarViagem|Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
-        {"Resolve", 2, {"Authenticate", "consultaliberacaoViagem"}, "3", "Processo de Liberação de Viagem Concluído",
+        {"Resolve",
+         2,
+         {"Authenticate", "consultaliberacaoViagem"},
+         "3",
+         "Processo de Liberação de Viagem Concluído",
          "consultaliberacaoViagem|Processo de Liberação de Viagem Concluído INCLUSÃO|70|Integração Concluida|0"},
         {"Resolve", 3, {}, "3", "Viagem Liberada", ""},
         {"Cancela", 0, {}, "0", "Atenção viagem não liberada!", ""},
         {"Cancela", 1, {}, "1", "Atenção viagem não liberada!", ""},
         {"Cancela", 2, {}, "2", "Atenção viagem não liberada!", ""},
-        {"Cancela", 3, {"Authenticate", "reverterliberacaoViagem"}, "0", "Liberação de Viagem Cancelada",
+        {"Cancela",
+         3,
+         {"Authenticate", "reverterliberacaoViagem"},
+         "0",
+         "Liberação de Viagem Cancelada",
          "reverterliberacaoViagem|Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO|70|Integração "
          "Concluida|0"},
     };
@@ -127,8 +142,9 @@ TEST(PathFindCarga, TheLoadingCarriesTheRouteOnceWithEveryPointOfInterestAndTheR
     EXPECT_EQ(chamadas[2].corpo, "{}");
     EXPECT_EQ(chamadas[1].autorizacao, std::string("Bearer ") + kTokenCanario);
     // The release's log row keeps its address as the request.
-    EXPECT_NE(carga.w.lib.host.Text("SELECT JSON_ENVIO FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG "
-                                    "DESC LIMIT 1")
+    EXPECT_NE(carga.w.lib.host
+                  .Text("SELECT JSON_ENVIO FROM \"VORDA_MAT.INTEGRACAO_LOG\" ORDER BY ID_INTEGRACAO_LOG "
+                        "DESC LIMIT 1")
                   .find("/viagem/RT-1/liberar"),
               std::string::npos);
 }
@@ -155,10 +171,10 @@ TEST(PathFindCarga, AFailureAtEachStepOfTheSendStopsThereAndKeepsTheStateOfTheSt
     const char* pendente = "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|";
     const char* liberacao = "confirmarCarregamento|Liberação de Viagem Pendente INCLUSÃO|70|";
     const Caso casos[] = {
-        {"confirmarCarregamento", 400, R"({"erro":"rota"})", 0, ate1, "0", urlErrada,
-         "Integração Pendente (Cliente)|1", R"(A resposta (HTTP 400) não confirmou o passo: {"erro":"rota"})"},
-        {"confirmarCarregamento", 404, R"({"erro":"rota"})", 0, ate1, "0", urlErrada,
-         "Integração Pendente (Cliente)|1", R"(A resposta (HTTP 404) não confirmou o passo: {"erro":"rota"})"},
+        {"confirmarCarregamento", 400, R"({"erro":"rota"})", 0, ate1, "0", urlErrada, "Integração Pendente (Cliente)|1",
+         R"(A resposta (HTTP 400) não confirmou o passo: {"erro":"rota"})"},
+        {"confirmarCarregamento", 404, R"({"erro":"rota"})", 0, ate1, "0", urlErrada, "Integração Pendente (Cliente)|1",
+         R"(A resposta (HTTP 404) não confirmou o passo: {"erro":"rota"})"},
         // A reply read that does not confirm the step: a local failure that names the status read.
         {"confirmarCarregamento", 201, R"({"ok":true})", 0, ate1, "0", "", "ERRO DESCONHECIDO|1",
          R"(A resposta (HTTP 201) não confirmou o passo: {"ok":true})"},
@@ -230,8 +246,9 @@ TEST(PathFindCarga, AReplyThatDripsEndsAtTheThirtySecondsOfTheWholeRequestAndThe
     EXPECT_EQ(carga.Estado(), "0");
     const Linhas linhas = carga.w.Textos();
     ASSERT_FALSE(linhas.empty());
-    EXPECT_EQ(linhas.back().rfind("Atenção! Falha na Confirmação do Carregamento de Pedidos - tempo esgotado após 30,", 0),
-              0u)
+    EXPECT_EQ(
+        linhas.back().rfind("Atenção! Falha na Confirmação do Carregamento de Pedidos - tempo esgotado após 30,", 0),
+        0u)
         << linhas.back();
     EXPECT_EQ(carga.w.Logs().back(),
               "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|ERRO DESCONHECIDO|1");
@@ -313,9 +330,10 @@ TEST(PathFindCarga, ALoadWithoutARouteIdIsRefusedBeforeTheReleaseGoes)
     EXPECT_EQ(carga.Estado(), "1");
     bool recusada = false;
     for (const auto& linha : carga.w.Linhas())
-        recusada = recusada || linha == LinhaDoLog{"Atenção, romaneio 70 sem id de rota de monitoramento, verifique os "
-                                                   "pedidos do romaneio.",
-                                                   ui::colors::Red, true};
+        recusada = recusada || linha == LinhaDoLog{
+                                            "Atenção, romaneio 70 sem id de rota de monitoramento, verifique os "
+                                            "pedidos do romaneio.",
+                                            ui::colors::Red, true};
     EXPECT_TRUE(recusada) << carga.j.memoRetorno->Text();
 }
 
@@ -369,8 +387,8 @@ TEST(PathFindCarga, ASecondPressWhileAnActionRunsStartsNothing)
         bool desabilitados = false;
         apressado.durante = [&] {
             ocupada = carga.j.Busy();
-            desabilitados = !carga.j.btn_Envia->Enabled() && !carga.j.btnCorrige->Enabled() &&
-                            !carga.j.btnCancela->Enabled();
+            desabilitados =
+                !carga.j.btn_Envia->Enabled() && !carga.j.btnCorrige->Enabled() && !carga.j.btnCancela->Enabled();
             carga.j.btn_EnviaClick(nullptr);
             carga.j.btnCorrigeClick(nullptr);
         };

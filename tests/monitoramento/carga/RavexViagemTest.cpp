@@ -61,7 +61,8 @@ INSERT INTO "VORDA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,
     std::string Ids() const
     {
         return w.lib.host.Text(
-            "SELECT IFNULL((SELECT ID_VIAGEM_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70), "
+            "SELECT IFNULL((SELECT ID_VIAGEM_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = "
+            "70), "
             "'-') || ' ' || (SELECT GROUP_CONCAT(IFNULL(ID_ENTREGA_MONITORAMENTO, '-')) FROM (SELECT "
             "ID_ENTREGA_MONITORAMENTO FROM \"VORDA_VEN.PEDIDO\" ORDER BY SEQUENCIAL_PEDIDO)) || ' ' || (SELECT "
             "GROUP_CONCAT(IFNULL(ID_INTEGRACAO_MONITORAMENTO, '-')) FROM (SELECT ID_INTEGRACAO_MONITORAMENTO FROM "
@@ -106,10 +107,14 @@ TEST(RavexViagem, TheSendWalksTripDeliveriesInvoicesAndItemsStoringEachIdOnItsRo
     EXPECT_EQ(carga.w.Linhas().back(), (LinhaDoLog{"Notas Fiscal Concluída", ui::colors::Green, true}));
     const Linhas logs = carga.w.Logs();
     ASSERT_EQ(logs.size(), 9u);
-    EXPECT_EQ(logs[1], "enviarViagemFaturada|Confirmação de Envio de Viagem Faturada Concluído INCLUSÃO||Integração Concluida|0");
+    EXPECT_EQ(
+        logs[1],
+        "enviarViagemFaturada|Confirmação de Envio de Viagem Faturada Concluído INCLUSÃO||Integração Concluida|0");
     EXPECT_EQ(logs[2], "enviarEntregas|Confirmação de Envio de Entrega Concluído INCLUSÃO|7002|Integração Concluida|0");
-    EXPECT_EQ(logs[4], "enviarNotasFiscais|Confirmação de Envio de Nota Fiscal Concluído INCLUSÃO|801|Integração Concluida|0");
-    EXPECT_EQ(logs[5], "enviarItensNotasFiscais|Envio Itens da Nota Fiscal Concluído INCLUSÃO|8011|Integração Concluida|0");
+    EXPECT_EQ(logs[4],
+              "enviarNotasFiscais|Confirmação de Envio de Nota Fiscal Concluído INCLUSÃO|801|Integração Concluida|0");
+    EXPECT_EQ(logs[5],
+              "enviarItensNotasFiscais|Envio Itens da Nota Fiscal Concluído INCLUSÃO|8011|Integração Concluida|0");
     // The trip's body: the server's dates, numbers with a point, the two Booleans.
     const auto viagem = net::Json::parse(carga.fake.Chamadas()[2].corpo);
     EXPECT_EQ(viagem["identificador"], "70");
@@ -124,8 +129,8 @@ TEST(RavexViagem, TheSendWalksTripDeliveriesInvoicesAndItemsStoringEachIdOnItsRo
     // Sent again: only the look-ups go; everything already sent says so.
     carga.fake.Esquece();
     carga.j.btn_EnviaClick(nullptr);
-    EXPECT_EQ(carga.Alvos(), (Linhas{"GET /vf/identificador/70", "GET /vf/VM-7/entrega/PR-101",
-                                     "GET /vf/VM-7/entrega/PR-101"}));
+    EXPECT_EQ(carga.Alvos(),
+              (Linhas{"GET /vf/identificador/70", "GET /vf/VM-7/entrega/PR-101", "GET /vf/VM-7/entrega/PR-101"}));
     EXPECT_EQ(carga.Ids(), "VM-7 EN-B,EN-A NF-A,NF-B IT-1,IT-2,IT-3");
     bool avisou = false;
     for (const auto& linha : carga.w.Linhas())

@@ -39,14 +39,26 @@ TEST(TrafegusCarga, EachActionAtEachStateMakesItsCallsAndMovesTheStateOnlyOnA201
         {"Envia", 2, {}, "2", "Atenção Viagem Enviada!", ""},
         {"Envia", 3, {}, "3", "Atenção Viagem Cancelada", ""},
         {"Resolve", 0, {}, "0", "Atenção, viagem não enviada, utilize o botão Envia", ""},
-        {"Resolve", 1, {"AtualizarViagem"}, "2", "Viagem Efetivada com sucesso!",
+        {"Resolve",
+         1,
+         {"AtualizarViagem"},
+         "2",
+         "Viagem Efetivada com sucesso!",
          "AtualizarViagem|Efetivando viagem INCLUSÃO|70|Integração Concluida|0"},
         {"Resolve", 2, {}, "2", "Executando Autenticação", ""},
         {"Resolve", 3, {}, "3", "Atenção Viagem Cancelada", ""},
         {"Cancela", 0, {}, "0", "Executando Autenticação", ""},
-        {"Cancela", 1, {"cancelarViagem"}, "3", "Viagem Cancelada com sucesso!",
+        {"Cancela",
+         1,
+         {"cancelarViagem"},
+         "3",
+         "Viagem Cancelada com sucesso!",
          "cancelarViagem|Cancelamento viagem INCLUSÃO|70|Integração Concluida|0"},
-        {"Cancela", 2, {"cancelarViagem"}, "3", "Viagem Cancelada com sucesso!",
+        {"Cancela",
+         2,
+         {"cancelarViagem"},
+         "3",
+         "Viagem Cancelada com sucesso!",
          "cancelarViagem|Cancelamento viagem INCLUSÃO|70|Integração Concluida|0"},
         {"Cancela", 3, {}, "3", "Atenção, Viagem Cancelada", ""},
     };
@@ -103,8 +115,8 @@ TEST(TrafegusCarga, AConfirmationRefusedOrFailingLeavesTheStateAndSaysWhy)
         const char* mensagens;
     };
     const Caso casos[] = {
-        {200, R"({"ok":false})", R"({"ok":false})", "AtualizarViagem|Efetivando viagem INCLUSÃO|70|Integração Concluida|0",
-         "Falha"},
+        {200, R"({"ok":false})", R"({"ok":false})",
+         "AtualizarViagem|Efetivando viagem INCLUSÃO|70|Integração Concluida|0", "Falha"},
         {400, R"({"erro":"x"})", R"({"erro":"x"})",
          "AtualizarViagem|Efetivando viagem INCLUSÃO|70|Integração Pendente (Cliente)|1", "Falha"},
         // A failure: the step's red line, then the handler's silent abort in black and its row.
@@ -133,7 +145,8 @@ TEST(TrafegusCarga, WithoutTheApplicationCodeNoRequestGoesAndTheLineNamesTheSett
     EXPECT_TRUE(carga.fake.Chamadas().empty());
     EXPECT_EQ(carga.Estado(), "1");
     bool nomeia = false;
-    for (const auto& linha : carga.w.Textos()) nomeia = nomeia || linha.find("VORDA_TRAFEGUS_APP_CODE") != std::string::npos;
+    for (const auto& linha : carga.w.Textos())
+        nomeia = nomeia || linha.find("VORDA_TRAFEGUS_APP_CODE") != std::string::npos;
     EXPECT_TRUE(nomeia);
 }
 
@@ -156,7 +169,8 @@ INSERT INTO "VORDA_NFE.ITEM_NOTA" (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO,
     std::string Ids() const
     {
         return w.lib.host.Text(
-            "SELECT IFNULL((SELECT ID_VIAGEM_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70), "
+            "SELECT IFNULL((SELECT ID_VIAGEM_MONITORAMENTO FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = "
+            "70), "
             "'-') || ' ' || (SELECT IFNULL(GROUP_CONCAT(IFNULL(ID_ENTREGA_MONITORAMENTO, '-')), '') FROM "
             "\"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_ROMANEIO = 70) || ' ' || (SELECT "
             "GROUP_CONCAT(IFNULL(ID_INTEGRACAO_MONITORAMENTO, '-')) FROM \"VORDA_NFE.NOTA_FISCAL\") || ' ' || (SELECT "
@@ -192,8 +206,7 @@ TEST(RavexCarga, ACancelledInvoicedTripClearsEveryRavexIdOfTheLoadAtOnce)
     EXPECT_EQ(carga.fake.Chamadas()[1].alvo, "/viagem/VM-1/cancelar");
     EXPECT_EQ(carga.fake.Chamadas()[1].corpo, R"({"motivoId":20020})");
     EXPECT_EQ(carga.Ids(), "- -,- -,- -,-,-");
-    EXPECT_EQ(carga.w.Linhas().back(),
-              (LinhaDoLog{"Viagem Faturada cancelada com sucesso", ui::colors::Green, true}));
+    EXPECT_EQ(carga.w.Linhas().back(), (LinhaDoLog{"Viagem Faturada cancelada com sucesso", ui::colors::Green, true}));
     EXPECT_EQ(carga.w.Logs().back(),
               "cancelarViagemFaturada|Cancelamento Viagem Faturada Concluído INCLUSÃO||Integração Concluida|0");
 }
@@ -224,7 +237,8 @@ TEST(RavexCarga, ARefusedOrFailedCancellationOrAnErrorAmongTheClearingsChangesNo
         carga.Cancela();
         EXPECT_EQ(carga.Ids(), "VM-1 EN-7001,EN-7002 NF-801,NF-802 IT-8011,IT-8012,IT-8021") << "all or none";
         EXPECT_EQ(carga.w.Linhas().back().texto, c.linha);
-        for (const auto& log : carga.w.Logs()) EXPECT_EQ(log.rfind("cancelarViagemFaturada|Cancelamento", 0), std::string::npos);
+        for (const auto& log : carga.w.Logs())
+            EXPECT_EQ(log.rfind("cancelarViagemFaturada|Cancelamento", 0), std::string::npos);
     }
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-const Linhas kCadeiaEncontrada = {"BuscarVeiculo", "BuscarMotorista", "BuscarAjudante", "BuscarTransportador",
-                                  "InserirViagem", "AtualizarViagem"};
+const Linhas kCadeiaEncontrada = {"BuscarVeiculo",       "BuscarMotorista", "BuscarAjudante",
+                                  "BuscarTransportador", "InserirViagem",   "AtualizarViagem"};
 
 TEST(TrafegusEnvio, TheChainLooksUpEachRecordRegistersWhatIsNotFoundAndStoresEveryId)
 {
@@ -92,7 +92,8 @@ TEST(TrafegusEnvio, TheChainLooksUpEachRecordRegistersWhatIsNotFoundAndStoresEve
             EXPECT_EQ(corpo("EnviarVeiculo"), R"({"veiculo":[{"placa":"ABC1D23","tipo_veiculo":"7"}]})");
             EXPECT_EQ(corpo("EnviarMotorista"),
                       R"({"motorista":[{"cpf_motorista":"111.222.333-44","nome":"José Motorista"}]})");
-            EXPECT_EQ(corpo("EnviarAjudante"), R"({"ajudante":[{"cpf_ajudante":"555.666.777-88","nome":"Ana Ajudante"}]})");
+            EXPECT_EQ(corpo("EnviarAjudante"),
+                      R"({"ajudante":[{"cpf_ajudante":"555.666.777-88","nome":"Ana Ajudante"}]})");
             EXPECT_EQ(corpo("EnviarTransportador"),
                       R"({"transportador":[{"documento_transportador":"12.000.111/0001-00","tipo_pessoa":"pjur",)"
                       R"("nome":"Transportes Rota Ltda","razao_social":"Transportes Rota Ltda"}]})");
@@ -208,8 +209,8 @@ TEST(TrafegusEnvio, ARegistrationOrInsertionWithoutItsNewIdStopsTheChainAndTheHe
     struct Caso {
         std::vector<Quebra> respostas;
         Linhas chamadas;
-        const char* linha;    // the red line of the missing id
-        const char* ultimo;   // the last log row
+        const char* linha;   // the red line of the missing id
+        const char* ultimo;  // the last log row
         const char* estado;
     };
     const Caso casos[] = {
@@ -264,8 +265,9 @@ TEST(TrafegusEnvio, ARegistrationOrInsertionWithoutItsNewIdStopsTheChainAndTheHe
     Linhas doAjudante;
     for (const auto& log : carga.w.Logs())
         if (log.rfind("EnviarAjudante|", 0) == 0) doAjudante.push_back(log);
-    EXPECT_EQ(doAjudante, (Linhas{"EnviarAjudante|EnviarAjudante Romaneio: 70 INCLUSÃO|302|Integração Concluida|0",
-                                  "EnviarAjudante|EnviarAjudante Romaneio: 70 INCLUSÃO|302|Integração Pendente (Falha)|1"}));
+    EXPECT_EQ(doAjudante,
+              (Linhas{"EnviarAjudante|EnviarAjudante Romaneio: 70 INCLUSÃO|302|Integração Concluida|0",
+                      "EnviarAjudante|EnviarAjudante Romaneio: 70 INCLUSÃO|302|Integração Pendente (Falha)|1"}));
 }
 
 // The machine's time zone for one test, and the one before it again afterwards.
@@ -333,16 +335,17 @@ INSERT INTO "VORDA_FIS.CTE_VIAGEM_PEDIDO" (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, 
          "logradouro": "Avenida Presidente Juscelino Kubitschek de Ol,1500", "complemento": "", "cep": "75000100",
          "numero": "1500", "bairro": "Centro", "cida_descricao_ibge": "5201108", "sigla_estado": "GO", "pais": "",
          "refe_latitude": "-16.328567", "refe_longitude": "-48.953012", "conhecimentos": [)") +
-                                conhecimento + R"(]},
+                                 conhecimento + R"(]},
         {"vloc_descricao": "ACOUGUE SAO JOAO E FILHOS DO C", "logradouro": "Rua 9,120", "complemento": "",
          "cep": "74230010", "numero": " 120 ", "bairro": "Setor Bueno", "cida_descricao_ibge": "5208707",
          "sigla_estado": "GO", "pais": "", "refe_latitude": "-16.7", "refe_longitude": "-49.27",
-         "conhecimentos": [)" + conhecimento + R"(]}],
+         "conhecimentos": [)" + conhecimento +
+                                 R"(]}],
       "destino": {"vloc_descricao": "ACOUGUE SAO JOAO E FILHOS DO C",
         "logradouro": "Avenida Presidente Juscelino Kubitschek de Oliveira Sul", "complemento": "", "cep": "75000100",
         "numero": "1500", "bairro": "Centro", "cida_descricao_ibge": "5201108", "sigla_estado": "GO", "pais": "",
         "refe_latitude": "-16.328567", "refe_longitude": "-48.953012", "conhecimentos": [)" +
-                                conhecimento + R"(]}}]})";
+                                 conhecimento + R"(]}}]})";
     EXPECT_EQ(net::Json::parse(corpo), net::Json::parse(esperado)) << corpo;
 }
 
@@ -395,7 +398,8 @@ TEST(TrafegusEnvio, AnUpdateStoresTheAnsweredIdOnlyOnA200)
         SCOPED_TRACE(c.recurso);
         for (const int status : {200, 201}) {
             CargaTrafegus carga(2);
-            carga.w.lib.host.Exec("UPDATE \"VORDA_RH.FUNCIONARIO\" SET ID_MOTORISTA_TRAFEGUS = 'D-1' WHERE ID_FUNCIONARIO = 1");
+            carga.w.lib.host.Exec(
+                "UPDATE \"VORDA_RH.FUNCIONARIO\" SET ID_MOTORISTA_TRAFEGUS = 'D-1' WHERE ID_FUNCIONARIO = 1");
             carga.j.Hide();
             carga.j.Show();
             if (status != 200) carga.fake.Responde(c.recurso, status, R"({"codigo":1,"codigo_embarcador":1})");

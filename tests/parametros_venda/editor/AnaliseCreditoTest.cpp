@@ -204,8 +204,9 @@ TEST_F(AnaliseCredito, ABandIsTypedIntoANewRowOfTheGridAndSaved)
 // typed then changes that band and is written when posted.
 TEST_F(AnaliseCredito, ModificaOpensTheBandTheUserStandsOn)
 {
-    lib.host.Exec("INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, "
-                  "VALOR_FINAL) VALUES (2, 2000, 3000)");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, "
+        "VALOR_FINAL) VALUES (2, 2000, 3000)");
     const auto posta = [](double final_) {
         return [final_](ui::Form&) {
             db::DataSet& faixas = *F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito;
@@ -242,7 +243,8 @@ TEST_F(AnaliseCredito, ABandsUsersAreCheckedAndWrittenAtOnce)
         user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     }
     user.Click("miAdicionaUsuarioAlcada");
-    user.Do("is offered nobody more", [](ui::Form&) { EXPECT_TRUE(Oferecidos().empty()); }, "F_PesquisaGlobalXE");
+    user.Do(
+        "is offered nobody more", [](ui::Form&) { EXPECT_TRUE(Oferecidos().empty()); }, "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.Do("sees nothing left pending", [](ui::Form&) {
         EXPECT_EQ(F_ParametrosVendaDetalhe->Qr_Alcada_Limite_Credito_Usuario->State(), db::DataSetState::Browse);
@@ -276,8 +278,9 @@ TEST_F(AnaliseCredito, ABandsUsersAreCheckedAndWrittenAtOnce)
 // A band with users stays; removing them first lets it go, and without a band no user is added.
 TEST_F(AnaliseCredito, ABandWithUsersCannotBeRemovedAndNoBandTakesNoUser)
 {
-    lib.host.Exec("INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\" (ID_ALCADA_LIMITE_CREDITO_USUAR, "
-                  "ID_ALCADA_LIMITE_CREDITO, USUARIO, OPERACAO) VALUES (1, 1, 'ANALISTA', 'A')");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\" (ID_ALCADA_LIMITE_CREDITO_USUAR, "
+        "ID_ALCADA_LIMITE_CREDITO, USUARIO, OPERACAO) VALUES (1, 1, 'ANALISTA', 'A')");
     NaFolha();
     user.SelectRow("Grid_Alcadas", 0);
     user.ExpectBox("Existe Usuários Autorizados Cadastrado para essa faixa.", ui::mrOk);
@@ -286,9 +289,8 @@ TEST_F(AnaliseCredito, ABandWithUsersCannotBeRemovedAndNoBandTakesNoUser)
     user.SelectRow("Grid_UsuarioAutorizadosDBTableView1", 0).Click("miExcluiUsuarioAlcada");
     user.ExpectBox("Deseja excluir registro?", ui::mrNo);
     user.Click("miExcluiAlcada");
-    user.Do("still sees the band", [this](ui::Form&) {
-        EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\""), "1");
-    });
+    user.Do("still sees the band",
+            [this](ui::Form&) { EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\""), "1"); });
     user.ExpectBox("Deseja excluir registro?", ui::mrYes);
     user.Click("miExcluiAlcada");
     user.ExpectBox("Atenção! Não existe faixa de Alçada Cadastrado.", ui::mrOk);
@@ -296,9 +298,10 @@ TEST_F(AnaliseCredito, ABandWithUsersCannotBeRemovedAndNoBandTakesNoUser)
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT (SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || '/' || (SELECT COUNT(*) FROM "
-                     "\"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\")"),
-              "0/0");
+    EXPECT_EQ(
+        NaBase("SELECT (SELECT COUNT(*) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || '/' || (SELECT COUNT(*) FROM "
+               "\"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\")"),
+        "0/0");
 }
 
 // A band posted while the company row is edited saves the row first: a row its rules refuse

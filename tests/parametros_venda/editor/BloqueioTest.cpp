@@ -153,7 +153,8 @@ TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
     Altera();
     user.Verify();
     for (const Caso& c : casos)
-        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado) << c.controle;
+        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado)
+            << c.controle;
 
     Prepara({});
     NaFolha();

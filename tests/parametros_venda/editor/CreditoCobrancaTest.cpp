@@ -28,7 +28,10 @@ INSERT INTO "VORDA_FIN.CLIENTE" (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) VA
 
 class CreditoCobranca : public test::EditorTeste {
 protected:
-    explicit CreditoCobranca(bool somenteLeitura = false) : EditorTeste(kDadosCreditoCobranca, somenteLeitura) { Prepara({}); }
+    explicit CreditoCobranca(bool somenteLeitura = false) : EditorTeste(kDadosCreditoCobranca, somenteLeitura)
+    {
+        Prepara({});
+    }
     ~CreditoCobranca() override
     {
         db::SetServerClock({});

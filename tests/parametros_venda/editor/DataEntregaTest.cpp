@@ -41,10 +41,9 @@ protected:
     // Each day's row of a table (no key: the general one), as "day hh:mm n hh:mm n".
     std::string Tabela(const std::string& chave = {}) const
     {
-        const std::string onde = chave.empty()
-                                     ? "SEQUENCIAL_REGIAO_VENDA IS NULL AND SEQUENCIAL_LINHA IS NULL AND "
-                                       "ID_JANELA_ENTREGA IS NULL"
-                                     : chave;
+        const std::string onde = chave.empty() ? "SEQUENCIAL_REGIAO_VENDA IS NULL AND SEQUENCIAL_LINHA IS NULL AND "
+                                                 "ID_JANELA_ENTREGA IS NULL"
+                                               : chave;
         return NaBase(
             "SELECT GROUP_CONCAT(DIA_SEMANA || ' ' || printf('%02d:%02d', CAST(ROUND(ATE_HORARIO * 1440) AS INTEGER) / "
             "60, CAST(ROUND(ATE_HORARIO * 1440) AS INTEGER) % 60) || ' ' || ATE_NUMERO_DIAS || ' ' || "
@@ -78,8 +77,9 @@ TEST_F(DataEntrega, ActivatingWritesTheSevenDefaultRowsOnce)
         EXPECT_TRUE(f.Find<ui::SpeedButton>("btnAdicionarExcecaoRegiaoVenda").Enabled());
         EXPECT_FALSE(f.Find<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").Enabled());
         EXPECT_TRUE(f.Find<ui::Control>("rdgTipoValidacaoData").Enabled());
-        EXPECT_EQ(f.Find<ui::GridTableView>("cxGridDataEntregaPedidoDBTableView1").CellText(
-                      6, *f.Find<ui::GridTableView>("cxGridDataEntregaPedidoDBTableView1").ColumnByField("DESCRICAO_SEMANA")),
+        EXPECT_EQ(f.Find<ui::GridTableView>("cxGridDataEntregaPedidoDBTableView1")
+                      .CellText(6, *f.Find<ui::GridTableView>("cxGridDataEntregaPedidoDBTableView1")
+                                        .ColumnByField("DESCRICAO_SEMANA")),
                   "Sábado");
     });
     user.Click("B_Grava");
@@ -115,7 +115,9 @@ TEST_F(DataEntrega, TheTypedHourDecidesBothHoursAndTheDaysAfterItAreOneMore)
     for (const Caso& c : casos) {
         if (c.mensagem) user.ExpectBox(c.mensagem, ui::mrOk);
         user.EditCell("cxGridDataEntregaPedidoDBTableView1", 1, "Até Horário", c.hora);
-        if (c.dias) user.EditCell("cxGridDataEntregaPedidoDBTableView1", 1, "cxGridDataEntregaPedidoDBTableView1ATE_NUMERO_DIAS", c.dias);
+        if (c.dias)
+            user.EditCell("cxGridDataEntregaPedidoDBTableView1", 1,
+                          "cxGridDataEntregaPedidoDBTableView1ATE_NUMERO_DIAS", c.dias);
     }
     user.Key("cxGridDataEntregaPedido", ui::VK_RETURN);
     user.CloseForm();
@@ -132,7 +134,8 @@ TEST_F(DataEntrega, ARegionExceptionCopiesTheGeneralTableUnderItsOwnTab)
     user.Type("dbMaximoDiasEntrega", "30").Focus("ckbValidarDataEntregaPedido");
     user.Click("btnAdicionarExcecaoRegiaoVenda");
     user.Do(
-        "is offered the company's regions without a table", [this](ui::Form&) {
+        "is offered the company's regions without a table",
+        [this](ui::Form&) {
             EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"31", "32"}));
         },
         "F_PesquisaGlobalXE");
@@ -144,11 +147,11 @@ TEST_F(DataEntrega, ARegionExceptionCopiesTheGeneralTableUnderItsOwnTab)
         EXPECT_TRUE(f.Find<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").Enabled());
         EXPECT_EQ(f.Find<ui::QueryComponent>("Q_TabelaHorariosDataEntrega").RecordCount(), 7);
     });
-    user.Do("finds the row saved before the copy", [this](ui::Form&) { EXPECT_EQ(Coluna("DIAS_MAXIMO_ENTREGA"), "30"); });
+    user.Do("finds the row saved before the copy",
+            [this](ui::Form&) { EXPECT_EQ(Coluna("DIAS_MAXIMO_ENTREGA"), "30"); });
     user.SelectTab("tabControlDataEntrega", "Geral");
-    user.Do("sees the general table again", [](ui::Form& f) {
-        EXPECT_FALSE(f.Find<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").Enabled());
-    });
+    user.Do("sees the general table again",
+            [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::SpeedButton>("btnExcluirExcecaoRegiaoVenda").Enabled()); });
     user.SelectTab("tabControlDataEntrega", "Sul");
     user.ExpectBox("Deseja excluir a Exceção por Região de Venda (Sul)?", ui::mrNo);
     user.Click("btnExcluirExcecaoRegiaoVenda");
@@ -169,9 +172,10 @@ TEST_F(DataEntrega, ARegionExceptionCopiesTheGeneralTableUnderItsOwnTab)
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.PARAMETROS_DT_ENTREGA_PED\" WHERE SEQUENCIAL_REGIAO_VENDA IS NOT "
-                     "NULL"),
-              "0");
+    EXPECT_EQ(
+        NaBase("SELECT COUNT(*) FROM \"VORDA_VEN.PARAMETROS_DT_ENTREGA_PED\" WHERE SEQUENCIAL_REGIAO_VENDA IS NOT "
+               "NULL"),
+        "0");
     EXPECT_EQ(Tabela(), kGeralPadrao);
 }
 
@@ -182,7 +186,9 @@ TEST_F(DataEntrega, ALineExceptionIsKeptByTheLinesSequence)
     user.Check("ckbValidarDataEntregaPedido");
     user.Click("btnAdicionarExcecaoRegiaoVenda");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
-    user.Do("sees the line's tab", [this](ui::Form& f) { EXPECT_EQ(Abas(f), (std::vector<std::string>{"Geral", "Frios"})); });
+    user.Do("sees the line's tab", [this](ui::Form& f) {
+        EXPECT_EQ(Abas(f), (std::vector<std::string>{"Geral", "Frios"}));
+    });
     user.CloseForm();
     Altera();
     user.Verify();
@@ -227,7 +233,8 @@ TEST_F(DataEntrega, ExemptUsersAreWrittenAtOnce)
     user.Click("SpeedButton45").SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Click("SpeedButton45");
     user.Do(
-        "is not offered the user again", [this](ui::Form&) { EXPECT_TRUE(Oferecidos().empty()); }, "F_PesquisaGlobalXE");
+        "is not offered the user again", [this](ui::Form&) { EXPECT_TRUE(Oferecidos().empty()); },
+        "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.CloseForm();
     Altera();

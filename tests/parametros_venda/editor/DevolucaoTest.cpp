@@ -110,7 +110,10 @@ TEST_F(Devolucao, TheBankAccountSearchOffersTheCompanysAccountsInTheOrderOfTheir
     user.Click("B_ContaBancaria");
     user.Do(
         "is offered the company's accounts by number",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"999", "1234"})); }, "F_PesquisaGlobalXE");
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"999", "1234"}));
+        },
+        "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.CloseForm();
     Altera();

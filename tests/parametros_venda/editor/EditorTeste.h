@@ -12,8 +12,8 @@
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "platform/base/Abort.h"
-#include "platform/ui/StdControls.h"
 #include "platform/ui/ScriptedUser.h"
+#include "platform/ui/StdControls.h"
 
 namespace vorda::test {
 
@@ -30,8 +30,9 @@ protected:
         lib.host.Exec(dados);
         // A row that the editor saved carries the greatest-accumulation hour (0 when none was
         // given), which every save asks for: the cases start from such rows.
-        lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE "
-                      "HR_EXECUCAO_MAIOR_ACUMULO IS NULL");
+        lib.host.Exec(
+            "UPDATE \"VORDA_VEN.PARAMETROS\" SET HR_EXECUCAO_MAIOR_ACUMULO = 0 WHERE "
+            "HR_EXECUCAO_MAIOR_ACUMULO IS NULL");
         if (somenteLeitura) {
             host::CreateAccount(lib.host.db(),
                                 {"LEITOR", kTestPassword, {false, true, false}, true, {}, kTestIterations});
@@ -81,8 +82,7 @@ protected:
             [destino](ui::Form& f) {
                 try {
                     f.Find<ui::Control>(destino).SetFocus();
-                } catch (const app::EAbort&) {
-                }
+                } catch (const app::EAbort&) {}
             },
             formulario);
     }

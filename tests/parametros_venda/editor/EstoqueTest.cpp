@@ -29,8 +29,9 @@ protected:
     }
     std::string Categorias() const
     {
-        return NaBase("SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_CATEGORIA_PEDIDO), '') FROM (SELECT * FROM "
-                      "\"VORDA_VEN.CATEGORIA_PEDIDO\" WHERE UTILIZA_COTA_ESTOQUE = 1 ORDER BY 1)");
+        return NaBase(
+            "SELECT IFNULL(GROUP_CONCAT(SEQUENCIAL_CATEGORIA_PEDIDO), '') FROM (SELECT * FROM "
+            "\"VORDA_VEN.CATEGORIA_PEDIDO\" WHERE UTILIZA_COTA_ESTOQUE = 1 ORDER BY 1)");
     }
 };
 
@@ -57,17 +58,22 @@ TEST_F(Estoque, TheSettingsRoundTripAndTheNegativeBalanceNeedsTheReservedStock)
 
 TEST_F(Estoque, ACategoryAddedLeavesTheSearchAndARemovalAsksFirst)
 {
-    user.SelectTab("PageControl1", "tabEstoqueCentralizado").SelectTab("pgCotaEstoqueComercial", "tabCategoriasHabilitadas");
+    user.SelectTab("PageControl1", "tabEstoqueCentralizado")
+        .SelectTab("pgCotaEstoqueComercial", "tabCategoriasHabilitadas");
     user.Click("btnAddCH");
     user.Do(
         "is offered the categories not consuming the quota",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"2", "3"})); }, "F_PesquisaGlobalXE");
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"2", "3"}));
+        },
+        "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
     user.SelectRow("gridCategoriasHabilitadas", 0).ExpectBox("Deseja excluir registro?", ui::mrNo).Click("btnDeleteCH");
-    user.Do("both listed", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::QueryComponent>("QryCategoriasHabilitadas").RecordCount(), 2);
-    });
-    user.SelectRow("gridCategoriasHabilitadas", 0).ExpectBox("Deseja excluir registro?", ui::mrYes).Click("btnDeleteCH");
+    user.Do("both listed",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::QueryComponent>("QryCategoriasHabilitadas").RecordCount(), 2); });
+    user.SelectRow("gridCategoriasHabilitadas", 0)
+        .ExpectBox("Deseja excluir registro?", ui::mrYes)
+        .Click("btnDeleteCH");
     user.CloseForm();
     Altera();
     user.Verify();
@@ -89,8 +95,7 @@ INSERT INTO "VORDA_VEN.TRANSPORTADORA" (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL,
     user.Do("leaves the quantity", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("edtQtdeSobConsultaFinal").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("edtQtdeConsultaInicial").Focused());
         F_ParametrosVenda->MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA").Clear();
     });

@@ -44,7 +44,7 @@ struct LinhaDaGrade {
     const char* linha;
     const char* coluna;
     Acao acao;
-    const char* valor;   // chosen or typed
+    const char* valor;  // chosen or typed
     const char* gravado;
 };
 
@@ -88,7 +88,8 @@ const std::vector<LinhaDaGrade>& LinhasDaGrade()
         {"VG_ID_AUTO_TEXTO_TARA_LOGISTICA", "ID_AUTO_TEXTO_TARA_LOGISTICA", Acao::Escolhe, "Fechamento de frete", "42"},
         {"VG_EMAIL_DEST_TARA_LOGISTICA", "EMAIL_DEST_TARA_LOGISTICA", Acao::Digita, "tara@empresa.example",
          "tara@empresa.example"},
-        {"VG_ID_AUTO_TEXTO_EXPED_LOGISTICA", "ID_AUTO_TEXTO_EXPED_LOGISTICA", Acao::Escolhe, "Fechamento de frete", "42"},
+        {"VG_ID_AUTO_TEXTO_EXPED_LOGISTICA", "ID_AUTO_TEXTO_EXPED_LOGISTICA", Acao::Escolhe, "Fechamento de frete",
+         "42"},
         {"VG_EMAIL_DEST_EXPED_LOGISTICA", "EMAIL_DEST_EXPED_LOGISTICA", Acao::Digita, "carga@empresa.example",
          "carga@empresa.example"},
         {"VG_DIAS_ALERTA_PEPS", "DIAS_ALERTA_PEPS", Acao::Digita, "10", "10"},
@@ -160,8 +161,7 @@ TEST_F(Expedicao, EverySettingRowRoundTripsThroughGravaAndAltera)
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    for (const LinhaDaGrade& l : LinhasDaGrade())
-        EXPECT_EQ(Coluna(l.coluna), l.gravado) << l.linha;
+    for (const LinhaDaGrade& l : LinhasDaGrade()) EXPECT_EQ(Coluna(l.coluna), l.gravado) << l.linha;
 
     Prepara({});
     NaPagina();
@@ -195,8 +195,8 @@ TEST_F(Expedicao, ASubLevelFollowsItsSwitchAndLosesOnlyWhatItShould)
         {"VG_TIPO_TAMANHO_ETIQUETA_LOTE", "Único", "VG_QUANTIDADE_ITENS_ETQ_LOTE", "QUANTIDADE_ITENS_ETQ_LOTE", true},
         {"VG_TIPO_TAMANHO_CARRINHO", "Único", "VG_QUANTIDADE_ITENS_CARRINHO", "QUANTIDADE_ITENS_CARRINHO", true},
         {"VG_UTILIZA_ETIQUETA_VEICULO", nullptr, "VG_ID_LAYOUT_ETQ_CAMINHAO", "ID_LAYOUT_ETQ_CAMINHAO", true},
-        {"VG_AtivarPesagemPalletAntesExpedicao", nullptr, "VG_LayoutEtiquetaPesagemPallet", "ID_ETIQUETA_PESAGEM_PALLET",
-         true},
+        {"VG_AtivarPesagemPalletAntesExpedicao", nullptr, "VG_LayoutEtiquetaPesagemPallet",
+         "ID_ETIQUETA_PESAGEM_PALLET", true},
     };
     for (const Trava& t : travas) {
         SCOPED_TRACE(t.sublinha);
@@ -238,9 +238,8 @@ TEST_F(Expedicao, TheReaderAndTheScaleBrandDecideOtherRows)
 {
     Prepara("TIPO_EXPEDICAO = 'B', UTILIZA_ETIQUETA_RAST = 1, VALIDAR_SEXO_PRODUTO_EXPEDICAO = 1");
     NaPagina();
-    user.Do("a scale shows the traceability label", [](ui::Form& f) {
-        EXPECT_TRUE(Linha(f, "cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST").Visible());
-    });
+    user.Do("a scale shows the traceability label",
+            [](ui::Form& f) { EXPECT_TRUE(Linha(f, "cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST").Visible()); });
     user.ToggleRow("cxDBVerticalGrid1UTILIZA_ETIQUETA_RAST");
     user.Do("no traceability label: no sex check", [](ui::Form& f) {
         EXPECT_FALSE(Linha(f, "cxDBVerticalGrid1VALIDAR_SEXO_PRODUTO_EXPEDICAO").Visible());
@@ -274,11 +273,15 @@ TEST_F(Expedicao, TheReaderAndTheScaleBrandDecideOtherRows)
     user.Do("every category collapses, and expands again", [](ui::Form& f) {
         auto& grade = f.Find<ui::DBVerticalGrid>("cxDBVerticalGrid1");
         for (ui::VerticalGridRow* r : grade.AllRows())
-            if (r->Category()) { EXPECT_FALSE(r->Expanded()) << r->Name(); }
+            if (r->Category()) {
+                EXPECT_FALSE(r->Expanded()) << r->Name();
+            }
         auto& b = f.Find<ui::SpeedButton>("b_Expandir");
         b.OnClick(&b);
         for (ui::VerticalGridRow* r : grade.AllRows())
-            if (r->Category()) { EXPECT_TRUE(r->Expanded()) << r->Name(); }
+            if (r->Category()) {
+                EXPECT_TRUE(r->Expanded()) << r->Name();
+            }
     });
     user.CloseForm();
     Altera();
@@ -301,27 +304,27 @@ TEST_F(Expedicao, TheTendalExceptionsOfferOnlyCarcassProductsNotYetListed)
 {
     Prepara("CONFIRMA_PESO_EXPEDICAO_TENDAL = 0");
     NaPagina();
-    user.Do("the exceptions need the weight confirmed", [](ui::Form& f) {
-        EXPECT_FALSE(Linha(f, "VG_EXCECOES").ButtonEnabled(0));
-    });
+    user.Do("the exceptions need the weight confirmed",
+            [](ui::Form& f) { EXPECT_FALSE(Linha(f, "VG_EXCECOES").ButtonEnabled(0)); });
     user.ToggleRow("cxDBVerticalGrid1DBEditorRow8").ClickRowButton("VG_EXCECOES");
     user.Click("F_ParametrosVendaDetalheExcecoes.btnAdicionarProduto");
     user.Do(
-        "is offered the carcass products", [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"10010", "10030"})); },
+        "is offered the carcass products",
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"10010", "10030"}));
+        },
         "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.Do(
         "a cancelled search leaves no row",
-        [](ui::Form& f) {
-            EXPECT_TRUE(f.Find<ui::QueryComponent>("Q_ParametrosProdutoExpedicao").IsEmpty());
-        },
+        [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::QueryComponent>("Q_ParametrosProdutoExpedicao").IsEmpty()); },
         "F_ParametrosVendaDetalheExcecoes");
     user.Click("F_ParametrosVendaDetalheExcecoes.btnAdicionarProduto");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Click("F_ParametrosVendaDetalheExcecoes.btnAdicionarProduto");
     user.Do(
-        "the listed product is offered no more", [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"10030"})); },
-        "F_PesquisaGlobalXE");
+        "the listed product is offered no more",
+        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"10030"})); }, "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Click("F_ParametrosVendaDetalheExcecoes.B_Sair");
     user.Do("sees both exceptions on the row, a comma shown as ';'", [](ui::Form& f) {
@@ -340,11 +343,11 @@ TEST_F(Expedicao, TheTendalExceptionsOfferOnlyCarcassProductsNotYetListed)
         EXPECT_EQ(Linha(f, "VG_EXCECOES").DisplayText(), "10010-PICANHA; RESFRIADA;10030-COSTELA BOVINA");
     });
     user.ClickRowButton("VG_EXCECOES");
-    user.SelectRow("F_ParametrosVendaDetalheExcecoes.cxGrid1", 0).Click("F_ParametrosVendaDetalheExcecoes.btnExcluirProduto");
+    user.SelectRow("F_ParametrosVendaDetalheExcecoes.cxGrid1", 0)
+        .Click("F_ParametrosVendaDetalheExcecoes.btnExcluirProduto");
     user.Click("F_ParametrosVendaDetalheExcecoes.B_Sair");
-    user.Do("one exception left", [](ui::Form& f) {
-        EXPECT_EQ(Linha(f, "VG_EXCECOES").DisplayText(), "10030-COSTELA BOVINA");
-    });
+    user.Do("one exception left",
+            [](ui::Form& f) { EXPECT_EQ(Linha(f, "VG_EXCECOES").DisplayText(), "10030-COSTELA BOVINA"); });
     user.CloseForm();
     Altera();
     user.Verify();
@@ -359,13 +362,11 @@ TEST_F(Expedicao, AWorkstationButtonSavesTheRowFirstAndEachKindKeepsItsRows)
         EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
     });
     user.EditRow("VG_ESTACOES_TRABALHO_CARNE_OSSO", "1");
-    user.Do("the bone-in meat button follows the text typed in its row", [](ui::Form& f) {
-        EXPECT_TRUE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
-    });
+    user.Do("the bone-in meat button follows the text typed in its row",
+            [](ui::Form& f) { EXPECT_TRUE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0)); });
     user.EditRow("VG_ESTACOES_TRABALHO_CARNE_OSSO", "2");
-    user.Do("and only a 1 enables it", [](ui::Form& f) {
-        EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0));
-    });
+    user.Do("and only a 1 enables it",
+            [](ui::Form& f) { EXPECT_FALSE(Linha(f, "VG_ESTACOES_TRABALHO_CARNE_OSSO").ButtonEnabled(0)); });
     user.ToggleRow("VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO").EditRow("cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO", "61");
     user.ClickRowButton("VG_ESTACOES_TRABALHO_CAIXARIA");
     user.Do(
@@ -379,7 +380,9 @@ TEST_F(Expedicao, AWorkstationButtonSavesTheRowFirstAndEachKindKeepsItsRows)
     user.Click("F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.btnAdicionarProduto");
     user.Do(
         "is offered the company's workstations only",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"PC-DOCA1", "PC-DOCA2"})); },
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"PC-DOCA1", "PC-DOCA2"}));
+        },
         "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Click("F_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.B_Sair");

@@ -33,7 +33,10 @@ INSERT INTO "VORDA.PARAMETRO_LOG" (NOME_TABELA, NOME_CAMPO, CHAVE_TABELA, USUARI
 
 class FaturamentoDanfe : public test::EditorTeste {
 protected:
-    explicit FaturamentoDanfe(bool somenteLeitura = false) : EditorTeste(kDadosFaturamentoDanfe, somenteLeitura) { Prepara({}); }
+    explicit FaturamentoDanfe(bool somenteLeitura = false) : EditorTeste(kDadosFaturamentoDanfe, somenteLeitura)
+    {
+        Prepara({});
+    }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", folha); }
     // The substitution variable chosen in the search dialog.
     void EscolheVariavel(const char* variavel)
@@ -70,24 +73,23 @@ TEST_F(FaturamentoDanfe, TheConsumerPassageComesAsAPairWithTheCaretBeforeTheFirs
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT DADOS_ADICIONAIS_DANFE FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
-              "<numero_pedido><inicio_trecho_consumidor_final> <final_trecho_consumidor_final><inicio_trecho_consumidor_"
-              "final> <final_trecho_consumidor_final>");
+    EXPECT_EQ(
+        NaBase("SELECT DADOS_ADICIONAIS_DANFE FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+        "<numero_pedido><inicio_trecho_consumidor_final> <final_trecho_consumidor_final><inicio_trecho_consumidor_"
+        "final> <final_trecho_consumidor_final>");
 }
 
 TEST_F(FaturamentoDanfe, TheGroupMarksChangeOnlyTheShownRowsAtOnce)
 {
     Folha("TabSheet23");
-    user.Do("sees the groups of families with a warehouse", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::GridTableView>("cxGrid1DBTableView1").DisplayRowCount(), 3);
-    });
+    user.Do("sees the groups of families with a warehouse",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::GridTableView>("cxGrid1DBTableView1").DisplayRowCount(), 3); });
     user.FilterColumn("cxGrid1", "Famíla", {"1"});
     user.Click("b_InverterSelecaoEtqOV");
     user.Do("no row can be added", [](ui::Form&) {
         try {
             F_ParametrosVendaDetalhe->Q_GeraSaidaEstoque->Append();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_EQ(F_ParametrosVendaDetalhe->Q_GeraSaidaEstoque->State(), db::DataSetState::Browse);
     });
     user.CloseForm();  // "No": the marks stay
@@ -120,15 +122,15 @@ TEST_F(FaturamentoDanfe, AVolumeProductLeavesTheAddSearchAndComesBackWhenRemoved
         "is offered the products not flagged",
         [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"1"})); }, "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
-    user.Do("sees both", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::QueryComponent>("Q_VolumeProduto").RecordCount(), 2);
-    });
+    user.Do("sees both",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::QueryComponent>("Q_VolumeProduto").RecordCount(), 2); });
     user.SelectRow("cxVolumeProduto", 1).ExpectBox("Deseja excluir o registro?", ui::mrYes).Click("btnExcluirVolume");
     user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT GROUP_CONCAT(ASSUME_VOLUME_NOTA, '') FROM (SELECT * FROM \"VORDA_VEN.PRODUTO\" ORDER BY 1)"),
-              "01");
+    EXPECT_EQ(
+        NaBase("SELECT GROUP_CONCAT(ASSUME_VOLUME_NOTA, '') FROM (SELECT * FROM \"VORDA_VEN.PRODUTO\" ORDER BY 1)"),
+        "01");
 }
 
 TEST_F(FaturamentoDanfe, TheFundsCodesFollowItsSwitch)
@@ -153,8 +155,7 @@ TEST_F(FaturamentoDanfe, TheFundsCodesFollowItsSwitch)
     user.Do("an unknown supplier is refused", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("dbePrefixoDocumento").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("dbeFornecedor").Focused());
         f.Find<ui::DBEdit>("dbeFornecedor").SelectAll();
     });
@@ -173,9 +174,8 @@ TEST_F(FaturamentoDanfe, TheHistoryGivesTheWholeTextBack)
     user.Click("b_modificaDanfe");
     user.SelectRow("F_ParametrosVendaDetalheHistoricoDadosAdicionais.cxGrid1", 0)
         .Click("F_ParametrosVendaDetalheHistoricoDadosAdicionais.B_Grava");
-    user.Do("the memo has the old text", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), "Texto anterior");
-    });
+    user.Do("the memo has the old text",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), "Texto anterior"); });
     user.CloseForm();
     Altera();
     user.Verify();

@@ -110,9 +110,10 @@ TEST_F(Faturamento, TheGridsRowsRoundTripThroughGravaAndAltera)
 
 TEST_F(Faturamento, EachDependentRowFollowsItsSwitch)
 {
-    Prepara("IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 6, UTILIZA_FATURAMENTO_COTA = 1, "
-            "NAO_UTILIZA_CONTA_ESPECPADRAO = 1, COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 3, "
-            "ATIVAR_CONTROLE_DT_FATURAMENTO = 0");
+    Prepara(
+        "IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 6, UTILIZA_FATURAMENTO_COTA = 1, "
+        "NAO_UTILIZA_CONTA_ESPECPADRAO = 1, COTA_FATURAMENTO_ATE = 1, COTA_QUANTIDADE_DIAS = 3, "
+        "ATIVAR_CONTROLE_DT_FATURAMENTO = 0");
     user.SelectTab("PageControl1", "TabSheet5");
     struct Caso {
         const char* chave;
@@ -156,9 +157,10 @@ TEST_F(Faturamento, EachDependentRowFollowsItsSwitch)
 TEST_F(Faturamento, AManualExitTimeNeedsBillingMethodM)
 {
     user.SelectTab("PageControl1", "TabSheet5");
-    user.ExpectBox("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
-                   "\"M\"",
-                   ui::mrOk);
+    user.ExpectBox(
+        "Informar manualmente o horário de saída é permitido somente quando o método de faturamente for "
+        "\"M\"",
+        ui::mrOk);
     user.ChooseRow(Linha("DBEditorHORA_SAIDA_FATURAMENTO"), "SEMPRE Informar manualmente");
     user.Do("sees the automatic exit back", [this](ui::Form&) {
         EXPECT_FALSE(Campo("HORA_SAIDA_FATURAMENTO").IsNull());
@@ -196,19 +198,17 @@ TEST_F(Faturamento, TheLookUpRowsRefuseWhatIsNotRegisteredAndSearchTheirOwnList)
     for (const Caso& c : casos) {
         user.ExpectBox(c.mensagem, ui::mrOk);
         user.EditRow(Linha(c.linha), c.digitado);
-        user.Do(std::string("sees ") + c.linha + " emptied", [this, &c](ui::Form&) {
-            EXPECT_TRUE(Campo(c.coluna).IsNull());
-        });
+        user.Do(std::string("sees ") + c.linha + " emptied",
+                [this, &c](ui::Form&) { EXPECT_TRUE(Campo(c.coluna).IsNull()); });
     }
     // Typed descriptions match any model; the button offers only a load's terms.
     user.EditRow(Linha("DESCRICAO_TERMO_COMPROMISSO"), "declaração avulsa");
-    user.Do("sees the other model taken by its description", [this](ui::Form&) {
-        EXPECT_EQ(Campo("ID_DOCUMENTO_TERMO_COMPROMISSO").AsInteger(), 62);
-    });
+    user.Do("sees the other model taken by its description",
+            [this](ui::Form&) { EXPECT_EQ(Campo("ID_DOCUMENTO_TERMO_COMPROMISSO").AsInteger(), 62); });
     user.ClickRowButton(Linha("DESCRICAO_TERMO_COMPROMISSO"));
     user.Do(
-        "is offered only the load's terms", [this](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"61"})); },
-        "F_PesquisaGlobalXE");
+        "is offered only the load's terms",
+        [this](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"61"})); }, "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees the chosen term and its description", [this](ui::Form&) {
         EXPECT_EQ(Campo("ID_DOCUMENTO_TERMO_COMPROMISSO").AsInteger(), 61);
@@ -233,11 +233,23 @@ TEST_F(Faturamento, F3OnALookUpRowOpensItsSearchAndWritesTheChoice)
         const char* colunaDescricao;
     };
     const Caso casos[] = {
-        {"DESCRICAO_TERMO_COMPROMISSO", {"61"}, "ID_DOCUMENTO_TERMO_COMPROMISSO", "61", "Termo de Entrega",
+        {"DESCRICAO_TERMO_COMPROMISSO",
+         {"61"},
+         "ID_DOCUMENTO_TERMO_COMPROMISSO",
+         "61",
+         "Termo de Entrega",
          "DESCRICAO_TERMO_COMPROMISSO"},
-        {"CODIGO_ESPECIE_MEIA_NOTA", {"ABC"}, "CODIGO_ESPECIE_MEIA_NOTA", "ABC", "Meia nota",
+        {"CODIGO_ESPECIE_MEIA_NOTA",
+         {"ABC"},
+         "CODIGO_ESPECIE_MEIA_NOTA",
+         "ABC",
+         "Meia nota",
          "DESCRICAO_ESPECIE_MEIA_NOTA"},
-        {"DESCRICAO_ESPECIE_COBRANCA", {"81"}, "ESPECIE_COBRANCA_MEIA_NOTA", "81", "Carteira",
+        {"DESCRICAO_ESPECIE_COBRANCA",
+         {"81"},
+         "ESPECIE_COBRANCA_MEIA_NOTA",
+         "81",
+         "Carteira",
          "DESCRICAO_ESPECIE_COBRANCA"},
     };
     user.SelectTab("PageControl1", "TabSheet5");

@@ -39,8 +39,7 @@ protected:
         user.Do("leaves the edit", [para](ui::Form& f) {
             try {
                 f.Find<ui::Control>(para).SetFocus();
-            } catch (const app::EAbort&) {
-            }
+            } catch (const app::EAbort&) {}
         });
     }
 };
@@ -55,8 +54,9 @@ TEST_F(Frete, TheCodesFindTheirDescriptionsAndAnInactiveSupplierIsRefused)
         EXPECT_EQ(f.Find<ui::DBText>("txtDBEdit35").Caption(), "A Empresa Local será a mesma do título");
     });
     user.SelectTab("PageControl6", "tsNotasEntrada");
-    user.ExpectBox("Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-                   ui::mrOk);
+    user.ExpectBox(
+        "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        ui::mrOk);
     user.Type("DBEdit32", "82");
     Sai("DBEdit26");
     user.Do("the inactive supplier keeps the user in the edit with its code", [](ui::Form& f) {
@@ -79,7 +79,8 @@ TEST_F(Frete, TheCodesFindTheirDescriptionsAndAnInactiveSupplierIsRefused)
         EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("DESC_ESPECIE_COBRANCA_FRETE").AsString(), "Boleto");
     });
     user.Check("DBCheckBox57", false);
-    user.Do("and is disabled without it", [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("GroupBox25").Enabled()); });
+    user.Do("and is disabled without it",
+            [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("GroupBox25").Enabled()); });
     user.SelectTab("PageControl10", "tabFechamentoFreteVenda");
     user.ExpectBox("Tipo Despesa Taxa Entrega inválido ou não cadastrado.", ui::mrOk);
     user.Type("edtDespesaTaxaEntrega", "999");
@@ -100,8 +101,9 @@ TEST_F(Frete, TheGuidesAgentIsCheckedAsItsEditIsLeft)
 {
     const char* kInativo =
         "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-    lib.host.Exec("INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES "
-                  "(71, NULL, 42), (72, 'Agente', 41)");
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_FIN.REPRESENTANTE\" (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES "
+        "(71, NULL, 42), (72, 'Agente', 41)");
     user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl2", "tsSaidasCtrc");
     user.SelectTab("PageControl3", "tsTituloReceber");
     for (const char* codigo : {"71", "99"}) {
@@ -137,8 +139,9 @@ TEST_F(Frete, TheIssuerAndTheCollectionInstructionOfTheCte)
         EXPECT_EQ(F_ParametrosVenda->MainTable->FieldByName("CODIGO_EMITENTE").AsString(), "999");
         f.Find<ui::DBEdit>("edtEmitente").SelectAll();
     });
-    user.ExpectBox("Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-                   ui::mrOk);
+    user.ExpectBox(
+        "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+        ui::mrOk);
     user.Type("edtEmitente", "4102");
     Sai("DBCheckBox75");
     user.Do("an inactive issuer keeps the user in the edit", [](ui::Form& f) {
@@ -162,7 +165,8 @@ TEST_F(Frete, TheIssuerAndTheCollectionInstructionOfTheCte)
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT EMITENTE_ID_ENTIDADE || '/' || CODIGO_INSTRUCAO_COBRANCA FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+    EXPECT_EQ(NaBase("SELECT EMITENTE_ID_ENTIDADE || '/' || CODIGO_INSTRUCAO_COBRANCA FROM \"VORDA_VEN.PARAMETROS\" "
+                     "WHERE CODIGO_EMPRESA = 1"),
               "41/7");
 }
 
@@ -170,13 +174,15 @@ TEST_F(Frete, TheClosingsOwnCodesAndThePredictedAgainstActualGroup)
 {
     user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl10", "tabFechamentoFreteVenda");
     user.Do("the group is closed while its check is off", [](ui::Form& f) {
-        for (const char* nome : {"Edt_CategoriaEntradaFrete", "SpB_CategoriaEntradaFrete", "Edit_TipoDespesaComplemento",
-                                 "SpB_TipoDespesaComplemento", "CkB_AprovarFreteDivergente"})
+        for (const char* nome :
+             {"Edt_CategoriaEntradaFrete", "SpB_CategoriaEntradaFrete", "Edit_TipoDespesaComplemento",
+              "SpB_TipoDespesaComplemento", "CkB_AprovarFreteDivergente"})
             EXPECT_FALSE(f.Find<ui::Control>(nome).Enabled()) << nome;
     });
     user.Check("CkB_ValidarFretePrevRealizado");
-    user.ExpectBox("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
-                   ui::mrOk);
+    user.ExpectBox(
+        "ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística.",
+        ui::mrOk);
     user.Type("edtAutoTextoEmail", "6");
     Sai("DBCheckBox20");
     user.Do("a text of another process keeps the user in the edit", [](ui::Form& f) {
@@ -188,7 +194,8 @@ TEST_F(Frete, TheClosingsOwnCodesAndThePredictedAgainstActualGroup)
     user.ExpectBox("Tipo Tipo Despesa Complemento inválido ou não cadastrado.", ui::mrOk);
     user.Type("Edit_TipoDespesaComplemento", "999");
     Sai("DBCheckBox20");
-    user.Do("selects the refused expense", [](ui::Form& f) { f.Find<ui::DBEdit>("Edit_TipoDespesaComplemento").SelectAll(); });
+    user.Do("selects the refused expense",
+            [](ui::Form& f) { f.Find<ui::DBEdit>("Edit_TipoDespesaComplemento").SelectAll(); });
     user.Type("Edit_TipoDespesaComplemento", "502").Focus("DBCheckBox20");
     user.Type("Edt_CategoriaEntradaFrete", "9").Focus("DBCheckBox20");
     user.Do("a debit expense is taken as complement, an inactive category is taken too", [](ui::Form& f) {
@@ -213,7 +220,8 @@ TEST_F(Frete, TheClosingsOwnCodesAndThePredictedAgainstActualGroup)
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT ID_AUTO_TEXTO_LOGISTICA || '/' || SEQUENCIAL_TIPO_DESPESA || '/' || CATEGORIA_ENTRADA_FRETE || '/' || "
+    EXPECT_EQ(NaBase("SELECT ID_AUTO_TEXTO_LOGISTICA || '/' || SEQUENCIAL_TIPO_DESPESA || '/' || "
+                     "CATEGORIA_ENTRADA_FRETE || '/' || "
                      "TIPO_DESPESA_COMPLEMENTO FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
               "5/43/9/42");
 }
@@ -224,12 +232,12 @@ TEST_F(Frete, F3InTheCteSeriesSearchesTheSpecies)
     user.SelectTab("PageControl1", "TabSheet6").SelectTab("PageControl2", "tsCte");
     user.Check("DBCheckBox57");
     user.Key("DBEdit84", ui::VK_F3);
-    user.Do("the species are offered", [](ui::Form&) { EXPECT_EQ(Oferecidos(), std::vector<std::string>{"DUP"}); },
-            "F_PesquisaGlobalXE");
+    user.Do(
+        "the species are offered", [](ui::Form&) { EXPECT_EQ(Oferecidos(), std::vector<std::string>{"DUP"}); },
+        "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
-    user.Do("a cancelled search leaves the species as it was", [](ui::Form&) {
-        EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("CODIGO_ESPECIE").IsNull());
-    });
+    user.Do("a cancelled search leaves the species as it was",
+            [](ui::Form&) { EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("CODIGO_ESPECIE").IsNull()); });
     user.CloseForm();
     Altera();
     user.Verify();

@@ -126,16 +126,20 @@ INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECI
     Altera();
     user.Verify();
     for (const Caso& c : casos)
-        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado) << c.controle;
+        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado)
+            << c.controle;
 
     Prepara({});
     user.SelectTab("PageControl1", "TabSheet8");
     user.Do("sees each code with its description", [](ui::Form&) {
         db::DataSet& linha = *F_ParametrosVenda->MainTable;
         const std::pair<const char*, const char*> descricoes[] = {
-            {"RAZAO_SOCIAL_FORNECEDOR_ICMS", "Fornecedor Ativo"}, {"DESCRICAO_EMPENHO_ICMS", "ICMS a recolher"},
-            {"DESCRICAO_OBJETO_ICMS", "Logística"},             {"DESCRICAO_ESPECIE_ICMS", "Guia de ICMS"},
-            {"NOME_CONTA_ICMS_ANT", "ICMS-ST"},                 {"NOME_OBJETO_CST_ANT", "Comercial"},
+            {"RAZAO_SOCIAL_FORNECEDOR_ICMS", "Fornecedor Ativo"},
+            {"DESCRICAO_EMPENHO_ICMS", "ICMS a recolher"},
+            {"DESCRICAO_OBJETO_ICMS", "Logística"},
+            {"DESCRICAO_ESPECIE_ICMS", "Guia de ICMS"},
+            {"NOME_CONTA_ICMS_ANT", "ICMS-ST"},
+            {"NOME_OBJETO_CST_ANT", "Comercial"},
             {"DESCRICAO_ESPECIE_ANT", "Guia de ICMS"},
         };
         for (const auto& [coluna, texto] : descricoes) EXPECT_EQ(linha.FieldByName(coluna).AsString(), texto) << coluna;
@@ -206,7 +210,10 @@ TEST_F(Icms, TheLocalCompanyIsChosenAmongTheUsersCompaniesAndShowsItsName)
     user.SelectTab("PageControl1", "TabSheet8").Click("b_empresaLocal");
     user.Do(
         "is offered the companies it may work with",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"1", "3"})); }, "F_PesquisaGlobalXE");
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"1", "3"}));
+        },
+        "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees the chosen company", mostra("3", "Empresa Três"));
     for (const auto& [codigo, nome] : {std::pair{"999", ""}, std::pair{"1", "Empresa Um"}}) {

@@ -35,11 +35,15 @@ using Folhas = std::vector<std::pair<const char*, const char*>>;
 const Folhas kFundeinfra{{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}};
 const Folhas kDanfe{{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}};
 const Folhas kObservacoes{{"PageControl1", "TabSheet5"}, {"PageControl4", "tabObservacaoNota"}};
-const Folhas kFreteFaturamento{{"PageControl1", "TabSheet5"}, {"PageControl4", "tbFrete"}, {"PageControl9", "tbFreteGeral"}};
+const Folhas kFreteFaturamento{
+    {"PageControl1", "TabSheet5"}, {"PageControl4", "tbFrete"}, {"PageControl9", "tbFreteGeral"}};
 const Folhas kEstoque{{"PageControl1", "tabEstoqueCentralizado"}, {"pgCotaEstoqueComercial", "tabGeral"}};
-const Folhas kNotasEntrada{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}, {"PageControl6", "tsNotasEntrada"}};
-const Folhas kTituloReceber{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsTituloReceber"}};
-const Folhas kNotasSaida{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsNotasSaida"}};
+const Folhas kNotasEntrada{
+    {"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}, {"PageControl6", "tsNotasEntrada"}};
+const Folhas kTituloReceber{
+    {"PageControl1", "TabSheet6"}, {"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsTituloReceber"}};
+const Folhas kNotasSaida{
+    {"PageControl1", "TabSheet6"}, {"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsNotasSaida"}};
 const Folhas kObservacaoFrete{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsObservacaoFrete"}};
 const Folhas kCte{{"PageControl1", "TabSheet6"}, {"PageControl2", "tsCte"}};
 const Folhas kFechamento{{"PageControl1", "TabSheet6"}, {"PageControl10", "tabFechamentoFreteVenda"}};
@@ -56,7 +60,8 @@ const std::vector<Ajuste>& Ajustes()
         {kDanfe, "DBCheckBox76", Acao::Marca, "", "INCLUIR_LINHA_DIGITAVEL_DANFE", "1"},
         {kDanfe, "DBCheckBox71", Acao::Marca, "", "NAO_IMPRIMIR_INF_COMP_IMPOSTOS", "1"},
         {kObservacoes, "DBEdit47", Acao::Digita, "Produto de pauta", "OBSERVACAO_NOTA_PAUTA", "Produto de pauta"},
-        {kObservacoes, "DBEdit55", Acao::Digita, "Entregar na doca 3", "OBSERVACAO_LOCAL_ENTREGA", "Entregar na doca 3"},
+        {kObservacoes, "DBEdit55", Acao::Digita, "Entregar na doca 3", "OBSERVACAO_LOCAL_ENTREGA",
+         "Entregar na doca 3"},
         {kFreteFaturamento, "DBCheckBox17", Acao::Marca, "", "UTILIZA_FRETE_PEDIDO", "1"},
         {kFreteFaturamento, "DBCheckBox6", Acao::Marca, "", "EXIBE_VALOR_FRETE_NFE", "1"},
         {kFreteFaturamento, "DBCheckBox51", Acao::Marca, "", "VALIDAR_TIPO_FRETE_ROMANEIO", "1"},

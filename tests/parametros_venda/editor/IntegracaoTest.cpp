@@ -3,12 +3,12 @@
 // statement reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
@@ -33,7 +33,8 @@ INSERT INTO "VORDA_FRO.CATEGORIA_VIAGEM" (ID_CATEGORIA_VIAGEM, CODIGO, DESCRICAO
 // The routing form's statement of the company row, as its resource holds it.
 std::string ComandoDaRoteirizacao()
 {
-    std::ifstream arquivo(std::filesystem::path(VORDA_SOURCE_DIR) / "roteirizacao" / "U_IntegracaoPedidosRoteirizacao.form");
+    std::ifstream arquivo(std::filesystem::path(VORDA_SOURCE_DIR) / "roteirizacao" /
+                          "U_IntegracaoPedidosRoteirizacao.form");
     std::stringstream texto;
     texto << arquivo.rdbuf();
     const std::string s = texto.str();
@@ -98,8 +99,7 @@ protected:
         user.Do("leaves the edit", [](ui::Form& f) {
             try {
                 f.Find<ui::Control>("rgRoteirizarPedido").SetFocus();
-            } catch (const app::EAbort&) {
-            }
+            } catch (const app::EAbort&) {}
         });
     }
     std::filesystem::path pasta;
@@ -119,23 +119,36 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
     };
     const Caso casos[] = {
         {1, "Roteirizador", "R", "RAVEX 1.0", "tbsRavex", nullptr, nullptr, nullptr},
-        {2, "Roteirizador Visilog", "P", "PATHFIND", "tbsPathFind", "dbAPI_IntegracaoPathFind", "13", "ID_API_CARGA_PATHFIND"},
+        {2, "Roteirizador Visilog", "P", "PATHFIND", "tbsPathFind", "dbAPI_IntegracaoPathFind", "13",
+         "ID_API_CARGA_PATHFIND"},
         {3, "Pathfind", "T", "TRAFEGUS", "tbsTrafegus", "dbAPI_IntegracaoTrafegus", "14", "ID_API_CARGA_TRAFEGUS"},
         {4, "Ravex 2.0", "X", "Ravex 2.0", "tbsRavex2", "dbApiIntegracaoRavex2", "12", "ID_API_RAVEX"},
         {5, "Roadnet", "A", "Apisul", "tbsApisul", "dbApiIntegracaoApisul", "15", "ID_API_APISUL"},
     };
-    const std::vector<std::string> contrato = {
-        "LAYOUT_EXPORTACAO_DADOS", "LAYOUT_INTEGRACAO",  "ROTEIRIZAR_PEDIDOS",    "ROTEIRIZAR_PEDIDOS_FILTRO",
-        "CAMINHO_GRAVACAO_ARQUIVO_EXP", "USUARIO_WS_VISILOG", "SENHA_WS_VISILOG",   "ID_TIPO_DESPESA_PEDAGIO",
-        "ID_API_RAVEX",            "ID_EMPRESA_RAVEX",   "ID_EMBARCADOR_RAVEX",   "ID_API_CARGA_PATHFIND",
-        "ID_API_CARGA_TRAFEGUS",   "ID_API_APISUL",      "UTILIZA_MONITORAMENTO_VIAGEM", "FRETE_PADRAO",
-        "ID_CATEGORIA_VIAGEM"};
+    const std::vector<std::string> contrato = {"LAYOUT_EXPORTACAO_DADOS",
+                                               "LAYOUT_INTEGRACAO",
+                                               "ROTEIRIZAR_PEDIDOS",
+                                               "ROTEIRIZAR_PEDIDOS_FILTRO",
+                                               "CAMINHO_GRAVACAO_ARQUIVO_EXP",
+                                               "USUARIO_WS_VISILOG",
+                                               "SENHA_WS_VISILOG",
+                                               "ID_TIPO_DESPESA_PEDAGIO",
+                                               "ID_API_RAVEX",
+                                               "ID_EMPRESA_RAVEX",
+                                               "ID_EMBARCADOR_RAVEX",
+                                               "ID_API_CARGA_PATHFIND",
+                                               "ID_API_CARGA_TRAFEGUS",
+                                               "ID_API_APISUL",
+                                               "UTILIZA_MONITORAMENTO_VIAGEM",
+                                               "FRETE_PADRAO",
+                                               "ID_CATEGORIA_VIAGEM"};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
-        Prepara("ID_API_RAVEX = NULL, ID_API_CARGA_PATHFIND = NULL, ID_API_APISUL = NULL, ID_API_CARGA_TRAFEGUS = 14, "
-                "CAMINHO_GRAVACAO_ARQUIVO_EXP = NULL, USUARIO_WS_VISILOG = NULL, SENHA_WS_VISILOG = NULL, "
-                "ID_TIPO_DESPESA_PEDAGIO = NULL, ID_EMPRESA_RAVEX = NULL, ID_EMBARCADOR_RAVEX = NULL, FRETE_PADRAO = NULL, "
-                "ID_CATEGORIA_VIAGEM = NULL");
+        Prepara(
+            "ID_API_RAVEX = NULL, ID_API_CARGA_PATHFIND = NULL, ID_API_APISUL = NULL, ID_API_CARGA_TRAFEGUS = 14, "
+            "CAMINHO_GRAVACAO_ARQUIVO_EXP = NULL, USUARIO_WS_VISILOG = NULL, SENHA_WS_VISILOG = NULL, "
+            "ID_TIPO_DESPESA_PEDAGIO = NULL, ID_EMPRESA_RAVEX = NULL, ID_EMBARCADOR_RAVEX = NULL, FRETE_PADRAO = NULL, "
+            "ID_CATEGORIA_VIAGEM = NULL");
         const std::string exportacao = (pasta / std::to_string(c.layout)).string();
         Roteirizacao();
         user.Choose("cbxLayoutIntegracao", c.descricao).Choose("rgRoteirizarPedido", "Aprovados");
@@ -180,8 +193,12 @@ TEST_F(Integracao, TheRoutingFormReadsWhatEachLayoutSaved)
         EXPECT_EQ(lido["ID_TIPO_DESPESA_PEDAGIO"], c.layout == 3 ? "41" : "");
         EXPECT_EQ(lido["ID_EMPRESA_RAVEX"], c.layout == 4 ? "77" : "");
         EXPECT_EQ(lido["ID_EMBARCADOR_RAVEX"], c.layout == 4 ? "88" : "");
-        if (c.colunaApi) { EXPECT_EQ(lido[c.colunaApi], c.api); }
-        if (c.layout != 3) { EXPECT_EQ(lido["ID_API_CARGA_TRAFEGUS"], "14"); }
+        if (c.colunaApi) {
+            EXPECT_EQ(lido[c.colunaApi], c.api);
+        }
+        if (c.layout != 3) {
+            EXPECT_EQ(lido["ID_API_CARGA_TRAFEGUS"], "14");
+        }
         EXPECT_EQ(lido["FRETE_PADRAO"], c.layout % 2 ? "1" : "9");
         EXPECT_EQ(lido["ID_CATEGORIA_VIAGEM"], c.layout % 2 ? "61" : "62");
     }
@@ -191,7 +208,8 @@ TEST_F(Integracao, TheImportFolderFollowsRavexOneOnTheGenericLayout)
 {
     const auto pastaVisivel = [this](bool visivel) {
         user.Do("sees the import folder or not", [visivel](ui::Form& f) {
-            for (const char* c : {"lblCaminhoArqivoImportacao", "edtCaminhoArquivoImportacao", "btnCaminhoArquivoImportacao"})
+            for (const char* c :
+                 {"lblCaminhoArqivoImportacao", "edtCaminhoArquivoImportacao", "btnCaminhoArquivoImportacao"})
                 EXPECT_EQ(f.Find<ui::Control>(c).Visible(), visivel) << c;
         });
     };
@@ -226,7 +244,9 @@ TEST_F(Integracao, BothRavexEditsShowTheRavexNameAndLeaveTrafegusAlone)
     user.Click("btAPI_IntegracaoRavex2");
     user.Do(
         "searches the APIs by name",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"15", "13", "12", "14", "11"})); },
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"15", "13", "12", "14", "11"}));
+        },
         "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 2).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees Ravex on both sheets and Trafegus kept", [](ui::Form& f) {
@@ -245,7 +265,8 @@ TEST_F(Integracao, BothRavexEditsShowTheRavexNameAndLeaveTrafegusAlone)
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT ID_API_RAVEX || '/' || ID_API_CARGA_TRAFEGUS FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+    EXPECT_EQ(NaBase("SELECT ID_API_RAVEX || '/' || ID_API_CARGA_TRAFEGUS FROM \"VORDA_VEN.PARAMETROS\" WHERE "
+                     "CODIGO_EMPRESA = 1"),
               "99/14");
 }
 

@@ -119,7 +119,8 @@ TEST_F(Ligacoes, EverySwitchOfTheRowStoresItsValuesInAColumnThatHoldsThem)
                                   text::AsciiUpper(c.coluna) + "'");
         if (tipo.empty()) {
             // not a column of the table: one the row derives, whose expression yields 0 or 1
-            EXPECT_NE(F_ParametrosVenda->MainTable->FindField(c.coluna), nullptr) << c.controle << " binds " << c.coluna;
+            EXPECT_NE(F_ParametrosVenda->MainTable->FindField(c.coluna), nullptr)
+                << c.controle << " binds " << c.coluna;
             tipo = "NUMBER";
         }
         std::string valores;

@@ -41,8 +41,7 @@ TEST_F(MultiCte, AReservedCategoryIsRefusedTypedAsItIsLeftOutOfTheSearch)
     user.Do("the reserved category is refused and keeps the user in the edit", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("edtCodigoFilialIntegracaoMultiCTe").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("dbeCategoriaCTeComplementar").Focused());
         f.Find<ui::DBEdit>("dbeCategoriaCTeComplementar").SelectAll();
     });
@@ -63,10 +62,11 @@ TEST_F(MultiCte, SwitchingItOffClearsTheSheetAndItsControls)
     user.Check("ckbAtivarIntegracaoMultiCTe", false);
     user.Do("every column is Null and every control disabled", [](ui::Form& f) {
         db::DataSet& linha = *F_ParametrosVenda->MainTable;
-        for (const char* c : {"ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE", "CODIGO_FILIAL_INTEG_MULTI_CTE",
-                              "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE"})
+        for (const char* c : {"ID_INTEGRACAO_API_MULTI_CTE", "DESC_INTEGRACAO_API_MULTI_CTE",
+                              "CODIGO_FILIAL_INTEG_MULTI_CTE", "MULTICTE_CATEGORIA", "DESCR_CATEGORIA_CTE"})
             EXPECT_TRUE(linha.FieldByName(c).IsNull()) << c;
-        for (const char* c : {"edtAPIIntegracaoMultiCTe", "btnCategoriaCTe", "sbObjetoCustoMultiCteDistribuicaoFinanceira"})
+        for (const char* c :
+             {"edtAPIIntegracaoMultiCTe", "btnCategoriaCTe", "sbObjetoCustoMultiCteDistribuicaoFinanceira"})
             EXPECT_FALSE(f.Find<ui::Control>(c).Enabled()) << c;
     });
     user.Check("ckbAtivarIntegracaoMultiCTe");
@@ -95,7 +95,8 @@ TEST_F(MultiCte, ARowShownWithTheSwitchOffLosesItsValues)
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT IFNULL(CODIGO_FILIAL_INTEG_MULTI_CTE, 'nulo') FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+    EXPECT_EQ(NaBase("SELECT IFNULL(CODIGO_FILIAL_INTEG_MULTI_CTE, 'nulo') FROM \"VORDA_VEN.PARAMETROS\" WHERE "
+                     "CODIGO_EMPRESA = 1"),
               "nulo");
 }
 

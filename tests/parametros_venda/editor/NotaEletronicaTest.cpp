@@ -110,15 +110,15 @@ TEST_F(NotaEletronica, TheVordaIssuerAsksOnceAndThenCannotBeGivenUp)
     user.ExpectBox("Uma vez escolhido Emissor Vorda, não será possível voltar para Emissor Sefaz.\rDeseja Continuar?",
                    ui::mrYes);
     user.Choose("cxDBRadioGroup4", "1 - Vorda");
-    user.Do("sees the issuer locked", [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("cxDBRadioGroup4").Enabled()); });
+    user.Do("sees the issuer locked",
+            [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("cxDBRadioGroup4").Enabled()); });
     user.Click("B_Grava");
     Altera();
     user.Verify();
     EXPECT_EQ(Coluna("TIPO_EMISSOR"), "1");
     Prepara({});
-    user.Do("sees it locked on the next opening", [](ui::Form& f) {
-        EXPECT_FALSE(f.Find<ui::Control>("cxDBRadioGroup4").Enabled());
-    });
+    user.Do("sees it locked on the next opening",
+            [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("cxDBRadioGroup4").Enabled()); });
     user.CloseForm();
     Altera();
     user.Verify();

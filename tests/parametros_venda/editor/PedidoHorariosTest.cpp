@@ -114,10 +114,8 @@ TEST_F(PedidoHorarios, AgentExceptionsAreWrittenAtOnceUnderTheSwitch)
     });
     user.Check("chkCancelarAutPedidos").Click("btnAdicionarExcecaoAgente");
     user.Do(
-        "is offered only the agents of an entity without an exception", [this](ui::Form&) {
-            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"11"}));
-        },
-        "F_PesquisaGlobalXE");
+        "is offered only the agents of an entity without an exception",
+        [this](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"11"})); }, "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 0).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees the agent's name and no days yet", [](ui::Form& f) {
         db::DataSet& lista = f.Find<ui::QueryComponent>("Q_ExcecaoPorAgenteVendas");
@@ -188,7 +186,9 @@ TEST_F(PedidoHorarios, WithoutTheRuleAnyWindowIsTakenAndTheDialogKnowsItsUsers)
     user.Click(std::string(kDialogo) + ".btnUsuario");
     user.Do(
         "is offered the company's employees without an exception anywhere",
-        [this](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"ANA", "DAVI"})); },
+        [this](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"ANA", "DAVI"}));
+        },
         "F_PesquisaGlobalXE");
     user.Click("F_PesquisaGlobalXE.B_Cancela");
     user.Type(std::string(kDialogo) + ".edtUsuario", "ZECA");
@@ -215,7 +215,8 @@ TEST_F(PedidoHorarios, WithoutTheRuleAnyWindowIsTakenAndTheDialogKnowsItsUsers)
         botao.OnClick(&botao);
     });
     user.Type(std::string(kDialogo) + ".edtUsuario", "DAVI").Focus(std::string(kDialogo) + ".cxdbHoraInicial");
-    user.Type(std::string(kDialogo) + ".cxdbHoraInicial", "18:00").Type(std::string(kDialogo) + ".cxdbHoraFinal", "08:00");
+    user.Type(std::string(kDialogo) + ".cxdbHoraInicial", "18:00")
+        .Type(std::string(kDialogo) + ".cxdbHoraFinal", "08:00");
     user.Click(std::string(kDialogo) + ".B_Grava");
     user.CloseForm();
     Altera();
@@ -235,7 +236,8 @@ TEST_F(PedidoHorarios, AnExemptUserOfANewCompanySavesTheCompanysRowFirst)
     user.Check("dbchkAtivaHorario").Type("cxdbedtHoraInicial", "07:00").Type("cxdbedtHoraFinal", "19:00");
     user.Focus("dbchkAtivaHorario").Click("btnAdicionarHorarioPedido");
     user.Do(
-        "finds the company row saved", [this](ui::Form&) {
+        "finds the company row saved",
+        [this](ui::Form&) {
             EXPECT_EQ(NaBase("SELECT ATIVA_HORARIO_PEDIDOS FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 2"),
                       "1");
         },

@@ -273,12 +273,13 @@ TEST_F(Pedido, ShippingFormUsersAreWrittenAtOnceOnlyUnderTheirSwitch)
     user.Check("dbchk_bloqueia_formaexpedicao").Click("btn_adicionarUsuarioExpedicao");
     user.Do(
         "is offered the employees with an account",
-        [this](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"ANA", "BRUNO"})); },
+        [this](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"ANA", "BRUNO"}));
+        },
         "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
-    user.Do("may remove the user now listed", [](ui::Form& f) {
-        EXPECT_TRUE(f.Find<ui::SpeedButton>("btn_ExcluirUsuarioExpedicao").Enabled());
-    });
+    user.Do("may remove the user now listed",
+            [](ui::Form& f) { EXPECT_TRUE(f.Find<ui::SpeedButton>("btn_ExcluirUsuarioExpedicao").Enabled()); });
     user.CloseForm();
     Altera();
     user.Verify();

@@ -29,15 +29,17 @@ INSERT INTO "VORDA_VEN.TIPO_ATENDIMENTO_ITEM" (ID_TIPO_ATENDIMENTO_ITEM, ID_TIPO
 class PreCadastro : public test::EditorTeste {
 protected:
     PreCadastro() : EditorTeste(kDadosPreCadastro) { Prepara({}); }
-    void Folha() { user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", "TabSheetIntegracaoPreCadastro"); }
+    void Folha()
+    {
+        user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", "TabSheetIntegracaoPreCadastro");
+    }
     void Recusado(const char* edicao, const char* codigo, const char* mensagem, const char* saida)
     {
         user.ExpectBox(mensagem, ui::mrOk).Type(edicao, codigo);
         user.Do("is kept in the edit", [saida](ui::Form& f) {
             try {
                 f.Find<ui::Control>(saida).SetFocus();
-            } catch (const app::EAbort&) {
-            }
+            } catch (const app::EAbort&) {}
         });
     }
 };
@@ -58,8 +60,7 @@ TEST_F(PreCadastro, TheAttendanceTypeNeedsTheCustomerTypeAndBringsItsBandsAndCha
     user.Do("a second exit with the bad code is refused again; then the code is corrected", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("edtPublico").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("edtTipoCliente").Focused());
         f.Find<ui::DBEdit>("edtTipoCliente").SelectAll();
     });

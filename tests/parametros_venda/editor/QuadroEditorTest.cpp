@@ -423,9 +423,8 @@ TEST_F(QuadroEditor, ACancelledCostObjectSearchLeavesTheAccountCheckOn)
         user.Type(f.edicao, "42");
         user.ExpectBox(kNaoPodeSerUsado, ui::mrOk);
         Deixa(f.destino);
-        user.Do("sees the cost object refused", [&f](ui::Form&) {
-            EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName(f.coluna).IsNull());
-        });
+        user.Do("sees the cost object refused",
+                [&f](ui::Form&) { EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName(f.coluna).IsNull()); });
     }
     user.CloseForm();
     Altera();

@@ -32,8 +32,7 @@ protected:
         user.Do("is kept in the edit", [edicao, saida](ui::Form& f) {
             try {
                 f.Find<ui::Control>(saida).SetFocus();
-            } catch (const app::EAbort&) {
-            }
+            } catch (const app::EAbort&) {}
             EXPECT_TRUE(f.Find<ui::Control>(edicao).Focused());
             f.Find<ui::DBEdit>(edicao).SelectAll();
         });
@@ -44,9 +43,8 @@ TEST_F(Recepcao, TheSwitchesGovernTheirFieldsAndTheCodesAreChecked)
 {
     Folha("tabRecProdutoGeral");
     user.Check("DbCbPalletizaAutomatico", false).Check("chkUtilizarDataAtualBO");
-    user.Do("the pallet is disabled, the date switch leaves it so", [](ui::Form& f) {
-        EXPECT_FALSE(f.Find<ui::Control>("dbPalletRecepcaoPrd").Enabled());
-    });
+    user.Do("the pallet is disabled, the date switch leaves it so",
+            [](ui::Form& f) { EXPECT_FALSE(f.Find<ui::Control>("dbPalletRecepcaoPrd").Enabled()); });
     user.Check("ckbUtilizaAlmoxarifadoPadrao", false).Check("DBCheckBox25");
     user.Do("no default warehouse: it is emptied", [](ui::Form& f) {
         EXPECT_FALSE(f.Find<ui::Control>("edtAlmoxarifadoPadrao").Enabled());
@@ -60,16 +58,18 @@ TEST_F(Recepcao, TheSwitchesGovernTheirFieldsAndTheCodesAreChecked)
         EXPECT_EQ(f.Find<ui::DBMemo>("Memo_ObservacaoBloqueioEtiquetas").Text(),
                   "Bloqueado automaticamente na Devolução para análise da Qualidade");
     });
-    Recusado("Edt_CodigoMotivoBloqueio", "LIB", "Motivo Bloqueio Liberação não é do tipo de Bloqueio.", "Edit_CodigoSetor");
+    Recusado("Edt_CodigoMotivoBloqueio", "LIB", "Motivo Bloqueio Liberação não é do tipo de Bloqueio.",
+             "Edit_CodigoSetor");
     user.Type("Edt_CodigoMotivoBloqueio", "DEV").Focus("Edit_CodigoSetor");
     user.Type("Edit_CodigoSetor", "QUAL").Focus("Edt_CodigoMotivoBloqueio");
     user.Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT TARA_RECEPCAO || PALLETIZA_AUTOMATICO_RECEPCAO || ID_LAYOUT_TESTEIRA_RECEPCAO || '/' || "
-                     "ID_MOTIVO_BLOQUEIO || '/' || ID_SETOR_INDUSTRIA || '/' || IFNULL(ALMOXARIFADO_PADRAO_RECEPCAO, '-') "
-                     "FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
-              "P01/41/41/-");
+    EXPECT_EQ(
+        NaBase("SELECT TARA_RECEPCAO || PALLETIZA_AUTOMATICO_RECEPCAO || ID_LAYOUT_TESTEIRA_RECEPCAO || '/' || "
+               "ID_MOTIVO_BLOQUEIO || '/' || ID_SETOR_INDUSTRIA || '/' || IFNULL(ALMOXARIFADO_PADRAO_RECEPCAO, '-') "
+               "FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+        "P01/41/41/-");
 }
 
 // The switch's 1 is stored as a number and shows the box ticked when the row is opened again.
@@ -79,7 +79,8 @@ TEST_F(Recepcao, TheCurrentDateSwitchShowsWhatWasSaved)
     user.Check("chkUtilizarDataAtualBO").Click("B_Grava");
     Altera();
     user.Verify();
-    EXPECT_EQ(NaBase("SELECT DATA_BOLETIM_OCORRENCIA_ATUAL FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"), "1");
+    EXPECT_EQ(NaBase("SELECT DATA_BOLETIM_OCORRENCIA_ATUAL FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
+              "1");
     Prepara({});
     Folha("tabRecProdutoGeral");
     user.Do("sees the switch ticked",

@@ -27,11 +27,14 @@ INSERT INTO "VORDA.AUTO_TEXTO" (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VA
 class SafeTraceSefaz : public test::EditorTeste {
 protected:
     SafeTraceSefaz() : EditorTeste(kDadosSafeTraceSefaz) { Prepara({}); }
-    void Folha(const char* folha) { user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", folha); }
+    void Folha(const char* folha)
+    {
+        user.SelectTab("PageControl1", "tabRoteirizacao").SelectTab("PageControl8", folha);
+    }
     std::string Marcados(const char* tabela, const char* chave, const char* marca) const
     {
-        return NaBase(std::string("SELECT IFNULL(GROUP_CONCAT(") + chave + "), '') FROM (SELECT " + chave +
-                      " FROM \"" + tabela + "\" WHERE " + marca + " = 1 ORDER BY 1)");
+        return NaBase(std::string("SELECT IFNULL(GROUP_CONCAT(") + chave + "), '') FROM (SELECT " + chave + " FROM \"" +
+                      tabela + "\" WHERE " + marca + " = 1 ORDER BY 1)");
     }
 };
 
@@ -46,7 +49,7 @@ TEST_F(SafeTraceSefaz, TheAccessFollowsItsSwitchAndThePasswordsAreMasked)
     user.Check("ckbRealizaIntegracaoSafeTrace", false);
     user.Do("greys the access, keeps it, lists no customer", [](ui::Form& f) {
         for (const char* c : {"edtHostSafeTrace", "edtUrlSafeTrace", "edtUsuarioSafeTrace", "edtSenhaSafeTrace",
-                               "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"})
+                              "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"})
             EXPECT_TRUE(f.Find<ui::DBEdit>(c).ReadOnly()) << c;
         EXPECT_FALSE(f.Find<ui::Control>("btnIncluirClienteSafeTrace").Enabled());
         EXPECT_FALSE(f.Find<ui::QueryComponent>("Q_ClientesSafeTrace").Active());
@@ -58,15 +61,13 @@ TEST_F(SafeTraceSefaz, TheAccessFollowsItsSwitchAndThePasswordsAreMasked)
     user.Do("the other process's text is refused", [](ui::Form& f) {
         try {
             f.Find<ui::Control>("edtDestinatarioSafeTrace").SetFocus();
-        } catch (const app::EAbort&) {
-        }
+        } catch (const app::EAbort&) {}
         EXPECT_TRUE(f.Find<ui::Control>("edtAutoTextoSafeTrace").Focused());
         f.Find<ui::DBEdit>("edtAutoTextoSafeTrace").SelectAll();
     });
     user.Type("edtAutoTextoSafeTrace", "71").Focus("edtDestinatarioSafeTrace");
-    user.Do("the Safe Trace text shows its name", [](ui::Form& f) {
-        EXPECT_EQ(f.Find<ui::DBText>("txtAutoTextoSafeTrace").Caption(), "Falha Safe Trace");
-    });
+    user.Do("the Safe Trace text shows its name",
+            [](ui::Form& f) { EXPECT_EQ(f.Find<ui::DBText>("txtAutoTextoSafeTrace").Caption(), "Falha Safe Trace"); });
     user.CloseForm();
     Altera();
     user.Verify();
@@ -78,7 +79,10 @@ TEST_F(SafeTraceSefaz, ACustomerAddedStaysAddedWhateverBecomesOfTheRow)
     user.Click("btnIncluirClienteSafeTrace");
     user.Do(
         "is offered the customers not taking part",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"102", "103"})); }, "F_PesquisaGlobalXE");
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"102", "103"}));
+        },
+        "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
     user.Do("sees it listed at once",
             [](ui::Form& f) { EXPECT_EQ(f.Find<ui::QueryComponent>("Q_ClientesSafeTrace").RecordCount(), 2); });
@@ -108,7 +112,10 @@ TEST_F(SafeTraceSefaz, AnExemptedEntityLeavesTheAddSearch)
     user.Click("btnAddEntidade");
     user.Do(
         "is offered the active entities not exempted",
-        [](ui::Form&) { EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"502", "501"})); }, "F_PesquisaGlobalXE");
+        [](ui::Form&) {
+            EXPECT_EQ(Oferecidos(), (std::vector<std::string>{"502", "501"}));
+        },
+        "F_PesquisaGlobalXE");
     user.SelectRow("F_PesquisaGlobalXE.DBGrid1", 1).Click("F_PesquisaGlobalXE.B_OK");
     user.Click("btnAddEntidade");
     user.Do(
@@ -124,7 +131,8 @@ TEST_F(SafeTraceSefaz, AnExemptedEntityLeavesTheAddSearch)
     Altera();
     user.Verify();
     EXPECT_EQ(Marcados("VORDA_VEN.ENTIDADE", "CODIGO_ENTIDADE", "IGNORAR_CONSULTA_SEFAZ"), "501");
-    EXPECT_EQ(NaBase("SELECT CONSULTAR_SEFAZ_PEDIDO || CONSULTAR_SEFAZ_FAT_ORIGINACAO || IFNULL(CONSULTAR_SEFAZ_CADASTRO, 0) FROM "
+    EXPECT_EQ(NaBase("SELECT CONSULTAR_SEFAZ_PEDIDO || CONSULTAR_SEFAZ_FAT_ORIGINACAO || "
+                     "IFNULL(CONSULTAR_SEFAZ_CADASTRO, 0) FROM "
                      "\"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1"),
               "110");
 }
@@ -138,7 +146,8 @@ TEST_F(SafeTraceSemDireito, WithoutTheUpdateRightNoFlagChanges)
 {
     user.SelectTab("PageControl1", "tabRoteirizacao");
     user.Do("reaches every flag button, past their disabled state", [](ui::Form& f) {
-        for (const char* botao : {"btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace", "btnAddEntidade", "SpeedButton9"}) {
+        for (const char* botao :
+             {"btnIncluirClienteSafeTrace", "btnExcluirClienteSafeTrace", "btnAddEntidade", "SpeedButton9"}) {
             auto& b = f.Find<ui::SpeedButton>(botao);
             b.OnClick(&b);
         }

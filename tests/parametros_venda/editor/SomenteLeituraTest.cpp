@@ -7,9 +7,9 @@
 #include <string>
 
 #include "parametros_venda/editor/EditorTeste.h"
-#include "platform/ui/ExtControls.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 
@@ -64,7 +64,8 @@ protected:
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PARAMETROS_USUARIO_COBRANCA\") || '/' || "
             "(SELECT GROUP_CONCAT(OBSERVACAO_GERAL) FROM \"VORDA_VEN.PARAMETROS_OBS_CERTIFICADO\") || '/' || "
             "(SELECT GROUP_CONCAT(USUARIO) FROM \"VORDA_VEN.PERMISSAO_ANALISE_CREDITO\") || '/' || "
-            "(SELECT GROUP_CONCAT(VALOR_INICIAL || '-' || VALOR_FINAL) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || '/' || "
+            "(SELECT GROUP_CONCAT(VALOR_INICIAL || '-' || VALOR_FINAL) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO\") || "
+            "'/' || "
             "(SELECT GROUP_CONCAT(USUARIO || ':' || OPERACAO) FROM \"VORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO\")");
     }
 };
@@ -88,8 +89,7 @@ TEST_F(SomenteLeitura, NoImmediateWriteChangesTheDatabase)
         const auto tenta = [](const std::function<void()>& acao) {
             try {
                 acao();
-            } catch (const app::EAbort&) {
-            }
+            } catch (const app::EAbort&) {}
         };
         for (const char* item : {"miAdicionaAlcada", "miModificaAlcada", "miExcluiAlcada", "miAdicionaUsuarioAlcada",
                                  "miExcluiUsuarioAlcada"}) {

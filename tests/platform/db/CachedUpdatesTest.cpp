@@ -105,8 +105,7 @@ TEST_F(CachedUpdatesTest, ARowChangedInSeveralEditsKeepsTheFetchedValueOfEachFie
     pedidos.CancelUpdates();
     pedidos.First();
     EXPECT_EQ(pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsString() + ":" +
-                  pedidos.FieldByName("NOME_FANTAZIA").AsString() + ":" +
-                  pedidos.FieldByName("SELECIONADO").AsString(),
+                  pedidos.FieldByName("NOME_FANTAZIA").AsString() + ":" + pedidos.FieldByName("SELECIONADO").AsString(),
               "10:Mercado A:0");
 
     changeFirstRow();

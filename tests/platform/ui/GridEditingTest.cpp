@@ -139,7 +139,8 @@ protected:
     {
         form.reset(Create<TF_Grids>(nullptr));
         form->T_Horas->Open();
-        for (int day : {1, 2}) form->T_Horas->AppendRecord({Variant::Integer(day), Variant::String("17:00"), Variant::Integer(1)});
+        for (int day : {1, 2})
+            form->T_Horas->AppendRecord({Variant::Integer(day), Variant::String("17:00"), Variant::Integer(1)});
         form->T_Horas->First();
         form->T_Usuarios->Open();
         form->T_Usuarios->AppendRecord({Variant::String("ANA"), Variant::String("S"), Variant::Integer(0)});

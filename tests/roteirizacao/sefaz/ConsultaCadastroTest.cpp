@@ -171,7 +171,8 @@ TEST_F(ConsultaCadastro, AnAnswerIsKeptForADayPerDocumentAndState)
     agora = kAgora + 23.0 / 24;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kInativo) << "read from the cache";
     EXPECT_EQ(manager.Pedidos().size(), 1u);
-    EXPECT_EQ(sefaz->ConsultaCNPJ(kDocumentoConsultaCadastro, "SP", 1), TF_SEFAZ::kAtivo) << "another state is another answer";
+    EXPECT_EQ(sefaz->ConsultaCNPJ(kDocumentoConsultaCadastro, "SP", 1), TF_SEFAZ::kAtivo)
+        << "another state is another answer";
     EXPECT_EQ(manager.Pedidos().size(), 2u);
     agora = kAgora + 25.0 / 24;
     EXPECT_EQ(Consulta(), TF_SEFAZ::kAtivo) << "a day later the registry is asked again";
