@@ -46,14 +46,14 @@ constexpr Conversion kConversions[] = {
 
 // The declared type's first word and the numbers in its parentheses: "NUMBER(15,2)" gives
 // NUMBER, 15 and 2; "VARCHAR2(60 CHAR)" VARCHAR2 and 60; "NUMBER(*,2)" NUMBER, 38 and 2.
-struct DeclaredType {
+struct DeclaredSizes {
     std::string_view word;
     std::vector<int> sizes;
 };
 
-DeclaredType ParseType(std::string_view declared)
+DeclaredSizes ParseType(std::string_view declared)
 {
-    DeclaredType type;
+    DeclaredSizes type;
     std::size_t i = 0;
     while (i < declared.size() && (std::isalnum(static_cast<unsigned char>(declared[i])) || declared[i] == '_')) ++i;
     type.word = declared.substr(0, i);
@@ -478,7 +478,7 @@ StoredAs StoredAsOf(std::string_view declaredType)
 
 StoredColumn StoredColumnOf(std::string_view table, std::string name, std::string_view declaredType)
 {
-    const DeclaredType type = ParseType(declaredType);
+    const DeclaredSizes type = ParseType(declaredType);
     const Conversion* conversion = ConversionOf(type.word);
     if (!conversion) return {std::move(name), StoredAs::Value};
     StoredColumn column{std::move(name), conversion->as};
