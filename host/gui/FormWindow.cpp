@@ -277,6 +277,8 @@ FormDialog::FormDialog(FormWindow& window) : QDialog(nullptr), window_(&window)
 
 bool FormDialog::event(QEvent* event)
 {
+    // A deferred delete frees the dialog inside the base's handler: nothing of it is read after.
+    if (event->type() == QEvent::DeferredDelete) return QDialog::event(event);
     const bool handled = QDialog::event(event);
     constexpr qint64 kPlacingMs = 3000;
     const bool placing = fitting_.isValid() && fitting_.elapsed() < kPlacingMs;
