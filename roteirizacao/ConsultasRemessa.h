@@ -18,9 +18,11 @@ const std::string& CargaInicialCliente();
 const std::string& RemessaProduto();
 // No parameter. The active products of the chosen families and groups.
 const std::string& CargaInicialProduto();
-// :CODIGO_EMPRESA. The selected orders with their totals, one row per order.
+// :CODIGO_EMPRESA. The selected orders with their totals, one row per order, by customer, number
+// and order.
 const std::string& RemessaPedido();
-// :CODIGO_EMPRESA. The items of the selected orders, by order, then product and item.
+// :CODIGO_EMPRESA. The items of the selected orders, their orders in RemessaPedido's order, then by
+// product and item: read forward beside the orders.
 const std::string& RemessaItensPedido();
 // No parameter. The chosen active vehicles.
 const std::string& RemessaVeiculo();

@@ -274,6 +274,26 @@ TEST_F(PathFind, AFailureMidwayLeavesNoFileAndReachesTheCaller)
     user.Verify();
 }
 
+// The items are read forward beside the orders: items that do not come in the orders' order
+// would leave an order without its items, so the writer fails and writes nothing.
+TEST_F(PathFind, ItemsOutOfTheOrdersOrderFailTheFileRatherThanDropItems)
+{
+    auto pedidos = Consulta(consultas::RemessaPedido());
+    std::string invertida = consultas::RemessaItensPedido();
+    invertida = invertida.substr(0, invertida.rfind(" ORDER BY ")) + " ORDER BY P.SEQUENCIAL_PEDIDO DESC";
+    auto itens = Consulta(invertida);
+    std::string arquivo;
+    user.ExpectBox(
+        "Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: os itens dos "
+        "pedidos não vieram na ordem dos pedidos",
+        ui::mrOk);
+    EXPECT_THROW(ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{});
+    EXPECT_FALSE(itens->Active());
+    EXPECT_FALSE(itens->UniDirectional);  // given back as it came
+    user.Verify();
+}
+
 TEST_F(PathFind, AFolderThatCannotBeMadeIsReportedAndEndsTheStep)
 {
     std::filesystem::create_directories(pasta.parent_path());
