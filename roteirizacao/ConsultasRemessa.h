@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/db/Query.h"
 
@@ -26,6 +27,11 @@ const std::string& RemessaPedido();
 const std::string& RemessaItensPedido();
 // No parameter. The chosen active vehicles.
 const std::string& RemessaVeiculo();
+
+// The statement that counts the rows of `sql` with the same parameters, for the writers' progress
+// bar: for the order and product statements the count of their groups alone, without the values
+// each row formats; for any other the count of its rows.
+std::string Contagem(std::string_view sql);
 
 // Gives a query one of these statements (on the library's database "Data_Base").
 void Define(db::Query& consulta, const std::string& sql);

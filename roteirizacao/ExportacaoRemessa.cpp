@@ -18,6 +18,7 @@
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -456,7 +457,7 @@ void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
 int RegistrosDaConsulta(db::Query& consulta)
 {
     db::Query contagem(consulta.GetDatabase());
-    contagem.SQL.SetText("SELECT COUNT(*) FROM (" + consulta.SQL.Text() + ")");
+    contagem.SQL.SetText(consultas::Contagem(consulta.SQL.Text()));
     contagem.Params.AssignValues(consulta.Params);
     contagem.Open();
     return contagem.Fields(0).AsInteger();
