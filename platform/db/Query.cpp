@@ -297,6 +297,7 @@ void Query::Prepare()
 
 void Query::Unprepare()
 {
+    forwardStatement_ = nullptr;
     statements_.clear();
     preparedOn_ = nullptr;
 }
@@ -361,22 +362,50 @@ void Query::OpenCursor()
         statements_[i].statement.Reset();
     }
     BindParams(last);
+    bool row = false;
     try {
         // The first step prepares the statement again if the schema changed since: only then
         // are its columns the ones to describe.
-        const bool row = last.statement.Step();
+        row = last.statement.Step();
         DefineColumns(DescribeColumns(last));
         FetchRows(last.statement, row);
     } catch (...) {
         last.statement.Reset();
         throw;
     }
-    last.statement.Reset();
+    if (UniDirectional && row)
+        forwardStatement_ = &last.statement;
+    else
+        last.statement.Reset();
     if (savepoint) savepoint->Release();
+    // The next rows read forward take the types of the first: an expression column's numbers are
+    // read as floating-point numbers once the first row typed it so, its other values as they come.
+    forwardTypes_.clear();
+    for (std::size_t c = 0; UniDirectional && c < DataColumnCount(); ++c)
+        forwardTypes_.push_back(IsExpressionColumn(Fields(c)) ? FieldType::Unknown : Fields(c).DataType());
     TypeExpressionColumns();
+    for (std::size_t c = 0; c < forwardTypes_.size(); ++c)
+        if (forwardTypes_[c] == FieldType::Unknown && Fields(c).DataType() == FieldType::Float)
+            forwardTypes_[c] = FieldType::Float;
 }
 
-void Query::CloseCursor() {}
+void Query::CloseCursor()
+{
+    if (forwardStatement_) forwardStatement_->Reset();
+    forwardStatement_ = nullptr;
+}
+
+bool Query::FetchNextRecord()
+{
+    if (!forwardStatement_) return false;
+    if (!forwardStatement_->Step()) {
+        CloseCursor();
+        return false;
+    }
+    const ConnectionLock lock(preparedOn_);
+    ReadRow(forwardStatement_->Get(), ReplaceRecord(), forwardTypes_);
+    return true;
+}
 
 // The names, origins and types of the columns, described once per preparation of the statement
 // and typed again by the database's type mapping when that changed since.
@@ -458,16 +487,23 @@ void Query::FetchRows(Statement& statement, bool row)
     const int count = static_cast<int>(DataColumnCount());
     std::vector<FieldType> types;
     for (int c = 0; c < count; ++c) types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
-    TextArena& texts = RowTexts();
     const ConnectionLock lock(sqlite3_db_handle(stmt));
-    for (; row; row = statement.Step()) {
-        Variant* values = AddRow();
-        // The new row's values are nulls: each is replaced by the column's value built in place.
-        for (int c = 0; c < count; ++c) {
-            values[c].~Variant();
-            new (&values[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)], texts));
-        }
+    for (; row; row = UniDirectional ? false : statement.Step()) ReadRow(stmt, AddRow(), types);
+}
+
+void Query::ReadRow(sqlite3_stmt* stmt, Variant* values, const std::vector<FieldType>& types)
+{
+    TextArena& texts = RowTexts();
+    // The new row's values are nulls: each is replaced by the column's value built in place.
+    for (std::size_t c = 0; c < types.size(); ++c) {
+        values[c].~Variant();
+        new (&values[c]) Variant(ReadColumn(stmt, static_cast<int>(c), types[c], texts));
     }
+}
+
+bool Query::IsExpressionColumn(const Field& field)
+{
+    return field.DataType() == FieldType::Unknown || (field.DataType() == FieldType::String && field.Size() == 0);
 }
 
 // An expression column has no declared type; its values decide, as the server types an
@@ -476,8 +512,7 @@ void Query::TypeExpressionColumns()
 {
     for (std::size_t c = 0; c < DataColumnCount(); ++c) {
         Field& field = Fields(c);
-        if (field.DataType() != FieldType::Unknown && !(field.DataType() == FieldType::String && field.Size() == 0))
-            continue;
+        if (!IsExpressionColumn(field)) continue;
         FieldType type = field.DataType() == FieldType::String ? FieldType::String : FieldType::Unknown;
         std::size_t longest = 0;
         for (std::size_t r = 0; r < StoredRecordCount(); ++r) {
