@@ -19,6 +19,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaLembrete(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -309,6 +312,7 @@ void PublicaCredito(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("chkJobClick", [](T& e, ui::Component*) { HabilitaLembrete(e); });
 }
 
+// The greatest-accumulation switch takes the row's state explicitly, with its controls.
 void ChavesDoCredito(TF_ParametrosVendaDetalhe& e)
 {
     e.Controle<ui::DBCheckBox>("chkAtivarAcumulo").SetChecked(e.Chave("PROCESSA_MAIOR_ACUMULO") == 1);
@@ -326,6 +330,34 @@ void HabilitaLembrete(TF_ParametrosVendaDetalhe& e)
     Habilita(e, {"edtHoraLembreteTitulo", "edtAutoTextoLembrete", "btnAutoTextoLembrete"}, liga);
     for (const char* edicao : {"edtHoraLembreteTitulo", "edtAutoTextoLembrete"})
         e.Controle<ui::Control>(edicao).SetColor(liga ? ui::colors::Window : ui::colors::BtnFace);
+}
+
+// The blocking sheet's members and then the other sheets'.
+template <class M>
+std::vector<M> DoBloqueioEDoCredito(std::vector<M> bloqueio, const std::vector<M>& credito)
+{
+    bloqueio.insert(bloqueio.end(), credito.begin(), credito.end());
+    return bloqueio;
+}
+
+PaginaDoEditor PaginaCreditoCobranca()
+{
+    return {.nome = "Crédito e Cobrança",
+            .pesquisas = DoBloqueioEDoCredito(CamposPesquisaBloqueio(), CamposPesquisaCredito()),
+            .horas = DoBloqueioEDoCredito(CamposHoraBloqueio(), CamposHoraCredito()),
+            .publica =
+                [](ui::Publisher& p) {
+                    PublicaBloqueio(p);
+                    PublicaCredito(p);
+                },
+            .passos = {{4, 1, ChavesDoCredito},
+                       {4, 2, ChavesDoBloqueio},
+                       {14, 1, HabilitaUsuariosDaCobranca},
+                       {15, 1, OutrosControlesDoBloqueio},
+                       {22, 1, MostraValidacaoEmRede},
+                       {30, 2, HabilitaLembrete},
+                       {33, 2, PontualidadeDaLinha},
+                       {45, 1, ChavesDoBloqueio}}};
 }
 
 }  // namespace vorda::parametros_venda

@@ -13,6 +13,11 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraBaixaDaDevolucao(TF_ParametrosVendaDetalhe& editor);
+// The key of a company's bank account by its number; 0 when it has none.
+double retornaContaCorrente(double P_Empresa, double P_NumeroConta);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -235,6 +240,15 @@ void BloqueiaCamposCancelamento(TF_ParametrosVendaDetalhe& e)
         campo.SetColor(livre ? ui::colors::Window : ui::colors::BtnFace);
         e.Controle<ui::SpeedButton>(botao).SetEnabled(livre);
     }
+}
+
+PaginaDoEditor PaginaDevolucao()
+{
+    return {.nome = "Devolução Nota de Saída",
+            .pesquisas = CamposPesquisaDevolucao(),
+            .publica = PublicaDevolucao,
+            .passos = {{16, 1, MostraBaixaDaDevolucao}, {25, 1, BloqueiaCamposCancelamento}},
+            .aoNovo = BloqueiaCamposCancelamento};
 }
 
 }  // namespace vorda::parametros_venda

@@ -18,6 +18,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -268,6 +271,14 @@ void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& e)
 void RetornoAutomaticoDaLinha(TF_ParametrosVendaDetalhe& e)
 {
     e.Controle<ui::DBCheckBox>("cxRetornoAutomatico").SetChecked(e.Chave("REALIZA_RECEPCAO_AUTO") == 1);
+}
+
+PaginaDoEditor PaginaFaturamentoNotas()
+{
+    return {.nome = "Espécie / Série Notas Fiscais, Cancelamento Nota, Arquivo Expedição",
+            .pesquisas = CamposPesquisaFaturamentoNotas(),
+            .publica = PublicaFaturamentoNotas,
+            .passos = {{36, 1, HabilitaDestinoDaRecepcao}, {38, 1, RetornoAutomaticoDaLinha}}};
 }
 
 }  // namespace vorda::parametros_venda

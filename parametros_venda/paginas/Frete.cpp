@@ -20,6 +20,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -637,6 +640,18 @@ void MostraFrete(TF_ParametrosVendaDetalhe& e)
 {
     Cte(e);
     e.Controle<ui::PageControl>("PageControl2").SetActivePage(&e.Controle<ui::TabSheet>("tsEntradasCtrc"));
+}
+
+PaginaDoEditor PaginaFrete()
+{
+    return {.nome = "Frete",
+            .pesquisas = CamposPesquisaFrete(),
+            .publica = PublicaFrete,
+            .passos = {{8, 1, MostraFrete},
+                       {18, 2, RotulosDoPlanoDeContasDoFrete},
+                       {33, 4, [](TF_ParametrosVendaDetalhe& e) {
+                            HabilitaValidacaoFretePrevisto(e, e.Chave("VALIDAR_FRETE_PREV_REALIZADO") == 1);
+                        }}}};
 }
 
 }  // namespace vorda::parametros_venda

@@ -239,4 +239,15 @@ void ReabreModalidades(TF_ParametrosVendaDetalhe& e)
     }
 }
 
+PaginaDoEditor PaginaFreteFaturamento()
+{
+    return {.nome = "Frete (Faturamento)",
+            .pesquisas = CamposPesquisaFreteFaturamento(),
+            .publica = PublicaFreteFaturamento,
+            .passos = {{20, 1, MostraFechamentoDeFrete},
+                       {28, 2, MostraRetencaoIcms},
+                       {31, 1, ReabreModalidades},
+                       {48, 3, MostraFreteAutomatico}}};
+}
+
 }  // namespace vorda::parametros_venda

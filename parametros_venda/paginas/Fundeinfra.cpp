@@ -17,6 +17,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraFundeinfra(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -257,6 +260,11 @@ void MostraFundeinfra(TF_ParametrosVendaDetalhe& e)
         }
     if (!e.Controle<ui::DBCheckBox>("cbkGerarFundeinfra").Checked())
         for (const CodigoDoFundo& c : kCodigos) e.Controle<ui::DBEdit>(c.edicao).SetColor(ui::colors::Menu);
+}
+
+PaginaDoEditor PaginaFundeinfra()
+{
+    return {.nome = "Fundeinfra", .pesquisas = CamposPesquisaFundeinfra(), .publica = PublicaFundeinfra};
 }
 
 }  // namespace vorda::parametros_venda

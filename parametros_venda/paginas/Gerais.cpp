@@ -234,4 +234,12 @@ void DivideAsPermissoes(TF_ParametrosVendaDetalhe& e)
         e.Controle<ui::Control>(grupo).SetHeight(metade);
 }
 
+PaginaDoEditor PaginaGerais()
+{
+    return {.nome = "Parâmetros Gerais",
+            .pesquisas = CamposPesquisaGerais(),
+            .publica = PublicaGerais,
+            .passos = {{31, 2, ReabrePermissoesDoRomaneio}, {34, 1, DivideAsPermissoes}}};
+}
+
 }  // namespace vorda::parametros_venda

@@ -275,4 +275,13 @@ void MostraReceberSeparado(TF_ParametrosVendaDetalhe& e)
     e.Controle<ui::DBCheckBox>("DBCheckBox68").SetEnabled(inclui.Enabled() && inclui.Checked());
 }
 
+PaginaDoEditor PaginaIcms()
+{
+    return {
+        .nome = "ICMS",
+        .pesquisas = CamposPesquisaIcms(),
+        .publica = PublicaIcms,
+        .passos = {{18, 1, RotuloDoPlanoDeContas}, {19, 1, MostraIcmsStAntecipado}, {26, 1, MostraReceberSeparado}}};
+}
+
 }  // namespace vorda::parametros_venda

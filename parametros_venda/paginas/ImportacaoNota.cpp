@@ -127,4 +127,12 @@ void AtualizaGruposSaidaEstoque(TF_ParametrosVendaDetalhe& e)
     e.Q_GeraSaidaEstoque->Open();
 }
 
+PaginaDoEditor PaginaImportacaoNota()
+{
+    return {.nome = "Importação Nota Saída (Genérica)",
+            .pesquisas = CamposPesquisaImportacaoNota(),
+            .publica = PublicaImportacaoNota,
+            .passos = {{24, 1, MostraSaidaDoEstoque}}};
+}
+
 }  // namespace vorda::parametros_venda

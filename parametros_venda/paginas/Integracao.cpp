@@ -21,6 +21,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void AplicaLayoutDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -230,6 +233,17 @@ void LayoutDaNovaLinha(TF_ParametrosVendaDetalhe& e)
 {
     if (e.MainTable && e.MainTable->State() == db::DataSetState::Insert)
         e.Controle<ui::DBLookupComboBox>("cbxLayoutIntegracao").SetKeyValue(db::Variant::Integer(1));
+}
+
+PaginaDoEditor PaginaIntegracao()
+{
+    return {.nome = "Sistema de Roteirização, Sistema Monitoramento",
+            .pesquisas = CamposPesquisaIntegracao(),
+            .publica = PublicaIntegracao,
+            .passos = {{7, 2, LayoutDaNovaLinha},
+                       {11, 2, AbreLayoutsDeIntegracao},
+                       {28, 1, AplicaLayoutDeIntegracao},
+                       {30, 1, AbreMonitoramentos}}};
 }
 
 }  // namespace vorda::parametros_venda

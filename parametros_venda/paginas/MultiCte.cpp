@@ -283,4 +283,12 @@ void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& e)
     HabilitaIntegracaoMultiCTe(e, e.Controle<ui::DBCheckBox>("ckbAtivarIntegracaoMultiCTe").Checked());
 }
 
+PaginaDoEditor PaginaMultiCte()
+{
+    return {.nome = "Multi CTe",
+            .pesquisas = CamposPesquisaMultiCte(),
+            .publica = PublicaMultiCte,
+            .passos = {{43, 1, MostraIntegracaoMultiCte}}};
+}
+
 }  // namespace vorda::parametros_venda

@@ -202,4 +202,16 @@ void PublicaPedido(ui::Publisher& p)
                                      [](T& e, ui::Component*) { ExcluiUsuario(e, kUsuariosFormaExpedicao); });
 }
 
+PaginaDoEditor PaginaPedido()
+{
+    return {.nome = "Pedido",
+            .pesquisas = CamposPesquisaPedido(),
+            .publica = PublicaPedido,
+            .passos = {{7, 3, MarcaTabelaDescentralizada},
+                       {32, 3, MostraPedidoWeb},
+                       {35, 3, HabilitaNotificacaoLiberacaoPreco},
+                       {40, 1, HabilitaUsuariosFormaExpedicao},
+                       {40, 2, ReabreUsuariosFormaExpedicao}}};
+}
+
 }  // namespace vorda::parametros_venda

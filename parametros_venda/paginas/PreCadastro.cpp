@@ -414,4 +414,9 @@ std::vector<CampoPesquisa> CamposPesquisaPreCadastro()
     return Membros();
 }
 
+PaginaDoEditor PaginaPreCadastro()
+{
+    return {.nome = "Integração Pré Cadastro Cliente", .pesquisas = CamposPesquisaPreCadastro()};
+}
+
 }  // namespace vorda::parametros_venda

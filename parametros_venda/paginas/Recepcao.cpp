@@ -19,6 +19,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -337,6 +340,15 @@ void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& e)
 void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& e)
 {
     HabilitaBloqueioDevolucao(e, e.Chave("ATIVA_BLOQUEIO_DEVOLUCAO") == 1);
+}
+
+PaginaDoEditor PaginaRecepcao()
+{
+    return {.nome = "Recepção de Produtos",
+            .pesquisas = CamposPesquisaRecepcao(),
+            .publica = PublicaRecepcao,
+            .passos = {
+                {20, 2, MostraPalletEAlmoxarifado}, {26, 2, MostraFormaDevolucao}, {41, 1, MostraBloqueioDevolucao}}};
 }
 
 }  // namespace vorda::parametros_venda

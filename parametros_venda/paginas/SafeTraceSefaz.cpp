@@ -160,4 +160,16 @@ void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& e)
     entidades.Open();
 }
 
+PaginaDoEditor PaginaSafeTraceSefaz()
+{
+    return {.nome = "Safe Trace - Garantia Procedência, Quorix, Consulta Entidades SEFAZ",
+            .pesquisas = CamposPesquisaSafeTrace(),
+            .publica = PublicaSafeTraceSefaz,
+            .passos = {{33, 1,
+                        [](TF_ParametrosVendaDetalhe& e) {
+                            HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
+                        }},
+                       {48, 1, ReabreEntidadesSemConsulta}}};
+}
+
 }  // namespace vorda::parametros_venda
