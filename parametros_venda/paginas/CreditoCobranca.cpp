@@ -182,28 +182,43 @@ void ValidacaoDeTitulosEmRede(T& e, bool visivel)
     e.Controle<ui::Control>("DBChkValidarExistenciaTitulosVencidos").SetVisible(visivel);
 }
 
-CampoPesquisa Situacao(const char* edicao, const char* coluna, const char* botao, const char* descricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente";
-    m.colunaBusca = 2;
-    m.busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""};
-    m.colunaDescricao = descricao;
-    return m;
-}
-
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaBloqueio()
 {
     return {
-        Situacao("DBEdit3", "CODIGO_SITUACAO", "B_Situacao", "descricao_situacao"),
-        Situacao("DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", "SpeedButton2", "descricao_situacao_desbloqueio"),
-        Situacao("DBEdit56", "CODIGO_SITUACAO_INATIVO", "btnSituacaoInativo", "descricao_situacao_inativo"),
-        Situacao("DBEdit83", "COD_SIT_CLI_PRECAD", "btn_sitcliprecad", "desc_sit_cli_precad"),
+        CampoPesquisa{
+            .edicao = "DBEdit3",
+            .coluna = "CODIGO_SITUACAO",
+            .botao = "B_Situacao",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao"},
+        CampoPesquisa{
+            .edicao = "DBEdit8",
+            .coluna = "CODIGO_SITUACAO_DESBLOQUEIO",
+            .botao = "SpeedButton2",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao_desbloqueio"},
+        CampoPesquisa{
+            .edicao = "DBEdit56",
+            .coluna = "CODIGO_SITUACAO_INATIVO",
+            .botao = "btnSituacaoInativo",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao_inativo"},
+        CampoPesquisa{
+            .edicao = "DBEdit83",
+            .coluna = "COD_SIT_CLI_PRECAD",
+            .botao = "btn_sitcliprecad",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "desc_sit_cli_precad"},
     };
 }
 
@@ -257,22 +272,24 @@ void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& e)
 
 std::vector<CampoPesquisa> CamposPesquisaCredito()
 {
-    CampoPesquisa autoTexto;
-    autoTexto.edicao = "edtAutoTextoLembrete";
-    autoTexto.coluna = "ID_AUTO_TEXTO";
-    autoTexto.botao = "btnAutoTextoLembrete";
-    autoTexto.pesquisa =
-        "SELECT /*PRG #4087*/ ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                          "
-        " "
-        "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
-        "ATXT.ID_PROCESSO_NOTIFICACAO = 1            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ";
-    autoTexto.colunaBusca = 2;
-    autoTexto.f3Guardado = true;
-    autoTexto.saida = SaidaPesquisa::Q;
-    autoTexto.busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 1"};
-    autoTexto.colunaDescricao = "desc_auto_texto_titulo";
-    autoTexto.mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
-    autoTexto.propria = AutoTextoDoLembrete;
+    const CampoPesquisa autoTexto{
+        .edicao = "edtAutoTextoLembrete",
+        .coluna = "ID_AUTO_TEXTO",
+        .botao = "btnAutoTextoLembrete",
+        .pesquisa =
+            "SELECT /*PRG #4087*/ ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                      "
+            "    "
+            " "
+            "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
+            "ATXT.ID_PROCESSO_NOTIFICACAO = 1            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
+        .colunaBusca = 2,
+        .f3Guardado = true,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 1"},
+        .colunaDescricao = "desc_auto_texto_titulo",
+        .mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",
+        .propria = AutoTextoDoLembrete,
+    };
     return {autoTexto};
 }
 
