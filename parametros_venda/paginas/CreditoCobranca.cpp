@@ -184,41 +184,40 @@ void ValidacaoDeTitulosEmRede(T& e, bool visivel)
 
 }  // namespace
 
+constexpr const char* kSituacoesDoCliente =
+    "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente";
+
 std::vector<CampoPesquisa> CamposPesquisaBloqueio()
 {
     return {
-        CampoPesquisa{
-            .edicao = "DBEdit3",
-            .coluna = "CODIGO_SITUACAO",
-            .botao = "B_Situacao",
-            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
-            .colunaBusca = 2,
-            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
-            .colunaDescricao = "descricao_situacao"},
-        CampoPesquisa{
-            .edicao = "DBEdit8",
-            .coluna = "CODIGO_SITUACAO_DESBLOQUEIO",
-            .botao = "SpeedButton2",
-            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
-            .colunaBusca = 2,
-            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
-            .colunaDescricao = "descricao_situacao_desbloqueio"},
-        CampoPesquisa{
-            .edicao = "DBEdit56",
-            .coluna = "CODIGO_SITUACAO_INATIVO",
-            .botao = "btnSituacaoInativo",
-            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
-            .colunaBusca = 2,
-            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
-            .colunaDescricao = "descricao_situacao_inativo"},
-        CampoPesquisa{
-            .edicao = "DBEdit83",
-            .coluna = "COD_SIT_CLI_PRECAD",
-            .botao = "btn_sitcliprecad",
-            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
-            .colunaBusca = 2,
-            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
-            .colunaDescricao = "desc_sit_cli_precad"},
+        CampoPesquisa{.edicao = "DBEdit3",
+                      .coluna = "CODIGO_SITUACAO",
+                      .botao = "B_Situacao",
+                      .pesquisa = kSituacoesDoCliente,
+                      .colunaBusca = 2,
+                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .colunaDescricao = "descricao_situacao"},
+        CampoPesquisa{.edicao = "DBEdit8",
+                      .coluna = "CODIGO_SITUACAO_DESBLOQUEIO",
+                      .botao = "SpeedButton2",
+                      .pesquisa = kSituacoesDoCliente,
+                      .colunaBusca = 2,
+                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .colunaDescricao = "descricao_situacao_desbloqueio"},
+        CampoPesquisa{.edicao = "DBEdit56",
+                      .coluna = "CODIGO_SITUACAO_INATIVO",
+                      .botao = "btnSituacaoInativo",
+                      .pesquisa = kSituacoesDoCliente,
+                      .colunaBusca = 2,
+                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .colunaDescricao = "descricao_situacao_inativo"},
+        CampoPesquisa{.edicao = "DBEdit83",
+                      .coluna = "COD_SIT_CLI_PRECAD",
+                      .botao = "btn_sitcliprecad",
+                      .pesquisa = kSituacoesDoCliente,
+                      .colunaBusca = 2,
+                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .colunaDescricao = "desc_sit_cli_precad"},
     };
 }
 

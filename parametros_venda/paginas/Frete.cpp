@@ -47,15 +47,33 @@ bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m);
 constexpr const char* kTransportadoraEmitente =
     "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
+constexpr const char* kEmpenhosDoFrete =
+    "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+    "tipo_empenho_financeiro = 1";
+
+constexpr const char* kEmpresasDoFrete =
+    "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa";
+
+constexpr const char* kCategoriasDeEntradaDoFrete =
+    "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
+    "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1";
+
+constexpr const char* kFornecedoresDoFrete =
+    "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+    "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade";
+
+constexpr const char* kNaturezasDoFrete =
+    "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
+    "vorda_mat.natureza_operacao  "
+    "ORDER BY nome";
+
 const std::vector<CampoPesquisa>& CodigosDoFrete()
 {
     static const std::vector<CampoPesquisa> codigos = {
         {.edicao = "DBEdit31",
          .coluna = "EMPENHO_FRETE",
          .botao = "SpeedButton17",
-         .pesquisa =
-             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-             "tipo_empenho_financeiro = 1",
+         .pesquisa = kEmpenhosDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
@@ -64,7 +82,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit35",
          .coluna = "CODIGO_EMPRESA_LOCAL",
          .botao = "SpeedButton20",
-         .pesquisa = "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         .pesquisa = kEmpresasDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .saida = SaidaPesquisa::Q,
@@ -74,8 +92,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit29",
          .coluna = "CATEGORIA_FRETE_VENDA",
          .botao = "SpeedButton15",
-         .pesquisa = "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
-                     "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         .pesquisa = kCategoriasDeEntradaDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
@@ -84,8 +101,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit30",
          .coluna = "CATEGORIA_FRETE_TRANSFERENCIA",
          .botao = "SpeedButton16",
-         .pesquisa = "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
-                     "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         .pesquisa = kCategoriasDeEntradaDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
@@ -94,9 +110,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit32",
          .coluna = "FORNECEDOR_FRETE",
          .botao = "SpeedButton18",
-         .pesquisa =
-             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .pesquisa = kFornecedoresDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .saida = SaidaPesquisa::A,
@@ -109,9 +123,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit33",
          .coluna = "FORNECEDOR_TITULO_FRETE",
          .botao = "SpeedButton19",
-         .pesquisa =
-             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .pesquisa = kFornecedoresDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .saida = SaidaPesquisa::A,
@@ -124,9 +136,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit53",
          .coluna = "FORNECEDOR_IMPORT_FRETE",
          .botao = "SpeedButton26",
-         .pesquisa =
-             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .pesquisa = kFornecedoresDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .saida = SaidaPesquisa::A,
@@ -140,7 +150,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit71",
          .coluna = "CODIGO_EMPRESA_LOCAL_RECEBER",
          .botao = "SpeedButton36",
-         .pesquisa = "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         .pesquisa = kEmpresasDoFrete,
          .colunaBusca = 2,
          .operador = 2,
          .saida = SaidaPesquisa::Q,
@@ -159,9 +169,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit60",
          .coluna = "EMPENHO_RECEBER_DE_FRETE",
          .botao = "SpeedButton30",
-         .pesquisa =
-             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-             "tipo_empenho_financeiro = 1",
+         .pesquisa = kEmpenhosDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
@@ -170,9 +178,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit61",
          .coluna = "EMPENHO_RECEBER_FE_FRETE",
          .botao = "SpeedButton31",
-         .pesquisa =
-             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-             "tipo_empenho_financeiro = 1",
+         .pesquisa = kEmpenhosDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
@@ -238,9 +244,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit21",
          .coluna = "CFOP_FRETE_DE",
          .botao = "SpeedButton12",
-         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
-                     "vorda_mat.natureza_operacao  "
-                     "ORDER BY nome",
+         .pesquisa = kNaturezasDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
@@ -249,9 +253,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit22",
          .coluna = "CFOP_FRETE_FE",
          .botao = "SpeedButton10",
-         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
-                     "vorda_mat.natureza_operacao  "
-                     "ORDER BY nome",
+         .pesquisa = kNaturezasDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
@@ -260,9 +262,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit24",
          .coluna = "CFOP_NOTA_FRETE_DE",
          .botao = "SpeedButton13",
-         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
-                     "vorda_mat.natureza_operacao  "
-                     "ORDER BY nome",
+         .pesquisa = kNaturezasDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
@@ -271,9 +271,7 @@ const std::vector<CampoPesquisa>& CodigosDoFrete()
         {.edicao = "DBEdit25",
          .coluna = "CFOP_NOTA_FRETE_FE",
          .botao = "SpeedButton14",
-         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
-                     "vorda_mat.natureza_operacao  "
-                     "ORDER BY nome",
+         .pesquisa = kNaturezasDoFrete,
          .colunaBusca = 2,
          .operador = 1,
          .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},

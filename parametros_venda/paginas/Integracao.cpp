@@ -126,6 +126,9 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
     return true;
 }
 
+constexpr const char* kApisDeIntegracao =
+    "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ";
+
 std::vector<CampoPesquisa> CamposPesquisaIntegracao()
 {
     const CampoPesquisa pedagio{
@@ -145,66 +148,56 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
     };
     return {
         pedagio,
-        CampoPesquisa{
-            .edicao = "dbIdApiRav2",
-            .coluna = "ID_API_RAVEX",
-            .botao = "btnIdApiRav2",
-            .pesquisa =
-                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .saida = SaidaPesquisa::D,
-            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
-            .colunaDescricao = "DSC_API_RAVEX",
-            .nuloMantemDescricao = true},
-        CampoPesquisa{
-            .edicao = "dbApiIntegracaoRavex2",
-            .coluna = "ID_API_RAVEX",
-            .botao = "btAPI_IntegracaoRavex2",
-            .pesquisa =
-                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .saida = SaidaPesquisa::D,
-            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
-            .colunaDescricao = "DSC_API_RAVEX",
-            .nuloMantemDescricao = true},
-        CampoPesquisa{
-            .edicao = "dbAPI_IntegracaoPathFind",
-            .coluna = "ID_API_CARGA_PATHFIND",
-            .botao = "btAPI_IntegracaoPathFind",
-            .pesquisa =
-                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .saida = SaidaPesquisa::D,
-            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
-            .colunaDescricao = "DSC_API_CARGA_PATHFIND",
-            .nuloMantemDescricao = true},
-        CampoPesquisa{
-            .edicao = "dbAPI_IntegracaoTrafegus",
-            .coluna = "ID_API_CARGA_TRAFEGUS",
-            .botao = "btAPI_IntegracaoTrafegus",
-            .pesquisa =
-                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .saida = SaidaPesquisa::D,
-            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
-            .colunaDescricao = "DSC_API_CARGA_TRAFEGUS",
-            .nuloMantemDescricao = true},
-        CampoPesquisa{
-            .edicao = "dbApiIntegracaoApisul",
-            .coluna = "ID_API_APISUL",
-            .botao = "btAPI_IntegracaoApisul",
-            .pesquisa =
-                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .saida = SaidaPesquisa::D,
-            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
-            .colunaDescricao = "DSC_API_APISUL",
-            .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "dbIdApiRav2",
+                      .coluna = "ID_API_RAVEX",
+                      .botao = "btnIdApiRav2",
+                      .pesquisa = kApisDeIntegracao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .saida = SaidaPesquisa::D,
+                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .colunaDescricao = "DSC_API_RAVEX",
+                      .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "dbApiIntegracaoRavex2",
+                      .coluna = "ID_API_RAVEX",
+                      .botao = "btAPI_IntegracaoRavex2",
+                      .pesquisa = kApisDeIntegracao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .saida = SaidaPesquisa::D,
+                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .colunaDescricao = "DSC_API_RAVEX",
+                      .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "dbAPI_IntegracaoPathFind",
+                      .coluna = "ID_API_CARGA_PATHFIND",
+                      .botao = "btAPI_IntegracaoPathFind",
+                      .pesquisa = kApisDeIntegracao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .saida = SaidaPesquisa::D,
+                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .colunaDescricao = "DSC_API_CARGA_PATHFIND",
+                      .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "dbAPI_IntegracaoTrafegus",
+                      .coluna = "ID_API_CARGA_TRAFEGUS",
+                      .botao = "btAPI_IntegracaoTrafegus",
+                      .pesquisa = kApisDeIntegracao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .saida = SaidaPesquisa::D,
+                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .colunaDescricao = "DSC_API_CARGA_TRAFEGUS",
+                      .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "dbApiIntegracaoApisul",
+                      .coluna = "ID_API_APISUL",
+                      .botao = "btAPI_IntegracaoApisul",
+                      .pesquisa = kApisDeIntegracao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .saida = SaidaPesquisa::D,
+                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .colunaDescricao = "DSC_API_APISUL",
+                      .nuloMantemDescricao = true},
     };
 }
 

@@ -200,6 +200,13 @@ void BloqueioAutomatico(T& e)
 
 }  // namespace
 
+constexpr const char* kAlmoxarifadosDaRecepcao =
+    " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ";
+
+constexpr const char* kLayoutsDaRecepcao =
+    " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
+    "vorda_ven.layout_exp   WHERE ativo = 1 ";
+
 std::vector<CampoPesquisa> CamposPesquisaRecepcao()
 {
     const CampoPesquisa pallet{
@@ -224,8 +231,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         .edicao = "edtAlmoxarifadoPadrao",
         .coluna = "ALMOXARIFADO_PADRAO_RECEPCAO",
         .botao = "btnAlmoxarifadoPadrao",
-        .pesquisa =
-            " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
+        .pesquisa = kAlmoxarifadosDaRecepcao,
         .colunaBusca = 2,
         .operador = 1,
         .f3Guardado = true,
@@ -284,8 +290,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         CampoPesquisa{.edicao = "dbLayoutTesteira",
                       .coluna = "ID_LAYOUT_TESTEIRA_RECEPCAO",
                       .botao = "bPsqdbLayoutTesteira",
-                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
-                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .pesquisa = kLayoutsDaRecepcao,
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = true,
@@ -295,8 +300,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         CampoPesquisa{.edicao = "dbLayoutTendal",
                       .coluna = "ID_LAYOUT_TENDAL_RECEPCAO",
                       .botao = "bPsqLayoutTendal",
-                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
-                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .pesquisa = kLayoutsDaRecepcao,
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = true,
@@ -306,8 +310,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         CampoPesquisa{.edicao = "edtEtiquetaLote",
                       .coluna = "ID_LAYOUT_ETIQUETA_LOTE_RECEP",
                       .botao = "btnEtiquetaLote",
-                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
-                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .pesquisa = kLayoutsDaRecepcao,
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = false,
@@ -316,21 +319,19 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
                       .propria = LayoutDaRecepcao},
         pallet,
         almoxarifadoPadrao,
-        CampoPesquisa{
-            .edicao = "DBEdit49",
-            .coluna = "ALMOXARIFADO_DEVOLUCAO",
-            .botao = "SpeedButton37",
-            .pesquisa =
-                " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
-            .colunaBusca = 2,
-            .operador = 1,
-            .f3Guardado = false,
-            .saida = SaidaPesquisa::E,
-            .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
-            .colunaDescricao = "NOME_ALMOXARIFADO_DEVOLUCAO",
-            .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
-            .icone = ui::mtError,
-            .limpaCodigo = true},
+        CampoPesquisa{.edicao = "DBEdit49",
+                      .coluna = "ALMOXARIFADO_DEVOLUCAO",
+                      .botao = "SpeedButton37",
+                      .pesquisa = kAlmoxarifadosDaRecepcao,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .f3Guardado = false,
+                      .saida = SaidaPesquisa::E,
+                      .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+                      .colunaDescricao = "NOME_ALMOXARIFADO_DEVOLUCAO",
+                      .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+                      .icone = ui::mtError,
+                      .limpaCodigo = true},
         setor,
         motivo,
     };
