@@ -438,25 +438,60 @@ void WorkForHostCompany(HostSession& session)
 
 }  // namespace
 
-std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed)
+namespace {
+
+// The advice's sentences in one language: {variable}, {role} and {file} stand for the setting, the
+// role and the database's file.
+struct RolePasswordWords {
+    const char* remedy;       // what the installer does
+    const char* typed;        // the password typed into the window was refused
+    const char* fromSetting;  // the setting's password was refused
+    const char* unset;        // there is no password at all
+};
+
+constexpr RolePasswordWords kRolePasswordWords[] = {
+    // The error output's, for the installer.
+    {"set {variable} to the role's password that init-demo printed (or was given) when it created {file}, or give "
+     "the role a new one with vorda-host role-password {file}",
+     "the role {role} refused the password typed into the window's role password field: type the role's password "
+     "that init-demo printed (or was given) when it created {file}, or {remedy}",
+     "the role {role} refused the password taken from {variable} in the environment: {remedy}",
+     "{variable} is not set in the environment, and the parameters plug-in needs it for the role {role}: {remedy}"},
+    // The window's, for the person at it.
+    {"defina {variable} com a senha que o init-demo mostrou (ou recebeu) quando criou {file}; se ninguém mais a "
+     "tiver, dê ao papel uma senha nova com vorda-host role-password {file}",
+     "O papel {role} recusou a senha digitada no campo \"Senha do papel {role}\". Digite a senha que o init-demo "
+     "mostrou (ou recebeu) quando criou {file}; se ninguém mais a tiver, dê ao papel uma senha nova com vorda-host "
+     "role-password {file}.",
+     "O papel {role} recusou a senha lida de {variable} no ambiente. Digite a senha do papel no campo \"Senha do "
+     "papel {role}\", ou {remedy}.",
+     "A senha do papel {role} não foi dada, e o plug-in de parâmetros precisa dela para abrir a sua sessão "
+     "({variable} não está definida no ambiente). Digite-a no campo \"Senha do papel {role}\", ou {remedy}."},
+};
+
+std::string FillRoleWords(std::string text, const std::string& file, const std::string& remedy)
 {
-    const std::string variable = kRolePasswordVariable;
-    if (failure.find("ORA-01979") == std::string::npos && failure.find(variable) == std::string::npos) return {};
+    const std::pair<std::string_view, std::string> values[] = {
+        {"{remedy}", remedy}, {"{variable}", kRolePasswordVariable}, {"{role}", kDemoRole}, {"{file}", file}};
+    for (const auto& [name, value] : values)
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+            text.replace(at, name.size(), value);
+    return text;
+}
+
+}  // namespace
+
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed, AdviceReader reader)
+{
+    if (failure.find("ORA-01979") == std::string::npos && failure.find(kRolePasswordVariable) == std::string::npos)
+        return {};
+    const RolePasswordWords& words = kRolePasswordWords[reader == AdviceReader::Window ? 1 : 0];
     // The database keeps only the password's hash: when nobody has it any more, a new one is set.
-    const std::string remedy = "set " + variable +
-                               " to the role's password that init-demo printed (or was given) "
-                               "when it created " +
-                               file + ", or give the role a new one with vorda-host role-password " + file;
-    if (typed)
-        return "the role " + std::string(kDemoRole) +
-               " refused the password typed into the window's role password field: type the role's password that "
-               "init-demo printed (or was given) when it created " +
-               file + ", or " + remedy;
-    if (app::SettingIfSet(variable))
-        return "the role " + std::string(kDemoRole) + " refused the password taken from " + variable +
-               " in the environment: " + remedy;
-    return variable + " is not set in the environment, and the parameters plug-in needs it for the role " + kDemoRole +
-           ": " + remedy;
+    const std::string remedy = FillRoleWords(words.remedy, file, {});
+    const char* sentence = typed                                      ? words.typed
+                           : app::SettingIfSet(kRolePasswordVariable) ? words.fromSetting
+                                                                      : words.unset;
+    return FillRoleWords(sentence, file, remedy);
 }
 
 namespace {

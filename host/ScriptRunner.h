@@ -58,10 +58,15 @@ void WriteHandOver(sqlite3* session, std::span<const HandOverParameter> paramete
 // lines.
 std::string ConnectionText(std::span<const HandOverParameter> parameters);
 
+// Who reads an advice: the installer, on the error output (in English, as the command line
+// speaks), or the person at the host's window (in Portuguese, as the window speaks).
+enum class AdviceReader { ErrorOutput, Window };
+
 // What to do when an export's failure is the role's password refused or missing: which setting
 // to set and where the value tried came from (the environment, or the password field of the
 // host's window when `typed`); empty for any other failure.
-std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed = false);
+std::string RolePasswordAdvice(const std::string& failure, const std::string& file, bool typed = false,
+                               AdviceReader reader = AdviceReader::ErrorOutput);
 
 // vorda-host run FILE SCRIPT: the host's session on FILE hands itself over to the plug-in the
 // script names (the routing one by default: DBSync; the parameters one: DBSyncXE, then SetEmpresa

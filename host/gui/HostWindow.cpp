@@ -218,12 +218,15 @@ void HostWindow::LoadParameters()
         parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
         return parametersConnected_;
     });
-    // The plug-in's error box said what failed; the window's says what to set, and so does the
-    // error output for the installer.
-    if (const std::string advice = host::RolePasswordAdvice(host::LastExportFailure(), file_, !password.empty());
+    // The plug-in's error box said what failed; the window's says, in its own language, what to
+    // type or set, and the error output says it to the installer.
+    const std::string failure = host::LastExportFailure();
+    const bool typed = !password.empty();
+    if (const std::string advice = host::RolePasswordAdvice(failure, file_, typed);
         !parametersConnected_ && !advice.empty()) {
         std::cerr << "vorda-host gui: " << advice << std::endl;
-        Advise("A sessão do plug-in de parâmetros não abriu: " + advice);
+        Advise("A sessão do plug-in de parâmetros não abriu. " +
+               host::RolePasswordAdvice(failure, file_, typed, host::AdviceReader::Window));
     }
     if (parametersConnected_) FillCompanies();
 }

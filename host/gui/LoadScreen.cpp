@@ -45,18 +45,68 @@ std::vector<std::vector<std::string>> Rows(sqlite3* db, const char* sql, int par
     return rows;
 }
 
-// The companies that have loads, with their monitoring provider.
+// The monitoring providers, by the letter of the company's parameters that selects each.
+struct Provider {
+    char letter;
+    const char* name;
+};
+constexpr Provider kProviders[] = {{'P', "PathFind"}, {'T', "Trafegus"}, {'X', "Ravex"}, {'A', "ApisulLog"}};
+
+// The provider a company's letter selects; none for any other letter (no monitoring).
+const Provider* ProviderOf(const std::string& layout)
+{
+    for (const Provider& p : kProviders)
+        if (layout.size() == 1 && layout[0] == p.letter) return &p;
+    return nullptr;
+}
+
+// What a load's monitoring state means under each provider that keeps one (Ravex keeps its trip
+// id instead).
+struct StateMeaning {
+    char provider;
+    int state;
+    const char* meaning;
+};
+constexpr StateMeaning kStateMeanings[] = {
+    {'P', 0, "sem viagem (ou liberação revertida)"},
+    {'P', 1, "carregamento confirmado"},
+    {'P', 2, "liberação solicitada"},
+    {'P', 3, "viagem liberada"},
+    {'T', 0, "sem viagem"},
+    {'T', 1, "viagem agendada"},
+    {'T', 2, "viagem confirmada"},
+    {'T', 3, "viagem cancelada"},
+    {'A', 0, "sem SMP (ou SMP liberado)"},
+    {'A', 7, "SMP inserido"},
+};
+
+// The load's monitoring state as the user reads it: its number and what it means for the
+// company's provider; for Ravex, whether the invoiced trip was sent (and its id).
+std::string StateText(const std::string& layout, const std::string& state, const std::string& ravexTrip)
+{
+    const Provider* provider = ProviderOf(layout);
+    if (!provider) return state;
+    if (provider->letter == 'X')
+        return ravexTrip.empty() ? "sem viagem faturada" : "viagem faturada enviada (" + ravexTrip + ")";
+    for (const StateMeaning& m : kStateMeanings)
+        if (m.provider == provider->letter && std::to_string(m.state) == state) return state + " — " + m.meaning;
+    return state + " — situação que " + provider->name + " não define";
+}
+
+// The companies that have loads, with the letter of their monitoring provider.
 constexpr const char* kCompanies =
-    "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, CASE P.LAYOUT_INTEGRACAO WHEN 'P' THEN 'PathFind' WHEN 'T' THEN "
-    "'Trafegus' WHEN 'X' THEN 'Ravex' WHEN 'A' THEN 'ApisulLog' ELSE 'sem monitoramento' END "
+    "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, IFNULL(P.LAYOUT_INTEGRACAO, '') "
     "FROM \"VORDA_FIS.EMPRESA\" E LEFT JOIN \"VORDA_VEN.PARAMETROS\" P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA "
     "WHERE EXISTS (SELECT 1 FROM \"VORDA_VEN.ROMANEIO\" R WHERE R.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
     "ORDER BY E.CODIGO_EMPRESA";
 
-// A company's loads, the newest first: number, date (as the database keeps it), plate, state.
+// A company's loads, the newest first: number, date (as the database keeps it), plate, state (null
+// as 0), the company's provider letter and the Ravex trip id.
 constexpr const char* kLoads =
-    "SELECT SEQUENCIAL_ROMANEIO, DATA, PLACA_VEICULO, IFNULL(STATUS_MONITORAMENTO, 0) FROM \"VORDA_VEN.ROMANEIO\" "
-    "WHERE CODIGO_EMPRESA = ?1 ORDER BY SEQUENCIAL_ROMANEIO DESC";
+    "SELECT R.SEQUENCIAL_ROMANEIO, R.DATA, R.PLACA_VEICULO, IFNULL(R.STATUS_MONITORAMENTO, 0), "
+    "IFNULL(P.LAYOUT_INTEGRACAO, ''), IFNULL(R.ID_VIAGEM_MONITORAMENTO, '') FROM \"VORDA_VEN.ROMANEIO\" R "
+    "LEFT JOIN \"VORDA_VEN.PARAMETROS\" P ON P.CODIGO_EMPRESA = R.CODIGO_EMPRESA "
+    "WHERE R.CODIGO_EMPRESA = ?1 ORDER BY R.SEQUENCIAL_ROMANEIO DESC";
 
 std::string DateText(const std::string& stored)
 {
@@ -149,8 +199,12 @@ void LoadScreen::Call(const std::string& what, const std::function<bool()>& call
 void LoadScreen::FillCompanies()
 {
     try {
-        for (const auto& row : Rows(session_.Handle(), kCompanies, 0))
-            company_->addItem(ToQt(row[0] + " — " + row[1] + " (" + row[2] + ")"), std::stoi(row[0]));
+        for (const auto& row : Rows(session_.Handle(), kCompanies, 0)) {
+            const Provider* provider = ProviderOf(row[2]);
+            company_->addItem(
+                ToQt(row[0] + " — " + row[1] + " (" + (provider ? provider->name : "sem monitoramento") + ")"),
+                std::stoi(row[0]));
+        }
     } catch (const std::exception& e) {
         log_(e.what());
     }
@@ -170,7 +224,7 @@ void LoadScreen::ShowCompany(int company)
             loads_->setItem(at, 0, Cell(row[0]));
             loads_->setItem(at, 1, Cell(DateText(row[1])));
             loads_->setItem(at, 2, Cell(row[2]));
-            loads_->setItem(at, 3, Cell(row[3]));
+            loads_->setItem(at, 3, Cell(StateText(row[4], row[3], row[5])));
         }
     } catch (const std::exception& e) {
         log_(e.what());

@@ -56,13 +56,6 @@ void WriteField(FieldDataLink& link, const db::Variant& value)
     field->SetValue(value);
 }
 
-// The numbers a field of the type takes, as the user is told.
-std::string NumbersOf(db::FieldType type)
-{
-    if (db::IsIntegerType(type)) return "números inteiros";
-    return std::string("números, como 7") + text::CurrentFormatSettings().DecimalSeparator + "5";
-}
-
 // Whether a character may be typed into a field: a number's digits, sign and decimal separator.
 bool TakesChar(const db::Field& field, char32_t c)
 {
@@ -76,15 +69,7 @@ bool TakesChar(const db::Field& field, char32_t c)
 // naming the control as the user reads it.
 db::Variant ConvertedText(const Control& control, const db::Field& field, const std::string& text)
 {
-    try {
-        return field.Convert(db::Variant::String(text));
-    } catch (const db::DbError&) {
-        const db::FieldType type = field.DataType();
-        const std::string wanted = db::IsNumericType(type)           ? "apenas " + NumbersOf(type)
-                                   : type == db::FieldType::DateTime ? std::string("uma data (dd/mm/aaaa)")
-                                                                     : std::string("um valor desse tipo");
-        RefuseInput(control, "não aceita '" + text + "': digite " + wanted + ".");
-    }
+    return TypedValue(field, text, [&control] { return VisibleCaption(control); });
 }
 
 template <class C>
@@ -185,7 +170,7 @@ void DBEdit::CharInput(char32_t key)
     // A number's field refuses a letter as it is typed, not when the box is left.
     if (const db::Field* field = link_.GetField();
         field && !TakesChar(*field, key) && MaskEdit::AcceptsTyping() && link_.CanModify())
-        RefuseInput(*this, "aceita apenas " + NumbersOf(field->DataType()) + ": '" + text::FromCodePoint(key) +
+        RefuseInput(*this, "aceita apenas " + NumbersTaken(field->DataType()) + ": '" + text::FromCodePoint(key) +
                                "' foi recusado.");
     MaskEdit::CharInput(key);
 }

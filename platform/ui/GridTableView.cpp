@@ -12,6 +12,7 @@
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridsShared.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StdControls.h"
 
@@ -678,7 +679,9 @@ void GridTableView::EditCell(int displayRow, GridColumn& column, const std::stri
     if (shown.IsNull())
         field.Clear();
     else
-        field.SetAsString(shown.AsString());
+        field.SetValue(TypedValue(field, shown.AsString(), [&column, &field] {
+            return column.Caption().empty() ? field.DisplayLabel() : column.Caption();
+        }));
     if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
     // A new row takes its cells one by one: it is posted when the user leaves it (Tab, Enter,
     // another row) or by whoever added it.

@@ -10,6 +10,7 @@
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/GridsShared.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
 
@@ -282,7 +283,8 @@ void DBGrid::EditCell(int row, int column, const std::string& value)
     if (typed.empty())
         field->Clear();
     else
-        field->SetAsString(typed);
+        field->SetValue(TypedValue(
+            *field, typed, [col, field] { return col->Title().empty() ? field->DisplayLabel() : col->Title(); }));
     if (!newRow) ds->Post();
 }
 

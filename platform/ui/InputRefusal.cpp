@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/StdControls.h"
 
@@ -93,7 +95,31 @@ std::string VisibleCaption(const Control& control)
 
 void RefuseInput(const Control& control, std::string_view what)
 {
-    throw InputRefused("\"" + VisibleCaption(control) + "\" " + std::string(what));
+    RefuseInput(VisibleCaption(control), what);
+}
+
+void RefuseInput(std::string_view caption, std::string_view what)
+{
+    throw InputRefused("\"" + Plain(caption) + "\" " + std::string(what));
+}
+
+std::string NumbersTaken(db::FieldType type)
+{
+    if (db::IsIntegerType(type)) return "números inteiros";
+    return std::string("números, como 7") + text::CurrentFormatSettings().DecimalSeparator + "5";
+}
+
+db::Variant TypedValue(const db::Field& field, const std::string& text, const std::function<std::string()>& caption)
+{
+    try {
+        return field.Convert(db::Variant::String(text));
+    } catch (const db::DbError&) {
+        const db::FieldType type = field.DataType();
+        const std::string wanted = db::IsNumericType(type)           ? "apenas " + NumbersTaken(type)
+                                   : type == db::FieldType::DateTime ? std::string("uma data (dd/mm/aaaa)")
+                                                                     : std::string("um valor desse tipo");
+        RefuseInput(caption(), "não aceita '" + text + "': digite " + wanted + ".");
+    }
 }
 
 }  // namespace vorda::ui

@@ -1,7 +1,15 @@
 #pragma once
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/db/FieldType.h"
+#include "platform/db/Variant.h"
+
+namespace vorda::db {
+class Field;
+}
 
 namespace vorda::ui {
 
@@ -22,5 +30,14 @@ public:
 
 // Refuses input into `control`: `what` says what is wrong ("aceita apenas números").
 [[noreturn]] void RefuseInput(const Control& control, std::string_view what);
+// Refuses input into what the user reads as `caption` (a grid's column, a vertical grid's row).
+[[noreturn]] void RefuseInput(std::string_view caption, std::string_view what);
+
+// The numbers a field of the type takes, as the user is told: "números inteiros", "números, como 7,5".
+std::string NumbersTaken(db::FieldType type);
+
+// `text`, typed for `field`, converted to the field's type; a text the type cannot take is
+// refused, naming what the user reads as `caption()` (asked only then).
+db::Variant TypedValue(const db::Field& field, const std::string& text, const std::function<std::string()>& caption);
 
 }  // namespace vorda::ui

@@ -128,8 +128,19 @@ void MaskEdit::SetEditMask(std::string mask)
             slots_.push_back({c, 0, 0, 0});
         }
     }
+    const auto digit = [this](std::size_t i) {
+        return !slots_[i].literal && (slots_[i].kind == '0' || slots_[i].kind == '9');
+    };
+    timeOfDay_ = slots_.size() == 5 && digit(0) && digit(1) && digit(3) && digit(4) &&
+                 slots_[2].literal == static_cast<char32_t>(settings.TimeSeparator);
     Publish();
     Changed("EditMask");
+}
+
+void MaskEdit::CheckTyped(std::string_view shown) const
+{
+    if (timeOfDay_ && !CanBeTime(shown))
+        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa hora não existe (hh:mm, de 00:00 a 23:59).");
 }
 
 bool MaskEdit::Accepts(const Slot& slot, char32_t c) const
@@ -399,12 +410,6 @@ std::optional<double> TimeEdit::Time() const
     const auto time = ParseTimeOfDay(Text());
     if (!time) RefuseInput(*this, "não tem uma hora válida: " + EditText() + " (hh:mm, de 00:00 a 23:59).");
     return time;
-}
-
-void TimeEdit::CheckTyped(std::string_view shown) const
-{
-    if (!CanBeTime(shown))
-        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa hora não existe (hh:mm, de 00:00 a 23:59).");
 }
 
 void TimeEdit::SetTime(std::optional<double> time)

@@ -41,8 +41,10 @@ public:
 
 protected:
     // A typed character is about to make the box show `shown` (blanks as the blank character):
-    // throws InputRefused to refuse it, leaving the box as it was.
-    virtual void CheckTyped(std::string_view /*shown*/) const {}
+    // throws InputRefused to refuse it, leaving the box as it was. A mask of a time of day's shape
+    // (two digits, the time separator, two digits: "!90:00") refuses an hour past 23 or a minute
+    // past 59 as it is typed.
+    virtual void CheckTyped(std::string_view shown) const;
 
 private:
     struct Slot {
@@ -61,6 +63,7 @@ private:
     int PreviousPlace(int from) const;
     std::string mask_;
     std::vector<Slot> slots_;
+    bool timeOfDay_ = false;
     bool saveLiterals_ = true;
     char32_t blank_ = U'_';
 };
@@ -90,7 +93,8 @@ std::optional<double> ParseTimeOfDay(std::string_view text);
 // "HH:MM" of a date-time value's time of day.
 std::string FormatTimeOfDay(double value);
 
-// A time box: a masked edit for "HH:MM" whose Time is the fraction of a day.
+// A time box: a masked edit for "HH:MM" whose Time is the fraction of a day; an hour past 23 or a
+// minute past 59 is refused as it is typed, as every mask of that shape refuses it.
 class TimeEdit : public MaskEdit {
 public:
     explicit TimeEdit(Component* owner);
@@ -101,10 +105,6 @@ public:
     std::optional<double> Time() const;
     // The time of day of a date-time value; nothing empties the box.
     void SetTime(std::optional<double> time);
-
-protected:
-    // An hour past 23 or a minute past 59 is refused as it is typed.
-    void CheckTyped(std::string_view shown) const override;
 };
 
 }  // namespace vorda::ui

@@ -12,6 +12,7 @@
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/Screen.h"
 
@@ -229,20 +230,25 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
 {
     const std::string_view trimmed = text::Trim(typed);
     if (trimmed.empty()) return {};
-    const auto refuse = [&](const char* what) -> db::Variant {
-        throw EInvalidOperation("'" + typed + "' is not " + what);
+    const db::Field* field = Field();
+    // Named as the user reads the row: its caption, else its field's label.
+    const auto caption = [this, field] {
+        return !caption_.empty() ? caption_ : field ? field->DisplayLabel() : Name();
+    };
+    const auto refuse = [&](const std::string& what) -> db::Variant {
+        RefuseInput(caption(), "não aceita '" + typed + "': digite " + what + ".");
     };
     const bool bounded = minValue_ != 0 || maxValue_ != 0;
     switch (editor_) {
         case RowEditor::SpinEdit: {
             const auto n = text::TryStrToInt(trimmed);
-            if (!n) return refuse("a whole number");
+            if (!n) return refuse("apenas números inteiros");
             const double v = bounded ? std::clamp(double(*n), minValue_, std::max(minValue_, maxValue_)) : double(*n);
             return db::Variant::Int64(static_cast<std::int64_t>(v));
         }
         case RowEditor::CurrencyEdit: {
             const auto v = text::TryStrToFloat(trimmed);
-            if (!v) return refuse("an amount");
+            if (!v) return refuse("apenas " + NumbersTaken(db::FieldType::Currency));
             return db::Variant::Double(bounded ? std::clamp(*v, minValue_, std::max(minValue_, maxValue_)) : *v);
         }
         case RowEditor::DateEdit: {
@@ -251,15 +257,17 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
             try {
                 return db::Variant::DateTime(parser.Date());
             } catch (const std::invalid_argument&) {
-                return refuse("a valid date");
+                return refuse("uma data (dd/mm/aaaa)");
             }
         }
         case RowEditor::TimeEdit: {
             const auto time = ParseTimeOfDay(trimmed);
-            if (!time) return refuse("a valid time");
+            if (!time) return refuse("uma hora (hh:mm, de 00:00 a 23:59)");
             return db::Variant::DateTime(*time);
         }
         default:
+            // The text as typed, once its field is known to take it.
+            if (field) TypedValue(*field, typed, caption);
             return db::Variant::String(typed);
     }
 }

@@ -119,8 +119,8 @@ public:
     // Expands or collapses this row and every row below it.
     void ExpandAll(bool expanded);
 
-    // The value a typed text stands for under the row's editor; throws EInvalidOperation for a
-    // text the editor does not take.
+    // The value a typed text stands for under the row's editor (and its field's type); a text that
+    // they do not take is refused (InputRefused), naming the row by its caption.
     db::Variant ValueOfText(const std::string& text) const;
     // The value the user last gave the row's editor: for a row bound to no field the only place
     // it is kept.

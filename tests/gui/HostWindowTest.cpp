@@ -172,9 +172,21 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
         EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD")) << MessageBox()->text().toStdString();
         Answer("mrOk");
     });
+    const std::string file = (dir / "host.db").string();
+    const std::string remedy =
+        "defina VORDA_ROLE_PASSWORD com a senha que o init-demo mostrou (ou recebeu) quando "
+        "criou " +
+        file +
+        "; se ninguém mais a tiver, dê ao papel uma senha nova com vorda-host "
+        "role-password " +
+        file + ".";
+    // The window's advice, in the window's language: what to type or set.
     driver.When("the window's advice", BoxShown(), [&] {
-        EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD is not set in the environment"))
-            << MessageBox()->text().toStdString();
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "A sessão do plug-in de parâmetros não abriu. A senha do papel VORDA_USER não foi dada, e o plug-in "
+                  "de parâmetros precisa dela para abrir a sua sessão (VORDA_ROLE_PASSWORD não está definida no "
+                  "ambiente). Digite-a no campo \"Senha do papel VORDA_USER\", ou " +
+                      remedy);
         Answer("mrOk");
     });
     driver.Play();
@@ -204,8 +216,11 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
         Answer("mrOk");
     });
     driver.When("the window's advice", BoxShown(), [&] {
-        EXPECT_TRUE(MessageBox()->text().contains("refused the password typed into the window's role password field"))
-            << MessageBox()->text().toStdString();
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "A sessão do plug-in de parâmetros não abriu. O papel VORDA_USER recusou a senha digitada no campo "
+                  "\"Senha do papel VORDA_USER\". Digite a senha que o init-demo mostrou (ou recebeu) quando criou " +
+                      file + "; se ninguém mais a tiver, dê ao papel uma senha nova com vorda-host role-password " +
+                      file + ".");
         Answer("mrOk");
     });
     driver.Play();
@@ -214,6 +229,20 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
               std::string::npos)
         << errors->Text();
     errors.reset();
+    EXPECT_FALSE(window.ParametersConnected());
+
+    // Tried again with the field empty: the password typed before is now the setting's, refused.
+    driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
+    driver.When("the role's refusal", BoxShown(), [&] { Answer("mrOk"); });
+    driver.When("the window's advice", BoxShown(), [&] {
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "A sessão do plug-in de parâmetros não abriu. O papel VORDA_USER recusou a senha lida de "
+                  "VORDA_ROLE_PASSWORD no ambiente. Digite a senha do papel no campo \"Senha do papel VORDA_USER\", "
+                  "ou " +
+                      remedy);
+        Answer("mrOk");
+    });
+    driver.Play();
     EXPECT_FALSE(window.ParametersConnected());
 
     senha->setText(kTestRolePassword);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "platform/ui/PageControl.h"
 #include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
@@ -106,6 +107,61 @@ TEST_F(JanelaParametros, LettersTypedIntoANumberAreRefusedNamingItsLabel)
         "the editor again", [] { return !BoxShown()(); },
         [&] {
             EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "DBEdit4")->text().toStdString(), "8");
+            Click(Button(kEditorParametrosJanela, "B_Sair"));
+        });
+    driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });
+    VoltaDoEditor();
+}
+
+// The cancellation job's hour, a data-aware edit with an hour's mask, refuses an hour that
+// cannot be at the digit that makes it impossible, naming the edit by its label; the window shows
+// what was typed before it.
+class JanelaHoraParametros : public JanelaEditorParametros {
+protected:
+    JanelaHoraParametros()
+        : JanelaEditorParametros(
+              R"(INSERT INTO "VORDA_FIS.EMPRESA" (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (1, 'Empresa Um', 'GO');
+                 INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CANCELAR_AUT_PEDIDOS) VALUES (1, 1);)",
+              TestHost::Schema)
+    {}
+    // Shows a tab of a page control through its tab bar, as a click on the tab does.
+    void MostraAba(const char* paginas, const char* aba)
+    {
+        auto& controle = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>(paginas);
+        auto* barra = Widget(kEditorParametrosJanela, paginas)->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        // The bar shows only the visible tabs: the tab is found by its caption.
+        QString legenda;
+        for (int i = 0; i < controle.PageCount(); ++i)
+            if (controle.Page(i)->Name() == aba) legenda = QString::fromStdString(controle.Page(i)->Caption());
+        for (int i = 0; i < barra->count(); ++i)
+            if (barra->tabText(i).remove('&') == QString(legenda).remove('&')) barra->setCurrentIndex(i);
+        QApplication::processEvents();
+        ASSERT_EQ(controle.ActivePage()->Name(), aba);
+    }
+};
+
+TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
+{
+    AbreEditor([&] {
+        MostraAba("PageControl1", "TabSheet7");
+        MostraAba("pgPedidos", "tsCancelamentoPedido");
+        QWidget* hora = Widget(kEditorParametrosJanela, "edtHorarioCancelamentoPedido");
+        ASSERT_NE(hora, nullptr);
+        ASSERT_TRUE(hora->isEnabled());
+        Click(hora);
+        Keys(hora, "25");
+    });
+    driver.When("the refusal", BoxShown(), [&] {
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "\"Horário da Execução\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).");
+        Answer("mrOk");
+    });
+    driver.When(
+        "the editor again", [] { return !BoxShown()(); },
+        [&] {
+            EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "edtHorarioCancelamentoPedido")->text().toStdString(),
+                      "2_:__");
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         });
     driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });

@@ -78,5 +78,42 @@ TEST_F(TelaCargasJanela, TheLoadScreenListsACompanysLoadsAndOpensTheMonitoringWi
     EXPECT_EQ(ui::TheScreen().FindForm(kMonitoramento), nullptr);
 }
 
+// The monitoring state reads as what it means for the company's provider, its number kept; Ravex,
+// which keeps no state, shows whether its invoiced trip was sent.
+TEST_F(TelaCargasJanela, TheMonitoringStateSaysWhatItMeansForTheCompanysProvider)
+{
+    const struct {
+        int company, load;
+        const char* set;
+        const char* shown;
+    } cases[] = {
+        {1, 1, "STATUS_MONITORAMENTO = NULL", "0 — sem viagem (ou liberação revertida)"},
+        {1, 1, "STATUS_MONITORAMENTO = 2", "2 — liberação solicitada"},
+        {1, 1, "STATUS_MONITORAMENTO = 5", "5 — situação que PathFind não define"},
+        {7, 3, "STATUS_MONITORAMENTO = 1", "1 — viagem agendada"},
+        {7, 3, "STATUS_MONITORAMENTO = 3", "3 — viagem cancelada"},
+        {6, 2, "STATUS_MONITORAMENTO = 7", "7 — SMP inserido"},
+        {6, 2, "STATUS_MONITORAMENTO = 0", "0 — sem SMP (ou SMP liberado)"},
+        {5, 4, "ID_VIAGEM_MONITORAMENTO = NULL", "sem viagem faturada"},
+        {5, 4, "ID_VIAGEM_MONITORAMENTO = 'VF-9'", "viagem faturada enviada (VF-9)"},
+    };
+    driver.Then("the load screen's entry", [&] { Click(window.findChild<QPushButton*>("loads")); });
+    driver.When(
+        "the load screen", [] { return Screen() != nullptr && Screen()->isVisible(); },
+        [&] {
+            auto* cargas = Screen()->findChild<QTableWidget*>("romaneios");
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.set);
+                host.Exec(std::string("UPDATE \"VORDA_VEN.ROMANEIO\" SET ") + c.set +
+                          " WHERE SEQUENCIAL_ROMANEIO = " + std::to_string(c.load));
+                Screen()->ShowCompany(c.company);
+                ASSERT_EQ(Screen()->LoadCount(), 1);
+                EXPECT_EQ(cargas->item(0, 3)->text().toStdString(), c.shown);
+            }
+            Click(Screen()->findChild<QPushButton*>("fechar"));
+        });
+    driver.Play();
+}
+
 }  // namespace
 }  // namespace vorda::test

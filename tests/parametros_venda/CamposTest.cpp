@@ -435,7 +435,7 @@ TEST_F(Campos, AnHourFieldWritesItsOwnFractionOfADayOnlyWhenItChanges)
     const Caso casos[] = {
         {"08:30", "08:30", 8.0 / 24 + 30.0 / 1440},
         {"0815", "08:15", 8.0 / 24 + 15.0 / 1440},
-        {"8_:__", "80:00", 80.0 / 24},  // every empty place reads as 0, with no range test
+        {"2", "20:00", 20.0 / 24},  // every empty place reads as 0
         {"__:__", "00:00", 0},
         {"ab:cd", "00:00", 0},  // the mask takes no letters
     };
@@ -450,6 +450,12 @@ TEST_F(Campos, AnHourFieldWritesItsOwnFractionOfADayOnlyWhenItChanges)
         });
         Edita();
     }
+    // A digit that leaves no hour to complete is refused as it is typed: the edit keeps the row's hour.
+    user.ExpectBox("\"DESC_HORA\" não aceita 8_:__: essa hora não existe (hh:mm, de 00:00 a 23:59).", ui::mrOk)
+        .Type("edHora", "8")
+        .Click("edEmpresa");
+    Anota([&] { EXPECT_EQ(Controle<ui::DBEdit>("edHora").EditText(), "06:00"); });
+    Edita();
 }
 
 TEST_F(Campos, LeavingAnUnchangedHourWritesNothing)

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "monitoramento/RavexFalso.h"
 #include "platform/net/Json.h"
+#include "platform/soap/XmlCodec.h"
 #include "support/Command.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestHost.h"
@@ -60,6 +63,124 @@ const std::vector<RecursoRavex> kRavex = {
     {"cancelarViagemFaturada", "PUT", "", "/api/viagem-faturada/[^/]+/cancelar", R"({"success":true})"},
     {"enviarViagemFaturada", "POST", "", "/api/viagem-faturada", R"({"success":true,"data":"VF-1"})"},
 };
+
+// The forms of the times a body carries: the machine's local time with its offset (Z where it is
+// UTC), the server's time with the suffix Z.
+constexpr const char* kDataHoraLocal = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d))";
+constexpr const char* kDataHoraUtc = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)";
+
+// The bodies the Parts give for the demo's loads.
+constexpr const char* kViagemTrafegus = R"x({"viagem": [{
+    "viag_codigo_externo": "3", "viag_ttra_codigo": "1", "viag_pgpg_codigo": "1",
+    "documento_transportador": "41.414.141/0001-41", "cnpj_emba": "77.888.999/0001-50", "viag_valor_carga": "1250.4",
+    "veiculos": [{"placa": "DEF 4G56"}], "motoristas": [{"cpf_moto": "123.456.789-09"}],
+    "viag_previsao_inicio": "(varia)", "viag_previsao_fim": "(varia)", "coordenadas": "",
+    "origem": {"vloc_descricao": "Vorda Frigoríficos", "logradouro": "Avenida Perimetral Norte", "complemento": "",
+      "cep": "74445-190", "numero": "4000", "bairro": "Setor Urias Magalhães", "cida_descricao_ibge": "Goiânia",
+      "sigla_estado": "GO", "pais": "", "refe_latitude": "", "refe_longitude": ""},
+    "locais": [{"vloc_descricao": "Sabor Caseiro", "logradouro": "Avenida T-63,455", "complemento": "", "cep": "74230100",
+      "numero": "455", "bairro": "Setor Bueno", "cida_descricao_ibge": "5208707", "sigla_estado": "GO", "pais": "",
+      "refe_latitude": "-16.7050", "refe_longitude": "-49.2700"}],
+    "destino": {"vloc_descricao": "Sabor Caseiro", "logradouro": "Avenida T-63", "complemento": "", "cep": "74230100",
+      "numero": "455", "bairro": "Setor Bueno", "cida_descricao_ibge": "5208707", "sigla_estado": "GO", "pais": "",
+      "refe_latitude": "-16.7050", "refe_longitude": "-49.2700"}}]})x";
+// Ravex's sign-in: the password grant, form-encoded, with the password init-demo drew.
+constexpr const char* kLoginRavex = "password=[^&]+&username=vorda\\.demo&grant_type=password";
+constexpr const char* kViagemRavex =
+    R"x({"identificador": "4", "estimativaInicio": "(varia)", "estimativaFim": "(varia)",
+    "temperaturaMinima": "0", "temperaturaMaxima": "0", "produto": "", "observacoes": "", "tipo": "DIS",
+    "pesoBrutoTotal": "36", "pesoLiquidoTotal": "32.4", "valor": "810", "numeroOrdemCarregamento": "",
+    "kmEstimado": "210,5", "quantidadeCaixas": "3", "possuiOrdemEspecial": false, "divisaoEmpresarial": "0",
+    "computarIndicador": true, "origemId": "0", "destinoId": "0", "tabelaFreteId": "0", "motoristaId": "0",
+    "embarcadorId": "66", "unidadeId": "1", "cooperativaId": "TR-DEMO-1", "transportadoraId": "TR-DEMO-1",
+    "veiculoId": "VE-DEMO-4", "viagemPlanejadaId": "0", "projetoId": "0"})x";
+constexpr const char* kEntregaRavex = R"({"sequencia": "1", "quantidadeEstimadaNotasFiscais": "1",
+    "latitude": "-15.8050", "longitude": "-47.9520", "dataEstimadaInicioEntrega": null, "dataEstimadaFimEntrega": null,
+    "pesoBruto": "36", "pesoLiquido": "32.4", "cubagem": 0, "tipoCliente": "Supermercado", "cidade": "Brasília/DF",
+    "bairro": "Zona Industrial", "pontoReferenciaId": "PR-DEMO-105", "agendamentoDataHora": null})";
+// The invoice has no transport document: no numeroCte, dataEmissaoCte or valorCte.
+constexpr const char* kNotaRavex = R"({"sequencia": "1", "numero": "7401", "serie": "1", "tipoOperacao": "E",
+    "estimativaInicio": null, "estimativaFim": null, "pesoBruto": "36", "pesoLiquido": "32.4", "cubagem": 0,
+    "valor": "810", "quantidadeCaixas": "3", "observacoes": null, "numeroOrdem": null, "ordemEspecial": false,
+    "remetenteId": "66", "quantidadeEstimadaItens": "3", "gerenteId": 0, "supervisorId": 0, "vendedorId": 0,
+    "numeroPedido": "EN-1"})";
+// Items sold by the kilo weigh their quantity.
+constexpr const char* kItensRavex[] = {
+    R"({"sequencia": "1", "referenciaItem": "10010", "descricaoItem": "PICANHA BOVINA RESFRIADA KG", "unidade": "KG",
+        "valorUnitario": "67.5", "quantidade": "1", "pesoBruto": "12", "pesoLiquido": "12", "prioridade": "1",
+        "validoAte": null, "dataFabricacao": null, "produtoId": "PROD-DEMO-1"})",
+    R"({"sequencia": "2", "referenciaItem": "10010", "descricaoItem": "PICANHA BOVINA RESFRIADA KG", "unidade": "KG",
+        "valorUnitario": "67.5", "quantidade": "2", "pesoBruto": "24", "pesoLiquido": "24", "prioridade": "2",
+        "validoAte": null, "dataFabricacao": null, "produtoId": "PROD-DEMO-1"})"};
+
+// ApisulLog's requests, with prefixes of their own. The elements of a contract go in the order of
+// their names; the point of a customer whose order has no invoice carries no ValorCarga (an empty
+// xsd:decimal is no value).
+constexpr const char* kInsereSmp = R"x(<e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/"><e:Body>
+  <InsereSMP xmlns="http://apisullog.example/smp/" xmlns:m="http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo">
+    <token>918273645</token>
+    <smp>
+      <m:CNPJEmbarcador>66777888000135</m:CNPJEmbarcador>
+      <m:CNPJTransportadora>41.414.141/0001-41</m:CNPJTransportadora>
+      <m:DataInicioViagem>(varia)</m:DataInicioViagem>
+      <m:IdTipoOperacao>3</m:IdTipoOperacao>
+      <m:Motoristas><m:MotoristaModeloIntegracao>
+        <m:IdTipoDocumento>1</m:IdTipoDocumento><m:IdTipoMotorista>1</m:IdTipoMotorista>
+        <m:Nome>Josué Pereira da Silva</m:Nome><m:NumeroDocumento>123.456.789-09</m:NumeroDocumento>
+      </m:MotoristaModeloIntegracao></m:Motoristas>
+      <m:Observacao>Carga refrigerada</m:Observacao>
+      <m:Pontos>
+        <m:SMPPontoModeloIntegracao>
+          <m:Apelido>Vorda Exportadora Ltda</m:Apelido><m:CEP>74063-300</m:CEP><m:Cidade>Goiânia</m:Cidade>
+          <m:Endereco>Rua 44,10</m:Endereco><m:Estado>GO</m:Estado><m:IdTipoPontoSMP>1</m:IdTipoPontoSMP>
+          <m:Identificador>6 - Vorda Exportadora Ltda</m:Identificador><m:Pais>BR</m:Pais>
+          <m:TempoPermanencia>1</m:TempoPermanencia>
+        </m:SMPPontoModeloIntegracao>
+        <m:SMPPontoModeloIntegracao>
+          <m:Apelido>Supermercado Bom Preço Ltda</m:Apelido><m:CEP>74110060</m:CEP>
+          <m:Cargas><m:SMPPontoCargaModeloIntegracao>
+            <m:Projeto>DEMAIS PERCURSOS</m:Projeto><m:TipoCarga>DIVERSOS</m:TipoCarga>
+          </m:SMPPontoCargaModeloIntegracao></m:Cargas>
+          <m:Cidade>Goiânia</m:Cidade><m:Endereco>Rua 7,120</m:Endereco><m:Estado>GO</m:Estado>
+          <m:IdTipoPontoSMP>2</m:IdTipoPontoSMP><m:Identificador>101 - Supermercado Bom Preço Ltda</m:Identificador>
+          <m:Pais>BR</m:Pais><m:TempoPermanencia>1</m:TempoPermanencia>
+        </m:SMPPontoModeloIntegracao>
+      </m:Pontos>
+      <m:Veiculos>
+        <m:VeiculoModeloIntegracao>
+          <m:Autonomo>true</m:Autonomo><m:EmitenteCNPJ>41.414.141/0001-41</m:EmitenteCNPJ><m:IdPerfil>1</m:IdPerfil>
+          <m:IdTipoClassificacao>1</m:IdTipoClassificacao><m:IdTipoFaturamento>2</m:IdTipoFaturamento>
+          <m:Placa>DEF4G56</m:Placa>
+          <m:Rastreadores><m:RastreadorModeloIntegracao>
+            <m:EmitenteCNPJ>41.414.141/0001-41</m:EmitenteCNPJ><m:IdFabricante>12</m:IdFabricante>
+            <m:IdTipoComunicacao>1</m:IdTipoComunicacao><m:Numero>8841207</m:Numero>
+          </m:RastreadorModeloIntegracao></m:Rastreadores>
+          <m:TipoVeiculo>Truck refrigerado</m:TipoVeiculo>
+        </m:VeiculoModeloIntegracao>
+        <m:VeiculoModeloIntegracao>
+          <m:Autonomo>true</m:Autonomo><m:EmitenteCNPJ>41.414.141/0001-41</m:EmitenteCNPJ><m:IdPerfil>1</m:IdPerfil>
+          <m:IdTipoClassificacao>2</m:IdTipoClassificacao><m:IdTipoFaturamento>2</m:IdTipoFaturamento>
+          <m:Placa>MNO3P45</m:Placa><m:TipoVeiculo>Truck refrigerado</m:TipoVeiculo>
+        </m:VeiculoModeloIntegracao>
+        <m:VeiculoModeloIntegracao>
+          <m:Autonomo>true</m:Autonomo><m:EmitenteCNPJ>41.414.141/0001-41</m:EmitenteCNPJ><m:IdPerfil>1</m:IdPerfil>
+          <m:IdTipoClassificacao>2</m:IdTipoClassificacao><m:IdTipoFaturamento>2</m:IdTipoFaturamento>
+          <m:Placa>QRS6T78</m:Placa><m:TipoVeiculo>Truck refrigerado</m:TipoVeiculo>
+        </m:VeiculoModeloIntegracao>
+      </m:Veiculos>
+    </smp>
+  </InsereSMP></e:Body></e:Envelope>)x";
+// The look-up and the cancellation name the SMP that the insertion was answered with.
+constexpr const char* kBuscaSmp = R"(<e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/"><e:Body>
+  <s:BuscaSMP xmlns:s="http://apisullog.example/smp/"><s:token>918273645</s:token>
+    <s:buscaSMPModeloIntegracao xmlns:c="http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo.Chamada">
+      <c:AnoSMP>2025</c:AnoSMP><c:NumeroSMP>50123</c:NumeroSMP></s:buscaSMPModeloIntegracao>
+  </s:BuscaSMP></e:Body></e:Envelope>)";
+constexpr const char* kCancelaSmp = R"(<e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/"><e:Body>
+  <s:CancelaSMP xmlns:s="http://apisullog.example/smp/"><s:token>918273645</s:token>
+    <s:cancelaSMPModeloIntegracao xmlns:c="http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo.Chamada">
+      <c:AnoSMP>2025</c:AnoSMP><c:NumeroSMP>50123</c:NumeroSMP></s:cancelaSMPModeloIntegracao>
+  </s:CancelaSMP></e:Body></e:Envelope>)";
 
 // ApisulLog's SMP service: each operation answered with its success; the requests kept.
 class SmpFalso {
@@ -154,6 +275,14 @@ protected:
                                   "press btnCancela\nprint memoRetorno\nclose F_IntegracaoMonitoramentoViagens\n";
         return Roda("run '" + banco + "' '" + roteiro.string() + "'");
     }
+    // The value of one column of the load, as `sql` prints it under the column's name and its rule.
+    std::string ValorDaCarga(int carga, const char* coluna)
+    {
+        std::istringstream linhas(Carga(carga, coluna));
+        std::string linha;
+        for (int i = 0; i < 3; ++i) std::getline(linhas, linha);
+        return linha;
+    }
     std::string Carga(int carga, const char* colunas)
     {
         return Sql(std::string("SELECT ") + colunas +
@@ -183,6 +312,60 @@ protected:
     SmpFalso smp;
 };
 
+// A body whose members that vary from run to run (the times taken at the send, a drawn password)
+// are checked for their form and then read as "(varia)": the rest is compared whole.
+net::Json SemOQueVaria(net::Json corpo, const Linhas& ponteiros, const std::string& forma)
+{
+    const std::regex padrao(forma);
+    for (const std::string& caminho : ponteiros) {
+        const net::Json::json_pointer ponteiro(caminho);
+        if (!corpo.contains(ponteiro)) {
+            ADD_FAILURE() << caminho << " is missing from " << corpo.dump();
+            continue;
+        }
+        const std::string valor = corpo[ponteiro].is_string() ? corpo[ponteiro].get<std::string>() : "";
+        EXPECT_TRUE(std::regex_match(valor, padrao)) << caminho << ": " << corpo[ponteiro].dump();
+        corpo[ponteiro] = "(varia)";
+    }
+    return corpo;
+}
+
+// An XML element as a tree that reads the same whatever prefixes the writer chose: each element a
+// one-member object, "{namespace}name", holding its attributes (the xmlns declarations left out)
+// and its child elements in order, or its text.
+net::Json ArvoreXml(pugi::xml_node elemento)
+{
+    const auto expandido = [elemento](std::string_view nome) {
+        const auto doisPontos = nome.find(':');
+        const std::string_view prefixo = doisPontos == std::string_view::npos ? "" : nome.substr(0, doisPontos);
+        return "{" + soap::XmlReader::NamespaceOf(elemento, prefixo) + "}" +
+               std::string(doisPontos == std::string_view::npos ? nome : nome.substr(doisPontos + 1));
+    };
+    net::Json conteudo = net::Json::array();
+    for (const pugi::xml_attribute a : elemento.attributes()) {
+        const std::string_view nome = a.name();
+        if (nome == "xmlns" || nome.substr(0, 6) == "xmlns:") continue;
+        // A type named by an attribute (xsi:type) names it with a prefix of its own as well.
+        const std::string valor = expandido(nome).ends_with("}type") ? expandido(a.value()) : a.value();
+        conteudo.push_back({{"@" + expandido(nome), valor}});
+    }
+    bool filhos = false;
+    for (pugi::xml_node f = elemento.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) {
+            conteudo.push_back(ArvoreXml(f));
+            filhos = true;
+        }
+    if (!filhos && !std::string_view(elemento.text().get()).empty()) conteudo.push_back(elemento.text().get());
+    return {{expandido(elemento.name()), conteudo}};
+}
+
+net::Json ArvoreXml(const std::string& texto)
+{
+    pugi::xml_document documento;
+    EXPECT_TRUE(documento.load_string(texto.c_str())) << texto;
+    return ArvoreXml(documento.document_element());
+}
+
 void EsperaNaSaida(const CommandResult& r, const Linhas& trechos)
 {
     EXPECT_EQ(r.code, 0) << r.output;
@@ -197,13 +380,15 @@ TEST_F(TelaCargas, PathFindConfirmsReleasesQueriesAndRevertsTheLoadsTrip)
               (Linhas{"POST /api/login", "POST /api/carregamento", "POST /api/rota/RT-DEMO-1/liberacao",
                       "GET /api/rota/RT-DEMO-1/liberacao/status", "POST /api/rota/RT-DEMO-1/liberacao/reverter"}));
     const auto chamadas = pathFind.Chamadas();
-    // The sign-in's members, whatever password init-demo drew.
-    const net::Json login = net::Json::parse(chamadas[0].corpo);
-    EXPECT_EQ(login["userCode"], "vorda.demo");
-    EXPECT_TRUE(login.contains("uuid"));
+    ASSERT_EQ(chamadas.size(), 5U);
+    // The sign-in, whatever password init-demo drew; the loading's route and points; the release,
+    // its query and its reversal with an empty object.
+    EXPECT_EQ(SemOQueVaria(net::Json::parse(chamadas[0].corpo), {"/uuid"}, ".+"),
+              net::Json::parse(R"x({"operationCode":"vorda","userCode":"vorda.demo","uuid":"(varia)"})x"));
     EXPECT_EQ(net::Json::parse(chamadas[1].corpo), net::Json::parse(R"([{"idRoute":"RT-DEMO-1","pois":["POI-101"]}])"));
     EXPECT_EQ(chamadas[1].autorizacao, "Bearer tok-pathfind");
-    EXPECT_EQ(net::Json::parse(chamadas[2].corpo), net::Json::object());
+    for (std::size_t i : {2U, 4U}) EXPECT_EQ(net::Json::parse(chamadas[i].corpo), net::Json::object()) << i;
+    EXPECT_EQ(chamadas[3].corpo, "") << "a query carries no body";
     EXPECT_NE(Carga(1, "STATUS_MONITORAMENTO").find("\n0\n"), std::string::npos) << Carga(1, "STATUS_MONITORAMENTO");
     const std::string logs = Situacoes(3);
     for (const char* linha :
@@ -223,13 +408,14 @@ TEST_F(TelaCargas, TrafegusLooksUpTheCrewInsertsConfirmsAndCancelsTheTrip)
                                        "GET /ws/ajudante/987.654.321-00", "GET /ws/transportador/41.414.141%2F0001-41",
                                        "POST /ws/viagem", "PUT /ws/viagem/9876/status", "PUT /ws/viagem/9876/status"}));
     const auto chamadas = trafegus.Chamadas();
+    ASSERT_EQ(chamadas.size(), 7U);
     for (const auto& c : chamadas) EXPECT_EQ(c.aplicativo, "DXE") << c.alvo;
-    const net::Json viagem = net::Json::parse(chamadas[4].corpo)["viagem"][0];
-    // The trip carries the plate and the documents as the database holds them, as the unit does; only
-    // the look-ups strip the plate.
-    EXPECT_EQ(viagem["viag_codigo_externo"], "3");
-    EXPECT_EQ(viagem["veiculos"], net::Json::parse(R"([{"placa":"DEF 4G56"}])"));
-    EXPECT_EQ(viagem["cnpj_emba"], "77.888.999/0001-50");
+    for (std::size_t i : {0U, 1U, 2U, 3U}) EXPECT_EQ(chamadas[i].corpo, "") << chamadas[i].alvo;
+    // The trip carries the plate and the documents as the database holds them, as the unit does
+    // (only the look-ups strip the plate); its start and end are the send's time.
+    EXPECT_EQ(SemOQueVaria(net::Json::parse(chamadas[4].corpo),
+                           {"/viagem/0/viag_previsao_inicio", "/viagem/0/viag_previsao_fim"}, kDataHoraLocal),
+              net::Json::parse(kViagemTrafegus));
     EXPECT_EQ(net::Json::parse(chamadas[5].corpo), net::Json::parse(R"({"status_viagem":{"id_novo_status":1}})"));
     EXPECT_EQ(net::Json::parse(chamadas[6].corpo), net::Json::parse(R"({"status_viagem":{"id_novo_status":2}})"));
     const std::string carga = Carga(3, "STATUS_MONITORAMENTO || ' ' || ID_VIAGEM_TRAFEGUS");
@@ -258,11 +444,17 @@ TEST_F(TelaCargas, RavexSendsTheInvoicedTripWithItsDeliveryInvoiceAndItemsAndCan
     EXPECT_EQ(alvos, esperados);
     const auto chamadas = ravex.Chamadas();
     ASSERT_EQ(chamadas.size(), esperados.size());
-    const net::Json viagem = net::Json::parse(chamadas[2].corpo);
-    EXPECT_EQ(viagem["identificador"], "4");
-    EXPECT_EQ(viagem["veiculoId"], "VE-DEMO-4");
-    EXPECT_EQ(viagem["valor"], "810");
-    EXPECT_EQ(net::Json::parse(chamadas[6].corpo)["produtoId"], "PROD-DEMO-1");
+    // The sign-in's form, whatever password init-demo drew; each look-up without a body; the
+    // trip (its estimates are the server's time), its delivery, its invoice and the invoice's two
+    // items; the cancellation's reason.
+    EXPECT_TRUE(std::regex_match(chamadas[0].corpo, std::regex(kLoginRavex))) << chamadas[0].corpo;
+    for (std::size_t i : {1U, 3U}) EXPECT_EQ(chamadas[i].corpo, "") << "a look-up carries no body";
+    EXPECT_EQ(SemOQueVaria(net::Json::parse(chamadas[2].corpo), {"/estimativaInicio", "/estimativaFim"}, kDataHoraUtc),
+              net::Json::parse(kViagemRavex));
+    EXPECT_EQ(net::Json::parse(chamadas[4].corpo), net::Json::parse(kEntregaRavex));
+    EXPECT_EQ(net::Json::parse(chamadas[5].corpo), net::Json::parse(kNotaRavex));
+    for (std::size_t i : {6U, 7U})
+        EXPECT_EQ(net::Json::parse(chamadas[i].corpo), net::Json::parse(kItensRavex[i - 6])) << i;
     EXPECT_EQ(net::Json::parse(chamadas[8].corpo), net::Json::parse(R"({"motivoId":20020})"));
     // The cancellation clears every Ravex id of the load.
     const std::string ids = Sql(
@@ -286,8 +478,20 @@ TEST_F(TelaCargas, ApisulLogInsertsLooksUpAndCancelsTheLoadsMonitoringRequest)
     EsperaNaSaida(Joga(2), {"form shown modally: F_IntegracaoMonitoramentoViagens", "SMP Inserido",
                             "Cancelamento SMP Concluído"});
     EXPECT_EQ(smp.Operacoes(), (Linhas{"InsereSMP", "BuscaSMP", "CancelaSMP"}));
-    EXPECT_NE(smp.Corpo(0).find("<NS2:Placa>DEF4G56</NS2:Placa>"), std::string::npos) << smp.Corpo(0);
-    EXPECT_NE(smp.Corpo(2).find("50123"), std::string::npos) << smp.Corpo(2);
+    // Each request as a whole, whatever prefixes name its namespaces; the trip's start is the
+    // load's departure at its hour, 07:30.
+    const std::string dia = ValorDaCarga(2, "DATA_SAIDA");  // dd/mm/yyyy
+    ASSERT_EQ(dia.size(), 10U) << dia;
+    const std::string saida = dia.substr(6, 4) + "-" + dia.substr(3, 2) + "-" + dia.substr(0, 2);
+    std::smatch inicio;
+    const std::string insere = smp.Corpo(0);
+    ASSERT_TRUE(std::regex_search(insere, inicio, std::regex("DataInicioViagem>([^<]*)<"))) << insere;
+    EXPECT_EQ(inicio[1].str(), saida + "T07:30:00");
+    EXPECT_EQ(ArvoreXml(insere.substr(0, inicio.position(1)) + "(varia)" +
+                        insere.substr(inicio.position(1) + inicio.length(1))),
+              ArvoreXml(kInsereSmp));
+    EXPECT_EQ(ArvoreXml(smp.Corpo(1)), ArvoreXml(kBuscaSmp));
+    EXPECT_EQ(ArvoreXml(smp.Corpo(2)), ArvoreXml(kCancelaSmp));
     const std::string carga =
         Carga(2, "IFNULL(STATUS_MONITORAMENTO, 'null') || ' ' || IFNULL(ID_INTEGRACAO_APISUL, 'null')");
     EXPECT_NE(carga.find("\n0 null\n"), std::string::npos) << carga;

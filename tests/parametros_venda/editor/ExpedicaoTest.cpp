@@ -353,6 +353,21 @@ TEST_F(Expedicao, TheTendalExceptionsOfferOnlyCarcassProductsNotYetListed)
     user.Verify();
 }
 
+// A row that takes a number refuses letters in Portuguese, naming the row by its caption; the row
+// keeps its value and what is typed next is taken.
+TEST_F(Expedicao, ANumbersRowRefusesLettersNamingItsCaption)
+{
+    NaPagina();
+    user.ExpectBox("\"Limite Peso Menor (Kg)\" não aceita 'cem': digite apenas números, como 7,5.", ui::mrOk)
+        .EditRow("VG_PESO_MINIMO_BALANCAO", "cem");
+    user.Do("keeps the row's value",
+            [](ui::Form&) { EXPECT_TRUE(F_ParametrosVenda->MainTable->FieldByName("PESO_MINIMO_BALANCAO").IsNull()); });
+    user.EditRow("VG_PESO_MINIMO_BALANCAO", "100,5").Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(Coluna("PESO_MINIMO_BALANCAO"), "100.5");
+}
+
 TEST_F(Expedicao, AWorkstationButtonSavesTheRowFirstAndEachKindKeepsItsRows)
 {
     Prepara("PERMISSAO_ESTACAO_EXPEDICAO = 0");

@@ -82,13 +82,33 @@ TEST_F(PedidoHorarios, TheCancellationAndHoursRoundTripThroughGravaAndAltera)
     user.Verify();
 }
 
+// An hour that cannot be is refused at the digit that makes it impossible, naming the edit by its
+// label, and what is typed next goes on from there; one that reaches the edit without being typed
+// is refused by the editor's own check when the edit is left.
 TEST_F(PedidoHorarios, TheJobHourRefusesATimeThatIsNoTimeOfDay)
 {
     Prepara("CANCELAR_AUT_PEDIDOS = 1");
     Folha("tsCancelamentoPedido");
-    for (const char* hora : {"24:00", "10:60"}) {
+    const struct {
+        const char* typed;
+        const char* refused;
+        const char* left;  // what the edit shows after the refusal
+    } typedCases[] = {{"24", "24:__", "2_:__"}, {"106", "10:6_", "10:__"}, {"1261", "12:6_", "12:1_"}};
+    for (const auto& c : typedCases) {
         Seleciona("edtHorarioCancelamentoPedido");
-        user.Type("edtHorarioCancelamentoPedido", hora);
+        user.ExpectBox(std::string("\"Horário da Execução\" não aceita ") + c.refused +
+                           ": essa hora não existe (hh:mm, de 00:00 a 23:59).",
+                       ui::mrOk);
+        user.Type("edtHorarioCancelamentoPedido", c.typed);
+        user.Do(std::string("keeps what could be after ") + c.typed, [left = std::string(c.left)](ui::Form& f) {
+            EXPECT_EQ(f.Find<ui::DBEdit>("edtHorarioCancelamentoPedido").EditText(), left);
+        });
+        user.Key("edtHorarioCancelamentoPedido", ui::VK_ESCAPE);
+    }
+    for (const char* hora : {"24:00", "10:60"}) {
+        user.Focus("edtHorarioCancelamentoPedido");
+        user.Do(std::string("the edit holds ") + hora,
+                [hora](ui::Form& f) { f.Find<ui::DBEdit>("edtHorarioCancelamentoPedido").SetText(hora); });
         user.ExpectBox("Atenção! Hora Inválida. Por favor verifique.", ui::mrOk);
         Deixa("edtDiasCancelamento");
         user.Do(std::string("stays in the edit after ") + hora, [](ui::Form& f) {

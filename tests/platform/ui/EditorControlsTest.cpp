@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/InputRefusal.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/VerticalGrid.h"
@@ -278,9 +279,16 @@ TEST_F(Settings, VerticalGridRowsOfEachKindTakeTheirTextAndShowTheirValue)
         }
         EXPECT_EQ(form->Find<VerticalGridRow>(c.row).DisplayText(), c.shown);
     }
+    // Refused in Portuguese, naming the row by its caption.
     for (const char* refused : {"24:00", "ab"}) {
         user.Type("VG_HORA", refused);
-        EXPECT_THROW(user.RunPending(), EInvalidOperation);
+        try {
+            user.RunPending();
+            ADD_FAILURE() << refused << " was taken";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("\"Hora\" não aceita '") + refused + "': digite uma hora (hh:mm, de 00:00 a 23:59).");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // (pasted) refused when it is written.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/InputRefusal.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/ScriptedUser.h"
+#include "platform/ui/VerticalGrid.h"
 
 using namespace vorda;
 using namespace vorda::ui;
@@ -24,7 +27,7 @@ namespace {
 constexpr std::string_view kEntrada = R"(
 object F_Entrada: TF_Entrada
   object MainTable: MemTable
-    FieldDefs = ('LIMITE:Float' 'DIAS:Integer' 'NOME:String:20' 'INICIO:DateTime')
+    FieldDefs = ('LIMITE:Float' 'DIAS:Integer' 'NOME:String:20' 'INICIO:DateTime' 'HORA:String:5')
   end
   object dsMainTable: DataSource
     DataSet = MainTable
@@ -98,6 +101,19 @@ object F_Entrada: TF_Entrada
     Top = 200
     Width = 60
   end
+  object lblHoraLimite: Label
+    Caption = 'Horário da Execução'
+    Left = 8
+    Top = 234
+  end
+  object edtHoraLimite: DBEdit
+    DataSource = dsMainTable
+    DataField = 'HORA'
+    Left = 190
+    Top = 230
+    Width = 60
+    EditMask = '!90:00;1;_'
+  end
 end
 )";
 
@@ -119,7 +135,7 @@ protected:
         form = Create<TF_Entrada>(&application);
         form->MainTable->Open();
         form->MainTable->AppendRecord(
-            {db::Variant::Null(), db::Variant::Null(), db::Variant::Null(), db::Variant::Null()});
+            {db::Variant::Null(), db::Variant::Null(), db::Variant::Null(), db::Variant::Null(), db::Variant::Null()});
         form->Show();
     }
     template <class T = CustomEdit>
@@ -175,6 +191,11 @@ TEST_F(Entrada, WhatCannotBeTypedIsRefusedAtOnceWithItsMessage)
          "01/12/1   "},
         {"edtHora", "25", "\"Hora Execução\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).",
          "2 :  "},
+        // A data-aware edit with an hour's mask checks as the time box does.
+        {"edtHoraLimite", "25",
+         "\"Horário da Execução\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).", "2 :  "},
+        {"edtHoraLimite", "126",
+         "\"Horário da Execução\" não aceita 12:6_: essa hora não existe (hh:mm, de 00:00 a 23:59).", "12:  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " \"" + c.typed + "\"");
@@ -187,7 +208,7 @@ TEST_F(Entrada, WhatCannotBeTypedIsRefusedAtOnceWithItsMessage)
     // What can be typed still is: a leap day, an hour, a number with its decimals.
     for (const auto& [edit, typed, text] :
          {std::tuple{"edtDataFinal", "29022024", "29/02/2024"}, std::tuple{"edtHora", "2359", "23:59"},
-          std::tuple{"edtLimite", "-7,25", "-7,25"}}) {
+          std::tuple{"edtLimite", "-7,25", "-7,25"}, std::tuple{"edtHoraLimite", "0959", "09:59"}}) {
         E(edit).SetText({});
         E(edit).SetSelStart(0);
         user.Type(edit, typed).RunPending();
@@ -245,6 +266,114 @@ TEST_F(Entrada, APastedTextThatIsNoNumberIsRefusedWhenWritten)
     user.Verify();
     EXPECT_EQ(form->ActiveControl(), &E("edtLimite"));
     EXPECT_DOUBLE_EQ(form->MainTable->FieldByName("LIMITE").AsFloat(), 5);
+}
+
+// The grids' cells and rows: a number's or a date's column, a vertical grid's rows.
+constexpr std::string_view kGrades = R"(
+object F_Grades: TF_Grades
+  object T_Limites: MemTable
+    FieldDefs = ('LIMITE:Float' 'INICIO:DateTime' 'DIAS:Integer')
+  end
+  object DS_Limites: DataSource
+    DataSet = T_Limites
+  end
+  object gridLimites: GridControl
+    object tvLimites: GridTableView
+      DataSource = DS_Limites
+      object colLimite: GridColumn
+        Caption = 'Limite &Troca'
+        FieldName = 'LIMITE'
+      end
+      object colInicio: GridColumn
+        Caption = 'Início'
+        FieldName = 'INICIO'
+      end
+      object colDias: GridColumn
+        FieldName = 'DIAS'
+      end
+    end
+  end
+  object gridDias: DBGrid
+    DataSource = DS_Limites
+  end
+  object VG: DBVerticalGrid
+    DataSource = DS_Limites
+    object VG_LIMITE: VerticalGridRow
+      Caption = 'Limite por pedido'
+      FieldName = 'LIMITE'
+    end
+    object VG_DIAS: VerticalGridRow
+      Caption = 'Dias de tolerância'
+      FieldName = 'DIAS'
+      Editor = reSpinEdit
+    end
+    object VG_INICIO: VerticalGridRow
+      Caption = 'Início da vigência'
+      FieldName = 'INICIO'
+      Editor = reDateEdit
+    end
+  end
+end
+)";
+
+class TF_Grades : public Form {
+public:
+    using Form::Form;
+    static void Publish(Publisher& p)
+    {
+        p.Resource("U_Grades.form", kGrades);
+        p.Field("T_Limites", &TF_Grades::T_Limites);
+    }
+    db::DataSet* T_Limites = nullptr;
+};
+
+// What a cell or row cannot take reaches the box in Portuguese, naming the column or row as the
+// grid shows it (its caption, else its field), and the field keeps its value.
+TEST(GradesRecusam, ACellOrRowThatCannotTakeTheTextNamesItsCaption)
+{
+    ScriptedUser user;
+    ScopedUser scope(user);
+    app::Application application;
+    auto* form = Create<TF_Grades>(&application);
+    form->T_Limites->Open();
+    form->T_Limites->AppendRecord({db::Variant::Double(5), db::Variant::DateTime(46000), db::Variant::Integer(3)});
+    form->Show();
+    struct Case {
+        std::function<void()> type;
+        const char* box;
+    };
+    const Case cases[] = {
+        {[&] { user.EditCell("gridLimites", 0, "colLimite", "abc"); },
+         "\"Limite Troca\" não aceita 'abc': digite apenas números, como 7,5."},
+        {[&] { user.EditCell("gridLimites", 0, "colInicio", "31/02/2026"); },
+         "\"Início\" não aceita '31/02/2026': digite uma data (dd/mm/aaaa)."},
+        {[&] { user.EditCell("gridLimites", 0, "colDias", "dois"); },
+         "\"DIAS\" não aceita 'dois': digite apenas números inteiros."},
+        {[&] { user.EditCell("gridDias", 0, "LIMITE", "7x"); },
+         "\"LIMITE\" não aceita '7x': digite apenas números, como 7,5."},
+        {[&] { user.EditRow("VG_LIMITE", "muito"); },
+         "\"Limite por pedido\" não aceita 'muito': digite apenas números, como 7,5."},
+        {[&] { user.EditRow("VG_DIAS", "dez"); },
+         "\"Dias de tolerância\" não aceita 'dez': digite apenas números inteiros."},
+        {[&] { user.EditRow("VG_INICIO", "30/02/2026"); },
+         "\"Início da vigência\" não aceita '30/02/2026': digite uma data (dd/mm/aaaa)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        user.ExpectBox(c.box, mrOk);
+        c.type();
+        user.RunPending();
+        user.Verify();
+        if (form->T_Limites->State() != db::DataSetState::Browse) form->T_Limites->Cancel();
+        EXPECT_DOUBLE_EQ(form->T_Limites->FieldByName("LIMITE").AsFloat(), 5);
+        EXPECT_DOUBLE_EQ(form->T_Limites->FieldByName("INICIO").AsFloat(), 46000);
+        EXPECT_EQ(form->T_Limites->FieldByName("DIAS").AsInteger(), 3);
+    }
+    // What they can take, they take.
+    user.EditCell("gridLimites", 0, "colLimite", "7,5").EditRow("VG_DIAS", "4").RunPending();
+    user.Verify();
+    EXPECT_DOUBLE_EQ(form->T_Limites->FieldByName("LIMITE").AsFloat(), 7.5);
+    EXPECT_EQ(form->T_Limites->FieldByName("DIAS").AsInteger(), 4);
 }
 
 }  // namespace
