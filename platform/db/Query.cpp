@@ -6,6 +6,7 @@
 #include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/db/WorkProgress.h"
 #include "platform/text/Interned.h"
 #include "platform/text/Utf8.h"
 
@@ -491,6 +492,7 @@ void Query::FetchRows(Statement& statement, bool row)
             values[c].~Variant();
             new (&values[c]) Variant(ReadColumn(stmt, c, types[static_cast<std::size_t>(c)], texts));
         }
+        WorkProgress::RowsFetched(sqlite3_db_handle(stmt), 1);
     }
 }
 
