@@ -233,9 +233,10 @@ std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std
     return frame_comum::SubstituiTexto(Texto, Procura, Substituto);
 }
 
-std::string EscolheArquivoExcel()
+std::string EscolheArquivoExcel(const std::string& pasta)
 {
     ui::Owned<ui::SaveDialog> dialogo(ui::Create<ui::SaveDialog>(nullptr));
+    dialogo->SetInitialDir(pasta);
     dialogo->SetTitle("Exportar dados do grid");
     dialogo->SetFilter("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
     dialogo->SetDefaultExt("Null");
@@ -306,9 +307,9 @@ private:
 
 }  // namespace
 
-void ExportaGridExcel(ui::GridControl& Grid)
+void ExportaGridExcel(ui::GridControl& Grid, const std::string& pasta)
 {
-    const std::string nome = EscolheArquivoExcel();
+    const std::string nome = EscolheArquivoExcel(pasta);
     if (nome.empty()) return;
     const std::string extensao = text::AsciiUpper(std::filesystem::path(nome).extension().string());
     if (extensao != ".XLS" && extensao != ".XLSX") throw std::runtime_error("Extensão de arquivo não suportada!");

@@ -94,15 +94,17 @@ private:
 // was put in; an empty Procura changes nothing.
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto);
 
-// The spreadsheet file a grid is exported to, asked of the user; empty when the user cancels or
-// does not want an existing file replaced.
-std::string EscolheArquivoExcel();
+// The spreadsheet file a grid is exported to, asked of the user in a dialog that opens in
+// `pasta` (the folder of the form's company where it has one; the user's home without it); empty
+// when the user cancels or does not want an existing file replaced.
+std::string EscolheArquivoExcel(const std::string& pasta = {});
 
 // The grid's view written to a spreadsheet file that the user chooses (EscolheArquivoExcel): .xls
 // as XLS, .xlsx as XLSX, any other extension refused with "Extensão de arquivo não suportada!".
 // The caption row of the visible columns, then every row with all groups expanded (a group row
 // as its text), cells in their own types: numbers, dates, texts as they stand.
-void ExportaGridExcel(ui::GridControl& Grid);
+// The dialog opens in `pasta`, as EscolheArquivoExcel's.
+void ExportaGridExcel(ui::GridControl& Grid, const std::string& pasta = {});
 
 // The connection parameters that the host left in its session table for the library (rows named
 // "*BDE*" + parameter), as NAME=value lines in their order; the rows are consumed.

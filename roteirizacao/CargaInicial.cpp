@@ -30,20 +30,6 @@ constexpr const char* kSemProduto =
 constexpr const char* kSemVeiculo =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um veículo. Por favor verifique.";
 
-// What each marking shows while it runs.
-const char* LegendaDa(CargaInicial::Marcacao marcacao)
-{
-    switch (marcacao) {
-        case CargaInicial::Marcacao::Desmarca:
-            return "Desmarcando registros...";
-        case CargaInicial::Marcacao::Seleciona:
-            return "Selecionando registros...";
-        case CargaInicial::Marcacao::Inverte:
-            break;
-    }
-    return "Invertendo seleção de registros...";
-}
-
 // The fields that find a row of each list again.
 const std::vector<std::string> kChaveProdutos = {"CODIGO_GRUPO", "CODIGO_FAMILIA"};
 const std::vector<std::string> kChaveVeiculos = {"CODIGO"};
@@ -132,6 +118,38 @@ bool Confirma(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta
 
 }  // namespace
 
+const char* CargaInicial::Legenda(Marcacao marcacao)
+{
+    switch (marcacao) {
+        case Marcacao::Desmarca:
+            return "Desmarcando registros...";
+        case Marcacao::Seleciona:
+            return "Selecionando registros...";
+        case Marcacao::Inverte:
+            break;
+    }
+    return "Invertendo seleção de registros...";
+}
+
+void MarcaLinhasExibidas(ui::GridTableView& grade, db::DataSet& lista, const std::function<int(int atual)>& novo,
+                         ui::ProgressBar& barra, const std::function<void()>& aCadaLinha)
+{
+    grade.FullExpand();
+    const std::vector<db::DataSet::Bookmark> linhas = grade.ShownBookmarks();
+    barra.SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
+    const db::DisabledControls suspensa(lista);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        lista.GotoBookmark(linhas[i]);
+        db::Field& selecionado = lista.FieldByName("SELECIONADO");
+        const int valor = novo(selecionado.IsNull() ? 0 : selecionado.AsInteger());
+        lista.Edit();
+        selecionado.SetAsInteger(valor);
+        lista.Post();
+        barra.SetPosition(static_cast<int>(i));
+        aCadaLinha();
+    }
+}
+
 CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
     : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
@@ -139,7 +157,7 @@ CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoReme
 void CargaInicial::Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryComponent& lista)
 {
     try {
-        progresso_.Mostra(LegendaDa(marcacao));
+        progresso_.Mostra(Legenda(marcacao));
         form_.SetActiveControl(nullptr);
         if (lista.Active()) {
             // The shown rows first: editing may reorder the view, the bookmarks stay.

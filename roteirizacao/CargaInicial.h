@@ -1,8 +1,15 @@
 #pragma once
+#include <functional>
+
 #include "roteirizacao/LayoutsRoteirizacao.h"
+
+namespace vorda::db {
+class DataSet;
+}  // namespace vorda::db
 
 namespace vorda::ui {
 class GridTableView;
+class ProgressBar;
 class QueryComponent;
 }  // namespace vorda::ui
 
@@ -41,6 +48,9 @@ public:
     // The marked vehicles under key 2, in the same way.
     static int SelecionaVeiculos(ui::QueryComponent& lista);
 
+    // What the progress panel says while a marking runs.
+    static const char* Legenda(Marcacao marcacao);
+
 private:
     void EnviaVeiculosRavex();
 
@@ -48,5 +58,13 @@ private:
     ProgressoRemessa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
+
+// The marking walk of a list's grid: each row that the view shows, in display order (every group
+// opened first; editing may reorder the view, the rows are taken before), gets SELECIONADO from
+// `novo` given its current value and is posted, with the list's display suspended until the walk
+// ends. The bar counts the rows (its maximum the number of rows less one) and `aCadaLinha` runs
+// after each.
+void MarcaLinhasExibidas(ui::GridTableView& grade, db::DataSet& lista, const std::function<int(int atual)>& novo,
+                         ui::ProgressBar& barra, const std::function<void()>& aCadaLinha);
 
 }  // namespace vorda::roteirizacao

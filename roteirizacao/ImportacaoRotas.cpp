@@ -116,7 +116,7 @@ void TF_ImportacaoRotas::FormCreate(ui::Component* Sender)
 
 void TF_ImportacaoRotas::btnExportarExcelClick(ui::Component*)
 {
-    ExportaGridExcel(*cxGridPendentes);
+    ExportaGridExcel(*cxGridPendentes, pastaExportacao);
 }
 
 double TF_ImportacaoRotas::executaCorrida(const Regras& regras, const std::function<Desfecho()>& importa)

@@ -55,6 +55,9 @@ public:
 
     // The company's toll expense type, set by the opener; 0 posts no toll.
     db::Variant idTipoDespesaPedagio = db::Variant::Integer(0);
+    // The company's export folder, set by the opener: where the export of the refusals starts
+    // (the user's home when empty).
+    std::string pastaExportacao;
 
     void FormCreate(ui::Component* Sender);
     void btnExportarExcelClick(ui::Component* Sender);

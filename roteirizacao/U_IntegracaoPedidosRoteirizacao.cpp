@@ -18,6 +18,7 @@
 #include "platform/app/Abort.h"
 #include "platform/app/Settings.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/WorkProgress.h"
 #include "platform/net/Json.h"
 #include "platform/net/Secrets.h"
 #include "platform/text/DateTime.h"
@@ -61,29 +62,55 @@ double SemHora(double data)
     return std::floor(data);
 }
 
-// The dataset's records in the grid's display order (after opening every group), as bookmarks:
-// the walk below may reorder the view as it edits, the bookmarks stay.
-std::vector<db::DataSet::Bookmark> LinhasExibidas(ui::GridTableView& grade)
-{
-    grade.FullExpand();
-    return grade.ShownBookmarks();
-}
-
-// Each shown row in display order gets SELECIONADO from `novo` (given its current value), posted
-// row by row; rows that a column filter hides keep their marks.
-template <class Regra>
-void MarcaLinhasExibidas(ui::GridTableView& grade, Regra novo)
-{
-    db::DataSet* dados = grade.DataSet();
-    if (!dados || !dados->Active()) return;
-    for (const auto linha : LinhasExibidas(grade)) {
-        dados->GotoBookmark(linha);
-        db::Field& selecionado = dados->FieldByName("SELECIONADO");
-        const int valor = novo(selecionado.IsNull() ? 0 : selecionado.AsInteger());
-        dados->Edit();
-        selecionado.SetAsInteger(valor);
-        dados->Post();
+// The progress panel while one step runs (a search, a marking): shown with its caption and the
+// bar at 0, hidden when the step ends, however it ends. The window is repainted each time the bar
+// moves by a hundredth of its length, and on Repinta; the user's input waits for the step's end.
+class PainelDoPasso {
+public:
+    PainelDoPasso(TF_IntegracaoPedidosRoteirizacao& form, const std::string& legenda, int maximo) : form_(form)
+    {
+        form_.pnlProgressBar->SetVisible(true);
+        form_.cxLblProgressBar->SetCaption(legenda);
+        form_.cxProgressBar->SetPosition(0);
+        form_.cxProgressBar->SetMax(maximo);
+        Application().ProcessMessages();
     }
+    ~PainelDoPasso() { form_.pnlProgressBar->SetVisible(false); }
+    PainelDoPasso(const PainelDoPasso&) = delete;
+    PainelDoPasso& operator=(const PainelDoPasso&) = delete;
+
+    // The bar where its owner put it: the window follows at each hundredth.
+    void Acompanha()
+    {
+        const ui::ProgressBar& barra = *form_.cxProgressBar;
+        const long long comprimento = std::max(1, barra.Max() - barra.Min());
+        const int centesimo = static_cast<int>((barra.Position() - barra.Min()) * 100LL / comprimento);
+        if (centesimo == centesimoMostrado_) return;
+        centesimoMostrado_ = centesimo;
+        Repinta();
+    }
+    void Repinta() { ui::TheScreen().UpdateWindows(); }
+
+private:
+    TF_IntegracaoPedidosRoteirizacao& form_;
+    int centesimoMostrado_ = 0;
+};
+
+// The search's bar: its length in steps, and how far the statement's work has gone of the work
+// that the last search of the same list took (one step short of the end until it ends). The first
+// search of a list knows no measure: its bar approaches the end, half way after kTrabalhoSemMedida
+// units of work (about a search of two thousand orders).
+constexpr int kPassosDaPesquisa = 100;
+constexpr std::size_t kTrabalhoSemMedida = 250;
+// A step of the bar that waits long (the work goes past its measure): the window is repainted
+// every so many units all the same.
+constexpr std::size_t kTrabalhoPorRepintura = 256;
+
+int PassoDaPesquisa(std::size_t feito, std::size_t medida)
+{
+    if (medida > 0)
+        return static_cast<int>(std::min<std::size_t>(kPassosDaPesquisa - 1, feito * kPassosDaPesquisa / medida));
+    return static_cast<int>(feito * kPassosDaPesquisa / (feito + kTrabalhoSemMedida));
 }
 
 // Text in red for the situations given, else black; a selected cell keeps the selection's colours.
@@ -434,25 +461,32 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
-    // A search of a large period takes a while: the window says so (a bar without a measure) and
-    // is repainted before the statements run.
-    cxLblProgressBar->SetCaption("Localizando...");
-    cxProgressBar->SetMax(0);
-    pnlProgressBar->SetVisible(true);
-    Application().ProcessMessages();
-    try {
-        if (pagina == tabPedidoPendente)
-            AbreLista(*Q_Pedidos);
-        else if (pagina == tabPedidoEnviado)
-            AbreLista(*Q_PedidosEnviados);
-        else if (pagina == tabPedidosInconsistente)
-            AbreLista(*Q_PedidosInconsistente);
-        AbreRotas();
-    } catch (...) {
-        pnlProgressBar->SetVisible(false);
-        throw;
+    ui::QueryComponent* lista = pagina == tabPedidoPendente         ? Q_Pedidos
+                                : pagina == tabPedidoEnviado        ? Q_PedidosEnviados
+                                : pagina == tabPedidosInconsistente ? Q_PedidosInconsistente
+                                                                    : nullptr;
+    // A search of a large period takes a while: the panel says so, and its bar moves with the
+    // statements' work and repaints the window while they run.
+    {
+        PainelDoPasso painel(*this, "Localizando...", kPassosDaPesquisa);
+        std::size_t& medida = trabalhoDasPesquisas_[lista];
+        std::size_t semRepintura = 0;
+        db::WorkProgress trabalho(BancoDaBiblioteca(), [&, feito = std::size_t{0}]() mutable {
+            cxProgressBar->SetPosition(PassoDaPesquisa(++feito, medida));
+            painel.Acompanha();
+            if (++semRepintura < kTrabalhoPorRepintura) return;
+            semRepintura = 0;
+            painel.Repinta();
+        });
+        try {
+            if (lista) AbreLista(*lista);
+            AbreRotas();
+        } catch (...) {
+            trabalho.Rethrow();
+            throw;
+        }
+        if (lista) medida = trabalho.Units();
     }
-    pnlProgressBar->SetVisible(false);
     Application().ProcessMessages();
 }
 
@@ -494,24 +528,37 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridEnviadosDBTVCustomDrawCell(ui::Grid
     CorPorSituacao(Info, {"C", "R"});
 }
 
+void TF_IntegracaoPedidosRoteirizacao::MarcaPedidos(ui::GridTableView& grade, CargaInicial::Marcacao marcacao)
+{
+    db::DataSet* dados = grade.DataSet();
+    if (!dados || !dados->Active()) return;
+    // An inverted mark that is not 0 becomes 0; a 0 (a null too) becomes 1.
+    const auto novo = [marcacao](int atual) {
+        return marcacao == CargaInicial::Marcacao::Inverte ? (atual != 0 ? 0 : 1) : static_cast<int>(marcacao);
+    };
+    // The walk gives the bar its measure.
+    PainelDoPasso painel(*this, CargaInicial::Legenda(marcacao), kPassosDaPesquisa);
+    MarcaLinhasExibidas(grade, *dados, novo, *cxProgressBar, [&painel] { painel.Acompanha(); });
+}
+
 void TF_IntegracaoPedidosRoteirizacao::marcarTodosPendentes(int valor)
 {
-    MarcaLinhasExibidas(*cxGridPendentesDBTV, [valor](int) { return valor; });
+    MarcaPedidos(*cxGridPendentesDBTV, static_cast<CargaInicial::Marcacao>(valor));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::marcarTodosEnviados(int valor)
 {
-    MarcaLinhasExibidas(*cxGridEnviadosDBTV, [valor](int) { return valor; });
+    MarcaPedidos(*cxGridEnviadosDBTV, static_cast<CargaInicial::Marcacao>(valor));
 }
 
 void TF_IntegracaoPedidosRoteirizacao::inverterPendentes()
 {
-    MarcaLinhasExibidas(*cxGridPendentesDBTV, [](int atual) { return atual != 0 ? 0 : 1; });
+    MarcaPedidos(*cxGridPendentesDBTV, CargaInicial::Marcacao::Inverte);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::inverterEnviados()
 {
-    MarcaLinhasExibidas(*cxGridEnviadosDBTV, [](int atual) { return atual != 0 ? 0 : 1; });
+    MarcaPedidos(*cxGridEnviadosDBTV, CargaInicial::Marcacao::Inverte);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::b_SelecionarTodosClick(ui::Component*)
@@ -543,12 +590,14 @@ void TF_IntegracaoPedidosRoteirizacao::b_InverterSelecaoEnviadosClick(ui::Compon
 
 void TF_IntegracaoPedidosRoteirizacao::btnExportaExcelClick(ui::Component*)
 {
-    if (Q_Pedidos->Active() && Q_Pedidos->RecordCount() > 0) ExportaGridExcel(*cxGridPendentes);
+    // The dialog opens in the company's export folder (the user's home without one).
+    if (Q_Pedidos->Active() && Q_Pedidos->RecordCount() > 0) ExportaGridExcel(*cxGridPendentes, PastaExportacao());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton1Click(ui::Component*)
 {
-    if (Q_PedidosEnviados->Active() && Q_PedidosEnviados->RecordCount() > 0) ExportaGridExcel(*cxGridEnviados);
+    if (Q_PedidosEnviados->Active() && Q_PedidosEnviados->RecordCount() > 0)
+        ExportaGridExcel(*cxGridEnviados, PastaExportacao());
 }
 
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click(ui::Component*)
@@ -738,6 +787,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
 void TF_IntegracaoPedidosRoteirizacao::importaVisilog()
 {
     ui::Owned<TF_ImportacaoVisilogRotas> importacao(ui::Create(this, &F_ImportacaoVisilogRotas));
+    importacao->pastaExportacao = PastaExportacao();
     const std::string rotas = buscarRotasVisilog();
     if (rotas == "[]") {
         ui::MessageDlg("Não foi Encontrada rotas Ativas nesse Período!", ui::mtWarning, ui::mbOK);
@@ -784,6 +834,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     // The import form lives for this run only; it shows itself only for its list of refusals.
     auto executa = [&](auto& importacao, auto processa) {
         importacao->idTipoDespesaPedagio = tipoPedagio;
+        importacao->pastaExportacao = PastaExportacao();
         if (processa(*importacao) == 0) importacao->ShowModal();
         AbreRotas();
     };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
+#include "roteirizacao/CargaInicial.h"
 #include "roteirizacao/ExportacaoRemessa.h"
 
 namespace vorda::monitoramento {
@@ -178,6 +181,8 @@ private:
     void AplicaLayout();
     void AbreLista(ui::QueryComponent& lista);
     void DefineJanelaEntrega(db::DataSet& lista);
+    // The orders that a grid shows marked (1, 0) or inverted, with the marking's progress.
+    void MarcaPedidos(ui::GridTableView& grade, CargaInicial::Marcacao marcacao);
     void marcarTodosPendentes(int valor);
     void marcarTodosEnviados(int valor);
     void inverterPendentes();
@@ -187,6 +192,10 @@ private:
     std::string EscolheArquivoRetorno();
     void importaArquivo(bool roadnet);
     void importaVisilog();
+
+    // The work that the last search of each list took (WorkProgress units): the measure of its
+    // next search's bar.
+    std::map<const ui::QueryComponent*, std::size_t> trabalhoDasPesquisas_;
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

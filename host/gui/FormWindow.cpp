@@ -273,6 +273,27 @@ FormDialog::FormDialog(FormWindow& window) : QDialog(nullptr), window_(&window)
 {
     // The forms' windows do not keep the program running: the host's own window does.
     setAttribute(Qt::WA_QuitOnClose, false);
+    beat_.setInterval(100);
+    QObject::connect(&beat_, &QTimer::timeout, this, [this] { Fit(); });
+}
+
+void FormDialog::StartFitting()
+{
+    fitting_.start();
+    framed_ = false;
+    beat_.start();
+}
+
+// The manager's placing lasts a while after the show, and in any case until the window has been
+// fitted in its frame (a busy desktop may frame it only after that while), up to a limit.
+void FormDialog::Fit()
+{
+    constexpr qint64 kPlacingMs = 3000, kFramingMs = 15000;
+    const qint64 elapsed = fitting_.isValid() ? fitting_.elapsed() : kFramingMs;
+    if (!window_ || elapsed >= kFramingMs || (framed_ && elapsed >= kPlacingMs)) return beat_.stop();
+    if (!isVisible() || isMaximized()) return;
+    KeepInside(*this, window_->Form());
+    framed_ = framed_ || frameGeometry() != geometry();
 }
 
 bool FormDialog::event(QEvent* event)
@@ -280,11 +301,7 @@ bool FormDialog::event(QEvent* event)
     // A deferred delete frees the dialog inside the base's handler: nothing of it is read after.
     if (event->type() == QEvent::DeferredDelete) return QDialog::event(event);
     const bool handled = QDialog::event(event);
-    constexpr qint64 kPlacingMs = 3000;
-    const bool placing = fitting_.isValid() && fitting_.elapsed() < kPlacingMs;
-    if (window_ && placing && isVisible() && !isMaximized() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        KeepInside(*this, window_->Form());
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Fit();
     return handled;
 }
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,7 +28,7 @@ public:
     void Detach() { window_ = nullptr; }
     // The window was just shown: while the window manager frames and places it (its frame's
     // margins are known only then), it is kept inside the screen's available area.
-    void StartFitting() { fitting_.start(); }
+    void StartFitting();
 
 protected:
     bool event(QEvent* event) override;
@@ -37,7 +38,13 @@ protected:
 
 private:
     FormWindow* window_;
+    // Kept inside: on the manager's moves and, as the manager may frame the window without
+    // moving it, on a short beat, until it has been fitted in its frame and the placing is over.
+    void Fit();
     QElapsedTimer fitting_;
+    QTimer beat_;
+    // Fitted once with its frame's margins known: the manager has framed it.
+    bool framed_ = false;
 };
 
 // One form on the screen: its dialog and a binding per control of its tree. The tree is read

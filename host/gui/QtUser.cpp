@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "host/gui/FailureAdvice.h"
@@ -186,6 +187,13 @@ void QtUser::ProcessMessages()
 {
     QApplication::processEvents(QEventLoop::AllEvents);
     SyncClipboardAndCursor();
+}
+
+void QtUser::UpdateWindows()
+{
+    ++inputHeld_;
+    const auto held = qScopeGuard([this] { --inputHeld_; });
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtUser::Beep()

@@ -60,6 +60,8 @@ public:
     // Ends every modal loop and dialog; the model's waits then fail with `why` (a test out of time).
     void Abandon(const std::string& why);
     bool Abandoned() const { return !abandoned_.empty(); }
+    // Inside UpdateWindows: the windows repaint, the person's input waits (a test's steps too).
+    bool InputHeld() const { return inputHeld_ > 0; }
 
     // Runs one action of the person on the model; then modal loops whose form has its result end,
     // and every shown window is synced with the model.
@@ -70,6 +72,7 @@ public:
     std::optional<std::string> AnswerFileDialog(const ui::FileDialogRequest& request) override;
     void WaitModal(ui::Form& form) override;
     void ProcessMessages() override;
+    void UpdateWindows() override;
     void Beep() override;
     void FormShown(ui::Form& form) override;
     void FormHidden(ui::Form& form) override;
@@ -94,6 +97,7 @@ private:
     std::vector<ModalWait> waits_;
     std::vector<std::string> failures_;
     std::string abandoned_;
+    int inputHeld_ = 0;
     std::string clipboard_;
     std::string databaseFile_;
     bool overrideCursor_ = false;

@@ -6,6 +6,7 @@
 #include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSQL.h"
+#include "platform/db/WorkProgress.h"
 #include "platform/text/Interned.h"
 #include "platform/text/Utf8.h"
 
@@ -488,7 +489,10 @@ void Query::FetchRows(Statement& statement, bool row)
     std::vector<FieldType> types;
     for (int c = 0; c < count; ++c) types.push_back(Fields(static_cast<std::size_t>(c)).DataType());
     const ConnectionLock lock(sqlite3_db_handle(stmt));
-    for (; row; row = UniDirectional ? false : statement.Step()) ReadRow(stmt, AddRow(), types);
+    for (; row; row = UniDirectional ? false : statement.Step()) {
+        ReadRow(stmt, AddRow(), types);
+        WorkProgress::RowsFetched(sqlite3_db_handle(stmt), 1);
+    }
 }
 
 void Query::ReadRow(sqlite3_stmt* stmt, Variant* values, const std::vector<FieldType>& types)

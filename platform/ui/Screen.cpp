@@ -200,6 +200,11 @@ void Screen::ProcessMessages()
     ProcessReleases();
 }
 
+void Screen::UpdateWindows()
+{
+    CurrentUser().UpdateWindows();
+}
+
 void Screen::PropertyChanged(Component& component, std::string_view property)
 {
     if (user_) user_->PropertyChanged(component, property);

@@ -58,6 +58,10 @@ public:
     virtual void WaitModal(Form& form) = 0;
     // During a long operation: let the user's pending input through.
     virtual void ProcessMessages() {}
+    // During a step that must not be interrupted (a statement running, a walk over a list's
+    // rows): repaint the windows and let the window system's own events through, but hold the
+    // user's input until the step ends.
+    virtual void UpdateWindows() {}
     virtual void Beep() {}
     // Opens a file with the program the desktop associates with its kind (the person's desktop
     // runs xdg-open); false when nothing could open it.
@@ -115,6 +119,7 @@ public:
     // Forms released while their handlers ran are freed here (the message loop's turn).
     void ProcessReleases();
     void ProcessMessages();
+    void UpdateWindows();
 
     // Bookkeeping called by the forms and controls themselves.
     void AddForm(Form& form);

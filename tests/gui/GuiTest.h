@@ -179,7 +179,9 @@ private:
     }
     void Tick()
     {
-        if (user_.Abandoned()) return;
+        // While the window holds the person's input (a step that repaints as it works), their
+        // steps wait as their clicks would.
+        if (user_.Abandoned() || user_.InputHeld()) return;
         if (steps_.empty()) {
             watchdog_->Awaiting("the end of the model's loops after the last step");
             return;
@@ -191,7 +193,13 @@ private:
         auto step = std::make_shared<Step>(std::move(steps_.front()));
         steps_.pop_front();
         dispatched_ = true;
+        Dispatch(std::move(step));
+    }
+    void Dispatch(std::shared_ptr<Step> step)
+    {
         QTimer::singleShot(0, [this, step] {
+            // Dispatched just before the window began to hold the input: it waits for the end.
+            if (user_.InputHeld() && !user_.Abandoned()) return Dispatch(step);
             dispatched_ = false;
             if (watchdog_) watchdog_->Awaiting("the step \"" + step->what + "\" to end");
             step->act();

@@ -127,8 +127,11 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
     Click(Entry("unloadRouting"));
 }
 
+// The list shows the companies that have a parameter row (here both), whichever the session's
+// company is.
 TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
 {
+    host.Exec("INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA) VALUES (1), (3)");
     Click(Entry("loadParameters"));
     ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
     auto* empresas = window.findChild<QComboBox*>("company");
@@ -141,6 +144,8 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
     driver.Then("the modal entry", [&] { Click(Entry("parametersModal")); });
     driver.When("the parameters form", Shown(kParametros), [&] {
         EXPECT_EQ(Window(kParametros)->windowTitle(), "Parâmetros Módulo de Vendas");
+        EXPECT_EQ(ColumnTexts(Table(Widget(kParametros, "cxGridParametros")), "Razão Social"),
+                  (std::vector<std::string>{"Empresa Um", "Empresa Três"}));
         Screenshot(kParametros);
         Window(kParametros)->close();
     });

@@ -3,9 +3,12 @@
 // click that changes many rows reaches it once (a reset or one range of changed rows), a row move
 // changes none of its rows, and the footer's totals show every digit.
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <set>
 
 #include "host/DemoVolume.h"
 #include "host/HostAuthorizer.h"
@@ -168,6 +171,127 @@ TEST_F(JanelaVolume, MarkingAllReachesTheTableOnceAndTheTotalsShowEveryDigit)
     driver.When(
         "closed", [&] { return Window(kFormaVolume) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
     driver.Play({}, std::chrono::minutes(10));
+}
+
+// What the progress bar showed while a step ran: each value it took, how often it was painted,
+// and whether its panel was shown at the time.
+class AcompanhaBarra : public QObject {
+public:
+    explicit AcompanhaBarra(QProgressBar& barra) : barra_(barra)
+    {
+        barra_.installEventFilter(this);
+        ligacao_ = QObject::connect(&barra_, &QProgressBar::valueChanged, [this](int valor) {
+            valores_.push_back(valor);
+            if (!barra_.isVisible()) ++invisiveis_;
+        });
+    }
+    ~AcompanhaBarra() override { Para(); }
+    void Para()
+    {
+        QObject::disconnect(ligacao_);
+        barra_.removeEventFilter(this);
+    }
+    AcompanhaBarra(const AcompanhaBarra&) = delete;
+    AcompanhaBarra& operator=(const AcompanhaBarra&) = delete;
+
+    const std::vector<int>& Valores() const { return valores_; }
+    int Pinturas() const { return pinturas_; }
+    int Invisiveis() const { return invisiveis_; }
+    bool Crescente() const { return std::is_sorted(valores_.begin(), valores_.end()); }
+    std::size_t Distintos() const { return std::set<int>(valores_.begin(), valores_.end()).size(); }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (alvo == &barra_ && evento->type() == QEvent::Paint) ++pinturas_;
+        return false;
+    }
+
+private:
+    QProgressBar& barra_;
+    QMetaObject::Connection ligacao_;
+    std::vector<int> valores_;
+    int pinturas_ = 0;
+    int invisiveis_ = 0;
+};
+
+// A few thousand pending orders: enough work for a search to move its bar, little enough for a
+// quick test.
+constexpr int kPedidosDoProgresso = 5000;
+
+class JanelaProgresso : public ::testing::Test, public GuiFixture {
+protected:
+    JanelaProgresso()
+    {
+        {
+            host::HostScope escopo(host.db());
+            host::AddDemoOrders(host.db(), kPedidosDoProgresso);
+        }
+        db::Execute(session.Handle(), "SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
+        window.show();
+    }
+    ~JanelaProgresso() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
+
+    QPushButton* Entry(const char* name) const { return window.findChild<QPushButton*>(name); }
+    QProgressBar* Barra() const { return Widget<QProgressBar>(kFormaVolume, "cxProgressBar"); }
+    QTableView* Pendentes() const { return Table(Widget(kFormaVolume, "cxGridPendentes")); }
+    // Clicks the button of the form and tells what its bar showed meanwhile; the click's work is
+    // over when it returns (the window's loop ran only inside it).
+    std::unique_ptr<AcompanhaBarra> Acompanha(const char* botao)
+    {
+        auto barra = std::make_unique<AcompanhaBarra>(*Barra());
+        Click(Button(kFormaVolume, botao));
+        barra->Para();
+        return barra;
+    }
+
+    TempDir dir;
+    TestHost host{TestHost::Demo, (dir / "host.db").string()};
+    host::HostSession session{(dir / "host.db").string(), host.User()};
+    gui::HostWindow window{session, (dir / "host.db").string()};
+};
+
+// "&Localizar" and "Selecionar Todos" move the form's bar as their work goes and repaint the
+// window while they run; the user's clicks wait for their end. The first search has no measure
+// and approaches the end; the next one of the same list is measured against it and reaches it.
+TEST_F(JanelaProgresso, TheSearchAndTheMarkingMoveTheBarAndRepaintTheWindowAsTheyWork)
+{
+    std::unique_ptr<AcompanhaBarra> primeira, segunda, marcacao;
+    bool feito = false;
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kFormaVolume), [&] {
+        primeira = Acompanha("B_Localizar");
+        segunda = Acompanha("B_Localizar");
+        marcacao = Acompanha("b_SelecionarTodos");
+        feito = true;
+    });
+    driver.When(
+        "the searches and the marking done", [&] { return feito; },
+        [&] {
+            const int linhas = Pendentes()->model()->rowCount();
+            EXPECT_GE(linhas, 2000);
+            for (const auto* pesquisa : {primeira.get(), segunda.get()}) {
+                EXPECT_GE(pesquisa->Distintos(), 20u) << "the bar moved with the statement's work";
+                EXPECT_TRUE(pesquisa->Crescente());
+                EXPECT_GE(pesquisa->Pinturas(), 20) << "the window was repainted as the bar moved";
+                EXPECT_EQ(pesquisa->Invisiveis(), 0) << "the bar moved on its shown panel";
+            }
+            EXPECT_GE(segunda->Valores().back(), 95) << "measured against the first search, the second ends at the end";
+            EXPECT_GE(marcacao->Distintos(), 100u);
+            EXPECT_TRUE(marcacao->Crescente());
+            EXPECT_EQ(marcacao->Valores().back(), linhas - 1) << "one step a row";
+            EXPECT_GE(marcacao->Pinturas(), 20);
+            EXPECT_LT(marcacao->Pinturas(), linhas / 4) << "repainted at each hundredth, not at each row";
+            EXPECT_FALSE(Barra()->isVisible()) << "the panel is hidden at the end";
+            primeira.reset();
+            segunda.reset();
+            marcacao.reset();
+            Window(kFormaVolume)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kFormaVolume) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play({}, std::chrono::minutes(5));
 }
 
 }  // namespace

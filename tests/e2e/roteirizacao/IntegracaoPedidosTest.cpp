@@ -398,9 +398,12 @@ TEST_F(IntegracaoPedidos, PrintingTheInconsistentOrdersNeedsRows)
 }
 
 // The pending grid goes to a workbook as it shows: its visible columns, under the filter; an empty
-// list asks for no file at all.
+// list asks for no file at all. The dialog opens in the company's export folder.
 TEST_F(IntegracaoPedidos, TheExcelButtonsExportTheGridOnlyWhenItsListHasRows)
 {
+    const std::string exportacao = (h.dir / "exportacao").string();
+    h.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" + exportacao +
+                "' WHERE CODIGO_EMPRESA = 1");
     Abre();
     h.user.Click("btnExportaExcel");  // nothing searched yet: no dialog
     h.user.Choose("cmbEmpresa", " 02 - Empresa Dois").SelectTab("pgPedidos", "tabPedidoEnviado").Click("SpeedButton1");
@@ -423,6 +426,8 @@ TEST_F(IntegracaoPedidos, TheExcelButtonsExportTheGridOnlyWhenItsListHasRows)
     EXPECT_EQ(pasta.At(2, 2).value, "1001");
     EXPECT_EQ(pasta.At(2, 4).value, "Supermercado Bom Preço Ltda");
     EXPECT_FALSE(pasta.Has(3, 2));
+    ASSERT_EQ(h.user.Dialogs().size(), 1u);
+    EXPECT_EQ(h.user.Dialogs().back().request.initialDir, exportacao);
     h.user.Verify();
 }
 

@@ -4,7 +4,9 @@
 // and every speed button drawn; each sheet photographed (build/gui-screens, copied to docs/).
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,10 +17,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/Command.h"
 #include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
@@ -180,6 +185,97 @@ TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
         Click(Button(kEditorNaTela, "B_Sair"));
     });
     VoltaDoEditor();
+}
+
+// On a desktop whose window manager frames the window once it is shown (so that the frame's
+// margins are known only then), the framed window stands inside the work area, its bar in view.
+// It runs where the tests are given such a desktop (below); on the offscreen platform, which
+// frames nothing, there is nothing to see.
+TEST_F(EditorNaTela, OnADesktopTheFramedWindowStandsInsideTheWorkArea)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "no window manager on " << QGuiApplication::platformName().toStdString();
+    QWidget* editor = nullptr;
+    QElapsedTimer emolduradaHa;
+    AbreEditor([&] { editor = Window(kEditorNaTela); });
+    driver.When(
+        "the window framed", [&] { return editor && editor->frameGeometry() != editor->geometry(); },
+        [&] { emolduradaHa.start(); });
+    // The window manager may place and size the framed window in several moves: the window has
+    // its place once it stands inside the work area, or once the manager has had a few seconds.
+    constexpr qint64 kColocacaoMs = 5000;
+    driver.When(
+        "the window placed",
+        [&] {
+            return QApplication::primaryScreen()->availableGeometry().contains(editor->frameGeometry()) ||
+                   emolduradaHa.elapsed() > kColocacaoMs;
+        },
+        [&] {
+            const QRect area = QApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(area.size(), QSize(kScreenWidth, kScreenHeight - kBarraDeTarefas)) << "the taskbar's strut";
+            EXPECT_TRUE(area.contains(editor->frameGeometry()))
+                << "frame " << editor->frameGeometry().top() << ".." << editor->frameGeometry().bottom() << " in "
+                << area.top() << ".." << area.bottom();
+            for (const char* nome : {"B_Novo", "B_Grava", "B_Sair"}) {
+                QAbstractButton* botao = Button(kEditorNaTela, nome);
+                ASSERT_NE(botao, nullptr);
+                const QRect onde(botao->mapToGlobal(QPoint()), botao->size());
+                EXPECT_TRUE(botao->isVisible() && area.contains(onde)) << nome << " out of the work area";
+            }
+            Click(Button(kEditorNaTela, "B_Sair"));
+        });
+    VoltaDoEditor();
+}
+
+// The desktop of an office laptop for the test above: a private X server of 1366×768, the
+// openbox window manager and a 40-pixel taskbar along the bottom (a window that reserves that
+// strip), when the machine has them; the test then runs in this executable on it.
+constexpr const char* kAreaDeTrabalhoDeVerdade = R"sh(
+for programa in Xvfb openbox xmessage xprop; do
+    command -v "$programa" > /dev/null || { echo "sem $programa"; exit 77; }
+done
+pasta=$(mktemp -d)
+processos=""
+trap 'kill $processos 2> /dev/null; wait 2> /dev/null; rm -rf "$pasta"' EXIT
+espera() {
+    for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done
+    echo "nunca: $1"; xprop -root _NET_WORKAREA; xprop -name vorda-barra-de-tarefas; exit 1
+}
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3> "$pasta/tela" > /dev/null 2>&1 &
+processos="$processos $!"
+espera '[ -s "$pasta/tela" ]'
+export DISPLAY=":$(head -n 1 "$pasta/tela")"
+openbox > /dev/null 2>&1 &
+processos="$processos $!"
+espera 'xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"'
+# The taskbar's window reserves the strip once the manager manages it; one mapped while the
+# manager was still starting may stay unmanaged: it is then made again.
+reserva() {
+    xprop -name vorda-barra-de-tarefas -f _NET_WM_STRUT_PARTIAL 32c \
+        -set _NET_WM_STRUT_PARTIAL 0,0,0,40,0,0,0,0,0,0,0,1365 2> /dev/null &&
+        xprop -root _NET_WORKAREA | grep -q "= 0, 0, 1366, 728"
+}
+for tentativa in 1 2 3 4 5; do
+    xmessage -geometry 1366x40+0+728 -title vorda-barra-de-tarefas " " > /dev/null 2>&1 &
+    barra=$!
+    processos="$processos $barra"
+    for _ in $(seq 50); do reserva && break 2; sleep 0.1; done
+    kill $barra
+done
+espera reserva
+QT_QPA_PLATFORM=xcb "$TESTE" --gtest_filter=EditorNaTela.OnADesktopTheFramedWindowStandsInsideTheWorkArea 2>&1
+)sh";
+
+TEST(EditorNaAreaDeTrabalho, FitsTheWorkAreaOfARealWindowManagerWhereTheMachineHasOne)
+{
+    TempDir pasta;
+    const std::filesystem::path roteiro = pasta / "area-de-trabalho.sh";
+    std::ofstream(roteiro) << kAreaDeTrabalhoDeVerdade;
+    const std::string teste = std::filesystem::read_symlink("/proc/self/exe").string();
+    const CommandResult desktop = RunShellCommand("TESTE='" + teste + "' sh '" + roteiro.string() + "'");
+    if (desktop.code == 77) GTEST_SKIP() << desktop.output;
+    EXPECT_EQ(desktop.code, 0) << desktop.output;
+    EXPECT_NE(desktop.output.find("[  PASSED  ] 1 test"), std::string::npos) << desktop.output;
 }
 
 // A vertical grid's row opens its editor on a click on its value: a choice drops its list just
