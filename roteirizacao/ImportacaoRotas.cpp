@@ -326,6 +326,36 @@ void TF_ImportacaoRotas::guardaValoresAnteriores(double pedido)
                      {{"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)}, {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
 }
 
+void TF_ImportacaoRotas::gravaCoordenadas(const CadastroComCoordenadas& cadastro, double chave,
+                                          const db::Variant& latitude, const db::Variant& longitude)
+{
+    if (!origemDaCorrida_) throw std::logic_error("coordinates are written before their return is recorded");
+    const std::string tabela = cadastro.tabela, coluna = cadastro.chave, nome = "'" + tabela + "'";
+    const Valores registro = {{"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)}, {"CHAVE", Numero(chave)}};
+    executa(
+        "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO (ID_RETORNO_ROTEIRIZADOR, TABELA, CHAVE, COLUNA, "
+        "VALOR_ANTERIOR) SELECT :ID_RETORNO_ROTEIRIZADOR, " +
+            nome + ", T." + coluna +
+            ", C.COLUNA, CASE C.COLUNA WHEN 'LATITUDE' THEN T.LATITUDE ELSE T.LONGITUDE END FROM " + tabela +
+            " T CROSS JOIN (SELECT 'LATITUDE' AS COLUNA FROM DUAL UNION ALL SELECT 'LONGITUDE' AS COLUNA FROM "
+            "DUAL) C WHERE T." +
+            coluna +
+            " = :CHAVE AND NOT EXISTS (SELECT 1 FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO A WHERE "
+            "A.ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR AND A.TABELA = " +
+            nome + " AND A.CHAVE = T." + coluna + " AND A.COLUNA = C.COLUNA)",
+        registro);
+    executa("UPDATE " + tabela + " SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE WHERE " + coluna + " = :" + coluna,
+            {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {coluna.c_str(), Numero(chave)}});
+    executa(
+        "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO SET VALOR_GRAVADO = CASE COLUNA WHEN 'LATITUDE' THEN "
+        ":LATITUDE ELSE :LONGITUDE END WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR AND TABELA = " +
+            nome + " AND CHAVE = :CHAVE",
+        {{"LATITUDE", latitude},
+         {"LONGITUDE", longitude},
+         {"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)},
+         {"CHAVE", Numero(chave)}});
+}
+
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)
 {
     // The columns that every import writes the same go into the statement as constants.

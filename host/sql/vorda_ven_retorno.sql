@@ -95,6 +95,24 @@ CREATE TABLE IF NOT EXISTS "VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO" (
   PRIMARY KEY (ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, COLUNA)
 );
 
+-- What a return's import wrote into rows other than its orders (the coordinates of a delivery place
+-- or of a customer): per row (TABELA, the row's key CHAVE) and column, the value it held before
+-- the run first wrote it and the value the run left. The undo gives the earlier value back where
+-- the row still holds the one the run left; a later return that wrote the same column since takes
+-- it over as its own earlier value.
+CREATE TABLE IF NOT EXISTS "VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO" (
+  ID_RETORNO_ROTEIRIZADOR  NUMBER(10) NOT NULL
+    REFERENCES "VORDA_VEN.RETORNO_ROTEIRIZADOR" (ID_RETORNO_ROTEIRIZADOR),
+  TABELA                   VARCHAR2(30) NOT NULL,
+  CHAVE                    NUMBER(10) NOT NULL,
+  COLUNA                   VARCHAR2(30) NOT NULL,
+  VALOR_ANTERIOR,
+  VALOR_GRAVADO,
+  PRIMARY KEY (ID_RETORNO_ROTEIRIZADOR, TABELA, CHAVE, COLUNA)
+);
+CREATE INDEX IF NOT EXISTS "VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO#LINHA"
+  ON "VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO" (TABELA, CHAVE, COLUNA, ID_RETORNO_ROTEIRIZADOR);
+
 -- An order accepted into a load by a run, with its loading position in the route.
 CREATE TABLE IF NOT EXISTS "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO" (
   ID_RETORNO_ROTEIRIZADOR_PEDIDO  NUMBER(10) PRIMARY KEY,
