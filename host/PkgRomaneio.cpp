@@ -289,6 +289,34 @@ void DevolveCadastros(sqlite3* db, double retorno)
     }
 }
 
+// The return's refusals go, and those of earlier returns that its run replaced come back. A
+// later return that replaced this one's refusal of an order takes over what this one replaced of
+// that order (its undo gives them back); this return's refusals that later ones keep never come
+// back.
+void DevolveInconsistencias(sqlite3* db, double retorno)
+{
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
+    Executa(db,
+            "UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" AS A SET ID_RETORNO_SUBSTITUTO = (SELECT "
+            "MIN(L.ID_RETORNO_SUBSTITUTO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" L WHERE "
+            "L.ID_RETORNO_ROTEIRIZADOR = ?1 AND L.SEQUENCIAL_PEDIDO = A.SEQUENCIAL_PEDIDO) WHERE "
+            "A.ID_RETORNO_SUBSTITUTO = ?1 AND EXISTS (SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" L "
+            "WHERE L.ID_RETORNO_ROTEIRIZADOR = ?1 AND L.SEQUENCIAL_PEDIDO = A.SEQUENCIAL_PEDIDO)",
+            retorno);
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
+    constexpr const char* kColunas =
+        "ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, "
+        "DATA_IMPORTACAO, PLACA, ID_RETORNO_ROTEIRIZADOR";
+    Executa(db,
+            std::string("INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" (") + kColunas + ") SELECT " +
+                kColunas +
+                " FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" A WHERE ID_RETORNO_SUBSTITUTO = ?1 AND NOT EXISTS "
+                "(SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" I WHERE I.ID_INCONSISTENCIA = "
+                "A.ID_INCONSISTENCIA) ORDER BY ID_INCONSISTENCIA",
+            retorno);
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" WHERE ID_RETORNO_SUBSTITUTO = ?1", retorno);
+}
+
 // The loads of the return with their trip expenses.
 void ApagaCargas(sqlite3* db, const std::vector<double>& cargas, const std::string& desvincula)
 {
@@ -317,10 +345,9 @@ void DesfazerRoteirizados(sqlite3* db, double retorno)
         return;
     }
     if (RegistrouAlteracoes(db, retorno)) {
-        // What the import recorded, and nothing else: its refusals, the earlier values of the
-        // columns it wrote.
-        Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
-                retorno);
+        // What the import recorded, and nothing else: its refusals and those it replaced, the
+        // earlier values of the columns it wrote.
+        DevolveInconsistencias(db, retorno);
         DevolveValoresAnteriores(db, retorno);
         DevolveCadastros(db, retorno);
         ApagaCargas(db, cargas, {});

@@ -288,6 +288,16 @@ bool TF_ImportacaoRotas::pedidoCancelado(const PedidoLido& lido, double romaneio
 
 void TF_ImportacaoRotas::limpaInconsistenciaPedido(double, double pedido)
 {
+    // Those of other returns are kept with the run's return, whose undo gives them back.
+    if (retornoDaCorrida_ > 0)
+        executa(
+            "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT (ID_RETORNO_SUBSTITUTO, ID_INCONSISTENCIA, "
+            "SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+            "PLACA, ID_RETORNO_ROTEIRIZADOR) SELECT :RETORNO, ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
+            "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA, "
+            "ID_RETORNO_ROTEIRIZADOR FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = "
+            ":SEQUENCIAL_PEDIDO AND (ID_RETORNO_ROTEIRIZADOR IS NULL OR ID_RETORNO_ROTEIRIZADOR <> :RETORNO)",
+            {{"RETORNO", Numero(retornoDaCorrida_)}, {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
     executa("DELETE FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO",
             {{"SEQUENCIAL_PEDIDO", Numero(pedido)}});
 }

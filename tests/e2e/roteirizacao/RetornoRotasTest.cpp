@@ -114,6 +114,7 @@ protected:
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT",
                                                "VORDA_VEN.PEDIDO",
                                                "VORDA_FIN.CLIENTE",
                                                "VORDA_FIN.LOCAL_ENTREGA",
@@ -798,20 +799,47 @@ class DuasDevolucoesVisilog : public RetornoVisilog, public ::testing::WithParam
 INSTANTIATE_TEST_SUITE_P(Ordens, DuasDevolucoesVisilog, ::testing::Values(0, 1),
                          [](const auto& caso) { return caso.param == 0 ? "FirstFirst" : "SecondFirst"; });
 
+// The Visilog route with one accepted and one refused order.
+std::string RotaVisilog(const char* codigo, int aceito, int recusado)
+{
+    const std::string c = codigo;
+    return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
+           "&quot;,&quot;ROT_LISTPED&quot;:[{&quot;PED_DOC&quot;:" + std::to_string(aceito) +
+           ",&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;" + c +
+           "&quot;},{&quot;PED_DOC&quot;:" + std::to_string(recusado) +
+           ",&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;" + c + "&quot;}]}]";
+}
+
+// The second return refuses the order that the first refused, whose refusal it replaces: undone,
+// it gives the first's back; the first undone while the second stands leaves the second's alone,
+// and never comes back with the second's undo.
+TEST_P(DuasDevolucoesVisilog, EachUndoGivesBackTheRefusalsItReplaced)
+{
+    Abre();
+    const std::string antes = Tabelas();
+    for (const auto& [codigo, aceito] : {std::pair{"R1", 1001}, {"R2", 1002}}) {
+        rotas = RotaVisilog(codigo, aceito, 9999);
+        ImportaComRecusas();
+    }
+    const auto recusas = [this] {
+        return h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ID_RETORNO_ROTEIRIZADOR) FROM (SELECT * FROM "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" ORDER BY 1)");
+    };
+    ASSERT_EQ(recusas(), "9999:2");
+    const int primeiro = GetParam();
+    Desfaz("Processo desfazer rota concluído.", primeiro);
+    EXPECT_EQ(recusas(), primeiro == 0 ? "9999:2" : "9999:1");
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(Tabelas(), antes);
+}
+
 TEST_P(DuasDevolucoesVisilog, EachUndoTakesExactlyItsOwnRefusals)
 {
-    const auto rota = [](const char* codigo, int aceito, int recusado) {
-        const std::string c = codigo;
-        return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
-               "&quot;,&quot;ROT_LISTPED&quot;:[{&quot;PED_DOC&quot;:" + std::to_string(aceito) +
-               ",&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;" + c +
-               "&quot;},{&quot;PED_DOC&quot;:" + std::to_string(recusado) +
-               ",&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;" + c + "&quot;}]}]";
-    };
     Abre();
     const std::string antes = Tabelas();
     for (const auto& [codigo, aceito, recusado] : {std::tuple{"R1", 1001, 9999}, {"R2", 1002, 9998}}) {
-        rotas = rota(codigo, aceito, recusado);
+        rotas = RotaVisilog(codigo, aceito, recusado);
         ImportaComRecusas();
     }
     const auto recusados = [this] {
