@@ -126,7 +126,7 @@ void RefuseWithoutHostSchema(sqlite3* db, const std::string& path)
 }
 
 // The first of the names, and how many more.
-std::string Listed(const std::vector<std::string>& names)
+std::string NamesInShort(const std::vector<std::string>& names)
 {
     constexpr std::size_t kShown = 5;
     std::string list;
@@ -147,7 +147,7 @@ void BringUpToDate(sqlite3* db, const std::string& path, bool readOnly)
         const std::vector<std::string> missing = MissingHostSchema(db);
         if (missing.empty()) return;
         throw HostError("cannot open the host database " + path +
-                        " read-only: it was made by an earlier version of the host and lacks " + Listed(missing) +
+                        " read-only: it was made by an earlier version of the host and lacks " + NamesInShort(missing) +
                         "; open it once as a user who may write the file and its folder, which adds them");
     }
     try {

@@ -57,7 +57,7 @@ std::string ValueOf(const fs::path& database, const std::string& sql)
 }
 
 // The environment of the program, with `added` ("NAME=VALUE") after the test's own.
-std::vector<std::string> Environment(const std::vector<std::string>& added)
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
 {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
@@ -71,7 +71,7 @@ void Send(const fs::path& database, std::chrono::microseconds after = std::chron
           const std::vector<std::string>& added = {})
 {
     const std::string program = HostProgram().string(), base = database.string(), script = SendScript().string();
-    const std::vector<std::string> environment = Environment(added);
+    const std::vector<std::string> environment = ChildEnvironment(added);
     std::vector<char*> pointers;
     for (const auto& variable : environment) pointers.push_back(const_cast<char*>(variable.c_str()));
     pointers.push_back(nullptr);

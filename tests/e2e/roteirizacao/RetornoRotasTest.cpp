@@ -800,7 +800,7 @@ INSTANTIATE_TEST_SUITE_P(Ordens, DuasDevolucoesVisilog, ::testing::Values(0, 1),
                          [](const auto& caso) { return caso.param == 0 ? "FirstFirst" : "SecondFirst"; });
 
 // The Visilog route with one accepted and one refused order.
-std::string RotaVisilog(const char* codigo, int aceito, int recusado)
+std::string RotaVisilogJson(const char* codigo, int aceito, int recusado)
 {
     const std::string c = codigo;
     return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
@@ -818,7 +818,7 @@ TEST_P(DuasDevolucoesVisilog, EachUndoGivesBackTheRefusalsItReplaced)
     Abre();
     const std::string antes = Tabelas();
     for (const auto& [codigo, aceito] : {std::pair{"R1", 1001}, {"R2", 1002}}) {
-        rotas = RotaVisilog(codigo, aceito, 9999);
+        rotas = RotaVisilogJson(codigo, aceito, 9999);
         ImportaComRecusas();
     }
     const auto recusas = [this] {
@@ -839,7 +839,7 @@ TEST_P(DuasDevolucoesVisilog, EachUndoTakesExactlyItsOwnRefusals)
     Abre();
     const std::string antes = Tabelas();
     for (const auto& [codigo, aceito, recusado] : {std::tuple{"R1", 1001, 9999}, {"R2", 1002, 9998}}) {
-        rotas = RotaVisilog(codigo, aceito, recusado);
+        rotas = RotaVisilogJson(codigo, aceito, recusado);
         ImportaComRecusas();
     }
     const auto recusados = [this] {
