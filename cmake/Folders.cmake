@@ -4,6 +4,15 @@ function(vorda_folder_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
+# A frame's or subsystem's sources: the .cpp files of its folder and of every sub-folder below it.
+# A large room keeps its parts in sub-folders (the rows, the rules, the pages); they are still one
+# room, with one object library and one line in layers.txt.
+function(vorda_room_sources out dir)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(SORT _src)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
 # What each room of the tree uses, for the layer test: a platform folder, a frame or subsystem, or a
 # plug-in's entry points declares the rooms whose headers it includes, one "room: used rooms" line
 # each in the build's layers.txt, written once every folder has been read.

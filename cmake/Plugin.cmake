@@ -31,7 +31,8 @@ endfunction()
 #   without saying); the layer test reads them from the build's layers.txt and fails on an include
 #   outside them. A frame (frame_*) uses frames only;
 # - its units, every .cpp of the folder but the EXCLUDEd ones, become the object library
-#   <folder>_objs (hidden symbols, linked to the platform);
+#   <folder>_objs (hidden symbols, linked to the platform); the units of its sub-folders are
+#   units of the folder, and their includes name the sub-folder (parametros_venda/linha/...);
 # - its .form resources are embedded, with the accessor <folder>/Formularios.h generated:
 #   vorda::<folder>::Formulario("U_Name.form");
 # - the tests in tests/<folder>/ link its units and those of the folders it uses, and theirs in
@@ -43,7 +44,7 @@ function(vorda_subsystem)
   endif()
   get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(_target ${_folder}_objs)
-  vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  vorda_room_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(_excluded IN LISTS ARG_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "/${_excluded}$")
   endforeach()

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame_parametros/C_EntryGridXE.h"
-#include "parametros_venda/U_ParametrosVendaSalvar.h"
+#include "parametros_venda/gravacao/PassosDaGravacao.h"
 #include "platform/ui/Grids.h"
 
 namespace vorda::parametros_venda {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame_parametros/C_DetailGridXE.h"
-#include "parametros_venda/CamposHora.h"
-#include "parametros_venda/CamposPesquisa.h"
+#include "parametros_venda/paginas/CamposHora.h"
+#include "parametros_venda/paginas/CamposPesquisa.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/PageControl.h"

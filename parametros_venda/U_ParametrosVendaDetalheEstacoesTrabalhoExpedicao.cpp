@@ -5,9 +5,9 @@
 
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "parametros_venda/EdicaoLinhas.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/EdicaoLinhas.h"
 #include "platform/ui/Publisher.h"
 
 namespace vorda::parametros_venda {

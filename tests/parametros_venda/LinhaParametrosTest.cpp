@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/OracleSession.h"
-#include "parametros_venda/LinhaParametros.h"
-#include "parametros_venda/PadroesParametros.h"
+#include "parametros_venda/linha/LinhaParametros.h"
+#include "parametros_venda/linha/PadroesParametros.h"
 #include "platform/db/Query.h"
 #include "platform/text/Utf8.h"
 #include "support/TestHost.h"

@@ -1,0 +1,12 @@
+#include "parametros_venda/paginas/Edicao.h"
+
+#include "platform/db/DataSet.h"
+
+namespace vorda::parametros_venda {
+
+bool Editando(const db::DataSet& d)
+{
+    return d.State() == db::DataSetState::Edit || d.State() == db::DataSetState::Insert;
+}
+
+}  // namespace vorda::parametros_venda

@@ -1,0 +1,163 @@
+// The Safe Trace, Quorix and SEFAZ sheets of the "Integração" page: the origin-guarantee
+// service's access with its customers, and the processes that consult CNPJs at SEFAZ with the
+// entities never consulted. The customers and the exempted entities are flags of the host's
+// rows, written at once (MarcasGlobais).
+#include <string>
+
+#include "frame_parametros/RotinasHostXE.h"
+#include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/MarcasGlobais.h"
+#include "parametros_venda/paginas/Paginas.h"
+#include "platform/base/Abort.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtControls.h"
+#include "platform/ui/Publisher.h"
+
+namespace vorda::parametros_venda {
+
+namespace {
+
+using T = TF_ParametrosVendaDetalhe;
+
+const MarcaGlobal& ClientesSafeTrace()
+{
+    static const MarcaGlobal marca = [] {
+        MarcaGlobal m;
+        m.lista = "Q_ClientesSafeTrace";
+        m.tabela = "VORDA_FIN.CLIENTE";
+        m.marca = "ATIVO_SAFE_TRACE";
+        m.chave = "CODIGO_CLIENTE";
+        m.chaveDaLista = "CODIGO_CLIENTE";
+        m.pesquisa =
+            "SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  FROM "
+            "vorda_fin.cliente cl  WHERE cl.ativo_safe_trace = 0  ORDER BY cl.razao_social ASC";
+        m.colunaBusca = 3;
+        m.operador = 2;
+        m.pergunta = "Deseja excluir o Cliente selecionado?";
+        m.icone = ui::mtConfirmation;
+        return m;
+    }();
+    return marca;
+}
+
+const MarcaGlobal& EntidadesSemConsulta()
+{
+    static const MarcaGlobal marca = [] {
+        MarcaGlobal m;
+        m.lista = "Q_EntidadeConsultaSefaz";
+        m.tabela = "VORDA_VEN.ENTIDADE";
+        m.marca = "IGNORAR_CONSULTA_SEFAZ";
+        m.chave = "CODIGO_ENTIDADE";
+        m.chaveDaLista = "CODIGO_ENTIDADE";
+        m.pesquisa =
+            "select e.codigo_entidade ,                      e.cpf_cnpj ,                              e.nome ,   "
+            "                               e.cidade                             from vorda_ven.entidade e       "
+            "          where e.ignorar_consulta_sefaz = 0          and e.ativa = 1                        order by "
+            "nome                            ";
+        m.colunaBusca = 2;
+        m.operador = 1;
+        return m;
+    }();
+    return marca;
+}
+
+constexpr const char* kAcessoSafeTrace[] = {"edtHostSafeTrace",  "edtUrlSafeTrace",          "edtUsuarioSafeTrace",
+                                            "edtSenhaSafeTrace", "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
+constexpr const char* kBotoesSafeTrace[] = {"btnAutoTextoSafeTrace", "btnIncluirClienteSafeTrace",
+                                            "btnExcluirClienteSafeTrace"};
+
+// The auto text is one of the Safe Trace notification's; 0 or none leaves no description.
+bool AutoTextoSafeTrace(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    db::DataSet& linha = *e.MainTable;
+    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
+    const db::Field& codigo = linha.FieldByName(m.coluna);
+    if (codigo.IsNull() || codigo.AsFloat() == 0) {
+        linha.FieldByName(m.colunaDescricao).SetAsString("");
+        return true;
+    }
+    const db::Variant nome =
+        frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, m.busca.condicao, codigo.Value());
+    if (nome.IsNull()) {
+        e.Find<ui::DBText>("txtAutoTextoSafeTrace").SetCaption("");
+        ui::MessageDlg(m.mensagem, ui::mtWarning, ui::mbOK);
+        auto& edicao = e.Find<ui::Control>(m.edicao);
+        if (edicao.CanFocus()) edicao.SetFocus();
+        return false;
+    }
+    linha.FieldByName(m.colunaDescricao).SetValue(nome);
+    return true;
+}
+
+}  // namespace
+
+// Without the integration the access is kept but read-only and the customers are not listed.
+void HabilitaIntegracaoSafeTrace(TF_ParametrosVendaDetalhe& e, bool Habilita)
+{
+    for (const char* edicao : kAcessoSafeTrace) {
+        auto& campo = e.Controle<ui::DBEdit>(edicao);
+        campo.SetReadOnly(!Habilita);
+        campo.SetColor(Habilita ? ui::colors::Window : ui::colors::BtnFace);
+    }
+    for (const char* botao : kBotoesSafeTrace) e.Controle<ui::SpeedButton>(botao).SetEnabled(Habilita);
+    auto& clientes = e.Controle<ui::QueryComponent>("Q_ClientesSafeTrace");
+    clientes.Close();
+    if (Habilita) clientes.Open();
+}
+
+std::vector<CampoPesquisa> CamposPesquisaSafeTrace()
+{
+    CampoPesquisa autoTexto;
+    autoTexto.edicao = "edtAutoTextoSafeTrace";
+    autoTexto.coluna = "ID_AUTO_TEXTO_SAFE_TRACE";
+    autoTexto.botao = "btnAutoTextoSafeTrace";
+    autoTexto.pesquisa =
+        "SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                           "
+        "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
+        "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ";
+    autoTexto.colunaBusca = 2;
+    autoTexto.operador = 2;
+    autoTexto.saida = SaidaPesquisa::Q;
+    autoTexto.busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"};
+    autoTexto.colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE";
+    autoTexto.mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
+    autoTexto.propria = AutoTextoSafeTrace;
+    autoTexto.antesDaPesquisa = [](EditorDePesquisa& e) {
+        if (!e.Find<ui::Control>("btnAutoTextoSafeTrace").Enabled()) app::Abort();
+    };
+    return {autoTexto};
+}
+
+void PublicaSafeTraceSefaz(ui::Publisher& p)
+{
+    // Not while the form is being created and its boxes first take the row's values.
+    p.DataHandler<T, ui::Component*>("ckbRealizaIntegracaoSafeTraceClick", [](T& e, ui::Component*) {
+        if (F_ParametrosVendaDetalhe && e.MainTable)
+            HabilitaIntegracaoSafeTrace(e, e.Controle<ui::DBCheckBox>("ckbRealizaIntegracaoSafeTrace").Checked());
+    });
+    p.DataHandler<T, ui::Component*>("btnIncluirClienteSafeTraceClick", [](T& e, ui::Component*) {
+        if (e.Controle<ui::SpeedButton>("btnIncluirClienteSafeTrace").Enabled())
+            MarcaPelaPesquisa(e, ClientesSafeTrace());
+    });
+    p.DataHandler<T, ui::Component*>("btnExcluirClienteSafeTraceClick",
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, ClientesSafeTrace()); });
+    p.DataHandler<T, ui::Component*>("btnAddEntidadeClick",
+                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, EntidadesSemConsulta()); });
+    p.DataHandler<T, ui::Component*>("SpeedButton9Click",
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, EntidadesSemConsulta()); });
+}
+
+void AtualizaClienteSafeTrace(TF_ParametrosVendaDetalhe& e, bool Ativo, double CodigoCliente)
+{
+    GravaMarca(e, ClientesSafeTrace(), db::Variant::Double(CodigoCliente), Ativo);
+}
+
+void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& e)
+{
+    auto& entidades = e.Controle<ui::QueryComponent>("Q_EntidadeConsultaSefaz");
+    entidades.Close();
+    entidades.Open();
+}
+
+}  // namespace vorda::parametros_venda
