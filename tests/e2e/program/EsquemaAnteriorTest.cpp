@@ -175,7 +175,7 @@ TEST_F(EsquemaAnterior, AReadOnlyCopyIsRefusedNamingWhatItLacks)
     }
     const auto aberto = Host("sql '" + copia.string() + "' \"SELECT 1 FROM DUAL\"", comoUsuario);
     EXPECT_EQ(aberto.code, 1) << aberto.output;
-    for (const std::string parte :
+    for (const std::string& parte :
          {"cannot open the host database " + copia.string() +
               " read-only: it was made by an earlier version of the host and lacks column "
               "VORDA_VEN.RETORNO_ROTEIRIZADOR.LAYOUT_IMPORTACAO, ",
