@@ -44,7 +44,7 @@ void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Qu
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
         const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-        IniciaProgresso(pedidos.RecordCount(), saida.Path());
+        IniciaProgresso(RegistrosDaConsulta(pedidos), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             progresso::Posicao(escritos++);
@@ -55,6 +55,7 @@ void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Qu
             // query never returns) still ends its own line rather than running into the next.
             saida.EndLine();
         }
+        itensDosPedidos.Termina();
         saida.Commit();
         ArquivosDaRemessa::Escrito(saida.Path());
         arquivo = saida.Path().string();

@@ -85,7 +85,7 @@ void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Que
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
         Valores valoresItem(LayoutItemRoadnet(), itens);
-        IniciaProgresso(pedidos.RecordCount(), arquivoPedidos.Path());
+        IniciaProgresso(RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             progresso::Posicao(escritos++);
@@ -96,6 +96,7 @@ void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Que
                 arquivoItens.EndLine();
             });
         }
+        itensDosPedidos.Termina();
         arquivoPedidos.Commit();
         ArquivosDaRemessa::Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();
