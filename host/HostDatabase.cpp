@@ -7,6 +7,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
@@ -18,6 +20,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/Transaction.h"
 
 namespace vorda::host {
 
@@ -122,6 +125,41 @@ void RefuseWithoutHostSchema(sqlite3* db, const std::string& path)
         throw HostError(path + " is not a host database: it has no host accounts; it was left unchanged");
 }
 
+// The first of the names, and how many more.
+std::string NamesInShort(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kShown = 5;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) list += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kShown) list += " and " + std::to_string(names.size() - kShown) + " more";
+    return list;
+}
+
+// A database made by an earlier version of the host gets what the schema compiled in adds, in one
+// transaction that takes the write lock first (another session opening it meanwhile waits, then
+// finds it done); a failure leaves the file as it was. A copy the user may only read cannot take
+// them: it opens when it lacks nothing, and is refused, saying what it lacks, otherwise.
+void BringUpToDate(sqlite3* db, const std::string& path, bool readOnly)
+{
+    HostScope scope(db);
+    if (HostSchemaIsCurrent(db)) return;
+    if (readOnly) {
+        const std::vector<std::string> missing = MissingHostSchema(db);
+        if (missing.empty()) return;
+        throw HostError("cannot open the host database " + path +
+                        " read-only: it was made by an earlier version of the host and lacks " + NamesInShort(missing) +
+                        "; open it once as a user who may write the file and its folder, which adds them");
+    }
+    try {
+        db::Transaction transaction(db);
+        if (!HostSchemaIsCurrent(db)) ApplyHostSchema(db);
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        throw HostError("cannot bring the host database " + path +
+                        " up to date with this version of the host; it was left as it was: " + e.what());
+    }
+}
+
 }  // namespace
 
 Connection OpenHostDatabase(const std::string& path, OpenMode mode)
@@ -158,7 +196,10 @@ Connection OpenHostDatabase(const std::string& path, OpenMode mode)
     }
     if (journal != "wal" && journal != "memory")
         throw HostError("the host database " + path + " cannot run in WAL mode");
-    if (existingFile) SweepEndedSessions(db.get());
+    if (existingFile) {
+        BringUpToDate(db.get(), path, readOnly);
+        SweepEndedSessions(db.get());
+    }
     return db;
 }
 

@@ -21,7 +21,10 @@ enum class OpenMode {
 // second session reads while the first writes) or, for ":memory:", a private in-memory one.
 // Waits up to a few seconds for a lock held by another connection. An existing file that is no
 // host database (not a regular file, empty, not SQLite, without the host's schema) is refused
-// with HostError and left as it was; one the user may only read opens read-only.
+// with HostError and left as it was; one the user may only read opens read-only. One made by an
+// earlier version of the host first gets the tables, columns and other objects that this
+// version's schema adds (ApplyHostSchema, in one transaction: a failure leaves it as it was and
+// is a HostError); a read-only one that lacks any is refused with HostError, naming them.
 Connection OpenHostDatabase(const std::string& path, OpenMode mode = OpenMode::Existing);
 
 // Opens (creating it when missing) and applies the host's schema.

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/HostAuthorizer.h"
+#include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "platform/base/EmbeddedFile.h"
 #include "platform/db/ColumnConversions.h"
@@ -127,6 +130,105 @@ std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string&
     return columns;
 }
 
+// The schema's version: a hash (FNV-1a) of the SQL files' names and texts, never 0, which SQLite
+// keeps for a file that carries none.
+std::int64_t SchemaVersion()
+{
+    static const std::int64_t version = [] {
+        std::uint32_t hash = 2166136261u;
+        const auto add = [&hash](std::string_view text) {
+            for (const unsigned char c : text) {
+                hash ^= c;
+                hash *= 16777619u;
+            }
+        };
+        for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
+            add(file->name);
+            add(file->text);
+        }
+        const std::int64_t positive = hash & 0x7FFFFFFFu;
+        return positive == 0 ? 1 : positive;
+    }();
+    return version;
+}
+
+// The schema compiled in, made in a private in-memory database.
+Connection CompiledSchema()
+{
+    Connection compiled = OpenHostDatabase(":memory:");
+    ApplyHostSchema(compiled.get());
+    return compiled;
+}
+
+std::vector<std::string> ColumnNames(sqlite3* db, const std::string& table)
+{
+    std::vector<std::string> names;
+    db::Statement query(db, "SELECT name FROM pragma_table_xinfo(?1) ORDER BY cid");
+    query.Bind(1, table);
+    while (query.Step()) names.push_back(query.Text(0));
+    return names;
+}
+
+// The columns of the compiled table that the database's table of that name lacks, in their order.
+std::vector<std::string> MissingColumns(sqlite3* db, sqlite3* compiled, const std::string& table)
+{
+    const std::vector<std::string> present = ColumnNames(db, table);
+    std::vector<std::string> missing;
+    for (auto& column : ColumnNames(compiled, table))
+        if (std::find(present.begin(), present.end(), column) == present.end()) missing.push_back(std::move(column));
+    return missing;
+}
+
+// The compiled column's definition as ALTER TABLE ... ADD COLUMN takes it: its declared type, NOT
+// NULL with its default, its reference. A key column or one NOT NULL without a default cannot be
+// added to a table that has rows; a CHECK or UNIQUE of the column is not carried over.
+std::string ColumnDefinition(sqlite3* compiled, const std::string& table, const std::string& column)
+{
+    db::Statement info(compiled,
+                       "SELECT type, \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?1) WHERE name = ?2");
+    info.Bind(1, table).Bind(2, column);
+    if (!info.Step()) throw HostError("the compiled table " + table + " has no column " + column);
+    const std::string where = "the column " + column + " of " + table;
+    if (info.Int(3) != 0 || info.Int(4) != 0)
+        throw HostError(where + " cannot be added to the existing table: it is part of its key or generated");
+    if (info.Int(1) != 0 && info.IsNull(2))
+        throw HostError(where + " cannot be added to the existing table: it is NOT NULL without a default");
+    std::string definition = db::QuoteIdentifier(column) + " " + info.Text(0);
+    if (info.Int(1) != 0) definition += " NOT NULL";
+    if (!info.IsNull(2)) definition += " DEFAULT " + info.Text(2);
+    db::Statement reference(compiled,
+                            "SELECT \"table\", \"to\" FROM pragma_foreign_key_list(?1) WHERE \"from\" = ?2 "
+                            "AND id IN (SELECT id FROM pragma_foreign_key_list(?1) GROUP BY id HAVING COUNT(*) = 1)");
+    reference.Bind(1, table).Bind(2, column);
+    if (reference.Step())
+        definition += " REFERENCES " + db::QuoteIdentifier(reference.Text(0)) +
+                      (reference.IsNull(1) ? "" : " (" + db::QuoteIdentifier(reference.Text(1)) + ")");
+    return definition;
+}
+
+// Adds to the database's tables the columns that the compiled ones have and they lack. A
+// session-private table that gains one loses its view, which CreateSessionViews makes again with
+// every column.
+void AddMissingColumns(sqlite3* db)
+{
+    const Connection compiled = CompiledSchema();
+    for (const auto& table : Tables(compiled.get())) {
+        if (!db::TableExists(db, table)) continue;
+        const std::vector<std::string> missing = MissingColumns(db, compiled.get(), table);
+        for (const auto& column : missing) {
+            const std::string definition = ColumnDefinition(compiled.get(), table, column);
+            try {
+                db::Execute(db, "ALTER TABLE main." + db::QuoteIdentifier(table) + " ADD COLUMN " + definition);
+            } catch (const db::DbError& e) {
+                throw HostError("cannot add the column " + column + " to " + table + ": " + e.what());
+            }
+        }
+        if (!missing.empty() && table.ends_with(kSessionTableSuffix))
+            db::Execute(db, "DROP VIEW IF EXISTS main." +
+                                db::QuoteIdentifier(table.substr(0, table.size() - kSessionTableSuffix.size())));
+    }
+}
+
 }  // namespace
 
 void CreateSessionViews(sqlite3* db)
@@ -158,6 +260,9 @@ void ApplyHostSchema(sqlite3* db)
 {
     HostScope scope(db);
     db::Savepoint savepoint(db);
+    // A database made by an earlier version: its tables first get their new columns, which the
+    // files' new indexes may name.
+    if (!Tables(db).empty()) AddMissingColumns(db);
     for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
         try {
             db::Execute(db, file->text);
@@ -166,7 +271,37 @@ void ApplyHostSchema(sqlite3* db)
         }
     }
     CreateSessionViews(db);
+    db::Execute(db, "PRAGMA main.user_version = " + std::to_string(SchemaVersion()));
     savepoint.Release();
+}
+
+bool HostSchemaIsCurrent(sqlite3* db)
+{
+    HostScope scope(db);
+    db::Statement version(db, "PRAGMA main.user_version");
+    return version.Step() && version.Int(0) == SchemaVersion();
+}
+
+std::vector<std::string> MissingHostSchema(sqlite3* db)
+{
+    HostScope scope(db);
+    const Connection compiled = CompiledSchema();
+    std::vector<std::string> missing;
+    db::Statement objects(compiled.get(),
+                          "SELECT type, name FROM sqlite_schema WHERE substr(name, 1, 7) <> 'sqlite_' ORDER BY rowid");
+    db::Statement present(db, "SELECT 1 FROM main.sqlite_schema WHERE type = ?1 AND name = ?2");
+    while (objects.Step()) {
+        const std::string type = objects.Text(0), name = objects.Text(1);
+        present.Bind(1, type).Bind(2, name);
+        const bool there = present.Step();
+        present.Reset();
+        if (!there)
+            missing.push_back(type + " " + name);
+        else if (type == "table")
+            for (const auto& column : MissingColumns(db, compiled.get(), name))
+                missing.push_back("column " + name + "." + column);
+    }
+    return missing;
 }
 
 }  // namespace vorda::host

@@ -232,6 +232,91 @@ void DevolveValoresAnteriores(sqlite3* db, double retorno)
     }
 }
 
+// The registrations whose coordinates an import may have written: table and key column.
+struct CadastroDevolvido {
+    std::string_view tabela, chave;
+};
+constexpr CadastroDevolvido kCadastrosDevolvidos[] = {{"VORDA_FIN.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA"},
+                                                      {"VORDA_FIN.CLIENTE", "CODIGO_CLIENTE"}};
+constexpr std::string_view kColunasDeCadastro[] = {"LATITUDE", "LONGITUDE"};
+
+constexpr const char* kRegistroDeCadastro =
+    "FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\" A WHERE A.ID_RETORNO_ROTEIRIZADOR = ?1 AND A.TABELA = ?2 "
+    "AND A.CHAVE = ?3 AND A.COLUNA = ?4";
+
+// Gives back the columns of other rows that the return's import wrote. A row that holds another
+// value than the one the import left was changed since (by hand) and keeps it; a later return that
+// wrote the column since holds the row's value, and takes over this return's earlier value as its
+// own, so that its undo gives back what the row held before both.
+void DevolveCadastros(sqlite3* db, double retorno)
+{
+    db::Statement registros(db,
+                            "SELECT TABELA, CHAVE, COLUNA FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\" "
+                            "WHERE ID_RETORNO_ROTEIRIZADOR = ?1 ORDER BY TABELA, CHAVE, COLUNA");
+    registros.Bind(1, retorno);
+    while (registros.Step()) {
+        const std::string tabela = registros.Text(0), coluna = registros.Text(2);
+        const double chave = registros.Real(1);
+        const auto* cadastro = std::find_if(std::begin(kCadastrosDevolvidos), std::end(kCadastrosDevolvidos),
+                                            [&](const CadastroDevolvido& c) { return c.tabela == tabela; });
+        if (cadastro == std::end(kCadastrosDevolvidos) ||
+            std::find(std::begin(kColunasDeCadastro), std::end(kColunasDeCadastro), coluna) ==
+                std::end(kColunasDeCadastro))
+            throw HostError("the return recorded a change of the unknown column " + coluna + " of " + tabela);
+        db::Statement posterior(db,
+                                "SELECT MIN(ID_RETORNO_ROTEIRIZADOR) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\" "
+                                "WHERE TABELA = ?2 AND CHAVE = ?3 AND COLUNA = ?4 AND ID_RETORNO_ROTEIRIZADOR > ?1");
+        posterior.Bind(1, retorno).Bind(2, tabela).Bind(3, chave).Bind(4, coluna);
+        if (posterior.Step() && !posterior.IsNull(0)) {
+            db::Statement assume(db,
+                                 "UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\" SET VALOR_ANTERIOR = "
+                                 "(SELECT A.VALOR_ANTERIOR " +
+                                     std::string(kRegistroDeCadastro) +
+                                     ") WHERE ID_RETORNO_ROTEIRIZADOR = ?5 AND TABELA = ?2 AND CHAVE = ?3 AND "
+                                     "COLUNA = ?4 AND VALOR_ANTERIOR IS (SELECT A.VALOR_GRAVADO " +
+                                     kRegistroDeCadastro + ")");
+            assume.Bind(1, retorno).Bind(2, tabela).Bind(3, chave).Bind(4, coluna).Bind(5, posterior.Real(0));
+            assume.Run();
+            continue;
+        }
+        const std::string nome = db::QuoteIdentifier(cadastro->tabela), campo = db::QuoteIdentifier(coluna),
+                          chaveDaTabela = db::QuoteIdentifier(cadastro->chave);
+        db::Statement devolve(db, "UPDATE " + nome + " SET " + campo + " = (SELECT A.VALOR_ANTERIOR " +
+                                      kRegistroDeCadastro + ") WHERE " + chaveDaTabela + " = ?3 AND " + campo +
+                                      " IS (SELECT A.VALOR_GRAVADO " + kRegistroDeCadastro + ")");
+        devolve.Bind(1, retorno).Bind(2, tabela).Bind(3, chave).Bind(4, coluna);
+        devolve.Run();
+    }
+}
+
+// The return's refusals go, and those of earlier returns that its run replaced come back. A
+// later return that replaced this one's refusal of an order takes over what this one replaced of
+// that order (its undo gives them back); this return's refusals that later ones keep never come
+// back.
+void DevolveInconsistencias(sqlite3* db, double retorno)
+{
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
+    Executa(db,
+            "UPDATE \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" AS A SET ID_RETORNO_SUBSTITUTO = (SELECT "
+            "MIN(L.ID_RETORNO_SUBSTITUTO) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" L WHERE "
+            "L.ID_RETORNO_ROTEIRIZADOR = ?1 AND L.SEQUENCIAL_PEDIDO = A.SEQUENCIAL_PEDIDO) WHERE "
+            "A.ID_RETORNO_SUBSTITUTO = ?1 AND EXISTS (SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" L "
+            "WHERE L.ID_RETORNO_ROTEIRIZADOR = ?1 AND L.SEQUENCIAL_PEDIDO = A.SEQUENCIAL_PEDIDO)",
+            retorno);
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1", retorno);
+    constexpr const char* kColunas =
+        "ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, "
+        "DATA_IMPORTACAO, PLACA, ID_RETORNO_ROTEIRIZADOR";
+    Executa(db,
+            std::string("INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" (") + kColunas + ") SELECT " +
+                kColunas +
+                " FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" A WHERE ID_RETORNO_SUBSTITUTO = ?1 AND NOT EXISTS "
+                "(SELECT 1 FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" I WHERE I.ID_INCONSISTENCIA = "
+                "A.ID_INCONSISTENCIA) ORDER BY ID_INCONSISTENCIA",
+            retorno);
+    Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" WHERE ID_RETORNO_SUBSTITUTO = ?1", retorno);
+}
+
 // The loads of the return with their trip expenses.
 void ApagaCargas(sqlite3* db, const std::vector<double>& cargas, const std::string& desvincula)
 {
@@ -260,13 +345,15 @@ void DesfazerRoteirizados(sqlite3* db, double retorno)
         return;
     }
     if (RegistrouAlteracoes(db, retorno)) {
-        // What the import recorded, and nothing else: its refusals, the earlier values of the
-        // columns it wrote.
-        Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
-                retorno);
+        // What the import recorded, and nothing else: its refusals and those it replaced, the
+        // earlier values of the columns it wrote.
+        DevolveInconsistencias(db, retorno);
         DevolveValoresAnteriores(db, retorno);
+        DevolveCadastros(db, retorno);
         ApagaCargas(db, cargas, {});
         Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
+                retorno);
+        Executa(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\" WHERE ID_RETORNO_ROTEIRIZADOR = ?1",
                 retorno);
     } else {
         // A return made before imports recorded their changes: its columns and refusals as they

@@ -288,6 +288,16 @@ bool TF_ImportacaoRotas::pedidoCancelado(const PedidoLido& lido, double romaneio
 
 void TF_ImportacaoRotas::limpaInconsistenciaPedido(double, double pedido)
 {
+    // Those of other returns are kept with the run's return, whose undo gives them back.
+    if (retornoDaCorrida_ > 0)
+        executa(
+            "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT (ID_RETORNO_SUBSTITUTO, ID_INCONSISTENCIA, "
+            "SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, "
+            "PLACA, ID_RETORNO_ROTEIRIZADOR) SELECT :RETORNO, ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, "
+            "SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA, "
+            "ID_RETORNO_ROTEIRIZADOR FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO = "
+            ":SEQUENCIAL_PEDIDO AND (ID_RETORNO_ROTEIRIZADOR IS NULL OR ID_RETORNO_ROTEIRIZADOR <> :RETORNO)",
+            {{"RETORNO", Numero(retornoDaCorrida_)}, {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
     executa("DELETE FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS WHERE SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO",
             {{"SEQUENCIAL_PEDIDO", Numero(pedido)}});
 }
@@ -324,6 +334,36 @@ void TF_ImportacaoRotas::guardaValoresAnteriores(double pedido)
     if (!origemDaCorrida_) throw std::logic_error("an order is linked before its return is recorded");
     executaPorPedido(guardaAnteriores_,
                      {{"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)}, {"SEQUENCIAL_PEDIDO", Numero(pedido)}});
+}
+
+void TF_ImportacaoRotas::gravaCoordenadas(const CadastroComCoordenadas& cadastro, double chave,
+                                          const db::Variant& latitude, const db::Variant& longitude)
+{
+    if (!origemDaCorrida_) throw std::logic_error("coordinates are written before their return is recorded");
+    const std::string tabela = cadastro.tabela, coluna = cadastro.chave, nome = "'" + tabela + "'";
+    const Valores registro = {{"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)}, {"CHAVE", Numero(chave)}};
+    executa(
+        "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO (ID_RETORNO_ROTEIRIZADOR, TABELA, CHAVE, COLUNA, "
+        "VALOR_ANTERIOR) SELECT :ID_RETORNO_ROTEIRIZADOR, " +
+            nome + ", T." + coluna +
+            ", C.COLUNA, CASE C.COLUNA WHEN 'LATITUDE' THEN T.LATITUDE ELSE T.LONGITUDE END FROM " + tabela +
+            " T CROSS JOIN (SELECT 'LATITUDE' AS COLUNA FROM DUAL UNION ALL SELECT 'LONGITUDE' AS COLUNA FROM "
+            "DUAL) C WHERE T." +
+            coluna +
+            " = :CHAVE AND NOT EXISTS (SELECT 1 FROM VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO A WHERE "
+            "A.ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR AND A.TABELA = " +
+            nome + " AND A.CHAVE = T." + coluna + " AND A.COLUNA = C.COLUNA)",
+        registro);
+    executa("UPDATE " + tabela + " SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE WHERE " + coluna + " = :" + coluna,
+            {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {coluna.c_str(), Numero(chave)}});
+    executa(
+        "UPDATE VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO SET VALOR_GRAVADO = CASE COLUNA WHEN 'LATITUDE' THEN "
+        ":LATITUDE ELSE :LONGITUDE END WHERE ID_RETORNO_ROTEIRIZADOR = :ID_RETORNO_ROTEIRIZADOR AND TABELA = " +
+            nome + " AND CHAVE = :CHAVE",
+        {{"LATITUDE", latitude},
+         {"LONGITUDE", longitude},
+         {"ID_RETORNO_ROTEIRIZADOR", Numero(retornoDaCorrida_)},
+         {"CHAVE", Numero(chave)}});
 }
 
 void TF_ImportacaoRotas::insereRomaneio(const RomaneioImportado& r)

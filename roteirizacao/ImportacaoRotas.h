@@ -44,6 +44,15 @@ struct OrigemRetorno {
 };
 extern const OrigemRetorno kRetornoPathFind, kRetornoPathFindRotas, kRetornoRoadnet, kRetornoVisilog;
 
+// A registration whose coordinates (LATITUDE, LONGITUDE) an import writes: its table and key.
+struct CadastroComCoordenadas {
+    const char* tabela;
+    const char* chave;
+};
+inline constexpr CadastroComCoordenadas kLocalEntregaComCoordenadas{"VORDA_FIN.LOCAL_ENTREGA",
+                                                                    "SEQUENCIAL_LOCAL_ENTREGA"};
+inline constexpr CadastroComCoordenadas kClienteComCoordenadas{"VORDA_FIN.CLIENTE", "CODIGO_CLIENTE"};
+
 class TF_ImportacaoRotas : public frame_roteirizacao::TF_Single_Form5 {
 public:
     explicit TF_ImportacaoRotas(ui::Component* owner) : TF_Single_Form5(owner) {}
@@ -144,6 +153,10 @@ protected:
     // Keeps, with the run's return, what the columns the run writes into the order held before.
     // Called for an accepted order before it is linked.
     void guardaValoresAnteriores(double pedido);
+    // Writes the coordinates into the registration's row `chave`, keeping with the run's return what
+    // the row held before the run first wrote them and what it holds now, which its undo gives back.
+    void gravaCoordenadas(const CadastroComCoordenadas& cadastro, double chave, const db::Variant& latitude,
+                          const db::Variant& longitude);
     // The return of the current run (0 before its row is inserted).
     double retornoDaCorrida() const { return retornoDaCorrida_; }
     void insereRomaneio(const RomaneioImportado& romaneio);

@@ -1,8 +1,6 @@
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -34,7 +32,6 @@ constexpr const char* kSemConexao =
 constexpr const char* kRespostaSemCadastro = "Não foi possível efetuar a consulta na Sefaz no momento da Expedição: ";
 constexpr const char* kSemPermissao = "Usuário sem permissão para Liberar Romaneio";
 constexpr const char* kNao = "NÃO";
-constexpr const char* kFalhasSeguidas = "3";  // the setting's default
 
 // What one verdict of the look-up writes and shows.
 struct Desfecho {
@@ -148,15 +145,10 @@ bool PodeLiberar(const std::string& usuario, bool doUsuarioDaSessao)
     return !q.IsEmpty() && Inteiro(q, "LIBERA_PEDIDO_SEM_SINTEGRA") == 1;
 }
 
-// The setting's run of failures; a value that is no positive number is the default's.
+// The setting's run of failures.
 int LimiteDeFalhas()
 {
-    const std::string texto = app::SettingValue("VORDA_SEFAZ_FALHAS_SEGUIDAS");
-    int limite = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), limite);
-    if (erro != std::errc{} || fim != texto.data() + texto.size() || limite < 1)
-        std::from_chars(kFalhasSeguidas, kFalhasSeguidas + std::strlen(kFalhasSeguidas), limite);
-    return limite;
+    return app::PositiveSettingNumber("VORDA_SEFAZ_FALHAS_SEGUIDAS");
 }
 
 bool PedeConsulta(db::DataSet& q)

@@ -210,20 +210,14 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
                                         .NumeroOu("SEQUENCIAL_LOCAL_ENTREGA", 0);
         const db::Variant latitude = Texto(d.Text("LATITUDE")), longitude = Texto(d.Text("LONGITUDE"));
         if (localEntrega > 0) {
-            executa(
-                "UPDATE VORDA_FIN.LOCAL_ENTREGA SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                "WHERE SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA",
-                {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"SEQUENCIAL_LOCAL_ENTREGA", Numero(localEntrega)}});
+            gravaCoordenadas(kLocalEntregaComCoordenadas, localEntrega, latitude, longitude);
         } else if (!d.Text("CODIGO_CLIENTE").empty()) {
             const double cliente = d.Number("CODIGO_CLIENTE");
             if (Linha{abre("select codigo_cliente, latitude, longitude from vorda_fin.cliente where "
                            "codigo_cliente = :codigo_cliente",
                            {{"codigo_cliente", Numero(cliente)}})}
                     .Existe())
-                executa(
-                    "UPDATE VORDA_FIN.CLIENTE SET LATITUDE = :LATITUDE, LONGITUDE = :LONGITUDE "
-                    "WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-                    {{"LATITUDE", latitude}, {"LONGITUDE", longitude}, {"CODIGO_CLIENTE", Numero(cliente)}});
+                gravaCoordenadas(kClienteComCoordenadas, cliente, latitude, longitude);
         }
     }
 

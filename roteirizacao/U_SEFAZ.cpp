@@ -1,5 +1,7 @@
 #include "roteirizacao/U_SEFAZ.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -8,6 +10,7 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/HttpClient.h"
@@ -27,7 +30,6 @@ namespace {
 constexpr const char* kSemParametros = "Parametros NFE não configurado para a empresa";
 constexpr const char* kFalhaEdoc = "Conexão com eDoc falhou";
 constexpr std::size_t kMaiorRespostaGuardada = 4000;  // characters
-constexpr std::chrono::milliseconds kTempoLeitura{12000};
 // A manager that does not take the connection in this time is not there.
 constexpr std::chrono::milliseconds kTempoConexao{5000};
 
@@ -174,9 +176,10 @@ std::string ConsultaGerenciador(const ParametrosNFe& p, const std::string& docum
         pedido.headers.Add("grupo", p.grupo);
         pedido.basicAuth = net::BasicCredentials{p.usuario, p.senha};
     }
-    pedido.connectTimeout = kTempoConexao;
-    pedido.readTimeout = kTempoLeitura;
-    pedido.totalTimeout = kTempoLeitura;
+    const std::chrono::milliseconds espera{app::PositiveSettingNumber("VORDA_SEFAZ_ESPERA_MS")};
+    pedido.connectTimeout = std::min(kTempoConexao, espera);
+    pedido.readTimeout = espera;
+    pedido.totalTimeout = espera;
     pedido.maxResponseBytes = 1u << 20;
     const net::HttpResponse resposta = net::HttpClient().Send(pedido);
     if (resposta.status < 200 || resposta.status > 299)

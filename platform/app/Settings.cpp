@@ -1,6 +1,7 @@
 #include "platform/app/Settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -38,6 +39,9 @@ constexpr Setting kSettings[] = {
     {"VORDA_SEFAZ_FALHAS_SEGUIDAS", "3", kPlain,
      "look-ups in a row that SEFAZ does not answer after which a batch check leaves its other orders not consulted "
      "(default 3)"},
+    {"VORDA_SEFAZ_ESPERA_MS", "12000", kPlain,
+     "how long a SEFAZ look-up through the fiscal-document manager waits for its reply, in milliseconds (default "
+     "12000); one that gets none in that time is not answered"},
     {"VORDA_PRINT_DIR", "", kPlain, "folder where \"printing\" writes its PDF files (default: the temporary folder)"},
     {"VORDA_CARGAS_REST_CLIENT", "Cliente", kPlain,
      "last segment of the load-management service's client-specific REST namespace "
@@ -100,6 +104,17 @@ std::string SettingValue(std::string_view name)
 {
     auto value = SettingIfSet(name);
     return value ? std::move(*value) : std::string(Find(name).defaultValue);
+}
+
+int PositiveSettingNumber(std::string_view name)
+{
+    const auto positive = [](std::string_view text) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc{} && end == text.data() + text.size() && number > 0 ? number : 0;
+    };
+    const int value = positive(SettingValue(name));
+    return value > 0 ? value : positive(Find(name).defaultValue);
 }
 
 std::string RolePasswordFault(std::string_view value)

@@ -23,6 +23,9 @@ std::span<const Setting> Settings();
 std::optional<std::string> SettingIfSet(std::string_view name);
 // The setting's value, or its default.
 std::string SettingValue(std::string_view name);
+// The setting's value as a whole number from 1 up; a value that is no such number reads as its
+// default's.
+int PositiveSettingNumber(std::string_view name);
 
 // The role password goes into the text of a SET ROLE statement, so only letters and digits may
 // pass: the message that refuses `value`, or empty when it passes. The plug-ins' connection and

@@ -2,8 +2,10 @@
 // The registry's replies of the registration query, and a fake fiscal-document manager on the
 // loopback address that answers with them and records each request.
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,8 +69,13 @@ public:
                 for (const auto& [nome, valor] : req.params) p.parametros[nome] = valor;
                 for (const char* nome : {"encode", "cnpj", "grupo", "Authorization", "User-Agent", "Accept"})
                     if (req.has_header(nome)) p.cabecalhos[nome] = req.get_header_value(nome);
-                std::lock_guard trava(mutex_);
+                std::unique_lock trava(mutex_);
                 pedidos_.push_back(p);
+                if (mudos.count(p.parametros["CNPJConsCad"])) {
+                    // Taken and never answered, until the manager stops: the client's time-out ends it.
+                    parado_.wait(trava, [this] { return parar_; });
+                    return;
+                }
                 const auto r = respostas.find(p.parametros["CNPJConsCad"]);
                 const auto s = statusPorDocumento.find(p.parametros["CNPJConsCad"]);
                 res.status = s == statusPorDocumento.end() ? status.load() : s->second;
@@ -76,8 +83,16 @@ public:
             });
         servidor.Start();
     }
-    // Stopped first: its handler uses the members below.
-    ~Gerenciador() { servidor.Stop(); }
+    // Stopped first: its handler uses the members below (and a silent one waits for the stop).
+    ~Gerenciador()
+    {
+        {
+            const std::lock_guard trava(mutex_);
+            parar_ = true;
+        }
+        parado_.notify_all();
+        servidor.Stop();
+    }
 
     std::vector<Pedido> Pedidos()
     {
@@ -88,10 +103,13 @@ public:
     std::map<std::string, std::string> respostas;  // set before the requests
     std::atomic<int> status{200};
     std::map<std::string, int> statusPorDocumento;  // set before the requests; others get `status`
+    std::set<std::string> mudos;                    // documents never answered; set before the requests
     LocalHttpServer servidor;
 
 private:
     std::mutex mutex_;
+    std::condition_variable parado_;
+    bool parar_ = false;
     std::vector<Pedido> pedidos_;
 };
 

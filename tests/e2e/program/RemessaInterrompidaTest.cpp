@@ -1,6 +1,8 @@
 // A send of the demo's route planner killed at random points, as a person kills a program that
 // hangs: the export folder holds either nothing of the send or all of its files, never some, and
 // the next send leaves exactly one set, the one its marks name, and no selection rows of either.
+// Killed in the microseconds in which its committed send gives its files their names, the folder
+// holds the names given so far until the next send gives the rest.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -56,18 +59,34 @@ std::string ValueOf(const fs::path& database, const std::string& sql)
     return value;
 }
 
-// The send on `database` in a child process, its output dropped; killed after `after` unless it
-// ends before. Returns when the child is gone.
-void Send(const fs::path& database, std::chrono::microseconds after = std::chrono::microseconds::max())
+// The environment of the program, with `added` ("NAME=VALUE") after the test's own.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
+{
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    variables.insert(variables.end(), added.begin(), added.end());
+    return variables;
+}
+
+// The send on `database` in a child process, its output dropped, with `added` in its environment;
+// killed after `after` unless it ends before. Returns when the child is gone.
+void Send(const fs::path& database, std::chrono::microseconds after = std::chrono::microseconds::max(),
+          const std::vector<std::string>& added = {})
 {
     const std::string program = HostProgram().string(), base = database.string(), script = SendScript().string();
+    const std::vector<std::string> environment = ChildEnvironment(added);
+    std::vector<char*> pointers;
+    for (const auto& variable : environment) pointers.push_back(const_cast<char*>(variable.c_str()));
+    pointers.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("run"),
+                               const_cast<char*>(base.c_str()), const_cast<char*>(script.c_str()), nullptr};
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
-        ::execl(program.c_str(), program.c_str(), "run", base.c_str(), script.c_str(), static_cast<char*>(nullptr));
+        ::execve(program.c_str(), arguments, pointers.data());
         ::_exit(127);
     }
     int status = 0;
@@ -171,6 +190,39 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
     }
     std::printf("%d kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", kKills, none, whole,
                 static_cast<long long>(duration.count() / 1000));
+
+    // The moments drawn above fall where a send spends its time; it gives its files their names
+    // in microseconds, after its marks are committed. Killed there, with none, some or all of
+    // them named, the program leaves the marks and the files they name (hidden or not); the next
+    // send gives the rest their names, so that one whole set is there and nothing hidden.
+    // The sanitizers' runtime comes after the preloaded library, which it would otherwise refuse.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> preload = {
+        "LD_PRELOAD=" VORDA_KILL_AT_RENAME,
+        std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"};
+    for (int named = 0; named <= 3; ++named) {
+        fresh();
+        std::vector<std::string> added = preload;
+        added.push_back("VORDA_KILL_AT_RENAME=" + std::to_string(named));
+        Send(work, std::chrono::microseconds::max(), added);
+        EXPECT_EQ(Files(folder, false).size(), static_cast<std::size_t>(named))
+            << "killed after " << named << " names: " << testing::PrintToString(Files(folder, false));
+        EXPECT_NE(ValueOf(work, "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " +
+                                    marcasDaDemo),
+                  "0")
+            << "killed after " << named << " names";
+
+        Send(work);
+        const auto left = Files(folder, false);
+        ASSERT_TRUE(OneSet(left)) << "killed after " << named << " names, then sent: " << testing::PrintToString(left);
+        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << named << " names";
+        EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "killed after " << named << " names";
+        EXPECT_EQ(ValueOf(work,
+                          "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
+                          "WHERE ID_PEDIDO_INTEGRACAO > " +
+                              marcasDaDemo),
+                  (folder / left[1]).string().substr(0, 100));
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -106,6 +108,31 @@ INSERT INTO "VORDA_VEN.PRODUTO" (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, 
             }
             std::sort(linhas.begin(), linhas.end());
         };
+    }
+    // What the check's dialog shows as the batch ends: its list, its caption, its summary.
+    struct FimDaConsulta {
+        Linhas lista;
+        std::string aviso, resumo;
+    };
+    // "&Gerar" on every order: the check's dialog read as it ends and closed, the send confirmed.
+    FimDaConsulta GeraLendoAConsulta()
+    {
+        Abre();
+        FimDaConsulta fim;
+        h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrYes).ExpectBox(kSucessoConsultaSefaz, ui::mrOk);
+        h.user.Click("B_Gerar")
+            .Do("read the check's list", LeLista(fim.lista), kConsulta)
+            .Do(
+                "read the check's caption and summary",
+                [&fim](ui::Form& f) {
+                    fim.aviso = f.Find<ui::Label>("lblConsultandoPedido").Caption();
+                    fim.resumo = f.Find<ui::Memo>("memResumo").Text();
+                },
+                kConsulta)
+            .Click(std::string(kConsulta) + ".B_Sair");
+        h.user.RunPending();
+        h.user.Verify();
+        return fim;
     }
     std::string Situacoes() const
     {
@@ -210,6 +237,7 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
 {
     GerenciadorMudo mudo;
     ::setenv("VORDA_SEFAZ_FALHAS_SEGUIDAS", "2", 1);
+    ::setenv("VORDA_SEFAZ_ESPERA_MS", "300", 1);
     h.host.Exec("UPDATE \"VORDA_NFE.PARAMETROS\" SET EDOC_PORTA = " + std::to_string(mudo.Porta()));
     for (int pedido = 2001; pedido <= 2050; ++pedido) {
         const std::string p = std::to_string(pedido);
@@ -236,6 +264,7 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
         .Click(std::string(kConsulta) + ".B_Sair");
     h.user.RunPending();
     ::unsetenv("VORDA_SEFAZ_FALHAS_SEGUIDAS");
+    ::unsetenv("VORDA_SEFAZ_ESPERA_MS");
     h.user.Verify();
     EXPECT_EQ(mudo.Conexoes(), 2u);
     EXPECT_EQ(aviso,
@@ -254,47 +283,41 @@ TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
 // the rejections are answers, recorded in the registry's words, and do not end the batch; the
 // three failures in a row do, and the order after them is not consulted. The summary under the
 // list names every order not consulted and why.
-TEST_F(ConsultaSefaz, RejectionsAreAnswersAndOnlyFailuresInARowEndTheBatch)
+// Only the customers 201..207, each with its order 3001..3007 to check: the manager answers
+// customer 200 + i as `comoResponde(i, document)` sets it up.
+void ClientesEmSequencia(const TestHost& host, const std::function<void(int, const std::string&)>& comoResponde)
 {
-    h.host.Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    host.Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_CATEGORIA_PEDIDO = 1");
     for (int i = 1; i <= 7; ++i) {
         const std::string cliente = std::to_string(200 + i), pedido = std::to_string(3000 + i);
         const std::string cnpj = "3000000000010" + std::to_string(i);
-        h.host.Exec(
+        host.Exec(
             "INSERT INTO \"VORDA_FIN.CLIENTE\" (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, "
             "CIDADE, BAIRRO, UF) VALUES (" +
             cliente + ", 'Cliente " + cliente + "', '" + cnpj + "', 'J', 'Rua', 'Goiânia', 'Centro', 'GO')");
-        h.host.Exec(
+        host.Exec(
             "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
             "CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) "
             "VALUES (" +
             pedido + ", 1, " + cliente + ", 11, 2, 'F', 1, " + std::to_string(kHojeConsultaSefaz - 2) + ", " +
             std::to_string(kHojeConsultaSefaz + 1) + ")");
-        h.host.Exec(
+        host.Exec(
             "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
             "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (" +
             pedido + ", " + pedido + ", 1, 1, 10, 'P')");
+        comoResponde(i, cnpj);
+    }
+}
+
+TEST_F(ConsultaSefaz, RejectionsAreAnswersAndOnlyFailuresInARowEndTheBatch)
+{
+    ClientesEmSequencia(h.host, [this](int i, const std::string& cnpj) {
         if (i <= 3)
             manager.respostas[cnpj] = Resposta("656", "Rejeição: Consumo Indevido");
         else
             manager.statusPorDocumento[cnpj] = 503;
-    }
-    Abre();
-    Linhas lista;
-    std::string aviso, resumo;
-    h.user.ExpectBox(kPerguntaConsultaSefaz, ui::mrYes).ExpectBox(kSucessoConsultaSefaz, ui::mrOk);
-    h.user.Click("B_Gerar")
-        .Do("read the check's list", LeLista(lista), kConsulta)
-        .Do(
-            "read the check's caption and summary",
-            [&](ui::Form& f) {
-                aviso = f.Find<ui::Label>("lblConsultandoPedido").Caption();
-                resumo = f.Find<ui::Memo>("memResumo").Text();
-            },
-            kConsulta)
-        .Click(std::string(kConsulta) + ".B_Sair");
-    h.user.RunPending();
-    h.user.Verify();
+    });
+    const auto [lista, aviso, resumo] = GeraLendoAConsulta();
     EXPECT_EQ(manager.Pedidos().size(), 6u);
     EXPECT_EQ(aviso,
               "A Sefaz não respondeu a 3 consultas seguidas: os demais pedidos ficam NAO CONSULTADO, sem nova "
@@ -316,6 +339,50 @@ TEST_F(ConsultaSefaz, RejectionsAreAnswersAndOnlyFailuresInARowEndTheBatch)
     EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || HISTORICO, ' | ') FROM (SELECT * FROM "
                           "\"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE IN (201, 204, 207) ORDER BY 1)"),
               "201:Não foi possível efetuar a consulta na Sefaz no momento da Expedição: 656 - Rejeição: Consumo "
+              "Indevido | "
+              "204:Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet. | "
+              "207:Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet.");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SITUACAO_SINTEGRA = 'N'"), "7");
+}
+
+// Three rejections of the request (656), then three look-ups that the manager takes and never
+// answers, each waiting for the client's time-out: the rejections do not end the batch, the
+// silences do, and the summary names every order not consulted and why.
+TEST_F(ConsultaSefaz, RejectionsDoNotEndTheBatchThreeSilencesInARowDo)
+{
+    ClientesEmSequencia(h.host, [this](int i, const std::string& cnpj) {
+        if (i <= 3)
+            manager.respostas[cnpj] = Resposta("656", "Rejeição: Consumo Indevido");
+        else
+            manager.mudos.insert(cnpj);
+    });
+    ::setenv("VORDA_SEFAZ_ESPERA_MS", "300", 1);
+    const auto [lista, aviso, resumo] = GeraLendoAConsulta();
+    ::unsetenv("VORDA_SEFAZ_ESPERA_MS");
+    EXPECT_EQ(manager.Pedidos().size(), 6u);
+    EXPECT_EQ(aviso,
+              "A Sefaz não respondeu a 3 consultas seguidas: os demais pedidos ficam NAO CONSULTADO, sem nova "
+              "consulta.");
+    ASSERT_EQ(lista.size(), 7u);
+    for (const auto& linha : lista) EXPECT_NE(linha.find("|NAO CONSULTADO|"), std::string::npos) << linha;
+    // A silence is told by the client's time-out, of the read or of the whole exchange.
+    const std::regex tempoEsgotado(
+        R"(\((Operation timed out after \d+ milliseconds with 0 bytes received|no data )"
+        R"(received for 300 ms) \[http://127\.0\.0\.1:\d+/ManagerAPIWeb/nfe/conscad\?[^\]]*\]\))");
+    EXPECT_EQ(std::regex_replace(resumo, tempoEsgotado, "(SILENCIO)"),
+              "Pedidos não consultados na Sefaz:\r\n"
+              "Pedido 3001: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3002: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3003: 656 - Rejeição: Consumo Indevido\r\n"
+              "Pedido 3004: a Sefaz não respondeu (SILENCIO)\r\n"
+              "Pedido 3005: a Sefaz não respondeu (SILENCIO)\r\n"
+              "Pedido 3006: a Sefaz não respondeu (SILENCIO)\r\n"
+              "Pedido 3007: não consultado, a Sefaz não respondeu a 3 consultas seguidas");
+    EXPECT_EQ(h.host.Text("SELECT GROUP_CONCAT(CODIGO_CLIENTE || ':' || HISTORICO, ' | ') FROM (SELECT * FROM "
+                          "\"VORDA_FIN.OCORRENCIA_CLIENTE\" WHERE CODIGO_CLIENTE IN (203, 204, 207) ORDER BY 1)"),
+              "203:Não foi possível efetuar a consulta na Sefaz no momento da Expedição: 656 - Rejeição: Consumo "
               "Indevido | "
               "204:Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
               "Internet. | "

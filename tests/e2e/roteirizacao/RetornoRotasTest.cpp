@@ -113,7 +113,11 @@ protected:
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS",
                                                "VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO",
+                                               "VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT",
                                                "VORDA_VEN.PEDIDO",
+                                               "VORDA_FIN.CLIENTE",
+                                               "VORDA_FIN.LOCAL_ENTREGA",
                                                "VORDA_VEN.ITEM_PEDIDO_LOTE",
                                                "VORDA_FRO.LANCAMENTO_DESPESA",
                                                "VORDA_FRO.ITEM_LANCAMENTO_DESPESA"};
@@ -515,6 +519,71 @@ TEST_P(DesfazerDoRegistro, GivesBackTheEarlierValuesTheImportRecorded)
     EXPECT_EQ(Tabelas(), antesDaImportacao);
 }
 
+// The coordinates that an import writes (the company updates its registrations' coordinates from
+// the planner's file) come back with the undo: the delivery place of an order that has one, the
+// customer of one that has none. Two returns that wrote the same customer are undone in either
+// order back to the tables as they were before both; a coordinate changed by hand after the
+// import stays.
+struct Coordenadas {
+    const char* nome;
+    bool segundoPrimeiro;       // the later return is undone first
+    const char* mudancaMao;     // a change by hand after both imports; empty: none
+    const char* latitudeFinal;  // the customer's latitude after both undos; null: as before the imports
+};
+
+class DesfazerCoordenadas : public RetornoRotas, public ::testing::WithParamInterface<Coordenadas> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DesfazerCoordenadas,
+    ::testing::Values(Coordenadas{"FirstReturnFirst", false, "", nullptr},
+                      Coordenadas{"SecondReturnFirst", true, "", nullptr},
+                      Coordenadas{"ChangedByHandSince", true,
+                                  "UPDATE \"VORDA_FIN.CLIENTE\" SET LATITUDE = '-10.5' WHERE CODIGO_CLIENTE = 102",
+                                  "-10.5"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_P(DesfazerCoordenadas, TheUndoGivesBackTheCoordinatesItsImportWrote)
+{
+    const Coordenadas& caso = GetParam();
+    h.host.Exec(
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET ATUALIZAR_COORDENADAS_CLIENTE = 1;"
+        "UPDATE \"VORDA_FIN.CLIENTE\" SET LATITUDE = '-1.1', LONGITUDE = '-2.2' WHERE CODIGO_CLIENTE = 102;"
+        "INSERT INTO \"VORDA_FIN.LOCAL_ENTREGA\" (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, LATITUDE) VALUES "
+        "(31, 101, '-3.3');"
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_LOCAL_ENTREGA = 31 WHERE SEQUENCIAL_PEDIDO = 1001;"
+        "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, FECHADO) "
+        "VALUES (1003, 1, 102, 'F', 1), (1004, 1, 102, 'F', 1)");
+    Abre();
+    const std::string antes = Tabelas();
+    const std::string cabecalho = Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "10"}, {84, "0"}}, 90);
+    const auto pedido = [](const char* ordem, const char* cliente, const char* numero, const char* latitude,
+                           const char* longitude) {
+        return Linha({{8, "ABC-1234"}, {17, ordem}, {20, cliente}, {44, numero}, {62, latitude}, {73, longitude}}, 82);
+    };
+    // The first return: order 1001 writes its delivery place, 1002 and 1003 their customer (the
+    // earlier value kept is the one before the first write).
+    Importa(
+        ArquivoRetorno({cabecalho, pedido("2", "101", "1001", "-16.6", "-49.2"),
+                        pedido("1", "102", "1002", "-16.3", "-48.9"), pedido("3", "102", "1003", "-16.4", "-48.8")}));
+    ASSERT_EQ(h.host.Text("SELECT LATITUDE || '/' || LONGITUDE FROM \"VORDA_FIN.LOCAL_ENTREGA\""), "-16.6/-49.2");
+    // The second return writes the same customer again.
+    Importa(ArquivoRetorno({cabecalho, pedido("1", "102", "1004", "-17.7", "-47.7")}));
+    ASSERT_EQ(h.host.Text("SELECT LATITUDE || '/' || LONGITUDE FROM \"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 102"),
+              "-17.7/-47.7");
+    if (*caso.mudancaMao) h.host.Exec(caso.mudancaMao);
+    Desfaz("Processo desfazer rota concluído.", caso.segundoPrimeiro ? 1 : 0);
+    Desfaz("Processo desfazer rota concluído.");
+    if (!caso.latitudeFinal) {
+        EXPECT_EQ(Tabelas(), antes);
+        return;
+    }
+    EXPECT_EQ(h.host.Text("SELECT LATITUDE || '/' || LONGITUDE FROM \"VORDA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = 102"),
+              std::string(caso.latitudeFinal) + "/-2.2");
+    EXPECT_EQ(h.host.Text("SELECT LATITUDE || '/' || COALESCE(LONGITUDE, '-') FROM \"VORDA_FIN.LOCAL_ENTREGA\""),
+              "-3.3/-");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_CADASTRO\""), "0");
+}
+
 // A return made before imports recorded what they wrote (no layout on its row, as the demo's own)
 // is undone as it always was: the columns its import wrote are told from its name and the
 // company, and nulled; its refusals are those of its loads.
@@ -730,20 +799,47 @@ class DuasDevolucoesVisilog : public RetornoVisilog, public ::testing::WithParam
 INSTANTIATE_TEST_SUITE_P(Ordens, DuasDevolucoesVisilog, ::testing::Values(0, 1),
                          [](const auto& caso) { return caso.param == 0 ? "FirstFirst" : "SecondFirst"; });
 
+// The Visilog route with one accepted and one refused order.
+std::string RotaVisilogJson(const char* codigo, int aceito, int recusado)
+{
+    const std::string c = codigo;
+    return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
+           "&quot;,&quot;ROT_LISTPED&quot;:[{&quot;PED_DOC&quot;:" + std::to_string(aceito) +
+           ",&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;" + c +
+           "&quot;},{&quot;PED_DOC&quot;:" + std::to_string(recusado) +
+           ",&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;" + c + "&quot;}]}]";
+}
+
+// The second return refuses the order that the first refused, whose refusal it replaces: undone,
+// it gives the first's back; the first undone while the second stands leaves the second's alone,
+// and never comes back with the second's undo.
+TEST_P(DuasDevolucoesVisilog, EachUndoGivesBackTheRefusalsItReplaced)
+{
+    Abre();
+    const std::string antes = Tabelas();
+    for (const auto& [codigo, aceito] : {std::pair{"R1", 1001}, {"R2", 1002}}) {
+        rotas = RotaVisilogJson(codigo, aceito, 9999);
+        ImportaComRecusas();
+    }
+    const auto recusas = [this] {
+        return h.host.Text(
+            "SELECT group_concat(SEQUENCIAL_PEDIDO || ':' || ID_RETORNO_ROTEIRIZADOR) FROM (SELECT * FROM "
+            "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" ORDER BY 1)");
+    };
+    ASSERT_EQ(recusas(), "9999:2");
+    const int primeiro = GetParam();
+    Desfaz("Processo desfazer rota concluído.", primeiro);
+    EXPECT_EQ(recusas(), primeiro == 0 ? "9999:2" : "9999:1");
+    Desfaz("Processo desfazer rota concluído.");
+    EXPECT_EQ(Tabelas(), antes);
+}
+
 TEST_P(DuasDevolucoesVisilog, EachUndoTakesExactlyItsOwnRefusals)
 {
-    const auto rota = [](const char* codigo, int aceito, int recusado) {
-        const std::string c = codigo;
-        return "[{&quot;ROT_PLACA&quot;:&quot;ABC-1234&quot;,&quot;ROT_CODROTA&quot;:&quot;" + c +
-               "&quot;,&quot;ROT_LISTPED&quot;:[{&quot;PED_DOC&quot;:" + std::to_string(aceito) +
-               ",&quot;PED_ROTA_SEQ&quot;:1,&quot;PED_ROTA&quot;:&quot;" + c +
-               "&quot;},{&quot;PED_DOC&quot;:" + std::to_string(recusado) +
-               ",&quot;PED_ROTA_SEQ&quot;:2,&quot;PED_ROTA&quot;:&quot;" + c + "&quot;}]}]";
-    };
     Abre();
     const std::string antes = Tabelas();
     for (const auto& [codigo, aceito, recusado] : {std::tuple{"R1", 1001, 9999}, {"R2", 1002, 9998}}) {
-        rotas = rota(codigo, aceito, recusado);
+        rotas = RotaVisilogJson(codigo, aceito, recusado);
         ImportaComRecusas();
     }
     const auto recusados = [this] {
