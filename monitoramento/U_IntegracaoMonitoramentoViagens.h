@@ -41,8 +41,9 @@ struct ContextoDaAcao {
 // The worker and log window of the trip monitoring, for one company and one action. It never
 // opens by itself: the route-planning form creates it, runs one of its published handlers and
 // shows it modally so that the user reads the coloured log (ExecutaAcaoMonitoramento). The
-// provider is the company's monitoring layout (layout_integracao): P PathFind, T Trafegus,
-// X Ravex, A ApisulLog. Every outside call leaves one row in VORDA_MAT.INTEGRACAO_LOG.
+// provider is the company's monitoring layout (layout_integracao, whose letters name PathFind,
+// Trafegus, Ravex 2.0 and ApisulLog in frame_comum/CodigosIntegracao.h). Every outside call leaves
+// one row in VORDA_MAT.INTEGRACAO_LOG.
 class TF_IntegracaoMonitoramentoViagens : public ui::Form {
 public:
     explicit TF_IntegracaoMonitoramentoViagens(ui::Component* owner);

@@ -98,19 +98,17 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
 // reads the list again), however the load ends.
 class CargaEmCurso {
 public:
-    CargaEmCurso(TF_IntegracaoPedidosRoteirizacao& form, db::DataSet* lista, const std::vector<std::string>& campos)
-        : form_(form), lista_(lista), campos_(Juntos(campos))
+    CargaEmCurso(ProgressoRemessa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
+        : progresso_(progresso), lista_(lista), campos_(Juntos(campos))
     {
         if (lista_ && lista_->Active() && !lista_->IsEmpty())
             for (const auto& campo : campos) linha_.push_back(lista_->FieldByName(campo).Value());
-        form_.cxProgressBar->SetPosition(0);
-        form_.cxLblProgressBar->SetCaption("");
-        form_.pnlProgressBar->SetVisible(true);
+        progresso_.Mostra("");
         Application().ProcessMessages();
     }
     ~CargaEmCurso()
     {
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.OcultaPainel();
         try {
             if (!linha_.empty() && lista_->Active()) lista_->Locate(campos_, linha_);
         } catch (const std::exception&) {
@@ -121,7 +119,7 @@ public:
     CargaEmCurso& operator=(const CargaEmCurso&) = delete;
 
 private:
-    TF_IntegracaoPedidosRoteirizacao& form_;
+    ProgressoRemessa& progresso_;
     db::DataSet* lista_;
     std::string campos_;
     std::vector<db::Variant> linha_;
@@ -134,20 +132,20 @@ bool Confirma(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta
 
 }  // namespace
 
-CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form) : form_(form), layout_(LayoutDe(form.Layout())) {}
+CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
+    : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
+{}
 
 void CargaInicial::Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryComponent& lista)
 {
     try {
-        form_.cxProgressBar->SetPosition(0);
-        form_.cxLblProgressBar->SetCaption(LegendaDa(marcacao));
-        form_.pnlProgressBar->SetVisible(true);
+        progresso_.Mostra(LegendaDa(marcacao));
         form_.SetActiveControl(nullptr);
         if (lista.Active()) {
             // The shown rows first: editing may reorder the view, the bookmarks stay.
             grade.FullExpand();
             const std::vector<db::DataSet::Bookmark> linhas = grade.ShownBookmarks();
-            form_.cxProgressBar->SetMax(std::max(0, static_cast<int>(linhas.size()) - 1));
+            progresso_.Maximo(std::max(0, static_cast<int>(linhas.size()) - 1));
             const db::DisabledControls desligados(lista);
             for (std::size_t i = 0; i < linhas.size(); ++i) {
                 lista.GotoBookmark(linhas[i]);
@@ -155,15 +153,15 @@ void CargaInicial::Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryC
                 lista.Edit();
                 lista.FieldByName("SELECIONADO").SetAsInteger(valor);
                 lista.Post();
-                form_.cxProgressBar->SetPosition(static_cast<int>(i));
+                progresso_.Posicao(static_cast<int>(i));
                 Application().ProcessMessages();
             }
         }
-        form_.cxLblProgressBar->SetCaption("");
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.Legenda("");
+        progresso_.OcultaPainel();
     } catch (const std::exception& erro) {
-        form_.cxLblProgressBar->SetCaption("");
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.Legenda("");
+        progresso_.OcultaPainel();
         ui::MessageDlg(std::string("Ocorreu o seguinte erro: ") + erro.what(), ui::mtError, ui::mbOK);
     }
 }
@@ -183,7 +181,7 @@ int CargaInicial::SelecionaVeiculos(ui::QueryComponent& lista)
 void CargaInicial::Produtos()
 {
     if (!Confirma(form_, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
-    const CargaEmCurso carga(form_, form_.qryProdutos, kChaveProdutos);
+    const CargaEmCurso carga(progresso_, form_.qryProdutos, kChaveProdutos);
     const std::string pasta = form_.ExigePastaExportacao();
     if (SelecionaProdutos(*form_.qryProdutos) <= 0) form_.RecusaCarga(kSemProduto);
     db::Query produtos;
@@ -200,7 +198,7 @@ void CargaInicial::Veiculos()
 {
     if (!Confirma(form_, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
     const bool ravex = layout_.envio == Envio::Ravex;
-    const CargaEmCurso carga(form_, form_.qryVeiculos, kChaveVeiculos);
+    const CargaEmCurso carga(progresso_, form_.qryVeiculos, kChaveVeiculos);
     const std::string pasta = ravex ? std::string() : form_.ExigePastaExportacao();
     if (SelecionaVeiculos(*form_.qryVeiculos) <= 0) form_.RecusaCarga(kSemVeiculo);
     if (ravex) {
@@ -236,7 +234,7 @@ void CargaInicial::EnviaVeiculosRavex()
 // afterwards.
 void CargaInicial::Clientes()
 {
-    const CargaEmCurso carga(form_, nullptr, {});
+    const CargaEmCurso carga(progresso_, nullptr, {});
     const std::string pasta = form_.ExigePastaExportacao();
     ui::QueryComponent& clientes = *form_.Q_CargaIinicialCliente;
     if (clientes.ParamByName("DATA_FATURAMENTO_INICIAL").IsNull()) {

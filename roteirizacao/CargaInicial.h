@@ -15,10 +15,12 @@ class QueryComponent;
 namespace vorda::roteirizacao {
 
 class TF_IntegracaoPedidosRoteirizacao;
+class ProgressoRemessa;
 
 class CargaInicial {
 public:
-    explicit CargaInicial(TF_IntegracaoPedidosRoteirizacao& form);
+    // The loads of the form's page, their progress shown on `progresso`.
+    CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso);
 
     // What a marking button does to each shown row's SELECIONADO.
     enum class Marcacao { Desmarca = 0, Seleciona = 1, Inverte = 2 };
@@ -43,6 +45,7 @@ private:
     void EnviaVeiculosRavex();
 
     TF_IntegracaoPedidosRoteirizacao& form_;
+    ProgressoRemessa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
 

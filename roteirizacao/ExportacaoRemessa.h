@@ -49,11 +49,14 @@ std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, c
 void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
                         const std::vector<const db::Field*>& campos);
 
-// What the writers show of their progress: the route-planning form shows it on its progress
-// panel (pnlProgressBar with cxLblProgressBar and cxProgressBar) while it exists.
+// What the send, the initial loads and the writers show of their progress: the route-planning form
+// shows it on its progress panel (pnlProgressBar with cxLblProgressBar and cxProgressBar), and
+// hands itself to them as the display.
 class ProgressoRemessa {
 public:
     virtual ~ProgressoRemessa() = default;
+    // The panel shown with `legenda`, its bar at the start.
+    virtual void Mostra(const std::string& legenda) = 0;
     virtual void Legenda(const std::string& texto) = 0;
     virtual void Maximo(int maximo) = 0;
     virtual void Posicao(int posicao) = 0;

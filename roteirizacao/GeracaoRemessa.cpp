@@ -73,12 +73,13 @@ std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ui::GridTableView& grade)
     if (!dados.Active()) return marcadas;
     const db::Field& selecionado = dados.FieldByName("SELECIONADO");
     const db::Field& pedido = dados.FieldByName("SEQUENCIAL_PEDIDO");
+    const db::Field* situacao = dados.FindField("SITUACAO");
     const db::Field* arquivo = dados.FindField("NOME_ARQUIVO");
     std::unordered_set<std::int64_t> tomados;
     auto toma = [&] {
         if (selecionado.IsNull() || selecionado.AsInteger() != 1) return;
         if (tomados.insert(pedido.AsLargeInt()).second)
-            marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt(), Texto(arquivo)});
+            marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt(), Texto(situacao), Texto(arquivo)});
     };
     grade.FullExpand();
     for (const auto linha : grade.ShownBookmarks()) {
@@ -101,6 +102,12 @@ template <class Pedido>
 MarcaPedido MarcaDe(std::int64_t numero, const Pedido& pedido)
 {
     return {numero, pedido.situacaoPedido, pedido.situacaoIntegracao};
+}
+
+// The mark of a marked row that no record of the send carries: the order sent as the list showed it.
+MarcaPedido MarcaDaLinha(const GeracaoRemessa::Marcada& marcada)
+{
+    return {marcada.pedido, marcada.situacao, kSituacaoEnviado};
 }
 
 // A value given as a number or as text.
@@ -200,14 +207,13 @@ void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& a
     }
 }
 
-GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form) : form_(form), layout_(LayoutDe(form.Layout()))
+GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
+    : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
 
 void GeracaoRemessa::Executa()
 {
-    form_.cxProgressBar->SetPosition(0);
-    form_.cxLblProgressBar->SetCaption("");
-    form_.pnlProgressBar->SetVisible(true);
+    progresso_.Mostra("");
     Application().ProcessMessages();
     try {
         // The lists show again once, at the end, however the send ends.
@@ -224,9 +230,9 @@ void GeracaoRemessa::Executa()
             gerarArquivos(true);
             form_.B_LocalizarClick(form_.B_Localizar);
         }
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.OcultaPainel();
     } catch (...) {
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.OcultaPainel();
         throw;
     }
 }
@@ -238,7 +244,7 @@ void GeracaoRemessa::consultarClientesSefaz()
     // Released when the check ends, also when it fails; the global is cleared with it.
     const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
         ui::Create<TF_ConsultaClienteSefazMultiSelecao>(&form_, &F_ConsultaClienteSefazMultiSelecao));
-    consulta->gerenciaConsultaClienteSefaz();
+    consulta->gerenciaConsultaClienteSefaz(*form_.Q_Pedidos);
 }
 
 db::DataSet& GeracaoRemessa::Lista(bool reenvio) const
@@ -262,7 +268,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
     else if (layout_.envio == Envio::Visilog)
         escrita = enviaVisilog(lista, marcadas, reenvio);
     else
-        escrita = enviaPorConsultas(lista, marcadas, layout_.envio == Envio::Roadnet);
+        escrita = enviaPorConsultas(marcadas, layout_.envio == Envio::Roadnet);
     if (!escrita) return;
     arquivos.Prepara(std::string(text::Left(escrita->arquivoPedidos, 100)));
     Marca(marcadas, *escrita, reenvio);
@@ -280,7 +286,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(db::DataSet
         escrita.pedidos.push_back(MarcaDe(marcada.pedido, pedido));
         std::string chave = pedido.numeroPedido;
         pedidos.Add(std::move(chave), std::move(pedido));
-        std::string cliente = CompletaEsquerda(lista.FieldByName("CODIGO_CLIENTE").AsString(), 15);
+        std::string cliente = ChaveClienteRoteirizador(lista);
         if (clientes.IndexOf(cliente) < 0) clientes.Add(std::move(cliente), ClienteRoteirizador(lista));
     }
     if (pedidos.Count() == 0) return std::nullopt;
@@ -333,18 +339,13 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(db::DataSet&
     return escrita;
 }
 
-std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(db::DataSet& lista,
-                                                                         const std::vector<Marcada>& marcadas,
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(const std::vector<Marcada>& marcadas,
                                                                          bool roadnet)
 {
     const std::string pasta = form_.ExigePastaExportacao();
     ArquivosDaRemessa::Pasta(pasta);
     Escrita escrita;
-    for (const auto& marcada : marcadas) {
-        lista.GotoBookmark(marcada.linha);
-        escrita.pedidos.push_back(roadnet ? MarcaDe(marcada.pedido, PedidoRoadnet(lista))
-                                          : MarcaDe(marcada.pedido, PedidoRoteirizador(lista)));
-    }
+    for (const auto& marcada : marcadas) escrita.pedidos.push_back(MarcaDaLinha(marcada));
     if (selecionarPedidos(Numeros(marcadas)) <= 0) Recusa(kSemPedido);
     const int empresa = form_.EmpresaSelecionada();
     db::Query clientes, produtos, ordens, itens;
@@ -388,7 +389,7 @@ void GeracaoRemessa::Marca(const std::vector<Marcada>& marcadas, const Escrita& 
 void GeracaoRemessa::Recusa(const std::string& mensagem)
 {
     ui::MessageDlg(mensagem, ui::mtError, ui::mbOK);
-    form_.pnlProgressBar->SetVisible(false);
+    progresso_.OcultaPainel();
     app::Abort();
 }
 
@@ -398,7 +399,7 @@ void GeracaoRemessa::enviarPedidosRavex()
 {
     if (selecionarPedidos(Numeros(LinhasMarcadas(*form_.cxGridPendentesDBTV))) <= 0) {
         ui::MessageDlg(kSemPedidoRavex, ui::mtWarning, ui::mbOK);
-        form_.pnlProgressBar->SetVisible(false);
+        progresso_.OcultaPainel();
         app::Abort();
     }
     // The walk left the list on its last row, the order the window starts from.

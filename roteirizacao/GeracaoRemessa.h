@@ -17,6 +17,7 @@
 namespace vorda::roteirizacao {
 
 class TF_IntegracaoPedidosRoteirizacao;
+class ProgressoRemessa;
 
 // What the mark of a sent order records.
 struct MarcaPedido {
@@ -35,7 +36,8 @@ void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& a
 
 class GeracaoRemessa {
 public:
-    explicit GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form);
+    // The send of the form's marked orders, its progress shown on `progresso`.
+    GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso);
     // One press of "&Gerar", by the selected company's layout and the page in front.
     void Executa();
 
@@ -43,6 +45,7 @@ public:
     struct Marcada {
         db::DataSet::Bookmark linha = 0;
         std::int64_t pedido = 0;
+        std::string situacao;        // the order's SITUACAO, which its mark records
         std::string arquivoListado;  // the file the list showed the order sent in; empty when pending
     };
 
@@ -59,7 +62,7 @@ private:
     // Each returns nothing when it has nothing to mark.
     std::optional<Escrita> enviaGenerico(db::DataSet& lista, const std::vector<Marcada>& marcadas);
     std::optional<Escrita> enviaVisilog(db::DataSet& lista, const std::vector<Marcada>& marcadas, bool reenvio);
-    std::optional<Escrita> enviaPorConsultas(db::DataSet& lista, const std::vector<Marcada>& marcadas, bool roadnet);
+    std::optional<Escrita> enviaPorConsultas(const std::vector<Marcada>& marcadas, bool roadnet);
     void enviarPedidosRavex();
     // The marks of a send whose files are whole. Refused (nothing marked; the caller's files are
     // then removed) when another send marked one of its orders since the list was read.
@@ -68,6 +71,7 @@ private:
     db::DataSet& Lista(bool reenvio) const;
 
     TF_IntegracaoPedidosRoteirizacao& form_;
+    ProgressoRemessa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
 

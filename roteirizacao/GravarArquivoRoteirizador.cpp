@@ -19,44 +19,13 @@ namespace {
 // ---- Text files: the records arrive padded; the layout holds them to their widths.
 
 template <class T>
-struct CampoTexto {
-    const char* nome;
-    std::size_t largura;
-    text::Align alinhamento;
-    std::string T::*membro;
-};
-
-const CampoTexto<TPedidoRoteirizador> kCamposPedido[] = {
-    {"FIdCliente", 15, text::Align::Right, &TPedidoRoteirizador::idCliente},
-    {"FNumeroPedido", 15, text::Align::Right, &TPedidoRoteirizador::numeroPedido},
-    {"FPedidoInativo", 1, text::Align::Left, &TPedidoRoteirizador::pedidoInativo},
-    {"FPeso", 16, text::Align::Right, &TPedidoRoteirizador::peso},
-    {"FVolume", 16, text::Align::Right, &TPedidoRoteirizador::volume},
-};
-
-const CampoTexto<TClienteRoteirizador> kCamposCliente[] = {
-    {"FId", 15, text::Align::Right, &TClienteRoteirizador::id},
-    {"FNome", 60, text::Align::Left, &TClienteRoteirizador::nome},
-    {"FEndereco", 50, text::Align::Left, &TClienteRoteirizador::endereco},
-    {"FCidade", 30, text::Align::Left, &TClienteRoteirizador::cidade},
-    {"FEstado", 20, text::Align::Left, &TClienteRoteirizador::estado},
-    {"FCep", 10, text::Align::Right, &TClienteRoteirizador::cep},
-    {"FTelefone", 20, text::Align::Right, &TClienteRoteirizador::telefone},
-    {"FFax", 20, text::Align::Right, &TClienteRoteirizador::fax},
-};
-
-template <class T, std::size_t N>
-void EscreveTexto(const ListaRemessa& registros, const CampoTexto<T> (&campos)[N], text::RecordFile& arquivo)
+void EscreveTexto(const ListaRemessa& registros, const LayoutGenerico<T>& generico, text::RecordFile& arquivo)
 {
-    std::vector<text::Field> layoutCampos;
-    for (const auto& campo : campos)
-        layoutCampos.push_back({campo.nome, campo.largura, U' ', campo.alinhamento, {}, {}, false});
-    const text::RecordLayout layout(std::move(layoutCampos));
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         progresso::Posicao(static_cast<int>(i));
         const T& registro = std::get<T>(registros.Registro(i));
-        layout.AppendFixed(arquivo.Line(),
-                           [&](std::size_t c) -> std::string_view { return registro.*campos[c].membro; });
+        generico.layout.AppendFixed(arquivo.Line(),
+                                    [&](std::size_t c) -> std::string_view { return registro.*generico.membros[c]; });
         arquivo.EndLine();
         frame_roteirizacao::Application().ProcessMessages();
     }
@@ -205,9 +174,9 @@ std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::files
     const std::filesystem::path base(nome);
     text::RecordFile arquivo = ArquivosDaRemessa::Arquivo(pasta, base.stem().string(), base.extension().string());
     if (tipo == kPedidosTexto)
-        EscreveTexto(registros, kCamposPedido, arquivo);
+        EscreveTexto(registros, LayoutPedidoGenerico(), arquivo);
     else
-        EscreveTexto(registros, kCamposCliente, arquivo);
+        EscreveTexto(registros, LayoutClienteGenerico(), arquivo);
     arquivo.Commit();
     ArquivosDaRemessa::Escrito(arquivo.Path());
     return arquivo.Path().filename().string();

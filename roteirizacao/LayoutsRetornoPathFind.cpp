@@ -1,5 +1,7 @@
 #include "roteirizacao/LayoutsRetornoPathFind.h"
 
+#include "platform/text/Utf8.h"
+
 namespace vorda::roteirizacao {
 namespace {
 
@@ -30,6 +32,17 @@ const text::RecordLayout& PolylineRetornoPathFind()
 {
     static const text::RecordLayout layout{Lacuna(16), {"POLYLINE", 0, U' ', Align::Left, {}, {}, false}};
     return layout;
+}
+
+bool EhCabecalhoPathFind(std::string_view linha)
+{
+    const text::Field& tipo = CabecalhoRetornoPathFind().Fields().front();
+    return text::Trim(text::Left(linha, tipo.width)) == kTagCabecalhoPathFind;
+}
+
+bool EhPolylinePathFind(std::string_view linha)
+{
+    return linha.find(kTagPolylinePathFind) != std::string_view::npos;
 }
 
 const text::RecordLayout& PedidoRetornoPathFind()

@@ -61,20 +61,88 @@ std::string Formatado(const db::DataSet& linha, const char* coluna, std::string_
     return text::FormatFloat(mascara, Numero(linha, coluna));
 }
 
-constexpr const char* kEnviado = "E";
+// A field of a generic record: where it stands in the file, which member holds it and the list's
+// column it comes from, padded to its width or, for a number, formatted by `mascara` (the writer
+// holds it to its width).
+template <class T>
+struct CampoGenerico {
+    const char* nome;
+    std::size_t largura;
+    text::Align lado;
+    std::string T::*membro;
+    const char* coluna;
+    const char* mascara = nullptr;
+};
+
+using PG = TPedidoRoteirizador;
+const CampoGenerico<PG> kCamposPedidoGenerico[] = {
+    {"FIdCliente", 15, text::Align::Right, &PG::idCliente, "CODIGO_CLIENTE"},
+    {"FNumeroPedido", 15, text::Align::Right, &PG::numeroPedido, "SEQUENCIAL_PEDIDO"},
+    {"FPedidoInativo", 1, text::Align::Left, &PG::pedidoInativo, "PEDIDO_INATIVO"},
+    {"FPeso", 16, text::Align::Right, &PG::peso, "TOTAL_PESO", "000000000.000000"},
+    {"FVolume", 16, text::Align::Right, &PG::volume, "TOTAL_QTDE", "000000000.000000"},
+};
+
+using CG = TClienteRoteirizador;
+const CampoGenerico<CG> kCamposClienteGenerico[] = {
+    {"FId", 15, text::Align::Right, &CG::id, "CODIGO_CLIENTE"},
+    {"FNome", 60, text::Align::Left, &CG::nome, "RAZAO_SOCIAL"},
+    {"FEndereco", 50, text::Align::Left, &CG::endereco, "ENDERECO"},
+    {"FCidade", 30, text::Align::Left, &CG::cidade, "CIDADE"},
+    {"FEstado", 20, text::Align::Left, &CG::estado, "ESTADO"},
+    {"FCep", 10, text::Align::Right, &CG::cep, "CEP"},
+    {"FTelefone", 20, text::Align::Right, &CG::telefone, "TELEFONE"},
+    {"FFax", 20, text::Align::Right, &CG::fax, "FAX"},
+};
+
+template <class T, std::size_t N>
+LayoutGenerico<T> MontaLayoutGenerico(const CampoGenerico<T> (&campos)[N])
+{
+    std::vector<text::Field> fields;
+    std::vector<std::string T::*> membros;
+    for (const auto& campo : campos) {
+        fields.push_back({campo.nome, campo.largura, U' ', campo.lado, {}, {}, false});
+        membros.push_back(campo.membro);
+    }
+    return {text::RecordLayout(std::move(fields)), std::move(membros)};
+}
+
+template <class T>
+std::string Ajustado(const db::DataSet& linha, const CampoGenerico<T>& campo)
+{
+    if (campo.mascara) return Formatado(linha, campo.coluna, campo.mascara);
+    const int largura = static_cast<int>(campo.largura);
+    const std::string texto = Texto(linha, campo.coluna);
+    return campo.lado == text::Align::Right ? CompletaEsquerda(texto, largura) : CompletaDireita(texto, largura);
+}
+
+template <class T, std::size_t N>
+T RegistroGenerico(const db::DataSet& linha, const CampoGenerico<T> (&campos)[N])
+{
+    T registro;
+    for (const auto& campo : campos) registro.*campo.membro = Ajustado(linha, campo);
+    return registro;
+}
 
 }  // namespace
 
+const LayoutGenerico<TPedidoRoteirizador>& LayoutPedidoGenerico()
+{
+    static const LayoutGenerico<TPedidoRoteirizador> layout = MontaLayoutGenerico(kCamposPedidoGenerico);
+    return layout;
+}
+
+const LayoutGenerico<TClienteRoteirizador>& LayoutClienteGenerico()
+{
+    static const LayoutGenerico<TClienteRoteirizador> layout = MontaLayoutGenerico(kCamposClienteGenerico);
+    return layout;
+}
+
 TPedidoRoteirizador PedidoRoteirizador(const db::DataSet& linha)
 {
-    TPedidoRoteirizador p;
-    p.idCliente = CompletaEsquerda(Texto(linha, "CODIGO_CLIENTE"), 15);
-    p.numeroPedido = CompletaEsquerda(Texto(linha, "SEQUENCIAL_PEDIDO"), 15);
-    p.pedidoInativo = CompletaDireita(Texto(linha, "PEDIDO_INATIVO"), 1);
-    p.peso = Formatado(linha, "TOTAL_PESO", "000000000.000000");
-    p.volume = Formatado(linha, "TOTAL_QTDE", "000000000.000000");
+    TPedidoRoteirizador p = RegistroGenerico(linha, kCamposPedidoGenerico);
     p.situacaoPedido = Texto(linha, "SITUACAO");
-    p.situacaoIntegracao = kEnviado;
+    p.situacaoIntegracao = kSituacaoEnviado;
     return p;
 }
 
@@ -89,22 +157,18 @@ TPedidoRoadnet PedidoRoadnet(const db::DataSet& linha)
     p.valor = Formatado(linha, "VALOR_TOTAL", "0.00");
     p.dataEntrega = Texto(linha, "DATA_ENTREGA");
     p.situacaoPedido = Texto(linha, "SITUACAO");
-    p.situacaoIntegracao = kEnviado;
+    p.situacaoIntegracao = kSituacaoEnviado;
     return p;
 }
 
 TClienteRoteirizador ClienteRoteirizador(const db::DataSet& linha)
 {
-    TClienteRoteirizador c;
-    c.id = CompletaEsquerda(Texto(linha, "CODIGO_CLIENTE"), 15);
-    c.nome = CompletaDireita(Texto(linha, "RAZAO_SOCIAL"), 60);
-    c.endereco = CompletaDireita(Texto(linha, "ENDERECO"), 50);
-    c.cidade = CompletaDireita(Texto(linha, "CIDADE"), 30);
-    c.estado = CompletaDireita(Texto(linha, "ESTADO"), 20);
-    c.cep = CompletaEsquerda(Texto(linha, "CEP"), 10);
-    c.telefone = CompletaEsquerda(Texto(linha, "TELEFONE"), 20);
-    c.fax = CompletaEsquerda(Texto(linha, "FAX"), 20);
-    return c;
+    return RegistroGenerico(linha, kCamposClienteGenerico);
+}
+
+std::string ChaveClienteRoteirizador(const db::DataSet& linha)
+{
+    return Ajustado(linha, kCamposClienteGenerico[0]);  // FId
 }
 
 TPedidoRastreador PedidoRastreador(const db::DataSet& linha, bool reenvio)
@@ -126,7 +190,7 @@ TPedidoRastreador PedidoRastreador(const db::DataSet& linha, bool reenvio)
     p.EstadoUF = Texto(linha, "UF");
     p.CEP = Texto(linha, "CEP");
     p.situacaoPedido = Texto(linha, "SITUACAO");
-    p.situacaoIntegracao = kEnviado;
+    p.situacaoIntegracao = kSituacaoEnviado;
     return p;
 }
 
@@ -144,7 +208,7 @@ TClienteRastreador ClienteRastreador(const db::DataSet& linha, std::string idEnt
     c.CEP = Texto(linha, "CEP");
     c.CodRegiao = Texto(linha, "SEQUENCIAL_REGIAO_VENDA");
     c.DescRegiao = Inicio(linha, "NOME", 30);
-    c.situacaoIntegracao = kEnviado;
+    c.situacaoIntegracao = kSituacaoEnviado;
     return c;
 }
 

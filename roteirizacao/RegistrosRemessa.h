@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
+#include "platform/text/RecordLayout.h"
 #include "platform/text/TextHash.h"
 
 // The remittance records: what the order selection hands to the writers of the generic and
 // Visilog files and to the integration marks. Plain values: texts are UTF-8, numbers doubles, the
 // one date a host date-time number (0: none). A new record has empty texts and zero numbers.
 namespace vorda::roteirizacao {
+
+// The integration situation of a sent order or customer.
+inline constexpr const char* kSituacaoEnviado = "E";
 
 // One order of the generic layout and of the PathFind path.
 struct TPedidoRoteirizador {
@@ -23,6 +27,29 @@ struct TPedidoRoteirizador {
     std::string situacaoPedido;
     std::string situacaoIntegracao;  // 'E': sent
 };
+
+// One customer of the generic layout.
+struct TClienteRoteirizador {
+    std::string id;        // left-padded to 15
+    std::string nome;      // right-padded to 60
+    std::string endereco;  // right-padded to 50
+    std::string cidade;    // right-padded to 30
+    std::string estado;    // right-padded to 20
+    std::string cep;       // left-padded to 10
+    std::string telefone;  // left-padded to 20
+    std::string fax;       // left-padded to 20
+};
+
+// The generic layout's text files: each record's fields in file order, with their widths and the
+// side their blanks go on (Right: in front). A record is padded to these widths when it is built
+// from the list, and written through the same layout.
+template <class T>
+struct LayoutGenerico {
+    text::RecordLayout layout;
+    std::vector<std::string T::*> membros;  // the record's member of each field, in layout order
+};
+const LayoutGenerico<TPedidoRoteirizador>& LayoutPedidoGenerico();
+const LayoutGenerico<TClienteRoteirizador>& LayoutClienteGenerico();
 
 // One order of the Roadnet layout.
 struct TPedidoRoadnet {
@@ -36,18 +63,6 @@ struct TPedidoRoadnet {
     std::string dataEntrega;
     std::string situacaoPedido;
     std::string situacaoIntegracao;
-};
-
-// One customer of the generic layout.
-struct TClienteRoteirizador {
-    std::string id;        // left-padded to 15
-    std::string nome;      // right-padded to 60
-    std::string endereco;  // right-padded to 50
-    std::string cidade;    // right-padded to 30
-    std::string estado;    // right-padded to 20
-    std::string cep;       // left-padded to 10
-    std::string telefone;  // left-padded to 20
-    std::string fax;       // left-padded to 20
 };
 
 // One order row of the Visilog workbook.
@@ -151,6 +166,8 @@ std::string CompletaDireita(std::string_view texto, int largura);
 TPedidoRoteirizador PedidoRoteirizador(const db::DataSet& linha);
 TPedidoRoadnet PedidoRoadnet(const db::DataSet& linha);
 TClienteRoteirizador ClienteRoteirizador(const db::DataSet& linha);
+// The key of the row's customer in the generic customer list: its record's `id`.
+std::string ChaveClienteRoteirizador(const db::DataSet& linha);
 TPedidoRastreador PedidoRastreador(const db::DataSet& linha, bool reenvio);
 TClienteRastreador ClienteRastreador(const db::DataSet& linha, std::string idEntrada, bool reenvio);
 

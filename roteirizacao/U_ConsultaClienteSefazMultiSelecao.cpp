@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_ExpedicaoLogin.h"
@@ -15,7 +16,6 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
 
@@ -148,12 +148,6 @@ bool PodeLiberar(const std::string& usuario, bool doUsuarioDaSessao)
     return !q.IsEmpty() && Inteiro(q, "LIBERA_PEDIDO_SEM_SINTEGRA") == 1;
 }
 
-db::DataSet& PedidosPendentes()
-{
-    if (!F_IntegracaoPedidosRoteirizacao) throw std::logic_error("the route-planning form is not open");
-    return *F_IntegracaoPedidosRoteirizacao->Q_Pedidos;
-}
-
 // The setting's run of failures; a value that is no positive number is the default's.
 int LimiteDeFalhas()
 {
@@ -222,14 +216,21 @@ void TF_ConsultaClienteSefazMultiSelecao::FormDestroy(ui::Component* Sender)
     ui::FreeAndNil(F_SEFAZ);
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz()
+void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes)
 {
+    pendentes_ = &pendentes;
     if (existePedidoParaConsulta()) {
         ShowModal();
         return;
     }
     bloqueado = false;
     qtdeNaoConsultado = 0;
+}
+
+db::DataSet& TF_ConsultaClienteSefazMultiSelecao::PedidosPendentes() const
+{
+    if (!pendentes_) throw std::logic_error("the check was given no pending list");
+    return *pendentes_;
 }
 
 bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()

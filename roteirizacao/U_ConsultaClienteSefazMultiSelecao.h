@@ -37,8 +37,9 @@ public:
     double qtdeNaoConsultado = 0;
     std::string sMsg;
 
-    // Shows the dialog, which runs the check as it opens, when a marked order needs the check.
-    void gerenciaConsultaClienteSefaz();
+    // Shows the dialog, which runs the check as it opens, when a marked order of `pendentes` (the
+    // route-planning form's pending list) needs the check.
+    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes);
     bool existePedidoParaConsulta();
     void consultarDadosSefaz();
     void limparConsulta();
@@ -64,6 +65,7 @@ private:
         std::string linha;   // the result row's CLIENTE text
         std::string motivo;  // why it was not consulted
     };
+    db::DataSet& PedidosPendentes() const;
     void consultaPedido(db::DataSet& pedidos);
     void liberaNaoConsultados();
     // Why the look-up of the order's customer said nothing of it: not tried after a run of
@@ -74,6 +76,7 @@ private:
     // the batch: the orders left are not consulted, without waiting for the service again.
     bool Interrompida() const { return falhasSeguidas_ >= limiteDeFalhas_; }
     std::string AvisoDeInterrupcao() const;
+    db::DataSet* pendentes_ = nullptr;
     std::vector<NaoConsultado> naoConsultados_;
     int falhasSeguidas_ = 0;
     int limiteDeFalhas_ = 1;

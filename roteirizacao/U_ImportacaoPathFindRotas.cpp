@@ -48,24 +48,14 @@ struct Linha {
     }
 };
 
-bool EhCabecalho(std::string_view linha)
-{
-    return text::Trim(text::Left(linha, 7)) == "HEADER";
-}
-
-bool EhPolyline(std::string_view linha)
-{
-    return linha.find("POLY") != std::string_view::npos;
-}
-
 // Why the file as a whole is refused, or null: a first line that is no header, or no order line
 // at all (a planner still writing the file, a copy cut after its header).
 const char* MotivoDeRecusa(const std::vector<std::string>& linhas)
 {
     if (linhas.empty() || text::Length(linhas.front()) != kTamanhoCabecalhoPathFind) return kTamanhoCabecalho;
-    if (!EhCabecalho(linhas.front())) return kSemHeader;
+    if (!EhCabecalhoPathFind(linhas.front())) return kSemHeader;
     if (std::none_of(linhas.begin(), linhas.end(),
-                     [](const std::string& l) { return !EhCabecalho(l) && !EhPolyline(l); }))
+                     [](const std::string& l) { return !EhCabecalhoPathFind(l) && !EhPolylinePathFind(l); }))
         return kSemPedidosImportacaoPathFindRotas;
     return nullptr;
 }
@@ -135,8 +125,8 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const std::string& linha = linhas[i];
         const std::size_t numero = i + 1;
-        const bool ehCabecalho = EhCabecalho(linha);
-        const bool ehPolyline = EhPolyline(linha);
+        const bool ehCabecalho = EhCabecalhoPathFind(linha);
+        const bool ehPolyline = EhPolylinePathFind(linha);
         if (ehCabecalho) {
             rotinas.LimpaClausulaIn(kChavePedidosRota);
             romaneio = rotinas.ProximoSequencial("VORDA_VEN.SQ_ROMANEIO");

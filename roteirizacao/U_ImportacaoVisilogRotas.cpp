@@ -5,7 +5,6 @@
 #include "platform/db/Query.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
 
@@ -18,14 +17,6 @@ namespace {
 db::Variant V(double v)
 {
     return db::Variant::Double(v);
-}
-
-int EmpresaSelecionada()
-{
-    if (F_IntegracaoPedidosRoteirizacao && F_IntegracaoPedidosRoteirizacao->Q_Empresa->Active() &&
-        !F_IntegracaoPedidosRoteirizacao->Q_Empresa->IsEmpty())
-        return F_IntegracaoPedidosRoteirizacao->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
-    return EmpresaAtual().AsInteger();
 }
 
 }  // namespace
@@ -77,15 +68,14 @@ void TF_ImportacaoVisilogRotas::registraInconsistencia(double romaneio, double p
     rotinas.InsereClausulaIn(kChaveInconsistencias, V(id));
 }
 
-double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon)
+double TF_ImportacaoVisilogRotas::processaRetorno(const std::string& arquivoJSon, int empresa)
 {
-    return executaCorrida({{kChaveInconsistencias}, false}, [&] { return leRotas(arquivoJSon); });
+    return executaCorrida({{kChaveInconsistencias}, false}, [&] { return leRotas(arquivoJSon, empresa); });
 }
 
-TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::string& arquivoJSon)
+TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::string& arquivoJSon, int empresa)
 {
     const std::vector<RotaVisilog> rotas = LeRotasVisilog(arquivoJSon);
-    const int empresa = EmpresaSelecionada();
     const std::string frete = fretePadrao(empresa);
     const double retorno = insereRetorno(empresa, "WSVisilog.txt", kRetornoVisilog);
     const std::string usuario = rotinas.UsuarioAtual();

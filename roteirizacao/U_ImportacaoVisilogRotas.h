@@ -17,9 +17,10 @@ public:
     ~TF_ImportacaoVisilogRotas() override;
     static void Publish(ui::Publisher& p);
 
-    // The new return's id when nothing was refused; 0 when something was (what passed is kept,
-    // the list is ready); -1 after an error, the reply that is not JSON included (nothing kept).
-    double processaRetorno(const std::string& arquivoJSon);
+    // The routes of the reply into loads of `empresa` (the company chosen on the route-planning
+    // form). The new return's id when nothing was refused; 0 when something was (what passed is
+    // kept, the list is ready); -1 after an error, the reply that is not JSON included (nothing kept).
+    double processaRetorno(const std::string& arquivoJSon, int empresa);
 
 protected:
     const char* ComparacaoPlaca() const override;
@@ -28,7 +29,7 @@ protected:
 
 private:
     // The run's line loop over the routes of the reply.
-    Desfecho leRotas(const std::string& arquivoJSon);
+    Desfecho leRotas(const std::string& arquivoJSon, int empresa);
     // The carrier of the vehicle's owner; Null when none.
     db::Variant transportadoraDoVeiculo(int veiculo);
 };

@@ -229,11 +229,16 @@ void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
     p.Handler("SpeedButton2Click", &T::SpeedButton2Click);
 }
 
-int TF_IntegracaoPedidosRoteirizacao::Layout() const
+int TF_IntegracaoPedidosRoteirizacao::ParametroInteiro(const char* coluna) const
 {
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return 0;
-    const db::Field& layout = Q_Parametros->FieldByName("LAYOUT_EXPORTACAO_DADOS");
-    return layout.IsNull() ? 0 : layout.AsInteger();
+    const db::Field& campo = Q_Parametros->FieldByName(coluna);
+    return campo.IsNull() ? 0 : campo.AsInteger();
+}
+
+int TF_IntegracaoPedidosRoteirizacao::Layout() const
+{
+    return ParametroInteiro("LAYOUT_EXPORTACAO_DADOS");
 }
 
 // ---- Creation, start-up and destruction
@@ -249,6 +254,13 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     pgCargaInicial->SetActivePage(tbProdutos);
     ui::Create(this, &F_RoteirizadosDetalhes);
     progresso::Mostra(this);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Mostra(const std::string& legenda)
+{
+    cxProgressBar->SetPosition(0);
+    cxLblProgressBar->SetCaption(legenda);
+    pnlProgressBar->SetVisible(true);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Legenda(const std::string& texto)
@@ -418,7 +430,7 @@ void TF_IntegracaoPedidosRoteirizacao::AbreLista(ui::QueryComponent& lista)
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
 {
     if (pgPrincipal->ActivePage() == tbCargaInicial) {
-        CargaInicial(*this).AbreClientes();
+        CargaInicial(*this, *this).AbreClientes();
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
@@ -551,7 +563,7 @@ void TF_IntegracaoPedidosRoteirizacao::SpeedButton3Click(ui::Component*)
 
 void TF_IntegracaoPedidosRoteirizacao::B_GerarClick(ui::Component*)
 {
-    GeracaoRemessa(*this).Executa();
+    GeracaoRemessa(*this, *this).Executa();
 }
 
 std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
@@ -615,39 +627,39 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
 
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
+    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
 {
-    CargaInicial(*this).Produtos();
+    CargaInicial(*this, *this).Produtos();
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this).Veiculos();
+    CargaInicial(*this, *this).Veiculos();
 }
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
 {
-    CargaInicial(*this).Clientes();
+    CargaInicial(*this, *this).Clientes();
 }
 
 // ---- Route returns
@@ -731,7 +743,8 @@ void TF_IntegracaoPedidosRoteirizacao::importaVisilog()
         ui::MessageDlg("Não foi Encontrada rotas Ativas nesse Período!", ui::mtWarning, ui::mbOK);
         return;
     }
-    if (importacao->processaRetorno(rotas) == 0) importacao->ShowModal();
+    if (importacao->processaRetorno(rotas, Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger()) == 0)
+        importacao->ShowModal();
     AbreRotas();
 }
 
@@ -810,6 +823,8 @@ void TF_IntegracaoPedidosRoteirizacao::cxGridRotaDBTableView1DblClick(ui::GridTa
 void TF_IntegracaoPedidosRoteirizacao::btnDetalhesRotaClick(ui::Component*)
 {
     F_RoteirizadosDetalhes->dsrRetorno->SetDataSet(qryRetorno);
+    F_RoteirizadosDetalhes->empresa = {LayoutDe(Layout()).envio == Envio::Ravex,
+                                       ParametroInteiro("ROTEIRIZACAO_CROSSDOCKING") == 1};
     F_RoteirizadosDetalhes->ShowModal();
 }
 

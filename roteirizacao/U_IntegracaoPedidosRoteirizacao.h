@@ -22,7 +22,7 @@ namespace vorda::roteirizacao {
 
 // The routing library's business window: the selection of the orders to send to the
 // route-planning system and the import of its routes. The form export creates it into
-// F_IntegracaoPedidosRoteirizacao, through which the other windows of the library reach it.
+// F_IntegracaoPedidosRoteirizacao; the windows it opens are handed what they need of it.
 // The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS), whose
 // row of the layouts' table decides what the form shows and does (LayoutsRoteirizacao.h); the send
 // is GeracaoRemessa.h, the initial loads CargaInicial.h.
@@ -163,13 +163,16 @@ public:
     // Tells the user why the step cannot go on, hides the progress and ends the step.
     [[noreturn]] void RecusaCarga(const char* mensagem);
 
-    // The writers' progress on the progress panel.
+    // The progress of the send, the initial loads and the writers on the progress panel.
+    void Mostra(const std::string& legenda) override;
     void Legenda(const std::string& texto) override;
     void Maximo(int maximo) override;
     void Posicao(int posicao) override;
     void OcultaPainel() override;
 
 private:
+    // A whole number of the selected company's parameters (0 without a row or a value).
+    int ParametroInteiro(const char* coluna) const;
     void AbreParametros();
     // Caption, buttons, tabs and sheets as the selected company's layout has them.
     void AplicaLayout();

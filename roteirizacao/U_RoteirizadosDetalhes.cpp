@@ -7,8 +7,6 @@
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRoteirizacao.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 
 namespace vorda::roteirizacao {
 
@@ -24,15 +22,6 @@ void ExecutaNaCarga(const std::string& sql, double romaneio)
     consultas::Define(q, sql);
     q.ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
     q.ExecSQL();
-}
-
-int ParametroDaEmpresa(const char* coluna)
-{
-    if (!F_IntegracaoPedidosRoteirizacao) return 0;
-    db::DataSet& parametros = *F_IntegracaoPedidosRoteirizacao->Q_Parametros;
-    if (!parametros.Active() || parametros.IsEmpty()) return 0;
-    const db::Field& campo = parametros.FieldByName(coluna);
-    return campo.IsNull() ? 0 : campo.AsInteger();
 }
 
 }  // namespace
@@ -75,12 +64,10 @@ void TF_RoteirizadosDetalhes::FormShow(ui::Component* Sender)
     lblRetorno->SetCaption("Retorno: " + (retorno && retorno->Active() && !retorno->IsEmpty()
                                               ? retorno->FieldByName("ID_RETORNO_ROTEIRIZADOR").AsString()
                                               : std::string()));
-    const bool ravex = LayoutDe(ParametroDaEmpresa("LAYOUT_EXPORTACAO_DADOS")).envio == Envio::Ravex;
-    cxGridPedidosDBTableView->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
-    cxGridPedidosDBTableView2->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(ravex);
-    const bool crossDocking = ParametroDaEmpresa("ROTEIRIZACAO_CROSSDOCKING") == 1;
-    cxGridPedidosDBTableView->ColumnByField("CROSS_DOCKING")->SetVisible(crossDocking);
-    pnlBotoesSelecao->SetVisible(crossDocking);
+    cxGridPedidosDBTableView->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(empresa.ravex);
+    cxGridPedidosDBTableView2->ColumnByField("ID_INTEGRACAO_RAVEX")->SetVisible(empresa.ravex);
+    cxGridPedidosDBTableView->ColumnByField("CROSS_DOCKING")->SetVisible(empresa.crossDocking);
+    pnlBotoesSelecao->SetVisible(empresa.crossDocking);
 }
 
 void TF_RoteirizadosDetalhes::qryRomaneiosBeforeOpen(db::DataSet&)

@@ -9,7 +9,8 @@ namespace vorda::roteirizacao {
 
 // The loads and orders of one imported route return, and the cross-docking of each load: with
 // it a load's orders are loaded in their delivery order, without it in the reverse order. The
-// route-planning form creates one and points dsrRetorno at the return its list stands on.
+// route-planning form creates one and, before each show, points dsrRetorno at the return its list
+// stands on and tells it what it needs of the company's parameters (`empresa`).
 class TF_RoteirizadosDetalhes : public frame_roteirizacao::TF_Single_Form5 {
 public:
     explicit TF_RoteirizadosDetalhes(ui::Component* owner) : TF_Single_Form5(owner) {}
@@ -23,6 +24,14 @@ public:
     ui::GridTableView* cxGridPedidosDBTableView = nullptr;
     ui::GridTableView* cxGridPedidosDBTableView2 = nullptr;
     ui::Panel* pnlBotoesSelecao = nullptr;
+
+    // What the shown return's company uses: the Ravex 2.0 layout (the Ravex ids show) and
+    // cross-docking (its column and the marking buttons show).
+    struct Empresa {
+        bool ravex = false;
+        bool crossDocking = false;
+    };
+    Empresa empresa;
 
     void FormShow(ui::Component* Sender);
     void qryRomaneiosBeforeOpen(db::DataSet& DataSet);

@@ -51,30 +51,6 @@ void CommitConnection(sqlite3* db)
     Execute(db, "BEGIN IMMEDIATE");
 }
 
-void BindValue(sqlite3_stmt* stmt, int index, const Variant& value)
-{
-    int rc = SQLITE_OK;
-    if (value.IsNull() || (value.IsText() && value.Text().empty()))
-        rc = sqlite3_bind_null(stmt, index);
-    else if (value.IsText())
-        rc = sqlite3_bind_text(stmt, index, value.Text().data(), static_cast<int>(value.Text().size()),
-                               SQLITE_TRANSIENT);
-    else if (value.Type() == VarType::Boolean)
-        rc = sqlite3_bind_int(stmt, index, value.AsBoolean() ? 1 : 0);
-    else if (value.IsInteger())
-        rc = sqlite3_bind_int64(stmt, index, value.AsInt64());
-    else
-        rc = sqlite3_bind_double(stmt, index, value.AsFloat());
-    if (rc != SQLITE_OK) ThrowSqliteError(sqlite3_db_handle(stmt), rc);
-}
-
-void BindBlob(sqlite3_stmt* stmt, int index, std::string_view bytes)
-{
-    const int rc = bytes.empty() ? sqlite3_bind_null(stmt, index)
-                                 : sqlite3_bind_blob64(stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) ThrowSqliteError(sqlite3_db_handle(stmt), rc);
-}
-
 Variant IntegerCell(std::int64_t v, FieldType type)
 {
     if (type == FieldType::Integer && v >= std::numeric_limits<std::int32_t>::min() &&
@@ -328,16 +304,16 @@ void Query::Unprepare()
 
 void Query::BindParams(PreparedStatement& prepared)
 {
-    sqlite3_stmt* stmt = prepared.statement.Get();
-    sqlite3_reset(stmt);
+    Statement& statement = prepared.statement;
+    statement.Reset();
     // Every parameter is bound below (or the run fails): the earlier values need no clearing.
     for (std::size_t i = 0; i < prepared.binds.size(); ++i) {
         const Param& param = Params[prepared.binds[i]];
         if (!param.Bound()) throw DbError("No value for parameter '" + param.Name() + "'");
         if (param.IsBlob())
-            BindBlob(stmt, static_cast<int>(i + 1), param.Value().Text());
+            statement.BindBlob(static_cast<int>(i + 1), param.Value().Text());
         else
-            BindValue(stmt, static_cast<int>(i + 1), param.Value());
+            statement.BindValue(static_cast<int>(i + 1), param.Value());
     }
 }
 
@@ -635,8 +611,8 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
         bound.statement.Reset();
         for (std::size_t i = 0; i < bound.params.size(); ++i) {
             const auto [field, old] = bound.params[i];
-            BindValue(stmt, static_cast<int>(i + 1),
-                      old && change.original ? change.original[field] : change.current[field]);
+            bound.statement.BindValue(static_cast<int>(i + 1),
+                                      old && change.original ? change.original[field] : change.current[field]);
         }
         bound.statement.Run();
         const bool dml = sqlite3_column_count(stmt) == 0 && !sqlite3_stmt_readonly(stmt);
@@ -757,7 +733,7 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
     }
     Statement& statement = *statements.lastStatement;
     statement.Reset();
-    for (std::size_t i = 0; i < values.size(); ++i) BindValue(statement.Get(), static_cast<int>(i + 1), *values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) statement.BindValue(static_cast<int>(i + 1), *values[i]);
     statement.Run();
     if (change.kind != UpdateKind::Insert && sqlite3_changes(statements.db) != 1)
         throw DbError("Record not found or changed by another user");

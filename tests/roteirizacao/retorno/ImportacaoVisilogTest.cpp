@@ -24,6 +24,8 @@ protected:
         lib.host.Exec("SELECT \"VORDA.PKG_VORDA.SET_EMPRESA\"(1)");
         lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET FRETE_PADRAO = '3' WHERE CODIGO_EMPRESA = 1");
     }
+    // The import into company 1, the one the session works in, as the route-planning form hands it.
+    double Processa(const std::string& json) { return form->processaRetorno(json, 1); }
     std::vector<std::string> Recusas() const
     {
         std::vector<std::string> textos;
@@ -37,7 +39,7 @@ protected:
 TEST_F(ImportacaoVisilog, RoutesBecomeLoadsWithTheLastDeliveryLoadedFirst)
 {
     user.ExpectBox("Arquivo importado com sucesso!", ui::mrOk);
-    EXPECT_EQ(form->processaRetorno(R"([{"ROT_PLACA":"ABC1234","ROT_CODROTA":"R-9","ROT_LISTPED":[
+    EXPECT_EQ(Processa(R"([{"ROT_PLACA":"ABC1234","ROT_CODROTA":"R-9","ROT_LISTPED":[
         {"PED_DOC":3001,"PED_ROTA_SEQ":1,"PED_ROTA":"R-9"},{"PED_DOC":"3002","PED_ROTA_SEQ":2,"PED_ROTA":"R-9"},
         {"PED_DOC":3003,"PED_ROTA_SEQ":3,"PED_ROTA":"R-9","OUTRO":true}]}])"),
               1);
@@ -59,7 +61,7 @@ TEST_F(ImportacaoVisilog, RoutesBecomeLoadsWithTheLastDeliveryLoadedFirst)
 TEST_F(ImportacaoVisilog, KeepsWhatPassedAndStoresTheRefusals)
 {
     user.ExpectBox(roteirizacao::kPedidosNaoImportados, ui::mrOk);
-    EXPECT_EQ(form->processaRetorno(R"([
+    EXPECT_EQ(Processa(R"([
         {"ROT_PLACA":"","ROT_CODROTA":"R-1","ROT_LISTPED":[{"PED_DOC":3004,"PED_ROTA_SEQ":1,"PED_ROTA":"R-1"}]},
         {"ROT_PLACA":"ABC-1234","ROT_CODROTA":"R-2","ROT_LISTPED":[{"PED_DOC":3001,"PED_ROTA_SEQ":1,"PED_ROTA":"R-2"},
             {"PED_DOC":3005,"PED_ROTA_SEQ":2,"PED_ROTA":"R-2"}]},
@@ -91,7 +93,7 @@ TEST_F(ImportacaoVisilog, KeepsWhatPassedAndStoresTheRefusals)
 TEST_F(ImportacaoVisilog, AnUnregisteredPlateKeepsItsOrdersAndTheMessageSaysSo)
 {
     user.ExpectBox(roteirizacao::kImportadoComSucesso, ui::mrOk);
-    const double retorno = form->processaRetorno(
+    const double retorno = Processa(
         R"([{"ROT_PLACA":"ZZZ 0000","ROT_CODROTA":"R-8","ROT_LISTPED":[{"PED_DOC":3002,"PED_ROTA_SEQ":1,"PED_ROTA":"R-8"}]}])");
     user.Verify();
     EXPECT_EQ(retorno, 1);
@@ -137,7 +139,7 @@ TEST_P(RespostaVisilogRuim, IsAnErrorAndKeepsNothing)
     const std::string antes = Estado();
     user.ExpectBox(std::string(roteirizacao::kFalhaImportacao) + "Retorno da Visilog inválido: " + GetParam().motivo,
                    ui::mrOk);
-    EXPECT_EQ(form->processaRetorno(GetParam().json), -1);
+    EXPECT_EQ(Processa(GetParam().json), -1);
     user.Verify();
     EXPECT_EQ(Estado(), antes);
 }
