@@ -232,12 +232,6 @@ Variant DataSet::OldValueOf(const Field& field) const
     return OriginalValuesOf(record)[field.index_];
 }
 
-const SavedFields* DataSet::OriginalOf(std::size_t record) const
-{
-    const auto it = originals_.find(record);
-    return it == originals_.end() ? nullptr : &it->second;
-}
-
 // --- open and close -----------------------------------------------------------------------
 
 void DataSet::ThrowInactive()
@@ -253,7 +247,8 @@ void DataSet::ResetStorage()
     view_.clear();
     ViewChanged();
     changeLog_.clear();
-    originals_.clear();
+    saved_.clear();
+    firstSaved_.clear();
     buffer_.clear();
     cursor_ = -1;
     forward_ = false;

@@ -36,27 +36,36 @@ constexpr bool Has(LocateOption set, LocateOption flag)
     return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
 }
 
-// The fetched values of the fields that cached changes of a record replaced, by field index.
-using SavedFields = std::vector<std::pair<std::size_t, Variant>>;
+// A fetched value that a cached change of a record replaced, kept aside: its field, the value,
+// and the next value kept for the same record (kNoSavedField for none).
+struct SavedField {
+    std::uint32_t field = 0;
+    std::uint32_t next = 0;
+    Variant value;
+};
+inline constexpr std::uint32_t kNoSavedField = UINT32_MAX;
+using SavedFields = std::vector<SavedField>;
 
 // The values of a record before its changes, indexed by Field::Index(): the ones kept aside when
 // a change replaced them, the others as the record holds them now. None (false) for an insertion.
 class OriginalValues {
 public:
     OriginalValues() = default;
-    OriginalValues(const Variant* current, const SavedFields* saved) : current_(current), saved_(saved) {}
+    OriginalValues(const Variant* current, const SavedFields* saved, std::uint32_t first = kNoSavedField)
+        : current_(current), saved_(saved), first_(first)
+    {}
     explicit operator bool() const { return current_ != nullptr; }
     const Variant& operator[](std::size_t field) const
     {
-        if (saved_)
-            for (const auto& [index, value] : *saved_)
-                if (index == field) return value;
+        for (std::uint32_t at = first_; at != kNoSavedField; at = (*saved_)[at].next)
+            if ((*saved_)[at].field == field) return (*saved_)[at].value;
         return current_[field];
     }
 
 private:
     const Variant* current_ = nullptr;
     const SavedFields* saved_ = nullptr;
+    std::uint32_t first_ = kNoSavedField;  // the record's last value kept aside
 };
 
 // One change of a record to be written to the server: the values now and before the change.
@@ -342,9 +351,18 @@ private:
         UpdateStatus status = UpdateStatus::Unmodified;
         bool discarded = false;  // deleted from the server, or an insertion deleted again
     };
-    const SavedFields* OriginalOf(std::size_t record) const;
-    OriginalValues OriginalValuesOf(std::size_t record) const { return {cells_.Row(record), OriginalOf(record)}; }
+    // The last value kept aside for a record (kNoSavedField for none).
+    std::uint32_t FirstSaved(std::size_t record) const
+    {
+        return record < firstSaved_.size() ? firstSaved_[record] : kNoSavedField;
+    }
+    OriginalValues OriginalValuesOf(std::size_t record) const
+    {
+        return {cells_.Row(record), &saved_, FirstSaved(record)};
+    }
     void StoreEdit(std::size_t record, bool keepOriginals);
+    // Keeps a field's fetched value aside, the first time a cached change of the record replaces it.
+    void KeepOriginal(std::size_t record, std::size_t field, Variant& value);
 
     // A cheap hash of the length and a few letters picks the slot; the entry is the field, whose
     // name tells whether it is the one asked for, so two names sharing a slot only cost a search.
@@ -439,8 +457,11 @@ private:
     mutable std::vector<int> positions_;  // by record: its place in view_, -1 when not shown
     mutable bool positionsValid_ = false;
     std::vector<std::size_t> changeLog_;
-    std::vector<RecordChange> pendingChanges_;                // room for the changes of one ApplyUpdates
-    std::unordered_map<std::size_t, SavedFields> originals_;  // fetched values of the fields changed
+    std::vector<RecordChange> pendingChanges_;  // room for the changes of one ApplyUpdates
+    // The fetched values of the fields that cached changes replaced, chained by record: a marked row
+    // of a large list costs one small entry, not a map node and a vector of its own.
+    SavedFields saved_;
+    std::vector<std::uint32_t> firstSaved_;  // by record
     int cursor_ = -1;
     bool forward_ = false;  // reads forward (ReadsForward at the open)
     int forwardRecNo_ = 0;  // of the one record of a dataset that reads forward

@@ -146,13 +146,18 @@ void DataSet::StoreEdit(std::size_t record, bool keepOriginals)
     Variant* row = Cells(record);
     for (std::size_t i = 0; i < stride_; ++i) {
         if (buffer_[i].SameAs(row[i])) continue;
-        if (keepOriginals) {
-            SavedFields& saved = originals_[record];
-            if (std::none_of(saved.begin(), saved.end(), [i](const auto& kept) { return kept.first == i; }))
-                saved.emplace_back(i, std::move(row[i]));
-        }
+        if (keepOriginals) KeepOriginal(record, i, row[i]);
         row[i] = std::move(buffer_[i]);
     }
+}
+
+void DataSet::KeepOriginal(std::size_t record, std::size_t field, Variant& value)
+{
+    for (std::uint32_t at = FirstSaved(record); at != kNoSavedField; at = saved_[at].next)
+        if (saved_[at].field == field) return;
+    if (firstSaved_.size() <= record) firstSaved_.resize(records_.size(), kNoSavedField);
+    saved_.push_back({static_cast<std::uint32_t>(field), firstSaved_[record], std::move(value)});
+    firstSaved_[record] = static_cast<std::uint32_t>(saved_.size() - 1);
 }
 
 void DataSet::Cancel()
@@ -286,7 +291,8 @@ void DataSet::CommitUpdates()
         info.status = UpdateStatus::Unmodified;
     }
     changeLog_.clear();
-    originals_.clear();
+    saved_.clear();
+    firstSaved_.clear();
 }
 
 void DataSet::CancelUpdates()
@@ -297,12 +303,13 @@ void DataSet::CancelUpdates()
     for (std::size_t record : changeLog_) {
         RecordInfo& info = records_[record];
         if (info.status == UpdateStatus::Inserted) info.discarded = true;
-        if (auto saved = originals_.find(record); saved != originals_.end())
-            for (auto& [field, value] : saved->second) Cells(record)[field] = std::move(value);
+        for (std::uint32_t at = FirstSaved(record); at != kNoSavedField; at = saved_[at].next)
+            Cells(record)[saved_[at].field] = std::move(saved_[at].value);
         info.status = UpdateStatus::Unmodified;
     }
     changeLog_.clear();
-    originals_.clear();
+    saved_.clear();
+    firstSaved_.clear();
     CalculateAll();
     RebuildView(keep);
     bof_ = eof_ = view_.empty();

@@ -443,6 +443,8 @@ void GridTableView::Build()
         });
 
     rows_.clear();
+    // A row for each record shown, without the slack of a vector grown row by row.
+    if (groups.empty()) rows_.reserve(filtered_.size() + 1);
     displayOfRecord_.clear();
     std::vector<std::string> previous(groups.size());
     bool first = true;
