@@ -292,7 +292,13 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     if (code != CURLE_OK) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        if (transfer.readTimedOut)
+        // With the two limits equal, a silent server meets both at once: whichever of libcurl's
+        // timer and the progress check wins, a silence is reported as one.
+        const bool silence =
+            transfer.readTimedOut ||
+            (code == CURLE_OPERATION_TIMEDOUT && transfer.connected && transfer.readTimeout.count() > 0 &&
+             std::chrono::steady_clock::now() - transfer.lastActivity >= transfer.readTimeout);
+        if (silence)
             throw NetError(NetErrorKind::Timeout, request.url,
                            "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask,
                            elapsed);
