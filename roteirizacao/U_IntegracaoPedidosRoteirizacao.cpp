@@ -115,7 +115,6 @@ void FormataTotais(db::DataSet& lista)
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
 {
     if (F_IntegracaoPedidosRoteirizacao == this) F_IntegracaoPedidosRoteirizacao = nullptr;
-    progresso::Esquece(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
@@ -253,7 +252,6 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     pgPedidos->SetActivePage(tabPedidoPendente);
     pgCargaInicial->SetActivePage(tbProdutos);
     ui::Create(this, &F_RoteirizadosDetalhes);
-    progresso::Mostra(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Mostra(const std::string& legenda)
