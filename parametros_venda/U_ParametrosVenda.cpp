@@ -189,7 +189,10 @@ void TF_ParametrosVenda::MainTableAfterOpen(db::DataSet& DataSet)
 // a refused or failed save leaves it as it was: the block has no COMMIT, which would make it and
 // everything run before it permanent before the row is written. The row itself is written by the
 // record editor's apply that follows the post in the same transaction; its cache is kept until
-// that commits, so a failed save can be retried with the user's values.
+// that commits, so a failed save can be retried with the user's values. The text is the memo's as
+// the user left it, the same that the memo writes into the row's own column: its lines keep the
+// line ends they have, and none is added after the last, which would make a text of the column's
+// whole size too long for it (and a text loaded with a closing line end keeps it, unchanged).
 void TF_ParametrosVenda::MainTableAfterPost(db::DataSet& DataSet)
 {
     if (F_ParametrosVendaDetalhe && F_ParametrosVendaDetalhe->mmDados) {
@@ -199,10 +202,7 @@ void TF_ParametrosVenda::MainTableAfterPost(db::DataSet& DataSet)
                                   "  WHERE  CODIGO_EMPRESA = :CODIGO_EMPRESA        ;     ",
                                   "end ;                                                  "})
             danfe.SQL.Add(linha);
-        const text::Strings linhas = F_ParametrosVendaDetalhe->mmDados->Lines();
-        std::string texto;
-        for (std::size_t i = 0; i < linhas.Count(); ++i) texto += linhas[i] + "\r\n";
-        danfe.ParamByName("DADOS_ADICIONAIS_DANFE").SetAsString(texto);
+        danfe.ParamByName("DADOS_ADICIONAIS_DANFE").SetAsString(F_ParametrosVendaDetalhe->mmDados->Text());
         danfe.ParamByName("CODIGO_EMPRESA").SetAsFloat(DataSet.FieldByName("CODIGO_EMPRESA").AsFloat());
         danfe.ExecSQL();
     }

@@ -1,5 +1,7 @@
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 
+#include <algorithm>
+
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/Formularios.h"
 #include "parametros_venda/U_ParametrosVenda.h"
@@ -9,7 +11,6 @@
 #include "parametros_venda/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "parametros_venda/gravacao/PassosDaGravacao.h"
 #include "parametros_venda/paginas/Edicao.h"
-#include "parametros_venda/paginas/Paginas.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/VerticalGrid.h"
@@ -61,31 +62,8 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
     p.Handler("Q_Certificado_InspecaoAfterInsert", &TF_ParametrosVendaDetalhe::Q_Certificado_InspecaoAfterInsert);
     PublicaCamposPesquisa(p, CamposDePesquisa());
     PublicaCamposHora(p, CamposDeHora());
-    PublicaGerais(p);
-    PublicaBloqueio(p);
-    PublicaCredito(p);
-    PublicaAnaliseCredito(p);
-    PublicaAlcadas(p);
-    PublicaCertificado(p);
-    PublicaDevolucao(p);
-    PublicaIcms(p);
-    PublicaFaturamentoNotas(p);
-    PublicaPedido(p);
-    PublicaPedidoHorarios(p);
-    PublicaDataEntrega(p);
-    PublicaNotaEletronica(p);
-    PublicaFaturamento(p);
-    PublicaIntegracao(p);
-    PublicaExpedicao(p);
-    PublicaFreteFaturamento(p);
-    PublicaSafeTraceSefaz(p);
-    PublicaFundeinfra(p);
-    PublicaImportacaoNota(p);
-    PublicaDanfe(p);
-    PublicaEstoque(p);
-    PublicaMultiCte(p);
-    PublicaFrete(p);
-    PublicaRecepcao(p);
+    for (const PaginaDoEditor& pagina : PaginasDoEditor())
+        if (pagina.publica) pagina.publica(p);
     p.Field("Panel4", &TF_ParametrosVendaDetalhe::Panel4);
     p.Field("DBLookupComboBox1", &TF_ParametrosVendaDetalhe::DBLookupComboBox1);
     p.Field("PageControl1", &TF_ParametrosVendaDetalhe::PageControl1);
@@ -121,11 +99,15 @@ void TF_ParametrosVendaDetalhe::Publish(ui::Publisher& p)
 
 namespace {
 
+// The members of one family, every page's in the table's order.
 template <class M>
-std::vector<M> Junta(std::initializer_list<std::vector<M>> paginas)
+std::vector<M> DasPaginas(std::vector<M> PaginaDoEditor::*familia)
 {
     std::vector<M> todos;
-    for (const std::vector<M>& pagina : paginas) todos.insert(todos.end(), pagina.begin(), pagina.end());
+    for (const PaginaDoEditor& pagina : PaginasDoEditor()) {
+        const std::vector<M>& membros = pagina.*familia;
+        todos.insert(todos.end(), membros.begin(), membros.end());
+    }
     return todos;
 }
 
@@ -133,19 +115,13 @@ std::vector<M> Junta(std::initializer_list<std::vector<M>> paginas)
 
 const std::vector<CampoPesquisa>& TF_ParametrosVendaDetalhe::CamposDePesquisa()
 {
-    static const std::vector<CampoPesquisa> membros =
-        Junta({CamposPesquisaGerais(), CamposPesquisaBloqueio(), CamposPesquisaCredito(), CamposPesquisaIcms(),
-               CamposPesquisaDevolucao(), CamposPesquisaFaturamentoNotas(), CamposPesquisaIntegracao(),
-               CamposPesquisaFreteFaturamento(), CamposPesquisaSafeTrace(), CamposPesquisaFundeinfra(),
-               CamposPesquisaImportacaoNota(), CamposPesquisaMultiCte(), CamposPesquisaFrete(),
-               CamposPesquisaRecepcao(), CamposPesquisaPreCadastro(), CamposPesquisaPedido()});
+    static const std::vector<CampoPesquisa> membros = DasPaginas(&PaginaDoEditor::pesquisas);
     return membros;
 }
 
 const std::vector<CampoHora>& TF_ParametrosVendaDetalhe::CamposDeHora()
 {
-    static const std::vector<CampoHora> membros =
-        Junta({CamposHoraBloqueio(), CamposHoraCredito(), CamposHoraPedido()});
+    static const std::vector<CampoHora> membros = DasPaginas(&PaginaDoEditor::horas);
     return membros;
 }
 
@@ -159,136 +135,46 @@ bool TF_ParametrosVendaDetalhe::Inserindo() const
 const std::vector<PassoDeExibicao>& TF_ParametrosVendaDetalhe::PassosDeExibicao()
 {
     using T = TF_ParametrosVendaDetalhe;
-    static const std::vector<PassoDeExibicao> passos = {
-        {1, &T::AbreObservacaoBloqueio},
-        {2, MostraEstoqueReservado},
-        {3, &T::ReabrePermissaoUsuario},
-        {4,
-         [](T& e) {
-             ChavesDoCredito(e);
-             ChavesDoBloqueio(e);
-         }},
-        {5, PreparaDataEntrega},
-        {6, &T::VerificaTipoNF},
-        {6, HabilitaNotaEletronica},
-        {7,
-         [](T& e) {
-             e.PreparaEmpresa();
-             LayoutDaNovaLinha(e);
-         }},
-        {7, MarcaTabelaDescentralizada},
-        {8,
-         [](T& e) {
-             MostraFrete(e);
-             MostraEtiquetaRastreabilidade(e);
-         }},
-        {9, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
-        {10, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
-        {11,
-         [](T& e) {
-             e.AbreEmpresas();
-             AbreLayoutsDeIntegracao(e);
-         }},
-        {12, &T::AbreListasDaEmpresa},
-        {13,
-         [](T& e) {
-             ReabreLayoutsDeEtiqueta(e);
-             e.AbreParametros();
-         }},
-        {14, HabilitaUsuariosDaCobranca},
-        {15, OutrosControlesDoBloqueio},
-        {16,
-         [](T& e) {
-             MostraBaixaDaDevolucao(e);
-             e.HabilitaNaoUtilizaContaEspecie();
-         }},
-        {17, &T::LePlanoDeContas},
-        {18, RotuloDoPlanoDeContas},
-        {18, RotulosDoPlanoDeContasDoFrete},
-        {19, MostraIcmsStAntecipado},
-        {20,
-         [](T& e) {
-             MostraFechamentoDeFrete(e);
-             MostraPalletEAlmoxarifado(e);
-         }},
-        {21, TravaAmbienteEEmissor},
-        {22, MostraValidacaoEmRede},
-        {23, MostraPrimeirasNotas},
-        {24, MostraSaidaDoEstoque},
-        {25, BloqueiaCamposCancelamento},
-        {26,
-         [](T& e) {
-             MostraReceberSeparado(e);
-             MostraFormaDevolucao(e);
-         }},
-        {27,
-         [](T& e) {
-             if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
-         }},
-        {28,
-         [](T& e) {
-             AplicaLayoutDeIntegracao(e);
-             MostraRetencaoIcms(e);
-         }},
-        {29,
-         [](T& e) {
-             if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
-         }},
-        {30,
-         [](T& e) {
-             AbreMonitoramentos(e);
-             HabilitaLembrete(e);
-         }},
-        {31,
-         [](T& e) {
-             ReabreModalidades(e);
-             ReabrePermissoesDoRomaneio(e);
-         }},
-        {32,
-         [](T& e) {
-             CancelamentoDaLinha(e);
-             HabilitaExcecoesDataEntrega(e);
-             MostraPedidoWeb(e);
-         }},
-        {33,
-         [](T& e) {
-             HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
-             PontualidadeDaLinha(e);
-             e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1);
-             HabilitaValidacaoFretePrevisto(e, e.Chave("VALIDAR_FRETE_PREV_REALIZADO") == 1);
-         }},
-        {34, DivideAsPermissoes},
-        {35,
-         [](T& e) {
-             HabilitaHorarioPedidos(e);
-             ReabreExcecoesDeHorario(e);
-             HabilitaNotificacaoLiberacaoPreco(e);
-         }},
-        {36, HabilitaDestinoDaRecepcao},
-        {37, &T::LePermiteCamara},
-        {38, RetornoAutomaticoDaLinha},
-        {39, HabilitaFormaDeExcecaoDaLinha},
-        {40,
-         [](T& e) {
-             HabilitaUsuariosFormaExpedicao(e);
-             ReabreUsuariosFormaExpedicao(e);
-             e.HabilitaDataInicioControleFaturamento();
-             e.HabilitaDesabilitaSubNiveisExpedicao();
-         }},
-        {41, MostraBloqueioDevolucao},
-        {42, ReabreListasDaExpedicao},
-        {43, MostraIntegracaoMultiCte},
-        {44, BotoesDaExpedicao},
-        {45, ChavesDoBloqueio},
-        {46, &T::ValoresDoFundeinfra},
-        {47, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
-        {48,
-         [](T& e) {
-             ReabreEntidadesSemConsulta(e);
-             AbreCategoriasDaCota(e);
-             MostraFreteAutomatico(e);
-         }},
-    };
+    static const std::vector<PassoDeExibicao> passos = [] {
+        std::vector<PassoDeExibicao> todos = {
+            {1, 1, &T::AbreObservacaoBloqueio},
+            {3, 1, &T::ReabrePermissaoUsuario},
+            {6, 1, &T::VerificaTipoNF},
+            {7, 1, &T::PreparaEmpresa},
+            {9, 1, [](T&) { ValidacaoFalhou.assign(1, kValidacaoPendente); }},
+            {10, 1, [](T& e) { e.TCF_DetailGridXE::FormShow(&e); }},
+            {11, 1, &T::AbreEmpresas},
+            {12, 1, &T::AbreListasDaEmpresa},
+            {13, 2, &T::AbreParametros},
+            {16, 2, &T::HabilitaNaoUtilizaContaEspecie},
+            {17, 1, &T::LePlanoDeContas},
+            {27, 1,
+             [](T& e) {
+                 if (e.Alterando()) e.habilitaQuantidadeDiasPendentes(e.Chave("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
+             }},
+            {29, 1,
+             [](T& e) {
+                 if (e.Alterando()) e.HabilitaCotaFaturamentoDias(e.Chave("COTA_FATURAMENTO_ATE") == 1);
+             }},
+            {33, 3, [](T& e) { e.HabilitaDespesaTaxaEntrega(e.Chave("TAXA_ENTREGA_SETOR") == 1); }},
+            {37, 1, &T::LePermiteCamara},
+            {40, 3, &T::HabilitaDataInicioControleFaturamento},
+            {40, 4, &T::HabilitaDesabilitaSubNiveisExpedicao},
+            {46, 1, &T::ValoresDoFundeinfra},
+            {47, 1, [](T& e) { e.vValidaObjetoCustoDaContaContabil = true; }},
+        };
+        for (const PaginaDoEditor& pagina : PaginasDoEditor())
+            todos.insert(todos.end(), pagina.passos.begin(), pagina.passos.end());
+        std::stable_sort(todos.begin(), todos.end(), [](const PassoDeExibicao& a, const PassoDeExibicao& b) {
+            return a.numero != b.numero ? a.numero < b.numero : a.parte < b.parte;
+        });
+        const auto igual = [](const PassoDeExibicao& a, const PassoDeExibicao& b) {
+            return a.numero == b.numero && a.parte == b.parte;
+        };
+        if (std::adjacent_find(todos.begin(), todos.end(), igual) != todos.end())
+            throw std::logic_error("two parts of the editor's show routine share their place");
+        return todos;
+    }();
     return passos;
 }
 
@@ -546,20 +432,9 @@ void TF_ParametrosVendaDetalhe::FormCloseQuery(ui::Component*, bool& CanClose)
     app::Abort();
 }
 
-const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
-TF_ParametrosVendaDetalhe::AoEntrarNaPagina()
+const std::vector<AoEntrarNaAba>& TF_ParametrosVendaDetalhe::AoEntrarNaPagina()
 {
-    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>> acoes = {
-        {"TabSheet5",
-         [](TF_ParametrosVendaDetalhe& e) {
-             e.Qr_TipoCarga->Open();
-             e.Qr_ProdutoPredominante->Open();
-             for (const char* categoria :
-                  {"DBVerticalGrid_FaturamentoCategoryRow1", "DBVerticalGrid_FaturamentoCategoryRow2"})
-                 e.Controle<ui::VerticalGridRow>(categoria).SetExpanded(true);
-         }},
-        {"TabSheetExp", [](TF_ParametrosVendaDetalhe& e) { e.b_ExpandirClick(&e); }},
-    };
+    static const std::vector<AoEntrarNaAba> acoes = DasPaginas(&PaginaDoEditor::aoEntrar);
     return acoes;
 }
 
@@ -569,14 +444,15 @@ void TF_ParametrosVendaDetalhe::PageControl1Change(ui::Component*)
     Qr_TipoCarga->Close();
     Qr_ProdutoPredominante->Close();
     ui::TabSheet* pagina = PageControl1->ActivePage();
-    for (const auto& [nome, acao] : AoEntrarNaPagina())
-        if (pagina && pagina->Name() == nome) acao(*this);
+    for (const AoEntrarNaAba& acao : AoEntrarNaPagina())
+        if (pagina && pagina->Name() == acao.aba) acao.executa(*this);
 }
 
 void TF_ParametrosVendaDetalhe::B_NovoClick(ui::Component* Sender)
 {
     TCF_DetailGridXE::B_NovoClick(Sender);
-    BloqueiaCamposCancelamento(*this);
+    for (const PaginaDoEditor& pagina : PaginasDoEditor())
+        if (pagina.aoNovo) pagina.aoNovo(*this);
     HabilitaDesabilitaSubNiveisExpedicao();
     MainTable->FieldByName("RECOLHIMENTO_FUNDEINFRA").SetAsString("A");
 }

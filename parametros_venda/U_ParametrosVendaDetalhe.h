@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "frame_parametros/C_DetailGridXE.h"
-#include "parametros_venda/paginas/CamposHora.h"
-#include "parametros_venda/paginas/CamposPesquisa.h"
+#include "parametros_venda/paginas/Paginas.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/PageControl.h"
@@ -20,12 +19,8 @@ class TF_ParametrosVendaDetalheCertificadoInspecao;
 class TF_ParametrosVendaDetalheHistoricoDadosAdicionais;
 class TF_ParametrosVendaDetalheFornecedorUF;
 
-// A step of the show routine or a check of the save button, run in order. A save check that
-// refuses shows its message and returns false: the click ends without saving.
-struct PassoDeExibicao {
-    int numero;
-    std::function<void(TF_ParametrosVendaDetalhe&)> executa;
-};
+// A check of the save button, run in order. A check that refuses shows its message and returns
+// false: the click ends without saving.
 struct VerificacaoDeGravacao {
     int numero;
     std::function<bool(TF_ParametrosVendaDetalhe&)> aprova;
@@ -102,18 +97,18 @@ public:
     void Q_Permissao_AgenteBeforePost(db::DataSet& DataSet);
     void Q_Certificado_InspecaoAfterInsert(db::DataSet& DataSet);
 
-    // The show routine's steps and the save button's checks, in order.
+    // The show routine's steps, the frame's own parts and the pages' (PaginasDoEditor) in their
+    // order, and the save button's checks, in order.
     static const std::vector<PassoDeExibicao>& PassosDeExibicao();
     static const std::vector<VerificacaoDeGravacao>& VerificacoesDeGravacao();
     // The save button's checks, also for a Yes at the close's save question.
     bool GravacaoPermitida() override;
-    // The editor's look-up and hour fields, published under the names its form binds; each tab
-    // adds its members here (the frame itself has none beyond the company combo).
+    // The editor's look-up and hour fields, published under the names its form binds: the pages'
+    // members (the frame itself has none beyond the company combo).
     static const std::vector<CampoPesquisa>& CamposDePesquisa();
     static const std::vector<CampoHora>& CamposDeHora();
-    // What a page does when it becomes the active top tab.
-    static const std::vector<std::pair<std::string, std::function<void(TF_ParametrosVendaDetalhe&)>>>&
-    AoEntrarNaPagina();
+    // What the pages do when a top tab becomes the active one.
+    static const std::vector<AoEntrarNaAba>& AoEntrarNaPagina();
 
     // The detail lists written in the save's transaction, after the row.
     std::vector<db::Query*> ListasDaGravacao;

@@ -1,5 +1,8 @@
 #include "roteirizacao/ConsultasRemessa.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "frame_roteirizacao/Aplicacao.h"
 
 namespace vorda::roteirizacao::consultas {
@@ -167,23 +170,40 @@ std::string ColunasProduto(const std::string& r)
 
 }  // namespace
 
+namespace {
+
+// What a product row is made of: one per order, product and distinct set of item values.
+const std::string kGruposProduto =
+    " FROM VORDA_VEN.PEDIDO P"
+    " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    " JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+    std::string(kSelecionados) +
+    " AND PR.SITUACAO = 0"
+    " GROUP BY P.SEQUENCIAL_PEDIDO, PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.SEQUENCIAL_LINHA, PR.DESCRICAO,"
+    " PR.QUANTIDADE_CAIXA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.SITUACAO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA,"
+    " I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO";
+
+// What an order row is made of: one per selected order of the company with items.
+const std::string kGruposPedido =
+    " FROM VORDA_VEN.PEDIDO P"
+    " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    " LEFT JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+    " LEFT JOIN VORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+    std::string(kSelecionados) +
+    " GROUP BY P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE,"
+    " P.DATA_ENTREGA, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL";
+
+}  // namespace
+
 const std::string& RemessaProduto()
 {
     // The product is PR, the name the item rules use.
-    static const std::string sql =
-        "SELECT " + ColunasProduto("PR") + ", P.SEQUENCIAL_PEDIDO, ROUND(NVL(" + kValorItem +
-        ", 0), 2) VALOR_TOTAL,"
-        " ROW_NUMBER() OVER (ORDER BY P.SEQUENCIAL_PEDIDO, PR.DESCRICAO) SEQ"
-        " FROM VORDA_VEN.PEDIDO P"
-        " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-        " JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
-        std::string(kSelecionados) +
-        " AND PR.SITUACAO = 0"
-        " GROUP BY P.SEQUENCIAL_PEDIDO, PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.SEQUENCIAL_LINHA, PR.DESCRICAO,"
-        " PR.QUANTIDADE_CAIXA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.SITUACAO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA,"
-        " I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO"
-        " ORDER BY P.SEQUENCIAL_PEDIDO, PR.DESCRICAO";
+    static const std::string sql = "SELECT " + ColunasProduto("PR") + ", P.SEQUENCIAL_PEDIDO, ROUND(NVL(" + kValorItem +
+                                   ", 0), 2) VALOR_TOTAL,"
+                                   " ROW_NUMBER() OVER (ORDER BY P.SEQUENCIAL_PEDIDO, PR.DESCRICAO) SEQ" +
+                                   kGruposProduto + " ORDER BY P.SEQUENCIAL_PEDIDO, PR.DESCRICAO";
     return sql;
 }
 
@@ -210,19 +230,8 @@ const std::string& RemessaPedido()
         SemCedilhaNemTil("R.RAZAO_SOCIAL") + " NOME_REPRESENTANTE, " +
         ComPonto("NVL(SUM(NVL(" + kValorItem + ", 0)), 0)") + " VALOR_TOTAL, " +
         ComPonto("SUM(" + kUnidadesItemDoPedido + ")") + " TOTAL_QTDE, " + ComPonto("SUM(" + kPesoItem + ")", "000") +
-        " TOTAL_PESO,"
-        " SUM(" +
-        kPesoCco +
-        ") PESO_CCO"
-        " FROM VORDA_VEN.PEDIDO P"
-        " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-        " LEFT JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        " LEFT JOIN VORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
-        std::string(kSelecionados) +
-        " GROUP BY P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE,"
-        " P.DATA_ENTREGA, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL"
-        " ORDER BY 1, P.NUMERO_PEDIDO";
+        " TOTAL_PESO, SUM(" + kPesoCco + ") PESO_CCO" + kGruposPedido +
+        " ORDER BY 1, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO";
     return sql;
 }
 
@@ -241,7 +250,9 @@ const std::string& RemessaItensPedido()
         " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
         " LEFT JOIN VORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
-        std::string(kSelecionados) + " ORDER BY P.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO";
+        std::string(kSelecionados) +
+        " ORDER BY NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE), P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,"
+        " PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO";
     return sql;
 }
 
@@ -259,6 +270,22 @@ const std::string& RemessaVeiculo()
         " AND E.ATIVO_INATIVO = 'A'"
         " ORDER BY 1";
     return sql;
+}
+
+std::string Contagem(std::string_view sql)
+{
+    while (!sql.empty() && std::isspace(static_cast<unsigned char>(sql.back()))) sql.remove_suffix(1);
+    if (sql == RemessaPedido())
+        return "SELECT COUNT(*) FROM VORDA_VEN.PEDIDO P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
+               std::string(kSelecionados) +
+               " AND EXISTS (SELECT 1 FROM VORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)";
+    // The product's columns follow from the product: its groups are the order's items by product
+    // and item values.
+    if (sql == RemessaProduto())
+        return "SELECT COUNT(*) FROM (SELECT 1" + kGruposProduto.substr(0, kGruposProduto.find(" GROUP BY ")) +
+               " GROUP BY I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE,"
+               " I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO)";
+    return "SELECT COUNT(*) FROM (" + std::string(sql) + ")";
 }
 
 void Define(db::Query& consulta, const std::string& sql)

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/db/Query.h"
 
@@ -18,12 +19,19 @@ const std::string& CargaInicialCliente();
 const std::string& RemessaProduto();
 // No parameter. The active products of the chosen families and groups.
 const std::string& CargaInicialProduto();
-// :CODIGO_EMPRESA. The selected orders with their totals, one row per order.
+// :CODIGO_EMPRESA. The selected orders with their totals, one row per order, by customer, number
+// and order.
 const std::string& RemessaPedido();
-// :CODIGO_EMPRESA. The items of the selected orders, by order, then product and item.
+// :CODIGO_EMPRESA. The items of the selected orders, their orders in RemessaPedido's order, then by
+// product and item: read forward beside the orders.
 const std::string& RemessaItensPedido();
 // No parameter. The chosen active vehicles.
 const std::string& RemessaVeiculo();
+
+// The statement that counts the rows of `sql` with the same parameters, for the writers' progress
+// bar: for the order and product statements the count of their groups alone, without the values
+// each row formats; for any other the count of its rows.
+std::string Contagem(std::string_view sql);
 
 // Gives a query one of these statements (on the library's database "Data_Base").
 void Define(db::Query& consulta, const std::string& sql);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
+#include "roteirizacao/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -441,7 +443,18 @@ void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa,
     frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    // A large send's rows are written as they are read, never held all at once.
+    consulta.UniDirectional = true;
     consulta.Open();
+}
+
+int RegistrosDaConsulta(db::Query& consulta)
+{
+    db::Query contagem(consulta.GetDatabase());
+    contagem.SQL.SetText(consultas::Contagem(consulta.SQL.Text()));
+    contagem.Params.AssignValues(consulta.Params);
+    contagem.Open();
+    return contagem.Fields(0).AsInteger();
 }
 
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
@@ -458,14 +471,20 @@ void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::file
     frame_roteirizacao::Application().ProcessMessages();
 }
 
+FechaAoSair::FechaAoSair(std::initializer_list<db::Query*> consultas)
+{
+    for (db::Query* consulta : consultas) consultas_.push_back({consulta, consulta->UniDirectional});
+}
+
 FechaAoSair::~FechaAoSair()
 {
-    for (db::Query* consulta : consultas_) {
+    for (const auto& [consulta, unidirecional] : consultas_) {
         try {
             consulta->Close();
         } catch (const std::exception&) {
             // A query that cannot close has nothing left to give; the writer's own outcome stands.
         }
+        consulta->UniDirectional = unidirecional;
     }
 }
 
@@ -476,7 +495,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
     AbreConsulta(contexto, consulta, empresa, arquivo.ligaEmpresa);
     text::RecordFile saida = CriaArquivo(contexto, pasta, arquivo.tipo);
     const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
-    IniciaProgresso(contexto, consulta.RecordCount(), saida.Path());
+    IniciaProgresso(contexto, RegistrosDaConsulta(consulta), saida.Path());
     std::string valor;
     const auto valores = [&](std::size_t i) -> std::string_view {
         valor = campos[i]->AsString();
@@ -501,19 +520,18 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
 ItensDosPedidos::ItensDosPedidos(ContextoDaRemessa& contexto, db::Query& itens, int empresa) : itens_(itens)
 {
     AbreConsulta(contexto, itens_, empresa, true);
-    const db::Field& pedido = itens_.FieldByName("SEQUENCIAL_PEDIDO");
-    for (itens_.First(); !itens_.Eof(); itens_.Next()) {
-        Faixa& faixa = faixas_[pedido.AsLargeInt()];
-        if (faixa.quantos++ == 0) faixa.primeiro = itens_.RecNo();
-    }
+    pedido_ = &itens_.FieldByName("SEQUENCIAL_PEDIDO");
 }
 
 void ItensDosPedidos::Percorre(std::int64_t pedido, const std::function<void()>& visita)
 {
-    const auto faixa = faixas_.find(pedido);
-    if (faixa == faixas_.end()) return;
-    itens_.SetRecNo(faixa->second.primeiro);
-    for (int i = 0; i < faixa->second.quantos; ++i, itens_.Next()) visita();
+    for (; !itens_.Eof() && pedido_->AsLargeInt() == pedido; itens_.Next()) visita();
+}
+
+void ItensDosPedidos::Termina() const
+{
+    // An order whose items were not where its turn came left them unread.
+    if (!itens_.Eof()) throw std::runtime_error("os itens dos pedidos não vieram na ordem dos pedidos");
 }
 
 }  // namespace vorda::roteirizacao

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Query.h"
@@ -171,8 +171,12 @@ struct ArquivoDeRegistros {
 std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::string& pasta, int empresa,
                                       db::Query& consulta, const ArquivoDeRegistros& arquivo);
 
-// Opens a query for a writer: closed, given :CODIGO_EMPRESA when asked, opened.
+// Opens a query for a writer: closed, given :CODIGO_EMPRESA when asked, opened to be read forward
+// (FechaAoSair gives it back as it was).
 void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa);
+// The rows of a writer's query as the server counts them with its parameters, for the progress
+// bar: the query read forward holds its current row alone.
+int RegistrosDaConsulta(db::Query& consulta);
 
 // The record file of a kind in the export folder (created with its parents when missing).
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo);
@@ -181,34 +185,35 @@ text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pas
 // "Gerando arquivo NAME...".
 void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo);
 
-// Closes the queries when the writer ends, however it ends.
+// Closes the queries when the writer ends, however it ends, each read as it was read before.
 class FechaAoSair {
 public:
-    explicit FechaAoSair(std::initializer_list<db::Query*> consultas) : consultas_(consultas) {}
+    explicit FechaAoSair(std::initializer_list<db::Query*> consultas);
     ~FechaAoSair();
     FechaAoSair(const FechaAoSair&) = delete;
     FechaAoSair& operator=(const FechaAoSair&) = delete;
 
 private:
-    std::vector<db::Query*> consultas_;
+    std::vector<std::pair<db::Query*, bool>> consultas_;  // with its UniDirectional
 };
 
-// The items of a send's orders, read at once by one join (given :CODIGO_EMPRESA) and found by
-// their order: a writer walks each order's items without a query of its own per order.
+// The items of a send's orders, read forward by one join (given :CODIGO_EMPRESA) in the order
+// of the orders themselves: a writer walks each order's items when it reaches the order, without
+// a query of its own per order and without holding the items.
 class ItensDosPedidos {
 public:
     ItensDosPedidos(ContextoDaRemessa& contexto, db::Query& itens, int empresa);
     db::Query& Consulta() { return itens_; }
-    // Stands the query on each item of the order in turn, calling `visita` for each.
+    // Stands the query on each item of the order in turn, calling `visita` for each: the orders
+    // asked for one after the other in the order query's order.
     void Percorre(std::int64_t pedido, const std::function<void()>& visita);
+    // After the last order: fails when an order's items were not read in its turn (the two
+    // queries disagreed on the order), rather than leave a file without them.
+    void Termina() const;
 
 private:
-    struct Faixa {
-        int primeiro = 0;  // RecNo of the first item
-        int quantos = 0;
-    };
     db::Query& itens_;
-    std::unordered_map<std::int64_t, Faixa> faixas_;
+    const db::Field* pedido_;
 };
 
 // The separator of the delimited files and what a separator inside a value becomes.

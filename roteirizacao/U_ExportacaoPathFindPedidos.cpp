@@ -44,7 +44,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-        IniciaProgresso(contexto, pedidos.RecordCount(), saida.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
@@ -55,6 +55,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
             // query never returns) still ends its own line rather than running into the next.
             saida.EndLine();
         }
+        itensDosPedidos.Termina();
         saida.Commit();
         contexto.Escrito(saida.Path());
         arquivo = saida.Path().string();

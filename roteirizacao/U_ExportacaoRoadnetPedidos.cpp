@@ -85,7 +85,7 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         Valores valoresItem(LayoutItemRoadnet(), itens);
-        IniciaProgresso(contexto, pedidos.RecordCount(), arquivoPedidos.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
@@ -96,6 +96,7 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
                 arquivoItens.EndLine();
             });
         }
+        itensDosPedidos.Termina();
         arquivoPedidos.Commit();
         contexto.Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();

@@ -615,11 +615,9 @@ void EntidadesAtivas(Gravacao& g)
 
 bool TF_ParametrosVenda::ValidaTrechoConsumidorFinal()
 {
-    std::string texto;
-    if (F_ParametrosVendaDetalhe && F_ParametrosVendaDetalhe->mmDados) {
-        const text::Strings linhas = F_ParametrosVendaDetalhe->mmDados->Lines();
-        for (std::size_t i = 0; i < linhas.Count(); ++i) texto += (i ? "\r\n" : "") + linhas[i];
-    }
+    const std::string texto = F_ParametrosVendaDetalhe && F_ParametrosVendaDetalhe->mmDados
+                                  ? F_ParametrosVendaDetalhe->mmDados->Text()
+                                  : std::string();
     const auto posicao = [&texto](const char* marca) {
         const std::size_t onde = texto.find(marca);
         return onde == std::string::npos ? 0 : onde + 1;

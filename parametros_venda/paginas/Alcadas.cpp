@@ -330,4 +330,9 @@ void PublicaAlcadas(ui::Publisher& p)
                                      });
 }
 
+PaginaDoEditor PaginaAlcadas()
+{
+    return {.nome = "Análise Crédito: alçadas", .publica = PublicaAlcadas};
+}
+
 }  // namespace vorda::parametros_venda

@@ -157,4 +157,9 @@ void PublicaAnaliseCredito(ui::Publisher& p)
                                      [](T& e, ui::Component*) { CopiaRegrasAnaliseCredito(e); });
 }
 
+PaginaDoEditor PaginaAnaliseCredito()
+{
+    return {.nome = "Análise Crédito", .publica = PublicaAnaliseCredito};
+}
+
 }  // namespace vorda::parametros_venda

@@ -47,11 +47,11 @@ using ValidacaoPropria = std::function<bool(EditorDePesquisa&, const CampoPesqui
 using PassoSeguinte = std::function<void(EditorDePesquisa&, const CampoPesquisa&)>;
 
 struct CampoPesquisa {
-    std::string edicao;  // the code edit
-    std::string coluna;  // the code column of the row
-    std::string botao;   // the search button
+    std::string edicao = {};  // the code edit
+    std::string coluna = {};  // the code column of the row
+    std::string botao = {};   // the search button
     // The search dialog's statement; one that ends in "=" is completed with the row's company.
-    std::string pesquisa;
+    std::string pesquisa = {};
     int colunaResultado = 1;      // result column of the statement, from 1
     int colunaBusca = 1;          // preselected search column, from 1
     int operador = 1;             // preselected operator, from 1 ("Iniciado")
@@ -59,26 +59,29 @@ struct CampoPesquisa {
     bool cliqueGuardado = false;  // the button searches only while it is enabled
     bool focaEdicao = true;       // the button moves the focus to the edit before it searches
     SaidaPesquisa saida = SaidaPesquisa::D;
-    BuscaDescricao busca;
-    std::string colunaDescricao;                 // empty: the member writes no description
-    std::string mensagem;                        // E and A: what a refused code tells the user
+    BuscaDescricao busca = {};
+    std::string colunaDescricao = {};            // empty: the member writes no description
+    std::string mensagem = {};                   // E and A: what a refused code tells the user
     ui::MsgDlgType icone = ui::mtWarning;        // E; A always shows an error
-    std::string rotulo;                          // L: the label that shows the description
+    std::string rotulo = {};                     // L: the label that shows the description
     bool limpaCodigo = false;                    // E, L: an empty edit (L: and a refusal) clears the code column too
     bool mantemCodigo = false;                   // E: an unknown code stays in the code column
     bool focaNaRecusa = true;                    // E: a refused code puts the focus back in the edit
     bool nuloMantemDescricao = false;            // D and A: a Null code leaves the description as it is
     std::string colunaEntidade = "id_entidade";  // A: the entity column of the row found
     bool entidadePeloCodigo = false;             // A: the entity is checked for every code but Null and 0, found or not
-    ValidacaoPropria propria;                    // Q
-    PassoSeguinte depois;
+    // The column of another value of the row found by the same code (an expense's key), for the
+    // member's own steps (propria, depois) that write it.
+    std::string colunaChave = {};
+    ValidacaoPropria propria = {};  // Q
+    PassoSeguinte depois = {};
     // A search whose statement depends on the row (built when the button is clicked) and what
     // the button does before it searches.
-    std::function<std::string(EditorDePesquisa&)> comando;
-    std::function<void(EditorDePesquisa&)> antesDaPesquisa;
+    std::function<std::string(EditorDePesquisa&)> comando = {};
+    std::function<void(EditorDePesquisa&)> antesDaPesquisa = {};
     // What the button does once its search ended, however it ended (a choice validated or
     // refused, the dialog cancelled or failed).
-    std::function<void(EditorDePesquisa&)> depoisDaPesquisa;
+    std::function<void(EditorDePesquisa&)> depoisDaPesquisa = {};
 };
 
 // Publishes the three handlers of every member.

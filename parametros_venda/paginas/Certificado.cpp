@@ -60,4 +60,9 @@ void PublicaCertificado(ui::Publisher& p)
                                      [](T& e, ui::Component*) { ClicaSeHabilitado(e, "b_ExcluiObs"); });
 }
 
+PaginaDoEditor PaginaCertificado()
+{
+    return {.nome = "Certificado Inspeção Sanitária", .publica = PublicaCertificado};
+}
+
 }  // namespace vorda::parametros_venda

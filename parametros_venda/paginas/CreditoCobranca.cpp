@@ -19,6 +19,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaLembrete(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -179,28 +182,43 @@ void ValidacaoDeTitulosEmRede(T& e, bool visivel)
     e.Controle<ui::Control>("DBChkValidarExistenciaTitulosVencidos").SetVisible(visivel);
 }
 
-CampoPesquisa Situacao(const char* edicao, const char* coluna, const char* botao, const char* descricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente";
-    m.colunaBusca = 2;
-    m.busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""};
-    m.colunaDescricao = descricao;
-    return m;
-}
-
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaBloqueio()
 {
     return {
-        Situacao("DBEdit3", "CODIGO_SITUACAO", "B_Situacao", "descricao_situacao"),
-        Situacao("DBEdit8", "CODIGO_SITUACAO_DESBLOQUEIO", "SpeedButton2", "descricao_situacao_desbloqueio"),
-        Situacao("DBEdit56", "CODIGO_SITUACAO_INATIVO", "btnSituacaoInativo", "descricao_situacao_inativo"),
-        Situacao("DBEdit83", "COD_SIT_CLI_PRECAD", "btn_sitcliprecad", "desc_sit_cli_precad"),
+        CampoPesquisa{
+            .edicao = "DBEdit3",
+            .coluna = "CODIGO_SITUACAO",
+            .botao = "B_Situacao",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao"},
+        CampoPesquisa{
+            .edicao = "DBEdit8",
+            .coluna = "CODIGO_SITUACAO_DESBLOQUEIO",
+            .botao = "SpeedButton2",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao_desbloqueio"},
+        CampoPesquisa{
+            .edicao = "DBEdit56",
+            .coluna = "CODIGO_SITUACAO_INATIVO",
+            .botao = "btnSituacaoInativo",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "descricao_situacao_inativo"},
+        CampoPesquisa{
+            .edicao = "DBEdit83",
+            .coluna = "COD_SIT_CLI_PRECAD",
+            .botao = "btn_sitcliprecad",
+            .pesquisa = "SELECT codigo_situacao \"Código\", descricao \"Descrição\"  FROM vorda_fin.situacao_cliente",
+            .colunaBusca = 2,
+            .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+            .colunaDescricao = "desc_sit_cli_precad"},
     };
 }
 
@@ -254,22 +272,24 @@ void PontualidadeDaLinha(TF_ParametrosVendaDetalhe& e)
 
 std::vector<CampoPesquisa> CamposPesquisaCredito()
 {
-    CampoPesquisa autoTexto;
-    autoTexto.edicao = "edtAutoTextoLembrete";
-    autoTexto.coluna = "ID_AUTO_TEXTO";
-    autoTexto.botao = "btnAutoTextoLembrete";
-    autoTexto.pesquisa =
-        "SELECT /*PRG #4087*/ ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                          "
-        " "
-        "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
-        "ATXT.ID_PROCESSO_NOTIFICACAO = 1            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ";
-    autoTexto.colunaBusca = 2;
-    autoTexto.f3Guardado = true;
-    autoTexto.saida = SaidaPesquisa::Q;
-    autoTexto.busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 1"};
-    autoTexto.colunaDescricao = "desc_auto_texto_titulo";
-    autoTexto.mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
-    autoTexto.propria = AutoTextoDoLembrete;
+    const CampoPesquisa autoTexto{
+        .edicao = "edtAutoTextoLembrete",
+        .coluna = "ID_AUTO_TEXTO",
+        .botao = "btnAutoTextoLembrete",
+        .pesquisa =
+            "SELECT /*PRG #4087*/ ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                      "
+            "    "
+            " "
+            "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
+            "ATXT.ID_PROCESSO_NOTIFICACAO = 1            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
+        .colunaBusca = 2,
+        .f3Guardado = true,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 1"},
+        .colunaDescricao = "desc_auto_texto_titulo",
+        .mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",
+        .propria = AutoTextoDoLembrete,
+    };
     return {autoTexto};
 }
 
@@ -309,6 +329,7 @@ void PublicaCredito(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("chkJobClick", [](T& e, ui::Component*) { HabilitaLembrete(e); });
 }
 
+// The greatest-accumulation switch takes the row's state explicitly, with its controls.
 void ChavesDoCredito(TF_ParametrosVendaDetalhe& e)
 {
     e.Controle<ui::DBCheckBox>("chkAtivarAcumulo").SetChecked(e.Chave("PROCESSA_MAIOR_ACUMULO") == 1);
@@ -326,6 +347,34 @@ void HabilitaLembrete(TF_ParametrosVendaDetalhe& e)
     Habilita(e, {"edtHoraLembreteTitulo", "edtAutoTextoLembrete", "btnAutoTextoLembrete"}, liga);
     for (const char* edicao : {"edtHoraLembreteTitulo", "edtAutoTextoLembrete"})
         e.Controle<ui::Control>(edicao).SetColor(liga ? ui::colors::Window : ui::colors::BtnFace);
+}
+
+// The blocking sheet's members and then the other sheets'.
+template <class M>
+std::vector<M> DoBloqueioEDoCredito(std::vector<M> bloqueio, const std::vector<M>& credito)
+{
+    bloqueio.insert(bloqueio.end(), credito.begin(), credito.end());
+    return bloqueio;
+}
+
+PaginaDoEditor PaginaCreditoCobranca()
+{
+    return {.nome = "Crédito e Cobrança",
+            .pesquisas = DoBloqueioEDoCredito(CamposPesquisaBloqueio(), CamposPesquisaCredito()),
+            .horas = DoBloqueioEDoCredito(CamposHoraBloqueio(), CamposHoraCredito()),
+            .publica =
+                [](ui::Publisher& p) {
+                    PublicaBloqueio(p);
+                    PublicaCredito(p);
+                },
+            .passos = {{4, 1, ChavesDoCredito},
+                       {4, 2, ChavesDoBloqueio},
+                       {14, 1, HabilitaUsuariosDaCobranca},
+                       {15, 1, OutrosControlesDoBloqueio},
+                       {22, 1, MostraValidacaoEmRede},
+                       {30, 2, HabilitaLembrete},
+                       {33, 2, PontualidadeDaLinha},
+                       {45, 1, ChavesDoBloqueio}}};
 }
 
 }  // namespace vorda::parametros_venda

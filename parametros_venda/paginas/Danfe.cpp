@@ -139,4 +139,9 @@ void PublicaDanfe(ui::Publisher& p)
     p.DataHandler<T, ui::Component*>("PageControl4Change", [](T& e, ui::Component*) { PaginaDoFaturamento(e); });
 }
 
+PaginaDoEditor PaginaDanfe()
+{
+    return {.nome = "Dados Adicionais Danfe, Volume por Produto, Observações Nota", .publica = PublicaDanfe};
+}
+
 }  // namespace vorda::parametros_venda

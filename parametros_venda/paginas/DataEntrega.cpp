@@ -22,6 +22,10 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaExcecoesDataEntrega(TF_ParametrosVendaDetalhe& editor);
+void MontaAbasDataEntrega(TF_ParametrosVendaDetalhe& editor, double Sequencial);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -395,6 +399,15 @@ void PublicaDataEntrega(ui::Publisher& p)
                                      [](T& e, ui::Component*) { AdicionaUsuario(e, kExcecoesDataEntrega); });
     p.DataHandler<T, ui::Component*>("SpeedButton46Click",
                                      [](T& e, ui::Component*) { ExcluiUsuario(e, kExcecoesDataEntrega); });
+}
+
+PaginaDoEditor PaginaDataEntrega()
+{
+    return {
+        .nome = "Data Entrega",
+        .publica = PublicaDataEntrega,
+        .passos = {
+            {5, 1, PreparaDataEntrega}, {32, 2, HabilitaExcecoesDataEntrega}, {39, 1, HabilitaFormaDeExcecaoDaLinha}}};
 }
 
 }  // namespace vorda::parametros_venda

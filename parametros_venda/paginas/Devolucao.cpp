@@ -13,6 +13,11 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraBaixaDaDevolucao(TF_ParametrosVendaDetalhe& editor);
+// The key of a company's bank account by its number; 0 when it has none.
+double retornaContaCorrente(double P_Empresa, double P_NumeroConta);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -90,39 +95,6 @@ bool ContaDeCompensacao(EditorDePesquisa& e, const CampoPesquisa& m)
     return false;
 }
 
-CampoPesquisa MembroDevolucao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                              BuscaDescricao busca, const char* descricao, const char* mensagem)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.colunaBusca = 1;
-    m.operador = 2;
-    m.focaEdicao = false;
-    m.busca = std::move(busca);
-    m.colunaDescricao = descricao;
-    m.mensagem = mensagem;
-    return m;
-}
-
-CampoPesquisa CancelamentoComo(CampoPesquisa m, const char* colunaRecusada)
-{
-    m.saida = SaidaPesquisa::Q;
-    m.propria = [colunaRecusada](EditorDePesquisa& e, const CampoPesquisa& membro) {
-        return Cancelamento(e, membro, colunaRecusada);
-    };
-    return m;
-}
-
-CampoPesquisa BaixaDeCompensacao(CampoPesquisa m)
-{
-    m.saida = SaidaPesquisa::E;
-    m.limpaCodigo = true;
-    return m;
-}
-
 // The cancellation settings and their buttons, one pair each.
 constexpr std::pair<const char*, const char*> kCancelamentos[] = {
     {"DBEdit95", "SpeedButton44"},
@@ -144,70 +116,140 @@ double retornaContaCorrente(double P_Empresa, double P_NumeroConta)
     return consulta.IsEmpty() || consulta.Fields(0).IsNull() ? 0 : consulta.Fields(0).AsFloat();
 }
 
+namespace {
+
+constexpr const char* kContasDaEmpresa =
+    "SELECT CR.NUMERO_CONTA \"Número Conta\"  ,      CR.NOME \"Nome\"                    FROM "
+    "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =";
+
+}  // namespace
+
 std::vector<CampoPesquisa> CamposPesquisaDevolucao()
 {
-    CampoPesquisa baixa = MembroDevolucao(
-        "DBEdit23", "CODIGO_BAIXA_DEVOLUCAO", "b_BaixaDev",
-        "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Vorda_Fin.Tipo_Baixa "
-        " WHERE Tipo = 'N' ORDER BY Descricao",
-        {"VORDA_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", ""}, "DESCRICAO_BAIXA_DEVOLUCAO", "");
-    baixa.colunaBusca = 2;
-    baixa.operador = 1;
-    baixa.focaEdicao = true;
-    CampoPesquisa conta = MembroDevolucao(
-        "DBEDT_Conta", "CONTA_BANCARIA", "B_ContaBancaria",
-        "SELECT CR.NUMERO_CONTA \"Número Conta\"  ,      CR.NOME \"Nome\"                    FROM "
-        "VORDA_FIN.CONTA_CORRENTE CR      WHERE CR.ATIVA              = 'S'      AND CR.CODIGO_EMPRESA =",
-        {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""}, "DESCRICAO_CONTA",
-        "Conta Corrente não localizada ou não cadastrada!");
-    // The company's accounts, in the order of their numbers.
-    conta.comando = [pesquisa = conta.pesquisa](EditorDePesquisa& e) {
-        return ComandoDePesquisa(e, pesquisa) + "    ORDER BY CR.NUMERO_CONTA ";
+    const CampoPesquisa baixa{
+        .edicao = "DBEdit23",
+        .coluna = "CODIGO_BAIXA_DEVOLUCAO",
+        .botao = "b_BaixaDev",
+        .pesquisa =
+            "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Vorda_Fin.Tipo_Baixa "
+            " WHERE Tipo = 'N' ORDER BY Descricao",
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = true,
+        .busca = {"VORDA_FIN.Tipo_Baixa", "Descricao", "Codigo_Tipo_Baixa", ""},
+        .colunaDescricao = "DESCRICAO_BAIXA_DEVOLUCAO",
+        .mensagem = "",
     };
-    conta.saida = SaidaPesquisa::Q;
-    conta.propria = ContaDeCompensacao;
+    const CampoPesquisa conta{
+        .edicao = "DBEDT_Conta",
+        .coluna = "CONTA_BANCARIA",
+        .botao = "B_ContaBancaria",
+        .pesquisa = kContasDaEmpresa,
+        .colunaBusca = 1,
+        .operador = 2,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA_FIN.CONTA_CORRENTE", "NOME", "SEQUENCIAL_CONTA_CORRENTE", ""},
+        .colunaDescricao = "DESCRICAO_CONTA",
+        .mensagem = "Conta Corrente não localizada ou não cadastrada!",
+        .propria = ContaDeCompensacao,
+        // The company's accounts, in the order of their numbers.
+        .comando =
+            [](EditorDePesquisa& e) {
+                return ComandoDePesquisa(e, kContasDaEmpresa) + "    ORDER BY CR.NUMERO_CONTA ";
+            },
+    };
     return {
         baixa,
-        CancelamentoComo(
-            MembroDevolucao(
-                "DBEdit95", "INSTRUCAO_COB_CANCELAMENTO", "SpeedButton44",
+        CampoPesquisa{
+            .edicao = "DBEdit95",
+            .coluna = "INSTRUCAO_COB_CANCELAMENTO",
+            .botao = "SpeedButton44",
+            .pesquisa =
                 " SELECT codigo_instrucao_cobranca \"Código\" ,         descricao \"Descrição\"                   "
                 "FROM vorda_fin.instrucao_cobranca i         WHERE i.campo_modificacao = 'A'              and "
                 "i.tipo_modificacao  = 'S'            ORDER BY \"Código\"                          ",
-                {"vorda_fin.instrucao_cobranca", "descricao", "codigo_instrucao_cobranca",
-                 "campo_modificacao = 'A' and  tipo_modificacao  = 'S'"},
-                "desc_canc_cobranca_titulo", "Instrução de cobrança inválida ou não cadastrada como abatimento!"),
-            "INSTRUCAO_COB_CANCELAMENTO"),
-        CancelamentoComo(
-            MembroDevolucao(
-                "DBEdit96", "OCORRENCIA_PAGAR_CANCELAMENTO", "b_OcorrenciaPagar",
+            .colunaBusca = 1,
+            .operador = 2,
+            .focaEdicao = false,
+            .saida = SaidaPesquisa::Q,
+            .busca = {"vorda_fin.instrucao_cobranca", "descricao", "codigo_instrucao_cobranca",
+                      "campo_modificacao = 'A' and  tipo_modificacao  = 'S'"},
+            .colunaDescricao = "desc_canc_cobranca_titulo",
+            .mensagem = "Instrução de cobrança inválida ou não cadastrada como abatimento!",
+            .propria =
+                [](EditorDePesquisa& e, const CampoPesquisa& membro) {
+                    return Cancelamento(e, membro, "INSTRUCAO_COB_CANCELAMENTO");
+                }},
+        CampoPesquisa{
+            .edicao = "DBEdit96",
+            .coluna = "OCORRENCIA_PAGAR_CANCELAMENTO",
+            .botao = "b_OcorrenciaPagar",
+            .pesquisa =
                 " SELECT id_ocorrencia_pagar \"Código\" ,          descricao \"Descrição\"              FROM "
                 "vorda_fin.ocorrencia_pagar        WHERE campo_modificacao = 'A'         order by \"Código\"      "
                 "               ",
-                {"vorda_fin.ocorrencia_pagar", "descricao", "id_ocorrencia_pagar", "campo_modificacao = 'A' "},
-                "desc_ocorrencia_cancelamento", "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!"),
-            "OCORRENCIA_PAGAR_CANCELAMENTO"),
-        CancelamentoComo(
-            MembroDevolucao(
-                "DBEdit97", "codigo_especie_credito", "b_EspeciedebitoComissao",
+            .colunaBusca = 1,
+            .operador = 2,
+            .focaEdicao = false,
+            .saida = SaidaPesquisa::Q,
+            .busca = {"vorda_fin.ocorrencia_pagar", "descricao", "id_ocorrencia_pagar", "campo_modificacao = 'A' "},
+            .colunaDescricao = "desc_ocorrencia_cancelamento",
+            .mensagem = "Ocorrência titulo pagar inválida ou não cadastrada como abatimento!",
+            .propria =
+                [](EditorDePesquisa& e, const CampoPesquisa& membro) {
+                    return Cancelamento(e, membro, "OCORRENCIA_PAGAR_CANCELAMENTO");
+                }},
+        CampoPesquisa{
+            .edicao = "DBEdit97",
+            .coluna = "codigo_especie_credito",
+            .botao = "b_EspeciedebitoComissao",
+            .pesquisa =
                 "SELECT codigo_especie \"Código\" ,         nome           \"Descrição\"   FROM "
                 "vorda_fin.especie_comissao  WHERE operacao = 'C'            ORDER BY \"Código\"                ",
-                {"vorda_fin.especie_comissao", "nome", "codigo_especie", "operacao = 'C' "}, "desc_especie_cancel",
-                "Espédie inválida ou não cadastrada como crédito!"),
-            "ESPECIE_COMISSAO_CANCELAMENTO"),
+            .colunaBusca = 1,
+            .operador = 2,
+            .focaEdicao = false,
+            .saida = SaidaPesquisa::Q,
+            .busca = {"vorda_fin.especie_comissao", "nome", "codigo_especie", "operacao = 'C' "},
+            .colunaDescricao = "desc_especie_cancel",
+            .mensagem = "Espédie inválida ou não cadastrada como crédito!",
+            .propria =
+                [](EditorDePesquisa& e, const CampoPesquisa& membro) {
+                    return Cancelamento(e, membro, "ESPECIE_COMISSAO_CANCELAMENTO");
+                }},
         conta,
-        BaixaDeCompensacao(MembroDevolucao(
-            "DBEDT_BaixaReceber", "TIPO_BAIXA_COMPEN_DEV_RECEBER", "B_BaixaReceber",
-            " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) \"Descrição\"    FROM "
-            "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.RECEBER = 1                ",
-            {"VORDA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'CD' AND RECEBER = 1"},
-            "DESCRICAO_RECEBER", "Tipo de Baixa Receber não localizado ou não permitido para a Operação!")),
-        BaixaDeCompensacao(MembroDevolucao(
-            "DBEDT_BaixaPagar", "TIPO_BAIXA_COMPEN_DEV_PAGAR", "B_BaixaPagar",
-            " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) \"Descrição\"    FROM "
-            "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.PAGAR   = 1                ",
-            {"VORDA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'CD' AND PAGAR = 1"}, "DESCRICAO_PAGAR",
-            "Tipo de Baixa Pagar não localizado ou não permitido para operação!")),
+        CampoPesquisa{
+            .edicao = "DBEDT_BaixaReceber",
+            .coluna = "TIPO_BAIXA_COMPEN_DEV_RECEBER",
+            .botao = "B_BaixaReceber",
+            .pesquisa = " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) "
+                        "\"Descrição\"    FROM "
+                        "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.RECEBER = 1      "
+                        "          ",
+            .colunaBusca = 1,
+            .operador = 2,
+            .focaEdicao = false,
+            .saida = SaidaPesquisa::E,
+            .busca = {"VORDA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'CD' AND RECEBER = 1"},
+            .colunaDescricao = "DESCRICAO_RECEBER",
+            .mensagem = "Tipo de Baixa Receber não localizado ou não permitido para a Operação!",
+            .limpaCodigo = true},
+        CampoPesquisa{.edicao = "DBEDT_BaixaPagar",
+                      .coluna = "TIPO_BAIXA_COMPEN_DEV_PAGAR",
+                      .botao = "B_BaixaPagar",
+                      .pesquisa = " SELECT TB.CODIGO_TIPO_BAIXA \"Código\"  ,      CAST(TB.DESCRICAO AS VARCHAR2(60)) "
+                                  "\"Descrição\"    FROM "
+                                  "VORDA_FIN.TIPO_BAIXA TB         WHERE TB.TIPO    = 'CD'               AND TB.PAGAR  "
+                                  " = 1                ",
+                      .colunaBusca = 1,
+                      .operador = 2,
+                      .focaEdicao = false,
+                      .saida = SaidaPesquisa::E,
+                      .busca = {"VORDA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "TIPO = 'CD' AND PAGAR = 1"},
+                      .colunaDescricao = "DESCRICAO_PAGAR",
+                      .mensagem = "Tipo de Baixa Pagar não localizado ou não permitido para operação!",
+                      .limpaCodigo = true},
     };
 }
 
@@ -235,6 +277,15 @@ void BloqueiaCamposCancelamento(TF_ParametrosVendaDetalhe& e)
         campo.SetColor(livre ? ui::colors::Window : ui::colors::BtnFace);
         e.Controle<ui::SpeedButton>(botao).SetEnabled(livre);
     }
+}
+
+PaginaDoEditor PaginaDevolucao()
+{
+    return {.nome = "Devolução Nota de Saída",
+            .pesquisas = CamposPesquisaDevolucao(),
+            .publica = PublicaDevolucao,
+            .passos = {{16, 1, MostraBaixaDaDevolucao}, {25, 1, BloqueiaCamposCancelamento}},
+            .aoNovo = BloqueiaCamposCancelamento};
 }
 
 }  // namespace vorda::parametros_venda

@@ -155,4 +155,11 @@ void AbreCategoriasDaCota(TF_ParametrosVendaDetalhe& e)
     categorias.Open();
 }
 
+PaginaDoEditor PaginaEstoque()
+{
+    return {.nome = "Estoque",
+            .publica = PublicaEstoque,
+            .passos = {{2, 1, MostraEstoqueReservado}, {48, 2, AbreCategoriasDaCota}}};
+}
+
 }  // namespace vorda::parametros_venda

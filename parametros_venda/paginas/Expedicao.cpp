@@ -188,6 +188,8 @@ std::string ListaEstacoes(T& e, const char* permissao, double CodigoEmpresa)
 
 }  // namespace
 
+// The names of the company's workstations allowed for boxed goods (bone-in meat), ";" between
+// them in alphabetical order; empty when none.
 void ListaEstacoesCaixaria(TF_ParametrosVendaDetalhe& editor, std::string& Texto, double CodigoEmpresa)
 {
     Texto = ListaEstacoes(editor, "permite_caixaria", CodigoEmpresa);
@@ -288,6 +290,17 @@ void BotoesDaExpedicao(TF_ParametrosVendaDetalhe& e)
 {
     BotaoDasExcecoes(e, e.Chave("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 1);
     BotoesDasEstacoes(e, e.Chave("PERMISSAO_ESTACAO_EXPEDICAO") == 1);
+}
+
+PaginaDoEditor PaginaExpedicao()
+{
+    return {.nome = "Expedição",
+            .publica = PublicaExpedicao,
+            .passos = {{8, 2, MostraEtiquetaRastreabilidade},
+                       {13, 1, ReabreLayoutsDeEtiqueta},
+                       {42, 1, ReabreListasDaExpedicao},
+                       {44, 1, BotoesDaExpedicao}},
+            .aoEntrar = {{"TabSheetExp", [](TF_ParametrosVendaDetalhe& e) { e.b_ExpandirClick(&e); }}}};
 }
 
 }  // namespace vorda::parametros_venda

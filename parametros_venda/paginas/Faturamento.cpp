@@ -200,4 +200,19 @@ void PublicaFaturamento(ui::Publisher& p)
     }
 }
 
+// The billing look-up lists open, and the grid's two categories unfolded, when the tab becomes the
+// active one (the frame closes the lists when another does).
+void AbreFaturamento(TF_ParametrosVendaDetalhe& e)
+{
+    e.Qr_TipoCarga->Open();
+    e.Qr_ProdutoPredominante->Open();
+    for (const char* categoria : {"DBVerticalGrid_FaturamentoCategoryRow1", "DBVerticalGrid_FaturamentoCategoryRow2"})
+        e.Controle<ui::VerticalGridRow>(categoria).SetExpanded(true);
+}
+
+PaginaDoEditor PaginaFaturamento()
+{
+    return {.nome = "Faturamento", .publica = PublicaFaturamento, .aoEntrar = {{"TabSheet5", AbreFaturamento}}};
+}
+
 }  // namespace vorda::parametros_venda

@@ -18,6 +18,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -85,16 +88,14 @@ bool DestinoDaRecepcao(EditorDePesquisa& e, const CampoPesquisa& m)
 // exit, outside the family's table).
 const CampoPesquisa& Destino()
 {
-    static const CampoPesquisa destino = [] {
-        CampoPesquisa m;
-        m.edicao = "edtDestinoRecep";
-        m.coluna = "CODIGO_DESTINO";
-        m.botao = "btnDestino";
-        m.busca = {"VORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", "DESCRICAO", "CODIGO_DESTINO", ""};
-        m.colunaDescricao = "DESC_DESTINO_RECEP";
-        m.mensagem = "Destino de Recepção não encontrado. Por favor, verifique!";
-        return m;
-    }();
+    static const CampoPesquisa destino{
+        .edicao = "edtDestinoRecep",
+        .coluna = "CODIGO_DESTINO",
+        .botao = "btnDestino",
+        .busca = {"VORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT", "DESCRICAO", "CODIGO_DESTINO", ""},
+        .colunaDescricao = "DESC_DESTINO_RECEP",
+        .mensagem = "Destino de Recepção não encontrado. Por favor, verifique!",
+    };
     return destino;
 }
 
@@ -146,22 +147,6 @@ bool TextoDoArquivo(EditorDePesquisa& e, const CampoPesquisa& m)
     return false;
 }
 
-CampoPesquisa MembroFaturamentoNotas(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                                     BuscaDescricao busca, const char* descricao, const char* mensagem = "")
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.colunaBusca = 2;
-    m.operador = 2;
-    m.busca = std::move(busca);
-    m.colunaDescricao = descricao;
-    m.mensagem = mensagem;
-    return m;
-}
-
 void Colore(ui::Control& edicao, bool habilitada)
 {
     edicao.SetEnabled(habilitada);
@@ -201,42 +186,74 @@ void ExigeRecepcaoClick(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaFaturamentoNotas()
 {
-    CampoPesquisa baixa =
-        MembroFaturamentoNotas("DBEdit37", "CODIGO_BAIXA_CANCELAMENTO_NOTA", "SpeedButton22",
-                               "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
-                               "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
-                               {}, "");
-    baixa.saida = SaidaPesquisa::Q;
-    baixa.propria = [](EditorDePesquisa&, const CampoPesquisa&) { return true; };
-    CampoPesquisa instrucao =
-        MembroFaturamentoNotas("DBEdit48", "CODIGO_INSTRUCAO_CANCELAMENTO", "SpeedButton25",
-                               "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
-                               "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
-                               {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
-                                "tipo_complemento ='C' and gera_remessa = 1"},
-                               "DESC_INSTRUCAO_CANCELAMENTO");
-    CampoPesquisa estorno = MembroFaturamentoNotas(
-        "dbeTipoMovEstoqueEstorno", "TIPO_MOV_ESTOQUE_CANCELAMENTO", "btnPesquisaTipoMovEstoqueEstorno",
-        "SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\", T.DESCRICAO \"Descrição\" FROM VORDA_MAT.TIPO_MOVIMENTACAO T, "
-        "VORDA_MAT.ESPECIE E WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE AND T.OPERACAO = 'E' AND E.INCIDE_VALOR_CUSTO = "
-        "0 AND E.SOBREPOR_VALOR_CUSTO = 0",
-        {"VORDA_MAT.TIPO_MOVIMENTACAO", "descricao", "CODIGO_TIPO_MOVIMENTACAO", ""}, "Desc_Mov_Cancelamento_Estorno",
-        "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não "
-        "incida "
-        "no Custo Médio.");
-    estorno.saida = SaidaPesquisa::Q;
-    estorno.propria = TipoDoEstorno;
-    CampoPesquisa texto = MembroFaturamentoNotas(
-        "dbedtAutoTexto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "spbPesquisarAutoTexto",
-        "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.NOME \"Nome\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\", "
-        "AT.ID_PROCESSO_NOTIFICACAO \"Id Processo Notificação\", PN.DESCRICAO \"Descrição\" FROM VORDA.AUTO_TEXTO AT "
-        "LEFT JOIN VORDA.PROCESSO_NOTIFICACAO PN ON AT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO WHERE "
-        "PN.ID_PROCESSO_NOTIFICACAO = 7",
-        {}, "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
-        "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!");
-    texto.operador = 1;
-    texto.saida = SaidaPesquisa::Q;
-    texto.propria = TextoDoArquivo;
+    const CampoPesquisa baixa{
+        .edicao = "DBEdit37",
+        .coluna = "CODIGO_BAIXA_CANCELAMENTO_NOTA",
+        .botao = "SpeedButton22",
+        .pesquisa =
+            "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM "
+            "Vorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao",
+        .colunaBusca = 2,
+        .operador = 2,
+        .saida = SaidaPesquisa::Q,
+        .busca = {},
+        .colunaDescricao = "",
+        .mensagem = "",
+        .propria = [](EditorDePesquisa&, const CampoPesquisa&) { return true; },
+    };
+    const CampoPesquisa instrucao{
+        .edicao = "DBEdit48",
+        .coluna = "CODIGO_INSTRUCAO_CANCELAMENTO",
+        .botao = "SpeedButton25",
+        .pesquisa =
+            "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
+            "vorda_fin.instrucao_cobranca where gera_remessa = 1 and tipo_complemento = 'C'",
+        .colunaBusca = 2,
+        .operador = 2,
+        .busca = {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
+                  "tipo_complemento ='C' and gera_remessa = 1"},
+        .colunaDescricao = "DESC_INSTRUCAO_CANCELAMENTO",
+        .mensagem = "",
+    };
+    const CampoPesquisa estorno{
+        .edicao = "dbeTipoMovEstoqueEstorno",
+        .coluna = "TIPO_MOV_ESTOQUE_CANCELAMENTO",
+        .botao = "btnPesquisaTipoMovEstoqueEstorno",
+        .pesquisa =
+            "SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\", T.DESCRICAO \"Descrição\" FROM VORDA_MAT.TIPO_MOVIMENTACAO "
+            "T, "
+            "VORDA_MAT.ESPECIE E WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE AND T.OPERACAO = 'E' AND "
+            "E.INCIDE_VALOR_CUSTO = "
+            "0 AND E.SOBREPOR_VALOR_CUSTO = 0",
+        .colunaBusca = 2,
+        .operador = 2,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA_MAT.TIPO_MOVIMENTACAO", "descricao", "CODIGO_TIPO_MOVIMENTACAO", ""},
+        .colunaDescricao = "Desc_Mov_Cancelamento_Estorno",
+        .mensagem =
+            "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não "
+            "incida "
+            "no Custo Médio.",
+        .propria = TipoDoEstorno,
+    };
+    const CampoPesquisa texto{
+        .edicao = "dbedtAutoTexto",
+        .coluna = "ID_AUTO_TEXTO_EXPED_FAT_EMAIL",
+        .botao = "spbPesquisarAutoTexto",
+        .pesquisa =
+            "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.NOME \"Nome\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\", "
+            "AT.ID_PROCESSO_NOTIFICACAO \"Id Processo Notificação\", PN.DESCRICAO \"Descrição\" FROM VORDA.AUTO_TEXTO "
+            "AT "
+            "LEFT JOIN VORDA.PROCESSO_NOTIFICACAO PN ON AT.ID_PROCESSO_NOTIFICACAO = PN.ID_PROCESSO_NOTIFICACAO WHERE "
+            "PN.ID_PROCESSO_NOTIFICACAO = 7",
+        .colunaBusca = 2,
+        .operador = 1,
+        .saida = SaidaPesquisa::Q,
+        .busca = {},
+        .colunaDescricao = "DESC_AUTO_TXT_EXPED_FAT_EMAIL",
+        .mensagem = "Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!",
+        .propria = TextoDoArquivo,
+    };
     return {baixa, instrucao, estorno, texto};
 }
 
@@ -268,6 +285,14 @@ void HabilitaDestinoDaRecepcao(TF_ParametrosVendaDetalhe& e)
 void RetornoAutomaticoDaLinha(TF_ParametrosVendaDetalhe& e)
 {
     e.Controle<ui::DBCheckBox>("cxRetornoAutomatico").SetChecked(e.Chave("REALIZA_RECEPCAO_AUTO") == 1);
+}
+
+PaginaDoEditor PaginaFaturamentoNotas()
+{
+    return {.nome = "Espécie / Série Notas Fiscais, Cancelamento Nota, Arquivo Expedição",
+            .pesquisas = CamposPesquisaFaturamentoNotas(),
+            .publica = PublicaFaturamentoNotas,
+            .passos = {{36, 1, HabilitaDestinoDaRecepcao}, {38, 1, RetornoAutomaticoDaLinha}}};
 }
 
 }  // namespace vorda::parametros_venda

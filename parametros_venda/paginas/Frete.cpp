@@ -3,6 +3,7 @@
 // freight. Its code fields are one table of the look-up family; the fields whose exits are their
 // own (the CT-e issuer, the collection instruction, the closing's e-mail text, entry category and
 // complement expense) carry their routine in their row.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,37 +21,23 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void HabilitaValidacaoFretePrevisto(TF_ParametrosVendaDetalhe& editor, bool Habilita);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
 // What a field's search button does besides searching.
-enum class Botao {
-    Comum,     // focuses its edit first; F3 clicks it
-    Guardado,  // only while enabled (F3 too), focusing its edit before and after the dialog
-    SemFoco,   // leaves the focus where it is
-};
-
-// A code field of the page. Its exit: D0 the description only, a Null code leaving it as it is;
-// D the description always (Null for a Null code); D:COLUMN as D, then the expense's key by the
-// same code into COLUMN; A as D0, then the entity must be active; AC as A for every code but Null
-// and 0, found or not; EL the local company, whose
-// Null code reads "the title's own"; X: a credit expense whose key goes into the column after the
-// colon; Q: the field's own exit.
-struct CodigoDoFrete {
-    const char* edicao;
-    const char* coluna;
-    const char* botao;
-    const char* pesquisa;
-    int operador;
-    const char* saida;
-    BuscaDescricao busca;
-    const char* descricao;
-    const char* mensagem;
-    ValidacaoPropria propria = {};
-    Botao comportamento = Botao::Comum;
-};
-
+// The page's code fields, one look-up member each. Beyond the family's exits: the local company
+// (EmpresaLocal), whose Null code reads "the title's own"; an expense whose key by the same code
+// follows it into the member's colunaChave (ChaveDaDespesa after the description, or
+// DespesaDeCreditoNaChave, which also wants a credit expense); and the buttons that search only
+// while enabled, F3 too, and put the focus back in their edit afterwards.
+bool EmpresaLocal(EditorDePesquisa& e, const CampoPesquisa& m);
+bool DespesaDeCreditoNaChave(EditorDePesquisa& e, const CampoPesquisa& m);
+void ChaveDaDespesa(EditorDePesquisa& e, const CampoPesquisa& m);
+std::function<void(EditorDePesquisa&)> FocaDepoisDaPesquisa(std::string edicao);
 bool Emitente(EditorDePesquisa& e, const CampoPesquisa& m);
 bool InstrucaoDeCobranca(EditorDePesquisa& e, const CampoPesquisa& m);
 bool AutoTextoDoFrete(EditorDePesquisa& e, const CampoPesquisa& m);
@@ -60,303 +47,355 @@ bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m);
 constexpr const char* kTransportadoraEmitente =
     "E.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
-const std::vector<CodigoDoFrete>& CodigosDoFrete()
+const std::vector<CampoPesquisa>& CodigosDoFrete()
 {
-    static const std::vector<CodigoDoFrete> codigos = {
-        {"DBEdit31",
-         "EMPENHO_FRETE",
-         "SpeedButton17",
-         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-         "tipo_empenho_financeiro = 1",
-         2,
-         "D0",
-         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
-         "DESC_EMPENHO_FRETE",
-         ""},
-        {"DBEdit35",
-         "CODIGO_EMPRESA_LOCAL",
-         "SpeedButton20",
-         "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
-         2,
-         "EL",
-         {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
-         "EMPRESA_LOCAL",
-         ""},
-        {"DBEdit29",
-         "CATEGORIA_FRETE_VENDA",
-         "SpeedButton15",
-         "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
-         "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
-         2,
-         "D0",
-         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
-         "DESC_CATEGORIA_FRETE_VENDA",
-         ""},
-        {"DBEdit30",
-         "CATEGORIA_FRETE_TRANSFERENCIA",
-         "SpeedButton16",
-         "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
-         "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
-         2,
-         "D0",
-         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
-         "DESC_CATEGORIA_FRETE_TRANSF",
-         ""},
-        {"DBEdit32",
-         "FORNECEDOR_FRETE",
-         "SpeedButton18",
-         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
-         2,
-         "A",
-         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
-         "DESC_FORNECEDOR_FRETE",
-         "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-        {"DBEdit33",
-         "FORNECEDOR_TITULO_FRETE",
-         "SpeedButton19",
-         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
-         2,
-         "A",
-         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
-         "DESC_FORNECEDOR_TITULO_FRETE",
-         "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-        {"DBEdit53",
-         "FORNECEDOR_IMPORT_FRETE",
-         "SpeedButton26",
-         "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
-         "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
-         2,
-         "A",
-         {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
-         "DESC_FORNECEDOR_IMPORT_FRETE",
-         "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
-         "Entidades! "},
-        {"DBEdit71",
-         "CODIGO_EMPRESA_LOCAL_RECEBER",
-         "SpeedButton36",
-         "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
-         2,
-         "EL",
-         {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
-         "EMPRESA_LOCAL_RECEBER",
-         ""},
-        {"DBEdit59",
-         "CODIGO_INDICE_TITULO_FRETE",
-         "SpeedButton29",
-         "SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM VORDA_FIN.INDICE",
-         1,
-         "D0",
-         {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""},
-         "DESC_INDICE_TITULO_FRETE",
-         ""},
-        {"DBEdit60",
-         "EMPENHO_RECEBER_DE_FRETE",
-         "SpeedButton30",
-         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-         "tipo_empenho_financeiro = 1",
-         1,
-         "D0",
-         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
-         "DESC_EMPENHO_REC_DE_FRETE",
-         ""},
-        {"DBEdit61",
-         "EMPENHO_RECEBER_FE_FRETE",
-         "SpeedButton31",
-         "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
-         "tipo_empenho_financeiro = 1",
-         1,
-         "D0",
-         {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
-         "DESC_EMPENHO_REC_FE_FRETE",
-         ""},
-        {"DBEdit62",
-         "OBJETO_CUSTO_RECEBER_FRETE",
-         "SpeedButton32",
-         "SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" FROM VORDA_ger.objeto_custo WHERE ativo = 1",
-         1,
-         "D0",
-         {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
-         "DESC_OBJETO_CUSTO_REC_FRETE",
-         ""},
-        {"DBEdit63",
-         "ESPECIE_COBRANCA_FRETE",
-         "SpeedButton33",
-         "SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA",
-         1,
-         "D0",
-         {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
-         "DESC_ESPECIE_COBRANCA_FRETE",
-         ""},
-        {"DBEdit64",
-         "CODIGO_AGENTE_RECEBER_FRETE",
-         "SpeedButton34",
-         "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, "
-         "vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade",
-         1,
-         "AC",
-         {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""},
-         "NOME_AGENTE_RECEBER_FRETE",
-         "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-        {"DBEdit89",
-         "SEQUENCIAL_ESPECIE_TIT_FRETE",
-         "SpeedButton38",
-         "SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", codigo_especie \"Espécie\" FROM "
-         "VORDA_FIN.ESPECIE_TITULO",
-         1,
-         "D0",
-         {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO", ""},
-         "DESC_ESPECIE_COB_TIT_FRETE",
-         ""},
-        {"DBEdit58",
-         "CATEGORIA_FRETE_SAIDA",
-         "SpeedButton28",
-         "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM vorda_ven.categoria_pedido c "
-         "WHERE c.ativa = 1",
-         2,
-         "D0",
-         {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", ""},
-         "DESC_CATEGORIA_FRETE_SAIDA",
-         ""},
-        {"DBEdit21",
-         "CFOP_FRETE_DE",
-         "SpeedButton12",
-         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
-         "ORDER BY nome",
-         1,
-         "D0",
-         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
-         "DESC_NATUREZA_DE",
-         ""},
-        {"DBEdit22",
-         "CFOP_FRETE_FE",
-         "SpeedButton10",
-         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
-         "ORDER BY nome",
-         1,
-         "D0",
-         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
-         "DESC_NATUREZA_FE",
-         ""},
-        {"DBEdit24",
-         "CFOP_NOTA_FRETE_DE",
-         "SpeedButton13",
-         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
-         "ORDER BY nome",
-         1,
-         "D0",
-         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
-         "DESC_NATUREZA_DE_N",
-         ""},
-        {"DBEdit25",
-         "CFOP_NOTA_FRETE_FE",
-         "SpeedButton14",
-         "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from vorda_mat.natureza_operacao  "
-         "ORDER BY nome",
-         1,
-         "D0",
-         {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
-         "DESC_NATUREZA_FE_N",
-         ""},
-        {"DBEdit36",
-         "CODIGO_CATEGORIA_VIAGEM",
-         "SpeedButton21",
-         "SELECT codigo \"Código\", descricao \"Categoria\" FROM vorda_fro.categoria_viagem",
-         2,
-         "D",
-         {"VORDA_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", ""},
-         "DESC_CATEGORIA_VIAGEM",
-         ""},
-        {"edtDespesaDescarga",
-         "CODIGO_DESPESA_DESCARGA",
-         "btnDespesaDescarga",
-         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE "
-         "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
-         2,
-         "X:SEQUENCIAL_TIPO_DESPESA_DESCAR",
-         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
-         "DESCRICAO_DESPESA_DESCARGA",
-         ""},
-        {"edtDespesaTaxaEntrega",
-         "CODIGO_DESPESA_TAXA_ENTREGA",
-         "btnDespesaTaxaEntrega",
-         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE "
-         "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
-         2,
-         "X:DESPESA_TAXA_ENTREGA",
-         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
-         "DESCRICAO_DESPESA_TAXA_ENTREGA",
-         "Tipo Despesa Taxa Entrega inválido ou não cadastrado."},
-        {"DBEdit75",
-         "CODIGO_DESPESA",
-         "B_TIPO_DESPESA",
-         "SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM vorda_fro.tipo_despesa",
-         2,
-         "D:SEQUENCIAL_TIPO_DESPESA",
-         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
-         "DESCRICAO_DESPESA",
-         ""},
-        {"edtEmitente",
-         "CODIGO_EMITENTE",
-         "btnEmitente",
-         "SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", E.FANTASIA \"Nome "
-         "Fantasia\" FROM VORDA_VEN.V_ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR WHERE E.ID_ENTIDADE = TR.ID_ENTIDADE AND "
-         "TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME",
-         3,
-         "Q",
-         {"VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR", "E.NOME", "E.CODIGO_ENTIDADE", kTransportadoraEmitente},
-         "RAZAO_EMITENTE",
-         "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
-         Emitente,
-         Botao::Guardado},
-        {"edtInstCobranca",
-         "CODIGO_INSTRUCAO_COBRANCA",
-         "btnInstCobranca",
-         "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM vorda_fin.instrucao_cobranca WHERE "
-         "tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 ORDER BY "
-         "codigo_instrucao_cobranca DESC",
-         3,
-         "Q",
-         {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'D'"},
-         "DESC_INSTRUCAO_COBRANCA",
-         "Instrução de Cobrança inválida ou não cadastrada.",
-         InstrucaoDeCobranca,
-         Botao::SemFoco},
-        {"edtAutoTextoEmail",
-         "ID_AUTO_TEXTO_LOGISTICA",
-         "SpB_AutoTextoEmail",
-         "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM "
-         "VORDA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ATXT.ID_AUTO_TEXTO",
-         1,
-         "Q",
-         {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", ""},
-         "DESC_AUTO_TEXTO_EMAIL",
-         "",
-         AutoTextoDoFrete,
-         Botao::Guardado},
-        {"Edt_CategoriaEntradaFrete",
-         "CATEGORIA_ENTRADA_FRETE",
-         "SpB_CategoriaEntradaFrete",
-         "SELECT Sequencial_Categoria_Entrada \"Código\"   ,   Descricao \"Descrição\"   FROM "
-         "vorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao",
-         2,
-         "Q",
-         {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
-         "DESCRICAO_CATEGORIA_FRETE",
-         "",
-         CategoriaDeEntrada},
-        {"Edit_TipoDespesaComplemento",
-         "CODIGO_DESPESA_FRETE",
-         "SpB_TipoDespesaComplemento",
-         "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa   ORDER BY "
-         "codigo_despesa         ",
-         2,
-         "Q",
-         {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
-         "DESCRICAO_DESPESA_FRETE",
-         "",
-         DespesaDeComplemento},
+    static const std::vector<CampoPesquisa> codigos = {
+        {.edicao = "DBEdit31",
+         .coluna = "EMPENHO_FRETE",
+         .botao = "SpeedButton17",
+         .pesquisa =
+             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+             "tipo_empenho_financeiro = 1",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         .colunaDescricao = "DESC_EMPENHO_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit35",
+         .coluna = "CODIGO_EMPRESA_LOCAL",
+         .botao = "SpeedButton20",
+         .pesquisa = "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+         .colunaDescricao = "EMPRESA_LOCAL",
+         .propria = EmpresaLocal},
+        {.edicao = "DBEdit29",
+         .coluna = "CATEGORIA_FRETE_VENDA",
+         .botao = "SpeedButton15",
+         .pesquisa = "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
+                     "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         .colunaDescricao = "DESC_CATEGORIA_FRETE_VENDA",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit30",
+         .coluna = "CATEGORIA_FRETE_TRANSFERENCIA",
+         .botao = "SpeedButton16",
+         .pesquisa = "SELECT c.sequencial_categoria_entrada \"Código\", c.descricao \"Categoria\" FROM "
+                     "vorda_mat.categoria_nota_entrada c WHERE c.ativa = 1",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         .colunaDescricao = "DESC_CATEGORIA_FRETE_TRANSF",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit32",
+         .coluna = "FORNECEDOR_FRETE",
+         .botao = "SpeedButton18",
+         .pesquisa =
+             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::A,
+         .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         .colunaDescricao = "DESC_FORNECEDOR_FRETE",
+         .mensagem =
+             "Atenção! Esse Fornecedor do Frete encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+         .nuloMantemDescricao = true,
+         .colunaEntidade = "ID_ENTIDADE"},
+        {.edicao = "DBEdit33",
+         .coluna = "FORNECEDOR_TITULO_FRETE",
+         .botao = "SpeedButton19",
+         .pesquisa =
+             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::A,
+         .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         .colunaDescricao = "DESC_FORNECEDOR_TITULO_FRETE",
+         .mensagem = "Atenção! Esse Fornecedor Nota/Título encontra-se inativado no Sistema. Verificar o Cadastro de "
+                     "Entidades! ",
+         .nuloMantemDescricao = true,
+         .colunaEntidade = "ID_ENTIDADE"},
+        {.edicao = "DBEdit53",
+         .coluna = "FORNECEDOR_IMPORT_FRETE",
+         .botao = "SpeedButton26",
+         .pesquisa =
+             "SELECT F.codigo_fornecedor \"Código\", F.Razao_social \"Fornecedor\" FROM VORDA_mat.fornecedor F, "
+             "vorda_ven.v_entidade e WHERE e.id_entidade = F.id_entidade",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::A,
+         .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+         .colunaDescricao = "DESC_FORNECEDOR_IMPORT_FRETE",
+         .mensagem =
+             "Atenção! Esse Fornecedor para Importação encontra-se inativado no Sistema. Verificar o Cadastro de "
+             "Entidades! ",
+         .nuloMantemDescricao = true,
+         .colunaEntidade = "ID_ENTIDADE"},
+        {.edicao = "DBEdit71",
+         .coluna = "CODIGO_EMPRESA_LOCAL_RECEBER",
+         .botao = "SpeedButton36",
+         .pesquisa = "SELECT codigo_empresa \"Código\", Razao_social \"Razão Social\" FROM vorda_fis.empresa",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+         .colunaDescricao = "EMPRESA_LOCAL_RECEBER",
+         .propria = EmpresaLocal},
+        {.edicao = "DBEdit59",
+         .coluna = "CODIGO_INDICE_TITULO_FRETE",
+         .botao = "SpeedButton29",
+         .pesquisa = "SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM VORDA_FIN.INDICE",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""},
+         .colunaDescricao = "DESC_INDICE_TITULO_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit60",
+         .coluna = "EMPENHO_RECEBER_DE_FRETE",
+         .botao = "SpeedButton30",
+         .pesquisa =
+             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+             "tipo_empenho_financeiro = 1",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         .colunaDescricao = "DESC_EMPENHO_REC_DE_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit61",
+         .coluna = "EMPENHO_RECEBER_FE_FRETE",
+         .botao = "SpeedButton31",
+         .pesquisa =
+             "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM VORDA_ger.empenho WHERE ativo = 1 and "
+             "tipo_empenho_financeiro = 1",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+         .colunaDescricao = "DESC_EMPENHO_REC_FE_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit62",
+         .coluna = "OBJETO_CUSTO_RECEBER_FRETE",
+         .botao = "SpeedButton32",
+         .pesquisa = "SELECT codigo_objeto_custo \"Código\", descricao \"Descrição\" FROM VORDA_ger.objeto_custo WHERE "
+                     "ativo = 1",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+         .colunaDescricao = "DESC_OBJETO_CUSTO_REC_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit63",
+         .coluna = "ESPECIE_COBRANCA_FRETE",
+         .botao = "SpeedButton33",
+         .pesquisa = "SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+         .colunaDescricao = "DESC_ESPECIE_COBRANCA_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit64",
+         .coluna = "CODIGO_AGENTE_RECEBER_FRETE",
+         .botao = "SpeedButton34",
+         .pesquisa =
+             "SELECT R.codigo_representante \"Código\", R.razao_social \"Descrição\" FROM VORDA_FIN.REPRESENTANTE R, "
+             "vorda_ven.v_entidade e WHERE e.id_entidade = R.id_entidade",
+         .colunaBusca = 2,
+         .operador = 1,
+         .saida = SaidaPesquisa::A,
+         .busca = {"VORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", ""},
+         .colunaDescricao = "NOME_AGENTE_RECEBER_FRETE",
+         .mensagem =
+             "Atenção! Esse Agente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+         .nuloMantemDescricao = true,
+         .colunaEntidade = "ID_ENTIDADE",
+         .entidadePeloCodigo = true},
+        {.edicao = "DBEdit89",
+         .coluna = "SEQUENCIAL_ESPECIE_TIT_FRETE",
+         .botao = "SpeedButton38",
+         .pesquisa =
+             "SELECT sequencial_especie_titulo \"Código\", descricao \"Descrição\", codigo_especie \"Espécie\" FROM "
+             "VORDA_FIN.ESPECIE_TITULO",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO", ""},
+         .colunaDescricao = "DESC_ESPECIE_COB_TIT_FRETE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit58",
+         .coluna = "CATEGORIA_FRETE_SAIDA",
+         .botao = "SpeedButton28",
+         .pesquisa = "SELECT c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM "
+                     "vorda_ven.categoria_pedido c "
+                     "WHERE c.ativa = 1",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", ""},
+         .colunaDescricao = "DESC_CATEGORIA_FRETE_SAIDA",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit21",
+         .coluna = "CFOP_FRETE_DE",
+         .botao = "SpeedButton12",
+         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
+                     "vorda_mat.natureza_operacao  "
+                     "ORDER BY nome",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         .colunaDescricao = "DESC_NATUREZA_DE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit22",
+         .coluna = "CFOP_FRETE_FE",
+         .botao = "SpeedButton10",
+         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
+                     "vorda_mat.natureza_operacao  "
+                     "ORDER BY nome",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         .colunaDescricao = "DESC_NATUREZA_FE",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit24",
+         .coluna = "CFOP_NOTA_FRETE_DE",
+         .botao = "SpeedButton13",
+         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
+                     "vorda_mat.natureza_operacao  "
+                     "ORDER BY nome",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         .colunaDescricao = "DESC_NATUREZA_DE_N",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit25",
+         .coluna = "CFOP_NOTA_FRETE_FE",
+         .botao = "SpeedButton14",
+         .pesquisa = "select codigo_natureza_operacao \"Código\", nome \"Natureza Operação\"   from "
+                     "vorda_mat.natureza_operacao  "
+                     "ORDER BY nome",
+         .colunaBusca = 2,
+         .operador = 1,
+         .busca = {"VORDA_MAT.natureza_operacao", "nome", "codigo_natureza_operacao", ""},
+         .colunaDescricao = "DESC_NATUREZA_FE_N",
+         .nuloMantemDescricao = true},
+        {.edicao = "DBEdit36",
+         .coluna = "CODIGO_CATEGORIA_VIAGEM",
+         .botao = "SpeedButton21",
+         .pesquisa = "SELECT codigo \"Código\", descricao \"Categoria\" FROM vorda_fro.categoria_viagem",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_FRO.CATEGORIA_VIAGEM", "DESCRICAO", "CODIGO", ""},
+         .colunaDescricao = "DESC_CATEGORIA_VIAGEM"},
+        {.edicao = "edtDespesaDescarga",
+         .coluna = "CODIGO_DESPESA_DESCARGA",
+         .botao = "btnDespesaDescarga",
+         .pesquisa = "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM "
+                     "vorda_fro.tipo_despesa    WHERE "
+                     "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         .colunaDescricao = "DESCRICAO_DESPESA_DESCARGA",
+         .colunaChave = "SEQUENCIAL_TIPO_DESPESA_DESCAR",
+         .propria = DespesaDeCreditoNaChave},
+        {.edicao = "edtDespesaTaxaEntrega",
+         .coluna = "CODIGO_DESPESA_TAXA_ENTREGA",
+         .botao = "btnDespesaTaxaEntrega",
+         .pesquisa = "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM "
+                     "vorda_fro.tipo_despesa    WHERE "
+                     "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         .colunaDescricao = "DESCRICAO_DESPESA_TAXA_ENTREGA",
+         .mensagem = "Tipo Despesa Taxa Entrega inválido ou não cadastrado.",
+         .colunaChave = "DESPESA_TAXA_ENTREGA",
+         .propria = DespesaDeCreditoNaChave},
+        {.edicao = "DBEdit75",
+         .coluna = "CODIGO_DESPESA",
+         .botao = "B_TIPO_DESPESA",
+         .pesquisa = "SELECT codigo_despesa \"Código\", descricao \"Descrição\" FROM vorda_fro.tipo_despesa",
+         .colunaBusca = 2,
+         .operador = 2,
+         .busca = {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         .colunaDescricao = "DESCRICAO_DESPESA",
+         .colunaChave = "SEQUENCIAL_TIPO_DESPESA",
+         .depois = ChaveDaDespesa},
+        {.edicao = "edtEmitente",
+         .coluna = "CODIGO_EMITENTE",
+         .botao = "btnEmitente",
+         .pesquisa =
+             "SELECT E.CODIGO_ENTIDADE \"Código\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\", E.FANTASIA \"Nome "
+             "Fantasia\" FROM VORDA_VEN.V_ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR WHERE E.ID_ENTIDADE = TR.ID_ENTIDADE "
+             "AND "
+             "TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 ORDER BY E.NOME",
+         .colunaBusca = 2,
+         .operador = 3,
+         .f3Guardado = true,
+         .cliqueGuardado = true,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_VEN.ENTIDADE E, VORDA_VEN.TRANSPORTADORA TR", "E.NOME", "E.CODIGO_ENTIDADE",
+                   kTransportadoraEmitente},
+         .colunaDescricao = "RAZAO_EMITENTE",
+         .mensagem = "Atenção! Esse Emitente (Guia Frete) encontra-se inativado no Sistema. Verificar o Cadastro de "
+                     "Entidades! ",
+         .propria = Emitente,
+         .depoisDaPesquisa = FocaDepoisDaPesquisa("edtEmitente")},
+        {.edicao = "edtInstCobranca",
+         .coluna = "CODIGO_INSTRUCAO_COBRANCA",
+         .botao = "btnInstCobranca",
+         .pesquisa = "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
+                     "vorda_fin.instrucao_cobranca WHERE "
+                     "tipo_complemento = 'D' AND campo_modificacao = 'D' AND atualiza_titulo = 1 ORDER BY "
+                     "codigo_instrucao_cobranca DESC",
+         .colunaBusca = 2,
+         .operador = 3,
+         .focaEdicao = false,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "CAMPO_MODIFICACAO = 'D'"},
+         .colunaDescricao = "DESC_INSTRUCAO_COBRANCA",
+         .mensagem = "Instrução de Cobrança inválida ou não cadastrada.",
+         .propria = InstrucaoDeCobranca},
+        {.edicao = "edtAutoTextoEmail",
+         .coluna = "ID_AUTO_TEXTO_LOGISTICA",
+         .botao = "SpB_AutoTextoEmail",
+         .pesquisa = "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" FROM "
+                     "VORDA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ATXT.ID_AUTO_TEXTO",
+         .colunaBusca = 2,
+         .operador = 1,
+         .f3Guardado = true,
+         .cliqueGuardado = true,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", ""},
+         .colunaDescricao = "DESC_AUTO_TEXTO_EMAIL",
+         .propria = AutoTextoDoFrete,
+         .depoisDaPesquisa = FocaDepoisDaPesquisa("edtAutoTextoEmail")},
+        {.edicao = "Edt_CategoriaEntradaFrete",
+         .coluna = "CATEGORIA_ENTRADA_FRETE",
+         .botao = "SpB_CategoriaEntradaFrete",
+         .pesquisa = "SELECT Sequencial_Categoria_Entrada \"Código\"   ,   Descricao \"Descrição\"   FROM "
+                     "vorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", ""},
+         .colunaDescricao = "DESCRICAO_CATEGORIA_FRETE",
+         .propria = CategoriaDeEntrada},
+        {.edicao = "Edit_TipoDespesaComplemento",
+         .coluna = "CODIGO_DESPESA_FRETE",
+         .botao = "SpB_TipoDespesaComplemento",
+         .pesquisa = "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM "
+                     "vorda_fro.tipo_despesa   ORDER BY "
+                     "codigo_despesa         ",
+         .colunaBusca = 2,
+         .operador = 2,
+         .saida = SaidaPesquisa::Q,
+         .busca = {"VORDA_FRO.TIPO_DESPESA", "DESCRICAO", "CODIGO_DESPESA", ""},
+         .colunaDescricao = "DESCRICAO_DESPESA_FRETE",
+         .propria = DespesaDeComplemento},
     };
     return codigos;
 }
@@ -514,64 +553,34 @@ bool DespesaDeComplemento(EditorDePesquisa& e, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa MembroFrete(const CodigoDoFrete& c)
+bool EmpresaLocal(EditorDePesquisa& e, const CampoPesquisa& m)
 {
-    CampoPesquisa m;
-    m.edicao = c.edicao;
-    m.coluna = c.coluna;
-    m.botao = c.botao;
-    m.pesquisa = c.pesquisa;
-    m.colunaBusca = 2;
-    m.operador = c.operador;
-    m.busca = c.busca;
-    m.colunaDescricao = c.descricao;
-    m.mensagem = c.mensagem;
-    m.propria = c.propria;
-    if (c.comportamento == Botao::Guardado) {
-        m.cliqueGuardado = m.f3Guardado = true;
-        const std::string edicao = c.edicao;
-        m.depoisDaPesquisa = [edicao](EditorDePesquisa& e) { FocaSePuder(e, edicao); };
-    }
-    m.focaEdicao = c.comportamento != Botao::SemFoco;
-    const std::string saida = c.saida;
-    if (saida == "Q") {
-        m.saida = SaidaPesquisa::Q;
-    } else if (saida.rfind("D:", 0) == 0) {
-        const std::string sequencia = saida.substr(2);
-        m.depois = [sequencia](EditorDePesquisa& e, const CampoPesquisa& membro) {
-            const db::Variant codigo = e.MainTable->FieldByName(membro.coluna).Value();
-            Escreve(e, sequencia,
-                    codigo.IsNull()
-                        ? db::Variant()
-                        : frame_parametros::Busca(membro.busca.tabela, sequencia, membro.busca.chave, "", codigo));
-        };
-    } else if (saida == "D0") {
-        m.nuloMantemDescricao = true;
-    } else if (saida == "A" || saida == "AC") {
-        m.saida = SaidaPesquisa::A;
-        m.nuloMantemDescricao = true;
-        m.colunaEntidade = "ID_ENTIDADE";
-        m.entidadePeloCodigo = saida == "AC";
-    } else if (saida == "EL") {
-        m.saida = SaidaPesquisa::Q;
-        m.propria = [](EditorDePesquisa& e, const CampoPesquisa& membro) {
-            db::DataSet& linha = *e.MainTable;
-            if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
-            const db::Field& codigo = linha.FieldByName(membro.coluna);
-            linha.FieldByName(membro.colunaDescricao)
-                .SetValue(codigo.IsNull() ? db::Variant::String(kEmpresaDoTitulo)
-                                          : frame_parametros::Busca(membro.busca.tabela, membro.busca.descricao,
-                                                                    membro.busca.chave, "", codigo.Value()));
-            return true;
-        };
-    } else if (saida.rfind("X:", 0) == 0) {
-        const std::string sequencia = saida.substr(2);
-        m.saida = SaidaPesquisa::Q;
-        m.propria = [sequencia](EditorDePesquisa& e, const CampoPesquisa& membro) {
-            return DespesaDeCredito(e, membro, sequencia);
-        };
-    }
-    return m;
+    db::DataSet& linha = *e.MainTable;
+    if (linha.State() != db::DataSetState::Edit && linha.State() != db::DataSetState::Insert) linha.Edit();
+    const db::Field& codigo = linha.FieldByName(m.coluna);
+    linha.FieldByName(m.colunaDescricao)
+        .SetValue(codigo.IsNull()
+                      ? db::Variant::String(kEmpresaDoTitulo)
+                      : frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, "", codigo.Value()));
+    return true;
+}
+
+bool DespesaDeCreditoNaChave(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    return DespesaDeCredito(e, m, m.colunaChave);
+}
+
+void ChaveDaDespesa(EditorDePesquisa& e, const CampoPesquisa& m)
+{
+    const db::Variant codigo = e.MainTable->FieldByName(m.coluna).Value();
+    Escreve(e, m.colunaChave,
+            codigo.IsNull() ? db::Variant()
+                            : frame_parametros::Busca(m.busca.tabela, m.colunaChave, m.busca.chave, "", codigo));
+}
+
+std::function<void(EditorDePesquisa&)> FocaDepoisDaPesquisa(std::string edicao)
+{
+    return [edicao = std::move(edicao)](EditorDePesquisa& e) { FocaSePuder(e, edicao); };
 }
 
 void HabilitaAoLado(T& e, const char* edicao, std::initializer_list<const char*> seguidores, bool Habilita)
@@ -592,9 +601,7 @@ void Cte(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaFrete()
 {
-    std::vector<CampoPesquisa> membros;
-    for (const CodigoDoFrete& c : CodigosDoFrete()) membros.push_back(MembroFrete(c));
-    return membros;
+    return CodigosDoFrete();
 }
 
 void PublicaFrete(ui::Publisher& p)
@@ -637,6 +644,18 @@ void MostraFrete(TF_ParametrosVendaDetalhe& e)
 {
     Cte(e);
     e.Controle<ui::PageControl>("PageControl2").SetActivePage(&e.Controle<ui::TabSheet>("tsEntradasCtrc"));
+}
+
+PaginaDoEditor PaginaFrete()
+{
+    return {.nome = "Frete",
+            .pesquisas = CamposPesquisaFrete(),
+            .publica = PublicaFrete,
+            .passos = {{8, 1, MostraFrete},
+                       {18, 2, RotulosDoPlanoDeContasDoFrete},
+                       {33, 4, [](TF_ParametrosVendaDetalhe& e) {
+                            HabilitaValidacaoFretePrevisto(e, e.Chave("VALIDAR_FRETE_PREV_REALIZADO") == 1);
+                        }}}};
 }
 
 }  // namespace vorda::parametros_venda

@@ -177,20 +177,21 @@ void AplicaFreteFaturamento(db::DataSet& DataSet)
 
 std::vector<CampoPesquisa> CamposPesquisaFreteFaturamento()
 {
-    CampoPesquisa cfop;
-    cfop.edicao = "edtCFOPICMSFrete";
-    cfop.coluna = "RETENCAO_ICMS_FRETE_CFOP";
-    cfop.botao = "btnCFOPICMSFrete";
-    cfop.pesquisa =
-        "SELECT /*PRG# 4489*/ CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"Descrição\"   FROM "
-        "VORDA_MAT.NATUREZA_OPERACAO  WHERE OPERACAO = 'S'  ORDER BY NOME ";
-    cfop.colunaBusca = 2;
-    cfop.operador = 1;
-    cfop.focaEdicao = false;
-    cfop.saida = SaidaPesquisa::Q;
-    cfop.colunaDescricao = "RETENCAO_ICMS_FRETE_CFOP_DESC";
-    cfop.mensagem = "Natureza de Operação de Saída informada não foi encontrada!";
-    cfop.propria = CfopDeSaida;
+    const CampoPesquisa cfop{
+        .edicao = "edtCFOPICMSFrete",
+        .coluna = "RETENCAO_ICMS_FRETE_CFOP",
+        .botao = "btnCFOPICMSFrete",
+        .pesquisa =
+            "SELECT /*PRG# 4489*/ CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"Descrição\"   FROM "
+            "VORDA_MAT.NATUREZA_OPERACAO  WHERE OPERACAO = 'S'  ORDER BY NOME ",
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "RETENCAO_ICMS_FRETE_CFOP_DESC",
+        .mensagem = "Natureza de Operação de Saída informada não foi encontrada!",
+        .propria = CfopDeSaida,
+    };
     return {cfop};
 }
 
@@ -237,6 +238,17 @@ void ReabreModalidades(TF_ParametrosVendaDetalhe& e)
         consulta.Close();
         consulta.Open();
     }
+}
+
+PaginaDoEditor PaginaFreteFaturamento()
+{
+    return {.nome = "Frete (Faturamento)",
+            .pesquisas = CamposPesquisaFreteFaturamento(),
+            .publica = PublicaFreteFaturamento,
+            .passos = {{20, 1, MostraFechamentoDeFrete},
+                       {28, 2, MostraRetencaoIcms},
+                       {31, 1, ReabreModalidades},
+                       {48, 3, MostraFreteAutomatico}}};
 }
 
 }  // namespace vorda::parametros_venda

@@ -17,6 +17,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraFundeinfra(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -120,25 +123,6 @@ bool ObjetoDeCusto(EditorDePesquisa& editor, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa Rotulado(const char* edicao, const char* coluna, const char* botao, std::string pesquisa, int resultado,
-                       BuscaDescricao busca, const char* rotulo, const char* mensagem)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = std::move(pesquisa);
-    m.colunaResultado = resultado;
-    m.colunaBusca = 2;
-    m.operador = 1;
-    m.focaEdicao = false;
-    m.saida = SaidaPesquisa::L;
-    m.busca = std::move(busca);
-    m.rotulo = rotulo;
-    m.mensagem = mensagem;
-    return m;
-}
-
 }  // namespace
 
 void HabilitaFundeinfra(TF_ParametrosVendaDetalhe& e, bool AStatus, ui::Color ACor, bool AClearFields)
@@ -160,63 +144,115 @@ void HabilitaFundeinfra(TF_ParametrosVendaDetalhe& e, bool AStatus, ui::Color AC
 
 std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
 {
-    CampoPesquisa imposto = Rotulado(
-        "dbeTipoImpostoFundeinfra", "TIPO_IMPOSTO_FUNDEINFRA", "btPesquisaImpostoFundeinfra",
-        "SELECT i.DESCRICAO \"Descrição\", i.CODIGO_TIPO_IMPOSTO \"Código\"FROM VORDA_FIS.TIPO_IMPOSTO i ORDER BY "
-        "i.DESCRICAO ",
-        2, {"VORDA_FIS.TIPO_IMPOSTO", "(DESCRICAO)", "CODIGO_TIPO_IMPOSTO", ""}, "lblDescricaoImpostoFundeinfra",
-        "Tipo de Imposto Fundeinfra não localizado, por favor verifique!");
-    CampoPesquisa conta = Rotulado("dbeContaContabil", "CONTA_CONTABIL_FUNDEINFRA", "btnContaContabilFundeinfra", "", 2,
-                                   {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ""}, "lblDescricaoContaContabil",
-                                   "Conta Contábil não encontrada, por favor, verifique");
-    conta.busca.condicaoDaSessao = [](EditorDePesquisa&) { return FiltroDeConta(""); };
-    conta.comando = [](EditorDePesquisa&) {
-        return "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM VORDA_FIS.CONTA_CONTABIL CC WHERE " +
-               FiltroDeConta("CC.");
+    const CampoPesquisa imposto{
+        .edicao = "dbeTipoImpostoFundeinfra",
+        .coluna = "TIPO_IMPOSTO_FUNDEINFRA",
+        .botao = "btPesquisaImpostoFundeinfra",
+        .pesquisa =
+            "SELECT i.DESCRICAO \"Descrição\", i.CODIGO_TIPO_IMPOSTO \"Código\"FROM VORDA_FIS.TIPO_IMPOSTO i ORDER BY "
+            "i.DESCRICAO ",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::L,
+        .busca = {"VORDA_FIS.TIPO_IMPOSTO", "(DESCRICAO)", "CODIGO_TIPO_IMPOSTO", ""},
+        .mensagem = "Tipo de Imposto Fundeinfra não localizado, por favor verifique!",
+        .rotulo = "lblDescricaoImpostoFundeinfra",
     };
-    conta.limpaCodigo = true;
-    CampoPesquisa empresa =
-        Rotulado("dbeEmpresaLocal", "EMPRESA_LOCAL_FUNDEINFRA", "btnEmpresaLocalFundeinfra",
-                 "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM VORDA_FIS.EMPRESA ", 2,
-                 {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "lblDescricaoEmpresaLocal",
-                 "Empresa não encontrada. Verifique!");
-    empresa.icone = ui::mtError;
-    empresa.focaNaRecusa = false;
-    CampoPesquisa objeto;
-    objeto.edicao = "dbeObjetoCusto";
-    objeto.coluna = "OBJETO_CUSTO_FUNDEINFRA";
-    objeto.botao = "btnObjetoCustoFundeinfra";
-    objeto.colunaResultado = 2;
-    objeto.colunaBusca = 2;
-    objeto.focaEdicao = false;
-    objeto.saida = SaidaPesquisa::Q;
-    objeto.rotulo = "lblDescricaoObjetoCusto";
-    objeto.mensagem = "Objeto Custo não encontrado, por favor, verifique!";
-    objeto.propria = ObjetoDeCusto;
-    objeto.comando = [](EditorDePesquisa& editor) {
-        return "SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM VORDA_GER.OBJETO_CUSTO o WHERE "
-               "o.Ativo = 1 " +
-               RestricaoDaConta(static_cast<T&>(editor), true);
+    const CampoPesquisa conta{
+        .edicao = "dbeContaContabil",
+        .coluna = "CONTA_CONTABIL_FUNDEINFRA",
+        .botao = "btnContaContabilFundeinfra",
+        .pesquisa = "",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::L,
+        .busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
+                  [](EditorDePesquisa&) { return FiltroDeConta(""); }},
+        .mensagem = "Conta Contábil não encontrada, por favor, verifique",
+        .rotulo = "lblDescricaoContaContabil",
+        .limpaCodigo = true,
+        .comando =
+            [](EditorDePesquisa&) {
+                return "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM VORDA_FIS.CONTA_CONTABIL CC WHERE " +
+                       FiltroDeConta("CC.");
+            },
     };
-    // The button's own choice is checked by its statement already: the exit does not repeat it.
-    objeto.antesDaPesquisa = [](EditorDePesquisa& editor) {
-        static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = false;
+    const CampoPesquisa empresa{
+        .edicao = "dbeEmpresaLocal",
+        .coluna = "EMPRESA_LOCAL_FUNDEINFRA",
+        .botao = "btnEmpresaLocalFundeinfra",
+        .pesquisa = "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM VORDA_FIS.EMPRESA ",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::L,
+        .busca = {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+        .mensagem = "Empresa não encontrada. Verifique!",
+        .icone = ui::mtError,
+        .rotulo = "lblDescricaoEmpresaLocal",
+        .focaNaRecusa = false,
     };
-    objeto.depoisDaPesquisa = [](EditorDePesquisa& editor) {
-        static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = true;
+    const CampoPesquisa objeto{
+        .edicao = "dbeObjetoCusto",
+        .coluna = "OBJETO_CUSTO_FUNDEINFRA",
+        .botao = "btnObjetoCustoFundeinfra",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .mensagem = "Objeto Custo não encontrado, por favor, verifique!",
+        .rotulo = "lblDescricaoObjetoCusto",
+        .propria = ObjetoDeCusto,
+        .comando =
+            [](EditorDePesquisa& editor) {
+                return "SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM VORDA_GER.OBJETO_CUSTO "
+                       "o WHERE "
+                       "o.Ativo = 1 " +
+                       RestricaoDaConta(static_cast<T&>(editor), true);
+            },
+        // The button's own choice is checked by its statement already: the exit does not repeat it.
+        .antesDaPesquisa =
+            [](EditorDePesquisa& editor) { static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = false; },
+        .depoisDaPesquisa =
+            [](EditorDePesquisa& editor) { static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = true; },
     };
     return {
         imposto,
         conta,
-        Rotulado("dbeFornecedor", "FORNECEDOR_FUNDEINFRA", "btnFornecedorFundeinfra",
-                 "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM VORDA_MAT.FORNECEDOR ",
-                 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""}, "lblDescricaoFornecedor",
-                 "Fornecedor não encontrado. por favor, verifique!"),
-        Rotulado("dbeEspecie", "ESPECIE_FUNDEINFRA", "btnEspecieFundeinfra",
-                 "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", "
-                 "CODIGO_ESPECIE \"Código\" FROM VORDA_FIN.ESPECIE_TITULO",
-                 1, {"VORDA_FIN.ESPECIE_TITULO", "(CODIGO_ESPECIE||' - '||DESCRICAO)", "SEQUENCIAL_ESPECIE_TITULO", ""},
-                 "lblDescricaoEspecie", "Espécie não encontrada, por favor, verifique!"),
+        CampoPesquisa{
+            .edicao = "dbeFornecedor",
+            .coluna = "FORNECEDOR_FUNDEINFRA",
+            .botao = "btnFornecedorFundeinfra",
+            .pesquisa =
+                "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM VORDA_MAT.FORNECEDOR ",
+            .colunaResultado = 1,
+            .colunaBusca = 2,
+            .operador = 1,
+            .focaEdicao = false,
+            .saida = SaidaPesquisa::L,
+            .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+            .mensagem = "Fornecedor não encontrado. por favor, verifique!",
+            .rotulo = "lblDescricaoFornecedor"},
+        CampoPesquisa{.edicao = "dbeEspecie",
+                      .coluna = "ESPECIE_FUNDEINFRA",
+                      .botao = "btnEspecieFundeinfra",
+                      .pesquisa =
+                          "SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", (CODIGO_ESPECIE||' - '||DESCRICAO) \"Descrição\", "
+                          "CODIGO_ESPECIE \"Código\" FROM VORDA_FIN.ESPECIE_TITULO",
+                      .colunaResultado = 1,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .focaEdicao = false,
+                      .saida = SaidaPesquisa::L,
+                      .busca = {"VORDA_FIN.ESPECIE_TITULO", "(CODIGO_ESPECIE||' - '||DESCRICAO)",
+                                "SEQUENCIAL_ESPECIE_TITULO", ""},
+                      .mensagem = "Espécie não encontrada, por favor, verifique!",
+                      .rotulo = "lblDescricaoEspecie"},
         empresa,
         objeto,
     };
@@ -257,6 +293,11 @@ void MostraFundeinfra(TF_ParametrosVendaDetalhe& e)
         }
     if (!e.Controle<ui::DBCheckBox>("cbkGerarFundeinfra").Checked())
         for (const CodigoDoFundo& c : kCodigos) e.Controle<ui::DBEdit>(c.edicao).SetColor(ui::colors::Menu);
+}
+
+PaginaDoEditor PaginaFundeinfra()
+{
+    return {.nome = "Fundeinfra", .pesquisas = CamposPesquisaFundeinfra(), .publica = PublicaFundeinfra};
 }
 
 }  // namespace vorda::parametros_venda

@@ -22,22 +22,6 @@ constexpr const char* kTransportadoras =
     "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"  FROM vorda_ven.Transportadora t, "
     "vorda_ven.v_entidade e where t.id_entidade = e.id_entidade order by razao_social";
 
-CampoPesquisa Transportadora(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                             const char* descricao, const char* mensagem)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.colunaBusca = 2;
-    m.saida = SaidaPesquisa::A;
-    m.busca = {"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""};
-    m.colunaDescricao = descricao;
-    m.mensagem = mensagem;
-    return m;
-}
-
 // The stock price table is kept by its sequence; the number is what the user types. Both are
 // found among the row's company's tables, as the search offers them.
 bool TabelaDoEstoque(EditorDePesquisa& e, const CampoPesquisa& m)
@@ -136,72 +120,90 @@ void ExcluiPermissao(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaGerais()
 {
-    CampoPesquisa almoxarifado;
-    almoxarifado.edicao = "DBEdit9";
-    almoxarifado.coluna = "ALMOXARIFADO_PADRAO";
-    almoxarifado.botao = "b_almoxarifado";
-    almoxarifado.pesquisa =
-        "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM vorda_mat.v_almoxarifado  WHERE "
-        "codigo_empresa =";
-    almoxarifado.colunaBusca = 2;
-    almoxarifado.saida = SaidaPesquisa::E;
-    almoxarifado.busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""};
-    almoxarifado.colunaDescricao = "descricao_almoxarifado";
-    almoxarifado.mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ";
-    almoxarifado.icone = ui::mtError;
+    const CampoPesquisa almoxarifado{
+        .edicao = "DBEdit9",
+        .coluna = "ALMOXARIFADO_PADRAO",
+        .botao = "b_almoxarifado",
+        .pesquisa =
+            "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM vorda_mat.v_almoxarifado  WHERE "
+            "codigo_empresa =",
+        .colunaBusca = 2,
+        .saida = SaidaPesquisa::E,
+        .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+        .colunaDescricao = "descricao_almoxarifado",
+        .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+        .icone = ui::mtError,
+    };
 
-    CampoPesquisa tabela;
-    tabela.edicao = "DBEdit46";
-    tabela.coluna = "NUMERO_TABELA";
-    tabela.botao = "SpeedButton24";
-    tabela.pesquisa =
-        "SELECT t.numero_tabela \"Tabela\", t.descricao \"Nome\"   FROM vorda_ven.tabela_preco t WHERE "
-        "t.codigo_empresa =";
-    tabela.colunaBusca = 2;
-    tabela.saida = SaidaPesquisa::Q;
-    tabela.propria = TabelaDoEstoque;
+    const CampoPesquisa tabela{
+        .edicao = "DBEdit46",
+        .coluna = "NUMERO_TABELA",
+        .botao = "SpeedButton24",
+        .pesquisa =
+            "SELECT t.numero_tabela \"Tabela\", t.descricao \"Nome\"   FROM vorda_ven.tabela_preco t WHERE "
+            "t.codigo_empresa =",
+        .colunaBusca = 2,
+        .saida = SaidaPesquisa::Q,
+        .propria = TabelaDoEstoque,
+    };
 
-    CampoPesquisa categoriaSaida;
-    categoriaSaida.edicao = "DBEdit57";
-    categoriaSaida.coluna = "CATEGORIA_TRANSFERENCIA";
-    categoriaSaida.botao = "SpeedButton27";
-    categoriaSaida.pesquisa =
-        "SELECT /*PRG#4512*/ c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM "
-        "vorda_ven.categoria_pedido c where c.operacao = 'R' and c.ativa = 1";
-    categoriaSaida.colunaBusca = 2;
-    categoriaSaida.operador = 2;
-    categoriaSaida.busca = {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1"};
-    categoriaSaida.colunaDescricao = "DESC_CATEGORIA_TRANSF";
-    categoriaSaida.nuloMantemDescricao = true;
+    const CampoPesquisa categoriaSaida{
+        .edicao = "DBEdit57",
+        .coluna = "CATEGORIA_TRANSFERENCIA",
+        .botao = "SpeedButton27",
+        .pesquisa =
+            "SELECT /*PRG#4512*/ c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM "
+            "vorda_ven.categoria_pedido c where c.operacao = 'R' and c.ativa = 1",
+        .colunaBusca = 2,
+        .operador = 2,
+        .busca = {"VORDA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ativa = 1"},
+        .colunaDescricao = "DESC_CATEGORIA_TRANSF",
+        .nuloMantemDescricao = true,
+    };
 
-    CampoPesquisa categoriaEntrada;
-    categoriaEntrada.edicao = "DBEdit10";
-    categoriaEntrada.coluna = "CATEGORIA_ENTRADA";
-    categoriaEntrada.botao = "b_CategoriaEntrada";
-    categoriaEntrada.pesquisa =
-        "SELECT Sequencial_Categoria_Entrada \"Código\", Descricao \"Descrição\"  FROM "
-        "vorda_mat.Categoria_Nota_Entrada "
-        " WHERE ativa = 1  ORDER BY Descricao";
-    categoriaEntrada.colunaBusca = 2;
-    categoriaEntrada.busca = {"VORDA_MAT.categoria_nota_entrada", "Descricao", "Sequencial_Categoria_Entrada", ""};
-    categoriaEntrada.colunaDescricao = "descricao_categoria_entrada";
+    const CampoPesquisa categoriaEntrada{
+        .edicao = "DBEdit10",
+        .coluna = "CATEGORIA_ENTRADA",
+        .botao = "b_CategoriaEntrada",
+        .pesquisa =
+            "SELECT Sequencial_Categoria_Entrada \"Código\", Descricao \"Descrição\"  FROM "
+            "vorda_mat.Categoria_Nota_Entrada "
+            " WHERE ativa = 1  ORDER BY Descricao",
+        .colunaBusca = 2,
+        .busca = {"VORDA_MAT.categoria_nota_entrada", "Descricao", "Sequencial_Categoria_Entrada", ""},
+        .colunaDescricao = "descricao_categoria_entrada",
+    };
 
     return {
-        Transportadora("DBEdit5", "SEQUENCIAL_TRANSPORTADORA", "SpeedButton1", kTransportadoras,
-                       "Razao_Social_Transportadora",
-                       "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
-                       "Verificar o Cadastro de Entidades! "),
+        CampoPesquisa{.edicao = "DBEdit5",
+                      .coluna = "SEQUENCIAL_TRANSPORTADORA",
+                      .botao = "SpeedButton1",
+                      .pesquisa = kTransportadoras,
+                      .colunaBusca = 2,
+                      .saida = SaidaPesquisa::A,
+                      .busca = {"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""},
+                      .colunaDescricao = "Razao_Social_Transportadora",
+                      .mensagem =
+                          "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
+                          "Verificar o Cadastro de Entidades! "},
         almoxarifado,
         tabela,
         categoriaSaida,
         categoriaEntrada,
-        Transportadora("DBEdit16", "TRANSPORTADORA_TRANSFERENCIA", "SpeedButton11",
-                       "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"FROM "
-                       "vorda_ven.Transportadora t, vorda_ven.v_entidade e where t.id_entidade = e.id_entidade order "
-                       "by razao_social",
-                       "desc_transportadora_transf",
-                       "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
-                       "Sistema. Verificar o Cadastro de Entidades! "),
+        CampoPesquisa{
+            .edicao = "DBEdit16",
+            .coluna = "TRANSPORTADORA_TRANSFERENCIA",
+            .botao = "SpeedButton11",
+            .pesquisa = "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"FROM "
+                        "vorda_ven.Transportadora t, vorda_ven.v_entidade e where t.id_entidade = e.id_entidade order "
+                        "by razao_social",
+            .colunaBusca = 2,
+            .saida = SaidaPesquisa::A,
+            .busca = {"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""},
+            .colunaDescricao = "desc_transportadora_transf",
+            .mensagem =
+                "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "
+                "Sistema. Verificar o Cadastro de Entidades! "},
     };
 }
 
@@ -232,6 +234,14 @@ void DivideAsPermissoes(TF_ParametrosVendaDetalhe& e)
     const int metade = static_cast<int>(std::lround(paginas.Height() / 2.0));
     for (const char* grupo : {"GBX_CancelRomaneio", "GBX_RemocaoPedidos"})
         e.Controle<ui::Control>(grupo).SetHeight(metade);
+}
+
+PaginaDoEditor PaginaGerais()
+{
+    return {.nome = "Parâmetros Gerais",
+            .pesquisas = CamposPesquisaGerais(),
+            .publica = PublicaGerais,
+            .passos = {{31, 2, ReabrePermissoesDoRomaneio}, {34, 1, DivideAsPermissoes}}};
 }
 
 }  // namespace vorda::parametros_venda

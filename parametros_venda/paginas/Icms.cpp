@@ -30,21 +30,6 @@ bool Unificado(EditorDePesquisa& e)
     return Editor(e).plano_contas_unificado == 1;
 }
 
-CampoPesquisa MembroIcms(const char* edicao, const char* coluna, const char* botao, const char* pesquisa, int busca,
-                         int operador, BuscaDescricao descricao, const char* colunaDescricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.colunaBusca = busca;
-    m.operador = operador;
-    m.busca = std::move(descricao);
-    m.colunaDescricao = colunaDescricao;
-    return m;
-}
-
 // The guide's supplier: an active supplier of an active entity.
 bool FornecedorDaGuia(EditorDePesquisa& e, const CampoPesquisa& m)
 {
@@ -173,62 +158,120 @@ bool Mostrando(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaIcms()
 {
-    CampoPesquisa fornecedor = MembroIcms(
-        "DBEdit12", "FORNECEDOR_ICMS", "SpeedButton3",
-        "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
-        "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
-        2, 1, {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
-        "RAZAO_SOCIAL_FORNECEDOR_ICMS");
-    fornecedor.saida = SaidaPesquisa::Q;
-    fornecedor.propria = FornecedorDaGuia;
-    CampoPesquisa empenho =
-        MembroIcms("DBEdit14", "EMPENHO_ICMS", "SpeedButton4",
-                   "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from "
-                   "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
-                   2, 2, {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""}, "DESCRICAO_EMPENHO_ICMS");
-    empenho.nuloMantemDescricao = true;
-    empenho.depois = AposEmpenho;
-    CampoPesquisa objeto =
-        MembroIcms("DBEdit15", "OBJETO_CUSTO_ICMS", "SpeedButton6", "", 2, 2,
-                   {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "DESCRICAO_OBJETO_ICMS");
-    objeto.f3Guardado = true;
-    objeto.nuloMantemDescricao = true;
-    objeto.comando = ObjetosDaGuia;
-    objeto.antesDaPesquisa = [](EditorDePesquisa& e) { AposEmpenho(e, {}); };
-    CampoPesquisa especie =
-        MembroIcms("DBEdit17", "CODIGO_ESPECIE", "SpeedButton7",
-                   "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
-                   "vorda_fin.especie_titulo ",
-                   1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "DESCRICAO_ESPECIE_ICMS");
-    especie.nuloMantemDescricao = true;
-    CampoPesquisa conta = MembroIcms("DBEdit85", "CONTA", "b_empenho_ant", "", 2, 1, {}, "NOME_CONTA_ICMS_ANT");
-    conta.colunaResultado = 2;
-    conta.focaEdicao = false;
-    conta.saida = SaidaPesquisa::Q;
-    conta.propria = ContaDoSt;
-    conta.comando = ContasDoSt;
-    CampoPesquisa especieSt =
-        MembroIcms("DBEdit87", "CODIGO_ESPECIE_ANT", "b_especie_ant",
-                   "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" "
-                   "FROM vorda_fin.especie_titulo ",
-                   1, 2, {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""}, "descricao_especie_ant");
-    especieSt.nuloMantemDescricao = true;
-    CampoPesquisa objetoSt =
-        MembroIcms("DBEdit86", "OBJETO_CUSTO_ICMSST_ANT", "b_objeto_custo", "", 2, 1,
-                   {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""}, "nome_objeto_cst_ant");
-    objetoSt.colunaResultado = 2;
-    objetoSt.f3Guardado = true;
-    objetoSt.nuloMantemDescricao = true;
-    objetoSt.comando = ObjetosDoSt;
-    objetoSt.antesDaPesquisa = [](EditorDePesquisa& e) {
-        if (Unificado(e)) Editor(e).verifica_conta_contabil_st_antecipado(Editor(e).Chave("CONTA"));
+    const CampoPesquisa fornecedor{
+        .edicao = "DBEdit12",
+        .coluna = "FORNECEDOR_ICMS",
+        .botao = "SpeedButton3",
+        .pesquisa =
+            "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from "
+            "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
+        .colunaBusca = 2,
+        .operador = 1,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
+        .colunaDescricao = "RAZAO_SOCIAL_FORNECEDOR_ICMS",
+        .propria = FornecedorDaGuia,
     };
-    CampoPesquisa empresa =
-        MembroIcms("DBEdit88", "EMPRESA_LOCAL_ICMSST_ANT", "b_empresaLocal",
-                   " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão "
-                   "Social\" from vorda_fis.empresa where codigo_empresa in (select * from "
-                   "vorda.empresas_permitidas)",
-                   1, 2, {"Vorda_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""}, "empresa_icms_ant");
+    const CampoPesquisa empenho{
+        .edicao = "DBEdit14",
+        .coluna = "EMPENHO_ICMS",
+        .botao = "SpeedButton4",
+        .pesquisa =
+            "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from "
+            "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
+        .colunaBusca = 2,
+        .operador = 2,
+        .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+        .colunaDescricao = "DESCRICAO_EMPENHO_ICMS",
+        .nuloMantemDescricao = true,
+        .depois = AposEmpenho,
+    };
+    const CampoPesquisa objeto{
+        .edicao = "DBEdit15",
+        .coluna = "OBJETO_CUSTO_ICMS",
+        .botao = "SpeedButton6",
+        .pesquisa = "",
+        .colunaBusca = 2,
+        .operador = 2,
+        .f3Guardado = true,
+        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .colunaDescricao = "DESCRICAO_OBJETO_ICMS",
+        .nuloMantemDescricao = true,
+        .comando = ObjetosDaGuia,
+        .antesDaPesquisa = [](EditorDePesquisa& e) { AposEmpenho(e, {}); },
+    };
+    const CampoPesquisa especie{
+        .edicao = "DBEdit17",
+        .coluna = "CODIGO_ESPECIE",
+        .botao = "SpeedButton7",
+        .pesquisa =
+            "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
+            "vorda_fin.especie_titulo ",
+        .colunaBusca = 1,
+        .operador = 2,
+        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .colunaDescricao = "DESCRICAO_ESPECIE_ICMS",
+        .nuloMantemDescricao = true,
+    };
+    const CampoPesquisa conta{
+        .edicao = "DBEdit85",
+        .coluna = "CONTA",
+        .botao = "b_empenho_ant",
+        .pesquisa = "",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .busca = {},
+        .colunaDescricao = "NOME_CONTA_ICMS_ANT",
+        .propria = ContaDoSt,
+        .comando = ContasDoSt,
+    };
+    const CampoPesquisa especieSt{
+        .edicao = "DBEdit87",
+        .coluna = "CODIGO_ESPECIE_ANT",
+        .botao = "b_especie_ant",
+        .pesquisa =
+            "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" "
+            "FROM vorda_fin.especie_titulo ",
+        .colunaBusca = 1,
+        .operador = 2,
+        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .colunaDescricao = "descricao_especie_ant",
+        .nuloMantemDescricao = true,
+    };
+    const CampoPesquisa objetoSt{
+        .edicao = "DBEdit86",
+        .coluna = "OBJETO_CUSTO_ICMSST_ANT",
+        .botao = "b_objeto_custo",
+        .pesquisa = "",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .f3Guardado = true,
+        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .colunaDescricao = "nome_objeto_cst_ant",
+        .nuloMantemDescricao = true,
+        .comando = ObjetosDoSt,
+        .antesDaPesquisa =
+            [](EditorDePesquisa& e) {
+                if (Unificado(e)) Editor(e).verifica_conta_contabil_st_antecipado(Editor(e).Chave("CONTA"));
+            },
+    };
+    const CampoPesquisa empresa{
+        .edicao = "DBEdit88",
+        .coluna = "EMPRESA_LOCAL_ICMSST_ANT",
+        .botao = "b_empresaLocal",
+        .pesquisa =
+            " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão "
+            "Social\" from vorda_fis.empresa where codigo_empresa in (select * from "
+            "vorda.empresas_permitidas)",
+        .colunaBusca = 1,
+        .operador = 2,
+        .busca = {"Vorda_fis.empresa", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+        .colunaDescricao = "empresa_icms_ant",
+    };
     return {fornecedor, empenho, objeto, especie, conta, especieSt, objetoSt, empresa};
 }
 
@@ -273,6 +316,15 @@ void MostraReceberSeparado(TF_ParametrosVendaDetalhe& e)
     MostraDiasDoReceber(e, e.Controle<ui::DBCheckBox>("DBCheckBox68").Checked());
     auto& inclui = e.Controle<ui::DBCheckBox>("DBcheckIncluiICMSAntecipado");
     e.Controle<ui::DBCheckBox>("DBCheckBox68").SetEnabled(inclui.Enabled() && inclui.Checked());
+}
+
+PaginaDoEditor PaginaIcms()
+{
+    return {
+        .nome = "ICMS",
+        .pesquisas = CamposPesquisaIcms(),
+        .publica = PublicaIcms,
+        .passos = {{18, 1, RotuloDoPlanoDeContas}, {19, 1, MostraIcmsStAntecipado}, {26, 1, MostraReceberSeparado}}};
 }
 
 }  // namespace vorda::parametros_venda

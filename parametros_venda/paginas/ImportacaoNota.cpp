@@ -58,31 +58,34 @@ void MarcaGrupos(T& e, Marcacao como)
 
 std::vector<CampoPesquisa> CamposPesquisaImportacaoNota()
 {
-    CampoPesquisa almoxarifado;
-    almoxarifado.edicao = "DBEdit93";
-    almoxarifado.coluna = "ALMOXARIFADO_ESTOQUE_NOTA";
-    almoxarifado.botao = "SpeedButton42";
-    almoxarifado.pesquisa =
-        " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM vorda_mat.v_almoxarifado a   WHERE "
-        "a.codigo_empresa = ";
-    almoxarifado.colunaBusca = 2;
-    almoxarifado.saida = SaidaPesquisa::E;
-    almoxarifado.limpaCodigo = true;
-    almoxarifado.busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""};
-    almoxarifado.colunaDescricao = "NOME_ALMOXARIFADO_ESTOQUE_NOTA";
-    almoxarifado.mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ";
-    almoxarifado.icone = ui::mtError;
-    CampoPesquisa movimentacao;
-    movimentacao.edicao = "DBEdit94";
-    movimentacao.coluna = "TIPO_MOVIMENTACAO_IMPORTACAO";
-    movimentacao.botao = "SpeedButton43";
-    movimentacao.pesquisa =
-        " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM "
-        "VORDA_MAT.TIPO_MOVIMENTACAO M    WHERE M.OPERACAO = 'S'";
-    movimentacao.colunaBusca = 2;
-    movimentacao.saida = SaidaPesquisa::D;
-    movimentacao.busca = {"vorda_mat.tipo_movimentacao", "descricao", "codigo_tipo_movimentacao", ""};
-    movimentacao.colunaDescricao = "DESCRICAO_TIPO_MOV_IMPORTACAO";
+    const CampoPesquisa almoxarifado{
+        .edicao = "DBEdit93",
+        .coluna = "ALMOXARIFADO_ESTOQUE_NOTA",
+        .botao = "SpeedButton42",
+        .pesquisa =
+            " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM vorda_mat.v_almoxarifado a   "
+            "WHERE "
+            "a.codigo_empresa = ",
+        .colunaBusca = 2,
+        .saida = SaidaPesquisa::E,
+        .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+        .colunaDescricao = "NOME_ALMOXARIFADO_ESTOQUE_NOTA",
+        .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+        .icone = ui::mtError,
+        .limpaCodigo = true,
+    };
+    const CampoPesquisa movimentacao{
+        .edicao = "DBEdit94",
+        .coluna = "TIPO_MOVIMENTACAO_IMPORTACAO",
+        .botao = "SpeedButton43",
+        .pesquisa =
+            " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM "
+            "VORDA_MAT.TIPO_MOVIMENTACAO M    WHERE M.OPERACAO = 'S'",
+        .colunaBusca = 2,
+        .saida = SaidaPesquisa::D,
+        .busca = {"vorda_mat.tipo_movimentacao", "descricao", "codigo_tipo_movimentacao", ""},
+        .colunaDescricao = "DESCRICAO_TIPO_MOV_IMPORTACAO",
+    };
     return {almoxarifado, movimentacao};
 }
 
@@ -125,6 +128,14 @@ void AtualizaGruposSaidaEstoque(TF_ParametrosVendaDetalhe& e)
     if (pagina.ActivePage() != &e.Controle<ui::TabSheet>("TabSheet23")) return;
     e.Q_GeraSaidaEstoque->Close();
     e.Q_GeraSaidaEstoque->Open();
+}
+
+PaginaDoEditor PaginaImportacaoNota()
+{
+    return {.nome = "Importação Nota Saída (Genérica)",
+            .pesquisas = CamposPesquisaImportacaoNota(),
+            .publica = PublicaImportacaoNota,
+            .passos = {{24, 1, MostraSaidaDoEstoque}}};
 }
 
 }  // namespace vorda::parametros_venda

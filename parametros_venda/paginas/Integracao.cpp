@@ -21,6 +21,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void AplicaLayoutDeIntegracao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -83,22 +86,6 @@ void SoDigitos(char32_t& Key)
     if (!digito && !controle) Key = 0;
 }
 
-CampoPesquisa ApiIntegracao(const char* edicao, const char* coluna, const char* botao, const char* descricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ";
-    m.colunaBusca = 2;
-    m.operador = 1;
-    m.saida = SaidaPesquisa::D;
-    m.nuloMantemDescricao = true;
-    m.busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
-    m.colunaDescricao = descricao;
-    return m;
-}
-
 }  // namespace
 
 bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::string& colunaSequencia)
@@ -141,29 +128,83 @@ bool DespesaDeCredito(EditorDePesquisa& e, const CampoPesquisa& m, const std::st
 
 std::vector<CampoPesquisa> CamposPesquisaIntegracao()
 {
-    CampoPesquisa pedagio;
-    pedagio.edicao = "edtDespesaPedagio";
-    pedagio.coluna = "CODIGO_DESPESA_PEDAGIO";
-    pedagio.botao = "btnDespesaPedagio";
-    pedagio.pesquisa =
-        "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    WHERE "
-        "tipo_despesa = 'C'     ORDER BY codigo_despesa         ";
-    pedagio.colunaBusca = 2;
-    pedagio.operador = 2;
-    pedagio.saida = SaidaPesquisa::Q;
-    pedagio.colunaDescricao = "DESCRICAO_DESPESA_PEDAGIO";
-    pedagio.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) {
-        return DespesaDeCredito(e, m, "ID_TIPO_DESPESA_PEDAGIO");
+    const CampoPesquisa pedagio{
+        .edicao = "edtDespesaPedagio",
+        .coluna = "CODIGO_DESPESA_PEDAGIO",
+        .botao = "btnDespesaPedagio",
+        .pesquisa =
+            "SELECT codigo_despesa \"Código\",        descricao \"Descrição\"      FROM vorda_fro.tipo_despesa    "
+            "WHERE "
+            "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
+        .colunaBusca = 2,
+        .operador = 2,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "DESCRICAO_DESPESA_PEDAGIO",
+        .propria = [](EditorDePesquisa& e,
+                      const CampoPesquisa& m) { return DespesaDeCredito(e, m, "ID_TIPO_DESPESA_PEDAGIO"); },
     };
     return {
         pedagio,
-        ApiIntegracao("dbIdApiRav2", "ID_API_RAVEX", "btnIdApiRav2", "DSC_API_RAVEX"),
-        ApiIntegracao("dbApiIntegracaoRavex2", "ID_API_RAVEX", "btAPI_IntegracaoRavex2", "DSC_API_RAVEX"),
-        ApiIntegracao("dbAPI_IntegracaoPathFind", "ID_API_CARGA_PATHFIND", "btAPI_IntegracaoPathFind",
-                      "DSC_API_CARGA_PATHFIND"),
-        ApiIntegracao("dbAPI_IntegracaoTrafegus", "ID_API_CARGA_TRAFEGUS", "btAPI_IntegracaoTrafegus",
-                      "DSC_API_CARGA_TRAFEGUS"),
-        ApiIntegracao("dbApiIntegracaoApisul", "ID_API_APISUL", "btAPI_IntegracaoApisul", "DSC_API_APISUL"),
+        CampoPesquisa{
+            .edicao = "dbIdApiRav2",
+            .coluna = "ID_API_RAVEX",
+            .botao = "btnIdApiRav2",
+            .pesquisa =
+                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .saida = SaidaPesquisa::D,
+            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+            .colunaDescricao = "DSC_API_RAVEX",
+            .nuloMantemDescricao = true},
+        CampoPesquisa{
+            .edicao = "dbApiIntegracaoRavex2",
+            .coluna = "ID_API_RAVEX",
+            .botao = "btAPI_IntegracaoRavex2",
+            .pesquisa =
+                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .saida = SaidaPesquisa::D,
+            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+            .colunaDescricao = "DSC_API_RAVEX",
+            .nuloMantemDescricao = true},
+        CampoPesquisa{
+            .edicao = "dbAPI_IntegracaoPathFind",
+            .coluna = "ID_API_CARGA_PATHFIND",
+            .botao = "btAPI_IntegracaoPathFind",
+            .pesquisa =
+                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .saida = SaidaPesquisa::D,
+            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+            .colunaDescricao = "DSC_API_CARGA_PATHFIND",
+            .nuloMantemDescricao = true},
+        CampoPesquisa{
+            .edicao = "dbAPI_IntegracaoTrafegus",
+            .coluna = "ID_API_CARGA_TRAFEGUS",
+            .botao = "btAPI_IntegracaoTrafegus",
+            .pesquisa =
+                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .saida = SaidaPesquisa::D,
+            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+            .colunaDescricao = "DSC_API_CARGA_TRAFEGUS",
+            .nuloMantemDescricao = true},
+        CampoPesquisa{
+            .edicao = "dbApiIntegracaoApisul",
+            .coluna = "ID_API_APISUL",
+            .botao = "btAPI_IntegracaoApisul",
+            .pesquisa =
+                "SELECT ID_INTEGRACAO_API \"Código\", NOME \"Nome\" FROM VORDA_MAT.INTEGRACAO_API  ORDER BY NOME ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .saida = SaidaPesquisa::D,
+            .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+            .colunaDescricao = "DSC_API_APISUL",
+            .nuloMantemDescricao = true},
     };
 }
 
@@ -230,6 +271,17 @@ void LayoutDaNovaLinha(TF_ParametrosVendaDetalhe& e)
 {
     if (e.MainTable && e.MainTable->State() == db::DataSetState::Insert)
         e.Controle<ui::DBLookupComboBox>("cbxLayoutIntegracao").SetKeyValue(db::Variant::Integer(1));
+}
+
+PaginaDoEditor PaginaIntegracao()
+{
+    return {.nome = "Sistema de Roteirização, Sistema Monitoramento",
+            .pesquisas = CamposPesquisaIntegracao(),
+            .publica = PublicaIntegracao,
+            .passos = {{7, 2, LayoutDaNovaLinha},
+                       {11, 2, AbreLayoutsDeIntegracao},
+                       {28, 1, AplicaLayoutDeIntegracao},
+                       {30, 1, AbreMonitoramentos}}};
 }
 
 }  // namespace vorda::parametros_venda

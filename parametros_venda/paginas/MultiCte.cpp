@@ -159,37 +159,6 @@ bool ObjetoDeCustoMultiCte(EditorDePesquisa& editor, const CampoPesquisa& m)
     return true;
 }
 
-CampoPesquisa MembroMultiCte(const char* edicao, const char* coluna, const char* botao, int resultado, int busca,
-                             int operador, const char* descricao, const char* mensagem)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.colunaResultado = resultado;
-    m.colunaBusca = busca;
-    m.operador = operador;
-    m.focaEdicao = false;
-    m.saida = SaidaPesquisa::Q;
-    m.colunaDescricao = descricao;
-    m.mensagem = mensagem;
-    m.antesDaPesquisa = EmEdicao;
-    return m;
-}
-
-CampoPesquisa Categoria(const char* edicao, const char* coluna, const char* botao, const char* descricao,
-                        const char* mensagem)
-{
-    CampoPesquisa m = MembroMultiCte(edicao, coluna, botao, 2, 2, 1, descricao, mensagem);
-    m.pesquisa =
-        "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
-        "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
-        CategoriaDoUsuario("T.");
-    m.busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA", CategoriaDoUsuario("")};
-    m.propria = CodigoComDescricao;
-    return m;
-}
-
 }  // namespace
 
 void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& e, bool Habilita)
@@ -202,62 +171,117 @@ void HabilitaIntegracaoMultiCTe(TF_ParametrosVendaDetalhe& e, bool Habilita)
 
 std::vector<CampoPesquisa> CamposPesquisaMultiCte()
 {
-    CampoPesquisa api =
-        MembroMultiCte("edtAPIIntegracaoMultiCTe", "ID_INTEGRACAO_API_MULTI_CTE", "btnAPIIntegracaoMultiCTe", 1, 2, 3,
-                       "DESC_INTEGRACAO_API_MULTI_CTE", "ATENÇÃO! API Integração não localizad. Por favor verifique.");
-    api.pesquisa =
-        "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM VORDA_MAT.INTEGRACAO_API IA ";
-    api.busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
-    api.focaEdicao = true;
-    api.propria = ApiMultiCte;
-    api.antesDaPesquisa = [](EditorDePesquisa& e) {
-        if (!e.Find<ui::Control>("btnAPIIntegracaoMultiCTe").Enabled()) app::Abort();
-        EmEdicao(e);
+    const CampoPesquisa api{
+        .edicao = "edtAPIIntegracaoMultiCTe",
+        .coluna = "ID_INTEGRACAO_API_MULTI_CTE",
+        .botao = "btnAPIIntegracaoMultiCTe",
+        .pesquisa =
+            "SELECT IA.ID_INTEGRACAO_API \"Código\",        IA.NOME \"Descrição\"   FROM VORDA_MAT.INTEGRACAO_API IA ",
+        .colunaResultado = 1,
+        .colunaBusca = 2,
+        .operador = 3,
+        .focaEdicao = true,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+        .colunaDescricao = "DESC_INTEGRACAO_API_MULTI_CTE",
+        .mensagem = "ATENÇÃO! API Integração não localizad. Por favor verifique.",
+        .propria = ApiMultiCte,
+        .antesDaPesquisa =
+            [](EditorDePesquisa& e) {
+                if (!e.Find<ui::Control>("btnAPIIntegracaoMultiCTe").Enabled()) app::Abort();
+                EmEdicao(e);
+            },
     };
-    CampoPesquisa conta =
-        MembroMultiCte("dbeContaContabilMultiCteDistribuicaoFinanceira", "MULTICTE_CONTA_CONTABIL",
-                       "sbContaContabilMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_CONTA_CONTABIL_MC",
-                       "Conta Contábil não encontrada, por favor, verifique");
-    conta.comando = [](EditorDePesquisa&) {
-        return "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM VORDA_FIS.CONTA_CONTABIL CC WHERE " +
-               ContaElegivel("CC.");
+    const CampoPesquisa conta{
+        .edicao = "dbeContaContabilMultiCteDistribuicaoFinanceira",
+        .coluna = "MULTICTE_CONTA_CONTABIL",
+        .botao = "sbContaContabilMultiCteDistribuicaoFinanceira",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
+                  [](EditorDePesquisa&) { return ContaElegivel(""); }},
+        .colunaDescricao = "DESCR_CONTA_CONTABIL_MC",
+        .mensagem = "Conta Contábil não encontrada, por favor, verifique",
+        .propria = CodigoComDescricao,
+        .comando =
+            [](EditorDePesquisa&) {
+                return "SELECT CC.DESCRICAO \"Descrição\", CC.CONTA \"Conta\" FROM VORDA_FIS.CONTA_CONTABIL CC WHERE " +
+                       ContaElegivel("CC.");
+            },
+        .antesDaPesquisa = EmEdicao,
     };
-    conta.busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", ""};
-    conta.busca.condicaoDaSessao = [](EditorDePesquisa&) { return ContaElegivel(""); };
-    conta.propria = CodigoComDescricao;
-    CampoPesquisa objeto =
-        MembroMultiCte("dbeObjetoCustoMultiCteDistribuicaoFinanceira", "MULTICTE_OBJETO_CUSTO",
-                       "sbObjetoCustoMultiCteDistribuicaoFinanceira", 2, 2, 1, "DESCR_OBJETO_CUSTO_MC",
-                       "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.");
-    objeto.antesDaPesquisa = [](EditorDePesquisa& editor) {
-        T& e = static_cast<T&>(editor);
-        if (e.MainTable->FieldByName("MULTICTE_CONTA_CONTABIL").IsNull()) {
-            ui::MessageDlg("Informe o campo \"Conta Contábil\".", ui::mtWarning, ui::mbOK);
-            app::Abort();
-        }
-        EmEdicao(e);
-    };
-    objeto.comando = [](EditorDePesquisa& editor) {
-        return "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM VORDA_GER.OBJETO_CUSTO O WHERE "
-               "O.Ativo = 1 " +
-               RestricaoDaConta(static_cast<T&>(editor));
-    };
-    objeto.propria = ObjetoDeCustoMultiCte;
-    // The search restricted the choice already: its exit does not check the account again.
-    objeto.depoisDaPesquisa = [](EditorDePesquisa& editor) {
-        static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = true;
-    };
-    const auto antesDoObjeto = objeto.antesDaPesquisa;
-    objeto.antesDaPesquisa = [antesDoObjeto](EditorDePesquisa& editor) {
-        antesDoObjeto(editor);
-        static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = false;
+    const CampoPesquisa objeto{
+        .edicao = "dbeObjetoCustoMultiCteDistribuicaoFinanceira",
+        .coluna = "MULTICTE_OBJETO_CUSTO",
+        .botao = "sbObjetoCustoMultiCteDistribuicaoFinanceira",
+        .colunaResultado = 2,
+        .colunaBusca = 2,
+        .operador = 1,
+        .focaEdicao = false,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "DESCR_OBJETO_CUSTO_MC",
+        .mensagem = "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.",
+        .propria = ObjetoDeCustoMultiCte,
+        .comando =
+            [](EditorDePesquisa& editor) {
+                return "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM VORDA_GER.OBJETO_CUSTO "
+                       "O WHERE "
+                       "O.Ativo = 1 " +
+                       RestricaoDaConta(static_cast<T&>(editor));
+            },
+        .antesDaPesquisa =
+            [](EditorDePesquisa& editor) {
+                T& e = static_cast<T&>(editor);
+                if (e.MainTable->FieldByName("MULTICTE_CONTA_CONTABIL").IsNull()) {
+                    ui::MessageDlg("Informe o campo \"Conta Contábil\".", ui::mtWarning, ui::mbOK);
+                    app::Abort();
+                }
+                EmEdicao(e);
+                e.vValidaObjetoCustoDaContaContabil = false;
+            },
+        // The search restricted the choice already: its exit does not check the account again.
+        .depoisDaPesquisa =
+            [](EditorDePesquisa& editor) { static_cast<T&>(editor).vValidaObjetoCustoDaContaContabil = true; },
     };
     return {
         api,
-        Categoria("dbeCategoriaCTe", "MULTICTE_CATEGORIA", "btnCategoriaCTe", "DESCR_CATEGORIA_CTE",
-                  "Categoria CTe não encontrada, por favor, verifique"),
-        Categoria("dbeCategoriaCTeComplementar", "MULTICTE_COMP_CATEGORIA", "btnCategoriaCTeComplementar",
-                  "DESCR_CATEGORIA_CTE_COMPL", "Categoria CTe Complementar não encontrada, por favor, verifique"),
+        CampoPesquisa{.edicao = "dbeCategoriaCTe",
+                      .coluna = "MULTICTE_CATEGORIA",
+                      .botao = "btnCategoriaCTe",
+                      .pesquisa = "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
+                                  "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
+                                  CategoriaDoUsuario("T."),
+                      .colunaResultado = 2,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .focaEdicao = false,
+                      .saida = SaidaPesquisa::Q,
+                      .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                CategoriaDoUsuario("")},
+                      .colunaDescricao = "DESCR_CATEGORIA_CTE",
+                      .mensagem = "Categoria CTe não encontrada, por favor, verifique",
+                      .propria = CodigoComDescricao,
+                      .antesDaPesquisa = EmEdicao},
+        CampoPesquisa{.edicao = "dbeCategoriaCTeComplementar",
+                      .coluna = "MULTICTE_COMP_CATEGORIA",
+                      .botao = "btnCategoriaCTeComplementar",
+                      .pesquisa = "SELECT T.DESCRICAO \"Descrição\", T.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM "
+                                  "VORDA_MAT.CATEGORIA_NOTA_ENTRADA t WHERE " +
+                                  CategoriaDoUsuario("T."),
+                      .colunaResultado = 2,
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .focaEdicao = false,
+                      .saida = SaidaPesquisa::Q,
+                      .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                CategoriaDoUsuario("")},
+                      .colunaDescricao = "DESCR_CATEGORIA_CTE_COMPL",
+                      .mensagem = "Categoria CTe Complementar não encontrada, por favor, verifique",
+                      .propria = CodigoComDescricao,
+                      .antesDaPesquisa = EmEdicao},
         conta,
         objeto,
     };
@@ -281,6 +305,14 @@ void PublicaMultiCte(ui::Publisher& p)
 void MostraIntegracaoMultiCte(TF_ParametrosVendaDetalhe& e)
 {
     HabilitaIntegracaoMultiCTe(e, e.Controle<ui::DBCheckBox>("ckbAtivarIntegracaoMultiCTe").Checked());
+}
+
+PaginaDoEditor PaginaMultiCte()
+{
+    return {.nome = "Multi CTe",
+            .pesquisas = CamposPesquisaMultiCte(),
+            .publica = PublicaMultiCte,
+            .passos = {{43, 1, MostraIntegracaoMultiCte}}};
 }
 
 }  // namespace vorda::parametros_venda

@@ -240,4 +240,11 @@ void PublicaNotaEletronica(ui::Publisher& p)
     p.DataHandler<T, db::DataSet&>("Q_Autorizacao_Download_XMLAfterDelete", GravaAutorizacoes);
 }
 
+PaginaDoEditor PaginaNotaEletronica()
+{
+    return {.nome = "Nota Fiscal Eletrônica",
+            .publica = PublicaNotaEletronica,
+            .passos = {{6, 2, HabilitaNotaEletronica}, {21, 1, TravaAmbienteEEmissor}, {23, 1, MostraPrimeirasNotas}}};
+}
+
 }  // namespace vorda::parametros_venda

@@ -30,37 +30,6 @@ constexpr const char* kAutoTextos =
     "SELECT AT.ID_AUTO_TEXTO \"Código\"        ,AT.NOME \"Nome\"    FROM VORDA.AUTO_TEXTO AT    WHERE "
     "AT.ID_PROCESSO_NOTIFICACAO = 7  ORDER BY AT.NOME ASC ";
 
-// A code looked up by its description only; a Null code leaves the description as it was.
-CampoPesquisa Descrito(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                       BuscaDescricao busca, const char* descricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.operador = 2;
-    m.busca = std::move(busca);
-    m.colunaDescricao = descricao;
-    m.nuloMantemDescricao = true;
-    return m;
-}
-
-// The campaign and closing members: their buttons act only while enabled, an unknown code stays
-// in the edit with its description emptied.
-CampoPesquisa Integracao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                         BuscaDescricao busca, const char* descricao, const char* mensagem)
-{
-    CampoPesquisa m = Descrito(edicao, coluna, botao, pesquisa, std::move(busca), descricao);
-    m.nuloMantemDescricao = false;
-    m.saida = SaidaPesquisa::E;
-    m.mensagem = mensagem;
-    m.mantemCodigo = true;
-    m.f3Guardado = true;
-    m.cliqueGuardado = true;
-    return m;
-}
-
 const BuscaDescricao kApi{"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
 const BuscaDescricao kAutoTexto{"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"};
 
@@ -150,29 +119,94 @@ void MostraPedidoWeb(TF_ParametrosVendaDetalhe& e)
 
 std::vector<CampoPesquisa> CamposPesquisaPedido()
 {
-    CampoPesquisa linkCurto = Integracao("edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO",
-                                         "btnAPIIntegracaoLinkCurto", kApis, kApi, "NOME_API_INTEGRACAO_LINK_CURTO",
-                                         "API Encurtador de Link não localizada. Por favor verifique.");
+    const CampoPesquisa linkCurto{
+        .edicao = "edtAPIIntegracaoLinkCurto",
+        .coluna = "ID_API_INTEGRACAO_LINK_CURTO",
+        .botao = "btnAPIIntegracaoLinkCurto",
+        .pesquisa = kApis,
+        .operador = 2,
+        .f3Guardado = true,
+        .cliqueGuardado = true,
+        .saida = SaidaPesquisa::E,
+        .busca = std::move(kApi),
+        .colunaDescricao = "NOME_API_INTEGRACAO_LINK_CURTO",
+        .mensagem = "API Encurtador de Link não localizada. Por favor verifique.",
+        .mantemCodigo = true,
+        .nuloMantemDescricao = false,
+    };
     return {
-        Descrito("edt_EspecieCobranca", "ID_ESPECIE_COBRANCA_PADRAO", "B_EspecieCobranca",
-                 "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM "
-                 "VORDA_FIN.ESPECIE_COBRANCA ",
-                 {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
-                 "DESC_ESPECIE_COBRANCA_PADRAO"),
-        Descrito("DBEdit20", "CODIGO_INDICE_TAXA_CUSTO", "b_indice_taxa",
-                 "SELECT /*PRG#4512*/ codigo_indice \"Código\", descricao \"Descrição\" FROM vorda_fin.indice ",
-                 {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""}, "DESCRICAO_INDICE_TAXA_CUSTO"),
-        Integracao("edtAPIIntegracaoSMS", "ID_API_INTEGRACAO_SMS", "btnAPIIntegracaoSMS", kApis, kApi,
-                   "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique."),
-        Integracao("edtAutoTextoSMS", "ID_AUTO_TEXTO_SMS", "btnAutoTextoSMS", kAutoTextos, kAutoTexto,
-                   "NOME_AUTO_TEXTO_SMS", "Auto Texto não localizado. Por favor verifique."),
+        CampoPesquisa{.edicao = "edt_EspecieCobranca",
+                      .coluna = "ID_ESPECIE_COBRANCA_PADRAO",
+                      .botao = "B_EspecieCobranca",
+                      .pesquisa =
+                          "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM "
+                          "VORDA_FIN.ESPECIE_COBRANCA ",
+                      .operador = 2,
+                      .busca = {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+                      .colunaDescricao = "DESC_ESPECIE_COBRANCA_PADRAO",
+                      .nuloMantemDescricao = true},
+        CampoPesquisa{
+            .edicao = "DBEdit20",
+            .coluna = "CODIGO_INDICE_TAXA_CUSTO",
+            .botao = "b_indice_taxa",
+            .pesquisa = "SELECT /*PRG#4512*/ codigo_indice \"Código\", descricao \"Descrição\" FROM vorda_fin.indice ",
+            .operador = 2,
+            .busca = {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""},
+            .colunaDescricao = "DESCRICAO_INDICE_TAXA_CUSTO",
+            .nuloMantemDescricao = true},
+        CampoPesquisa{.edicao = "edtAPIIntegracaoSMS",
+                      .coluna = "ID_API_INTEGRACAO_SMS",
+                      .botao = "btnAPIIntegracaoSMS",
+                      .pesquisa = kApis,
+                      .operador = 2,
+                      .f3Guardado = true,
+                      .cliqueGuardado = true,
+                      .saida = SaidaPesquisa::E,
+                      .busca = std::move(kApi),
+                      .colunaDescricao = "NOME_API_INTEGRACAO_SMS",
+                      .mensagem = "API SMS não localizada. Por favor verifique.",
+                      .mantemCodigo = true,
+                      .nuloMantemDescricao = false},
+        CampoPesquisa{.edicao = "edtAutoTextoSMS",
+                      .coluna = "ID_AUTO_TEXTO_SMS",
+                      .botao = "btnAutoTextoSMS",
+                      .pesquisa = kAutoTextos,
+                      .operador = 2,
+                      .f3Guardado = true,
+                      .cliqueGuardado = true,
+                      .saida = SaidaPesquisa::E,
+                      .busca = std::move(kAutoTexto),
+                      .colunaDescricao = "NOME_AUTO_TEXTO_SMS",
+                      .mensagem = "Auto Texto não localizado. Por favor verifique.",
+                      .mantemCodigo = true,
+                      .nuloMantemDescricao = false},
         linkCurto,
-        Integracao("edtAutoTextoEmailCampanhaVenda", "ID_AUTO_TEXTO_EMAIL_CAMPANHA", "btnAutoTextoEmailCampanhaVenda",
-                   kAutoTextos, kAutoTexto, "NOME_AUTO_TEXTO_EMAIL_CAMPANHA",
-                   "Auto Texto não localizado. Por favor verifique."),
-        Integracao("edtAutoTextoLiberacaoPreco", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "btnAutoTextoLiberacaoPreco",
-                   kAutoTextos, kAutoTexto, "DESC_AUTO_TEXTO_LIB_PRECO",
-                   "Auto Texto não localizado. Por favor verifique."),
+        CampoPesquisa{.edicao = "edtAutoTextoEmailCampanhaVenda",
+                      .coluna = "ID_AUTO_TEXTO_EMAIL_CAMPANHA",
+                      .botao = "btnAutoTextoEmailCampanhaVenda",
+                      .pesquisa = kAutoTextos,
+                      .operador = 2,
+                      .f3Guardado = true,
+                      .cliqueGuardado = true,
+                      .saida = SaidaPesquisa::E,
+                      .busca = std::move(kAutoTexto),
+                      .colunaDescricao = "NOME_AUTO_TEXTO_EMAIL_CAMPANHA",
+                      .mensagem = "Auto Texto não localizado. Por favor verifique.",
+                      .mantemCodigo = true,
+                      .nuloMantemDescricao = false},
+        CampoPesquisa{.edicao = "edtAutoTextoLiberacaoPreco",
+                      .coluna = "ID_AUTO_TEXTO_LIBERACAO_PRECO",
+                      .botao = "btnAutoTextoLiberacaoPreco",
+                      .pesquisa = kAutoTextos,
+                      .operador = 2,
+                      .f3Guardado = true,
+                      .cliqueGuardado = true,
+                      .saida = SaidaPesquisa::E,
+                      .busca = std::move(kAutoTexto),
+                      .colunaDescricao = "DESC_AUTO_TEXTO_LIB_PRECO",
+                      .mensagem = "Auto Texto não localizado. Por favor verifique.",
+                      .mantemCodigo = true,
+                      .nuloMantemDescricao = false},
     };
 }
 
@@ -200,6 +234,18 @@ void PublicaPedido(ui::Publisher& p)
                                      [](T& e, ui::Component*) { AdicionaUsuario(e, kUsuariosFormaExpedicao); });
     p.DataHandler<T, ui::Component*>("btn_ExcluirUsuarioExpedicaoClick",
                                      [](T& e, ui::Component*) { ExcluiUsuario(e, kUsuariosFormaExpedicao); });
+}
+
+PaginaDoEditor PaginaPedido()
+{
+    return {.nome = "Pedido",
+            .pesquisas = CamposPesquisaPedido(),
+            .publica = PublicaPedido,
+            .passos = {{7, 3, MarcaTabelaDescentralizada},
+                       {32, 3, MostraPedidoWeb},
+                       {35, 3, HabilitaNotificacaoLiberacaoPreco},
+                       {40, 1, HabilitaUsuariosFormaExpedicao},
+                       {40, 2, ReabreUsuariosFormaExpedicao}}};
 }
 
 }  // namespace vorda::parametros_venda

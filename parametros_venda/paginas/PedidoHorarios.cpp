@@ -223,4 +223,13 @@ void PublicaPedidoHorarios(ui::Publisher& p)
                                      [](T& e, ui::Component*) { ExcecaoDeHorario(e, Acao::Exclui); });
 }
 
+PaginaDoEditor PaginaPedidoHorarios()
+{
+    return {
+        .nome = "Cancelamento Pedido, Horário Digitação",
+        .horas = CamposHoraPedido(),
+        .publica = PublicaPedidoHorarios,
+        .passos = {{32, 1, CancelamentoDaLinha}, {35, 1, HabilitaHorarioPedidos}, {35, 2, ReabreExcecoesDeHorario}}};
+}
+
 }  // namespace vorda::parametros_venda

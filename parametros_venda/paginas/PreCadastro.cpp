@@ -2,7 +2,10 @@
 // pre-registration made by an integration receives (agent, region, registration type) and its
 // commercial classification, whose fields depend on each other: an attendance type needs a
 // customer type, and the metre, employee and level bands follow the attendance type.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
@@ -279,23 +282,6 @@ constexpr Faixa kFaixas[] = {
     {"edtPublico", "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", nullptr, false, false},
 };
 
-CampoPesquisa MembroPreCadastro(const char* edicao, const char* coluna, const char* botao, std::string pesquisa,
-                                bool guardado, const char* descricao, const char* mensagem)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = std::move(pesquisa);
-    m.colunaBusca = 2;
-    m.operador = 3;
-    m.f3Guardado = guardado;
-    m.saida = SaidaPesquisa::Q;
-    m.colunaDescricao = descricao;
-    m.mensagem = mensagem;
-    return m;
-}
-
 const std::vector<CampoPesquisa>& Membros();
 
 void SaiDasFaixas(T& e)
@@ -311,97 +297,183 @@ void PedeAtendimento(EditorDePesquisa& e)
     Recusa(e, "É Necessário Informar o Tipo de Atendimento!", "edtTipoAtendimento");
 }
 
+// The search of a band's table; restrita: only the bands of the row's attendance type.
+std::function<std::string(EditorDePesquisa&)> PesquisaDaBanda(std::string tabela, std::string chave, bool restrita)
+{
+    return [tabela = std::move(tabela), chave = std::move(chave), restrita](EditorDePesquisa& e) {
+        std::string pesquisa = "SELECT C." + chave + " \"Código\", C.DESCRICAO \"Descrição\" FROM " + tabela + " C";
+        if (restrita)
+            pesquisa += " WHERE EXISTS (SELECT 1 FROM VORDA_VEN.TIPO_ATENDIMENTO_ITEM TM WHERE TM." + chave + " = C." +
+                        chave + " AND TM.ID_TIPO_ATENDIMENTO = " +
+                        std::to_string(static_cast<long long>(Numero(*e.MainTable, "ID_TIPO_ATENDIMENTO"))) + ")";
+        return pesquisa + " ORDER BY C." + chave;
+    };
+}
+
+// The exit of a band that has a range (kFaixas); none for the others.
+ValidacaoPropria DentroDaFaixa(std::string_view edicao)
+{
+    for (const Faixa& f : kFaixas)
+        if (f.edicao == edicao)
+            return [f](EditorDePesquisa& e, const CampoPesquisa& membro) { return SaiDaFaixa(e, membro, f); };
+    return {};
+}
+
 const std::vector<CampoPesquisa>& Membros()
 {
     static const std::vector<CampoPesquisa> membros = [] {
-        CampoPesquisa agente =
-            MembroPreCadastro("DBEditagente", "CODIGO_REPRESENTANTE", "btnagente",
-                              "SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",   "
-                              "     RS.CGC_CPF \"CPF/CNPJ\"   FROM VORDA_FIN.REPRESENTANTE RS ",
-                              false, "NOME_FANTASIA_AGENTE", "ATENÇÃO! Agente não localizado. Por favor verifique.");
-        agente.propria = Agente;
-        agente.antesDaPesquisa = [](EditorDePesquisa& e) {
-            if (!e.Find<ui::Control>("btnagente").Enabled()) app::Abort();
+        const CampoPesquisa agente{
+            .edicao = "DBEditagente",
+            .coluna = "CODIGO_REPRESENTANTE",
+            .botao = "btnagente",
+            .pesquisa =
+                "SELECT RS.CODIGO_REPRESENTANTE \"Código\",        RS.NOME_FANTASIA \"Fantasia\",   "
+                "     RS.CGC_CPF \"CPF/CNPJ\"   FROM VORDA_FIN.REPRESENTANTE RS ",
+            .colunaBusca = 2,
+            .operador = 3,
+            .f3Guardado = false,
+            .saida = SaidaPesquisa::Q,
+            .colunaDescricao = "NOME_FANTASIA_AGENTE",
+            .mensagem = "ATENÇÃO! Agente não localizado. Por favor verifique.",
+            .propria = Agente,
+            .antesDaPesquisa =
+                [](EditorDePesquisa& e) {
+                    if (!e.Find<ui::Control>("btnagente").Enabled()) app::Abort();
+                },
         };
-        CampoPesquisa regiao = MembroPreCadastro("dbregiaovendaprecad", "SEQUENCIAL_REGIAO_VENDA", "btnregiaovenda", "",
-                                                 false, "DESCRICAO_REGIAO_VENDA",
-                                                 "ATENÇÃO! Região de Venda não localizado. Por favor verifique.");
-        regiao.comando = [](EditorDePesquisa& e) {
-            return "SELECT R.SEQUENCIAL_REGIAO_VENDA \"Região\", R.NOME \"Nome\" FROM VORDA_FIN.REGIAO_VENDA R WHERE " +
-                   RegiaoPermitida(static_cast<T&>(e));
+        const CampoPesquisa regiao{
+            .edicao = "dbregiaovendaprecad",
+            .coluna = "SEQUENCIAL_REGIAO_VENDA",
+            .botao = "btnregiaovenda",
+            .pesquisa = "",
+            .colunaBusca = 2,
+            .operador = 3,
+            .f3Guardado = false,
+            .saida = SaidaPesquisa::Q,
+            .colunaDescricao = "DESCRICAO_REGIAO_VENDA",
+            .mensagem = "ATENÇÃO! Região de Venda não localizado. Por favor verifique.",
+            .propria = Regiao,
+            .comando =
+                [](EditorDePesquisa& e) {
+                    return "SELECT R.SEQUENCIAL_REGIAO_VENDA \"Região\", R.NOME \"Nome\" FROM VORDA_FIN.REGIAO_VENDA R "
+                           "WHERE " +
+                           RegiaoPermitida(static_cast<T&>(e));
+                },
         };
-        regiao.propria = Regiao;
-        CampoPesquisa cadastro = MembroPreCadastro("DBEdittipocadastro", "CODIGO_TIPO_CADASTRO", "btntipocadstro", "",
-                                                   false, "DESCRICAO_TIPO_CADASTRO", "");
-        cadastro.comando = [](EditorDePesquisa&) {
-            return std::string(
-                "SELECT DISTINCT tc.Codigo \"Código\", tc.Descricao \"Descrição\" FROM "
-                "VORDA_FIN.TIPO_CADASTRO tc, vorda_fin.tipo_cadastro_usuario tcu WHERE "
-                "tcu.id_tipo_cadastro = tc.id_tipo_cadastro AND tcu.usuario = USER ORDER BY tc.codigo");
+        const CampoPesquisa cadastro{
+            .edicao = "DBEdittipocadastro",
+            .coluna = "CODIGO_TIPO_CADASTRO",
+            .botao = "btntipocadstro",
+            .pesquisa = "",
+            .colunaBusca = 2,
+            .operador = 3,
+            .f3Guardado = false,
+            .saida = SaidaPesquisa::Q,
+            .colunaDescricao = "DESCRICAO_TIPO_CADASTRO",
+            .mensagem = "",
+            .propria = TipoCadastro,
+            .comando =
+                [](EditorDePesquisa&) {
+                    return std::string(
+                        "SELECT DISTINCT tc.Codigo \"Código\", tc.Descricao \"Descrição\" FROM "
+                        "VORDA_FIN.TIPO_CADASTRO tc, vorda_fin.tipo_cadastro_usuario tcu WHERE "
+                        "tcu.id_tipo_cadastro = tc.id_tipo_cadastro AND tcu.usuario = USER ORDER BY tc.codigo");
+                },
         };
-        cadastro.propria = TipoCadastro;
-        CampoPesquisa cliente =
-            MembroPreCadastro("edtTipoCliente", "CODIGO_TIPO_CLIENTE", "btnTipoCliente",
-                              "SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"    "
-                              "         FROM VORDA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente "
-                              "         ",
-                              true, "DESCRICAO_TIPO_CLIENTE", "Tipo Cliente não Cadastrado!");
-        cliente.propria = TipoCliente;
-        CampoPesquisa atendimento =
-            MembroPreCadastro("edtTipoAtendimento", "ID_TIPO_ATENDIMENTO", "btnTipoAtendimento",
-                              "SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  "
-                              "\"Descrição\"                  FROM VORDA_VEN.TIPO_ATENDIMENTO C             "
-                              "ORDER BY C.ID_TIPO_ATENDIMENTO                ",
-                              true, "DESCRICAO_TIPO_ATENDIMENTO", "");
-        atendimento.propria = TipoAtendimento;
+        const CampoPesquisa cliente{
+            .edicao = "edtTipoCliente",
+            .coluna = "CODIGO_TIPO_CLIENTE",
+            .botao = "btnTipoCliente",
+            .pesquisa =
+                "SELECT TC.CODIGO_TIPO_CLIENTE \"Código\" ,         TC.DESCRICAO \"Descrição\"    "
+                "         FROM VORDA_FIN.TIPO_CLIENTE TC           order by tc.codigo_tipo_cliente "
+                "         ",
+            .colunaBusca = 2,
+            .operador = 3,
+            .f3Guardado = true,
+            .saida = SaidaPesquisa::Q,
+            .colunaDescricao = "DESCRICAO_TIPO_CLIENTE",
+            .mensagem = "Tipo Cliente não Cadastrado!",
+            .propria = TipoCliente,
+        };
+        const CampoPesquisa atendimento{
+            .edicao = "edtTipoAtendimento",
+            .coluna = "ID_TIPO_ATENDIMENTO",
+            .botao = "btnTipoAtendimento",
+            .pesquisa =
+                "SELECT C.ID_TIPO_ATENDIMENTO \"Código\",                C.DESCRICAO  "
+                "\"Descrição\"                  FROM VORDA_VEN.TIPO_ATENDIMENTO C             "
+                "ORDER BY C.ID_TIPO_ATENDIMENTO                ",
+            .colunaBusca = 2,
+            .operador = 3,
+            .f3Guardado = true,
+            .saida = SaidaPesquisa::Q,
+            .colunaDescricao = "DESCRICAO_TIPO_ATENDIMENTO",
+            .mensagem = "",
+            .propria = TipoAtendimento,
+        };
         std::vector<CampoPesquisa> todos = {agente, regiao, cadastro, cliente, atendimento};
-        struct Banda {
-            const char* edicao;
-            const char* coluna;
-            const char* botao;
-            const char* descricao;
-            const char* mensagem;
-            const char* tabela;
-            const char* chave;
-            bool restrita;
-            bool pedeAtendimento;
-        };
-        const Banda bandas[] = {
-            {"edtTamanho", "ID_CLIENTE_TAMANHO", "btnTamanho", "DESCRICAO_CLIENTE_TAMANHO",
-             "Tamanho Cliente não Cadastrado!", "VORDA_FIN.CLIENTE_TAMANHO", "ID_CLIENTE_TAMANHO", false, false},
-            {"edtMetragem", "ID_CLIENTE_METRAGEM", "btnMetragem", "DESCRICAO_CLIENTE_METRAGEM",
-             "Metragem Cliente não Cadastrada para este Tipo de Atendimento!", "VORDA_FIN.CLIENTE_METRAGEM",
-             "ID_CLIENTE_METRAGEM", true, true},
-            {"edtNivel", "ID_CLIENTE_NIVEIS", "btnNivel", "DESCRICAO_NIVEIS", "Níveis Cliente não Cadastrado!",
-             "VORDA_FIN.CLIENTE_NIVEIS", "ID_CLIENTE_NIVEIS", false, true},
-            {"edtFuncionarios", "ID_CLIENTE_FUNCIONARIOS", "btnFuncionarios", "DESCRICAO_CLIENTE_FUNCIONARIO",
-             "Funcionário Cliente não Cadastrado!", "VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true,
-             true},
-            {"edtPublico", "ID_PUBLICO_VENDAS", "btnPublico", "DESCRICAO_PUBLICO_VENDAS",
-             "Publico Vendas não Cadastrado!", "VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", false, false},
-        };
-        for (const Banda& b : bandas) {
-            CampoPesquisa m = MembroPreCadastro(b.edicao, b.coluna, b.botao, "", true, b.descricao, b.mensagem);
-            const std::string tabela = b.tabela, chave = b.chave;
-            const bool restrita = b.restrita;
-            m.comando = [tabela, chave, restrita](EditorDePesquisa& e) {
-                std::string pesquisa =
-                    "SELECT C." + chave + " \"Código\", C.DESCRICAO \"Descrição\" FROM " + tabela + " C";
-                if (restrita)
-                    pesquisa += " WHERE EXISTS (SELECT 1 FROM VORDA_VEN.TIPO_ATENDIMENTO_ITEM TM WHERE TM." + chave +
-                                " = C." + chave + " AND TM.ID_TIPO_ATENDIMENTO = " +
-                                std::to_string(static_cast<long long>(Numero(*e.MainTable, "ID_TIPO_ATENDIMENTO"))) +
-                                ")";
-                return pesquisa + " ORDER BY C." + chave;
-            };
-            if (b.pedeAtendimento) m.antesDaPesquisa = PedeAtendimento;
-            for (const Faixa& f : kFaixas)
-                if (std::string(f.edicao) == b.edicao)
-                    m.propria = [f](EditorDePesquisa& e, const CampoPesquisa& membro) {
-                        return SaiDaFaixa(e, membro, f);
-                    };
-            todos.push_back(m);
-        }
+        // The bands of the customer's size, area, levels, staff and sales public.
+        for (const CampoPesquisa& banda :
+             {CampoPesquisa{.edicao = "edtTamanho",
+             .coluna = "ID_CLIENTE_TAMANHO",
+             .botao = "btnTamanho",
+             .colunaBusca = 2,
+             .operador = 3,
+             .f3Guardado = true,
+             .saida = SaidaPesquisa::Q,
+             .colunaDescricao = "DESCRICAO_CLIENTE_TAMANHO",
+             .mensagem = "Tamanho Cliente não Cadastrado!",
+             .propria = DentroDaFaixa("edtTamanho"),
+             .comando = PesquisaDaBanda("VORDA_FIN.CLIENTE_TAMANHO", "ID_CLIENTE_TAMANHO", false)},
+              CampoPesquisa{.edicao = "edtMetragem",
+              .coluna = "ID_CLIENTE_METRAGEM",
+              .botao = "btnMetragem",
+              .colunaBusca = 2,
+              .operador = 3,
+              .f3Guardado = true,
+              .saida = SaidaPesquisa::Q,
+              .colunaDescricao = "DESCRICAO_CLIENTE_METRAGEM",
+              .mensagem = "Metragem Cliente não Cadastrada para este Tipo de Atendimento!",
+              .propria = DentroDaFaixa("edtMetragem"),
+              .comando = PesquisaDaBanda("VORDA_FIN.CLIENTE_METRAGEM", "ID_CLIENTE_METRAGEM", true),
+              .antesDaPesquisa = PedeAtendimento},
+              CampoPesquisa{.edicao = "edtNivel",
+              .coluna = "ID_CLIENTE_NIVEIS",
+              .botao = "btnNivel",
+              .colunaBusca = 2,
+              .operador = 3,
+              .f3Guardado = true,
+              .saida = SaidaPesquisa::Q,
+              .colunaDescricao = "DESCRICAO_NIVEIS",
+              .mensagem = "Níveis Cliente não Cadastrado!",
+              .propria = DentroDaFaixa("edtNivel"),
+              .comando = PesquisaDaBanda("VORDA_FIN.CLIENTE_NIVEIS", "ID_CLIENTE_NIVEIS", false),
+              .antesDaPesquisa = PedeAtendimento},
+              CampoPesquisa{.edicao = "edtFuncionarios",
+              .coluna = "ID_CLIENTE_FUNCIONARIOS",
+              .botao = "btnFuncionarios",
+              .colunaBusca = 2,
+              .operador = 3,
+              .f3Guardado = true,
+              .saida = SaidaPesquisa::Q,
+              .colunaDescricao = "DESCRICAO_CLIENTE_FUNCIONARIO",
+              .mensagem = "Funcionário Cliente não Cadastrado!",
+              .propria = DentroDaFaixa("edtFuncionarios"),
+              .comando = PesquisaDaBanda("VORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS", true),
+              .antesDaPesquisa = PedeAtendimento},
+              CampoPesquisa{.edicao = "edtPublico",
+              .coluna = "ID_PUBLICO_VENDAS",
+              .botao = "btnPublico",
+              .colunaBusca = 2,
+              .operador = 3,
+              .f3Guardado = true,
+              .saida = SaidaPesquisa::Q,
+              .colunaDescricao = "DESCRICAO_PUBLICO_VENDAS",
+              .mensagem = "Publico Vendas não Cadastrado!",
+              .propria = DentroDaFaixa("edtPublico"),
+              .comando = PesquisaDaBanda("VORDA_VEN.PUBLICO_VENDAS", "ID_PUBLICO_VENDAS", false)}})
+            todos.push_back(banda);
         return todos;
     }();
     return membros;
@@ -412,6 +484,11 @@ const std::vector<CampoPesquisa>& Membros()
 std::vector<CampoPesquisa> CamposPesquisaPreCadastro()
 {
     return Membros();
+}
+
+PaginaDoEditor PaginaPreCadastro()
+{
+    return {.nome = "Integração Pré Cadastro Cliente", .pesquisas = CamposPesquisaPreCadastro()};
 }
 
 }  // namespace vorda::parametros_venda

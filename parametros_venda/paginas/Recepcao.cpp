@@ -19,6 +19,9 @@
 
 namespace vorda::parametros_venda {
 
+// Used before they are defined below.
+void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& editor);
+
 namespace {
 
 using T = TF_ParametrosVendaDetalhe;
@@ -137,47 +140,6 @@ constexpr RegraDoBloqueio kMotivo = {
     "Motivo Bloqueio",
     true};
 
-CampoPesquisa MembroRecepcao(const char* edicao, const char* coluna, const char* botao, const char* pesquisa,
-                             int operador, bool f3Guardado, const char* descricao)
-{
-    CampoPesquisa m;
-    m.edicao = edicao;
-    m.coluna = coluna;
-    m.botao = botao;
-    m.pesquisa = pesquisa;
-    m.colunaBusca = 2;
-    m.operador = operador;
-    m.f3Guardado = f3Guardado;
-    m.saida = SaidaPesquisa::Q;
-    m.colunaDescricao = descricao;
-    return m;
-}
-
-CampoPesquisa Layout(const char* edicao, const char* coluna, const char* botao, bool f3Guardado, const char* descricao)
-{
-    CampoPesquisa m = MembroRecepcao(
-        edicao, coluna, botao,
-        " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM vorda_ven.layout_exp   WHERE ativo = 1 ", 1,
-        f3Guardado, descricao);
-    m.propria = LayoutDaRecepcao;
-    return m;
-}
-
-CampoPesquisa Almoxarifado(const char* edicao, const char* coluna, const char* botao, bool f3Guardado,
-                           const char* descricao)
-{
-    CampoPesquisa m = MembroRecepcao(
-        edicao, coluna, botao,
-        " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ", 1,
-        f3Guardado, descricao);
-    m.saida = SaidaPesquisa::E;
-    m.limpaCodigo = true;
-    m.icone = ui::mtError;
-    m.busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""};
-    m.mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ";
-    return m;
-}
-
 const UsuariosDaEmpresa& PermitidosDaRecepcao()
 {
     static const UsuariosDaEmpresa lista = [] {
@@ -240,51 +202,135 @@ void BloqueioAutomatico(T& e)
 
 std::vector<CampoPesquisa> CamposPesquisaRecepcao()
 {
-    CampoPesquisa pallet = MembroRecepcao(
-        "dbPalletRecepcaoPrd", "ID_PALLET_RECEPCAO_PRODUTO", "btnPsqPallet",
-        "SELECT P.ID_PALLET \"N° Pallet\", DECODE(P.TIPO_PALLET, 'M', 'Misto', 'Normal') \"Tipo Pallet\", "
-        "DECODE(P.SITUACAO, 'I', 'IMCOMPLETO', 'E', 'ENCERRADO', 'C', 'COMPLETO') \"Situação\", "
-        "LPAD(OV.NUMERO_ORDEM_VENDA, 8, '0') || ' - ' || OV.DESCRICAO \"Ordem Venda\", (SELECT COUNT(*) FROM "
-        "VORDA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) \"Qtd Caixas Palletizadas\" FROM VORDA_PCP.PALLET P "
-        "LEFT JOIN VORDA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = P.ID_ORDEM_VENDA ORDER BY P.SITUACAO",
-        1, true, "");
-    pallet.propria = PalletDaRecepcao;
-    CampoPesquisa almoxarifadoPadrao = Almoxarifado("edtAlmoxarifadoPadrao", "ALMOXARIFADO_PADRAO_RECEPCAO",
-                                                    "btnAlmoxarifadoPadrao", true, "DESCRICAO_ALMOX_DEFAULT");
-    almoxarifadoPadrao.comando = [](EditorDePesquisa& e) {
-        const db::Field& empresa = e.MainTable->FieldByName("CODIGO_EMPRESA");
-        std::string pesquisa =
-            " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ";
-        if (!empresa.IsNull())
-            pesquisa += " WHERE a.codigo_empresa = " + std::to_string(static_cast<long long>(empresa.AsFloat()));
-        return pesquisa;
+    const CampoPesquisa pallet{
+        .edicao = "dbPalletRecepcaoPrd",
+        .coluna = "ID_PALLET_RECEPCAO_PRODUTO",
+        .botao = "btnPsqPallet",
+        .pesquisa =
+            "SELECT P.ID_PALLET \"N° Pallet\", DECODE(P.TIPO_PALLET, 'M', 'Misto', 'Normal') \"Tipo Pallet\", "
+            "DECODE(P.SITUACAO, 'I', 'IMCOMPLETO', 'E', 'ENCERRADO', 'C', 'COMPLETO') \"Situação\", "
+            "LPAD(OV.NUMERO_ORDEM_VENDA, 8, '0') || ' - ' || OV.DESCRICAO \"Ordem Venda\", (SELECT COUNT(*) FROM "
+            "VORDA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) \"Qtd Caixas Palletizadas\" FROM "
+            "VORDA_PCP.PALLET P "
+            "LEFT JOIN VORDA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = P.ID_ORDEM_VENDA ORDER BY P.SITUACAO",
+        .colunaBusca = 2,
+        .operador = 1,
+        .f3Guardado = true,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "",
+        .propria = PalletDaRecepcao,
     };
-    almoxarifadoPadrao.busca.condicaoDaSessao = [](EditorDePesquisa& e) {
-        return "CODIGO_EMPRESA = " +
-               std::to_string(static_cast<long long>(e.MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
+    const CampoPesquisa almoxarifadoPadrao{
+        .edicao = "edtAlmoxarifadoPadrao",
+        .coluna = "ALMOXARIFADO_PADRAO_RECEPCAO",
+        .botao = "btnAlmoxarifadoPadrao",
+        .pesquisa =
+            " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
+        .colunaBusca = 2,
+        .operador = 1,
+        .f3Guardado = true,
+        .saida = SaidaPesquisa::E,
+        .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", "",
+                  [](EditorDePesquisa& e) {
+                      return "CODIGO_EMPRESA = " + std::to_string(static_cast<long long>(
+                                                       e.MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
+                  }},
+        .colunaDescricao = "DESCRICAO_ALMOX_DEFAULT",
+        .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+        .icone = ui::mtError,
+        .limpaCodigo = true,
+        .comando =
+            [](EditorDePesquisa& e) {
+                const db::Field& empresa = e.MainTable->FieldByName("CODIGO_EMPRESA");
+                std::string pesquisa =
+                    " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado "
+                    "a ";
+                if (!empresa.IsNull())
+                    pesquisa +=
+                        " WHERE a.codigo_empresa = " + std::to_string(static_cast<long long>(empresa.AsFloat()));
+                return pesquisa;
+            },
     };
-    CampoPesquisa setor = MembroRecepcao("Edit_CodigoSetor", "CODIGO_SETOR", "SpB_SetorResponsavel",
-                                         "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM "
-                                         "VORDA_PCP.SETOR_INDUSTRIA S  WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
-                                         3, false, "DESCRICAO_SETOR");
-    setor.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kSetor); };
-    CampoPesquisa motivo =
-        MembroRecepcao("Edt_CodigoMotivoBloqueio", "CODIGO_MOTIVO_BLOQUEIO", "SpB_MotivoBloqueio",
-                       "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             "
-                       "\"Descrição\"   FROM VORDA_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = "
-                       "'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",
-                       3, false, "DESCRICAO_MOTIVO");
-    motivo.propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kMotivo); };
+    const CampoPesquisa setor{
+        .edicao = "Edit_CodigoSetor",
+        .coluna = "CODIGO_SETOR",
+        .botao = "SpB_SetorResponsavel",
+        .pesquisa =
+            "SELECT S.CODIGO_SETOR \"Código\"       ,S.DESCRICAO    \"Descrição\"   FROM "
+            "VORDA_PCP.SETOR_INDUSTRIA S  WHERE S.ATIVO = 1  ORDER BY S.CODIGO_SETOR ",
+        .colunaBusca = 2,
+        .operador = 3,
+        .f3Guardado = false,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "DESCRICAO_SETOR",
+        .propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kSetor); },
+    };
+    const CampoPesquisa motivo{
+        .edicao = "Edt_CodigoMotivoBloqueio",
+        .coluna = "CODIGO_MOTIVO_BLOQUEIO",
+        .botao = "SpB_MotivoBloqueio",
+        .pesquisa =
+            "SELECT M.CODIGO_MOTIVO_BLOQUEIO \"Código\"       ,M.DESCRICAO             "
+            "\"Descrição\"   FROM VORDA_PCP.MOTIVO_BLOQUEIO M  WHERE M.ATIVO = 1    AND M.TIPO = "
+            "'B' ORDER BY M.CODIGO_MOTIVO_BLOQUEIO ",
+        .colunaBusca = 2,
+        .operador = 3,
+        .f3Guardado = false,
+        .saida = SaidaPesquisa::Q,
+        .colunaDescricao = "DESCRICAO_MOTIVO",
+        .propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kMotivo); },
+    };
     return {
-        Layout("dbLayoutTesteira", "ID_LAYOUT_TESTEIRA_RECEPCAO", "bPsqdbLayoutTesteira", true,
-               "DESCRICAO_LAYOUT_TST_RECEPCAO"),
-        Layout("dbLayoutTendal", "ID_LAYOUT_TENDAL_RECEPCAO", "bPsqLayoutTendal", true,
-               "DESCRICAO_LAYOUT_TND_RECEPCAO"),
-        Layout("edtEtiquetaLote", "ID_LAYOUT_ETIQUETA_LOTE_RECEP", "btnEtiquetaLote", false,
-               "DESC_LAYOUT_ETQ_LOTE_RECEP"),
+        CampoPesquisa{.edicao = "dbLayoutTesteira",
+                      .coluna = "ID_LAYOUT_TESTEIRA_RECEPCAO",
+                      .botao = "bPsqdbLayoutTesteira",
+                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
+                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .f3Guardado = true,
+                      .saida = SaidaPesquisa::Q,
+                      .colunaDescricao = "DESCRICAO_LAYOUT_TST_RECEPCAO",
+                      .propria = LayoutDaRecepcao},
+        CampoPesquisa{.edicao = "dbLayoutTendal",
+                      .coluna = "ID_LAYOUT_TENDAL_RECEPCAO",
+                      .botao = "bPsqLayoutTendal",
+                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
+                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .f3Guardado = true,
+                      .saida = SaidaPesquisa::Q,
+                      .colunaDescricao = "DESCRICAO_LAYOUT_TND_RECEPCAO",
+                      .propria = LayoutDaRecepcao},
+        CampoPesquisa{.edicao = "edtEtiquetaLote",
+                      .coluna = "ID_LAYOUT_ETIQUETA_LOTE_RECEP",
+                      .botao = "btnEtiquetaLote",
+                      .pesquisa = " SELECT id_layout_exp \"Código\", descricao \"Descrição\"    FROM "
+                                  "vorda_ven.layout_exp   WHERE ativo = 1 ",
+                      .colunaBusca = 2,
+                      .operador = 1,
+                      .f3Guardado = false,
+                      .saida = SaidaPesquisa::Q,
+                      .colunaDescricao = "DESC_LAYOUT_ETQ_LOTE_RECEP",
+                      .propria = LayoutDaRecepcao},
         pallet,
         almoxarifadoPadrao,
-        Almoxarifado("DBEdit49", "ALMOXARIFADO_DEVOLUCAO", "SpeedButton37", false, "NOME_ALMOXARIFADO_DEVOLUCAO"),
+        CampoPesquisa{
+            .edicao = "DBEdit49",
+            .coluna = "ALMOXARIFADO_DEVOLUCAO",
+            .botao = "SpeedButton37",
+            .pesquisa =
+                " SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM vorda_mat.v_almoxarifado a ",
+            .colunaBusca = 2,
+            .operador = 1,
+            .f3Guardado = false,
+            .saida = SaidaPesquisa::E,
+            .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+            .colunaDescricao = "NOME_ALMOXARIFADO_DEVOLUCAO",
+            .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+            .icone = ui::mtError,
+            .limpaCodigo = true},
         setor,
         motivo,
     };
@@ -337,6 +383,15 @@ void MostraFormaDevolucao(TF_ParametrosVendaDetalhe& e)
 void MostraBloqueioDevolucao(TF_ParametrosVendaDetalhe& e)
 {
     HabilitaBloqueioDevolucao(e, e.Chave("ATIVA_BLOQUEIO_DEVOLUCAO") == 1);
+}
+
+PaginaDoEditor PaginaRecepcao()
+{
+    return {.nome = "Recepção de Produtos",
+            .pesquisas = CamposPesquisaRecepcao(),
+            .publica = PublicaRecepcao,
+            .passos = {
+                {20, 2, MostraPalletEAlmoxarifado}, {26, 2, MostraFormaDevolucao}, {41, 1, MostraBloqueioDevolucao}}};
 }
 
 }  // namespace vorda::parametros_venda

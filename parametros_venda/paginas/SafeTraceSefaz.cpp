@@ -108,23 +108,25 @@ void HabilitaIntegracaoSafeTrace(TF_ParametrosVendaDetalhe& e, bool Habilita)
 
 std::vector<CampoPesquisa> CamposPesquisaSafeTrace()
 {
-    CampoPesquisa autoTexto;
-    autoTexto.edicao = "edtAutoTextoSafeTrace";
-    autoTexto.coluna = "ID_AUTO_TEXTO_SAFE_TRACE";
-    autoTexto.botao = "btnAutoTextoSafeTrace";
-    autoTexto.pesquisa =
-        "SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                           "
-        "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
-        "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ";
-    autoTexto.colunaBusca = 2;
-    autoTexto.operador = 2;
-    autoTexto.saida = SaidaPesquisa::Q;
-    autoTexto.busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"};
-    autoTexto.colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE";
-    autoTexto.mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
-    autoTexto.propria = AutoTextoSafeTrace;
-    autoTexto.antesDaPesquisa = [](EditorDePesquisa& e) {
-        if (!e.Find<ui::Control>("btnAutoTextoSafeTrace").Enabled()) app::Abort();
+    const CampoPesquisa autoTexto{
+        .edicao = "edtAutoTextoSafeTrace",
+        .coluna = "ID_AUTO_TEXTO_SAFE_TRACE",
+        .botao = "btnAutoTextoSafeTrace",
+        .pesquisa =
+            "SELECT ATXT.ID_AUTO_TEXTO \"Código\",        ATXT.NOME  \"Descrição\",                           "
+            "ATXT.ASSUNTO \"Assunto\"                       FROM VORDA.AUTO_TEXTO ATXT                       WHERE "
+            "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
+        .colunaBusca = 2,
+        .operador = 2,
+        .saida = SaidaPesquisa::Q,
+        .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"},
+        .colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE",
+        .mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",
+        .propria = AutoTextoSafeTrace,
+        .antesDaPesquisa =
+            [](EditorDePesquisa& e) {
+                if (!e.Find<ui::Control>("btnAutoTextoSafeTrace").Enabled()) app::Abort();
+            },
     };
     return {autoTexto};
 }
@@ -158,6 +160,18 @@ void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& e)
     auto& entidades = e.Controle<ui::QueryComponent>("Q_EntidadeConsultaSefaz");
     entidades.Close();
     entidades.Open();
+}
+
+PaginaDoEditor PaginaSafeTraceSefaz()
+{
+    return {.nome = "Safe Trace - Garantia Procedência, Quorix, Consulta Entidades SEFAZ",
+            .pesquisas = CamposPesquisaSafeTrace(),
+            .publica = PublicaSafeTraceSefaz,
+            .passos = {{33, 1,
+                        [](TF_ParametrosVendaDetalhe& e) {
+                            HabilitaIntegracaoSafeTrace(e, e.Chave("INTEGRA_SAFE_TRACE") == 1);
+                        }},
+                       {48, 1, ReabreEntidadesSemConsulta}}};
 }
 
 }  // namespace vorda::parametros_venda

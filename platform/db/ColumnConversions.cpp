@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
 #include "platform/db/OracleFunctions.h"
 #include "platform/db/OracleSql.h"
 #include "platform/text/Utf8.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <utility>
 
 namespace vorda::db {
@@ -44,43 +44,12 @@ constexpr Conversion kConversions[] = {
     {"NCHAR", StoredAs::Text, 0, true},
 };
 
-// The declared type's first word and the numbers in its parentheses: "NUMBER(15,2)" gives
-// NUMBER, 15 and 2; "VARCHAR2(60 CHAR)" VARCHAR2 and 60; "NUMBER(*,2)" NUMBER, 38 and 2.
-struct DeclaredSizes {
-    std::string_view word;
-    std::vector<int> sizes;
-};
-
-DeclaredSizes ParseType(std::string_view declared)
+// The conversion of the declared type's first word: "TIMESTAMP WITH TIME ZONE" is a TIMESTAMP.
+const Conversion* ConversionOf(const DeclaredType& type)
 {
-    DeclaredSizes type;
-    std::size_t i = 0;
-    while (i < declared.size() && (std::isalnum(static_cast<unsigned char>(declared[i])) || declared[i] == '_')) ++i;
-    type.word = declared.substr(0, i);
-    const std::size_t open = declared.find('(', i);
-    if (open == std::string_view::npos) return type;
-    for (i = open + 1; i < declared.size() && declared[i] != ')';) {
-        const char c = declared[i];
-        if (c == '*') {
-            type.sizes.push_back(kMostDigits);
-            ++i;
-        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
-            int value = 0;
-            const auto [end, error] = std::from_chars(declared.data() + i, declared.data() + declared.size(), value);
-            if (error != std::errc{}) return {type.word, {}};
-            type.sizes.push_back(value);
-            i = static_cast<std::size_t>(end - declared.data());
-        } else {
-            ++i;  // blanks, commas, CHAR or BYTE
-        }
-    }
-    return type;
-}
-
-const Conversion* ConversionOf(std::string_view word)
-{
+    const std::string_view word = std::string_view(type.name).substr(0, type.name.find(' '));
     for (const Conversion& c : kConversions)
-        if (text::EqualsIgnoringAsciiCase(c.type, word)) return &c;
+        if (c.type == word) return &c;
     return nullptr;
 }
 
@@ -123,20 +92,25 @@ std::pair<std::string, std::string> CallAround(const StoredColumn& column, std::
 
 // Gives each bare ? parameter its number (?1, ?2, ... as the engine numbers them), so that it
 // can be named twice, unless the statement numbers or names some of its parameters itself.
-void NumberBareParameters(Tokens& t)
+// Returns whether the statement numbers some itself (?NNN): a number may then stand for the same
+// parameter as a name.
+bool NumberBareParameters(Tokens& t)
 {
     std::size_t bare = 0;
+    bool named = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::Param) continue;
         // ?NNN reads as ? and the number: a parameter the statement numbers itself.
-        const bool numbered = i + 1 < t.size() && t[i + 1].kind == TokenKind::Number && t[i + 1].lead.empty();
-        if (t[i].text != "?" || numbered) return;
+        if (t[i].text == "?" && i + 1 < t.size() && t[i + 1].kind == TokenKind::Number && t[i + 1].lead.empty())
+            return true;
+        named = named || t[i].text != "?";
         ++bare;
     }
     int number = 0;
-    if (bare > 0)
+    if (bare > 0 && !named)
         for (Token& token : t)
             if (token.kind == TokenKind::Param) token.text = "?" + std::to_string(++number);
+    return false;
 }
 
 bool AllDigits(std::string_view text)
@@ -193,9 +167,17 @@ using Targets = std::vector<const StoredColumn*>;
 // Reads one writing statement and notes the values to convert.
 class WriteReader {
 public:
-    WriteReader(const Tokens& tokens, const StoredColumnsOf& columnsOf) : t_(tokens), columnsOf_(columnsOf) {}
+    // `bindable`: a parameter named once in the statement may be kept to its column at its
+    // binding.
+    WriteReader(const Tokens& tokens, const StoredColumnsOf& columnsOf, bool bindable)
+        : t_(tokens), columnsOf_(columnsOf)
+    {
+        if (!bindable) return;
+        for (const Token& token : t_)
+            if (token.kind == TokenKind::Param) ++namings_[text::AsciiUpper(token.text)];
+    }
 
-    std::vector<Edit> Read(std::size_t i)
+    void Read(std::size_t i)
     {
         if (t_[i].IsWord("UPDATE")) {
             i = Table(IsWordAt(t_, i + 1, "OR") ? i + 3 : i + 1);
@@ -203,8 +185,9 @@ public:
         } else {
             Insert(i);
         }
-        return std::move(edits_);
     }
+    const std::vector<Edit>& Edits() const { return edits_; }
+    std::vector<BoundParameter> TakeBound() { return std::move(bound_); }
 
 private:
     // INSERT [OR ...] INTO table [AS alias] [(columns)] VALUES ... | SELECT ... | DEFAULT VALUES,
@@ -269,6 +252,13 @@ private:
     {
         if (!column || from >= to || StoredAsItStands(t_, from, to, *column)) return;
         const bool repeatable = to - from == 1 && t_[from].kind == TokenKind::Param && t_[from].text != "?";
+        if (repeatable && column->check >= 0) {
+            const auto named = namings_.find(text::AsciiUpper(t_[from].text));
+            if (named != namings_.end() && named->second == 1) {
+                bound_.push_back({t_[from].text, column->check});
+                return;
+            }
+        }
         auto [before, after] = CallAround(*column, repeatable ? std::string_view(t_[from].text) : std::string_view());
         edits_.push_back({from, to, std::move(before), std::move(after)});
     }
@@ -379,6 +369,8 @@ private:
     const StoredColumnsOf& columnsOf_;
     const StoredColumns* columns_ = nullptr;
     std::vector<Edit> edits_;
+    std::unordered_map<std::string, int> namings_;  // by parameter, upper-cased: how often named
+    std::vector<BoundParameter> bound_;
 };
 
 std::string Apply(const Tokens& t, const std::vector<Edit>& edits)
@@ -457,7 +449,7 @@ const StoredColumns& ReadColumns(sqlite3* db, ColumnCache& cache, std::string_vi
     if (!schema.empty()) query.Bind(2, schema);
     while (query.Step()) {
         StoredColumn column = StoredColumnOf(table, query.Text(0), query.Text(1));
-        if (column.as == StoredAs::Text || column.precision > 0) {
+        if (column.as != StoredAs::Value) {
             column.check = static_cast<int>(cache.checked.size());
             cache.checked.push_back(column);
         }
@@ -472,61 +464,63 @@ const StoredColumns& ReadColumns(sqlite3* db, ColumnCache& cache, std::string_vi
 
 StoredAs StoredAsOf(std::string_view declaredType)
 {
-    const Conversion* conversion = ConversionOf(ParseType(declaredType).word);
+    const Conversion* conversion = ConversionOf(ParseDeclaredType(declaredType));
     return conversion ? conversion->as : StoredAs::Value;
 }
 
 StoredColumn StoredColumnOf(std::string_view table, std::string name, std::string_view declaredType)
 {
-    const DeclaredSizes type = ParseType(declaredType);
-    const Conversion* conversion = ConversionOf(type.word);
+    const DeclaredType type = ParseDeclaredType(declaredType);
+    const Conversion* conversion = ConversionOf(type);
     if (!conversion) return {std::move(name), StoredAs::Value};
     StoredColumn column{std::move(name), conversion->as};
     column.precision = conversion->precision;
-    const std::vector<int>& sizes = type.sizes;
     if (conversion->sized && column.as == StoredAs::Text) {
-        if (sizes.empty() || sizes[0] <= 0) return {std::move(column.name), StoredAs::Value};  // no size to keep
-        column.length = sizes[0];
-    } else if (conversion->sized && !sizes.empty()) {
-        column.precision = std::clamp(sizes[0], 1, kMostDigits);
-        column.scale = sizes.size() > 1 ? std::clamp(sizes[1], -84, 127) : 0;
+        if (type.precision <= 0) return {std::move(column.name), StoredAs::Value};  // no size to keep
+        column.length = type.precision;
+    } else if (conversion->sized && type.sizes > 0) {
+        column.precision = std::clamp(type.anyPrecision ? kMostDigits : type.precision, 1, kMostDigits);
+        column.scale = type.sizes > 1 ? std::clamp(type.scale, -84, 127) : 0;
     }
     if (column.as == StoredAs::Text || column.precision > 0) column.shownName = ShownName(table, column.name);
     return column;
 }
 
-std::optional<std::string> WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf)
+ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf)
 {
     Tokens tokens;
     try {
         tokens = Tokenize(sql);
     } catch (const DbError&) {
-        return std::nullopt;  // the engine reports what is wrong with the text
+        return {};  // the engine reports what is wrong with the text
     }
     std::size_t start = 0;
     if (tokens[0].IsWord("WITH")) {
         start = WriteAfterWith(tokens);
-        if (start == 0) return std::nullopt;
+        if (start == 0) return {};
     } else if (!tokens[0].IsWord("INSERT") && !tokens[0].IsWord("REPLACE") && !tokens[0].IsWord("UPDATE")) {
-        return std::nullopt;
+        return {};
     }
-    NumberBareParameters(tokens);
-    const std::vector<Edit> edits = WriteReader(tokens, columnsOf).Read(start);
-    if (edits.empty()) return std::nullopt;
-    return Apply(tokens, edits);
+    const bool selfNumbered = NumberBareParameters(tokens);
+    WriteReader reader(tokens, columnsOf, !selfNumbered);
+    reader.Read(start);
+    ConvertedText converted{std::nullopt, reader.TakeBound()};
+    // The text goes with the parameters it binds too: the numbers given to its bare ones name them.
+    if (!reader.Edits().empty() || !converted.bound.empty()) converted.text = Apply(tokens, reader.Edits());
+    return converted;
 }
 
-std::optional<std::string> ConvertedStatement(sqlite3* db, std::string_view sql)
+ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql)
 {
     const std::string_view word = FirstWord(sql);
     const bool writes = IsOneOf(word, {"INSERT", "REPLACE", "UPDATE", "WITH"});
-    if (!writes && !IsOneOf(word, {"CREATE", "ALTER", "DROP"})) return std::nullopt;
+    if (!writes && !IsOneOf(word, {"CREATE", "ALTER", "DROP"})) return {};
     ConnectionLock lock(db);
     ColumnCache* cache = ColumnCacheOf(db);
-    if (!cache) return std::nullopt;
+    if (!cache) return {};
     if (!writes) {
         cache->tables.clear();
-        return std::nullopt;
+        return {};
     }
     return WithColumnConversions(sql, [&](std::string_view schema, std::string_view table) -> const StoredColumns& {
         return ReadColumns(db, *cache, schema, table);

@@ -9,10 +9,13 @@
 // a column declared NUMBER, INTEGER, DECIMAL, FLOAT, DATE, TIMESTAMP, VARCHAR2(n), CHAR(n), ...:
 // vorda_stored_number(value[, column]), vorda_stored_date(value) or vorda_stored_text(value,
 // column), registered with the Oracle functions, which convert a text and check the value against
-// the column (a number of the connection's ColumnCache::checked). The columns come from the declared types of the
-// table itself (read once per connection), so a table that DDL adds later is converted with
-// nothing written for it, and no trigger runs at each write. A literal that fits its column as it
-// stands (a NULL, a short text, a number of few digits) is left without a call.
+// the column (a number of the connection's ColumnCache::checked). A parameter written as it
+// stands, and named nowhere else in the statement, gets no call: its value is converted and
+// checked in the same way where it is bound (BoundParameter), so that a write run for many rows
+// calls no function per value. The columns come from the declared types
+// of the table itself (read once per connection), so a table that DDL adds later is converted
+// with nothing written for it, and no trigger runs at each write. A literal that fits its column
+// as it stands (a NULL, a short text, a number of few digits) is left without a call.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -48,23 +51,40 @@ using StoredColumns = std::vector<StoredColumn>;
 // A table's columns in their order; empty when the table is not known.
 using StoredColumnsOf = std::function<const StoredColumns&(std::string_view schema, std::string_view table)>;
 
-// The statement with the conversions around the values it writes into converted columns; nullopt
-// when it needs none (not a write, or only values stored as they are).
-std::optional<std::string> WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf);
+// A parameter whose value a converted statement writes as it stands into a column it keeps to,
+// and that the statement names nowhere else: the value is kept to the column where it is bound
+// (Statement's binding), as the call around it would keep it, but once per value and with no call
+// at each run.
+struct BoundParameter {
+    std::string name;  // as the statement's text names it: ":ID", "?3"
+    int check;         // its column's place in the connection's ColumnCache::checked
+};
+
+struct ConvertedText {
+    std::optional<std::string> text;  // nullopt: the statement stands as it is
+    std::vector<BoundParameter> bound;
+};
+
+// The statement with the conversions around the values it writes into converted columns, and
+// the parameters that its binding keeps to their columns instead; no text when it needs neither
+// (not a write, or only values stored as they are).
+ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf);
 
 // What a connection knows of its tables' columns, kept for the connection's lifetime.
 struct ColumnCache {
     std::unordered_map<std::string, StoredColumns> tables;  // by upper-cased "schema.table"
-    // Every column whose values a prepared statement checks, by the number that its checking call
-    // is given (vorda_stored_number(value, N), vorda_stored_text(value, N)): a number costs the
-    // call less than the sizes and name would. Kept when the tables are read again, since
-    // statements prepared before still name their columns' numbers.
+    // Every column whose values a prepared statement converts, by the number that its checking
+    // call is given (vorda_stored_number(value, N), vorda_stored_text(value, N)): a number costs
+    // the call less than the sizes and name would. Kept, and never moved, while the connection
+    // lives, since statements prepared before still name their columns' numbers and bind their
+    // parameters' values to these columns.
     std::deque<StoredColumn> checked;
 };
 
-// The text to prepare for `sql` on the connection: nullopt when the statement stands as it is
-// (no converted write, or a connection without the Oracle functions). A statement that changes
-// the schema (CREATE, ALTER, DROP) makes the connection read its tables' columns again.
-std::optional<std::string> ConvertedStatement(sqlite3* db, std::string_view sql);
+// The text to prepare for `sql` on the connection, and the parameters to keep at their binding:
+// no text when the statement stands as it is (no converted write, or a connection without the
+// Oracle functions). A statement that changes the schema (CREATE, ALTER, DROP) makes the
+// connection read its tables' columns again.
+ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql);
 
 }  // namespace vorda::db

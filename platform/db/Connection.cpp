@@ -4,12 +4,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/Nls.h"
+#include "platform/db/OracleFormat.h"
 #include "platform/db/OracleFunctions.h"
+#include "platform/db/StoredValues.h"
 #include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -51,6 +55,28 @@ std::string FailureText(sqlite3* db, int rc)
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
     return message;
+}
+
+void CheckBound(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+}
+
+// A number bound for a parameter kept to the column: checked against it, and the number rounded
+// to the column's scale when that changes it (nothing: bind it as it came).
+template <class Number>
+std::optional<double> KeptNumber(Number value, const StoredColumn& column)
+{
+    const auto number = static_cast<double>(value);
+    if (column.as == StoredAs::Number) {
+        const double kept = StoredNumber(number, column.precision, column.scale, column.shownName);
+        if (kept != number) return kept;
+    } else if (column.as == StoredAs::Date) {
+        oracle_format::CheckedDate(number);
+    } else {
+        CheckStoredNumberText(value, column.length, column.shownName);
+    }
+    return std::nullopt;
 }
 
 void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
@@ -158,12 +184,23 @@ bool Connection::InTransaction() const
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 {
-    const std::optional<std::string> converted = ConvertedStatement(db, sql);
-    stmt_ = PrepareOne(db, converted ? std::string_view(*converted) : sql, sql);
+    ConvertedText converted = ConvertedStatement(db, sql);
+    stmt_ = PrepareOne(db, converted.text ? std::string_view(*converted.text) : sql, sql);
+    if (converted.bound.empty()) return;
+    const ColumnCache* cache = ColumnCacheOf(db);
+    boundColumns_.assign(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)), nullptr);
+    for (const BoundParameter& parameter : converted.bound)
+        if (const int index = sqlite3_bind_parameter_index(stmt_, parameter.name.c_str()); index > 0)
+            boundColumns_[static_cast<std::size_t>(index - 1)] =
+                &cache->checked[static_cast<std::size_t>(parameter.check)];
+    nls_ = &NlsOf(db);
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+    : db_(std::exchange(other.db_, nullptr)),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      boundColumns_(std::move(other.boundColumns_)),
+      nls_(std::exchange(other.nls_, nullptr))
 {}
 
 Statement& Statement::operator=(Statement&& other) noexcept
@@ -172,6 +209,8 @@ Statement& Statement::operator=(Statement&& other) noexcept
         sqlite3_finalize(stmt_);
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        boundColumns_ = std::move(other.boundColumns_);
+        nls_ = std::exchange(other.nls_, nullptr);
     }
     return *this;
 }
@@ -181,31 +220,89 @@ Statement::~Statement()
     sqlite3_finalize(stmt_);
 }
 
+const StoredColumn* Statement::ColumnOf(int index) const
+{
+    const auto at = static_cast<std::size_t>(index - 1);
+    return at < boundColumns_.size() ? boundColumns_[at] : nullptr;
+}
+
+// The checks are those of the conversions' calls (vorda_stored_number, vorda_stored_date,
+// vorda_stored_text), made on the value itself: a value the column keeps is bound as it came.
 Statement& Statement::Bind(int index, std::string_view text)
 {
-    const int rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
+    const StoredColumn* column = ColumnOf(index);
+    if (column && column->as == StoredAs::Text)
+        CheckStoredText(text, column->length, column->shownName);
+    else if (column && text.empty())
+        return BindNull(index);  // Oracle has no empty text: NULL, not a number or a date
+    else if (column)
+        return BindConvertedText(index, text, *column);
+    CheckBound(db_, sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+// A text written into a NUMBER or DATE column, converted under the session's NLS settings as
+// Oracle converts it implicitly.
+Statement& Statement::BindConvertedText(int index, std::string_view text, const StoredColumn& column)
+{
+    double value = 0;
+    {
+        const ConnectionLock lock(db_);  // the session's settings change under it
+        value = column.as == StoredAs::Date ? oracle_format::ParseDate(text, nls_->dateFormat, ServerClock())
+                                            : oracle_format::TextToNumber(text, *nls_);
+    }
+    if (column.as == StoredAs::Number)
+        return BindStoredNumber(index, StoredNumber(value, column.precision, column.scale, column.shownName));
+    CheckBound(db_, sqlite3_bind_double(stmt_, index, oracle_format::CheckedDate(value)));
+    return *this;
+}
+
+// A number rounded to its column, bound as the conversion gives it: a whole one as an integer.
+Statement& Statement::BindStoredNumber(int index, double kept)
+{
+    if (kept == std::trunc(kept) && std::fabs(kept) < 9.0e15)
+        CheckBound(db_, sqlite3_bind_int64(stmt_, index, static_cast<sqlite3_int64>(kept)));
+    else
+        CheckBound(db_, sqlite3_bind_double(stmt_, index, kept));
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::int64_t value)
 {
-    const int rc = sqlite3_bind_int64(stmt_, index, value);
-    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
+    if (const StoredColumn* column = ColumnOf(index))
+        if (const std::optional<double> kept = KeptNumber(value, *column)) return BindStoredNumber(index, *kept);
+    CheckBound(db_, sqlite3_bind_int64(stmt_, index, value));
     return *this;
 }
 
 Statement& Statement::Bind(int index, double value)
 {
-    const int rc = sqlite3_bind_double(stmt_, index, value);
-    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
+    // SQLite binds a NaN as NULL, which every column takes.
+    if (const StoredColumn* column = ColumnOf(index); column && !std::isnan(value))
+        if (const std::optional<double> kept = KeptNumber(value, *column)) return BindStoredNumber(index, *kept);
+    CheckBound(db_, sqlite3_bind_double(stmt_, index, value));
     return *this;
 }
 
 Statement& Statement::BindNull(int index)
 {
-    const int rc = sqlite3_bind_null(stmt_, index);
-    if (rc != SQLITE_OK) ThrowSqliteError(db_, rc);
+    CheckBound(db_, sqlite3_bind_null(stmt_, index));
+    return *this;
+}
+
+Statement& Statement::BindValue(int index, const Variant& value)
+{
+    if (value.IsNull() || (value.IsText() && value.Text().empty())) return BindNull(index);
+    if (value.IsText()) return Bind(index, std::string_view(value.Text()));
+    if (value.Type() == VarType::Boolean) return Bind(index, value.AsBoolean() ? 1 : 0);
+    if (value.IsInteger()) return Bind(index, value.AsInt64());
+    return Bind(index, value.AsFloat());
+}
+
+Statement& Statement::BindBlob(int index, std::string_view bytes)
+{
+    if (bytes.empty()) return BindNull(index);
+    CheckBound(db_, sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -218,16 +315,7 @@ Statement& Statement::BindInOrder(std::initializer_list<std::pair<const char*, V
         const char* parameter = sqlite3_bind_parameter_name(stmt_, ++position);
         if (!parameter || !text::EqualsIgnoringAsciiCase(parameter + 1, name))
             throw std::logic_error(std::string("Valor fora do lugar do seu parâmetro: ") + name);
-        if (value.IsNull() || (value.IsText() && value.Text().empty()))
-            BindNull(position);
-        else if (value.IsText())
-            Bind(position, value.Text());
-        else if (value.Type() == VarType::Boolean)
-            Bind(position, value.AsBoolean() ? 1 : 0);
-        else if (value.IsInteger())
-            Bind(position, value.AsInt64());
-        else
-            Bind(position, value.AsFloat());
+        BindValue(position, value);
     }
     return *this;
 }
@@ -306,8 +394,9 @@ void Execute(sqlite3* db, std::string_view sql)
         if (!raw) continue;  // blanks or a comment
         StatementHandle statement(raw, sqlite3_finalize);
         const std::string_view one(from, static_cast<std::size_t>(next - from));
-        if (const std::optional<std::string> converted = ConvertedStatement(db, one))
-            statement.reset(PrepareOne(db, *converted, one));
+        // A script binds nothing: its parameters, if any, are NULL, which every column takes.
+        if (const ConvertedText converted = ConvertedStatement(db, one); converted.text)
+            statement.reset(PrepareOne(db, *converted.text, one));
         RunToTheEnd(db, statement.get());
     }
 }

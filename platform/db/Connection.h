@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/db/JournalMode.h"
 #include "platform/db/Variant.h"
@@ -14,6 +15,9 @@ struct sqlite3_stmt;
 struct sqlite3_mutex;
 
 namespace vorda::db {
+
+struct StoredColumn;
+struct NlsSettings;
 
 struct OpenOptions {
     int busyTimeoutMs = kBusyTimeoutMs;  // a second session waits this long for the writer's lock
@@ -71,7 +75,9 @@ private:
 
 // A prepared SQLite statement, finalized by the destructor. Parameters are bound by their
 // 1-based position; columns are read by their 0-based position. A write is prepared with Oracle's
-// conversion of the values it stores into NUMBER and DATE columns (ColumnConversions.h).
+// conversion of the values it stores into NUMBER, DATE and sized text columns (ColumnConversions.h):
+// a parameter that the write stores as it stands has its value converted and checked here, where
+// it is bound (a refused value throws DbError with the server's error).
 class Statement {
 public:
     Statement() = default;
@@ -91,6 +97,10 @@ public:
     Statement& Bind(int index, int value) { return Bind(index, std::int64_t{value}); }
     Statement& Bind(int index, double value);
     Statement& BindNull(int index);
+    // A value as a query binds it: NULL and an empty text as NULL, a boolean as 1 or 0.
+    Statement& BindValue(int index, const Variant& value);
+    // The bytes as a blob (none as NULL), stored as they are.
+    Statement& BindBlob(int index, std::string_view bytes);
     // The values bound to the parameters in their order, as a query binds its parameters (NULL and
     // an empty text as NULL); a count or a name that is not the parameter's at its place is a
     // mistake of the calling code (std::logic_error).
@@ -114,8 +124,15 @@ public:
     std::string ColumnText(int column) const;
 
 private:
+    // The column that the parameter's value is kept to at its binding, or null.
+    const StoredColumn* ColumnOf(int index) const;
+    Statement& BindConvertedText(int index, std::string_view text, const StoredColumn& column);
+    Statement& BindStoredNumber(int index, double kept);
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<const StoredColumn*> boundColumns_;  // by parameter; empty when none is kept
+    const NlsSettings* nls_ = nullptr;               // the session's, for the texts converted
 };
 
 // A routine that every Connection runs on a handle it owns just before closing it, so that code

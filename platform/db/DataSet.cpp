@@ -256,6 +256,7 @@ void DataSet::ResetStorage()
     originals_.clear();
     buffer_.clear();
     cursor_ = -1;
+    forward_ = false;
     bof_ = eof_ = true;
     modified_ = false;
     activeRow_ = nullptr;
@@ -264,6 +265,9 @@ void DataSet::ResetStorage()
 void DataSet::LoadRecords(int position)
 {
     ResetStorage();
+    if (ReadsForward() && (filtered_ || !indexFieldNames_.empty())) ThrowUniDirectional();
+    forward_ = ReadsForward();
+    forwardRecNo_ = 1;
     try {
         OpenCursor();
     } catch (...) {
@@ -320,6 +324,18 @@ void DataSet::Close()
     Fire(AfterClose);
 }
 
+Variant* DataSet::ReplaceRecord()
+{
+    cells_.Clear();
+    records_.assign(1, RecordInfo{});
+    return cells_.AddRow(stride_);
+}
+
+void DataSet::ThrowUniDirectional()
+{
+    throw DbError("Operation not allowed on a unidirectional dataset");
+}
+
 void DataSet::ClearRecords()
 {
     CheckActive();
@@ -341,6 +357,7 @@ void DataSet::First()
 {
     CheckActive();
     CheckBrowseMode();
+    if (forwardRecNo_ > 1) CheckBidirectional();
     Fire(BeforeScroll);
     MoveTo(0);
     bof_ = true;
@@ -352,6 +369,7 @@ void DataSet::Last()
 {
     CheckActive();
     CheckBrowseMode();
+    CheckBidirectional();
     Fire(BeforeScroll);
     MoveTo(static_cast<int>(view_.size()) - 1);
     eof_ = true;
@@ -363,8 +381,10 @@ int DataSet::MoveBy(int distance)
 {
     CheckActive();
     CheckBrowseMode();
+    if (forward_ && distance < 0) ThrowUniDirectional();
     Fire(BeforeScroll);
     if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0) return 0;
+    if (forward_) return MoveForward(distance);
     const int size = static_cast<int>(view_.size());
     int target = cursor_ + distance;
     bof_ = eof_ = false;
@@ -384,6 +404,26 @@ int DataSet::MoveBy(int distance)
     return moved;
 }
 
+// The next rows, one after the other, in place of the one record; at the end the last one
+// stays, as a dataset holding its rows stays on its last.
+int DataSet::MoveForward(int distance)
+{
+    bof_ = false;
+    int moved = 0;
+    for (; moved < distance; ++moved) {
+        if (!FetchNextRecord()) {
+            eof_ = true;
+            break;
+        }
+        ++forwardRecNo_;
+        CalculateFields(Cells(0));
+    }
+    Resync();
+    if (moved != 0) NotifyDataChanged(nullptr);
+    Fire(AfterScroll);
+    return moved;
+}
+
 void DataSet::Next()
 {
     MoveBy(1);
@@ -397,6 +437,7 @@ void DataSet::Prior()
 int DataSet::RecNo() const
 {
     if (state_ == DataSetState::Insert) return insertPosition_ + 1;
+    if (forward_) return cursor_ < 0 ? 0 : forwardRecNo_;
     return cursor_ + 1;
 }
 
@@ -404,6 +445,7 @@ void DataSet::SetRecNo(int recNo)
 {
     CheckActive();
     CheckBrowseMode();
+    CheckBidirectional();
     if (view_.empty()) return;
     Fire(BeforeScroll);
     MoveTo(recNo - 1);
@@ -442,6 +484,7 @@ void DataSet::GotoBookmark(Bookmark bookmark)
 {
     CheckActive();
     CheckBrowseMode();
+    CheckBidirectional();
     const int position = PositionOf(bookmark);
     if (position < 0) throw DbError("Record not found");
     Fire(BeforeScroll);

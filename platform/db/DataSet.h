@@ -67,7 +67,8 @@ struct RecordChange {
 };
 
 // The row interface shared by queries and in-memory tables: every row of the result is held
-// in the client, so navigation, RecordCount, Locate, ordering and cached updates work on it.
+// in the client, so navigation, RecordCount, Locate, ordering and cached updates work on it (but
+// for a query read forward, which holds its current row alone: see ReadsForward).
 class DataSet {
 public:
     using Event = std::function<void(DataSet&)>;
@@ -125,7 +126,8 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return view_.empty() && state_ != DataSetState::Insert; }
-    int RecordCount() const { return static_cast<int>(view_.size()); }
+    // -1 for a dataset that reads forward: its rows are not counted.
+    int RecordCount() const { return forward_ ? -1 : static_cast<int>(view_.size()); }
     int RecNo() const;  // 1-based position of the current record, 0 without one
     void SetRecNo(int recNo);
     Bookmark GetBookmark() const;
@@ -134,6 +136,15 @@ public:
     // without moving the cursor: so also while a record is edited (its stored values, not those
     // being typed) or inserted (the new record is not among them until it is posted).
     void ForEachRecord(const std::function<void(Bookmark, const Variant* values)>& visit) const;
+    // A record's values by field index as it shows them now, without moving: those being typed
+    // while it is edited, else its stored values (as ForEachRecord gives them); null when no
+    // record has the bookmark.
+    const Variant* RecordValues(Bookmark bookmark) const
+    {
+        if (bookmark == 0 || bookmark > records_.size()) return nullptr;
+        if (state_ == DataSetState::Edit && bookmark == editRecord_ + 1) return buffer_.data();
+        return cells_.Row(bookmark - 1);
+    }
     void GotoBookmark(Bookmark bookmark);  // throws DbError when the record is gone
 
     // Editing.
@@ -223,6 +234,15 @@ protected:
 
     virtual void OpenCursor() = 0;  // defines the columns and loads the rows
     virtual void CloseCursor() {}
+    // A dataset that reads forward holds its current record only: OpenCursor loads the first row
+    // alone, Next asks FetchNextRecord for each further one, and no other move (First before any
+    // Next excepted), no edit, no order and no filter is allowed. Asked at each open.
+    virtual bool ReadsForward() const { return false; }
+    // Puts the next row of the result in place of the one record (through ReplaceRecord); false at
+    // the end, the record staying.
+    virtual bool FetchNextRecord() { return false; }
+    // The one record of a dataset that reads forward, emptied for the next row's values.
+    Variant* ReplaceRecord();
     // Writes changes to the server, all or nothing; the base has no server and keeps them.
     virtual void ApplyChanges(const std::vector<RecordChange>& changes);
     virtual bool HasServer() const { return false; }
@@ -357,6 +377,13 @@ private:
 
     void SetState(DataSetState state);
     void LoadRecords(int position);
+    // Refuses what a dataset that reads forward cannot do.
+    void CheckBidirectional() const
+    {
+        if (forward_) ThrowUniDirectional();
+    }
+    [[noreturn]] static void ThrowUniDirectional();
+    int MoveForward(int distance);
     void Fire(const Event& event)
     {
         if (event) event(*this);
@@ -415,6 +442,8 @@ private:
     std::vector<RecordChange> pendingChanges_;                // room for the changes of one ApplyUpdates
     std::unordered_map<std::size_t, SavedFields> originals_;  // fetched values of the fields changed
     int cursor_ = -1;
+    bool forward_ = false;  // reads forward (ReadsForward at the open)
+    int forwardRecNo_ = 0;  // of the one record of a dataset that reads forward
     bool bof_ = true;
     bool eof_ = true;
     std::vector<Variant> buffer_;         // the record being edited or inserted

@@ -29,6 +29,7 @@ void DataSet::Edit()
         return;
     }
     if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
+    CheckBidirectional();
     Fire(BeforeEdit);
     editRecord_ = CurrentRecord();
     // The edit reads the row's values where they lie; a field set takes a value of its own.
@@ -56,6 +57,7 @@ void DataSet::BeginInsertAppend(bool append)
 {
     CheckActive();
     if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
+    CheckBidirectional();
     CheckBrowseMode();
     Fire(BeforeInsert);
     Fire(BeforeScroll);
@@ -174,6 +176,7 @@ void DataSet::Delete()
     }
     if (view_.empty()) throw DbError("Cannot perform this operation on an empty dataset");
     if (ReadOnly) throw DbError("Cannot modify a read-only dataset");
+    CheckBidirectional();
     if (state_ == DataSetState::Edit) {
         buffer_.clear();
         modified_ = false;

@@ -104,6 +104,7 @@ void DataSet::RebuildView(Bookmark keep)
 
 void DataSet::SetIndexFieldNames(std::string names)
 {
+    if (Active() && !names.empty()) CheckBidirectional();
     indexFieldNames_ = std::move(names);
     if (!Active()) return;
     CheckBrowseMode();
@@ -114,6 +115,7 @@ void DataSet::SetIndexFieldNames(std::string names)
 void DataSet::SetFiltered(bool filtered)
 {
     if (filtered_ == filtered) return;
+    if (Active() && filtered) CheckBidirectional();
     filtered_ = filtered;
     if (!Active()) return;
     CheckBrowseMode();
@@ -183,6 +185,7 @@ bool DataSet::Locate(std::string_view keyFields, const std::vector<Variant>& val
 {
     CheckActive();
     CheckBrowseMode();
+    CheckBidirectional();
     const std::vector<std::size_t> fields = KeyFieldIndexes(keyFields);
     if (fields.size() != values.size()) throw DbError("Locate needs one value per key field");
     Fire(BeforeScroll);

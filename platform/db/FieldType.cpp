@@ -55,18 +55,34 @@ DeclaredType ParseDeclaredType(std::string_view declaration)
 {
     DeclaredType result;
     const auto open = declaration.find('(');
-    for (char c : declaration.substr(0, open))
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            result.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    bool blank = false;
+    for (char c : declaration.substr(0, open)) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = !result.name.empty();
+            continue;
+        }
+        if (blank) result.name += ' ';
+        blank = false;
+        result.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
     if (open == std::string_view::npos) return result;
     std::string_view rest = declaration.substr(open + 1);
+    const auto skipBlanks = [&rest] {
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+    };
     int* targets[] = {&result.precision, &result.scale};
     for (int* target : targets) {
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
-        const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), *target);
-        if (ec != std::errc{}) break;
-        rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+        skipBlanks();
+        if (target == &result.precision && !rest.empty() && rest.front() == '*') {
+            result.anyPrecision = true;
+            rest.remove_prefix(1);
+        } else {
+            const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), *target);
+            if (ec != std::errc{}) break;
+            rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+        }
+        ++result.sizes;
+        skipBlanks();  // then a comma, or the rest of the parentheses: ")", "CHAR)", "BYTE)"
         if (rest.empty() || rest.front() != ',') break;
         rest.remove_prefix(1);
     }

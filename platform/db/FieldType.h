@@ -27,11 +27,15 @@ const char* FieldTypeName(FieldType type);
 bool IsIntegerType(FieldType type);
 bool IsNumericType(FieldType type);  // integers, Float and Currency
 
-// A column's declared type as the table's DDL writes it: "NUMBER(10,2)", "VARCHAR2(60)", "DATE".
+// A column's declared type as the table's DDL writes it: "NUMBER(10,2)", "VARCHAR2(60 CHAR)",
+// "NUMBER(*,2)", "DATE". The one reading of a declaration, for the field types and for what a
+// write keeps to the column (ColumnConversions.h).
 struct DeclaredType {
-    std::string name;    // upper-cased, without the parentheses: "NUMBER", "VARCHAR2"
-    int precision = -1;  // first number in parentheses, -1 when absent
-    int scale = -1;      // second number, -1 when absent
+    std::string name;           // upper-cased words before the parentheses, one blank apart: "NUMBER"
+    int precision = -1;         // first number in parentheses ("VARCHAR2(60 CHAR)": 60), -1 when absent
+    int scale = -1;             // second number, -1 when absent
+    int sizes = 0;              // how many of the two the parentheses give, "*" counted
+    bool anyPrecision = false;  // "NUMBER(*,2)": the type's most digits (precision stays -1)
 };
 
 DeclaredType ParseDeclaredType(std::string_view declaration);

@@ -674,15 +674,6 @@ void StoredDateValue(const Args& a)
     sqlite3_result_value(a.Context(), a.Value(0));
 }
 
-// A number's text as SQLite stores it in a text column.
-std::string StoredNumberText(sqlite3_value* value)
-{
-    if (sqlite3_value_type(value) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(value));
-    char text[40];
-    const int length = std::snprintf(text, sizeof text, "%.15g", sqlite3_value_double(value));
-    return std::string(text, static_cast<std::size_t>(std::max(length, 0))) + (std::strpbrk(text, ".eni") ? "" : ".0");
-}
-
 // The bytes of a text or blob as they stand (Null for Null): a length that needs no decoding.
 void Bytes(const Args& a)
 {
@@ -697,8 +688,11 @@ void StoredTextValue(const Args& a)
     // The bytes first: reading the text itself may copy it.
     if (type == SQLITE_TEXT && sqlite3_value_bytes(a.Value(0)) > column.length)
         CheckStoredText(a.Bytes(0), column.length, column.shownName);
-    else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-        CheckStoredText(StoredNumberText(a.Value(0)), column.length, column.shownName);
+    else if (type == SQLITE_INTEGER)
+        CheckStoredNumberText(static_cast<std::int64_t>(sqlite3_value_int64(a.Value(0))), column.length,
+                              column.shownName);
+    else if (type == SQLITE_FLOAT)
+        CheckStoredNumberText(sqlite3_value_double(a.Value(0)), column.length, column.shownName);
     sqlite3_result_value(a.Context(), a.Value(0));
 }
 

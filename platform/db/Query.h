@@ -43,6 +43,10 @@ public:
     void ExecSQL();
     int RowsAffected() const { return rowsAffected_; }
 
+    // Reads the rows forward, one at a time, holding only the current one (see
+    // DataSet::ReadsForward): for a reader that walks a large result once. Taken at each open.
+    bool UniDirectional = false;
+
     // Fixes the type of a result column of that name (an expression the server cannot type).
     void DeclareFieldType(std::string name, FieldType type, int size = 0);
 
@@ -59,6 +63,8 @@ public:
 protected:
     void OpenCursor() override;
     void CloseCursor() override;
+    bool ReadsForward() const override { return UniDirectional; }
+    bool FetchNextRecord() override;
     void ApplyChanges(const std::vector<RecordChange>& changes) override;
     bool HasServer() const override { return true; }
 
@@ -94,10 +100,14 @@ private:
     void BindParams(PreparedStatement& prepared);
     // Runs statements [from, to) in order, all or nothing, adding their changes to RowsAffected.
     void RunStatements(std::size_t from, std::size_t to);
-    // The rows from the current one (none when `row` is false) to the last.
+    // The rows from the current one (none when `row` is false) to the last; the current one alone
+    // when read forward.
     void FetchRows(Statement& statement, bool row);
+    void ReadRow(sqlite3_stmt* stmt, Variant* values, const std::vector<FieldType>& types);
     const std::vector<ColumnDef>& DescribeColumns(PreparedStatement& prepared) const;
     std::vector<DescribedColumn> DescribeColumnsUncached(Statement& statement) const;
+    // A column without a type of its own before its values are read (an expression's).
+    static bool IsExpressionColumn(const Field& field);
     void TypeExpressionColumns();
 
     // The statements of one ApplyChanges, each prepared once and run for every change of its
@@ -125,6 +135,10 @@ private:
     // Before which statement each COMMIT of a block commits the connection's transaction.
     std::vector<std::size_t> commits_;
     int rowsAffected_ = 0;
+    // Read forward: the statement stepping through the result (null once at its end), and the
+    // type each column's values are read as, the expression columns' as their first row typed them.
+    Statement* forwardStatement_ = nullptr;
+    std::vector<FieldType> forwardTypes_;
     std::map<std::string, std::pair<FieldType, int>> declaredTypes_;
 };
 

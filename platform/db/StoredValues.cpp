@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace vorda::db {
@@ -72,6 +74,24 @@ void CheckStoredText(std::string_view text, int length, std::string_view column)
     if (characters > length)
         throw DbError("ORA-12899: value too large for column " + std::string(column) +
                       " (actual: " + std::to_string(characters) + ", maximum: " + std::to_string(length) + ")");
+}
+
+// No number's text is longer than 24 characters ("-1.23456789012345e-308", "-9223372036854775808").
+constexpr int kLongestNumberText = 24;
+
+void CheckStoredNumberText(std::int64_t value, int length, std::string_view column)
+{
+    if (length < kLongestNumberText) CheckStoredText(std::to_string(value), length, column);
+}
+
+void CheckStoredNumberText(double value, int length, std::string_view column)
+{
+    if (length >= kLongestNumberText) return;
+    char text[40];
+    const int size = std::snprintf(text, sizeof text, "%.15g", value);
+    std::string stored(text, static_cast<std::size_t>(std::max(size, 0)));
+    if (!std::strpbrk(text, ".eni")) stored += ".0";  // SQLite writes a real with its point
+    CheckStoredText(stored, length, column);
 }
 
 }  // namespace vorda::db

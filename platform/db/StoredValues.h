@@ -1,6 +1,7 @@
 #pragma once
 // What the server keeps of a value stored into a column of a declared size (ColumnConversions.h
 // puts the calls around the values a statement writes), and of a number it computes.
+#include <cstdint>
 #include <string_view>
 
 namespace vorda::db {
@@ -16,5 +17,8 @@ double StoredNumber(double value, int precision, int scale, std::string_view col
 // ORA-12899 naming the column, with the text's characters and the column's, when the UTF-8 text
 // has more than `length` characters.
 void CheckStoredText(std::string_view text, int length, std::string_view column);
+// The same for a number written into a text column, counted as the text SQLite stores for it.
+void CheckStoredNumberText(std::int64_t value, int length, std::string_view column);
+void CheckStoredNumberText(double value, int length, std::string_view column);
 
 }  // namespace vorda::db

@@ -2,6 +2,11 @@
 
 #include "platform/db/DataSet.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <string_view>
+
 namespace vorda::ui {
 
 void FieldDataLink::SetFieldName(std::string name)
@@ -84,6 +89,12 @@ const std::vector<RecordSnapshot::Row>& RecordSnapshot::Rows(db::DataSet* dataSe
     return rows_;
 }
 
+const db::Variant* RecordSnapshot::Values(db::DataSet* dataSet, std::size_t row)
+{
+    const std::vector<Row>& rows = Rows(dataSet);
+    return row < rows.size() && dataSet ? dataSet->RecordValues(rows[row].bookmark) : nullptr;
+}
+
 int RecordSnapshot::FieldIndex(db::DataSet* dataSet, std::string_view name)
 {
     if (!dataSet || !dataSet->Active()) return -1;
@@ -102,36 +113,44 @@ void RecordSnapshot::Read(db::DataSet* dataSet)
 {
     rows_.clear();
     indexOfBookmark_.clear();
+    currentBookmark_ = 0;
     valid_ = true;
     if (!dataSet || !dataSet->Active()) return;
-    const std::size_t fields = dataSet->FieldCount();
-    rows_.reserve(static_cast<std::size_t>(dataSet->RecordCount()));
-    dataSet->ForEachRecord([&](db::DataSet::Bookmark bookmark, const db::Variant* values) {
-        Row row;
-        row.bookmark = bookmark;
-        row.values.assign(values, values + fields);
+    rows_.reserve(static_cast<std::size_t>(std::max(0, dataSet->RecordCount())));
+    dataSet->ForEachRecord([&](db::DataSet::Bookmark bookmark, const db::Variant*) {
         if (bookmark >= indexOfBookmark_.size()) indexOfBookmark_.resize(bookmark + 1, -1);
         indexOfBookmark_[bookmark] = static_cast<int>(rows_.size());
-        rows_.push_back(std::move(row));
+        rows_.push_back({bookmark});
     });
-    // The record being edited shows what is typed into it.
-    if (dataSet->State() == db::DataSetState::Edit) RefreshCurrent(*dataSet);
+    RefreshCurrent(*dataSet);
 }
+
+namespace {
+
+// Equal for values that compare equal (a whole number and the same number as a float alike).
+std::uint64_t Fingerprint(const db::Variant& value)
+{
+    if (value.IsNull()) return 0;
+    if (value.IsText()) return std::hash<std::string_view>{}(value.Text()) ^ 0x9E3779B97F4A7C15ull;
+    if (value.Type() == db::VarType::Boolean) return value.AsBoolean() ? 3 : 2;
+    return std::bit_cast<std::uint64_t>(value.AsFloat()) * 0xFF51AFD7ED558CCDull + 1;
+}
+
+}  // namespace
 
 std::vector<std::size_t> RecordSnapshot::RefreshCurrent(db::DataSet& dataSet)
 {
     std::vector<std::size_t> changed;
-    const int index = IndexOfBookmark(dataSet.GetBookmark());
-    if (index < 0) return changed;
-    auto& values = rows_[static_cast<std::size_t>(index)].values;
-    values.resize(dataSet.FieldCount());
-    // Only a value that changed is copied again: marking a row changes one field of many.
+    const std::uint64_t bookmark = dataSet.GetBookmark();
+    if (IndexOfBookmark(bookmark) < 0) return changed;
+    const bool same = bookmark == currentBookmark_ && current_.size() == dataSet.FieldCount();
+    current_.resize(dataSet.FieldCount());
     for (std::size_t i = 0; i < dataSet.FieldCount(); ++i) {
-        const db::Variant& now = dataSet.Fields(i).Value();
-        if (now.SameAs(values[i])) continue;
-        if (!(now == values[i])) changed.push_back(i);
-        values[i] = now;
+        const std::uint64_t now = Fingerprint(dataSet.Fields(i).Value());
+        if (same && now != current_[i]) changed.push_back(i);
+        current_[i] = now;
     }
+    currentBookmark_ = bookmark;
     return changed;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,15 +46,16 @@ private:
     // dataset asks each of its links for its field.
 };
 
-// Every record of a dataset with its values, in the dataset's order, as a grid shows them: read
-// from the dataset's stored records (the cursor does not move, a record being edited or inserted
-// stays so) and kept until the dataset changes shape. A move or an edit of the current record
-// only refreshes that row.
+// Every record of a dataset as a grid shows it, in the dataset's order: the records' bookmarks,
+// read from the dataset's stored records (the cursor does not move, a record being edited or
+// inserted stays so) and kept until the dataset changes shape. The values are the dataset's own,
+// read when asked (a record being edited shows what is typed into it): a list of any size costs
+// the grid a bookmark a row. A move or an edit of the current record tells which of its fields
+// took other values since it was last seen.
 class RecordSnapshot {
 public:
     struct Row {
         std::uint64_t bookmark = 0;
-        std::vector<db::Variant> values;  // by field index
     };
     // What a data change did: the rows are to be read again, or these fields of the current
     // row took other values (none for a mere move).
@@ -64,6 +66,9 @@ public:
 
     void Invalidate() { valid_ = false; }
     const std::vector<Row>& Rows(db::DataSet* dataSet);
+    // The values of a row (of Rows) by field index, as the dataset shows them now; null when the
+    // dataset no longer has the record.
+    const db::Variant* Values(db::DataSet* dataSet, std::size_t row);
     // Index of a field by name in the rows' values, -1 when the dataset has none.
     int FieldIndex(db::DataSet* dataSet, std::string_view name);
     // Called on every data change of the dataset.
@@ -77,6 +82,9 @@ private:
     std::vector<std::size_t> RefreshCurrent(db::DataSet& dataSet);
     std::vector<Row> rows_;
     std::vector<int> indexOfBookmark_;  // by bookmark
+    // The current record as last seen: a fingerprint of each of its values, by field index.
+    std::uint64_t currentBookmark_ = 0;
+    std::vector<std::uint64_t> current_;
     bool valid_ = false;
 };
 

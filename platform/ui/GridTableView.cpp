@@ -356,8 +356,8 @@ db::Variant GridTableView::RecordValue(int record, std::string_view fieldName)
 {
     const int index = snapshot_.FieldIndex(DataSet(), fieldName);
     if (index < 0 || record < 0) return {};
-    const auto& values = RecordRow(record).values;
-    return static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : db::Variant();
+    const db::Variant* values = snapshot_.Values(DataSet(), static_cast<std::size_t>(record));
+    return values ? values[static_cast<std::size_t>(index)] : db::Variant();
 }
 
 bool GridTableView::PassesFilters(int record, const GridColumn* except)
@@ -408,9 +408,8 @@ void GridTableView::Build()
     auto index = [&](const GridColumn* c) { return snapshot_.FieldIndex(ds, c->FieldName()); };
     auto value = [&](int record, int field) -> const db::Variant& {
         static const db::Variant null;
-        const auto& values = records[static_cast<std::size_t>(record)].values;
-        return field >= 0 && static_cast<std::size_t>(field) < values.size() ? values[static_cast<std::size_t>(field)]
-                                                                             : null;
+        const db::Variant* values = snapshot_.Values(ds, static_cast<std::size_t>(record));
+        return field >= 0 && values ? values[static_cast<std::size_t>(field)] : null;
     };
 
     ++builds_;

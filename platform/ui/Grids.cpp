@@ -248,7 +248,8 @@ std::string DBGrid::CellText(int row, int column)
     if (field && Inserting() && static_cast<std::size_t>(row) == rows.size())
         return DisplayText(*field, field->Value());
     if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
-    return DisplayText(*field, rows[static_cast<std::size_t>(row)].values.at(field->Index()));
+    const db::Variant* values = snapshot_.Values(DataSet(), static_cast<std::size_t>(row));
+    return values ? DisplayText(*field, values[field->Index()]) : std::string();
 }
 
 void DBGrid::ClickTitle(int column)

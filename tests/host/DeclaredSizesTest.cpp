@@ -3,6 +3,9 @@
 // its NUMBER(p,s) (rounded to the scale first), an infinity, a date before the year 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -85,6 +88,69 @@ TEST_F(DeclaredSizes, ATextLongerThanItsColumnIsRefusedNamingTheColumnAndBothLen
         EXPECT_NE(error.find(c.error), std::string::npos) << c.statement << "\n" << error;
     }
     EXPECT_EQ(Rows(), "1 NULL 'cinco' NULL | 2 NULL 'ações' NULL | 3 NULL '12345' NULL | 12 1.5 'doze' NULL");
+}
+
+// A parameter that a write stores as it stands is kept to its column where its value is bound,
+// whatever the value's type, as a value written in the statement is.
+TEST_F(DeclaredSizes, AValueBoundToAParameterIsKeptToItsColumnAsAWrittenOneIs)
+{
+    using Bind = std::function<void(db::Statement&)>;
+    struct Case {
+        Bind bind;            // ID, VALOR, DIA, NOME, CONTAGEM by their places
+        const char* outcome;  // what is stored, or the error
+    };
+    const auto values = [](std::int64_t id, double valor, Bind rest = {}) -> Bind {
+        return [=](db::Statement& s) {
+            s.Bind(1, id).Bind(2, valor);
+            if (rest) rest(s);
+        };
+    };
+    const Case cases[] = {
+        {values(1, 2.675, [](db::Statement& s) { s.Bind(3, 45000.5).Bind(4, "ações").Bind(5, 2.5); }),
+         "1 2.68 45000.5 'ações' 3"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(2, "1,5").Bind(3, "31/12/2020").Bind(4, 1.5); }),
+         "1 1.5 44196 '1.5' NULL"},
+        {values(1, std::nan("")), "1 NULL NULL NULL NULL"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(2, std::string_view()); }), "1 NULL NULL NULL NULL"},
+        {values(12345678901, 1),
+         "ORA-01438: value 12345678901 greater than specified precision (10, 0) for column "
+         "\"VORDA_VEN\".\"ITEM_TESTE\".\"ID\""},
+        {values(1, 1e300), "ORA-01438: value 1e+300 greater than specified precision (15, 2)"},
+        {values(1, HUGE_VAL), "ORA-01426: numeric overflow"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(2, "um"); }), "ORA-01722"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(3, -700000.0); }), "ORA-01841"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(4, 123456); }),
+         "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 6, maximum: 5)"},
+        {values(1, 1, [](db::Statement& s) { s.Bind(4, "seis c"); }), "(actual: 6, maximum: 5)"},
+    };
+    for (const Case& c : cases) {
+        host.Exec("DELETE FROM \"VORDA_VEN.ITEM_TESTE\"");
+        std::string outcome = "ok";
+        try {
+            db::Statement statement(host.db(),
+                                    "INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR, DIA, NOME, CONTAGEM) "
+                                    "VALUES (:ID, :VALOR, :DIA, :NOME, :CONTAGEM)");
+            c.bind(statement);
+            statement.Run();
+        } catch (const std::exception& e) {
+            outcome = e.what();
+        }
+        const std::string stored = host.Text(
+            "SELECT group_concat(ID || ' ' || quote(VALOR) || ' ' || quote(DIA) || ' ' || quote(NOME) || ' ' || "
+            "quote(CONTAGEM)) FROM \"VORDA_VEN.ITEM_TESTE\"");
+        if (outcome == "ok") {
+            EXPECT_EQ(stored, c.outcome);
+        } else {
+            EXPECT_NE(outcome.find(c.outcome), std::string::npos) << outcome;
+            EXPECT_EQ(stored, "") << "nothing stored after " << outcome;
+        }
+    }
+    // Named twice, the parameter's value stays as bound for the statement's other use: only the
+    // column keeps it rounded.
+    host.Exec("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID) VALUES (2)");
+    db::Statement twice(host.db(), "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET VALOR = :V, LIVRE = :V WHERE ID = 2");
+    twice.Bind(1, 2.675).Run();
+    EXPECT_EQ(host.Text("SELECT VALOR || ' ' || LIVRE FROM \"VORDA_VEN.ITEM_TESTE\" WHERE ID = 2"), "2.68 2.675");
 }
 
 TEST_F(DeclaredSizes, ANumberIsRoundedToItsScaleAndRefusedPastItsPrecision)

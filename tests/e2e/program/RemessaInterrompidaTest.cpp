@@ -1,6 +1,6 @@
 // A send of the demo's route planner killed at random points, as a person kills a program that
 // hangs: the export folder holds either nothing of the send or all of its files, never some, and
-// the next send leaves exactly one set, the one its marks name.
+// the next send leaves exactly one set, the one its marks name, and no selection rows of either.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,6 +26,9 @@ namespace vorda::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every session's rows of the selection work table.
+constexpr const char* kSelectionRows = "SELECT COUNT(*) FROM \"VORDA.CLAUSULA_IN#SESSOES\"";
 
 fs::path HostProgram()
 {
@@ -138,6 +141,7 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
     const auto duration =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_TRUE(OneSet(Files(folder, false))) << testing::PrintToString(Files(folder, false));
+    EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "the send's selection rows outlived its session";
 
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
@@ -156,6 +160,8 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
         ASSERT_TRUE(OneSet(left)) << "killed after " << after.count()
                                   << " us, then sent: " << testing::PrintToString(left);
         EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << after.count() << " us";
+        // The killed send's selection rows are swept when the next one opens, which takes its own along.
+        EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "killed after " << after.count() << " us";
         // Every mark names the order file that is there.
         EXPECT_EQ(ValueOf(work,
                           "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "

@@ -44,24 +44,38 @@ TEST_F(Tamanhos, APasteStopsAtTheColumnsSizeAndTheRestIsSaved)
     EXPECT_EQ(Coluna("PREFIXO_DOCUMENTO_FUNDEINFRA"), std::string(60, 'x'));
 }
 
-// The DANFE text is written line by line, each with its line end, so a text of the column's whole
-// size is two characters too long for it: the server refuses the save, and so does the host.
-TEST_F(Tamanhos, AMemoTakesItsColumnsSizeAndASaveItsLineEndsOverrunIsRefused)
+// The DANFE text is saved as the user typed it: a text of the column's whole size, lines and
+// accents included, is saved whole, with no line end added after its last line.
+TEST_F(Tamanhos, AMemoTakesItsColumnsSizeAndATextOfThatSizeIsSavedAsTyped)
 {
+    std::string texto;
+    for (int linha = 1; linha < 40; ++linha) texto += std::string(97, 'y') + "ç\r\n";
+    texto += std::string(99, 'z') + "ã";
     user.SelectTab("PageControl1", "TabSheet5").SelectTab("PageControl4", "tsDadosAdicionaisDanfe");
     user.Do("copies 10,100 characters", [](ui::Form&) { ui::Clipboard().SetAsText(std::string(10100, 'y')); });
     user.Key("mmDados", 'V', kCtrl);
     user.Do("sees the memo stop at the column's 4000",
             [](ui::Form& f) { EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), std::string(4000, 'y')); });
-    user.ExpectBoxContaining(
-        "ORA-12899: value too large for column \"VORDA_VEN\".\"PARAMETROS\".\"DADOS_ADICIONAIS_DANFE\" "
-        "(actual: 4002, maximum: 4000)",
-        ui::mrOk);
+    user.Do("copies 40 lines of 4000 characters in all", [&texto](ui::Form&) { ui::Clipboard().SetAsText(texto); });
+    user.Key("mmDados", 'A', kCtrl).Key("mmDados", 'V', kCtrl);
+    user.Do("sees them all", [&texto](ui::Form& f) { EXPECT_EQ(f.Find<ui::DBMemo>("mmDados").Text(), texto); });
     user.Click("B_Grava");
-    user.CloseForm();
     Altera();
     user.Verify();
-    EXPECT_EQ(Coluna("IFNULL(DADOS_ADICIONAIS_DANFE, 'nulo')"), "nulo");
+    EXPECT_EQ(Coluna("DADOS_ADICIONAIS_DANFE"), texto);
+    EXPECT_EQ(Coluna("LENGTH(DADOS_ADICIONAIS_DANFE)"), "4000");
+}
+
+// A text that an earlier save left with a line end after its last line is not changed by a save
+// of another column.
+TEST_F(Tamanhos, AStoredTextEndingInALineEndIsKeptAsItIs)
+{
+    Prepara("DADOS_ADICIONAIS_DANFE = 'linha 1' || char(13, 10) || 'linha 2' || char(13, 10)");
+    user.Type("DBEdit4", "5").Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA"), "5");
+    EXPECT_EQ(Coluna("DADOS_ADICIONAIS_DANFE"), "linha 1\r\nlinha 2\r\n");
 }
 
 TEST_F(Tamanhos, ANumberPastItsPrecisionIsRefusedWithTheDatabasesMessageAndNothingIsSaved)

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vorda::db {
 namespace {
@@ -333,6 +336,60 @@ TEST_F(QueryTest, NavigatesLikeTheHostsDatasets)
     EXPECT_TRUE(q.Bof());
     EXPECT_TRUE(q.IsEmpty());
     EXPECT_TRUE(q.FieldByName("CODIGO").IsNull());
+}
+
+// Read forward, a query gives every row in turn while holding its current one alone: the values
+// (text included) are those of the row it stands on, and what needs the other rows is refused.
+TEST_F(QueryTest, AQueryReadForwardGivesEachRowOnceAndRefusesWhatNeedsTheOthers)
+{
+    Exec(
+        "WITH RECURSIVE N(V) AS (SELECT 1 UNION ALL SELECT V + 1 FROM N WHERE V < 200) "
+        "INSERT INTO CLIENTE (CODIGO, NOME, LIMITE) SELECT 10 + V, 'cliente ' || V, V * 1.5 FROM N");
+    Query q(&db);
+    SetSql(q, {"SELECT CODIGO, NOME, NVL(LIMITE, 0) * 2 DOBRO FROM CLIENTE ORDER BY CODIGO"});
+    q.UniDirectional = true;
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), -1);
+    EXPECT_EQ(q.RecNo(), 1);
+    std::vector<std::string> linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas.push_back(q.FieldByName("CODIGO").AsString() + " " + q.FieldByName("NOME").AsString() + " " +
+                         q.FieldByName("DOBRO").AsString());
+    ASSERT_EQ(linhas.size(), 203u);
+    EXPECT_EQ(linhas[0], "1 Ana 201");
+    EXPECT_EQ(linhas[1], "2 bruno 0");  // the expression column typed by its first row reads every row alike
+    EXPECT_EQ(linhas[202], "210 cliente 200 600");
+    EXPECT_EQ(q.RecNo(), 203);  // Eof stays on the last row
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "cliente 200");
+    EXPECT_EQ(q.FieldByName("DOBRO").DataType(), FieldType::Float);
+
+    for (const auto& recusado : std::vector<std::function<void()>>{
+             [&] { q.Prior(); }, [&] { q.First(); }, [&] { q.Last(); }, [&] { q.SetRecNo(1); },
+             [&] { q.Locate("CODIGO", Variant::Integer(1)); }, [&] { q.Edit(); }, [&] { q.Append(); },
+             [&] { q.Delete(); }, [&] { q.SetIndexFieldNames("NOME"); }})
+        EXPECT_THROW(recusado(), DbError);
+
+    // Opened again it starts over; read to the middle and closed, the statement is free for the next.
+    q.Close();
+    q.Open();
+    q.Next();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
+    q.Close();
+    q.UniDirectional = false;
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 203);
+    q.Last();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 210);
+
+    // An empty result is at its end at once.
+    q.Close();
+    q.UniDirectional = true;
+    SetSql(q, {"SELECT CODIGO FROM CLIENTE WHERE 1 = 0"});
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.IsEmpty());
+    q.Next();
+    EXPECT_TRUE(q.Eof());
 }
 
 TEST_F(QueryTest, ExecSqlCountsRowsAndOpenRefusesStatementsWithoutRows)

@@ -2,6 +2,7 @@
 
 #include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Remessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
@@ -274,6 +275,26 @@ TEST_F(PathFind, AFailureMidwayLeavesNoFileAndReachesTheCaller)
     user.Verify();
 }
 
+// The items are read forward beside the orders: items that do not come in the orders' order
+// would leave an order without its items, so the writer fails and writes nothing.
+TEST_F(PathFind, ItemsOutOfTheOrdersOrderFailTheFileRatherThanDropItems)
+{
+    auto pedidos = Consulta(consultas::RemessaPedido());
+    std::string invertida = consultas::RemessaItensPedido();
+    invertida = invertida.substr(0, invertida.rfind(" ORDER BY ")) + " ORDER BY P.SEQUENCIAL_PEDIDO DESC";
+    auto itens = Consulta(invertida);
+    std::string arquivo;
+    user.ExpectBox(
+        "Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: os itens dos "
+        "pedidos não vieram na ordem dos pedidos",
+        ui::mrOk);
+    EXPECT_THROW(ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{});
+    EXPECT_FALSE(itens->Active());
+    EXPECT_FALSE(itens->UniDirectional);  // given back as it came
+    user.Verify();
+}
+
 TEST_F(PathFind, AFolderThatCannotBeMadeIsReportedAndEndsTheStep)
 {
     std::filesystem::create_directories(pasta.parent_path());
@@ -323,6 +344,26 @@ TEST_F(PathFind, InitialCustomerLoadPicksTheOrdersOfThePeriodByTheCompanysDate)
             EXPECT_EQ(distribuidora.substr(97, 30), B("Anapolis", 30));
             EXPECT_EQ(distribuidora.substr(193, 22), B("-23.5505", 10) + " " + B("-46.6333", 10) + " ");
         }
+    }
+}
+
+// The progress bar's maximum is the server's count of the rows the writer then reads: the order
+// and product statements are counted by their groups, two items of an order with the same product
+// and values making one product row, and an order of another company or without items none.
+TEST_F(PathFind, TheCountsOfTheProgressBarAreTheRowsOfTheirQueries)
+{
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, EXPEDIDO, TIPO_UNIDADE_MEDIDA) VALUES (9, 1003, 3, 1, 1, 0, 'U'), "
+        "(10, 1003, 3, 2, 1, 0, 'U')");
+    for (const std::string* sql : {&consultas::RemessaCliente(), &consultas::RemessaProduto(),
+                                   &consultas::RemessaPedido(), &consultas::RemessaItensPedido()}) {
+        SCOPED_TRACE(sql->substr(0, 60));
+        auto consulta = Consulta(*sql);
+        consulta->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+        consulta->Open();
+        EXPECT_GT(consulta->RecordCount(), 0);
+        EXPECT_EQ(RegistrosDaConsulta(*consulta), consulta->RecordCount());
     }
 }
 
