@@ -288,7 +288,7 @@ TEST_F(PathFind, ItemsOutOfTheOrdersOrderFailTheFileRatherThanDropItems)
         "Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: os itens dos "
         "pedidos não vieram na ordem dos pedidos",
         ui::mrOk);
-    EXPECT_THROW(ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
+    EXPECT_THROW(ExportarPedidosPathFind(contexto, pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
     EXPECT_EQ(Arquivos(), std::vector<std::string>{});
     EXPECT_FALSE(itens->Active());
     EXPECT_FALSE(itens->UniDirectional);  // given back as it came
