@@ -188,6 +188,7 @@ void Run(int orders)
     user.AnswerEveryBox(ui::mrOk);
     ui::ScopedUser scoped{user};
 
+    roteirizacao::ContextoDaRemessa contexto;  // no window and no send, as the raw side has none
     std::string written;
     const std::filesystem::path rawFile = folder / "raw.txt";
     const Comparison c = ByTurns(
@@ -198,7 +199,8 @@ void Run(int orders)
             db::Query pedidos, itens;
             roteirizacao::consultas::Define(pedidos, roteirizacao::consultas::RemessaPedido());
             roteirizacao::consultas::Define(itens, roteirizacao::consultas::RemessaItensPedido());
-            return CpuTime([&] { roteirizacao::ExportarPedidosPathFind(folder.string(), 1, pedidos, itens, written); });
+            return CpuTime(
+                [&] { roteirizacao::ExportarPedidosPathFind(contexto, folder.string(), 1, pedidos, itens, written); });
         },
         kGoal);
     const bool same = Bytes(written) == Bytes(rawFile);

@@ -204,10 +204,11 @@ void CargaInicial::Produtos()
     if (SelecionaProdutos(*form_.qryProdutos) <= 0) form_.RecusaCarga(kSemProduto);
     db::Query produtos;
     consultas::Define(produtos, consultas::CargaInicialProduto());
+    ContextoDaRemessa contexto(&progresso_);
     if (layout_.envio == Envio::Roadnet)
-        ExportarProdutosRoadnet(pasta, form_.EmpresaSelecionada(), true, produtos);
+        ExportarProdutosRoadnet(contexto, pasta, form_.EmpresaSelecionada(), true, produtos);
     else
-        ExportarProdutosPathFind(pasta, form_.EmpresaSelecionada(), true, produtos);
+        ExportarProdutosPathFind(contexto, pasta, form_.EmpresaSelecionada(), true, produtos);
 }
 
 // The marked vehicles: in the vehicle file, or for Ravex 2.0 one by one through the
@@ -225,7 +226,8 @@ void CargaInicial::Veiculos()
     }
     db::Query veiculos;
     consultas::Define(veiculos, consultas::RemessaVeiculo());
-    ExportarVeiculosPathFind(pasta, form_.EmpresaSelecionada(), veiculos);
+    ContextoDaRemessa contexto(&progresso_);
+    ExportarVeiculosPathFind(contexto, pasta, form_.EmpresaSelecionada(), veiculos);
 }
 
 // Each marked vehicle of the list (its equipment's CODIGO) goes to Ravex, all in one
@@ -260,10 +262,11 @@ void CargaInicial::Clientes()
         clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
     }
     std::string arquivo;
+    ContextoDaRemessa contexto(&progresso_);
     if (layout_.envio == Envio::Roadnet)
-        ExportarClientesRoadnet(pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+        ExportarClientesRoadnet(contexto, pasta, form_.EmpresaSelecionada(), clientes, arquivo);
     else
-        ExportarClientesPathFind(pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+        ExportarClientesPathFind(contexto, pasta, form_.EmpresaSelecionada(), clientes, arquivo);
     AbreClientes();
 }
 

@@ -28,12 +28,6 @@ std::string Aparado(std::string_view texto)
     return std::string(text::Trim(texto));
 }
 
-ProgressoRemessa* exibicao = nullptr;
-int maximoAtual = 0;
-int centesimoMostrado = -1;
-// The send whose files are being written; the UI thread is the only one that writes them.
-ArquivosDaRemessa* remessaEmCurso = nullptr;
-
 }  // namespace
 
 std::string CompletarCampo(std::string_view texto, char modo, int largura, bool cortar)
@@ -109,50 +103,6 @@ void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
         return valor;
     });
 }
-
-namespace progresso {
-
-void Mostra(ProgressoRemessa* novaExibicao)
-{
-    exibicao = novaExibicao;
-}
-
-void Esquece(const ProgressoRemessa* antiga)
-{
-    if (exibicao == antiga) exibicao = nullptr;
-}
-
-void Legenda(const std::string& texto)
-{
-    if (exibicao) exibicao->Legenda(texto);
-}
-
-void Maximo(int maximo)
-{
-    maximoAtual = maximo;
-    centesimoMostrado = -1;
-    if (exibicao) exibicao->Maximo(maximo);
-}
-
-// The bar moves with the work and the window stays responsive: the pending messages are
-// processed at each hundredth of the records, not at every record.
-void Posicao(int posicao)
-{
-    if (!exibicao) return;
-    exibicao->Posicao(posicao);
-    const int centesimo =
-        maximoAtual > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximoAtual) : 0;
-    if (centesimo == centesimoMostrado) return;
-    centesimoMostrado = centesimo;
-    frame_roteirizacao::Application().ProcessMessages();
-}
-
-void OcultaPainel()
-{
-    if (exibicao) exibicao->OcultaPainel();
-}
-
-}  // namespace progresso
 
 namespace {
 
@@ -269,11 +219,8 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
 
 }  // namespace
 
-ArquivosDaRemessa::ArquivosDaRemessa() : anterior_(std::exchange(remessaEmCurso, this)) {}
-
 ArquivosDaRemessa::~ArquivosDaRemessa()
 {
-    if (remessaEmCurso == this) remessaEmCurso = anterior_;
     if (confirmada_) return;
     for (const auto& arquivo : arquivos_) {
         std::error_code erro;
@@ -327,35 +274,30 @@ std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nom
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
 {
-    if (remessaEmCurso) remessaEmCurso->Varre(pasta);
+    Varre(pasta);
 }
 
 text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
                                             std::string_view extensao)
 {
-    if (!remessaEmCurso) return text::RecordFile(pasta, stem, extensao);
-    ArquivosDaRemessa& remessa = *remessaEmCurso;
-    remessa.Abre(pasta);
+    Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
-    const std::filesystem::path oculto = remessa.Oculto(nome);
-    remessa.arquivos_.push_back({oculto, nome, false, false});
+    const std::filesystem::path oculto = Oculto(nome);
+    arquivos_.push_back({oculto, nome, false, false});
     return text::RecordFile(text::TextFileWriter::CreateNew(oculto), nome);
 }
 
 std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& arquivo)
 {
-    if (!remessaEmCurso) return arquivo;
-    ArquivosDaRemessa& remessa = *remessaEmCurso;
-    remessa.Abre(arquivo.parent_path());
-    const std::filesystem::path oculto = remessa.Oculto(arquivo);
-    remessa.arquivos_.push_back({oculto, arquivo, true, false});
+    Abre(arquivo.parent_path());
+    const std::filesystem::path oculto = Oculto(arquivo);
+    arquivos_.push_back({oculto, arquivo, true, false});
     return oculto;
 }
 
 void ArquivosDaRemessa::Escrito(const std::filesystem::path& arquivo)
 {
-    if (!remessaEmCurso) return;
-    for (auto& pendente : remessaEmCurso->arquivos_)
+    for (auto& pendente : arquivos_)
         if (pendente.nome == arquivo) pendente.inteiro = true;
 }
 
@@ -373,7 +315,6 @@ void ArquivosDaRemessa::Prepara(const std::string& marcaPedidos)
 void ArquivosDaRemessa::Confirma()
 {
     confirmada_ = true;
-    if (remessaEmCurso == this) remessaEmCurso = anterior_;
     for (const auto& arquivo : arquivos_)
         if (arquivo.inteiro) DaNome(arquivo.oculto, arquivo.nome, arquivo.substitui);
     lista_.RemoveAndRelease();
@@ -382,8 +323,61 @@ void ArquivosDaRemessa::Confirma()
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
 {
-    if (remessaEmCurso)
-        remessaEmCurso->mensagens_.push_back(mensagem);
+    mensagens_.push_back(mensagem);
+}
+
+void ContextoDaRemessa::Legenda(const std::string& texto)
+{
+    if (exibicao_) exibicao_->Legenda(texto);
+}
+
+void ContextoDaRemessa::Maximo(int maximo)
+{
+    maximo_ = maximo;
+    centesimoMostrado_ = -1;
+    if (exibicao_) exibicao_->Maximo(maximo);
+}
+
+void ContextoDaRemessa::Posicao(int posicao)
+{
+    if (!exibicao_) return;
+    exibicao_->Posicao(posicao);
+    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
+    if (centesimo == centesimoMostrado_) return;
+    centesimoMostrado_ = centesimo;
+    frame_roteirizacao::Application().ProcessMessages();
+}
+
+void ContextoDaRemessa::OcultaPainel()
+{
+    if (exibicao_) exibicao_->OcultaPainel();
+}
+
+void ContextoDaRemessa::Pasta(const std::filesystem::path& pasta)
+{
+    if (remessa_) remessa_->Pasta(pasta);
+}
+
+text::RecordFile ContextoDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
+                                            std::string_view extensao)
+{
+    return remessa_ ? remessa_->Arquivo(pasta, stem, extensao) : text::RecordFile(pasta, stem, extensao);
+}
+
+std::filesystem::path ContextoDaRemessa::Reserva(const std::filesystem::path& arquivo)
+{
+    return remessa_ ? remessa_->Reserva(arquivo) : arquivo;
+}
+
+void ContextoDaRemessa::Escrito(const std::filesystem::path& arquivo)
+{
+    if (remessa_) remessa_->Escrito(arquivo);
+}
+
+void ContextoDaRemessa::Sucesso(const std::string& mensagem)
+{
+    if (remessa_)
+        remessa_->Sucesso(mensagem);
     else
         ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
@@ -440,12 +434,12 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
            ". Por favor verifique.";
 }
 
-void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa)
+void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa)
 {
     // The statement of a large send takes a while: the panel says what the wait is for, its bar
     // without a measure until the records are counted.
-    progresso::Legenda("Lendo os registros da remessa...");
-    progresso::Maximo(0);
+    contexto.Legenda("Lendo os registros da remessa...");
+    contexto.Maximo(0);
     frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
@@ -463,17 +457,17 @@ int RegistrosDaConsulta(db::Query& consulta)
     return contagem.Fields(0).AsInteger();
 }
 
-text::RecordFile CriaArquivo(const std::string& pasta, std::string_view tipo)
+text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
 {
     std::filesystem::create_directories(pasta);
-    return ArquivosDaRemessa::Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+    return contexto.Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
 }
 
-void IniciaProgresso(int registros, const std::filesystem::path& arquivo)
+void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo)
 {
-    progresso::Legenda("...");
-    progresso::Maximo(registros);
-    progresso::Legenda("Gerando arquivo " + arquivo.string() + "...");
+    contexto.Legenda("...");
+    contexto.Maximo(registros);
+    contexto.Legenda("Gerando arquivo " + arquivo.string() + "...");
     frame_roteirizacao::Application().ProcessMessages();
 }
 
@@ -494,14 +488,14 @@ FechaAoSair::~FechaAoSair()
     }
 }
 
-std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db::Query& consulta,
-                                      const ArquivoDeRegistros& arquivo)
+std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::string& pasta, int empresa,
+                                      db::Query& consulta, const ArquivoDeRegistros& arquivo)
 {
     FechaAoSair fecha{&consulta};
-    AbreConsulta(consulta, empresa, arquivo.ligaEmpresa);
-    text::RecordFile saida = CriaArquivo(pasta, arquivo.tipo);
+    AbreConsulta(contexto, consulta, empresa, arquivo.ligaEmpresa);
+    text::RecordFile saida = CriaArquivo(contexto, pasta, arquivo.tipo);
     const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
-    IniciaProgresso(RegistrosDaConsulta(consulta), saida.Path());
+    IniciaProgresso(contexto, RegistrosDaConsulta(consulta), saida.Path());
     std::string valor;
     const auto valores = [&](std::size_t i) -> std::string_view {
         valor = campos[i]->AsString();
@@ -509,7 +503,7 @@ std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db:
     };
     int escritos = 0;
     for (consulta.First(); !consulta.Eof(); consulta.Next()) {
-        progresso::Posicao(escritos++);
+        contexto.Posicao(escritos++);
         if (arquivo.delimitado) {
             arquivo.layout.AppendDelimited(saida.Line(), kSeparador, kSubstitutoDoSeparador, valores);
             if (arquivo.separadorNoFim) saida.Append(std::string_view(&kSeparador, 1));
@@ -519,13 +513,13 @@ std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db:
         saida.EndLine();
     }
     saida.Commit();
-    ArquivosDaRemessa::Escrito(saida.Path());
+    contexto.Escrito(saida.Path());
     return saida.Path().string();
 }
 
-ItensDosPedidos::ItensDosPedidos(db::Query& itens, int empresa) : itens_(itens)
+ItensDosPedidos::ItensDosPedidos(ContextoDaRemessa& contexto, db::Query& itens, int empresa) : itens_(itens)
 {
-    AbreConsulta(itens_, empresa, true);
+    AbreConsulta(contexto, itens_, empresa, true);
     pedido_ = &itens_.FieldByName("SEQUENCIAL_PEDIDO");
 }
 

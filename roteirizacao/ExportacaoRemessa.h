@@ -63,17 +63,6 @@ public:
     virtual void OcultaPainel() = 0;
 };
 
-// The writers' progress, shown by the display given to Mostra until it is forgotten (none:
-// nothing is shown).
-namespace progresso {
-void Mostra(ProgressoRemessa* exibicao);
-void Esquece(const ProgressoRemessa* exibicao);
-void Legenda(const std::string& texto);
-void Maximo(int maximo);
-void Posicao(int posicao);
-void OcultaPainel();
-}  // namespace progresso
-
 // The files of one send, from the first written to its marks, appear in the export folder together
 // or not at all. While the send lives, each file is written whole under a hidden name that carries
 // the send's id, and the send's list (a hidden file locked while the send lives) names them;
@@ -81,11 +70,11 @@ void OcultaPainel();
 // Confirmed once the marks are committed, it gives every file its name and shows the writers'
 // success messages in their order; destroyed unconfirmed (a failure, a refusal), it removes every
 // hidden file. The next send into the folder finishes what a killed one left: a send whose marks
-// were committed gets its names, any other has its hidden files removed. Outside a send, the
-// writers' files take their names when whole and their messages show at once.
+// were committed gets its names, any other has its hidden files removed. A writer reaches the
+// send through the ContextoDaRemessa it is handed (below).
 class ArquivosDaRemessa {
 public:
-    ArquivosDaRemessa();
+    ArquivosDaRemessa() = default;
     ~ArquivosDaRemessa();
     ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
     ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
@@ -95,15 +84,14 @@ public:
     void Confirma();
 
     // The send's export folder, made tidy of what an earlier send left (see above).
-    static void Pasta(const std::filesystem::path& pasta);
-    // For the writers: a record file that takes the first free name of STEM.EXT in the folder; the
-    // name under which to write a file whose name is `arquivo` (replacing one there); the file
-    // named is whole; a success message.
-    static text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem,
-                                    std::string_view extensao);
-    static std::filesystem::path Reserva(const std::filesystem::path& arquivo);
-    static void Escrito(const std::filesystem::path& arquivo);
-    static void Sucesso(const std::string& mensagem);
+    void Pasta(const std::filesystem::path& pasta);
+    // For the writers (through ContextoDaRemessa): a record file that takes the first free name of
+    // STEM.EXT in the folder; the name under which to write a file whose name is `arquivo`
+    // (replacing one there); the file named is whole; a success message.
+    text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
+    std::filesystem::path Reserva(const std::filesystem::path& arquivo);
+    void Escrito(const std::filesystem::path& arquivo);
+    void Sucesso(const std::string& mensagem);
 
 private:
     // A file of the send: written under `oculto`, named `nome` when the send is confirmed.
@@ -117,11 +105,41 @@ private:
     void Abre(const std::filesystem::path& pasta);
     std::vector<Pendente> arquivos_;
     std::vector<std::string> mensagens_;
-    ArquivosDaRemessa* anterior_;
     std::string id_;
     text::FileLock lista_;
     bool varrida_ = false;
     bool confirmada_ = false;
+};
+
+// What a writer is handed by whoever runs it: the display of its progress and the send its files
+// belong to. The send hands both, an initial load its display alone; without a display nothing is
+// shown, and outside a send the files take their names when whole and the success messages show
+// at once.
+class ContextoDaRemessa {
+public:
+    explicit ContextoDaRemessa(ProgressoRemessa* exibicao = nullptr, ArquivosDaRemessa* remessa = nullptr)
+        : exibicao_(exibicao), remessa_(remessa)
+    {}
+
+    void Legenda(const std::string& texto);
+    void Maximo(int maximo);
+    // The bar moves with the work and the window stays responsive: the pending messages are
+    // processed at each hundredth of the records, not at every record.
+    void Posicao(int posicao);
+    void OcultaPainel();
+
+    // The send's folder, file, reserved name, whole file and success message (ArquivosDaRemessa).
+    void Pasta(const std::filesystem::path& pasta);
+    text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
+    std::filesystem::path Reserva(const std::filesystem::path& arquivo);
+    void Escrito(const std::filesystem::path& arquivo);
+    void Sucesso(const std::string& mensagem);
+
+private:
+    ProgressoRemessa* exibicao_;
+    ArquivosDaRemessa* remessa_;
+    int maximo_ = 0;
+    int centesimoMostrado_ = -1;
 };
 
 // What keeps the files of a send out of the company's export folder, as the user is told it: an
@@ -150,22 +168,22 @@ struct ArquivoDeRegistros {
     bool delimitado = false;
     bool separadorNoFim = false;
 };
-std::string EscreveArquivoDeRegistros(const std::string& pasta, int empresa, db::Query& consulta,
-                                      const ArquivoDeRegistros& arquivo);
+std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::string& pasta, int empresa,
+                                      db::Query& consulta, const ArquivoDeRegistros& arquivo);
 
 // Opens a query for a writer: closed, given :CODIGO_EMPRESA when asked, opened to be read forward
 // (FechaAoSair gives it back as it was).
-void AbreConsulta(db::Query& consulta, int empresa, bool ligaEmpresa);
+void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa);
 // The rows of a writer's query as the server counts them with its parameters, for the progress
 // bar: the query read forward holds its current row alone.
 int RegistrosDaConsulta(db::Query& consulta);
 
 // The record file of a kind in the export folder (created with its parents when missing).
-text::RecordFile CriaArquivo(const std::string& pasta, std::string_view tipo);
+text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo);
 
 // The progress display before the first record: caption "...", the bar's maximum, then
 // "Gerando arquivo NAME...".
-void IniciaProgresso(int registros, const std::filesystem::path& arquivo);
+void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo);
 
 // Closes the queries when the writer ends, however it ends, each read as it was read before.
 class FechaAoSair {
@@ -184,7 +202,7 @@ private:
 // a query of its own per order and without holding the items.
 class ItensDosPedidos {
 public:
-    ItensDosPedidos(db::Query& itens, int empresa);
+    ItensDosPedidos(ContextoDaRemessa& contexto, db::Query& itens, int empresa);
     db::Query& Consulta() { return itens_; }
     // Stands the query on each item of the order in turn, calling `visita` for each: the orders
     // asked for one after the other in the order query's order.

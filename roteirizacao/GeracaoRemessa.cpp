@@ -262,20 +262,21 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
     db::DataSet& lista = Lista(reenvio);
     // Every file of the send goes, unless its marks are committed.
     ArquivosDaRemessa arquivos;
+    ContextoDaRemessa contexto(&progresso_, &arquivos);
     std::optional<Escrita> escrita;
     if (layout_.envio == Envio::Generico)
-        escrita = enviaGenerico(lista, marcadas);
+        escrita = enviaGenerico(contexto, lista, marcadas);
     else if (layout_.envio == Envio::Visilog)
-        escrita = enviaVisilog(lista, marcadas, reenvio);
+        escrita = enviaVisilog(contexto, lista, marcadas, reenvio);
     else
-        escrita = enviaPorConsultas(marcadas, layout_.envio == Envio::Roadnet);
+        escrita = enviaPorConsultas(contexto, marcadas, layout_.envio == Envio::Roadnet);
     if (!escrita) return;
     arquivos.Prepara(std::string(text::Left(escrita->arquivoPedidos, 100)));
     Marca(marcadas, *escrita, reenvio);
     arquivos.Confirma();
 }
 
-std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(db::DataSet& lista,
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(ContextoDaRemessa& contexto, db::DataSet& lista,
                                                                      const std::vector<Marcada>& marcadas)
 {
     Escrita escrita;
@@ -291,15 +292,15 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(db::DataSet
     }
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
-    ArquivosDaRemessa::Pasta(pasta);
+    contexto.Pasta(pasta);
     std::string arquivoClientes;
-    gravarArquivoRoteirizador(clientes, kClientesTexto, arquivoClientes, pasta);
-    gravarArquivoRoteirizador(pedidos, kPedidosTexto, escrita.arquivoPedidos, pasta);
-    ArquivosDaRemessa::Sucesso(kSucesso);
+    gravarArquivoRoteirizador(contexto, clientes, kClientesTexto, arquivoClientes, pasta);
+    gravarArquivoRoteirizador(contexto, pedidos, kPedidosTexto, escrita.arquivoPedidos, pasta);
+    contexto.Sucesso(kSucesso);
     return escrita;
 }
 
-std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(db::DataSet& lista,
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(ContextoDaRemessa& contexto, db::DataSet& lista,
                                                                     const std::vector<Marcada>& marcadas, bool reenvio)
 {
     RotinasPreparadas rotinas;
@@ -329,21 +330,22 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(db::DataSet&
     rotinas.Libera();
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
-    ArquivosDaRemessa::Pasta(pasta);
+    contexto.Pasta(pasta);
     if (escrita.clientes.Count() > 0)
-        gravarArquivoRoteirizador(escrita.clientes, kClientesVisilog, escrita.arquivoClientes, pasta);
-    gravarArquivoRoteirizador(pedidos, kPedidosVisilog, escrita.arquivoPedidos, pasta);
+        gravarArquivoRoteirizador(contexto, escrita.clientes, kClientesVisilog, escrita.arquivoClientes, pasta);
+    gravarArquivoRoteirizador(contexto, pedidos, kPedidosVisilog, escrita.arquivoPedidos, pasta);
     // A workbook that was not written sends nothing.
     if (escrita.arquivoPedidos.empty()) return std::nullopt;
-    ArquivosDaRemessa::Sucesso(kSucesso);
+    contexto.Sucesso(kSucesso);
     return escrita;
 }
 
-std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(const std::vector<Marcada>& marcadas,
+std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(ContextoDaRemessa& contexto,
+                                                                         const std::vector<Marcada>& marcadas,
                                                                          bool roadnet)
 {
     const std::string pasta = form_.ExigePastaExportacao();
-    ArquivosDaRemessa::Pasta(pasta);
+    contexto.Pasta(pasta);
     Escrita escrita;
     for (const auto& marcada : marcadas) escrita.pedidos.push_back(MarcaDaLinha(marcada));
     if (selecionarPedidos(Numeros(marcadas)) <= 0) Recusa(kSemPedido);
@@ -355,12 +357,12 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(const s
     consultas::Define(itens, consultas::RemessaItensPedido());
     std::string arquivoClientes;
     if (roadnet) {
-        ExportarClientesRoadnet(pasta, empresa, clientes, arquivoClientes);
-        ExportarPedidosRoadnet(pasta, empresa, ordens, itens, escrita.arquivoPedidos);
+        ExportarClientesRoadnet(contexto, pasta, empresa, clientes, arquivoClientes);
+        ExportarPedidosRoadnet(contexto, pasta, empresa, ordens, itens, escrita.arquivoPedidos);
     } else {
-        ExportarClientesPathFind(pasta, empresa, clientes, arquivoClientes);
-        ExportarProdutosPathFind(pasta, empresa, false, produtos);
-        ExportarPedidosPathFind(pasta, empresa, ordens, itens, escrita.arquivoPedidos);
+        ExportarClientesPathFind(contexto, pasta, empresa, clientes, arquivoClientes);
+        ExportarProdutosPathFind(contexto, pasta, empresa, false, produtos);
+        ExportarPedidosPathFind(contexto, pasta, empresa, ordens, itens, escrita.arquivoPedidos);
     }
     return escrita;
 }

@@ -18,6 +18,7 @@ namespace vorda::roteirizacao {
 
 class TF_IntegracaoPedidosRoteirizacao;
 class ProgressoRemessa;
+class ContextoDaRemessa;
 
 // What the mark of a sent order records.
 struct MarcaPedido {
@@ -59,10 +60,13 @@ private:
     };
     void consultarClientesSefaz();
     void gerarArquivos(bool reenvio);
-    // Each returns nothing when it has nothing to mark.
-    std::optional<Escrita> enviaGenerico(db::DataSet& lista, const std::vector<Marcada>& marcadas);
-    std::optional<Escrita> enviaVisilog(db::DataSet& lista, const std::vector<Marcada>& marcadas, bool reenvio);
-    std::optional<Escrita> enviaPorConsultas(const std::vector<Marcada>& marcadas, bool roadnet);
+    // Each returns nothing when it has nothing to mark; its files go into the send of `contexto`.
+    std::optional<Escrita> enviaGenerico(ContextoDaRemessa& contexto, db::DataSet& lista,
+                                         const std::vector<Marcada>& marcadas);
+    std::optional<Escrita> enviaVisilog(ContextoDaRemessa& contexto, db::DataSet& lista,
+                                        const std::vector<Marcada>& marcadas, bool reenvio);
+    std::optional<Escrita> enviaPorConsultas(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas,
+                                             bool roadnet);
     void enviarPedidosRavex();
     // The marks of a send whose files are whole. Refused (nothing marked; the caller's files are
     // then removed) when another send marked one of its orders since the list was read.

@@ -19,10 +19,11 @@ namespace {
 // ---- Text files: the records arrive padded; the layout holds them to their widths.
 
 template <class T>
-void EscreveTexto(const ListaRemessa& registros, const LayoutGenerico<T>& generico, text::RecordFile& arquivo)
+void EscreveTexto(ContextoDaRemessa& contexto, const ListaRemessa& registros, const LayoutGenerico<T>& generico,
+                  text::RecordFile& arquivo)
 {
     for (std::size_t i = 0; i < registros.Count(); ++i) {
-        progresso::Posicao(static_cast<int>(i));
+        contexto.Posicao(static_cast<int>(i));
         const T& registro = std::get<T>(registros.Registro(i));
         generico.layout.AppendFixed(arquivo.Line(),
                                     [&](std::size_t c) -> std::string_view { return registro.*generico.membros[c]; });
@@ -129,11 +130,12 @@ const ColunaPlanilha<C> kColunasCliente[] = {
 };
 
 template <class T, std::size_t N>
-void EscrevePlanilha(const ListaRemessa& registros, const ColunaPlanilha<T> (&colunas)[N], sheet::Worksheet& folha)
+void EscrevePlanilha(ContextoDaRemessa& contexto, const ListaRemessa& registros, const ColunaPlanilha<T> (&colunas)[N],
+                     sheet::Worksheet& folha)
 {
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         if (i == 0) {
-            progresso::Posicao(0);
+            contexto.Posicao(0);
             for (std::size_t c = 0; c < N; ++c) {
                 folha.SetColumnWidth(static_cast<int>(c), colunas[c].largura);
                 folha.WriteText(0, static_cast<int>(c), colunas[c].titulo);
@@ -168,22 +170,22 @@ std::string NomeDoArquivo(int tipo)
 
 // A text file under the name, or under NAME_1.txt ... when a remittance of the same second left
 // one: an earlier file that the route-planning system has not read yet is never replaced.
-std::string GravaTexto(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta,
-                       const std::string& nome)
+std::string GravaTexto(ContextoDaRemessa& contexto, const ListaRemessa& registros, int tipo,
+                       const std::filesystem::path& pasta, const std::string& nome)
 {
     const std::filesystem::path base(nome);
-    text::RecordFile arquivo = ArquivosDaRemessa::Arquivo(pasta, base.stem().string(), base.extension().string());
+    text::RecordFile arquivo = contexto.Arquivo(pasta, base.stem().string(), base.extension().string());
     if (tipo == kPedidosTexto)
-        EscreveTexto(registros, LayoutPedidoGenerico(), arquivo);
+        EscreveTexto(contexto, registros, LayoutPedidoGenerico(), arquivo);
     else
-        EscreveTexto(registros, LayoutClienteGenerico(), arquivo);
+        EscreveTexto(contexto, registros, LayoutClienteGenerico(), arquivo);
     arquivo.Commit();
-    ArquivosDaRemessa::Escrito(arquivo.Path());
+    contexto.Escrito(arquivo.Path());
     return arquivo.Path().filename().string();
 }
 
-std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::filesystem::path& pasta,
-                          const std::string& nome)
+std::string GravaPlanilha(ContextoDaRemessa& contexto, const ListaRemessa& registros, int tipo,
+                          const std::filesystem::path& pasta, const std::string& nome)
 {
     const std::filesystem::path caminho = pasta / nome;
     std::error_code erro;
@@ -191,14 +193,14 @@ std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::fi
         ui::MessageDlg("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?", ui::mtWarning,
                        ui::mbYesNo) != ui::mrYes)
         return {};
-    sheet::Workbook livro(ArquivosDaRemessa::Reserva(caminho), sheet::Format::Xls);
+    sheet::Workbook livro(contexto.Reserva(caminho), sheet::Format::Xls);
     if (tipo == kPedidosVisilog)
-        EscrevePlanilha(registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
+        EscrevePlanilha(contexto, registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
     else
-        EscrevePlanilha(registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
+        EscrevePlanilha(contexto, registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
     try {
         livro.Save();
-        ArquivosDaRemessa::Escrito(caminho);
+        contexto.Escrito(caminho);
     } catch (const sheet::SheetError&) {
         // Nothing was written under the name, so no order may be recorded against it.
         ui::MessageDlg("Erro ao Salvar o arquivo no caminho " + caminho.string(), ui::mtWarning, ui::mbOK);
@@ -209,24 +211,24 @@ std::string GravaPlanilha(const ListaRemessa& registros, int tipo, const std::fi
 
 }  // namespace
 
-void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::string& nomeArquivo,
-                               const std::string& pastaExportacao)
+void gravarArquivoRoteirizador(ContextoDaRemessa& contexto, const ListaRemessa& registros, int tipo,
+                               std::string& nomeArquivo, const std::string& pastaExportacao)
 {
     nomeArquivo.clear();
     if (tipo < kPedidosTexto || tipo > kClientesVisilog) tipo = kClientesVisilog;
     if (const std::string problema = ProblemaDaPastaExportacao(pastaExportacao, false); !problema.empty()) {
         ui::MessageDlg(problema, ui::mtError, ui::mbOK);
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
         app::Abort();
     }
-    progresso::Legenda("...");
-    progresso::Maximo(static_cast<int>(registros.Count()));
+    contexto.Legenda("...");
+    contexto.Maximo(static_cast<int>(registros.Count()));
     frame_roteirizacao::Application().ProcessMessages();
     const std::string nome = NomeDoArquivo(tipo);
-    progresso::Legenda("Gerando Arquivo " + nome + "...");
+    contexto.Legenda("Gerando Arquivo " + nome + "...");
     const std::filesystem::path pasta(pastaExportacao);
-    nomeArquivo =
-        tipo <= kClientesTexto ? GravaTexto(registros, tipo, pasta, nome) : GravaPlanilha(registros, tipo, pasta, nome);
+    nomeArquivo = tipo <= kClientesTexto ? GravaTexto(contexto, registros, tipo, pasta, nome)
+                                         : GravaPlanilha(contexto, registros, tipo, pasta, nome);
 }
 
 }  // namespace vorda::roteirizacao

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/RegistrosRemessa.h"
 
 // The generic route-planning text files and the Visilog workbooks, written from remittance records.
@@ -17,7 +18,7 @@ enum TipoArquivoRoteirizador { kPedidosTexto = 0, kClientesTexto = 1, kPedidosVi
 // existing workbook the user would not replace, or a workbook that could not be saved.
 // An empty folder is refused with its message and the caller's step abandoned (silent abort); a
 // text file that cannot be written leaves nothing behind and its error reaches the caller.
-void gravarArquivoRoteirizador(const ListaRemessa& registros, int tipo, std::string& nomeArquivo,
-                               const std::string& pastaExportacao);
+void gravarArquivoRoteirizador(ContextoDaRemessa& contexto, const ListaRemessa& registros, int tipo,
+                               std::string& nomeArquivo, const std::string& pastaExportacao);
 
 }  // namespace vorda::roteirizacao

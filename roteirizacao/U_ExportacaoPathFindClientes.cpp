@@ -25,11 +25,12 @@ text::RecordLayout LayoutClientes(Conversao coordenada)
     };
 }
 
-void ExportarClientesPathFind(const std::string& pasta, int codigoEmpresa, db::Query& consulta, std::string& arquivo)
+void ExportarClientesPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              db::Query& consulta, std::string& arquivo)
 {
     static const text::RecordLayout layout = LayoutClientes();
     ExecutaGeracao("clientes", [&] {
-        arquivo = EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
+        arquivo = EscreveArquivoDeRegistros(contexto, pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
     });
 }
 

@@ -15,6 +15,7 @@ text::RecordLayout LayoutClientes(Conversao coordenada = {});
 
 // Writes the file from `consulta` (qryRemessaCliente or Q_CargaIinicialCliente, given
 // :CODIGO_EMPRESA) into `pasta`; `arquivo` receives the file's full name.
-void ExportarClientesPathFind(const std::string& pasta, int codigoEmpresa, db::Query& consulta, std::string& arquivo);
+void ExportarClientesPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              db::Query& consulta, std::string& arquivo);
 
 }  // namespace vorda::roteirizacao

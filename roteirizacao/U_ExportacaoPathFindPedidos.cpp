@@ -33,21 +33,21 @@ const text::RecordLayout& LayoutItemPedido()
     return layout;
 }
 
-void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
-                             std::string& arquivo)
+void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                             db::Query& pedidos, db::Query& itens, std::string& arquivo)
 {
     ExecutaGeracao("pedidos", [&] {
         FechaAoSair fecha{&pedidos, &itens};
-        AbreConsulta(pedidos, codigoEmpresa, true);
-        text::RecordFile saida = CriaArquivo(pasta, "REMESSA_PEDIDO");
+        AbreConsulta(contexto, pedidos, codigoEmpresa, true);
+        text::RecordFile saida = CriaArquivo(contexto, pasta, "REMESSA_PEDIDO");
         const auto camposPedido = CamposDoLayout(LayoutPedido(), pedidos);
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
-        ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
+        ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-        IniciaProgresso(RegistrosDaConsulta(pedidos), saida.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
-            progresso::Posicao(escritos++);
+            contexto.Posicao(escritos++);
             AcrescentaRegistro(saida.Line(), LayoutPedido(), camposPedido);
             itensDosPedidos.Percorre(sequencial.AsLargeInt(),
                                      [&] { AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem); });
@@ -57,11 +57,11 @@ void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Qu
         }
         itensDosPedidos.Termina();
         saida.Commit();
-        ArquivosDaRemessa::Escrito(saida.Path());
+        contexto.Escrito(saida.Path());
         arquivo = saida.Path().string();
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
     });
-    ArquivosDaRemessa::Sucesso("Arquivos gerados com sucesso!");
+    contexto.Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

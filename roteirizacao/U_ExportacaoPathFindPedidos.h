@@ -15,7 +15,7 @@ const text::RecordLayout& LayoutItemPedido();
 // Writes the file from `pedidos` (qryRemessaPedido) and `itens`
 // (qryRemessaItensPedido, read once for every order); `arquivo` receives the
 // file's full name, which the orders sent record.
-void ExportarPedidosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
-                             std::string& arquivo);
+void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                             db::Query& pedidos, db::Query& itens, std::string& arquivo);
 
 }  // namespace vorda::roteirizacao

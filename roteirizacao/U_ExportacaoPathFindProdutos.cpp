@@ -21,13 +21,14 @@ const text::RecordLayout& LayoutProdutos()
     return layout;
 }
 
-void ExportarProdutosPathFind(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta)
+void ExportarProdutosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              bool cargaInicial, db::Query& consulta)
 {
     ExecutaGeracao("produtos", [&] {
         EscreveArquivoDeRegistros(
-            pasta, codigoEmpresa, consulta,
+            contexto, pasta, codigoEmpresa, consulta,
             {.tipo = "REMESSA_PRODUTO", .layout = LayoutProdutos(), .ligaEmpresa = !cargaInicial});
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
     });
     if (cargaInicial) ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
 }

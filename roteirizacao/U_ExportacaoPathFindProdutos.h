@@ -12,6 +12,7 @@ const text::RecordLayout& LayoutProdutos();
 
 // Writes the file from `consulta`: qryRemessaProduto of a remittance (given :CODIGO_EMPRESA), or
 // with `cargaInicial` qryCargaInicialProduto (no parameter; success is announced).
-void ExportarProdutosPathFind(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta);
+void ExportarProdutosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              bool cargaInicial, db::Query& consulta);
 
 }  // namespace vorda::roteirizacao

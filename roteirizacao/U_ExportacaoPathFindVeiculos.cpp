@@ -19,12 +19,13 @@ const text::RecordLayout& LayoutVeiculos()
     return layout;
 }
 
-void ExportarVeiculosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& consulta)
+void ExportarVeiculosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              db::Query& consulta)
 {
     ExecutaGeracao("veículos", [&] {
-        EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta,
+        EscreveArquivoDeRegistros(contexto, pasta, codigoEmpresa, consulta,
                                   {.tipo = "REMESSA_VEICULO", .layout = LayoutVeiculos(), .ligaEmpresa = false});
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
     });
     ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
 }

@@ -11,6 +11,7 @@ namespace vorda::roteirizacao {
 const text::RecordLayout& LayoutVeiculos();
 
 // Writes the file from `consulta` (qryRemessaVeiculo, no parameter; the company is not used).
-void ExportarVeiculosPathFind(const std::string& pasta, int codigoEmpresa, db::Query& consulta);
+void ExportarVeiculosPathFind(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                              db::Query& consulta);
 
 }  // namespace vorda::roteirizacao

@@ -6,14 +6,15 @@
 
 namespace vorda::roteirizacao {
 
-void ExportarClientesRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& consulta, std::string& arquivo)
+void ExportarClientesRoadnet(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                             db::Query& consulta, std::string& arquivo)
 {
     static const text::RecordLayout layout = LayoutClientes(
         [](std::string_view coordenada) { return frame_roteirizacao::SubstituiTexto(coordenada, ".", ","); });
     ExecutaGeracao("clientes", [&] {
-        arquivo = EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
+        arquivo = EscreveArquivoDeRegistros(contexto, pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
     });
-    ArquivosDaRemessa::Sucesso("Arquivo gerado com sucesso!");
+    contexto.Sucesso("Arquivo gerado com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

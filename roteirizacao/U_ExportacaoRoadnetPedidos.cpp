@@ -73,22 +73,22 @@ const text::RecordLayout& LayoutItemRoadnet()
     return layout;
 }
 
-void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Query& pedidos, db::Query& itens,
-                            std::string& arquivo)
+void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                            db::Query& pedidos, db::Query& itens, std::string& arquivo)
 {
     ExecutaGeracao("pedidos", [&] {
         FechaAoSair fecha{&pedidos, &itens};
-        AbreConsulta(pedidos, codigoEmpresa, true);
-        text::RecordFile arquivoPedidos = CriaArquivo(pasta, "Pedido");
-        text::RecordFile arquivoItens = CriaArquivo(pasta, "Produto");
+        AbreConsulta(contexto, pedidos, codigoEmpresa, true);
+        text::RecordFile arquivoPedidos = CriaArquivo(contexto, pasta, "Pedido");
+        text::RecordFile arquivoItens = CriaArquivo(contexto, pasta, "Produto");
         Valores valoresPedido(LayoutPedidoRoadnet(), pedidos);
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
-        ItensDosPedidos itensDosPedidos(itens, codigoEmpresa);
+        ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         Valores valoresItem(LayoutItemRoadnet(), itens);
-        IniciaProgresso(RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
-            progresso::Posicao(escritos++);
+            contexto.Posicao(escritos++);
             valoresPedido.Acrescenta(arquivoPedidos.Line(), LayoutPedidoRoadnet(), 0);
             arquivoPedidos.EndLine();
             itensDosPedidos.Percorre(sequencial.AsLargeInt(), [&] {
@@ -98,13 +98,13 @@ void ExportarPedidosRoadnet(const std::string& pasta, int codigoEmpresa, db::Que
         }
         itensDosPedidos.Termina();
         arquivoPedidos.Commit();
-        ArquivosDaRemessa::Escrito(arquivoPedidos.Path());
+        contexto.Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();
-        ArquivosDaRemessa::Escrito(arquivoItens.Path());
+        contexto.Escrito(arquivoItens.Path());
         arquivo = arquivoPedidos.Path().string();
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
     });
-    ArquivosDaRemessa::Sucesso("Arquivos gerados com sucesso!");
+    contexto.Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

@@ -11,16 +11,17 @@ const text::RecordLayout& LayoutProdutosRoadnet()
     return layout;
 }
 
-void ExportarProdutosRoadnet(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta)
+void ExportarProdutosRoadnet(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                             bool cargaInicial, db::Query& consulta)
 {
     ExecutaGeracao("produtos", [&] {
-        EscreveArquivoDeRegistros(pasta, codigoEmpresa, consulta,
+        EscreveArquivoDeRegistros(contexto, pasta, codigoEmpresa, consulta,
                                   {.tipo = "REMESSA_PRODUTO",
                                    .layout = LayoutProdutosRoadnet(),
                                    .ligaEmpresa = !cargaInicial,
                                    .delimitado = true,
                                    .separadorNoFim = true});
-        progresso::OcultaPainel();
+        contexto.OcultaPainel();
     });
     ui::MessageDlg("Arquivo gerado com sucesso!", ui::mtInformation, ui::mbOK);
 }

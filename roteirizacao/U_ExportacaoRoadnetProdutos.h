@@ -3,6 +3,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 
 // The Roadnet product file REMESSA_PRODUTO: per product, its code and description, each followed
 // by ';', as the query gives them.
@@ -12,6 +13,7 @@ const text::RecordLayout& LayoutProdutosRoadnet();
 
 // Writes the file from `consulta`: qryCargaInicialProduto with `cargaInicial` (no parameter),
 // else a query given :CODIGO_EMPRESA.
-void ExportarProdutosRoadnet(const std::string& pasta, int codigoEmpresa, bool cargaInicial, db::Query& consulta);
+void ExportarProdutosRoadnet(ContextoDaRemessa& contexto, const std::string& pasta, int codigoEmpresa,
+                             bool cargaInicial, db::Query& consulta);
 
 }  // namespace vorda::roteirizacao

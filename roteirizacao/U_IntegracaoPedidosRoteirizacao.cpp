@@ -142,7 +142,6 @@ void FormataTotais(db::DataSet& lista)
 TF_IntegracaoPedidosRoteirizacao::~TF_IntegracaoPedidosRoteirizacao()
 {
     if (F_IntegracaoPedidosRoteirizacao == this) F_IntegracaoPedidosRoteirizacao = nullptr;
-    progresso::Esquece(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Publish(ui::Publisher& p)
@@ -280,7 +279,6 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
     pgPedidos->SetActivePage(tabPedidoPendente);
     pgCargaInicial->SetActivePage(tbProdutos);
     ui::Create(this, &F_RoteirizadosDetalhes);
-    progresso::Mostra(this);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Mostra(const std::string& legenda)

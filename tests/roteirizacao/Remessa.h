@@ -17,6 +17,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 
 namespace vorda::test {
 
@@ -121,6 +122,9 @@ INSERT INTO "VORDA.CLAUSULA_IN" (CHAVE, NUMERO) VALUES (1, 1001), (1, 1002), (1,
     std::filesystem::path pasta = saida / "exportacao" / "roteirizador";
     ui::ScriptedUser user;
     ui::ScopedUser scoped{user};
+    // The writers run outside a send and without a window: their files take their names when
+    // whole and their messages show at once.
+    roteirizacao::ContextoDaRemessa contexto;
 };
 
 // The raw bytes of a file, split at CR LF (a lone CR or LF stays inside its line).

@@ -57,7 +57,7 @@ protected:
     std::string Grava(const ListaRemessa& lista, int tipo)
     {
         std::string nome = "anterior";
-        gravarArquivoRoteirizador(lista, tipo, nome, pasta.string());
+        gravarArquivoRoteirizador(contexto, lista, tipo, nome, pasta.string());
         return nome;
     }
 };
@@ -125,7 +125,7 @@ TEST_F(GravarArquivo, AnExportFolderThatCannotTakeTheFileIsRefusedAndAbandonsThe
         SCOPED_TRACE(caso.pasta);
         std::string nome = "anterior";
         user.ExpectBox(caso.mensagem, ui::mrOk);
-        EXPECT_THROW(gravarArquivoRoteirizador(pedidos, kPedidosTexto, nome, caso.pasta), app::EAbort);
+        EXPECT_THROW(gravarArquivoRoteirizador(contexto, pedidos, kPedidosTexto, nome, caso.pasta), app::EAbort);
         EXPECT_EQ(nome, "");
         user.Verify();
     }

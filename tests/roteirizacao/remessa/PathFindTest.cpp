@@ -59,7 +59,7 @@ TEST_F(PathFind, CustomerFileRecordsByPositionLeavingForeignAndStatelessAddresse
 {
     auto consulta = Consulta(consultas::RemessaCliente());
     std::string arquivo;
-    ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+    ExportarClientesPathFind(contexto, pasta.string(), 1, *consulta, arquivo);
     EXPECT_EQ(arquivo, (pasta / "REMESSA_CLIENTE-14-12-2026.txt").string());
     EXPECT_FALSE(consulta->Active());
     const auto linhas = Linhas(arquivo);
@@ -83,7 +83,7 @@ TEST_F(PathFind, CustomerFileRecordsByPositionLeavingForeignAndStatelessAddresse
     }
     // A state stored as an empty text is no state either.
     lib.host.Exec("UPDATE \"VORDA_FIN.CLIENTE\" SET UF = '' WHERE CODIGO_CLIENTE = 302");
-    ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+    ExportarClientesPathFind(contexto, pasta.string(), 1, *consulta, arquivo);
     EXPECT_EQ(Linhas(arquivo).size(), 2u);
     user.Verify();
 }
@@ -94,7 +94,7 @@ TEST_F(PathFind, OrderLinesCarryOnePartPerItemAndTheSignAfterTheZeros)
     auto itens = Consulta(consultas::RemessaItensPedido());
     std::string arquivo;
     user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
-    ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo);
+    ExportarPedidosPathFind(contexto, pasta.string(), 1, *pedidos, *itens, arquivo);
     EXPECT_EQ(arquivo, (pasta / "REMESSA_PEDIDO-14-12-2026.txt").string());
     EXPECT_FALSE(pedidos->Active());
     EXPECT_FALSE(itens->Active());
@@ -155,7 +155,7 @@ TEST_F(PathFind, AShippedItemWithNoBoardingModeWeighsWhatWasShipped)
 TEST_F(PathFind, ProductFileOfARemittanceBindsTheCompanyAndTellsNothing)
 {
     auto consulta = Consulta(consultas::RemessaProduto());
-    ExportarProdutosPathFind(pasta.string(), 1, false, *consulta);
+    ExportarProdutosPathFind(contexto, pasta.string(), 1, false, *consulta);
     const auto linhas = Linhas(pasta / "REMESSA_PRODUTO-14-12-2026.txt");
     // One row per order and product: 1001 has three, 1002 one, 1003 and 1004 one each.
     ASSERT_EQ(linhas.size(), 6u);
@@ -171,7 +171,7 @@ TEST_F(PathFind, InitialProductLoadReadsTheChosenFamiliesAndAnnouncesSuccess)
 {
     auto consulta = Consulta(consultas::CargaInicialProduto());
     user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
-    ExportarProdutosPathFind(pasta.string(), 99, true, *consulta);
+    ExportarProdutosPathFind(contexto, pasta.string(), 99, true, *consulta);
     const auto linhas = Linhas(pasta / "REMESSA_PRODUTO-14-12-2026.txt");
     ASSERT_EQ(linhas.size(), 3u);  // the inactive product is not sent; by description
     EXPECT_EQ(linhas[0].substr(0, 4), "P001");
@@ -184,7 +184,7 @@ TEST_F(PathFind, VehicleFileWritesTheCapacitiesWithoutTheDecimalComma)
 {
     auto consulta = Consulta(consultas::RemessaVeiculo());
     user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
-    ExportarVeiculosPathFind(pasta.string(), 1, *consulta);
+    ExportarVeiculosPathFind(contexto, pasta.string(), 1, *consulta);
     const auto linhas = Linhas(pasta / "REMESSA_VEICULO-14-12-2026.txt");
     ASSERT_EQ(linhas.size(), 2u);  // the inactive vehicle is not sent
     EXPECT_EQ(linhas[0],
@@ -201,12 +201,12 @@ TEST_F(PathFind, EachKindTakesTheFirstFreeNameOfItsOwn)
     std::ofstream(pasta / "REMESSA_CLIENTE-14-12-2026_1.txt") << "antigo 1";
     auto clientes = Consulta(consultas::RemessaCliente());
     std::string arquivo;
-    ExportarClientesPathFind(pasta.string(), 1, *clientes, arquivo);
+    ExportarClientesPathFind(contexto, pasta.string(), 1, *clientes, arquivo);
     EXPECT_EQ(arquivo, (pasta / "REMESSA_CLIENTE-14-12-2026_2.txt").string());
     auto pedidos = Consulta(consultas::RemessaPedido());
     auto itens = Consulta(consultas::RemessaItensPedido());
     user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
-    ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo);
+    ExportarPedidosPathFind(contexto, pasta.string(), 1, *pedidos, *itens, arquivo);
     EXPECT_EQ(arquivo, (pasta / "REMESSA_PEDIDO-14-12-2026.txt").string());
     EXPECT_EQ(Linhas(pasta / "REMESSA_CLIENTE-14-12-2026.txt"), std::vector<std::string>{"antigo<no CR LF>"});
     EXPECT_EQ(Linhas(pasta / "REMESSA_CLIENTE-14-12-2026_1.txt"), std::vector<std::string>{"antigo 1<no CR LF>"});
@@ -223,7 +223,7 @@ TEST_F(PathFind, ValuesWithLineBreaksStayInsideTheirRecord)
         "ENDERECO = 'Rua' || char(10) || 'A' WHERE CODIGO_CLIENTE = 123");
     auto consulta = Consulta(consultas::RemessaCliente());
     std::string arquivo;
-    ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+    ExportarClientesPathFind(contexto, pasta.string(), 1, *consulta, arquivo);
     const auto linhas = Linhas(arquivo);
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[1].substr(17, 30), B("Padaria  Nova", 30));
@@ -248,7 +248,7 @@ TEST_F(PathFind, ALongStreetIsCutToLeaveRoomForTheNumber)
         std::filesystem::remove_all(pasta);
         auto consulta = Consulta(consultas::RemessaCliente());
         std::string arquivo;
-        ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+        ExportarClientesPathFind(contexto, pasta.string(), 1, *consulta, arquivo);
         EXPECT_EQ(Linhas(arquivo).at(1).substr(47, 50), B(caso.endereco, 50));
     }
 }
@@ -265,7 +265,7 @@ TEST_F(PathFind, AFailureMidwayLeavesNoFileAndReachesTheCaller)
     std::string arquivo;
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: ",
                              ui::mrOk);
-    EXPECT_THROW(ExportarPedidosPathFind(pasta.string(), 1, *pedidos, itens, arquivo), app::EAbort);
+    EXPECT_THROW(ExportarPedidosPathFind(contexto, pasta.string(), 1, *pedidos, itens, arquivo), app::EAbort);
     EXPECT_EQ(arquivo, "");
     EXPECT_TRUE(std::filesystem::exists(pasta));
     EXPECT_EQ(Arquivos(), std::vector<std::string>{});
@@ -288,7 +288,7 @@ TEST_F(PathFind, ItemsOutOfTheOrdersOrderFailTheFileRatherThanDropItems)
         "Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: os itens dos "
         "pedidos não vieram na ordem dos pedidos",
         ui::mrOk);
-    EXPECT_THROW(ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
+    EXPECT_THROW(ExportarPedidosPathFind(contexto, pasta.string(), 1, *pedidos, *itens, arquivo), app::EAbort);
     EXPECT_EQ(Arquivos(), std::vector<std::string>{});
     EXPECT_FALSE(itens->Active());
     EXPECT_FALSE(itens->UniDirectional);  // given back as it came
@@ -301,7 +301,7 @@ TEST_F(PathFind, AFolderThatCannotBeMadeIsReportedAndEndsTheStep)
     std::ofstream(pasta) << "a file where the folder should be";
     auto consulta = Consulta(consultas::RemessaVeiculo());
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para veículos! \r", ui::mrOk);
-    EXPECT_THROW(ExportarVeiculosPathFind(pasta.string(), 1, *consulta), app::EAbort);
+    EXPECT_THROW(ExportarVeiculosPathFind(contexto, pasta.string(), 1, *consulta), app::EAbort);
     EXPECT_FALSE(consulta->Active());
     user.Verify();
 }
@@ -334,7 +334,7 @@ TEST_F(PathFind, InitialCustomerLoadPicksTheOrdersOfThePeriodByTheCompanysDate)
         consulta->ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(test::Dia(2026, 12, caso.de));
         consulta->ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(test::Dia(2026, 12, caso.ate));
         std::string arquivo;
-        ExportarClientesPathFind(pasta.string(), 1, *consulta, arquivo);
+        ExportarClientesPathFind(contexto, pasta.string(), 1, *consulta, arquivo);
         std::vector<std::string> clientes;
         for (const auto& linha : Linhas(arquivo)) clientes.push_back(std::string(text::Trim(linha.substr(2, 15))));
         EXPECT_EQ(clientes, caso.clientes);
@@ -367,16 +367,17 @@ TEST_F(PathFind, TheCountsOfTheProgressBarAreTheRowsOfTheirQueries)
     }
 }
 
-// The writers show their progress on the route-planning form's panel, through its global instance.
+// The writers show their progress on the route-planning form's panel, which is handed to them.
 TEST_F(PathFind, ProgressShowsOnTheRoutePlanningForm)
 {
     frame_roteirizacao::Application().CreateForm(F_IntegracaoPedidosRoteirizacao);
     ASSERT_NE(F_IntegracaoPedidosRoteirizacao, nullptr);
     TF_IntegracaoPedidosRoteirizacao& form = *F_IntegracaoPedidosRoteirizacao;
+    ContextoDaRemessa naJanela(&form);
     form.pnlProgressBar->SetVisible(true);
     auto clientes = Consulta(consultas::RemessaCliente());
     std::string arquivo;
-    ExportarClientesPathFind(pasta.string(), 1, *clientes, arquivo);
+    ExportarClientesPathFind(naJanela, pasta.string(), 1, *clientes, arquivo);
     EXPECT_EQ(form.cxLblProgressBar->Caption(), "Gerando arquivo " + arquivo + "...");
     EXPECT_EQ(form.cxProgressBar->Max(), 2);
     EXPECT_EQ(form.cxProgressBar->Position(), 1);
@@ -384,7 +385,7 @@ TEST_F(PathFind, ProgressShowsOnTheRoutePlanningForm)
     auto pedidos = Consulta(consultas::RemessaPedido());
     auto itens = Consulta(consultas::RemessaItensPedido());
     user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
-    ExportarPedidosPathFind(pasta.string(), 1, *pedidos, *itens, arquivo);
+    ExportarPedidosPathFind(naJanela, pasta.string(), 1, *pedidos, *itens, arquivo);
     EXPECT_EQ(form.cxProgressBar->Max(), 4);
     EXPECT_EQ(form.cxProgressBar->Position(), 3);
     EXPECT_FALSE(form.pnlProgressBar->Visible());

@@ -19,7 +19,7 @@ protected:
         auto pedidos = Consulta(consultas::RemessaPedido());
         auto itens = Consulta(consultas::RemessaItensPedido());
         user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
-        ExportarPedidosRoadnet(pasta.string(), 1, *pedidos, *itens, arquivo);
+        ExportarPedidosRoadnet(contexto, pasta.string(), 1, *pedidos, *itens, arquivo);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(Roadnet, AFailingItemQueryLeavesNeitherFile)
     std::string arquivo;
     user.ExpectBoxContaining("Não foi possível gerar o arquivo de remessa para pedidos! \rOcorreu o seguinte erro: ",
                              ui::mrOk);
-    EXPECT_THROW(ExportarPedidosRoadnet(pasta.string(), 1, *pedidos, itens, arquivo), app::EAbort);
+    EXPECT_THROW(ExportarPedidosRoadnet(contexto, pasta.string(), 1, *pedidos, itens, arquivo), app::EAbort);
     EXPECT_EQ(arquivo, "");
     EXPECT_EQ(Arquivos(), std::vector<std::string>{});
     user.Verify();
@@ -84,7 +84,7 @@ TEST_F(Roadnet, CustomerCoordinatesTakeADecimalComma)
     auto consulta = Consulta(consultas::RemessaCliente());
     std::string arquivo;
     user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
-    ExportarClientesRoadnet(pasta.string(), 1, *consulta, arquivo);
+    ExportarClientesRoadnet(contexto, pasta.string(), 1, *consulta, arquivo);
     EXPECT_EQ(arquivo, (pasta / "REMESSA_CLIENTE-14-12-2026.txt").string());
     const auto linhas = Linhas(arquivo);
     ASSERT_EQ(linhas.size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(Roadnet, ProductLinesKeepTwoFieldsWhateverTheDescription)
 {
     auto consulta = Consulta(consultas::CargaInicialProduto());
     user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
-    ExportarProdutosRoadnet(pasta.string(), 1, true, *consulta);
+    ExportarProdutosRoadnet(contexto, pasta.string(), 1, true, *consulta);
     EXPECT_EQ(Linhas(pasta / "REMESSA_PRODUTO-14-12-2026.txt"),
               (std::vector<std::string>{"P001;P\xE3o franc\xEAs;", "P002;Queijo Minas Frescal Artesanal;",
                                         "P003;Refrigerante, lata;"}));
