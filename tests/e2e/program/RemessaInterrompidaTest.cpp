@@ -127,10 +127,15 @@ bool OneSet(const std::vector<std::string>& names)
 
 // Each kill costs two whole runs of the program; under the sanitizers a run is several times slower,
 // so that build kills fewer times, at moments drawn alike.
+// Under the sanitizers' runtime, with the options the sanitized run sets, a send that carries the
+// test's preloaded library never reaches its renames; the kills inside the renaming are checked by
+// the other builds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kKills = 5;
+constexpr bool kKillsAtRename = false;
 #else
 constexpr int kKills = 20;
+constexpr bool kKillsAtRename = true;
 #endif
 
 TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
@@ -200,7 +205,7 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
     const std::vector<std::string> preload = {
         "LD_PRELOAD=" VORDA_KILL_AT_RENAME,
         std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"};
-    for (int named = 0; named <= 3; ++named) {
+    for (int named = 0; kKillsAtRename && named <= 3; ++named) {
         fresh();
         std::vector<std::string> added = preload;
         added.push_back("VORDA_KILL_AT_RENAME=" + std::to_string(named));
