@@ -268,6 +268,11 @@ QT_QPA_PLATFORM=xcb "$TESTE" --gtest_filter=EditorNaTela.OnADesktopTheFramedWind
 
 TEST(EditorNaAreaDeTrabalho, FitsTheWorkAreaOfARealWindowManagerWhereTheMachineHasOne)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // On a real display Qt reads the keyboard through the system's xkbcommon, whose own string
+    // handling trips the sanitizers' checks before our code runs.
+    GTEST_SKIP() << "the X11 keyboard library is not clean under the sanitizers";
+#endif
     TempDir pasta;
     const std::filesystem::path roteiro = pasta / "area-de-trabalho.sh";
     std::ofstream(roteiro) << kAreaDeTrabalhoDeVerdade;
