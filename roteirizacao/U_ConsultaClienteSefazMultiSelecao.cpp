@@ -296,9 +296,13 @@ void TF_ConsultaClienteSefazMultiSelecao::mostraResumo()
 {
     memResumo->ClearLines();
     if (naoConsultados_.empty()) return;
-    memResumo->AddLine("Pedidos não consultados na Sefaz:");
+    // The lines handed to the memo at once: a batch leaves thousands of orders not consulted, and
+    // a line added at a time copies all the lines before it.
+    text::Strings resumo;
+    resumo.Add("Pedidos não consultados na Sefaz:");
     for (const NaoConsultado& n : naoConsultados_)
-        memResumo->AddLine("Pedido " + std::to_string(static_cast<long long>(n.pedido)) + ": " + n.motivo);
+        resumo.Add("Pedido " + std::to_string(static_cast<long long>(n.pedido)) + ": " + n.motivo);
+    memResumo->SetLines(resumo);
 }
 
 std::string TF_ConsultaClienteSefazMultiSelecao::AvisoDeInterrupcao() const
