@@ -131,7 +131,7 @@ const std::vector<CampoPesquisa>& Membros()
         almox.pesquisa =
             "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_ALMOX WHERE CODIGO_EMPRESA =";
         almox.colunaBusca = 2;
-        almox.saida = SaidaPesquisa::E;
+        almox.saida = SaidaPesquisa::Existente;
         almox.busca = {"VORDA_VEN.TESTE_ALMOX", "NOME", "CODIGO", "CODIGO_EMPRESA = 1"};
         almox.colunaDescricao = "DESC_ALMOX";
         almox.mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ";
@@ -143,7 +143,7 @@ const std::vector<CampoPesquisa>& Membros()
         transp.botao = "btnTransp";
         transp.pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP";
         transp.colunaBusca = 2;
-        transp.saida = SaidaPesquisa::A;
+        transp.saida = SaidaPesquisa::EntidadeAtiva;
         transp.busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""};
         transp.colunaDescricao = "DESC_TRANSP";
         transp.mensagem = "Atenção! Essa Transportadora encontra-se inativada no Sistema.";
@@ -154,7 +154,7 @@ const std::vector<CampoPesquisa>& Membros()
         categ.botao = "btnCateg";
         categ.pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP";
         categ.f3Guardado = true;
-        categ.saida = SaidaPesquisa::D;
+        categ.saida = SaidaPesquisa::Descricao;
         categ.busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""};
         categ.colunaDescricao = "DESC_CATEG";
 
@@ -163,7 +163,7 @@ const std::vector<CampoPesquisa>& Membros()
         lote.coluna = "LOTE";
         lote.botao = "btnLote";
         lote.pesquisa = "SELECT CODIGO FROM VORDA_VEN.TESTE_ALMOX";
-        lote.saida = SaidaPesquisa::Q;
+        lote.saida = SaidaPesquisa::Propria;
         lote.propria = [](EditorDePesquisa&, const CampoPesquisa&) {
             ++vezesLote;
             if (!loteAceito) ui::MessageDlg("Lote recusado.", ui::mtWarning, ui::mbOK);
