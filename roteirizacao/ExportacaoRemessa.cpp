@@ -275,12 +275,13 @@ std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nom
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
 {
-    Varre(pasta);
+    if (daRemessa_) Varre(pasta);
 }
 
 text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
                                             std::string_view extensao)
 {
+    if (!daRemessa_) return text::RecordFile(pasta, stem, extensao);
     Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = Oculto(nome);
@@ -290,6 +291,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
 
 std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& arquivo)
 {
+    if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
     const std::filesystem::path oculto = Oculto(arquivo);
     arquivos_.push_back({oculto, arquivo, true, false});
@@ -324,7 +326,10 @@ void ArquivosDaRemessa::Confirma()
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
 {
-    mensagens_.push_back(mensagem);
+    if (daRemessa_)
+        mensagens_.push_back(mensagem);
+    else
+        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
 
 void ContextoDaRemessa::Legenda(const std::string& texto)
@@ -428,35 +433,6 @@ void ContextoDaRemessa::Aguarda(const std::string& legenda, const std::string& c
     exibicao_->Repinta();
 }
 
-void ContextoDaRemessa::Pasta(const std::filesystem::path& pasta)
-{
-    if (remessa_) remessa_->Pasta(pasta);
-}
-
-text::RecordFile ContextoDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
-                                            std::string_view extensao)
-{
-    return remessa_ ? remessa_->Arquivo(pasta, stem, extensao) : text::RecordFile(pasta, stem, extensao);
-}
-
-std::filesystem::path ContextoDaRemessa::Reserva(const std::filesystem::path& arquivo)
-{
-    return remessa_ ? remessa_->Reserva(arquivo) : arquivo;
-}
-
-void ContextoDaRemessa::Escrito(const std::filesystem::path& arquivo)
-{
-    if (remessa_) remessa_->Escrito(arquivo);
-}
-
-void ContextoDaRemessa::Sucesso(const std::string& mensagem)
-{
-    if (remessa_)
-        remessa_->Sucesso(mensagem);
-    else
-        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
-}
-
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
 {
     try {
@@ -532,7 +508,7 @@ int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta)
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
 {
     std::filesystem::create_directories(pasta);
-    return contexto.Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+    return contexto.Arquivos().Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
 }
 
 void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo)
@@ -585,7 +561,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
         saida.EndLine();
     }
     saida.Commit();
-    contexto.Escrito(saida.Path());
+    contexto.Arquivos().Escrito(saida.Path());
     return saida.Path().string();
 }
 

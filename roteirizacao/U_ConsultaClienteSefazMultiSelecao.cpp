@@ -209,10 +209,10 @@ void TF_ConsultaClienteSefazMultiSelecao::FormDestroy(ui::Component* Sender)
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes,
-                                                                       const ContextoDaRemessa& progresso)
+                                                                       ContextoDaRemessa& progresso)
 {
     pendentes_ = &pendentes;
-    progresso_ = progresso;
+    progresso_ = &progresso;
     if (existePedidoParaConsulta()) {
         ShowModal();
         return;
@@ -232,10 +232,10 @@ bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()
     db::DataSet& q = PedidosPendentes();
     if (!q.Active()) return false;
     db::DisabledControls desligados(q);
-    progresso_.Etapa("Procurando os pedidos da consulta Sefaz...", q.RecordCount());
+    progresso_->Etapa("Procurando os pedidos da consulta Sefaz...", q.RecordCount());
     int feitos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        progresso_.Avanca(++feitos);
+        progresso_->Avanca(++feitos);
         if (PedeConsulta(q)) return true;
     }
     return false;
@@ -268,11 +268,11 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     falhasSeguidas_ = 0;
     limiteDeFalhas_ = LimiteDeFalhas();
     barraProgressoConsulta->SetMax(q.RecordCount());
-    progresso_.Etapa("Consultando os clientes na Sefaz...", q.RecordCount());
+    progresso_->Etapa("Consultando os clientes na Sefaz...", q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         bloqueado = false;
         barraProgressoConsulta->SetPosition(barraProgressoConsulta->Position() + 1);
-        progresso_.Avanca(barraProgressoConsulta->Position());
+        progresso_->Avanca(barraProgressoConsulta->Position());
         if (!PedeConsulta(q)) continue;
         consultaPedido(q);
     }

@@ -42,7 +42,7 @@ public:
     // route-planning form's pending list) needs the check. The walks over the list show their
     // progress on the display of `progresso` (the send's), where the person sees it: the
     // dialog's own window shows only once the check has run.
-    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes, const ContextoDaRemessa& progresso);
+    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes, ContextoDaRemessa& progresso);
     bool existePedidoParaConsulta();
     void consultarDadosSefaz();
     void limparConsulta();
@@ -80,7 +80,9 @@ private:
     bool Interrompida() const { return falhasSeguidas_ >= limiteDeFalhas_; }
     std::string AvisoDeInterrupcao() const;
     db::DataSet* pendentes_ = nullptr;
-    ContextoDaRemessa progresso_;
+    // The display of the walks: the send's, else none.
+    ContextoDaRemessa semExibicao_;
+    ContextoDaRemessa* progresso_ = &semExibicao_;
     std::vector<NaoConsultado> naoConsultados_;
     int falhasSeguidas_ = 0;
     int limiteDeFalhas_ = 1;
