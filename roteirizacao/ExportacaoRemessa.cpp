@@ -14,6 +14,7 @@
 #include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/base/Abort.h"
+#include "platform/db/WorkProgress.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
@@ -274,12 +275,13 @@ std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nom
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
 {
-    Varre(pasta);
+    if (daRemessa_) Varre(pasta);
 }
 
 text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
                                             std::string_view extensao)
 {
+    if (!daRemessa_) return text::RecordFile(pasta, stem, extensao);
     Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = Oculto(nome);
@@ -289,6 +291,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
 
 std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& arquivo)
 {
+    if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
     const std::filesystem::path oculto = Oculto(arquivo);
     arquivos_.push_back({oculto, arquivo, true, false});
@@ -323,7 +326,10 @@ void ArquivosDaRemessa::Confirma()
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
 {
-    mensagens_.push_back(mensagem);
+    if (daRemessa_)
+        mensagens_.push_back(mensagem);
+    else
+        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
 
 void ContextoDaRemessa::Legenda(const std::string& texto)
@@ -335,17 +341,25 @@ void ContextoDaRemessa::Maximo(int maximo)
 {
     maximo_ = maximo;
     centesimoMostrado_ = -1;
-    if (exibicao_) exibicao_->Maximo(maximo);
+    if (!exibicao_) return;
+    // A new measure: the bar starts again from its beginning.
+    exibicao_->Posicao(0);
+    exibicao_->Maximo(maximo);
+}
+
+bool ContextoDaRemessa::NovoCentesimo(int posicao)
+{
+    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
+    if (centesimo == centesimoMostrado_) return false;
+    centesimoMostrado_ = centesimo;
+    return true;
 }
 
 void ContextoDaRemessa::Posicao(int posicao)
 {
     if (!exibicao_) return;
     exibicao_->Posicao(posicao);
-    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
-    if (centesimo == centesimoMostrado_) return;
-    centesimoMostrado_ = centesimo;
-    frame_roteirizacao::Application().ProcessMessages();
+    if (NovoCentesimo(posicao)) frame_roteirizacao::Application().ProcessMessages();
 }
 
 void ContextoDaRemessa::OcultaPainel()
@@ -353,33 +367,70 @@ void ContextoDaRemessa::OcultaPainel()
     if (exibicao_) exibicao_->OcultaPainel();
 }
 
-void ContextoDaRemessa::Pasta(const std::filesystem::path& pasta)
+void ContextoDaRemessa::Etapa(const std::string& legenda, int passos)
 {
-    if (remessa_) remessa_->Pasta(pasta);
+    if (!exibicao_) return;
+    exibicao_->Mostra(legenda);
+    Maximo(passos);
+    exibicao_->Repinta();
 }
 
-text::RecordFile ContextoDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
-                                            std::string_view extensao)
+void ContextoDaRemessa::Avanca(int feitos)
 {
-    return remessa_ ? remessa_->Arquivo(pasta, stem, extensao) : text::RecordFile(pasta, stem, extensao);
+    if (!exibicao_) return;
+    exibicao_->Posicao(feitos);
+    if (NovoCentesimo(feitos)) exibicao_->Repinta();
 }
 
-std::filesystem::path ContextoDaRemessa::Reserva(const std::filesystem::path& arquivo)
+namespace {
+
+// The bar of a step that waits on statements: its length in steps, and how far their work has
+// gone of the work that the step took its last time (one step short of the end until it ends).
+// The first time there is no measure: the bar approaches the end, half way after
+// kTrabalhoSemMedida units of work (about a search of two thousand orders).
+constexpr int kPassosDaEspera = 100;
+constexpr std::size_t kTrabalhoSemMedida = 250;
+// A step of the bar that waits long (the work goes past its measure): the window is repainted
+// every so many units all the same.
+constexpr std::size_t kTrabalhoPorRepintura = 256;
+
+int PassoDaEspera(std::size_t feito, std::size_t medida)
 {
-    return remessa_ ? remessa_->Reserva(arquivo) : arquivo;
+    if (medida > 0)
+        return static_cast<int>(std::min<std::size_t>(kPassosDaEspera - 1, feito * kPassosDaEspera / medida));
+    return static_cast<int>(feito * kPassosDaEspera / (feito + kTrabalhoSemMedida));
 }
 
-void ContextoDaRemessa::Escrito(const std::filesystem::path& arquivo)
-{
-    if (remessa_) remessa_->Escrito(arquivo);
-}
+}  // namespace
 
-void ContextoDaRemessa::Sucesso(const std::string& mensagem)
+void ContextoDaRemessa::Aguarda(const std::string& legenda, const std::string& chave,
+                                const std::function<void()>& instrucoes)
 {
-    if (remessa_)
-        remessa_->Sucesso(mensagem);
-    else
-        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
+    if (!exibicao_) return instrucoes();
+    Etapa(legenda, kPassosDaEspera);
+    std::size_t& medida = exibicao_->TrabalhoAnterior(chave);
+    int passo = 0;
+    std::size_t semRepintura = 0;
+    db::WorkProgress trabalho(frame_roteirizacao::BancoDaBiblioteca(), [&, feito = std::size_t{0}]() mutable {
+        // Inside the statement: the bar and the paint only, never the user's input.
+        if (const int novo = PassoDaEspera(++feito, medida); novo != passo) {
+            passo = novo;
+            exibicao_->Posicao(passo);
+        } else if (++semRepintura < kTrabalhoPorRepintura) {
+            return;
+        }
+        semRepintura = 0;
+        exibicao_->Repinta();
+    });
+    try {
+        instrucoes();
+    } catch (...) {
+        trabalho.Rethrow();
+        throw;
+    }
+    medida = trabalho.Units();
+    exibicao_->Posicao(kPassosDaEspera);
+    exibicao_->Repinta();
 }
 
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
@@ -436,31 +487,28 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
 
 void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa)
 {
-    // The statement of a large send takes a while: the panel says what the wait is for, its bar
-    // without a measure until the records are counted.
-    contexto.Legenda("Lendo os registros da remessa...");
-    contexto.Maximo(0);
-    frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     // A large send's rows are written as they are read, never held all at once.
     consulta.UniDirectional = true;
-    consulta.Open();
+    // The statement of a large send takes a while before its first row: the panel says what
+    // the wait is for, and its bar moves with the statement's work.
+    contexto.Aguarda("Lendo os registros da remessa...", "abre " + consulta.SQL.Text(), [&] { consulta.Open(); });
 }
 
-int RegistrosDaConsulta(db::Query& consulta)
+int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta)
 {
     db::Query contagem(consulta.GetDatabase());
     contagem.SQL.SetText(consultas::Contagem(consulta.SQL.Text()));
     contagem.Params.AssignValues(consulta.Params);
-    contagem.Open();
+    contexto.Aguarda("Contando os registros da remessa...", "conta " + consulta.SQL.Text(), [&] { contagem.Open(); });
     return contagem.Fields(0).AsInteger();
 }
 
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
 {
     std::filesystem::create_directories(pasta);
-    return contexto.Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+    return contexto.Arquivos().Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
 }
 
 void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo)
@@ -495,7 +543,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
     AbreConsulta(contexto, consulta, empresa, arquivo.ligaEmpresa);
     text::RecordFile saida = CriaArquivo(contexto, pasta, arquivo.tipo);
     const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
-    IniciaProgresso(contexto, RegistrosDaConsulta(consulta), saida.Path());
+    IniciaProgresso(contexto, RegistrosDaConsulta(contexto, consulta), saida.Path());
     std::string valor;
     const auto valores = [&](std::size_t i) -> std::string_view {
         valor = campos[i]->AsString();
@@ -513,7 +561,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
         saida.EndLine();
     }
     saida.Commit();
-    contexto.Escrito(saida.Path());
+    contexto.Arquivos().Escrito(saida.Path());
     return saida.Path().string();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,12 @@ public:
     virtual void Maximo(int maximo) = 0;
     virtual void Posicao(int posicao) = 0;
     virtual void OcultaPainel() = 0;
+    // The windows repainted with the panel as it stands, the user's input held: also from inside
+    // a statement's work, where nothing may use the connection.
+    virtual void Repinta() = 0;
+    // The database's work (WorkProgress units) that the step of this key took the last time it
+    // ran, 0 before its first run: the measure of its next bar, kept by the display.
+    virtual std::size_t& TrabalhoAnterior(const std::string& chave) = 0;
 };
 
 // The files of one send, from the first written to its marks, appear in the export folder together
@@ -70,11 +77,16 @@ public:
 // Confirmed once the marks are committed, it gives every file its name and shows the writers'
 // success messages in their order; destroyed unconfirmed (a failure, a refusal), it removes every
 // hidden file. The next send into the folder finishes what a killed one left: a send whose marks
-// were committed gets its names, any other has its hidden files removed. A writer reaches the
-// send through the ContextoDaRemessa it is handed (below).
+// were committed gets its names, any other has its hidden files removed. Files written outside a
+// send (Avulsos) each take their name when whole, and a success message shows at once. A writer
+// reaches its files through the ContextoDaRemessa it is handed (below).
 class ArquivosDaRemessa {
 public:
+    // The files of a send.
     ArquivosDaRemessa() = default;
+    // The files of no send.
+    struct Avulsos {};
+    explicit ArquivosDaRemessa(Avulsos) : daRemessa_(false) {}
     ~ArquivosDaRemessa();
     ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
     ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
@@ -85,9 +97,9 @@ public:
 
     // The send's export folder, made tidy of what an earlier send left (see above).
     void Pasta(const std::filesystem::path& pasta);
-    // For the writers (through ContextoDaRemessa): a record file that takes the first free name of
-    // STEM.EXT in the folder; the name under which to write a file whose name is `arquivo`
-    // (replacing one there); the file named is whole; a success message.
+    // For the writers: a record file that takes the first free name of STEM.EXT in the folder; the
+    // name under which to write a file whose name is `arquivo` (replacing one there); the file
+    // named is whole; a success message.
     text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
     std::filesystem::path Reserva(const std::filesystem::path& arquivo);
     void Escrito(const std::filesystem::path& arquivo);
@@ -107,18 +119,18 @@ private:
     std::vector<std::string> mensagens_;
     std::string id_;
     text::FileLock lista_;
+    bool daRemessa_ = true;
     bool varrida_ = false;
     bool confirmada_ = false;
 };
 
 // What a writer is handed by whoever runs it: the display of its progress and the send its files
 // belong to. The send hands both, an initial load its display alone; without a display nothing is
-// shown, and outside a send the files take their names when whole and the success messages show
-// at once.
+// shown, and without a send the writer's files are of no send (ArquivosDaRemessa::Avulsos).
 class ContextoDaRemessa {
 public:
     explicit ContextoDaRemessa(ProgressoRemessa* exibicao = nullptr, ArquivosDaRemessa* remessa = nullptr)
-        : exibicao_(exibicao), remessa_(remessa)
+        : exibicao_(exibicao), arquivos_(remessa ? *remessa : avulsos_)
     {}
 
     void Legenda(const std::string& texto);
@@ -128,16 +140,25 @@ public:
     void Posicao(int posicao);
     void OcultaPainel();
 
-    // The send's folder, file, reserved name, whole file and success message (ArquivosDaRemessa).
-    void Pasta(const std::filesystem::path& pasta);
-    text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
-    std::filesystem::path Reserva(const std::filesystem::path& arquivo);
-    void Escrito(const std::filesystem::path& arquivo);
-    void Sucesso(const std::string& mensagem);
+    // A step of the send that must run whole (a walk over a list, the orders selected, checked
+    // or marked under the write lock): the panel shown with `legenda`, its bar from 0 to `passos`
+    // as Avanca tells it, the window repainted at each hundredth with the user's input held.
+    void Etapa(const std::string& legenda, int passos);
+    void Avanca(int feitos);
+    // A step that waits on the database's statements (`instrucoes`): the panel shows `legenda`
+    // and its bar moves with the statements' work, measured against what the step of `chave`
+    // took its last time (one step short of the end until it ends; the first time it approaches
+    // the end), the window repainted as it moves, the user's input held.
+    void Aguarda(const std::string& legenda, const std::string& chave, const std::function<void()>& instrucoes);
+
+    ArquivosDaRemessa& Arquivos() { return arquivos_; }
 
 private:
+    // At a new hundredth of the bar, true once for it.
+    bool NovoCentesimo(int posicao);
     ProgressoRemessa* exibicao_;
-    ArquivosDaRemessa* remessa_;
+    ArquivosDaRemessa avulsos_{ArquivosDaRemessa::Avulsos{}};
+    ArquivosDaRemessa& arquivos_;
     int maximo_ = 0;
     int centesimoMostrado_ = -1;
 };
@@ -175,8 +196,8 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
 // (FechaAoSair gives it back as it was).
 void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa);
 // The rows of a writer's query as the server counts them with its parameters, for the progress
-// bar: the query read forward holds its current row alone.
-int RegistrosDaConsulta(db::Query& consulta);
+// bar (which moves with the count's work): the query read forward holds its current row alone.
+int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta);
 
 // The record file of a kind in the export folder (created with its parents when missing).
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo);

@@ -44,7 +44,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), saida.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(contexto, pedidos), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
@@ -57,11 +57,11 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         }
         itensDosPedidos.Termina();
         saida.Commit();
-        contexto.Escrito(saida.Path());
+        contexto.Arquivos().Escrito(saida.Path());
         arquivo = saida.Path().string();
         contexto.OcultaPainel();
     });
-    contexto.Sucesso("Arquivos gerados com sucesso!");
+    contexto.Arquivos().Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

@@ -85,7 +85,7 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         Valores valoresItem(LayoutItemRoadnet(), itens);
-        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(contexto, pedidos), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
@@ -98,13 +98,13 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         }
         itensDosPedidos.Termina();
         arquivoPedidos.Commit();
-        contexto.Escrito(arquivoPedidos.Path());
+        contexto.Arquivos().Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();
-        contexto.Escrito(arquivoItens.Path());
+        contexto.Arquivos().Escrito(arquivoItens.Path());
         arquivo = arquivoPedidos.Path().string();
         contexto.OcultaPainel();
     });
-    contexto.Sucesso("Arquivos gerados com sucesso!");
+    contexto.Arquivos().Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

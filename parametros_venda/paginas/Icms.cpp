@@ -5,6 +5,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/EdicaoLinhas.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/db/Query.h"
@@ -167,7 +168,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
         .colunaBusca = 2,
         .operador = 1,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
         .colunaDescricao = "RAZAO_SOCIAL_FORNECEDOR_ICMS",
         .propria = FornecedorDaGuia,
@@ -181,7 +182,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
         .colunaBusca = 2,
         .operador = 2,
-        .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+        .busca = buscas::kEmpenho,
         .colunaDescricao = "DESCRICAO_EMPENHO_ICMS",
         .nuloMantemDescricao = true,
         .depois = AposEmpenho,
@@ -193,7 +194,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 2,
         .f3Guardado = true,
-        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .busca = buscas::kObjetoCusto,
         .colunaDescricao = "DESCRICAO_OBJETO_ICMS",
         .nuloMantemDescricao = true,
         .comando = ObjetosDaGuia,
@@ -208,7 +209,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .busca = buscas::kEspecieDoTitulo,
         .colunaDescricao = "DESCRICAO_ESPECIE_ICMS",
         .nuloMantemDescricao = true,
     };
@@ -220,7 +221,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {},
         .colunaDescricao = "NOME_CONTA_ICMS_ANT",
         .propria = ContaDoSt,
@@ -235,7 +236,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "FROM vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .busca = buscas::kEspecieDoTitulo,
         .colunaDescricao = "descricao_especie_ant",
         .nuloMantemDescricao = true,
     };
@@ -247,7 +248,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 1,
         .f3Guardado = true,
-        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .busca = buscas::kObjetoCusto,
         .colunaDescricao = "nome_objeto_cst_ant",
         .nuloMantemDescricao = true,
         .comando = ObjetosDoSt,
