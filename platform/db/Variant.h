@@ -80,7 +80,15 @@ public:
     bool SameAs(const Variant& other) const
     {
         if (type_ != other.type_) return false;
-        return IsText() ? Text() == other.Text() : *this == other;
+        if (IsText()) {
+            // An edit's borrowed copy lies where the stored value does.
+            const std::string_view mine = Text(), theirs = other.Text();
+            return mine.size() == theirs.size() && (mine.data() == theirs.data() || mine == theirs);
+        }
+        if (IsNull()) return true;
+        if (IsInteger()) return value_.whole == other.value_.whole;
+        if (IsFloat()) return value_.real == other.value_.real;
+        return *this == other;
     }
 
     VarType Type() const { return type_; }
