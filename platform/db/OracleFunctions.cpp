@@ -6,6 +6,7 @@
 #include "platform/db/OracleFormat.h"
 #include "platform/db/OracleText.h"
 #include "platform/db/StoredValues.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/DateTime.h"
 
 #include <sqlite3.h>
@@ -432,19 +433,34 @@ void SysDate(const Args& a)
 // ---------------------------------------------------------------------------------------------
 // Text. Positions and lengths count characters.
 
-void Substr(const Args& a)
+// Where SUBSTR's part of a text of `size` characters lies: its first character and its length;
+// nothing when the part is empty (NULL to Oracle).
+std::optional<std::pair<std::size_t, std::size_t>> SubstrPart(const Args& a, long long size)
 {
-    if (a.AnyNull()) return ResultNull(a);
-    const std::u32string s = a.Chars(0);
-    const long long size = static_cast<long long>(s.size());
     long long start = a.Integer(1);
     if (start == 0) start = 1;
     if (start < 0) start += size + 1;
-    if (start < 1 || start > size) return ResultNull(a);
+    if (start < 1 || start > size) return std::nullopt;
     long long length = size - start + 1;
     if (a.Count() == 3) length = std::min(length, a.Integer(2));
-    if (length < 1) return ResultNull(a);
-    ResultChars(a, s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)));
+    if (length < 1) return std::nullopt;
+    return std::pair{static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)};
+}
+
+// A text of ASCII has a byte a character, so the text routines take it where it lies; any other
+// is decoded into its characters first.
+void Substr(const Args& a)
+{
+    if (a.AnyNull()) return ResultNull(a);
+    std::string held;
+    const std::string_view s = a.TextOf(0, held);
+    if (text::IsAscii(s)) {
+        const auto part = SubstrPart(a, static_cast<long long>(s.size()));
+        return part ? ResultText(a, s.substr(part->first, part->second)) : ResultNull(a);
+    }
+    const std::u32string chars = txt::Decode(s);
+    const auto part = SubstrPart(a, static_cast<long long>(chars.size()));
+    part ? ResultChars(a, chars.substr(part->first, part->second)) : ResultNull(a);
 }
 
 void Instr(const Args& a)
@@ -534,15 +550,27 @@ void LowerFunction(const Args& a)
 
 void Length(const Args& a)
 {
-    a.Null(0) ? ResultNull(a) : ResultNumber(a, static_cast<double>(a.Chars(0).size()));
+    if (a.Null(0)) return ResultNull(a);
+    std::string held;
+    const std::string_view s = a.TextOf(0, held);
+    ResultNumber(a, static_cast<double>(text::IsAscii(s) ? s.size() : txt::Decode(s).size()));
 }
 
 template <bool Leading, bool Trailing>
 void TrimSet(const Args& a)
 {
     if (a.AnyNull()) return ResultNull(a);
-    const std::u32string s = a.Chars(0);
-    const std::u32string set = a.Count() == 2 ? a.Chars(1) : std::u32string(U" ");
+    std::string held, heldSet;
+    const std::string_view bytes = a.TextOf(0, held);
+    const std::string_view setBytes = a.Count() == 2 ? a.TextOf(1, heldSet) : std::string_view(" ");
+    if (text::IsAscii(bytes) && text::IsAscii(setBytes)) {
+        std::size_t b = 0, e = bytes.size();
+        while (Leading && b < e && setBytes.find(bytes[b]) != std::string_view::npos) ++b;
+        while (Trailing && e > b && setBytes.find(bytes[e - 1]) != std::string_view::npos) --e;
+        return ResultText(a, bytes.substr(b, e - b));
+    }
+    const std::u32string s = txt::Decode(bytes);
+    const std::u32string set = txt::Decode(setBytes);
     std::size_t b = 0, e = s.size();
     while (Leading && b < e && set.find(s[b]) != std::u32string::npos) ++b;
     while (Trailing && e > b && set.find(s[e - 1]) != std::u32string::npos) --e;
