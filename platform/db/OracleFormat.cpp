@@ -359,10 +359,10 @@ bool IsNumberMask(std::string_view mask)
     bool digit = false;
     for (std::size_t i = 0; i < mask.size(); ++i) {
         const char c = UpperAscii(mask[i]);
+        const char next = i + 1 < mask.size() ? UpperAscii(mask[i + 1]) : '\0';
         if (c == '9' || c == '0') {
             digit = true;
-        } else if (StartsWithNoCase(mask, i, "FM") || StartsWithNoCase(mask, i, "MI") ||
-                   StartsWithNoCase(mask, i, "PR")) {
+        } else if ((c == 'F' && next == 'M') || (c == 'M' && next == 'I') || (c == 'P' && next == 'R')) {
             ++i;
         } else if (std::string_view("DGS.,$").find(c) == std::string_view::npos) {
             return false;
