@@ -24,6 +24,11 @@ namespace {
 
 std::atomic<BeforeClose> beforeClose{nullptr};
 
+// SQLite counts every allocation under one global lock, for sqlite3_memory_used() and a soft heap
+// limit, which nothing here asks for: without the count, each row read and each function's result
+// takes no lock. Set as the library loads, before SQLite starts (later it would be refused).
+const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // The one statement of `text` (`original` before its conversions), prepared.
 sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view original)
 {
