@@ -315,6 +315,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
     Q_Empresa->Open();
     cmbEmpresa->SetKeyValue(EmpresaAtual());
     AbreParametros();
+    TerminaRemessasInterrompidas();
     edtDataInicial->SetDate(SemHora(DataServidor()) - 30);
     edtDataFinal->SetDate(SemHora(DataServidor()));
     cxDtInicialCargaDados->SetDate(SemHora(DataServidor()) - 360);
@@ -363,6 +364,7 @@ void TF_IntegracaoPedidosRoteirizacao::AplicaLayout()
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp(ui::Component*)
 {
     AbreParametros();
+    TerminaRemessasInterrompidas(PastaExportacao());
 }
 
 // ---- Delivery-window filter
