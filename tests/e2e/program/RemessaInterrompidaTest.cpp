@@ -68,11 +68,19 @@ std::string ValueOf(const fs::path& database, const std::string& sql)
     return value;
 }
 
-// The environment of the program, with `added` ("NAME=VALUE") after the test's own.
+// The environment of the program: the test's own, with each of `added` ("NAME=VALUE") in place of
+// the test's variable of that name. Never both: a program reads the first of two variables of one
+// name, so the test's ASAN_OPTIONS of the sanitized run would hide the one added here, and the
+// program would stop at its start refusing the preloaded library.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
 {
+    const auto name = [](const std::string& variable) { return variable.substr(0, variable.find('=') + 1); };
     std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string inherited(*variable);
+        if (std::none_of(added.begin(), added.end(), [&](const std::string& a) { return name(a) == name(inherited); }))
+            variables.push_back(inherited);
+    }
     variables.insert(variables.end(), added.begin(), added.end());
     return variables;
 }
