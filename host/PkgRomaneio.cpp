@@ -137,6 +137,12 @@ std::string PedidoRetirado(sqlite3* db, double retorno, const std::vector<double
 // links the order to its load; Visilog also writes the loading order; the file imports the
 // loading and delivery order (the re-sequencing of the run) and, in PathFind's layout with route
 // ids (the company's trip monitoring through PathFind), the order's monitoring route.
+// The parameter codes it reads, as the company's parameters store them (the plug-ins name them in
+// their codes header, which the host, below them, does not include): PathFind's routing layout
+// (LAYOUT_EXPORTACAO_DADOS) and monitoring provider (LAYOUT_INTEGRACAO).
+constexpr int kRoteirizacaoPathFind = 3;
+constexpr std::string_view kMonitoramentoPathFind = "P";
+
 std::string ColunasDoRetorno(sqlite3* db, double retorno)
 {
     db::Statement origem(db,
@@ -151,7 +157,7 @@ std::string ColunasDoRetorno(sqlite3* db, double retorno)
     if (nome == "Retorno Integração RAVEX") return colunas;
     if (nome == "WSVisilog.txt") return colunas + ", ORDEM_CARREGAMENTO = NULL";
     colunas += ", ORDEM_CARREGAMENTO = NULL, ORDEM_ENTREGA = NULL";
-    if (origem.Int(1) == 3 && origem.Int(2) == 1 && origem.Text(3) == "P")
+    if (origem.Int(1) == kRoteirizacaoPathFind && origem.Int(2) == 1 && origem.Text(3) == kMonitoramentoPathFind)
         colunas += ", ROTA_MONITORAMENTO_ID = NULL, ROTA_MONITORAMENTO_CODIGO = NULL, ROTA_MONITORAMENTO_POI = NULL";
     return colunas;
 }

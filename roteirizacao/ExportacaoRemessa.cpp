@@ -290,12 +290,13 @@ std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nom
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
 {
-    Varre(pasta);
+    if (daRemessa_) Varre(pasta);
 }
 
 text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
                                             std::string_view extensao)
 {
+    if (!daRemessa_) return text::RecordFile(pasta, stem, extensao);
     Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = Oculto(nome);
@@ -305,6 +306,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
 
 std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& arquivo)
 {
+    if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
     const std::filesystem::path oculto = Oculto(arquivo);
     arquivos_.push_back({oculto, arquivo, true, false});
@@ -344,7 +346,10 @@ void ArquivosDaRemessa::Confirma()
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
 {
-    mensagens_.push_back(mensagem);
+    if (daRemessa_)
+        mensagens_.push_back(mensagem);
+    else
+        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
 
 void ContextoDaRemessa::Legenda(const std::string& texto)
@@ -372,35 +377,6 @@ void ContextoDaRemessa::Posicao(int posicao)
 void ContextoDaRemessa::OcultaPainel()
 {
     if (exibicao_) exibicao_->OcultaPainel();
-}
-
-void ContextoDaRemessa::Pasta(const std::filesystem::path& pasta)
-{
-    if (remessa_) remessa_->Pasta(pasta);
-}
-
-text::RecordFile ContextoDaRemessa::Arquivo(const std::filesystem::path& pasta, std::string_view stem,
-                                            std::string_view extensao)
-{
-    return remessa_ ? remessa_->Arquivo(pasta, stem, extensao) : text::RecordFile(pasta, stem, extensao);
-}
-
-std::filesystem::path ContextoDaRemessa::Reserva(const std::filesystem::path& arquivo)
-{
-    return remessa_ ? remessa_->Reserva(arquivo) : arquivo;
-}
-
-void ContextoDaRemessa::Escrito(const std::filesystem::path& arquivo)
-{
-    if (remessa_) remessa_->Escrito(arquivo);
-}
-
-void ContextoDaRemessa::Sucesso(const std::string& mensagem)
-{
-    if (remessa_)
-        remessa_->Sucesso(mensagem);
-    else
-        ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
 
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
@@ -481,7 +457,7 @@ int RegistrosDaConsulta(db::Query& consulta)
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
 {
     std::filesystem::create_directories(pasta);
-    return contexto.Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
+    return contexto.Arquivos().Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
 }
 
 void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo)
@@ -534,7 +510,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
         saida.EndLine();
     }
     saida.Commit();
-    contexto.Escrito(saida.Path());
+    contexto.Arquivos().Escrito(saida.Path());
     return saida.Path().string();
 }
 

@@ -74,11 +74,16 @@ public:
 // the company's send (Arruma): a send whose marks were committed gets the rest of its names, any
 // other has its hidden files removed. The names are given one rename at a time, so a program
 // killed between them leaves some of the send's files named until one of those finishes it: never
-// the order file without the others. A writer reaches the send through the ContextoDaRemessa it is
-// handed (below).
+// the order file without the others. Files written outside a send (Avulsos) each take their name
+// when whole, and a success message shows at once. A writer reaches its files through the
+// ContextoDaRemessa it is handed (below).
 class ArquivosDaRemessa {
 public:
+    // The files of a send.
     ArquivosDaRemessa() = default;
+    // The files of no send.
+    struct Avulsos {};
+    explicit ArquivosDaRemessa(Avulsos) : daRemessa_(false) {}
     ~ArquivosDaRemessa();
     ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
     ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
@@ -94,9 +99,9 @@ public:
 
     // The send's export folder, made tidy of what an earlier send left (see above).
     void Pasta(const std::filesystem::path& pasta);
-    // For the writers (through ContextoDaRemessa): a record file that takes the first free name of
-    // STEM.EXT in the folder; the name under which to write a file whose name is `arquivo`
-    // (replacing one there); the file named is whole; a success message.
+    // For the writers: a record file that takes the first free name of STEM.EXT in the folder; the
+    // name under which to write a file whose name is `arquivo` (replacing one there); the file
+    // named is whole; a success message.
     text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
     std::filesystem::path Reserva(const std::filesystem::path& arquivo);
     void Escrito(const std::filesystem::path& arquivo);
@@ -116,18 +121,18 @@ private:
     std::vector<std::string> mensagens_;
     std::string id_;
     text::FileLock lista_;
+    bool daRemessa_ = true;
     bool varrida_ = false;
     bool confirmada_ = false;
 };
 
 // What a writer is handed by whoever runs it: the display of its progress and the send its files
 // belong to. The send hands both, an initial load its display alone; without a display nothing is
-// shown, and outside a send the files take their names when whole and the success messages show
-// at once.
+// shown, and without a send the writer's files are of no send (ArquivosDaRemessa::Avulsos).
 class ContextoDaRemessa {
 public:
     explicit ContextoDaRemessa(ProgressoRemessa* exibicao = nullptr, ArquivosDaRemessa* remessa = nullptr)
-        : exibicao_(exibicao), remessa_(remessa)
+        : exibicao_(exibicao), arquivos_(remessa ? *remessa : avulsos_)
     {}
 
     void Legenda(const std::string& texto);
@@ -137,16 +142,12 @@ public:
     void Posicao(int posicao);
     void OcultaPainel();
 
-    // The send's folder, file, reserved name, whole file and success message (ArquivosDaRemessa).
-    void Pasta(const std::filesystem::path& pasta);
-    text::RecordFile Arquivo(const std::filesystem::path& pasta, std::string_view stem, std::string_view extensao);
-    std::filesystem::path Reserva(const std::filesystem::path& arquivo);
-    void Escrito(const std::filesystem::path& arquivo);
-    void Sucesso(const std::string& mensagem);
+    ArquivosDaRemessa& Arquivos() { return arquivos_; }
 
 private:
     ProgressoRemessa* exibicao_;
-    ArquivosDaRemessa* remessa_;
+    ArquivosDaRemessa avulsos_{ArquivosDaRemessa::Avulsos{}};
+    ArquivosDaRemessa& arquivos_;
     int maximo_ = 0;
     int centesimoMostrado_ = -1;
 };

@@ -314,11 +314,11 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(ContextoDaR
     }
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
-    contexto.Pasta(pasta);
+    contexto.Arquivos().Pasta(pasta);
     std::string arquivoClientes;
     gravarArquivoRoteirizador(contexto, clientes, kClientesTexto, arquivoClientes, pasta);
     gravarArquivoRoteirizador(contexto, pedidos, kPedidosTexto, escrita.arquivoPedidos, pasta);
-    contexto.Sucesso(kSucesso);
+    contexto.Arquivos().Sucesso(kSucesso);
     return escrita;
 }
 
@@ -352,13 +352,13 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(ContextoDaRe
     rotinas.Libera();
     if (pedidos.Count() == 0) return std::nullopt;
     const std::string pasta = form_.PastaExportacao();
-    contexto.Pasta(pasta);
+    contexto.Arquivos().Pasta(pasta);
     if (escrita.clientes.Count() > 0)
         gravarArquivoRoteirizador(contexto, escrita.clientes, kClientesVisilog, escrita.arquivoClientes, pasta);
     gravarArquivoRoteirizador(contexto, pedidos, kPedidosVisilog, escrita.arquivoPedidos, pasta);
     // A workbook that was not written sends nothing.
     if (escrita.arquivoPedidos.empty()) return std::nullopt;
-    contexto.Sucesso(kSucesso);
+    contexto.Arquivos().Sucesso(kSucesso);
     return escrita;
 }
 
@@ -367,7 +367,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
                                                                          bool roadnet)
 {
     const std::string pasta = form_.ExigePastaExportacao();
-    contexto.Pasta(pasta);
+    contexto.Arquivos().Pasta(pasta);
     Escrita escrita;
     for (const auto& marcada : marcadas) escrita.pedidos.push_back(MarcaDaLinha(marcada));
     if (selecionarPedidos(Numeros(marcadas)) <= 0) Recusa(kSemPedido);

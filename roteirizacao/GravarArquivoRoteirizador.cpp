@@ -174,13 +174,13 @@ std::string GravaTexto(ContextoDaRemessa& contexto, const ListaRemessa& registro
                        const std::filesystem::path& pasta, const std::string& nome)
 {
     const std::filesystem::path base(nome);
-    text::RecordFile arquivo = contexto.Arquivo(pasta, base.stem().string(), base.extension().string());
+    text::RecordFile arquivo = contexto.Arquivos().Arquivo(pasta, base.stem().string(), base.extension().string());
     if (tipo == kPedidosTexto)
         EscreveTexto(contexto, registros, LayoutPedidoGenerico(), arquivo);
     else
         EscreveTexto(contexto, registros, LayoutClienteGenerico(), arquivo);
     arquivo.Commit();
-    contexto.Escrito(arquivo.Path());
+    contexto.Arquivos().Escrito(arquivo.Path());
     return arquivo.Path().filename().string();
 }
 
@@ -193,14 +193,14 @@ std::string GravaPlanilha(ContextoDaRemessa& contexto, const ListaRemessa& regis
         ui::MessageDlg("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?", ui::mtWarning,
                        ui::mbYesNo) != ui::mrYes)
         return {};
-    sheet::Workbook livro(contexto.Reserva(caminho), sheet::Format::Xls);
+    sheet::Workbook livro(contexto.Arquivos().Reserva(caminho), sheet::Format::Xls);
     if (tipo == kPedidosVisilog)
         EscrevePlanilha(contexto, registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
     else
         EscrevePlanilha(contexto, registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
     try {
         livro.Save();
-        contexto.Escrito(caminho);
+        contexto.Arquivos().Escrito(caminho);
     } catch (const sheet::SheetError&) {
         // Nothing was written under the name, so no order may be recorded against it.
         ui::MessageDlg("Erro ao Salvar o arquivo no caminho " + caminho.string(), ui::mtWarning, ui::mbOK);

@@ -57,11 +57,11 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         }
         itensDosPedidos.Termina();
         saida.Commit();
-        contexto.Escrito(saida.Path());
+        contexto.Arquivos().Escrito(saida.Path());
         arquivo = saida.Path().string();
         contexto.OcultaPainel();
     });
-    contexto.Sucesso("Arquivos gerados com sucesso!");
+    contexto.Arquivos().Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

@@ -14,7 +14,7 @@ void ExportarClientesRoadnet(ContextoDaRemessa& contexto, const std::string& pas
     ExecutaGeracao("clientes", [&] {
         arquivo = EscreveArquivoDeRegistros(contexto, pasta, codigoEmpresa, consulta, {"REMESSA_CLIENTE", layout});
     });
-    contexto.Sucesso("Arquivo gerado com sucesso!");
+    contexto.Arquivos().Sucesso("Arquivo gerado com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

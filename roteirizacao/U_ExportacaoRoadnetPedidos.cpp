@@ -98,13 +98,13 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         }
         itensDosPedidos.Termina();
         arquivoPedidos.Commit();
-        contexto.Escrito(arquivoPedidos.Path());
+        contexto.Arquivos().Escrito(arquivoPedidos.Path());
         arquivoItens.Commit();
-        contexto.Escrito(arquivoItens.Path());
+        contexto.Arquivos().Escrito(arquivoItens.Path());
         arquivo = arquivoPedidos.Path().string();
         contexto.OcultaPainel();
     });
-    contexto.Sucesso("Arquivos gerados com sucesso!");
+    contexto.Arquivos().Sucesso("Arquivos gerados com sucesso!");
 }
 
 }  // namespace vorda::roteirizacao

@@ -49,7 +49,7 @@ db::Variant DescricaoDoCodigo(EditorDePesquisa& editor, const CampoPesquisa& m, 
     return frame_parametros::Busca(m.busca.tabela, m.busca.descricao, m.busca.chave, condicao, codigo);
 }
 
-// D: the description follows the code, Null when no row matches.
+// Descricao (D): the description follows the code, Null when no row matches.
 void SaidaDescricao(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
     const db::Variant codigo = linha.FieldByName(m.coluna).Value();
@@ -60,7 +60,7 @@ void SaidaDescricao(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
     Escreve(linha, m.colunaDescricao, DescricaoDoCodigo(editor, m, codigo));
 }
 
-// E: the typed text decides; an unknown code keeps the user in the edit.
+// Existente (E): the typed text decides; an unknown code keeps the user in the edit.
 void SaidaExistente(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
     ui::Control& edicao = Componente<ui::Control>(editor, m.edicao);
@@ -81,7 +81,7 @@ void SaidaExistente(EditorDePesquisa& editor, db::DataSet& linha, const CampoPes
     app::Abort();
 }
 
-// A: as D; the entity of the row found must be active.
+// EntidadeAtiva (A): as Descricao; the entity of the row found must be active.
 void SaidaEntidadeAtiva(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
     SaidaDescricao(editor, linha, m);
@@ -97,7 +97,7 @@ void SaidaEntidadeAtiva(EditorDePesquisa& editor, db::DataSet& linha, const Camp
     app::Abort();
 }
 
-// L: the label shows the description; an unknown code keeps the user in the edit.
+// Rotulo (L): the label shows the description; an unknown code keeps the user in the edit.
 void SaidaRotulo(EditorDePesquisa& editor, db::DataSet& linha, const CampoPesquisa& m)
 {
     ui::Control& edicao = Componente<ui::Control>(editor, m.edicao);
@@ -183,19 +183,19 @@ void PesquisaExit(EditorDePesquisa& editor, const CampoPesquisa& membro)
 {
     db::DataSet& linha = Linha(editor);
     switch (membro.saida) {
-        case SaidaPesquisa::D:
+        case SaidaPesquisa::Descricao:
             SaidaDescricao(editor, linha, membro);
             break;
-        case SaidaPesquisa::E:
+        case SaidaPesquisa::Existente:
             SaidaExistente(editor, linha, membro);
             break;
-        case SaidaPesquisa::A:
+        case SaidaPesquisa::EntidadeAtiva:
             SaidaEntidadeAtiva(editor, linha, membro);
             break;
-        case SaidaPesquisa::L:
+        case SaidaPesquisa::Rotulo:
             SaidaRotulo(editor, linha, membro);
             break;
-        case SaidaPesquisa::Q:
+        case SaidaPesquisa::Propria:
             if (membro.propria && !membro.propria(editor, membro)) app::Abort();
             break;
     }

@@ -20,13 +20,14 @@ class TCF_DetailGridXE;
 // "DBEdit5KeyDown", "SpeedButton1Click").
 namespace vorda::parametros_venda {
 
-// How leaving the edit validates the code.
+// How leaving the edit validates the code (the letters are the variants' old one-letter names,
+// which the field comments below still use).
 enum class SaidaPesquisa {
-    D,  // description only: fetched, Null when no row matches
-    E,  // must exist: an unknown code is refused with the message and keeps the user in the edit
-    A,  // entity active: as D, then the entity of the row found must be active
-    Q,  // own statement: the member's own routine decides
-    L,  // label look-up: as E, but the description goes into a plain label (rotulo), not a column
+    Descricao,      // D, description only: fetched, Null when no row matches
+    Existente,      // E, must exist: an unknown code is refused with the message and keeps the user in the edit
+    EntidadeAtiva,  // A, entity active: as D, then the entity of the row found must be active
+    Propria,        // Q, own statement: the member's own routine (propria) decides
+    Rotulo,         // L, label look-up: as E, but the description goes into a plain label (rotulo), not a column
 };
 
 // Where the description comes from: the first row of tabela whose chave is the code.
@@ -58,7 +59,7 @@ struct CampoPesquisa {
     bool f3Guardado = false;      // F3 clicks the button only while the button is enabled
     bool cliqueGuardado = false;  // the button searches only while it is enabled
     bool focaEdicao = true;       // the button moves the focus to the edit before it searches
-    SaidaPesquisa saida = SaidaPesquisa::D;
+    SaidaPesquisa saida = SaidaPesquisa::Descricao;
     BuscaDescricao busca = {};
     std::string colunaDescricao = {};            // empty: the member writes no description
     std::string mensagem = {};                   // E and A: what a refused code tells the user

@@ -182,6 +182,9 @@ void ValidacaoDeTitulosEmRede(T& e, bool visivel)
     e.Controle<ui::Control>("DBChkValidarExistenciaTitulosVencidos").SetVisible(visivel);
 }
 
+// The description look-up that several members of this page share.
+const BuscaDescricao kSituacaoDoCliente{"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""};
+
 }  // namespace
 
 constexpr const char* kSituacoesDoCliente =
@@ -195,28 +198,28 @@ std::vector<CampoPesquisa> CamposPesquisaBloqueio()
                       .botao = "B_Situacao",
                       .pesquisa = kSituacoesDoCliente,
                       .colunaBusca = 2,
-                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .busca = kSituacaoDoCliente,
                       .colunaDescricao = "descricao_situacao"},
         CampoPesquisa{.edicao = "DBEdit8",
                       .coluna = "CODIGO_SITUACAO_DESBLOQUEIO",
                       .botao = "SpeedButton2",
                       .pesquisa = kSituacoesDoCliente,
                       .colunaBusca = 2,
-                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .busca = kSituacaoDoCliente,
                       .colunaDescricao = "descricao_situacao_desbloqueio"},
         CampoPesquisa{.edicao = "DBEdit56",
                       .coluna = "CODIGO_SITUACAO_INATIVO",
                       .botao = "btnSituacaoInativo",
                       .pesquisa = kSituacoesDoCliente,
                       .colunaBusca = 2,
-                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .busca = kSituacaoDoCliente,
                       .colunaDescricao = "descricao_situacao_inativo"},
         CampoPesquisa{.edicao = "DBEdit83",
                       .coluna = "COD_SIT_CLI_PRECAD",
                       .botao = "btn_sitcliprecad",
                       .pesquisa = kSituacoesDoCliente,
                       .colunaBusca = 2,
-                      .busca = {"vorda_fin.situacao_cliente", "descricao", "codigo_situacao", ""},
+                      .busca = kSituacaoDoCliente,
                       .colunaDescricao = "desc_sit_cli_precad"},
     };
 }
@@ -283,7 +286,7 @@ std::vector<CampoPesquisa> CamposPesquisaCredito()
             "ATXT.ID_PROCESSO_NOTIFICACAO = 1            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
         .colunaBusca = 2,
         .f3Guardado = true,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 1"},
         .colunaDescricao = "desc_auto_texto_titulo",
         .mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",

@@ -26,26 +26,20 @@ constexpr const char* kTrechoConsumidor = "<trecho_observacoes_consumidor_final>
 constexpr const char* kParDoConsumidor = "<inicio_trecho_consumidor_final> <final_trecho_consumidor_final>";
 constexpr const char* kFimDoConsumidor = "<final_trecho_consumidor_final>";
 
-const MarcaGlobal& ProdutosDoVolume()
-{
-    static const MarcaGlobal marca = [] {
-        MarcaGlobal m;
-        m.lista = "Q_VolumeProduto";
-        m.tabela = "VORDA_VEN.PRODUTO";
-        m.marca = "ASSUME_VOLUME_NOTA";
-        m.chave = "SEQUENCIAL_PRODUTO";
-        m.chaveDaLista = "SEQUENCIAL_PRODUTO";
-        m.pesquisa =
-            "SELECT SEQUENCIAL_PRODUTO \"Produto\", CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\" FROM "
-            "VORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 0";
-        m.colunaBusca = 1;
-        m.operador = 2;
-        m.pergunta = "Deseja excluir o registro?";
-        m.icone = ui::mtConfirmation;
-        return m;
-    }();
-    return marca;
-}
+const MarcaGlobal kProdutosDoVolume{
+    .lista = "Q_VolumeProduto",
+    .tabela = "VORDA_VEN.PRODUTO",
+    .marca = "ASSUME_VOLUME_NOTA",
+    .chave = "SEQUENCIAL_PRODUTO",
+    .chaveDaLista = "SEQUENCIAL_PRODUTO",
+    .pesquisa =
+        "SELECT SEQUENCIAL_PRODUTO \"Produto\", CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\" FROM "
+        "VORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 0",
+    .colunaBusca = 1,
+    .operador = 2,
+    .pergunta = "Deseja excluir o registro?",
+    .icone = ui::mtConfirmation,
+};
 
 // The chosen variable goes where the caret is; the consumer passage comes as its pair of
 // markers, the caret before the text's first closing marker, where the passage is typed.
@@ -125,11 +119,11 @@ void PublicaDanfe(ui::Publisher& p)
         });
     p.DataHandler<T, ui::Component*>("b_modificaDanfeClick", [](T& e, ui::Component*) { Historico(e); });
     p.DataHandler<T, ui::Component*>("btnAdicionaVolumeClick", [](T& e, ui::Component*) {
-        MarcaPelaPesquisa(e, ProdutosDoVolume());
+        MarcaPelaPesquisa(e, kProdutosDoVolume);
         AtualizaProdutosVolume(e);
     });
     p.DataHandler<T, ui::Component*>("btnExcluirVolumeClick", [](T& e, ui::Component*) {
-        DesmarcaAtual(e, ProdutosDoVolume());
+        DesmarcaAtual(e, kProdutosDoVolume);
         AtualizaProdutosVolume(e);
     });
     p.DataHandler<T, db::DataSet&>("Q_VolumeProdutoAfterPost", [](T&, db::DataSet& d) {

@@ -21,23 +21,17 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-const MarcaGlobal& CategoriasDaCota()
-{
-    static const MarcaGlobal marca = [] {
-        MarcaGlobal m;
-        m.lista = "QryCategoriasHabilitadas";
-        m.tabela = "VORDA_VEN.CATEGORIA_PEDIDO";
-        m.marca = "UTILIZA_COTA_ESTOQUE";
-        m.chave = "SEQUENCIAL_CATEGORIA_PEDIDO";
-        m.chaveDaLista = "CATEGORIA";
-        m.pesquisa =
-            " SELECT    CP.SEQUENCIAL_CATEGORIA_PEDIDO AS \"Categoria\", CP.DESCRICAO \"Descrição\" FROM    "
-            "VORDA_VEN.CATEGORIA_PEDIDO CP  WHERE    UTILIZA_COTA_ESTOQUE = 0 ";
-        m.reabreSemEscolha = true;
-        return m;
-    }();
-    return marca;
-}
+const MarcaGlobal kCategoriasDaCota{
+    .lista = "QryCategoriasHabilitadas",
+    .tabela = "VORDA_VEN.CATEGORIA_PEDIDO",
+    .marca = "UTILIZA_COTA_ESTOQUE",
+    .chave = "SEQUENCIAL_CATEGORIA_PEDIDO",
+    .chaveDaLista = "CATEGORIA",
+    .pesquisa =
+        " SELECT    CP.SEQUENCIAL_CATEGORIA_PEDIDO AS \"Categoria\", CP.DESCRICAO \"Descrição\" FROM    "
+        "VORDA_VEN.CATEGORIA_PEDIDO CP  WHERE    UTILIZA_COTA_ESTOQUE = 0 ",
+    .reabreSemEscolha = true,
+};
 
 // A warehouse slot n of the hidden block: its controls and its column of the row.
 struct Vaga {
@@ -127,9 +121,9 @@ void PublicaEstoque(ui::Publisher& p)
         if (e.MainTable) EstoqueReservado(e);
     });
     p.DataHandler<T, ui::Component*>("btnAddCHClick",
-                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, CategoriasDaCota()); });
+                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, kCategoriasDaCota); });
     p.DataHandler<T, ui::Component*>("btnDeleteCHClick",
-                                     [](T& e, ui::Component*) { DesmarcaAtual(e, CategoriasDaCota()); });
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, kCategoriasDaCota); });
     for (int n = 1; n <= kVagas; ++n) {
         const Vaga v = VagaDoAlmoxarifado(n);
         p.DataHandler<T, ui::Component*>(v.botao + "Click", [v](T& e, ui::Component*) { PesquisaDaVaga(e, v); });

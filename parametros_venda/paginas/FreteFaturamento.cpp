@@ -187,7 +187,7 @@ std::vector<CampoPesquisa> CamposPesquisaFreteFaturamento()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "RETENCAO_ICMS_FRETE_CFOP_DESC",
         .mensagem = "Natureza de Operação de Saída informada não foi encontrada!",
         .propria = CfopDeSaida,

@@ -5,6 +5,7 @@
 
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/EdicaoLinhas.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/base/Abort.h"
@@ -155,7 +156,7 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::L,
+        .saida = SaidaPesquisa::Rotulo,
         .busca = {"VORDA_FIS.TIPO_IMPOSTO", "(DESCRICAO)", "CODIGO_TIPO_IMPOSTO", ""},
         .mensagem = "Tipo de Imposto Fundeinfra não localizado, por favor verifique!",
         .rotulo = "lblDescricaoImpostoFundeinfra",
@@ -169,7 +170,7 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::L,
+        .saida = SaidaPesquisa::Rotulo,
         .busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
                   [](EditorDePesquisa&) { return FiltroDeConta(""); }},
         .mensagem = "Conta Contábil não encontrada, por favor, verifique",
@@ -190,8 +191,8 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::L,
-        .busca = {"VORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", ""},
+        .saida = SaidaPesquisa::Rotulo,
+        .busca = buscas::kEmpresa,
         .mensagem = "Empresa não encontrada. Verifique!",
         .icone = ui::mtError,
         .rotulo = "lblDescricaoEmpresaLocal",
@@ -204,7 +205,7 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
         .colunaResultado = 2,
         .colunaBusca = 2,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .mensagem = "Objeto Custo não encontrado, por favor, verifique!",
         .rotulo = "lblDescricaoObjetoCusto",
         .propria = ObjetoDeCusto,
@@ -234,8 +235,8 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
             .colunaBusca = 2,
             .operador = 1,
             .focaEdicao = false,
-            .saida = SaidaPesquisa::L,
-            .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", ""},
+            .saida = SaidaPesquisa::Rotulo,
+            .busca = buscas::kFornecedor,
             .mensagem = "Fornecedor não encontrado. por favor, verifique!",
             .rotulo = "lblDescricaoFornecedor"},
         CampoPesquisa{.edicao = "dbeEspecie",
@@ -248,7 +249,7 @@ std::vector<CampoPesquisa> CamposPesquisaFundeinfra()
                       .colunaBusca = 2,
                       .operador = 1,
                       .focaEdicao = false,
-                      .saida = SaidaPesquisa::L,
+                      .saida = SaidaPesquisa::Rotulo,
                       .busca = {"VORDA_FIN.ESPECIE_TITULO", "(CODIGO_ESPECIE||' - '||DESCRICAO)",
                                 "SEQUENCIAL_ESPECIE_TITULO", ""},
                       .mensagem = "Espécie não encontrada, por favor, verifique!",

@@ -5,6 +5,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheAgente.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "parametros_venda/paginas/UsuariosDaEmpresa.h"
 #include "platform/ui/DBControls.h"
@@ -116,6 +117,9 @@ void ExcluiPermissao(T& e)
     MarcaTipoDeAgente(e);
 }
 
+// The description look-up that several members of this page share.
+const BuscaDescricao kTransportadora{"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""};
+
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaGerais()
@@ -128,8 +132,8 @@ std::vector<CampoPesquisa> CamposPesquisaGerais()
             "SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM vorda_mat.v_almoxarifado  WHERE "
             "codigo_empresa =",
         .colunaBusca = 2,
-        .saida = SaidaPesquisa::E,
-        .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+        .saida = SaidaPesquisa::Existente,
+        .busca = buscas::kAlmoxarifado,
         .colunaDescricao = "descricao_almoxarifado",
         .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
         .icone = ui::mtError,
@@ -143,7 +147,7 @@ std::vector<CampoPesquisa> CamposPesquisaGerais()
             "SELECT t.numero_tabela \"Tabela\", t.descricao \"Nome\"   FROM vorda_ven.tabela_preco t WHERE "
             "t.codigo_empresa =",
         .colunaBusca = 2,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .propria = TabelaDoEstoque,
     };
 
@@ -180,8 +184,8 @@ std::vector<CampoPesquisa> CamposPesquisaGerais()
                       .botao = "SpeedButton1",
                       .pesquisa = kTransportadoras,
                       .colunaBusca = 2,
-                      .saida = SaidaPesquisa::A,
-                      .busca = {"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""},
+                      .saida = SaidaPesquisa::EntidadeAtiva,
+                      .busca = kTransportadora,
                       .colunaDescricao = "Razao_Social_Transportadora",
                       .mensagem =
                           "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. "
@@ -198,8 +202,8 @@ std::vector<CampoPesquisa> CamposPesquisaGerais()
                         "vorda_ven.Transportadora t, vorda_ven.v_entidade e where t.id_entidade = e.id_entidade order "
                         "by razao_social",
             .colunaBusca = 2,
-            .saida = SaidaPesquisa::A,
-            .busca = {"VORDA_VEN.transportadora", "Razao_social", "Sequencial_Transportadora", ""},
+            .saida = SaidaPesquisa::EntidadeAtiva,
+            .busca = kTransportadora,
             .colunaDescricao = "desc_transportadora_transf",
             .mensagem =
                 "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no "

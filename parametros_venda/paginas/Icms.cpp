@@ -5,6 +5,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/EdicaoLinhas.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/db/Query.h"
@@ -154,6 +155,9 @@ bool Mostrando(T& e)
     return e.Showing();
 }
 
+// The description look-up that several members of this page share.
+const BuscaDescricao kEspecieDoTitulo{"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""};
+
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaIcms()
@@ -167,7 +171,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "VORDA_mat.fornecedor F, vorda_ven.v_entidade e where situacao = 'A' and F.id_entidade = e.id_entidade ",
         .colunaBusca = 2,
         .operador = 1,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {"VORDA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "SITUACAO = 'A' "},
         .colunaDescricao = "RAZAO_SOCIAL_FORNECEDOR_ICMS",
         .propria = FornecedorDaGuia,
@@ -181,7 +185,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "VORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ",
         .colunaBusca = 2,
         .operador = 2,
-        .busca = {"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""},
+        .busca = buscas::kEmpenho,
         .colunaDescricao = "DESCRICAO_EMPENHO_ICMS",
         .nuloMantemDescricao = true,
         .depois = AposEmpenho,
@@ -193,7 +197,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 2,
         .f3Guardado = true,
-        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .busca = buscas::kObjetoCusto,
         .colunaDescricao = "DESCRICAO_OBJETO_ICMS",
         .nuloMantemDescricao = true,
         .comando = ObjetosDaGuia,
@@ -208,7 +212,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .busca = kEspecieDoTitulo,
         .colunaDescricao = "DESCRICAO_ESPECIE_ICMS",
         .nuloMantemDescricao = true,
     };
@@ -220,7 +224,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {},
         .colunaDescricao = "NOME_CONTA_ICMS_ANT",
         .propria = ContaDoSt,
@@ -235,7 +239,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "FROM vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
+        .busca = kEspecieDoTitulo,
         .colunaDescricao = "descricao_especie_ant",
         .nuloMantemDescricao = true,
     };
@@ -247,7 +251,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
         .colunaBusca = 2,
         .operador = 1,
         .f3Guardado = true,
-        .busca = {"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""},
+        .busca = buscas::kObjetoCusto,
         .colunaDescricao = "nome_objeto_cst_ant",
         .nuloMantemDescricao = true,
         .comando = ObjetosDoSt,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/base/Abort.h"
 #include "platform/ui/DBControls.h"
@@ -67,8 +68,8 @@ std::vector<CampoPesquisa> CamposPesquisaImportacaoNota()
             "WHERE "
             "a.codigo_empresa = ",
         .colunaBusca = 2,
-        .saida = SaidaPesquisa::E,
-        .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+        .saida = SaidaPesquisa::Existente,
+        .busca = buscas::kAlmoxarifado,
         .colunaDescricao = "NOME_ALMOXARIFADO_ESTOQUE_NOTA",
         .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
         .icone = ui::mtError,
@@ -82,7 +83,7 @@ std::vector<CampoPesquisa> CamposPesquisaImportacaoNota()
             " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM "
             "VORDA_MAT.TIPO_MOVIMENTACAO M    WHERE M.OPERACAO = 'S'",
         .colunaBusca = 2,
-        .saida = SaidaPesquisa::D,
+        .saida = SaidaPesquisa::Descricao,
         .busca = {"vorda_mat.tipo_movimentacao", "descricao", "codigo_tipo_movimentacao", ""},
         .colunaDescricao = "DESCRICAO_TIPO_MOV_IMPORTACAO",
     };

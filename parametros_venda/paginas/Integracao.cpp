@@ -9,6 +9,7 @@
 
 #include "frame_comum/CodigosIntegracao.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Edicao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/db/Query.h"
@@ -141,7 +142,7 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
             "tipo_despesa = 'C'     ORDER BY codigo_despesa         ",
         .colunaBusca = 2,
         .operador = 2,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "DESCRICAO_DESPESA_PEDAGIO",
         .propria = [](EditorDePesquisa& e,
                       const CampoPesquisa& m) { return DespesaDeCredito(e, m, "ID_TIPO_DESPESA_PEDAGIO"); },
@@ -154,8 +155,8 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
                       .pesquisa = kApisDeIntegracao,
                       .colunaBusca = 2,
                       .operador = 1,
-                      .saida = SaidaPesquisa::D,
-                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .saida = SaidaPesquisa::Descricao,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "DSC_API_RAVEX",
                       .nuloMantemDescricao = true},
         CampoPesquisa{.edicao = "dbApiIntegracaoRavex2",
@@ -164,8 +165,8 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
                       .pesquisa = kApisDeIntegracao,
                       .colunaBusca = 2,
                       .operador = 1,
-                      .saida = SaidaPesquisa::D,
-                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .saida = SaidaPesquisa::Descricao,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "DSC_API_RAVEX",
                       .nuloMantemDescricao = true},
         CampoPesquisa{.edicao = "dbAPI_IntegracaoPathFind",
@@ -174,8 +175,8 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
                       .pesquisa = kApisDeIntegracao,
                       .colunaBusca = 2,
                       .operador = 1,
-                      .saida = SaidaPesquisa::D,
-                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .saida = SaidaPesquisa::Descricao,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "DSC_API_CARGA_PATHFIND",
                       .nuloMantemDescricao = true},
         CampoPesquisa{.edicao = "dbAPI_IntegracaoTrafegus",
@@ -184,8 +185,8 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
                       .pesquisa = kApisDeIntegracao,
                       .colunaBusca = 2,
                       .operador = 1,
-                      .saida = SaidaPesquisa::D,
-                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .saida = SaidaPesquisa::Descricao,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "DSC_API_CARGA_TRAFEGUS",
                       .nuloMantemDescricao = true},
         CampoPesquisa{.edicao = "dbApiIntegracaoApisul",
@@ -194,8 +195,8 @@ std::vector<CampoPesquisa> CamposPesquisaIntegracao()
                       .pesquisa = kApisDeIntegracao,
                       .colunaBusca = 2,
                       .operador = 1,
-                      .saida = SaidaPesquisa::D,
-                      .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+                      .saida = SaidaPesquisa::Descricao,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "DSC_API_APISUL",
                       .nuloMantemDescricao = true},
     };

@@ -13,16 +13,16 @@ class TF_ParametrosVendaDetalhe;
 // the customers taking part in Safe Trace, the entities never consulted at SEFAZ): the editor
 // lists the flagged rows, adds one through a search and removes the current one, each change
 // written at once in a transaction of its own, whatever becomes of the row's edit. The variants
-// differ in data only.
+// differ in data only: each is one row, written with designated initialisers.
 struct MarcaGlobal {
-    std::string lista;  // the editor's query of the flagged rows, read again after a change
+    std::string lista = {};  // the editor's query of the flagged rows, read again after a change
     // UPDATE tabela SET marca = 1 | 0 WHERE chave = the code
-    std::string tabela;
-    std::string marca;
-    std::string chave;
-    std::string chaveDaLista;  // the list's column that holds the code
+    std::string tabela = {};
+    std::string marca = {};
+    std::string chave = {};
+    std::string chaveDaLista = {};  // the list's column that holds the code
     // The add search over the rows not flagged yet.
-    std::string pesquisa;
+    std::string pesquisa = {};
     int colunaResultado = 1;
     int colunaBusca = 1;
     int operador = 1;

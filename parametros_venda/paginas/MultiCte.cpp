@@ -6,6 +6,7 @@
 #include "frame_parametros/C_PesquisaGlobalXE.h"
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Edicao.h"
 #include "parametros_venda/paginas/EdicaoLinhas.h"
 #include "parametros_venda/paginas/Paginas.h"
@@ -181,8 +182,8 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
         .colunaBusca = 2,
         .operador = 3,
         .focaEdicao = true,
-        .saida = SaidaPesquisa::Q,
-        .busca = {"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""},
+        .saida = SaidaPesquisa::Propria,
+        .busca = buscas::kIntegracaoApi,
         .colunaDescricao = "DESC_INTEGRACAO_API_MULTI_CTE",
         .mensagem = "ATENÇÃO! API Integração não localizad. Por favor verifique.",
         .propria = ApiMultiCte,
@@ -200,7 +201,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .busca = {"VORDA_FIS.CONTA_CONTABIL", "Descricao", "CONTA", "",
                   [](EditorDePesquisa&) { return ContaElegivel(""); }},
         .colunaDescricao = "DESCR_CONTA_CONTABIL_MC",
@@ -221,7 +222,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
         .colunaBusca = 2,
         .operador = 1,
         .focaEdicao = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "DESCR_OBJETO_CUSTO_MC",
         .mensagem = "O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada.",
         .propria = ObjetoDeCustoMultiCte,
@@ -258,7 +259,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
                       .colunaBusca = 2,
                       .operador = 1,
                       .focaEdicao = false,
-                      .saida = SaidaPesquisa::Q,
+                      .saida = SaidaPesquisa::Propria,
                       .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
                                 CategoriaDoUsuario("")},
                       .colunaDescricao = "DESCR_CATEGORIA_CTE",
@@ -275,7 +276,7 @@ std::vector<CampoPesquisa> CamposPesquisaMultiCte()
                       .colunaBusca = 2,
                       .operador = 1,
                       .focaEdicao = false,
-                      .saida = SaidaPesquisa::Q,
+                      .saida = SaidaPesquisa::Propria,
                       .busca = {"VORDA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
                                 CategoriaDoUsuario("")},
                       .colunaDescricao = "DESCR_CATEGORIA_CTE_COMPL",

@@ -3,7 +3,8 @@
 // part of one) and gives the frame one row: its look-up and hour members, its published
 // handlers, the parts of the show routine that name its controls and what it adds to a tab's
 // activation and to a new row. The frame walks the table of pages (PaginasDoEditor) and names
-// none of them, so a new page is its body file and its row in the table.
+// none of them, so a new page is its body file, which defines its row (PaginaDoEditor
+// Pagina<Nome>()), and the row's one line in the table's list (Paginas.cpp).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,35 +47,8 @@ struct PaginaDoEditor {
     AcaoDoEditor aoNovo = {};  // after the record editor's "&Novo"
 };
 
-// The table of pages, built once.
+// The table of pages, built once, in the order of the editor's tabs.
 const std::vector<PaginaDoEditor>& PaginasDoEditor();
-
-// The rows of the table, each defined in its page's body file.
-PaginaDoEditor PaginaGerais();
-PaginaDoEditor PaginaPedido();
-PaginaDoEditor PaginaPedidoHorarios();
-PaginaDoEditor PaginaDataEntrega();
-PaginaDoEditor PaginaCreditoCobranca();
-PaginaDoEditor PaginaAnaliseCredito();
-PaginaDoEditor PaginaAlcadas();
-PaginaDoEditor PaginaFaturamentoNotas();
-PaginaDoEditor PaginaFaturamento();
-PaginaDoEditor PaginaNotaEletronica();
-PaginaDoEditor PaginaIcms();
-PaginaDoEditor PaginaDevolucao();
-PaginaDoEditor PaginaCertificado();
-PaginaDoEditor PaginaFreteFaturamento();
-PaginaDoEditor PaginaSafeTraceSefaz();
-PaginaDoEditor PaginaFundeinfra();
-PaginaDoEditor PaginaImportacaoNota();
-PaginaDoEditor PaginaDanfe();
-PaginaDoEditor PaginaEstoque();
-PaginaDoEditor PaginaMultiCte();
-PaginaDoEditor PaginaFrete();
-PaginaDoEditor PaginaRecepcao();
-PaginaDoEditor PaginaPreCadastro();
-PaginaDoEditor PaginaExpedicao();
-PaginaDoEditor PaginaIntegracao();
 
 // What one page asks of another: the product groups of the stock output (the DANFE sheet's
 // change handler reloads them), and an expense code that must be of a credit expense type (its

@@ -3,6 +3,7 @@
 // the sales-campaign integrations, the price-release notification and the users allowed to change
 // an order's shipping form.
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Edicao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "parametros_venda/paginas/UsuariosDaEmpresa.h"
@@ -29,9 +30,6 @@ constexpr const char* kApis =
 constexpr const char* kAutoTextos =
     "SELECT AT.ID_AUTO_TEXTO \"Código\"        ,AT.NOME \"Nome\"    FROM VORDA.AUTO_TEXTO AT    WHERE "
     "AT.ID_PROCESSO_NOTIFICACAO = 7  ORDER BY AT.NOME ASC ";
-
-const BuscaDescricao kApi{"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
-const BuscaDescricao kAutoTexto{"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"};
 
 const UsuariosDaEmpresa kUsuariosFormaExpedicao{
     .consulta = "Q_UsuarioFormaExpedicao",
@@ -127,8 +125,8 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
         .operador = 2,
         .f3Guardado = true,
         .cliqueGuardado = true,
-        .saida = SaidaPesquisa::E,
-        .busca = std::move(kApi),
+        .saida = SaidaPesquisa::Existente,
+        .busca = buscas::kIntegracaoApi,
         .colunaDescricao = "NOME_API_INTEGRACAO_LINK_CURTO",
         .mensagem = "API Encurtador de Link não localizada. Por favor verifique.",
         .mantemCodigo = true,
@@ -142,7 +140,7 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
                           "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM "
                           "VORDA_FIN.ESPECIE_COBRANCA ",
                       .operador = 2,
-                      .busca = {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
+                      .busca = buscas::kEspecieCobranca,
                       .colunaDescricao = "DESC_ESPECIE_COBRANCA_PADRAO",
                       .nuloMantemDescricao = true},
         CampoPesquisa{
@@ -151,7 +149,7 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
             .botao = "b_indice_taxa",
             .pesquisa = "SELECT /*PRG#4512*/ codigo_indice \"Código\", descricao \"Descrição\" FROM vorda_fin.indice ",
             .operador = 2,
-            .busca = {"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""},
+            .busca = buscas::kIndice,
             .colunaDescricao = "DESCRICAO_INDICE_TAXA_CUSTO",
             .nuloMantemDescricao = true},
         CampoPesquisa{.edicao = "edtAPIIntegracaoSMS",
@@ -161,8 +159,8 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
                       .operador = 2,
                       .f3Guardado = true,
                       .cliqueGuardado = true,
-                      .saida = SaidaPesquisa::E,
-                      .busca = std::move(kApi),
+                      .saida = SaidaPesquisa::Existente,
+                      .busca = buscas::kIntegracaoApi,
                       .colunaDescricao = "NOME_API_INTEGRACAO_SMS",
                       .mensagem = "API SMS não localizada. Por favor verifique.",
                       .mantemCodigo = true,
@@ -174,8 +172,8 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
                       .operador = 2,
                       .f3Guardado = true,
                       .cliqueGuardado = true,
-                      .saida = SaidaPesquisa::E,
-                      .busca = std::move(kAutoTexto),
+                      .saida = SaidaPesquisa::Existente,
+                      .busca = buscas::kAutoTextoDeVendas,
                       .colunaDescricao = "NOME_AUTO_TEXTO_SMS",
                       .mensagem = "Auto Texto não localizado. Por favor verifique.",
                       .mantemCodigo = true,
@@ -188,8 +186,8 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
                       .operador = 2,
                       .f3Guardado = true,
                       .cliqueGuardado = true,
-                      .saida = SaidaPesquisa::E,
-                      .busca = std::move(kAutoTexto),
+                      .saida = SaidaPesquisa::Existente,
+                      .busca = buscas::kAutoTextoDeVendas,
                       .colunaDescricao = "NOME_AUTO_TEXTO_EMAIL_CAMPANHA",
                       .mensagem = "Auto Texto não localizado. Por favor verifique.",
                       .mantemCodigo = true,
@@ -201,8 +199,8 @@ std::vector<CampoPesquisa> CamposPesquisaPedido()
                       .operador = 2,
                       .f3Guardado = true,
                       .cliqueGuardado = true,
-                      .saida = SaidaPesquisa::E,
-                      .busca = std::move(kAutoTexto),
+                      .saida = SaidaPesquisa::Existente,
+                      .busca = buscas::kAutoTextoDeVendas,
                       .colunaDescricao = "DESC_AUTO_TEXTO_LIB_PRECO",
                       .mensagem = "Auto Texto não localizado. Por favor verifique.",
                       .mantemCodigo = true,

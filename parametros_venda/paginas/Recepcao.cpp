@@ -7,6 +7,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Edicao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "parametros_venda/paginas/UsuariosDaEmpresa.h"
@@ -140,22 +141,16 @@ constexpr RegraDoBloqueio kMotivo = {
     "Motivo Bloqueio",
     true};
 
-const UsuariosDaEmpresa& PermitidosDaRecepcao()
-{
-    static const UsuariosDaEmpresa lista = [] {
-        UsuariosDaEmpresa u;
-        u.consulta = "Q_PermissoesControleVida";
-        u.sequencia = "VORDA_VEN.SQ_PERMIS_CONTROLE_VIDA_RECEP";
-        u.chave = "ID_PERMIS_CONTROLE_VIDA_RECEP";
-        u.pesquisa =
-            "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL AND NOT EXISTS "
-            "(SELECT 1 FROM VORDA_VEN.PERMISSAO_CONTROLE_VIDA_RECEP P WHERE P.USUARIO = F.USERNAME AND "
-            "P.CODIGO_EMPRESA = ";
-        u.depoisDaEmpresa = ")";
-        return u;
-    }();
-    return lista;
-}
+const UsuariosDaEmpresa kPermitidosDaRecepcao{
+    .consulta = "Q_PermissoesControleVida",
+    .sequencia = "VORDA_VEN.SQ_PERMIS_CONTROLE_VIDA_RECEP",
+    .chave = "ID_PERMIS_CONTROLE_VIDA_RECEP",
+    .pesquisa =
+        "SELECT F.USERNAME \"Usuário\" FROM VORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL AND NOT EXISTS "
+        "(SELECT 1 FROM VORDA_VEN.PERMISSAO_CONTROLE_VIDA_RECEP P WHERE P.USUARIO = F.USERNAME AND "
+        "P.CODIGO_EMPRESA = ",
+    .depoisDaEmpresa = ")",
+};
 
 void HabilitaPalletRecepcao(T& e)
 {
@@ -223,7 +218,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         .colunaBusca = 2,
         .operador = 1,
         .f3Guardado = true,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "",
         .propria = PalletDaRecepcao,
     };
@@ -235,7 +230,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         .colunaBusca = 2,
         .operador = 1,
         .f3Guardado = true,
-        .saida = SaidaPesquisa::E,
+        .saida = SaidaPesquisa::Existente,
         .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", "",
                   [](EditorDePesquisa& e) {
                       return "CODIGO_EMPRESA = " + std::to_string(static_cast<long long>(
@@ -267,7 +262,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         .colunaBusca = 2,
         .operador = 3,
         .f3Guardado = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "DESCRICAO_SETOR",
         .propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kSetor); },
     };
@@ -282,7 +277,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
         .colunaBusca = 2,
         .operador = 3,
         .f3Guardado = false,
-        .saida = SaidaPesquisa::Q,
+        .saida = SaidaPesquisa::Propria,
         .colunaDescricao = "DESCRICAO_MOTIVO",
         .propria = [](EditorDePesquisa& e, const CampoPesquisa& m) { return RegistroDoBloqueio(e, m, kMotivo); },
     };
@@ -294,7 +289,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = true,
-                      .saida = SaidaPesquisa::Q,
+                      .saida = SaidaPesquisa::Propria,
                       .colunaDescricao = "DESCRICAO_LAYOUT_TST_RECEPCAO",
                       .propria = LayoutDaRecepcao},
         CampoPesquisa{.edicao = "dbLayoutTendal",
@@ -304,7 +299,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = true,
-                      .saida = SaidaPesquisa::Q,
+                      .saida = SaidaPesquisa::Propria,
                       .colunaDescricao = "DESCRICAO_LAYOUT_TND_RECEPCAO",
                       .propria = LayoutDaRecepcao},
         CampoPesquisa{.edicao = "edtEtiquetaLote",
@@ -314,7 +309,7 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = false,
-                      .saida = SaidaPesquisa::Q,
+                      .saida = SaidaPesquisa::Propria,
                       .colunaDescricao = "DESC_LAYOUT_ETQ_LOTE_RECEP",
                       .propria = LayoutDaRecepcao},
         pallet,
@@ -326,8 +321,8 @@ std::vector<CampoPesquisa> CamposPesquisaRecepcao()
                       .colunaBusca = 2,
                       .operador = 1,
                       .f3Guardado = false,
-                      .saida = SaidaPesquisa::E,
-                      .busca = {"vorda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado", ""},
+                      .saida = SaidaPesquisa::Existente,
+                      .busca = buscas::kAlmoxarifado,
                       .colunaDescricao = "NOME_ALMOXARIFADO_DEVOLUCAO",
                       .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
                       .icone = ui::mtError,
@@ -360,11 +355,11 @@ void PublicaRecepcao(ui::Publisher& p)
         if (e.MainTable) BloqueioAutomatico(e);
     });
     p.DataHandler<T, ui::Component*>("btnUsuarioPermissaoPedidoClick",
-                                     [](T& e, ui::Component*) { AdicionaUsuario(e, PermitidosDaRecepcao()); });
+                                     [](T& e, ui::Component*) { AdicionaUsuario(e, kPermitidosDaRecepcao); });
     p.DataHandler<T, ui::Component*>("btnExcluiUsuarioRecepClick",
-                                     [](T& e, ui::Component*) { ExcluiUsuario(e, PermitidosDaRecepcao()); });
+                                     [](T& e, ui::Component*) { ExcluiUsuario(e, kPermitidosDaRecepcao); });
     p.DataHandler<T, db::DataSet&>("Q_PermissoesControleVidaAfterInsert",
-                                   [](T& e, db::DataSet&) { NovoUsuario(e, PermitidosDaRecepcao()); });
+                                   [](T& e, db::DataSet&) { NovoUsuario(e, kPermitidosDaRecepcao); });
 }
 
 // Show step 20: the pallet and the default warehouse follow their switches.

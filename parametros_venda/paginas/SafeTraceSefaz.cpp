@@ -6,6 +6,7 @@
 
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/MarcasGlobais.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/base/Abort.h"
@@ -20,47 +21,35 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-const MarcaGlobal& ClientesSafeTrace()
-{
-    static const MarcaGlobal marca = [] {
-        MarcaGlobal m;
-        m.lista = "Q_ClientesSafeTrace";
-        m.tabela = "VORDA_FIN.CLIENTE";
-        m.marca = "ATIVO_SAFE_TRACE";
-        m.chave = "CODIGO_CLIENTE";
-        m.chaveDaLista = "CODIGO_CLIENTE";
-        m.pesquisa =
-            "SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  FROM "
-            "vorda_fin.cliente cl  WHERE cl.ativo_safe_trace = 0  ORDER BY cl.razao_social ASC";
-        m.colunaBusca = 3;
-        m.operador = 2;
-        m.pergunta = "Deseja excluir o Cliente selecionado?";
-        m.icone = ui::mtConfirmation;
-        return m;
-    }();
-    return marca;
-}
+const MarcaGlobal kClientesSafeTrace{
+    .lista = "Q_ClientesSafeTrace",
+    .tabela = "VORDA_FIN.CLIENTE",
+    .marca = "ATIVO_SAFE_TRACE",
+    .chave = "CODIGO_CLIENTE",
+    .chaveDaLista = "CODIGO_CLIENTE",
+    .pesquisa =
+        "SELECT cl.codigo_cliente \"Código\", cl.cgc \"CNPJ\", cl.razao_social \"Razão Social\"  FROM "
+        "vorda_fin.cliente cl  WHERE cl.ativo_safe_trace = 0  ORDER BY cl.razao_social ASC",
+    .colunaBusca = 3,
+    .operador = 2,
+    .pergunta = "Deseja excluir o Cliente selecionado?",
+    .icone = ui::mtConfirmation,
+};
 
-const MarcaGlobal& EntidadesSemConsulta()
-{
-    static const MarcaGlobal marca = [] {
-        MarcaGlobal m;
-        m.lista = "Q_EntidadeConsultaSefaz";
-        m.tabela = "VORDA_VEN.ENTIDADE";
-        m.marca = "IGNORAR_CONSULTA_SEFAZ";
-        m.chave = "CODIGO_ENTIDADE";
-        m.chaveDaLista = "CODIGO_ENTIDADE";
-        m.pesquisa =
-            "select e.codigo_entidade ,                      e.cpf_cnpj ,                              e.nome ,   "
-            "                               e.cidade                             from vorda_ven.entidade e       "
-            "          where e.ignorar_consulta_sefaz = 0          and e.ativa = 1                        order by "
-            "nome                            ";
-        m.colunaBusca = 2;
-        m.operador = 1;
-        return m;
-    }();
-    return marca;
-}
+const MarcaGlobal kEntidadesSemConsulta{
+    .lista = "Q_EntidadeConsultaSefaz",
+    .tabela = "VORDA_VEN.ENTIDADE",
+    .marca = "IGNORAR_CONSULTA_SEFAZ",
+    .chave = "CODIGO_ENTIDADE",
+    .chaveDaLista = "CODIGO_ENTIDADE",
+    .pesquisa =
+        "select e.codigo_entidade ,                      e.cpf_cnpj ,                              e.nome ,   "
+        "                               e.cidade                             from vorda_ven.entidade e       "
+        "          where e.ignorar_consulta_sefaz = 0          and e.ativa = 1                        order by "
+        "nome                            ",
+    .colunaBusca = 2,
+    .operador = 1,
+};
 
 constexpr const char* kAcessoSafeTrace[] = {"edtHostSafeTrace",  "edtUrlSafeTrace",          "edtUsuarioSafeTrace",
                                             "edtSenhaSafeTrace", "edtDestinatarioSafeTrace", "edtAutoTextoSafeTrace"};
@@ -118,8 +107,8 @@ std::vector<CampoPesquisa> CamposPesquisaSafeTrace()
             "ATXT.ID_PROCESSO_NOTIFICACAO = 7            ORDER BY ATXT.ID_AUTO_TEXTO ASC                  ",
         .colunaBusca = 2,
         .operador = 2,
-        .saida = SaidaPesquisa::Q,
-        .busca = {"VORDA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "ID_PROCESSO_NOTIFICACAO = 7"},
+        .saida = SaidaPesquisa::Propria,
+        .busca = buscas::kAutoTextoDeVendas,
         .colunaDescricao = "DESC_AUTO_TEXTO_SAFE_TRACE",
         .mensagem = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.",
         .propria = AutoTextoSafeTrace,
@@ -140,19 +129,19 @@ void PublicaSafeTraceSefaz(ui::Publisher& p)
     });
     p.DataHandler<T, ui::Component*>("btnIncluirClienteSafeTraceClick", [](T& e, ui::Component*) {
         if (e.Controle<ui::SpeedButton>("btnIncluirClienteSafeTrace").Enabled())
-            MarcaPelaPesquisa(e, ClientesSafeTrace());
+            MarcaPelaPesquisa(e, kClientesSafeTrace);
     });
     p.DataHandler<T, ui::Component*>("btnExcluirClienteSafeTraceClick",
-                                     [](T& e, ui::Component*) { DesmarcaAtual(e, ClientesSafeTrace()); });
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, kClientesSafeTrace); });
     p.DataHandler<T, ui::Component*>("btnAddEntidadeClick",
-                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, EntidadesSemConsulta()); });
+                                     [](T& e, ui::Component*) { MarcaPelaPesquisa(e, kEntidadesSemConsulta); });
     p.DataHandler<T, ui::Component*>("SpeedButton9Click",
-                                     [](T& e, ui::Component*) { DesmarcaAtual(e, EntidadesSemConsulta()); });
+                                     [](T& e, ui::Component*) { DesmarcaAtual(e, kEntidadesSemConsulta); });
 }
 
 void AtualizaClienteSafeTrace(TF_ParametrosVendaDetalhe& e, bool Ativo, double CodigoCliente)
 {
-    GravaMarca(e, ClientesSafeTrace(), db::Variant::Double(CodigoCliente), Ativo);
+    GravaMarca(e, kClientesSafeTrace, db::Variant::Double(CodigoCliente), Ativo);
 }
 
 void ReabreEntidadesSemConsulta(TF_ParametrosVendaDetalhe& e)

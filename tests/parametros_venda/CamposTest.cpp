@@ -123,54 +123,55 @@ bool loteAceito = true;
 
 const std::vector<CampoPesquisa>& Membros()
 {
-    static const std::vector<CampoPesquisa> membros = [] {
-        CampoPesquisa almox;
-        almox.edicao = "edAlmox";
-        almox.coluna = "ALMOX";
-        almox.botao = "btnAlmox";
-        almox.pesquisa =
-            "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_ALMOX WHERE CODIGO_EMPRESA =";
-        almox.colunaBusca = 2;
-        almox.saida = SaidaPesquisa::E;
-        almox.busca = {"VORDA_VEN.TESTE_ALMOX", "NOME", "CODIGO", "CODIGO_EMPRESA = 1"};
-        almox.colunaDescricao = "DESC_ALMOX";
-        almox.mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ";
-        almox.icone = ui::mtError;
-
-        CampoPesquisa transp;
-        transp.edicao = "edTransp";
-        transp.coluna = "TRANSP";
-        transp.botao = "btnTransp";
-        transp.pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP";
-        transp.colunaBusca = 2;
-        transp.saida = SaidaPesquisa::A;
-        transp.busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""};
-        transp.colunaDescricao = "DESC_TRANSP";
-        transp.mensagem = "Atenção! Essa Transportadora encontra-se inativada no Sistema.";
-
-        CampoPesquisa categ;
-        categ.edicao = "edCateg";
-        categ.coluna = "CATEG";
-        categ.botao = "btnCateg";
-        categ.pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP";
-        categ.f3Guardado = true;
-        categ.saida = SaidaPesquisa::D;
-        categ.busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""};
-        categ.colunaDescricao = "DESC_CATEG";
-
-        CampoPesquisa lote;
-        lote.edicao = "edLote";
-        lote.coluna = "LOTE";
-        lote.botao = "btnLote";
-        lote.pesquisa = "SELECT CODIGO FROM VORDA_VEN.TESTE_ALMOX";
-        lote.saida = SaidaPesquisa::Q;
-        lote.propria = [](EditorDePesquisa&, const CampoPesquisa&) {
-            ++vezesLote;
-            if (!loteAceito) ui::MessageDlg("Lote recusado.", ui::mtWarning, ui::mbOK);
-            return loteAceito;
-        };
-        return std::vector<CampoPesquisa>{almox, transp, categ, lote};
-    }();
+    static const std::vector<CampoPesquisa> membros = {
+        {
+            .edicao = "edAlmox",
+            .coluna = "ALMOX",
+            .botao = "btnAlmox",
+            .pesquisa =
+                "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_ALMOX WHERE CODIGO_EMPRESA =",
+            .colunaBusca = 2,
+            .saida = SaidaPesquisa::Existente,
+            .busca = {"VORDA_VEN.TESTE_ALMOX", "NOME", "CODIGO", "CODIGO_EMPRESA = 1"},
+            .colunaDescricao = "DESC_ALMOX",
+            .mensagem = "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ",
+            .icone = ui::mtError,
+        },
+        {
+            .edicao = "edTransp",
+            .coluna = "TRANSP",
+            .botao = "btnTransp",
+            .pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP",
+            .colunaBusca = 2,
+            .saida = SaidaPesquisa::EntidadeAtiva,
+            .busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""},
+            .colunaDescricao = "DESC_TRANSP",
+            .mensagem = "Atenção! Essa Transportadora encontra-se inativada no Sistema.",
+        },
+        {
+            .edicao = "edCateg",
+            .coluna = "CATEG",
+            .botao = "btnCateg",
+            .pesquisa = "SELECT CODIGO \"Código\", NOME \"Descrição\" FROM VORDA_VEN.TESTE_TRANSP",
+            .f3Guardado = true,
+            .saida = SaidaPesquisa::Descricao,
+            .busca = {"VORDA_VEN.TESTE_TRANSP", "NOME", "CODIGO", ""},
+            .colunaDescricao = "DESC_CATEG",
+        },
+        {
+            .edicao = "edLote",
+            .coluna = "LOTE",
+            .botao = "btnLote",
+            .pesquisa = "SELECT CODIGO FROM VORDA_VEN.TESTE_ALMOX",
+            .saida = SaidaPesquisa::Propria,
+            .propria =
+                [](EditorDePesquisa&, const CampoPesquisa&) {
+                    ++vezesLote;
+                    if (!loteAceito) ui::MessageDlg("Lote recusado.", ui::mtWarning, ui::mbOK);
+                    return loteAceito;
+                },
+        },
+    };
     return membros;
 }
 
