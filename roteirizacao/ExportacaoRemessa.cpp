@@ -15,6 +15,7 @@
 #include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/base/Abort.h"
+#include "platform/db/WorkProgress.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
@@ -361,22 +362,96 @@ void ContextoDaRemessa::Maximo(int maximo)
 {
     maximo_ = maximo;
     centesimoMostrado_ = -1;
-    if (exibicao_) exibicao_->Maximo(maximo);
+    if (!exibicao_) return;
+    // A new measure: the bar starts again from its beginning.
+    exibicao_->Posicao(0);
+    exibicao_->Maximo(maximo);
+}
+
+bool ContextoDaRemessa::NovoCentesimo(int posicao)
+{
+    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
+    if (centesimo == centesimoMostrado_) return false;
+    centesimoMostrado_ = centesimo;
+    return true;
 }
 
 void ContextoDaRemessa::Posicao(int posicao)
 {
     if (!exibicao_) return;
     exibicao_->Posicao(posicao);
-    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
-    if (centesimo == centesimoMostrado_) return;
-    centesimoMostrado_ = centesimo;
-    frame_roteirizacao::Application().ProcessMessages();
+    if (NovoCentesimo(posicao)) frame_roteirizacao::Application().ProcessMessages();
 }
 
 void ContextoDaRemessa::OcultaPainel()
 {
     if (exibicao_) exibicao_->OcultaPainel();
+}
+
+void ContextoDaRemessa::Etapa(const std::string& legenda, int passos)
+{
+    if (!exibicao_) return;
+    exibicao_->Mostra(legenda);
+    Maximo(passos);
+    exibicao_->Repinta();
+}
+
+void ContextoDaRemessa::Avanca(int feitos)
+{
+    if (!exibicao_) return;
+    exibicao_->Posicao(feitos);
+    if (NovoCentesimo(feitos)) exibicao_->Repinta();
+}
+
+namespace {
+
+// The bar of a step that waits on statements: its length in steps, and how far their work has
+// gone of the work that the step took its last time (one step short of the end until it ends).
+// The first time there is no measure: the bar approaches the end, half way after
+// kTrabalhoSemMedida units of work (about a search of two thousand orders).
+constexpr int kPassosDaEspera = 100;
+constexpr std::size_t kTrabalhoSemMedida = 250;
+// A step of the bar that waits long (the work goes past its measure): the window is repainted
+// every so many units all the same.
+constexpr std::size_t kTrabalhoPorRepintura = 256;
+
+int PassoDaEspera(std::size_t feito, std::size_t medida)
+{
+    if (medida > 0)
+        return static_cast<int>(std::min<std::size_t>(kPassosDaEspera - 1, feito * kPassosDaEspera / medida));
+    return static_cast<int>(feito * kPassosDaEspera / (feito + kTrabalhoSemMedida));
+}
+
+}  // namespace
+
+void ContextoDaRemessa::Aguarda(const std::string& legenda, const std::string& chave,
+                                const std::function<void()>& instrucoes)
+{
+    if (!exibicao_) return instrucoes();
+    Etapa(legenda, kPassosDaEspera);
+    std::size_t& medida = exibicao_->TrabalhoAnterior(chave);
+    int passo = 0;
+    std::size_t semRepintura = 0;
+    db::WorkProgress trabalho(frame_roteirizacao::BancoDaBiblioteca(), [&, feito = std::size_t{0}]() mutable {
+        // Inside the statement: the bar and the paint only, never the user's input.
+        if (const int novo = PassoDaEspera(++feito, medida); novo != passo) {
+            passo = novo;
+            exibicao_->Posicao(passo);
+        } else if (++semRepintura < kTrabalhoPorRepintura) {
+            return;
+        }
+        semRepintura = 0;
+        exibicao_->Repinta();
+    });
+    try {
+        instrucoes();
+    } catch (...) {
+        trabalho.Rethrow();
+        throw;
+    }
+    medida = trabalho.Units();
+    exibicao_->Posicao(kPassosDaEspera);
+    exibicao_->Repinta();
 }
 
 void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
@@ -433,24 +508,21 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
 
 void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa)
 {
-    // The statement of a large send takes a while: the panel says what the wait is for, its bar
-    // without a measure until the records are counted.
-    contexto.Legenda("Lendo os registros da remessa...");
-    contexto.Maximo(0);
-    frame_roteirizacao::Application().ProcessMessages();
     consulta.Close();
     if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     // A large send's rows are written as they are read, never held all at once.
     consulta.UniDirectional = true;
-    consulta.Open();
+    // The statement of a large send takes a while before its first row: the panel says what
+    // the wait is for, and its bar moves with the statement's work.
+    contexto.Aguarda("Lendo os registros da remessa...", "abre " + consulta.SQL.Text(), [&] { consulta.Open(); });
 }
 
-int RegistrosDaConsulta(db::Query& consulta)
+int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta)
 {
     db::Query contagem(consulta.GetDatabase());
     contagem.SQL.SetText(consultas::Contagem(consulta.SQL.Text()));
     contagem.Params.AssignValues(consulta.Params);
-    contagem.Open();
+    contexto.Aguarda("Contando os registros da remessa...", "conta " + consulta.SQL.Text(), [&] { contagem.Open(); });
     return contagem.Fields(0).AsInteger();
 }
 
@@ -492,7 +564,7 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
     AbreConsulta(contexto, consulta, empresa, arquivo.ligaEmpresa);
     text::RecordFile saida = CriaArquivo(contexto, pasta, arquivo.tipo);
     const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
-    IniciaProgresso(contexto, RegistrosDaConsulta(consulta), saida.Path());
+    IniciaProgresso(contexto, RegistrosDaConsulta(contexto, consulta), saida.Path());
     std::string valor;
     const auto valores = [&](std::size_t i) -> std::string_view {
         valor = campos[i]->AsString();

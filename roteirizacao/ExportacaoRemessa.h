@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,12 @@ public:
     virtual void Maximo(int maximo) = 0;
     virtual void Posicao(int posicao) = 0;
     virtual void OcultaPainel() = 0;
+    // The windows repainted with the panel as it stands, the user's input held: also from inside
+    // a statement's work, where nothing may use the connection.
+    virtual void Repinta() = 0;
+    // The database's work (WorkProgress units) that the step of this key took the last time it
+    // ran, 0 before its first run: the measure of its next bar, kept by the display.
+    virtual std::size_t& TrabalhoAnterior(const std::string& chave) = 0;
 };
 
 // The files of one send, from the first written to its marks, appear in the export folder together
@@ -142,9 +149,22 @@ public:
     void Posicao(int posicao);
     void OcultaPainel();
 
+    // A step of the send that must run whole (a walk over a list, the orders selected, checked
+    // or marked under the write lock): the panel shown with `legenda`, its bar from 0 to `passos`
+    // as Avanca tells it, the window repainted at each hundredth with the user's input held.
+    void Etapa(const std::string& legenda, int passos);
+    void Avanca(int feitos);
+    // A step that waits on the database's statements (`instrucoes`): the panel shows `legenda`
+    // and its bar moves with the statements' work, measured against what the step of `chave`
+    // took its last time (one step short of the end until it ends; the first time it approaches
+    // the end), the window repainted as it moves, the user's input held.
+    void Aguarda(const std::string& legenda, const std::string& chave, const std::function<void()>& instrucoes);
+
     ArquivosDaRemessa& Arquivos() { return arquivos_; }
 
 private:
+    // At a new hundredth of the bar, true once for it.
+    bool NovoCentesimo(int posicao);
     ProgressoRemessa* exibicao_;
     ArquivosDaRemessa avulsos_{ArquivosDaRemessa::Avulsos{}};
     ArquivosDaRemessa& arquivos_;
@@ -185,8 +205,8 @@ std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::st
 // (FechaAoSair gives it back as it was).
 void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa);
 // The rows of a writer's query as the server counts them with its parameters, for the progress
-// bar: the query read forward holds its current row alone.
-int RegistrosDaConsulta(db::Query& consulta);
+// bar (which moves with the count's work): the query read forward holds its current row alone.
+int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta);
 
 // The record file of a kind in the export folder (created with its parents when missing).
 text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo);

@@ -1,6 +1,7 @@
 #include "roteirizacao/GeracaoRemessa.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -33,6 +34,7 @@ constexpr const char* kSucesso = "Arquivo gerado com sucesso!";
 constexpr const char* kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 constexpr const char* kSemPedidoRavex = "É necessário selecionar ao menos um pedido. Por favor verifique.";
+constexpr const char* kMontandoRegistros = "Montando os registros da remessa...";
 
 constexpr const char* kAtualizaMarcaPedido =
     "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
@@ -71,7 +73,7 @@ std::string Texto(const db::Field* campo)
 // The marked rows of a list: those the grid shows in display order, then those a column filter
 // hides, so that every order written is also marked and no marked order is left out. The walk
 // leaves the list on its last row.
-std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ui::GridTableView& grade)
+std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaRemessa& contexto, ui::GridTableView& grade)
 {
     db::DataSet& dados = *grade.DataSet();
     std::vector<GeracaoRemessa::Marcada> marcadas;
@@ -87,11 +89,19 @@ std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ui::GridTableView& grade)
             marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt(), Texto(situacao), Texto(arquivo)});
     };
     grade.FullExpand();
-    for (const auto linha : grade.ShownBookmarks()) {
+    const std::vector<std::uint64_t> mostradas = grade.ShownBookmarks();
+    const int passos = static_cast<int>(mostradas.size()) + dados.RecordCount();
+    contexto.Etapa("Separando os pedidos marcados...", passos);
+    int feitos = 0;
+    for (const auto linha : mostradas) {
+        contexto.Avanca(++feitos);
         dados.GotoBookmark(linha);
         toma();
     }
-    for (dados.First(); !dados.Eof(); dados.Next()) toma();
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        contexto.Avanca(++feitos);
+        toma();
+    }
     return marcadas;
 }
 
@@ -134,12 +144,16 @@ void AtualizaOuInsere(db::Query& atualiza, db::Query& insere, const std::vector<
 }
 
 // The orders of the send that another send marked since the list was read.
-std::vector<std::int64_t> MarcadosPorOutraRemessa(const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
+std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto,
+                                                  const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
 {
     RotinasPreparadas rotinas;
     db::Query& marca = rotinas.Instrucao(reenvio ? kUltimaMarcaEnviada : kAlgumaMarca);
     std::vector<std::int64_t> outros;
+    contexto.Etapa("Conferindo os pedidos da remessa...", static_cast<int>(marcadas.size()));
+    int feitos = 0;
     for (const auto& m : marcadas) {
+        contexto.Avanca(++feitos);
         marca.Close();
         marca.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(static_cast<double>(m.pedido));
         marca.Open();
@@ -166,25 +180,34 @@ std::string Enumera(const std::vector<std::int64_t>& pedidos)
 
 }  // namespace
 
-int selecionarPedidos(const std::vector<std::int64_t>& pedidos)
+int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_t>& pedidos)
 {
     // The whole selection in one transaction (one commit, not one per order).
     db::Savepoint selecao(BancoDaBiblioteca());
     RotinasPreparadas rotinas;
     rotinas.LimpaClausulaIn(1);
-    for (const auto pedido : pedidos) rotinas.InsereClausulaIn(1, db::Variant::Integer(static_cast<int>(pedido)));
+    contexto.Etapa("Preparando os pedidos da remessa...", static_cast<int>(pedidos.size()));
+    int feitos = 0;
+    for (const auto pedido : pedidos) {
+        contexto.Avanca(++feitos);
+        rotinas.InsereClausulaIn(1, db::Variant::Integer(static_cast<int>(pedido)));
+    }
     rotinas.Libera();
     selecao.Release();
     return static_cast<int>(pedidos.size());
 }
 
-void marcarPedidosIntegrados(const std::vector<MarcaPedido>& pedidos, const std::string& arquivo)
+void marcarPedidosIntegrados(ContextoDaRemessa& contexto, const std::vector<MarcaPedido>& pedidos,
+                             const std::string& arquivo)
 {
     const std::string nome(text::Left(arquivo, 100));
     RotinasPreparadas rotinas;
     db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaPedido);
     db::Query& insere = rotinas.Instrucao(kInsereMarcaPedido);
+    contexto.Etapa("Marcando os pedidos enviados...", static_cast<int>(pedidos.size()));
+    int feitos = 0;
     for (const MarcaPedido& marca : pedidos) {
+        contexto.Avanca(++feitos);
         // A value is drawn for every order, also when its mark is only updated.
         const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_PEDIDO_INTEGRACAO");
         AtualizaOuInsere(atualiza, insere,
@@ -196,12 +219,14 @@ void marcarPedidosIntegrados(const std::vector<MarcaPedido>& pedidos, const std:
     }
 }
 
-void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo)
+void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo)
 {
     RotinasPreparadas rotinas;
     db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaCliente);
     db::Query& insere = rotinas.Instrucao(kInsereMarcaCliente);
+    contexto.Etapa("Marcando os clientes enviados...", static_cast<int>(clientes.Count()));
     for (std::size_t i = 0; i < clientes.Count(); ++i) {
+        contexto.Avanca(static_cast<int>(i) + 1);
         const auto& cliente = std::get<TClienteRastreador>(clientes.Registro(i));
         const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_CLIENTE_INTEGRACAO");
         AtualizaOuInsere(atualiza, insere,
@@ -245,7 +270,8 @@ void GeracaoRemessa::Executa()
         if (layout_.envio == Envio::Ravex) {
             enviarPedidosRavex();
         } else if (pagina == form_.tabPedidoPendente) {
-            consultarClientesSefaz();
+            ContextoDaRemessa consulta(&progresso_);
+            consultarClientesSefaz(consulta);
             gerarArquivos(false);
             form_.B_LocalizarClick(form_.B_Localizar);
         } else if (pagina == form_.tabPedidoEnviado) {
@@ -261,12 +287,12 @@ void GeracaoRemessa::Executa()
 
 // The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
 // customers it blocks, so that the send leaves them out.
-void GeracaoRemessa::consultarClientesSefaz()
+void GeracaoRemessa::consultarClientesSefaz(ContextoDaRemessa& contexto)
 {
     // Released when the check ends, also when it fails; the global is cleared with it.
     const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
         ui::Create<TF_ConsultaClienteSefazMultiSelecao>(&form_, &F_ConsultaClienteSefazMultiSelecao));
-    consulta->gerenciaConsultaClienteSefaz(*form_.Q_Pedidos);
+    consulta->gerenciaConsultaClienteSefaz(*form_.Q_Pedidos, contexto);
 }
 
 db::DataSet& GeracaoRemessa::Lista(bool reenvio) const
@@ -280,11 +306,11 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
         reenvio ? "Confima a geração dos Arquivos de Remessa para os pedidos selecionados?"
                 : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
     if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
-    const auto marcadas = LinhasMarcadas(reenvio ? *form_.cxGridEnviadosDBTV : *form_.cxGridPendentesDBTV);
-    db::DataSet& lista = Lista(reenvio);
     // Every file of the send goes, unless its marks are committed.
     ArquivosDaRemessa arquivos;
     ContextoDaRemessa contexto(&progresso_, &arquivos);
+    const auto marcadas = LinhasMarcadas(contexto, reenvio ? *form_.cxGridEnviadosDBTV : *form_.cxGridPendentesDBTV);
+    db::DataSet& lista = Lista(reenvio);
     std::optional<Escrita> escrita;
     if (layout_.envio == Envio::Generico)
         escrita = enviaGenerico(contexto, lista, marcadas);
@@ -294,7 +320,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
         escrita = enviaPorConsultas(contexto, marcadas, layout_.envio == Envio::Roadnet);
     if (!escrita) return;
     arquivos.Prepara(escrita->arquivoPedidos, std::string(text::Left(escrita->arquivoPedidos, 100)));
-    Marca(marcadas, *escrita, reenvio);
+    Marca(contexto, marcadas, *escrita, reenvio);
     arquivos.Confirma();
 }
 
@@ -303,7 +329,9 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaGenerico(ContextoDaR
 {
     Escrita escrita;
     ListaRemessa pedidos, clientes;
+    contexto.Etapa(kMontandoRegistros, static_cast<int>(marcadas.size()));
     for (const auto& marcada : marcadas) {
+        contexto.Avanca(static_cast<int>(escrita.pedidos.size()) + 1);
         lista.GotoBookmark(marcada.linha);
         TPedidoRoteirizador pedido = PedidoRoteirizador(lista);
         escrita.pedidos.push_back(MarcaDe(marcada.pedido, pedido));
@@ -338,7 +366,9 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaVisilog(ContextoDaRe
     };
     Escrita escrita;
     ListaRemessa pedidos;
+    contexto.Etapa(kMontandoRegistros, static_cast<int>(marcadas.size()));
     for (const auto& marcada : marcadas) {
+        contexto.Avanca(static_cast<int>(escrita.pedidos.size()) + 1);
         lista.GotoBookmark(marcada.linha);
         TPedidoRastreador pedido = PedidoRastreador(lista, reenvio);
         escrita.pedidos.push_back(MarcaDe(marcada.pedido, pedido));
@@ -370,7 +400,7 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
     contexto.Arquivos().Pasta(pasta);
     Escrita escrita;
     for (const auto& marcada : marcadas) escrita.pedidos.push_back(MarcaDaLinha(marcada));
-    if (selecionarPedidos(Numeros(marcadas)) <= 0) Recusa(kSemPedido);
+    if (selecionarPedidos(contexto, Numeros(marcadas)) <= 0) Recusa(kSemPedido);
     const int empresa = form_.EmpresaSelecionada();
     db::Query clientes, produtos, ordens, itens;
     consultas::Define(clientes, consultas::RemessaCliente());
@@ -389,17 +419,19 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
     return escrita;
 }
 
-void GeracaoRemessa::Marca(const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio)
+void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas, const Escrita& escrita,
+                           bool reenvio)
 {
     std::vector<std::int64_t> outros;
     {
         // The check and the marks under the write lock, so that no other send marks these
         // orders in between; the lock is let go before any message.
         db::Savepoint marcas(BancoDaBiblioteca());
-        outros = MarcadosPorOutraRemessa(marcadas, reenvio);
+        outros = MarcadosPorOutraRemessa(contexto, marcadas, reenvio);
         if (outros.empty()) {
-            if (!escrita.arquivoClientes.empty()) marcarClientesIntegrados(escrita.clientes, escrita.arquivoClientes);
-            marcarPedidosIntegrados(escrita.pedidos, escrita.arquivoPedidos);
+            if (!escrita.arquivoClientes.empty())
+                marcarClientesIntegrados(contexto, escrita.clientes, escrita.arquivoClientes);
+            marcarPedidosIntegrados(contexto, escrita.pedidos, escrita.arquivoPedidos);
             marcas.Release();
         }
     }
@@ -421,7 +453,8 @@ void GeracaoRemessa::Recusa(const std::string& mensagem)
 // trip-monitoring window; the list is searched again afterwards.
 void GeracaoRemessa::enviarPedidosRavex()
 {
-    if (selecionarPedidos(Numeros(LinhasMarcadas(*form_.cxGridPendentesDBTV))) <= 0) {
+    ContextoDaRemessa contexto(&progresso_);
+    if (selecionarPedidos(contexto, Numeros(LinhasMarcadas(contexto, *form_.cxGridPendentesDBTV))) <= 0) {
         ui::MessageDlg(kSemPedidoRavex, ui::mtWarning, ui::mbOK);
         progresso_.OcultaPainel();
         app::Abort();

@@ -27,13 +27,14 @@ struct MarcaPedido {
 };
 
 // Puts the orders under key 1 of VORDA.CLAUSULA_IN (cleared first), all in one transaction, and
-// returns their number.
-int selecionarPedidos(const std::vector<std::int64_t>& pedidos);
+// returns their number. Each of these steps shows its progress on the display of `contexto`.
+int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_t>& pedidos);
 // One order mark per order, in their order: the row updated, or inserted when missing; each
 // statement prepared once for the whole send.
-void marcarPedidosIntegrados(const std::vector<MarcaPedido>& pedidos, const std::string& arquivo);
+void marcarPedidosIntegrados(ContextoDaRemessa& contexto, const std::vector<MarcaPedido>& pedidos,
+                             const std::string& arquivo);
 // One customer mark per customer record (Visilog), in the same way.
-void marcarClientesIntegrados(const ListaRemessa& clientes, const std::string& arquivo);
+void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo);
 
 // What sends killed while they gave their files their names left in an export folder (or, with no
 // folder named, in the export folder of every company), finished, as soon as a program opens the
@@ -65,7 +66,7 @@ private:
         ListaRemessa clientes;  // Visilog's customers, marked when their workbook was written
         std::string arquivoClientes;
     };
-    void consultarClientesSefaz();
+    void consultarClientesSefaz(ContextoDaRemessa& contexto);
     void gerarArquivos(bool reenvio);
     // Each returns nothing when it has nothing to mark; its files go into the send of `contexto`.
     std::optional<Escrita> enviaGenerico(ContextoDaRemessa& contexto, db::DataSet& lista,
@@ -77,7 +78,7 @@ private:
     void enviarPedidosRavex();
     // The marks of a send whose files are whole. Refused (nothing marked; the caller's files are
     // then removed) when another send marked one of its orders since the list was read.
-    void Marca(const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio);
+    void Marca(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio);
     [[noreturn]] void Recusa(const std::string& mensagem);
     db::DataSet& Lista(bool reenvio) const;
 

@@ -208,9 +208,11 @@ void TF_ConsultaClienteSefazMultiSelecao::FormDestroy(ui::Component* Sender)
     ui::FreeAndNil(F_SEFAZ);
 }
 
-void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes)
+void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes,
+                                                                       ContextoDaRemessa& progresso)
 {
     pendentes_ = &pendentes;
+    progresso_ = &progresso;
     if (existePedidoParaConsulta()) {
         ShowModal();
         return;
@@ -230,8 +232,12 @@ bool TF_ConsultaClienteSefazMultiSelecao::existePedidoParaConsulta()
     db::DataSet& q = PedidosPendentes();
     if (!q.Active()) return false;
     db::DisabledControls desligados(q);
-    for (q.First(); !q.Eof(); q.Next())
+    progresso_->Etapa("Procurando os pedidos da consulta Sefaz...", q.RecordCount());
+    int feitos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        progresso_->Avanca(++feitos);
         if (PedeConsulta(q)) return true;
+    }
     return false;
 }
 
@@ -262,9 +268,11 @@ void TF_ConsultaClienteSefazMultiSelecao::consultarDadosSefaz()
     falhasSeguidas_ = 0;
     limiteDeFalhas_ = LimiteDeFalhas();
     barraProgressoConsulta->SetMax(q.RecordCount());
+    progresso_->Etapa("Consultando os clientes na Sefaz...", q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         bloqueado = false;
         barraProgressoConsulta->SetPosition(barraProgressoConsulta->Position() + 1);
+        progresso_->Avanca(barraProgressoConsulta->Position());
         if (!PedeConsulta(q)) continue;
         consultaPedido(q);
     }
@@ -288,9 +296,13 @@ void TF_ConsultaClienteSefazMultiSelecao::mostraResumo()
 {
     memResumo->ClearLines();
     if (naoConsultados_.empty()) return;
-    memResumo->AddLine("Pedidos não consultados na Sefaz:");
+    // The lines handed to the memo at once: a batch leaves thousands of orders not consulted, and
+    // a line added at a time copies all the lines before it.
+    text::Strings resumo;
+    resumo.Add("Pedidos não consultados na Sefaz:");
     for (const NaoConsultado& n : naoConsultados_)
-        memResumo->AddLine("Pedido " + std::to_string(static_cast<long long>(n.pedido)) + ": " + n.motivo);
+        resumo.Add("Pedido " + std::to_string(static_cast<long long>(n.pedido)) + ": " + n.motivo);
+    memResumo->SetLines(resumo);
 }
 
 std::string TF_ConsultaClienteSefazMultiSelecao::AvisoDeInterrupcao() const

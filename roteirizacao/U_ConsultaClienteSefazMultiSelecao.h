@@ -7,6 +7,7 @@
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
+#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/U_SEFAZ.h"
 
 namespace vorda::roteirizacao {
@@ -38,8 +39,10 @@ public:
     std::string sMsg;
 
     // Shows the dialog, which runs the check as it opens, when a marked order of `pendentes` (the
-    // route-planning form's pending list) needs the check.
-    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes);
+    // route-planning form's pending list) needs the check. The walks over the list show their
+    // progress on the display of `progresso` (the send's), where the person sees it: the
+    // dialog's own window shows only once the check has run.
+    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes, ContextoDaRemessa& progresso);
     bool existePedidoParaConsulta();
     void consultarDadosSefaz();
     void limparConsulta();
@@ -77,6 +80,9 @@ private:
     bool Interrompida() const { return falhasSeguidas_ >= limiteDeFalhas_; }
     std::string AvisoDeInterrupcao() const;
     db::DataSet* pendentes_ = nullptr;
+    // The display of the walks: the send's, else none.
+    ContextoDaRemessa semExibicao_;
+    ContextoDaRemessa* progresso_ = &semExibicao_;
     std::vector<NaoConsultado> naoConsultados_;
     int falhasSeguidas_ = 0;
     int limiteDeFalhas_ = 1;

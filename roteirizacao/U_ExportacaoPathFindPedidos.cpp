@@ -44,7 +44,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         const auto camposItem = CamposDoLayout(LayoutItemPedido(), itens);
-        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), saida.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(contexto, pedidos), saida.Path());
         int escritos = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);

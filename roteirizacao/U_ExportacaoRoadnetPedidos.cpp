@@ -85,7 +85,7 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         const db::Field& sequencial = pedidos.FieldByName("SEQUENCIAL_PEDIDO");
         ItensDosPedidos itensDosPedidos(contexto, itens, codigoEmpresa);
         Valores valoresItem(LayoutItemRoadnet(), itens);
-        IniciaProgresso(contexto, RegistrosDaConsulta(pedidos), arquivoPedidos.Path());
+        IniciaProgresso(contexto, RegistrosDaConsulta(contexto, pedidos), arquivoPedidos.Path());
         int escritos = 0, linhaDoItem = 0;
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);

@@ -18,7 +18,6 @@
 #include "platform/app/Abort.h"
 #include "platform/app/Settings.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/WorkProgress.h"
 #include "platform/net/Json.h"
 #include "platform/net/Secrets.h"
 #include "platform/text/DateTime.h"
@@ -96,22 +95,8 @@ private:
     int centesimoMostrado_ = 0;
 };
 
-// The search's bar: its length in steps, and how far the statement's work has gone of the work
-// that the last search of the same list took (one step short of the end until it ends). The first
-// search of a list knows no measure: its bar approaches the end, half way after kTrabalhoSemMedida
-// units of work (about a search of two thousand orders).
-constexpr int kPassosDaPesquisa = 100;
-constexpr std::size_t kTrabalhoSemMedida = 250;
-// A step of the bar that waits long (the work goes past its measure): the window is repainted
-// every so many units all the same.
-constexpr std::size_t kTrabalhoPorRepintura = 256;
-
-int PassoDaPesquisa(std::size_t feito, std::size_t medida)
-{
-    if (medida > 0)
-        return static_cast<int>(std::min<std::size_t>(kPassosDaPesquisa - 1, feito * kPassosDaPesquisa / medida));
-    return static_cast<int>(feito * kPassosDaPesquisa / (feito + kTrabalhoSemMedida));
-}
+// The bar of a search or a marking: its length in steps.
+constexpr int kPassosDoPainel = 100;
 
 // Text in red for the situations given, else black; a selected cell keeps the selection's colours.
 void CorPorSituacao(ui::GridCellDraw& Info, std::initializer_list<const char*> vermelhas)
@@ -283,9 +268,10 @@ void TF_IntegracaoPedidosRoteirizacao::FormCreate(ui::Component* Sender)
 
 void TF_IntegracaoPedidosRoteirizacao::Mostra(const std::string& legenda)
 {
-    cxProgressBar->SetPosition(0);
+    // The bar starts again under its new caption, on its shown panel.
     cxLblProgressBar->SetCaption(legenda);
     pnlProgressBar->SetVisible(true);
+    cxProgressBar->SetPosition(0);
 }
 
 void TF_IntegracaoPedidosRoteirizacao::Legenda(const std::string& texto)
@@ -306,6 +292,16 @@ void TF_IntegracaoPedidosRoteirizacao::Posicao(int posicao)
 void TF_IntegracaoPedidosRoteirizacao::OcultaPainel()
 {
     pnlProgressBar->SetVisible(false);
+}
+
+void TF_IntegracaoPedidosRoteirizacao::Repinta()
+{
+    ui::TheScreen().UpdateWindows();
+}
+
+std::size_t& TF_IntegracaoPedidosRoteirizacao::TrabalhoAnterior(const std::string& chave)
+{
+    return trabalhoAnterior_[chave];
 }
 
 void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
@@ -466,26 +462,15 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
                                 : pagina == tabPedidosInconsistente ? Q_PedidosInconsistente
                                                                     : nullptr;
     // A search of a large period takes a while: the panel says so, and its bar moves with the
-    // statements' work and repaints the window while they run.
+    // statements' work, measured against the last search of the same list, and repaints the
+    // window while they run.
     {
-        PainelDoPasso painel(*this, "Localizando...", kPassosDaPesquisa);
-        std::size_t& medida = trabalhoDasPesquisas_[lista];
-        std::size_t semRepintura = 0;
-        db::WorkProgress trabalho(BancoDaBiblioteca(), [&, feito = std::size_t{0}]() mutable {
-            cxProgressBar->SetPosition(PassoDaPesquisa(++feito, medida));
-            painel.Acompanha();
-            if (++semRepintura < kTrabalhoPorRepintura) return;
-            semRepintura = 0;
-            painel.Repinta();
-        });
-        try {
-            if (lista) AbreLista(*lista);
-            AbreRotas();
-        } catch (...) {
-            trabalho.Rethrow();
-            throw;
-        }
-        if (lista) medida = trabalho.Units();
+        PainelDoPasso painel(*this, "Localizando...", kPassosDoPainel);
+        ContextoDaRemessa(this).Aguarda("Localizando...",
+                                        "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
+                                            if (lista) AbreLista(*lista);
+                                            AbreRotas();
+                                        });
     }
     Application().ProcessMessages();
 }
@@ -537,7 +522,7 @@ void TF_IntegracaoPedidosRoteirizacao::MarcaPedidos(ui::GridTableView& grade, Ca
         return marcacao == CargaInicial::Marcacao::Inverte ? (atual != 0 ? 0 : 1) : static_cast<int>(marcacao);
     };
     // The walk gives the bar its measure.
-    PainelDoPasso painel(*this, CargaInicial::Legenda(marcacao), kPassosDaPesquisa);
+    PainelDoPasso painel(*this, CargaInicial::Legenda(marcacao), kPassosDoPainel);
     MarcaLinhasExibidas(grade, *dados, novo, *cxProgressBar, [&painel] { painel.Acompanha(); });
 }
 

@@ -172,6 +172,8 @@ public:
     void Maximo(int maximo) override;
     void Posicao(int posicao) override;
     void OcultaPainel() override;
+    void Repinta() override;
+    std::size_t& TrabalhoAnterior(const std::string& chave) override;
 
 private:
     // A whole number of the selected company's parameters (0 without a row or a value).
@@ -193,9 +195,9 @@ private:
     void importaArquivo(bool roadnet);
     void importaVisilog();
 
-    // The work that the last search of each list took (WorkProgress units): the measure of its
-    // next search's bar.
-    std::map<const ui::QueryComponent*, std::size_t> trabalhoDasPesquisas_;
+    // The work that each step waiting on the database took its last time (WorkProgress units),
+    // by the step's key: the measure of its next bar (a list's search, a writer's statement).
+    std::map<std::string, std::size_t> trabalhoAnterior_;
 };
 
 // The running form; empty while none exists (the form clears it when it goes, so that nothing

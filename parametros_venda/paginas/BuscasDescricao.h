@@ -11,6 +11,7 @@ inline const BuscaDescricao kAlmoxarifado{"vorda_mat.v_almoxarifado", "Nome", "C
 inline const BuscaDescricao kEmpenho{"VORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", ""};
 inline const BuscaDescricao kObjetoCusto{"VORDA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", ""};
 inline const BuscaDescricao kEspecieCobranca{"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""};
+inline const BuscaDescricao kEspecieDoTitulo{"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""};
 inline const BuscaDescricao kIndice{"VORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", ""};
 inline const BuscaDescricao kIntegracaoApi{"VORDA_MAT.INTEGRACAO_API", "NOME", "ID_INTEGRACAO_API", ""};
 // The auto texts of the sales notifications (process 7).

@@ -8,6 +8,7 @@
 #include "frame_parametros/RotinasHostXE.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
+#include "parametros_venda/paginas/BuscasDescricao.h"
 #include "parametros_venda/paginas/Edicao.h"
 #include "parametros_venda/paginas/Paginas.h"
 #include "platform/base/Abort.h"
@@ -96,39 +97,46 @@ constexpr const char* kModelosDoRomaneio =
     "AND P.NOME = 'SEQUENCIAL_ROMANEIO')";
 
 const LinhaDePesquisa kLinhasDePesquisa[] = {
-    {"DESCRICAO_TERMO_COMPROMISSO",
-     "ID_DOCUMENTO_TERMO_COMPROMISSO",
-     "DESCRICAO_TERMO_COMPROMISSO",
-     "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\" FROM VORDA.MODELO_DOCUMENTO MD WHERE EXISTS "
-     "(SELECT 1 FROM VORDA.MODELO_DOCUMENTO_PARAMETRO P WHERE P.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO AND "
-     "P.NOME = 'SEQUENCIAL_ROMANEIO') ORDER BY MD.ID_MODELO_DOCUMENTO ASC",
-     1,
-     2,
-     {"VORDA.MODELO_DOCUMENTO MD", "MD.DESCRICAO", "MD.ID_MODELO_DOCUMENTO", kModelosDoRomaneio},
-     "select md.id_modelo_documento, md.descricao from vorda.modelo_documento md where upper(md.descricao) = "
-     "upper(:descricao)",
-     "Termo Compromisso não cadastrado !"},
-    {"CODIGO_ESPECIE_MEIA_NOTA",
-     "CODIGO_ESPECIE_MEIA_NOTA",
-     "DESCRICAO_ESPECIE_MEIA_NOTA",
-     "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM vorda_fin.especie_titulo ",
-     1,
-     2,
-     {"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""},
-     "select codigo_especie    ,    descricao             from vorda_fin.especie_titulo  where upper( "
-     "codigo_especie)= upper(:codigo_especie)",
-     "Espécie Titulo não cadastrado !"},
-    {"DESCRICAO_ESPECIE_COBRANCA",
-     "ESPECIE_COBRANCA_MEIA_NOTA",
-     "DESCRICAO_ESPECIE_COBRANCA",
-     "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA ORDER BY "
-     "DESCRICAO",
-     1,
-     1,
-     {"VORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", ""},
-     "SELECT ID_ESPECIE_COBRANCA, DESCRICAO FROM VORDA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) = "
-     "UPPER(:DESCRICAO)",
-     "Espécie Cobrança não cadastrado !"},
+    {
+        .linha = "DESCRICAO_TERMO_COMPROMISSO",
+        .coluna = "ID_DOCUMENTO_TERMO_COMPROMISSO",
+        .descricao = "DESCRICAO_TERMO_COMPROMISSO",
+        .pesquisa = "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\" FROM VORDA.MODELO_DOCUMENTO "
+                    "MD WHERE EXISTS (SELECT 1 FROM VORDA.MODELO_DOCUMENTO_PARAMETRO P WHERE P.ID_MODELO_DOCUMENTO = "
+                    "MD.ID_MODELO_DOCUMENTO AND P.NOME = 'SEQUENCIAL_ROMANEIO') ORDER BY MD.ID_MODELO_DOCUMENTO ASC",
+        .colunaBusca = 1,
+        .operador = 2,
+        .busca = {"VORDA.MODELO_DOCUMENTO MD", "MD.DESCRICAO", "MD.ID_MODELO_DOCUMENTO", kModelosDoRomaneio},
+        .validacao = "select md.id_modelo_documento, md.descricao from vorda.modelo_documento md where "
+                     "upper(md.descricao) = upper(:descricao)",
+        .mensagem = "Termo Compromisso não cadastrado !",
+    },
+    {
+        .linha = "CODIGO_ESPECIE_MEIA_NOTA",
+        .coluna = "CODIGO_ESPECIE_MEIA_NOTA",
+        .descricao = "DESCRICAO_ESPECIE_MEIA_NOTA",
+        .pesquisa = "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM "
+                    "vorda_fin.especie_titulo ",
+        .colunaBusca = 1,
+        .operador = 2,
+        .busca = buscas::kEspecieDoTitulo,
+        .validacao = "select codigo_especie    ,    descricao             from vorda_fin.especie_titulo  where upper( "
+                     "codigo_especie)= upper(:codigo_especie)",
+        .mensagem = "Espécie Titulo não cadastrado !",
+    },
+    {
+        .linha = "DESCRICAO_ESPECIE_COBRANCA",
+        .coluna = "ESPECIE_COBRANCA_MEIA_NOTA",
+        .descricao = "DESCRICAO_ESPECIE_COBRANCA",
+        .pesquisa = "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM VORDA_FIN.ESPECIE_COBRANCA "
+                    "ORDER BY DESCRICAO",
+        .colunaBusca = 1,
+        .operador = 1,
+        .busca = buscas::kEspecieCobranca,
+        .validacao = "SELECT ID_ESPECIE_COBRANCA, DESCRICAO FROM VORDA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) = "
+                     "UPPER(:DESCRICAO)",
+        .mensagem = "Espécie Cobrança não cadastrado !",
+    },
 };
 
 void PesquisaDaLinha(T& e, const LinhaDePesquisa& m)

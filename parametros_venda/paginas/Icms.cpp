@@ -155,9 +155,6 @@ bool Mostrando(T& e)
     return e.Showing();
 }
 
-// The description look-up that several members of this page share.
-const BuscaDescricao kEspecieDoTitulo{"VORDA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", ""};
-
 }  // namespace
 
 std::vector<CampoPesquisa> CamposPesquisaIcms()
@@ -212,7 +209,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = kEspecieDoTitulo,
+        .busca = buscas::kEspecieDoTitulo,
         .colunaDescricao = "DESCRICAO_ESPECIE_ICMS",
         .nuloMantemDescricao = true,
     };
@@ -239,7 +236,7 @@ std::vector<CampoPesquisa> CamposPesquisaIcms()
             "FROM vorda_fin.especie_titulo ",
         .colunaBusca = 1,
         .operador = 2,
-        .busca = kEspecieDoTitulo,
+        .busca = buscas::kEspecieDoTitulo,
         .colunaDescricao = "descricao_especie_ant",
         .nuloMantemDescricao = true,
     };

@@ -5,6 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/StdControls.h"
 
@@ -109,16 +111,31 @@ std::string NumbersTaken(db::FieldType type)
     return std::string("números, como 7") + text::CurrentFormatSettings().DecimalSeparator + "5";
 }
 
+namespace {
+
+[[noreturn]] void RefuseTyped(const db::Field& field, const std::string& text,
+                              const std::function<std::string()>& caption)
+{
+    const db::FieldType type = field.DataType();
+    const std::string wanted = db::IsNumericType(type)           ? "apenas " + NumbersTaken(type)
+                               : type == db::FieldType::DateTime ? std::string("uma data (dd/mm/aaaa)")
+                                                                 : std::string("um valor desse tipo");
+    RefuseInput(caption(), "não aceita '" + text + "': digite " + wanted + ".");
+}
+
+}  // namespace
+
 db::Variant TypedValue(const db::Field& field, const std::string& text, const std::function<std::string()>& caption)
 {
+    // A whole number is typed whole: a value conversion would round "2,5" to a number the user
+    // never typed.
+    const std::string_view trimmed = text::Trim(text);
+    if (db::IsIntegerType(field.DataType()) && !trimmed.empty() && !text::TryStrToInt(trimmed))
+        RefuseTyped(field, text, caption);
     try {
         return field.Convert(db::Variant::String(text));
     } catch (const db::DbError&) {
-        const db::FieldType type = field.DataType();
-        const std::string wanted = db::IsNumericType(type)           ? "apenas " + NumbersTaken(type)
-                                   : type == db::FieldType::DateTime ? std::string("uma data (dd/mm/aaaa)")
-                                                                     : std::string("um valor desse tipo");
-        RefuseInput(caption(), "não aceita '" + text + "': digite " + wanted + ".");
+        RefuseTyped(field, text, caption);
     }
 }
 

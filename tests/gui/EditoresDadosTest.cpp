@@ -1,14 +1,16 @@
 // The renderer on the data-aware editors: radio group, spin, date and time boxes, a tab control
-// with tabs added at run time, vertical-grid rows of each kind, look-up and button cells, and the
-// folder chooser.
+// with tabs added at run time, vertical-grid rows of each kind, look-up and button cells, the
+// folder chooser, and a data grid's whole-number cell.
 #include <unistd.h>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTreeWidget>
 
+#include "platform/app/Application.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Dialogs.h"
@@ -277,6 +279,96 @@ TEST_F(Editores, TheFolderChooserOffersCreatingAFolderAndItsAnswerFillsTheField)
     driver.Play([&] { form->ShowModal(); });
     EXPECT_EQ(F("PASTA").AsString(), folder.string());
     std::filesystem::remove_all(folder);
+}
+
+// A data grid over a whole number, in a form of an application (whose handler shows what an
+// action raised in a box).
+constexpr std::string_view kGradeDias = R"(
+object F_GradeDias: TF_GradeDias
+  Caption = 'Prazos'
+  Width = 300
+  Height = 160
+  object MT: MemTable
+    FieldDefs = ('DIAS:Integer')
+  end
+  object DS: DataSource
+    DataSet = MT
+  end
+  object gridDias: DBGrid
+    Align = alClient
+    DataSource = DS
+    object gridDiasDIAS: DBGridColumn
+      FieldName = 'DIAS'
+      Title.Caption = 'Dias de Prazo'
+      Width = 100
+    end
+  end
+end
+)";
+
+class TF_GradeDias : public ui::Form {
+public:
+    using Form::Form;
+    static void Publish(ui::Publisher& p)
+    {
+        p.Resource("U_GradeDias.form", kGradeDias);
+        p.Field("MT", &TF_GradeDias::MT);
+    }
+    db::DataSet* MT = nullptr;
+};
+
+class GradeDias : public ::testing::Test, public test::GuiFixture {
+protected:
+    GradeDias() : form(ui::Create<TF_GradeDias>(&aplicacao))
+    {
+        form->MT->Open();
+        form->MT->AppendRecord({Variant::Integer(3)});
+    }
+    ~GradeDias() override
+    {
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        EXPECT_TRUE(user.Failures().empty()) << user.Failures().front();
+    }
+    // Types into the cell of the first row, as a person does: a double click opens its editor.
+    void Digita(const char* texto) const
+    {
+        QTableView* tabela = test::Table(Widget("F_GradeDias", "gridDias"));
+        ASSERT_NE(tabela, nullptr);
+        test::ClickCell(tabela, 0, 0, true);
+        auto* editor = tabela->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "the cell's editor";
+        editor->selectAll();
+        test::Keys(editor, QString::fromUtf8(texto));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    int Dias() const { return form->MT->FieldByName("DIAS").AsInteger(); }
+
+    app::Application aplicacao;
+    TF_GradeDias* form;
+};
+
+// A whole-number cell typed with a decimal: refused in Portuguese, naming the column's title, and
+// the field keeps its value; a whole number it takes.
+TEST_F(GradeDias, AWholeNumberCellRefusesADecimalNamingItsTitle)
+{
+    driver.When("the form", Shown("F_GradeDias"), [&] { Digita("2,5"); });
+    driver.When("the refusal", BoxShown(), [&] {
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "\"Dias de Prazo\" não aceita '2,5': digite apenas números inteiros.");
+        Answer("mrOk");
+    });
+    driver.When(
+        "the form again", [] { return !BoxShown()(); },
+        [&] {
+            if (form->MT->State() != db::DataSetState::Browse) form->MT->Cancel();
+            EXPECT_EQ(Dias(), 3);
+            Digita("12");
+        });
+    driver.Then("closing", [&] {
+        EXPECT_EQ(Dias(), 12);
+        Window("F_GradeDias")->close();
+    });
+    driver.Play([&] { form->ShowModal(); });
 }
 
 }  // namespace

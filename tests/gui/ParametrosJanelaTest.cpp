@@ -1,6 +1,7 @@
 // The company parameter list and its tabbed editor in windows, as a person reaches them from the
 // host's window: the real plug-in loaded, the list shown by its export, a row opened with
 // "&Altera" and every top tab of the editor visited, each photographed.
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +52,22 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
         },
         [&] {
             EXPECT_EQ(Window(kListaParametrosJanela)->windowTitle(), "Parâmetros Módulo de Vendas");
+            // The tool bar's separators before "Novo" are room, not an empty box: the strip left
+            // of the first button is one colour.
+            QWidget* barra = Widget(kListaParametrosJanela, "ToolBar1");
+            QWidget* novo = Widget(kListaParametrosJanela, "btnNovo");
+            ASSERT_TRUE(barra && novo);
+            const QImage imagem = barra->grab().toImage();
+            const QRect botao(novo->mapTo(barra, QPoint(0, 0)), novo->size());
+            // The style softens the button's corners into the column beside it.
+            const QRect faixa(QPoint(barra->contentsRect().left(), botao.top()),
+                              QPoint(botao.left() - 2, botao.bottom()));
+            EXPECT_GT(faixa.width(), 0);
+            int diferentes = 0;
+            for (int x = faixa.left(); x <= faixa.right(); ++x)
+                for (int y = faixa.top(); y <= faixa.bottom(); ++y)
+                    diferentes += imagem.pixel(x, y) != imagem.pixel(faixa.topLeft());
+            EXPECT_EQ(diferentes, 0) << "something is drawn in the " << faixa.width() << " pixels left of Novo";
             Screenshot(kListaParametrosJanela);
         });
     VoltaDoEditor();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <set>
+#include <sstream>
+#include <string_view>
 
 #include "host/DemoVolume.h"
 #include "host/HostAuthorizer.h"
@@ -287,6 +289,157 @@ TEST_F(JanelaProgresso, TheSearchAndTheMarkingMoveTheBarAndRepaintTheWindowAsThe
             primeira.reset();
             segunda.reset();
             marcacao.reset();
+            Window(kFormaVolume)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kFormaVolume) == nullptr; }, [&] { Click(Entry("unloadRouting")); });
+    driver.Play({}, std::chrono::minutes(5));
+}
+
+// What the progress bar showed through a send, step by step: a step is a run of the bar under one
+// caption of its panel, from the bar's start (a new step sets it to 0) to the next start. For
+// each: the values the bar took, how often it was painted, and how often it moved while its
+// panel was hidden.
+class EtapasDaBarra : public QObject {
+public:
+    struct Etapa {
+        std::string legenda;
+        std::vector<int> valores;
+        int pinturas = 0;
+        int invisiveis = 0;
+        std::size_t Distintos() const { return std::set<int>(valores.begin(), valores.end()).size(); }
+        bool Crescente() const { return std::is_sorted(valores.begin(), valores.end()); }
+    };
+
+    EtapasDaBarra(QProgressBar& barra, QLabel& legenda) : barra_(barra), legenda_(legenda)
+    {
+        barra_.installEventFilter(this);
+        ligacao_ = QObject::connect(&barra_, &QProgressBar::valueChanged, [this](int valor) {
+            Etapa& etapa = Atual(valor == barra_.minimum());
+            etapa.valores.push_back(valor);
+            if (!barra_.isVisible()) ++etapa.invisiveis;
+        });
+    }
+    ~EtapasDaBarra() override { Para(); }
+    void Para()
+    {
+        QObject::disconnect(ligacao_);
+        barra_.removeEventFilter(this);
+    }
+    EtapasDaBarra(const EtapasDaBarra&) = delete;
+    EtapasDaBarra& operator=(const EtapasDaBarra&) = delete;
+
+    const std::vector<Etapa>& Etapas() const { return etapas_; }
+    // The steps whose caption starts with `legenda`.
+    std::vector<const Etapa*> Com(std::string_view legenda) const
+    {
+        std::vector<const Etapa*> achadas;
+        for (const Etapa& e : etapas_)
+            if (e.legenda.starts_with(legenda)) achadas.push_back(&e);
+        return achadas;
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (alvo == &barra_ && evento->type() == QEvent::Paint) ++Atual(false).pinturas;
+        return false;
+    }
+
+private:
+    Etapa& Atual(bool inicio)
+    {
+        const std::string legenda = legenda_.text().toStdString();
+        const bool nova =
+            etapas_.empty() || etapas_.back().legenda != legenda ||
+            (inicio && !etapas_.back().valores.empty() && etapas_.back().valores.back() != barra_.minimum());
+        if (nova) etapas_.push_back({legenda, {}, 0, 0});
+        return etapas_.back();
+    }
+    QProgressBar& barra_;
+    QLabel& legenda_;
+    QMetaObject::Connection ligacao_;
+    std::vector<Etapa> etapas_;
+};
+
+// "&Gerar" on a few thousand marked orders (company 1, PathFind): every step of the send, the
+// SEFAZ check, the walks over the list, the selection, each writer's statements and records, the
+// check and writing of the marks and the search after it, moves the bar on its shown panel with
+// its work and repaints the window as it goes.
+TEST_F(JanelaProgresso, EveryStepOfTheSendMovesTheBarAndRepaintsTheWindow)
+{
+    const auto pasta = dir / "remessa";
+    db::Execute(session.Handle(), "UPDATE \"VORDA_VEN.PARAMETROS\" SET CAMINHO_GRAVACAO_ARQUIVO_EXP = '" +
+                                      pasta.string() + "' WHERE CODIGO_EMPRESA = 1");
+    auto caixa = [](const char* texto) {
+        return [texto] { return BoxShown()() && MessageBox()->text() == QString::fromUtf8(texto); };
+    };
+    constexpr const char* kConsulta = "F_ConsultaClienteSefazMultiSelecao";
+    std::unique_ptr<EtapasDaBarra> barra;
+    int linhas = 0;
+    bool feito = false;
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kFormaVolume), [&] {
+        Click(Button(kFormaVolume, "B_Localizar"));
+        Click(Button(kFormaVolume, "b_SelecionarTodos"));
+        linhas = Pendentes()->model()->rowCount();
+        auto* legenda = Widget<QLabel>(kFormaVolume, "cxLblProgressBar");
+        ASSERT_NE(legenda, nullptr);
+        barra = std::make_unique<EtapasDaBarra>(*Barra(), *legenda);
+        Click(Button(kFormaVolume, "B_Gerar"));
+        barra->Para();
+        feito = true;
+    });
+    driver.When("the SEFAZ check's list", Shown(kConsulta), [&] { Click(Button(kConsulta, "B_Sair")); });
+    driver.When("the question",
+                caixa("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?"),
+                [] { Answer("mrYes"); });
+    driver.When("the success", caixa("Arquivos gerados com sucesso!"), [] { Answer("mrOk"); });
+    driver.When(
+        "the send done", [&] { return feito; },
+        [&] {
+            EXPECT_GE(linhas, 2000);
+            std::ostringstream resumo;
+            for (const auto& e : barra->Etapas())
+                resumo << "\n"
+                       << e.legenda << ": " << e.valores.size() << " values, " << e.Distintos() << " distinct, "
+                       << e.pinturas << " paints, " << e.invisiveis << " hidden";
+            SCOPED_TRACE(resumo.str());
+            // Steps counted in rows or orders, and steps that wait on statements.
+            const char* const porLinhas[] = {
+                "Consultando os clientes na Sefaz...", "Separando os pedidos marcados...",
+                "Preparando os pedidos da remessa...", "Gerando arquivo ",
+                "Conferindo os pedidos da remessa...", "Marcando os pedidos enviados...",
+            };
+            const char* const porInstrucoes[] = {"Lendo os registros da remessa...",
+                                                 "Contando os registros da remessa...", "Localizando..."};
+            for (const char* legenda : porLinhas) {
+                SCOPED_TRACE(legenda);
+                const auto etapas = barra->Com(legenda);
+                ASSERT_FALSE(etapas.empty());
+                for (const auto* e : etapas) {
+                    EXPECT_GE(e->Distintos(), 20u) << e->legenda;
+                    EXPECT_TRUE(e->Crescente()) << e->legenda;
+                    EXPECT_GE(e->pinturas, 20) << e->legenda << ": repainted as the bar moved";
+                    EXPECT_LT(e->pinturas, linhas / 4) << e->legenda << ": at each hundredth, not at each row";
+                    EXPECT_EQ(e->invisiveis, 0) << e->legenda;
+                }
+            }
+            for (const char* legenda : porInstrucoes) {
+                SCOPED_TRACE(legenda);
+                const auto etapas = barra->Com(legenda);
+                ASSERT_FALSE(etapas.empty());
+                for (const auto* e : etapas) {
+                    EXPECT_GE(e->Distintos(), 3u) << e->legenda << ": the bar moved with the statement's work";
+                    EXPECT_TRUE(e->Crescente()) << e->legenda;
+                    EXPECT_GE(e->pinturas, 2) << e->legenda;
+                    EXPECT_EQ(e->invisiveis, 0) << e->legenda;
+                }
+            }
+            EXPECT_FALSE(Barra()->isVisible()) << "the panel is hidden at the end";
+            EXPECT_EQ(Pendentes()->model()->rowCount(), 0) << "every marked order was sent";
+            barra.reset();
             Window(kFormaVolume)->close();
         });
     driver.When(

@@ -238,6 +238,12 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
         EXPECT_NE(first.output.find(shown), std::string::npos) << shown << "\n" << first.output;
     EXPECT_TRUE(std::regex_search(first.output, ownFiles)) << first.output;
     EXPECT_EQ(first.output.find("ran before"), std::string::npos) << first.output;
+    // The loads listed are those of the imported routes (load 5 with orders 5001 to 5003, load 6 with
+    // 5006 and 5015), not the monitoring demo's loads of the other companies.
+    const std::regex routeLoads(
+        "Loads of the imported routes, orders in loading order:\n.*\n-.*\n"
+        "(5 +\\| ABC 1D23 .*\n){3}(6 +\\| DEF 4G56 .*\n){2}\\(5 rows\\)\n");
+    EXPECT_TRUE(std::regex_search(first.output, routeLoads)) << first.output;
 
     const auto second = test::RunShellCommand(demo);
     EXPECT_EQ(second.code, 0) << second.output;

@@ -351,6 +351,13 @@ TEST(GradesRecusam, ACellOrRowThatCannotTakeTheTextNamesItsCaption)
          "\"DIAS\" não aceita 'dois': digite apenas números inteiros."},
         {[&] { user.EditCell("gridDias", 0, "LIMITE", "7x"); },
          "\"LIMITE\" não aceita '7x': digite apenas números, como 7,5."},
+        // A decimal in a whole number is refused, not rounded to a number nobody typed.
+        {[&] { user.EditCell("gridDias", 0, "DIAS", "2,5"); },
+         "\"DIAS\" não aceita '2,5': digite apenas números inteiros."},
+        {[&] { user.EditCell("gridLimites", 0, "colDias", "2,5"); },
+         "\"DIAS\" não aceita '2,5': digite apenas números inteiros."},
+        {[&] { user.EditRow("VG_DIAS", "2,5"); },
+         "\"Dias de tolerância\" não aceita '2,5': digite apenas números inteiros."},
         {[&] { user.EditRow("VG_LIMITE", "muito"); },
          "\"Limite por pedido\" não aceita 'muito': digite apenas números, como 7,5."},
         {[&] { user.EditRow("VG_DIAS", "dez"); },
@@ -374,6 +381,9 @@ TEST(GradesRecusam, ACellOrRowThatCannotTakeTheTextNamesItsCaption)
     user.Verify();
     EXPECT_DOUBLE_EQ(form->T_Limites->FieldByName("LIMITE").AsFloat(), 7.5);
     EXPECT_EQ(form->T_Limites->FieldByName("DIAS").AsInteger(), 4);
+    user.EditCell("gridDias", 0, "DIAS", " 12 ").RunPending();
+    user.Verify();
+    EXPECT_EQ(form->T_Limites->FieldByName("DIAS").AsInteger(), 12);
 }
 
 }  // namespace

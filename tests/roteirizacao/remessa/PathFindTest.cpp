@@ -363,7 +363,8 @@ TEST_F(PathFind, TheCountsOfTheProgressBarAreTheRowsOfTheirQueries)
         consulta->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
         consulta->Open();
         EXPECT_GT(consulta->RecordCount(), 0);
-        EXPECT_EQ(RegistrosDaConsulta(*consulta), consulta->RecordCount());
+        ContextoDaRemessa semExibicao;
+        EXPECT_EQ(RegistrosDaConsulta(semExibicao, *consulta), consulta->RecordCount());
     }
 }
 
