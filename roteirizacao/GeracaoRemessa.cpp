@@ -70,6 +70,13 @@ std::string Texto(const db::Field* campo)
     return !campo || campo->IsNull() ? std::string() : campo->AsString();
 }
 
+// A field's text on a row of the list, read where the row lies, without moving the list.
+std::string TextoDaLinha(const db::DataSet& lista, db::DataSet::Bookmark linha, const db::Field* campo)
+{
+    const db::Variant* valores = campo ? lista.RecordValues(linha) : nullptr;
+    return !valores || valores[campo->Index()].IsNull() ? std::string() : valores[campo->Index()].AsString();
+}
+
 // The marked rows of a list: those the grid shows in display order, then those a column filter
 // hides, so that every order written is also marked and no marked order is left out. The walk
 // leaves the list on its last row.
@@ -80,13 +87,11 @@ std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaRemessa& contexto,
     if (!dados.Active()) return marcadas;
     const db::Field& selecionado = dados.FieldByName("SELECIONADO");
     const db::Field& pedido = dados.FieldByName("SEQUENCIAL_PEDIDO");
-    const db::Field* situacao = dados.FindField("SITUACAO");
-    const db::Field* arquivo = dados.FindField("NOME_ARQUIVO");
+    marcadas.reserve(static_cast<std::size_t>(std::max(0, dados.RecordCount())));
     std::unordered_set<std::int64_t> tomados;
     auto toma = [&] {
         if (selecionado.IsNull() || selecionado.AsInteger() != 1) return;
-        if (tomados.insert(pedido.AsLargeInt()).second)
-            marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt(), Texto(situacao), Texto(arquivo)});
+        if (tomados.insert(pedido.AsLargeInt()).second) marcadas.push_back({dados.GetBookmark(), pedido.AsLargeInt()});
     };
     grade.FullExpand();
     const std::vector<std::uint64_t> mostradas = grade.ShownBookmarks();
@@ -119,10 +124,11 @@ MarcaPedido MarcaDe(std::int64_t numero, const Pedido& pedido)
     return {numero, pedido.situacaoPedido, pedido.situacaoIntegracao};
 }
 
-// The mark of a marked row that no record of the send carries: the order sent as the list showed it.
-MarcaPedido MarcaDaLinha(const GeracaoRemessa::Marcada& marcada)
+// The mark of a marked row that no record of the send carries: the order sent as the list showed it
+// (its SITUACAO, `situacao` of the list).
+MarcaPedido MarcaDaLinha(const db::DataSet& lista, const db::Field* situacao, const GeracaoRemessa::Marcada& marcada)
 {
-    return {marcada.pedido, marcada.situacao, kSituacaoEnviado};
+    return {marcada.pedido, TextoDaLinha(lista, marcada.linha, situacao), kSituacaoEnviado};
 }
 
 // A value given as a number or as text.
@@ -143,12 +149,14 @@ void AtualizaOuInsere(db::Query& atualiza, db::Query& insere, const std::vector<
     if (executa(atualiza) == 0) executa(insere);
 }
 
-// The orders of the send that another send marked since the list was read.
-std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto,
+// The orders of the send that another send marked since `lista` was read: for a send again, those
+// whose last mark is not in the file the list showed.
+std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto, db::DataSet& lista,
                                                   const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
 {
     RotinasPreparadas rotinas;
     db::Query& marca = rotinas.Instrucao(reenvio ? kUltimaMarcaEnviada : kAlgumaMarca);
+    const db::Field* listado = lista.FindField("NOME_ARQUIVO");
     std::vector<std::int64_t> outros;
     contexto.Etapa("Conferindo os pedidos da remessa...", static_cast<int>(marcadas.size()));
     int feitos = 0;
@@ -157,7 +165,8 @@ std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto,
         marca.Close();
         marca.ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(static_cast<double>(m.pedido));
         marca.Open();
-        const bool outra = reenvio ? marca.IsEmpty() || Texto(&marca.FieldByName("NOME_ARQUIVO")) != m.arquivoListado
+        const bool outra = reenvio ? marca.IsEmpty() || Texto(&marca.FieldByName("NOME_ARQUIVO")) !=
+                                                            TextoDaLinha(lista, m.linha, listado)
                                    : !marca.IsEmpty();
         if (outra) outros.push_back(m.pedido);
     }
@@ -197,17 +206,17 @@ int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_
     return static_cast<int>(pedidos.size());
 }
 
-void marcarPedidosIntegrados(ContextoDaRemessa& contexto, const std::vector<MarcaPedido>& pedidos,
-                             const std::string& arquivo)
+void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
+                             const std::function<MarcaPedido(std::size_t)>& marcaDe, const std::string& arquivo)
 {
     const std::string nome(text::Left(arquivo, 100));
     RotinasPreparadas rotinas;
     db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaPedido);
     db::Query& insere = rotinas.Instrucao(kInsereMarcaPedido);
-    contexto.Etapa("Marcando os pedidos enviados...", static_cast<int>(pedidos.size()));
-    int feitos = 0;
-    for (const MarcaPedido& marca : pedidos) {
-        contexto.Avanca(++feitos);
+    contexto.Etapa("Marcando os pedidos enviados...", static_cast<int>(quantos));
+    for (std::size_t i = 0; i < quantos; ++i) {
+        contexto.Avanca(static_cast<int>(i + 1));
+        const MarcaPedido marca = marcaDe(i);
         // A value is drawn for every order, also when its mark is only updated.
         const double id = rotinas.ProximoSequencial("VORDA_VEN.SQ_PEDIDO_INTEGRACAO");
         AtualizaOuInsere(atualiza, insere,
@@ -399,7 +408,6 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
     const std::string pasta = form_.ExigePastaExportacao();
     contexto.Arquivos().Pasta(pasta);
     Escrita escrita;
-    for (const auto& marcada : marcadas) escrita.pedidos.push_back(MarcaDaLinha(marcada));
     if (selecionarPedidos(contexto, Numeros(marcadas)) <= 0) Recusa(kSemPedido);
     const int empresa = form_.EmpresaSelecionada();
     db::Query clientes, produtos, ordens, itens;
@@ -427,11 +435,20 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
         // The check and the marks under the write lock, so that no other send marks these
         // orders in between; the lock is let go before any message.
         db::Savepoint marcas(BancoDaBiblioteca());
-        outros = MarcadosPorOutraRemessa(contexto, marcadas, reenvio);
+        db::DataSet& lista = Lista(reenvio);
+        outros = MarcadosPorOutraRemessa(contexto, lista, marcadas, reenvio);
         if (outros.empty()) {
             if (!escrita.arquivoClientes.empty())
                 marcarClientesIntegrados(contexto, escrita.clientes, escrita.arquivoClientes);
-            marcarPedidosIntegrados(contexto, escrita.pedidos, escrita.arquivoPedidos);
+            const db::Field* situacao = lista.FindField("SITUACAO");
+            if (escrita.pedidos.empty())
+                marcarPedidosIntegrados(
+                    contexto, marcadas.size(),
+                    [&](std::size_t i) { return MarcaDaLinha(lista, situacao, marcadas[i]); }, escrita.arquivoPedidos);
+            else
+                marcarPedidosIntegrados(
+                    contexto, escrita.pedidos.size(), [&](std::size_t i) { return escrita.pedidos[i]; },
+                    escrita.arquivoPedidos);
             marcas.Release();
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,10 +31,11 @@ struct MarcaPedido {
 // Puts the orders under key 1 of VORDA.CLAUSULA_IN (cleared first), all in one transaction, and
 // returns their number. Each of these steps shows its progress on the display of `contexto`.
 int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_t>& pedidos);
-// One order mark per order, in their order: the row updated, or inserted when missing; each
-// statement prepared once for the whole send.
-void marcarPedidosIntegrados(ContextoDaRemessa& contexto, const std::vector<MarcaPedido>& pedidos,
-                             const std::string& arquivo);
+// One order mark per order, in their order (`marca(i)` gives the i-th of `quantos`, so that a
+// send of many orders never holds all its marks at once): the row updated, or inserted when
+// missing; each statement prepared once for the whole send.
+void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
+                             const std::function<MarcaPedido(std::size_t)>& marca, const std::string& arquivo);
 // One customer mark per customer record (Visilog), in the same way.
 void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo);
 
@@ -50,17 +53,18 @@ public:
     // One press of "&Gerar", by the selected company's layout and the page in front.
     void Executa();
 
-    // A marked row of an order list, with what the send needs of it before the walk moves on.
+    // A marked row of an order list: its place and its order. What else its mark needs (the
+    // order's SITUACAO, the file the list showed it sent in) is read from the list's row when the
+    // marks are written, so that a send of 100,000 orders keeps 16 bytes a row beside the list.
     struct Marcada {
         db::DataSet::Bookmark linha = 0;
         std::int64_t pedido = 0;
-        std::string situacao;        // the order's SITUACAO, which its mark records
-        std::string arquivoListado;  // the file the list showed the order sent in; empty when pending
     };
 
 private:
     // What a send wrote, for its marks.
     struct Escrita {
+        // Empty for the sends by queries: their marks are the rows' as listed (MarcaDaLinha).
         std::vector<MarcaPedido> pedidos;
         std::string arquivoPedidos;
         ListaRemessa clientes;  // Visilog's customers, marked when their workbook was written

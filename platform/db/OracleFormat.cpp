@@ -271,6 +271,24 @@ NumberMask ParseNumberMask(std::string_view mask)
     return m;
 }
 
+// A statement formats many values with the same few masks: the last ones read on this thread
+// are kept, read once.
+const NumberMask& ReadNumberMask(std::string_view mask)
+{
+    struct Read {
+        std::string text;
+        NumberMask mask;
+    };
+    thread_local std::array<Read, 4> kept;
+    thread_local std::size_t next = 0;
+    for (const Read& read : kept)
+        if (!read.text.empty() && read.text == mask) return read.mask;
+    NumberMask parsed = ParseNumberMask(mask);  // a refused mask is not kept
+    Read& slot = kept[next++ % kept.size()];
+    slot = {std::string(mask), std::move(parsed)};
+    return slot.mask;
+}
+
 std::size_t MaskWidth(const NumberMask& m)
 {
     const std::size_t sign = m.sign == SignStyle::Brackets ? 2 : 1;
@@ -288,15 +306,17 @@ char GroupCharacter(const NlsSettings& nls)
 // The integer part laid on its slots, right to left: digits, then zeros where a '0' slot at or
 // right of the leftmost '0' forces them; the rest is blank. A group character shows only with a
 // digit to its left. `blanks` receives the number of blank slots in front.
-std::string LayIntegerPart(const NumberMask& m, const std::string& digits, const NlsSettings& nls, std::size_t& blanks)
+std::string LayIntegerPart(const NumberMask& m, std::string_view digits, const NlsSettings& nls, std::size_t& blanks)
 {
     const std::size_t firstZero = m.integerSlots.find('0');
+    // Laid backwards, from the last slot, and turned round at the end.
     std::string out, separators;
+    out.reserve(m.integerSlots.size());
     std::size_t remaining = digits.size();
     for (std::size_t k = m.integerSlots.size(); k-- > 0;) {
         const char slot = m.integerSlots[k];
         if (slot == 'G' || slot == ',') {
-            separators.insert(separators.begin(), slot == 'G' ? GroupCharacter(nls) : ',');
+            separators += slot == 'G' ? GroupCharacter(nls) : ',';
             continue;
         }
         char digit = '0';
@@ -304,9 +324,11 @@ std::string LayIntegerPart(const NumberMask& m, const std::string& digits, const
             digit = digits[--remaining];
         else if (firstZero == std::string::npos || k < firstZero)
             break;
-        out = digit + separators + out;
+        out += separators;
+        out += digit;
         separators.clear();
     }
+    std::reverse(out.begin(), out.end());
     blanks = m.integerSlots.size() - out.size();
     return out;
 }
@@ -362,45 +384,37 @@ void RefuseInfinite(double value)
 std::string FormatNumber(double value, std::string_view mask, const NlsSettings& nls)
 {
     RefuseInfinite(value);
-    const NumberMask m = ParseNumberMask(mask);
+    const NumberMask& m = ReadNumberMask(mask);
     const DecimalText d = Spell(Quantize(ToDecimal(value), static_cast<int>(m.fractionSlots.size()), true));
     const std::size_t integerDigits = static_cast<std::size_t>(
         std::count_if(m.integerSlots.begin(), m.integerSlots.end(), [](char c) { return c == '9' || c == '0'; }));
-    std::string integer = d.integer;
-    if (integer.empty() && !m.hasPoint) integer = "0";  // a zero integer part shows only when nothing follows it
+    // A zero integer part shows only when nothing follows it.
+    const std::string_view integer = d.integer.empty() && !m.hasPoint ? std::string_view("0") : d.integer;
     if (integer.size() > integerDigits) return std::string(MaskWidth(m), '#');
 
     std::size_t blanks = 0;
-    std::string body = LayIntegerPart(m, integer, nls, blanks);
-    if (m.hasPoint) {
-        std::string fraction = d.fraction + std::string(m.fractionSlots.size() - d.fraction.size(), '0');
-        if (m.fillMode)
-            while (!fraction.empty() && fraction.back() == '0' && m.fractionSlots[fraction.size() - 1] == '9')
-                fraction.pop_back();
-        body += (m.point == 'D' ? nls.decimalCharacter : '.') + fraction;
-    }
-    if (m.dollar) body.insert(body.begin(), '$');
+    const std::string integerPart = LayIntegerPart(m, integer, nls, blanks);
+    std::size_t fractionSize = m.fractionSlots.size();
+    if (m.fillMode)
+        while (fractionSize > 0 && fractionSize > d.fraction.size() && m.fractionSlots[fractionSize - 1] == '9')
+            --fractionSize;
     const bool negative = d.negative;
-    std::string lead(blanks, ' '), tail;
-    switch (m.sign) {
-        case SignStyle::Default:
-            lead += negative ? '-' : ' ';
-            break;
-        case SignStyle::LeadingS:
-            lead += negative ? '-' : '+';
-            break;
-        case SignStyle::TrailingS:
-            tail = negative ? "-" : "+";
-            break;
-        case SignStyle::TrailingMI:
-            tail = negative ? "-" : " ";
-            break;
-        case SignStyle::Brackets:
-            lead += negative ? '<' : ' ';
-            tail = negative ? ">" : " ";
-            break;
+    std::string out;
+    out.reserve(MaskWidth(m) + 1);
+    out.append(blanks, ' ');
+    if (m.sign == SignStyle::Default) out += negative ? '-' : ' ';
+    if (m.sign == SignStyle::LeadingS) out += negative ? '-' : '+';
+    if (m.sign == SignStyle::Brackets) out += negative ? '<' : ' ';
+    if (m.dollar) out += '$';
+    out += integerPart;
+    if (m.hasPoint) {
+        out += m.point == 'D' ? nls.decimalCharacter : '.';
+        out += d.fraction;
+        out.append(fractionSize - std::min(fractionSize, d.fraction.size()), '0');
     }
-    std::string out = lead + body + tail;
+    if (m.sign == SignStyle::TrailingS) out += negative ? '-' : '+';
+    if (m.sign == SignStyle::TrailingMI) out += negative ? '-' : ' ';
+    if (m.sign == SignStyle::Brackets) out += negative ? '>' : ' ';
     if (m.fillMode) {
         out.erase(0, out.find_first_not_of(' '));
         out.erase(out.find_last_not_of(' ') + 1);
@@ -455,7 +469,7 @@ double TextToNumber(std::string_view text, const NlsSettings& nls)
 
 double TextToNumber(std::string_view text, std::string_view mask, const NlsSettings& nls)
 {
-    const NumberMask m = ParseNumberMask(mask);
+    const NumberMask& m = ReadNumberMask(mask);
     NlsSettings plain = nls;
     std::string cleaned;
     for (char c : text) {

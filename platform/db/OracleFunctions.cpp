@@ -153,6 +153,14 @@ public:
         if (IsNumeric(i)) return fmt::NumberToText(sqlite3_value_double(argv_[i]), nls_);
         return std::string(Bytes(i));
     }
+    // The text of argument i, as Text gives it, without a copy of a text argument; `held` keeps a
+    // number or a date converted.
+    std::string_view TextOf(int i, std::string& held) const
+    {
+        if (!IsNumeric(i)) return Bytes(i);
+        held = Text(i);
+        return held;
+    }
     std::u32string Chars(int i) const { return txt::Decode(Text(i)); }
 
 private:
@@ -182,7 +190,7 @@ void ResultDate(const Args& a, double value)
     sqlite3_result_subtype(a.Context(), kDateSubtype);
 }
 
-void ResultText(const Args& a, const std::string& text)
+void ResultText(const Args& a, std::string_view text)
 {
     if (text.empty())
         sqlite3_result_null(a.Context());  // Oracle keeps no empty text
@@ -261,7 +269,7 @@ void ToChar(const Args& a)
 {
     if (a.Null(0) || (a.Count() > 1 && a.Null(1))) return ResultNull(a);
     if (a.Count() == 1) return ResultText(a, a.Text(0));
-    const std::string mask(a.Bytes(1));
+    const std::string_view mask = a.Bytes(1);
     if (fmt::IsNumberMask(mask)) return ResultText(a, fmt::FormatNumber(a.Number(0), mask, a.Nls()));
     ResultText(a, fmt::FormatDate(a.Date(0), mask));
 }
@@ -497,17 +505,20 @@ void Translate(const Args& a)
 void Replace(const Args& a)
 {
     if (a.Null(0)) return ResultNull(a);
-    const std::string s = a.Text(0);
+    std::string text, searched, replacing;
+    const std::string_view s = a.TextOf(0, text);
     if (a.Null(1)) return ResultText(a, s);
-    const std::string search = a.Text(1);
-    if (search.empty())  // a zero-length RAW, NULL to Oracle
+    const std::string_view search = a.TextOf(1, searched);
+    std::size_t hit = s.find(search);
+    if (search.empty() || hit == std::string_view::npos)  // an empty search is a zero-length RAW, NULL to Oracle
         return ResultText(a, s);
-    const std::string replacement = a.Count() == 3 && !a.Null(2) ? a.Text(2) : std::string();
+    const std::string_view replacement = a.Count() == 3 && !a.Null(2) ? a.TextOf(2, replacing) : std::string_view();
     std::string out;
+    out.reserve(s.size());
     std::size_t pos = 0;
-    for (std::size_t hit; (hit = s.find(search, pos)) != std::string::npos; pos = hit + search.size())
-        out.append(s, pos, hit - pos).append(replacement);
-    out.append(s, pos);
+    for (; hit != std::string_view::npos; pos = hit + search.size(), hit = s.find(search, pos))
+        out.append(s.substr(pos, hit - pos)).append(replacement);
+    out.append(s.substr(pos));
     ResultText(a, out);
 }
 

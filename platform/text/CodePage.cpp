@@ -81,8 +81,14 @@ iconv_t Converter(const char* to, const char* from, IconvHandle& slot)
 
 }  // namespace
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string Utf8ToCp1252(std::string_view utf8)
 {
+    if (IsAscii(utf8)) return std::string(utf8);
     thread_local IconvHandle slot;
     return Convert(Converter("WINDOWS-1252", "UTF-8", slot), utf8, 1, [](std::string_view rest, std::string& put) {
         std::size_t length = 0;
@@ -96,9 +102,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
 
 std::string Cp1252ToUtf8(std::string_view cp1252)
 {
-    // ASCII is the same in both encodings.
-    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(cp1252);
+    if (IsAscii(cp1252)) return std::string(cp1252);
     thread_local IconvHandle slot;
     return Convert(Converter("UTF-8", "WINDOWS-1252", slot), cp1252, 3, [](std::string_view rest, std::string& put) {
         const auto byte = static_cast<unsigned char>(rest.front());

@@ -10,6 +10,9 @@ namespace vorda::text {
 // The code page's default character, written in place of anything the code page cannot hold.
 inline constexpr char kCp1252DefaultChar = '?';
 
+// Whether every byte is ASCII: such a text is the same in both encodings.
+bool IsAscii(std::string_view text);
+
 // UTF-8 to Windows-1252, one byte per character; a character that the code page cannot hold (and
 // a byte that is not valid UTF-8) becomes the default character.
 std::string Utf8ToCp1252(std::string_view utf8);

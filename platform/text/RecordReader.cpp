@@ -30,11 +30,6 @@ std::string Value(std::string_view slice, const Field& field)
     return std::string(field.trim ? Trim(slice) : slice);
 }
 
-bool IsAscii(std::string_view line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool IsText(char32_t c)
 {
     return c == U'\t' || (c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F));

@@ -178,7 +178,11 @@ void TextFileWriter::WriteRaw(std::string_view bytes)
 
 void TextFileWriter::Write(std::string_view utf8)
 {
-    WriteRaw(Utf8ToCp1252(utf8));
+    // Most lines of the exchanged files are ASCII, which goes to the buffer as it stands.
+    if (IsAscii(utf8))
+        WriteRaw(utf8);
+    else
+        WriteRaw(Utf8ToCp1252(utf8));
 }
 
 void TextFileWriter::WriteLine(std::string_view utf8)
