@@ -14,8 +14,9 @@ namespace vorda::host {
 inline constexpr const char* kDemoUser = "DEMO";              // every right; the companies below
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
-// The companies DEMO may work with: not 6, so that the company lists show the permission at work.
-inline constexpr std::int64_t kDemoUserCompanies[] = {1, 2, 3, 4, 5};
+// The companies DEMO may work with, those of every monitoring provider's demo load among them:
+// not 9, so that the company lists show the permission at work.
+inline constexpr std::int64_t kDemoUserCompanies[] = {1, 2, 3, 4, 5, 6, 7};
 
 struct DemoOptions {
     // The accounts' password and the role's password; a random one is drawn when absent.

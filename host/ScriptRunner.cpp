@@ -395,6 +395,12 @@ int CompanyOfLoad(HostSession& session, double load)
     if (company > 0 && company != owner)
         throw ScriptError("load " + number + " is not a load of company " + std::to_string(company) +
                           " (VORDA_HOST_COMPANY), but of company " + std::to_string(owner));
+    // As the load screen lists only the companies the user may work with.
+    db::Statement permitted(session.Handle(), "SELECT \"VORDA.PERMISSAO_EMPRESA\"(?1)");
+    permitted.Bind(1, owner);
+    if (!permitted.Step() || permitted.Int(0) != 1)
+        throw ScriptError("load " + number + " is a load of company " + std::to_string(owner) + ", which " +
+                          session.User() + " may not work with");
     return static_cast<int>(owner);
 }
 
