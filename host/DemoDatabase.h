@@ -52,7 +52,8 @@ struct DemoCredentials {
 };
 
 // Applies the schema and fills the demo data, accounts and role into an open host database,
-// in one transaction. The host's user (setting HOST_USER) becomes the demo account.
+// in one transaction. The host's user (setting HOST_USER) becomes the demo account, and the
+// setting DEMO_DATA records which demo data filled it.
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 
 // Creates a demo database file. An existing file is refused, never overwritten; the file is
@@ -60,6 +61,11 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 // and return folders are made under options.files (by default DefaultDemoFilesFolder), which must
 // be new or empty, so that what a demo writes there is its own.
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
+
+// Whether an open host database was filled with this program's demo data. The host brings an
+// older database's tables up to date when it opens it, never its rows: one filled by an earlier
+// init-demo (or before the setting existed) may lack rows that this program's example scripts use.
+bool HoldsThisDemoData(sqlite3* db);
 
 // A role password set anew: the one given, else one drawn (told once by the caller).
 struct NewRolePassword {

@@ -524,6 +524,12 @@ int PlayCommand(const CommandArguments& arguments, CommandOutput& output)
     if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
     WorkForHostCompany(session);
+    if (!HoldsThisDemoData(session.Handle()))
+        output.err << "vorda-host run: note: " << TerminalSafeLines(args[0])
+                   << " was filled with other demo data than this program's (an earlier init-demo): the host "
+                      "brought its tables up to date, not its rows, so a step that needs rows it lacks can be "
+                      "refused; vorda-host init-demo makes a new one"
+                   << std::endl;
 
     // Line by line, even into a pipe or a file: a run that is stopped keeps what it played.
     ScriptUser user([&output](const std::string& line) { output.out << line << std::endl; });

@@ -132,6 +132,12 @@ std::filesystem::path Lista(const std::filesystem::path& pasta, const std::strin
     return pasta / (std::string(kPrefixoLista) + id + std::string(kSufixoLista));
 }
 
+// The hidden name under which the send `id` writes the file `nome`.
+std::filesystem::path OcultoDe(const std::filesystem::path& nome, const std::string& id)
+{
+    return nome.parent_path() / ("." + nome.filename().string() + "." + id + std::string(kSufixoOculto));
+}
+
 // The send whose list a file is (".remessa-ID.lista"), or empty.
 std::string IdDaLista(std::string_view nome)
 {
@@ -221,9 +227,10 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
 
 // What one send left in the folder, decided by its list at this moment: a list that no one holds
 // is a killed send's, finished (above) and removed with its hidden files; a list someone holds is
-// a living send's, left alone. Without a list, the hidden files are a send's that was killed before
-// its list was made or after it was done, except the one a send is making its list under, which
-// that send holds locked.
+// a living send's, left alone. Without a list, the hidden files are a send's that was killed after
+// it was done with them, and are removed unless someone holds them; the hidden name its list is
+// made under stays, as a sweep cannot tell it from a list being made this very moment (it is
+// empty, and left only by a kill in the microseconds before the list has its name).
 void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
                    const std::vector<std::filesystem::path>& ocultos)
 {
@@ -237,8 +244,9 @@ void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(caminho, erro))) return;
     for (const auto& oculto : ocultos)
-        if (text::FileLock abandonado = text::FileLock::TryLock(oculto); abandonado.Held())
-            abandonado.RemoveAndRelease();
+        if (oculto.filename() != OcultoDe(caminho, id).filename())
+            if (text::FileLock abandonado = text::FileLock::TryLock(oculto); abandonado.Held())
+                abandonado.RemoveAndRelease();
 }
 
 }  // namespace
@@ -286,7 +294,7 @@ void ArquivosDaRemessa::Abre(const std::filesystem::path& pasta)
 
 std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nome) const
 {
-    return nome.parent_path() / ("." + nome.filename().string() + "." + id_ + std::string(kSufixoOculto));
+    return OcultoDe(nome, id_);
 }
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)

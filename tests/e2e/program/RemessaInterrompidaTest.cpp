@@ -153,9 +153,14 @@ bool OneSet(const std::vector<std::string>& names)
            names[0].substr(15) == names[2].substr(15);
 }
 
-// A route planner polling the folder while it lives, as fast as it can list it: it keeps every
-// listing in which it would have acted on an order file without the customer and product files
-// of its send beside it.
+// What a route planner polling the folder saw: how many listings it took, and those in which it
+// would have acted on an order file without the customer and product files of its send beside it.
+struct Polled {
+    long listings = 0;
+    std::vector<std::vector<std::string>> partial;
+};
+
+// A route planner polling the folder while it lives, as fast as it can list it (see Polled).
 class PollingPlanner {
 public:
     explicit PollingPlanner(fs::path folder) : folder_(std::move(folder)), thread_([this] { Poll(); }) {}
@@ -163,41 +168,36 @@ public:
     PollingPlanner(const PollingPlanner&) = delete;
     PollingPlanner& operator=(const PollingPlanner&) = delete;
 
-    // Stops polling; the listings in which an order file stood without its companions.
-    std::vector<std::vector<std::string>> Stop()
+    Polled Stop()
     {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
-        return partial_;
+        return seen_;
     }
-    long Listings() const { return listings_; }
 
 private:
     void Poll()
     {
         while (!stop_) {
-            const auto seen = Files(folder_, false);
-            const std::size_t orders = CountOf(seen, "REMESSA_PEDIDO");
-            if (orders > CountOf(seen, "REMESSA_CLIENTE") || orders > CountOf(seen, "REMESSA_PRODUTO"))
-                partial_.push_back(seen);
-            ++listings_;
+            const auto listing = Files(folder_, false);
+            const std::size_t orders = CountOf(listing, "REMESSA_PEDIDO");
+            if (orders > CountOf(listing, "REMESSA_CLIENTE") || orders > CountOf(listing, "REMESSA_PRODUTO"))
+                seen_.partial.push_back(listing);
+            ++seen_.listings;
             std::this_thread::yield();
         }
     }
 
     fs::path folder_;
     std::atomic<bool> stop_ = false;
-    std::atomic<long> listings_ = 0;
-    std::vector<std::vector<std::string>> partial_;
+    Polled seen_;  // written by the polling thread alone until it is joined
     std::thread thread_;
 };
 
-// The script run as Run runs it, with a planner polling `folder` from its start to its end: the
-// listings in which the planner found an order file alone (see PollingPlanner).
-std::vector<std::vector<std::string>> RunPolled(const fs::path& folder, const fs::path& database,
-                                                const fs::path& script,
-                                                std::chrono::microseconds after = std::chrono::microseconds::max(),
-                                                const std::vector<std::string>& added = {})
+// The script run as Run runs it, with a planner polling `folder` from its start to its end.
+Polled RunPolled(const fs::path& folder, const fs::path& database, const fs::path& script,
+                 std::chrono::microseconds after = std::chrono::microseconds::max(),
+                 const std::vector<std::string>& added = {})
 {
     PollingPlanner planner(folder);
     Run(database, script, after, added);
@@ -249,9 +249,11 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
                   (folder / left[1]).string().substr(0, 100))
             << when;
     };
-    const auto expectNoOrderFileAlone = [](const std::vector<std::vector<std::string>>& partial,
-                                           const std::string& when) {
-        EXPECT_EQ(partial, std::vector<std::vector<std::string>>{}) << when << ": a planner found an order file alone";
+    long listings = 0;
+    const auto expectNoOrderFileAlone = [&listings](const Polled& polled, const std::string& when) {
+        listings += polled.listings;
+        EXPECT_EQ(polled.partial, std::vector<std::vector<std::string>>{})
+            << when << ": a planner found an order file alone";
     };
 
     // A whole send first, for how long one lasts and what it leaves.
@@ -311,6 +313,7 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
         expectNoOrderFileAlone(RunPolled(folder, work, kSend), when + ", opened, then sent");
         expectOneSet(when + ", opened, then sent");
     }
+    std::printf("a planner polling the folder listed it %ld times\n", listings);
 }
 
 }  // namespace
