@@ -77,4 +77,11 @@ inline void Print(const char* what, const Comparison& c, double per = 1)
                 c.raw / per * 1e3, c.ratio, c.goal, c.Met() ? "met" : "NOT MET");
 }
 
+// The same line for a comparison that sets no goal: one that shows where the time goes.
+inline void PrintWithoutGoal(const char* what, const Comparison& c, double per = 1)
+{
+    std::printf("%-60s ours %9.3f ms  raw %9.3f ms  ratio %5.2fx  (no goal)\n", what, c.ours / per * 1e3,
+                c.raw / per * 1e3, c.ratio);
+}
+
 }  // namespace bench

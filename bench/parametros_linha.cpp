@@ -2,10 +2,10 @@
 // same statement prepared once and read column by column through the raw SQLite API; creating
 // and showing the parameter editor on that row (the scripted user closes it at once) against the
 // raw read of the row and of the editor's own queries; and the user's path through the editor:
-// "Alterar" on the list against the raw read of the row (the goal) and against every statement the
-// open ran, replayed raw, each prepared as it runs (the editor keeps its statements prepared from
-// one open to the next, so this is no floor), "Gravar" against the statements the
-// save ran, replayed raw. The sides run by turns (bench/ByTurns.h).
+// "Alterar" on the list against the raw read of the row (no goal: it shows the row's share) and
+// against every statement the open ran, replayed raw, each prepared as it runs (the editor keeps
+// its statements prepared from one open to the next, so this is no floor), "Gravar" against the
+// statements the save ran, replayed raw. The sides run by turns (bench/ByTurns.h).
 
 #include "frame_parametros/AplicacaoXE.h"
 #include "frame_parametros/U_Global_Library.h"
@@ -288,10 +288,12 @@ int main()
           kTimes);
 
     UserPath path(user, session.Handle());
-    Print("user's path: Alterar opens the editor (raw: the row's read), per open",
-          ByTurns(
-              kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 1.5),
-          kTimes);
+    // A whole form's open against one statement's read: how much of the open is the row itself.
+    // No goal: the open's floor is the line below, its own statements.
+    PrintWithoutGoal("user's path: Alterar opens the editor (raw: the row's read), per open",
+                     ByTurns(
+                         kPairs, rawReads(rawLinha), [&] { return path.Opens(kTimes); }, 0),
+                     kTimes);
     // The same opens against every statement that an open runs, each prepared again.
     const std::vector<std::string> abertura = path.OpenStatements();
     const std::string open =

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -131,6 +132,37 @@ DemoOptions DemoOptionsFromEnvironment()
     return options;
 }
 
+namespace {
+
+constexpr std::string_view kDemoDataSetting = "DEMO_DATA";
+
+// The demo data's statements, as a hash of their files' names and texts.
+std::string DemoDataVersion()
+{
+    static const std::string version = [] {
+        std::uint64_t hash = 14695981039346656037ull;
+        const auto add = [&hash](std::string_view text) {
+            for (const unsigned char c : text) {
+                hash ^= c;
+                hash *= 1099511628211ull;
+            }
+        };
+        for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) {
+            add(file->name);
+            add(file->text);
+        }
+        return std::to_string(hash);
+    }();
+    return version;
+}
+
+}  // namespace
+
+bool HoldsThisDemoData(sqlite3* db)
+{
+    return HostSetting(db, kDemoDataSetting) == DemoDataVersion();
+}
+
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
 {
     HostScope scope(db);
@@ -157,6 +189,7 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options)
     CreateRole(db, kDemoRole, credentials.rolePassword, options.iterations);
     for (const char* user : {kDemoUser, kDemoReadOnlyUser}) GrantRole(db, kDemoRole, user);
     SetHostSetting(db, kHostUserSetting, kDemoUser);
+    SetHostSetting(db, kDemoDataSetting, DemoDataVersion());
     savepoint.Release();
     return credentials;
 }

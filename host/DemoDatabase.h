@@ -14,8 +14,9 @@ namespace vorda::host {
 inline constexpr const char* kDemoUser = "DEMO";              // every right; the companies below
 inline constexpr const char* kDemoReadOnlyUser = "CONSULTA";  // no insert, update or delete; company 1 only
 inline constexpr const char* kDemoRole = "VORDA_USER";
-// The companies DEMO may work with: not 6, so that the company lists show the permission at work.
-inline constexpr std::int64_t kDemoUserCompanies[] = {1, 2, 3, 4, 5};
+// The companies DEMO may work with, those of every monitoring provider's demo load among them:
+// not 9, so that the company lists show the permission at work.
+inline constexpr std::int64_t kDemoUserCompanies[] = {1, 2, 3, 4, 5, 6, 7};
 
 struct DemoOptions {
     // The accounts' password and the role's password; a random one is drawn when absent.
@@ -51,7 +52,8 @@ struct DemoCredentials {
 };
 
 // Applies the schema and fills the demo data, accounts and role into an open host database,
-// in one transaction. The host's user (setting HOST_USER) becomes the demo account.
+// in one transaction. The host's user (setting HOST_USER) becomes the demo account, and the
+// setting DEMO_DATA records which demo data filled it.
 DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 
 // Creates a demo database file. An existing file is refused, never overwritten; the file is
@@ -59,6 +61,11 @@ DemoCredentials FillDemoDatabase(sqlite3* db, const DemoOptions& options);
 // and return folders are made under options.files (by default DefaultDemoFilesFolder), which must
 // be new or empty, so that what a demo writes there is its own.
 DemoCredentials CreateDemoDatabaseFile(const std::string& path, const DemoOptions& options);
+
+// Whether an open host database was filled with this program's demo data. The host brings an
+// older database's tables up to date when it opens it, never its rows: one filled by an earlier
+// init-demo (or before the setting existed) may lack rows that this program's example scripts use.
+bool HoldsThisDemoData(sqlite3* db);
 
 // A role password set anew: the one given, else one drawn (told once by the caller).
 struct NewRolePassword {

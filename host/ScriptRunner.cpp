@@ -395,6 +395,12 @@ int CompanyOfLoad(HostSession& session, double load)
     if (company > 0 && company != owner)
         throw ScriptError("load " + number + " is not a load of company " + std::to_string(company) +
                           " (VORDA_HOST_COMPANY), but of company " + std::to_string(owner));
+    // As the load screen lists only the companies the user may work with.
+    db::Statement permitted(session.Handle(), "SELECT \"VORDA.PERMISSAO_EMPRESA\"(?1)");
+    permitted.Bind(1, owner);
+    if (!permitted.Step() || permitted.Int(0) != 1)
+        throw ScriptError("load " + number + " is a load of company " + std::to_string(owner) + ", which " +
+                          session.User() + " may not work with");
     return static_cast<int>(owner);
 }
 
@@ -518,6 +524,12 @@ int PlayCommand(const CommandArguments& arguments, CommandOutput& output)
     if (!actions.empty() && actions.front().kind == Kind::Plugin) actions.erase(actions.begin());
     HostSession session(args[0]);
     WorkForHostCompany(session);
+    if (!HoldsThisDemoData(session.Handle()))
+        output.err << "vorda-host run: note: " << TerminalSafeLines(args[0])
+                   << " was filled with other demo data than this program's (an earlier init-demo): the host "
+                      "brought its tables up to date, not its rows, so a step that needs rows it lacks can be "
+                      "refused; vorda-host init-demo makes a new one"
+                   << std::endl;
 
     // Line by line, even into a pipe or a file: a run that is stopped keeps what it played.
     ScriptUser user([&output](const std::string& line) { output.out << line << std::endl; });

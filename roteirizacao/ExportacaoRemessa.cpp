@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -131,6 +132,12 @@ std::filesystem::path Lista(const std::filesystem::path& pasta, const std::strin
     return pasta / (std::string(kPrefixoLista) + id + std::string(kSufixoLista));
 }
 
+// The hidden name under which the send `id` writes the file `nome`.
+std::filesystem::path OcultoDe(const std::filesystem::path& nome, const std::string& id)
+{
+    return nome.parent_path() / ("." + nome.filename().string() + "." + id + std::string(kSufixoOculto));
+}
+
 // The send whose list a file is (".remessa-ID.lista"), or empty.
 std::string IdDaLista(std::string_view nome)
 {
@@ -197,7 +204,7 @@ bool MarcaGravada(const std::string& marca)
 }
 
 // What a killed send's list says: a send whose marks were committed gets the names it had not
-// given yet; any other keeps nothing (its hidden files go with the other leftovers).
+// given yet, in the list's order; any other keeps nothing (its hidden files go with it).
 void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista)
 {
     text::Strings linhas;
@@ -218,7 +225,46 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
     }
 }
 
+// What one send left in the folder, decided by its list at this moment: a list that no one holds
+// is a killed send's, finished (above) and removed with its hidden files; a list someone holds is
+// a living send's, left alone. Without a list, the hidden files are a send's that was killed after
+// it was done with them, and are removed unless someone holds them; the hidden name its list is
+// made under stays, as a sweep cannot tell it from a list being made this very moment (it is
+// empty, and left only by a kill in the microseconds before the list has its name).
+void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
+                   const std::vector<std::filesystem::path>& ocultos)
+{
+    std::error_code erro;
+    const std::filesystem::path caminho = Lista(pasta, id);
+    if (text::FileLock lista = text::FileLock::TryLock(caminho); lista.Held()) {
+        TerminaRemessa(pasta, lista.Read());
+        for (const auto& oculto : ocultos) std::filesystem::remove(oculto, erro);
+        lista.RemoveAndRelease();
+        return;
+    }
+    if (std::filesystem::exists(std::filesystem::symlink_status(caminho, erro))) return;
+    for (const auto& oculto : ocultos)
+        if (oculto.filename() != OcultoDe(caminho, id).filename())
+            if (text::FileLock abandonado = text::FileLock::TryLock(oculto); abandonado.Held())
+                abandonado.RemoveAndRelease();
+}
+
 }  // namespace
+
+void ArquivosDaRemessa::Arruma(const std::filesystem::path& pasta)
+{
+    // Each send that left something, with its hidden files.
+    std::map<std::string, std::vector<std::filesystem::path>> remessas;
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+        const std::string nome = entrada.path().filename().string();
+        if (const std::string id = IdDaLista(nome); !id.empty())
+            remessas[id];
+        else if (const std::string dono = IdDoOculto(nome); !dono.empty())
+            remessas[dono].push_back(entrada.path());
+    }
+    for (const auto& [id, ocultos] : remessas) ArrumaRemessa(pasta, id, ocultos);
+}
 
 ArquivosDaRemessa::~ArquivosDaRemessa()
 {
@@ -234,30 +280,7 @@ void ArquivosDaRemessa::Varre(const std::filesystem::path& pasta)
 {
     if (varrida_) return;
     varrida_ = true;
-    // Every list and hidden file first: finishing a send renames its files.
-    std::vector<std::filesystem::path> listas, ocultos;
-    std::error_code erro;
-    for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
-        const std::string nome = entrada.path().filename().string();
-        if (!IdDaLista(nome).empty())
-            listas.push_back(entrada.path());
-        else if (!IdDoOculto(nome).empty())
-            ocultos.push_back(entrada.path());
-    }
-    std::vector<std::string> vivas;
-    for (const auto& caminho : listas) {
-        text::FileLock lista = text::FileLock::TryLock(caminho);
-        if (!lista.Held()) {
-            vivas.push_back(IdDaLista(caminho.filename().string()));
-            continue;
-        }
-        TerminaRemessa(pasta, lista.Read());
-        lista.RemoveAndRelease();
-    }
-    for (const auto& caminho : ocultos) {
-        const std::string id = IdDoOculto(caminho.filename().string());
-        if (std::find(vivas.begin(), vivas.end(), id) == vivas.end()) std::filesystem::remove(caminho, erro);
-    }
+    Arruma(pasta);
 }
 
 void ArquivosDaRemessa::Abre(const std::filesystem::path& pasta)
@@ -265,12 +288,13 @@ void ArquivosDaRemessa::Abre(const std::filesystem::path& pasta)
     if (lista_.Held()) return;
     Varre(pasta);
     id_ = NovoId();
-    lista_ = text::FileLock::CreateLocked(Lista(pasta, id_));
+    const std::filesystem::path lista = Lista(pasta, id_);
+    lista_ = text::FileLock::CreateLocked(lista, Oculto(lista));
 }
 
 std::filesystem::path ArquivosDaRemessa::Oculto(const std::filesystem::path& nome) const
 {
-    return nome.parent_path() / ("." + nome.filename().string() + "." + id_ + std::string(kSufixoOculto));
+    return OcultoDe(nome, id_);
 }
 
 void ArquivosDaRemessa::Pasta(const std::filesystem::path& pasta)
@@ -304,9 +328,14 @@ void ArquivosDaRemessa::Escrito(const std::filesystem::path& arquivo)
         if (pendente.nome == arquivo) pendente.inteiro = true;
 }
 
-void ArquivosDaRemessa::Prepara(const std::string& marcaPedidos)
+void ArquivosDaRemessa::Prepara(const std::filesystem::path& arquivoPedidos, const std::string& marcaPedidos)
 {
     if (!lista_.Held()) return;
+    // The order file last: it is what the route planner acts on, and it names the customers and
+    // products of the other files, so whatever part of the send shows before it never holds it.
+    std::stable_partition(arquivos_.begin(), arquivos_.end(), [&](const Pendente& arquivo) {
+        return arquivo.nome.filename() != arquivoPedidos.filename();
+    });
     std::string lista = "M\t" + marcaPedidos + "\n";
     for (const auto& arquivo : arquivos_)
         if (arquivo.inteiro)

@@ -71,15 +71,19 @@ public:
 };
 
 // The files of one send, from the first written to its marks, appear in the export folder together
-// or not at all. While the send lives, each file is written whole under a hidden name that carries
-// the send's id, and the send's list (a hidden file locked while the send lives) names them;
-// before the marks it records which files take which names and which order file the marks carry.
-// Confirmed once the marks are committed, it gives every file its name and shows the writers'
-// success messages in their order; destroyed unconfirmed (a failure, a refusal), it removes every
-// hidden file. The next send into the folder finishes what a killed one left: a send whose marks
-// were committed gets its names, any other has its hidden files removed. Files written outside a
-// send (Avulsos) each take their name when whole, and a success message shows at once. A writer
-// reaches its files through the ContextoDaRemessa it is handed (below).
+// or not at all, as nearly as one folder allows. While the send lives, each file is written whole
+// under a hidden name that carries the send's id, and the send's list (a hidden file locked while
+// the send lives) names them; before the marks it records which files take which names, the order
+// file last, and which order file the marks carry. Confirmed once the marks are committed, it gives
+// every file its name in that order and shows the writers' success messages in their order;
+// destroyed unconfirmed (a failure, a refusal), it removes every hidden file. What a killed send
+// left is finished by the next send into the folder, and before that by any program that opens
+// the company's send (Arruma): a send whose marks were committed gets the rest of its names, any
+// other has its hidden files removed. The names are given one rename at a time, so a program
+// killed between them leaves some of the send's files named until one of those finishes it: never
+// the order file without the others. Files written outside a send (Avulsos) each take their name
+// when whole, and a success message shows at once. A writer reaches its files through the
+// ContextoDaRemessa it is handed (below).
 class ArquivosDaRemessa {
 public:
     // The files of a send.
@@ -90,10 +94,15 @@ public:
     ~ArquivosDaRemessa();
     ArquivosDaRemessa(const ArquivosDaRemessa&) = delete;
     ArquivosDaRemessa& operator=(const ArquivosDaRemessa&) = delete;
-    // The send's files are whole and its marks will name `marcaPedidos` (the order file's name as
-    // the marks carry it): recorded before the marks are written.
-    void Prepara(const std::string& marcaPedidos);
+    // The send's files are whole, `arquivoPedidos` is its order file and its marks will name
+    // `marcaPedidos` (the order file's name as the marks carry it): recorded before the marks are
+    // written.
+    void Prepara(const std::filesystem::path& arquivoPedidos, const std::string& marcaPedidos);
     void Confirma();
+
+    // Finishes or removes what killed sends left in the folder (see above); sends that live are left
+    // alone. A folder that does not exist holds nothing.
+    static void Arruma(const std::filesystem::path& pasta);
 
     // The send's export folder, made tidy of what an earlier send left (see above).
     void Pasta(const std::filesystem::path& pasta);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -59,6 +60,10 @@ constexpr const char* kAlgumaMarca =
 constexpr const char* kUltimaMarcaEnviada =
     "SELECT NOME_ARQUIVO FROM VORDA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
     "AND SITUACAO_INTEGRACAO = 'E' ORDER BY ID_PEDIDO_INTEGRACAO DESC";
+
+constexpr const char* kPastasExportacao =
+    "SELECT DISTINCT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM VORDA_VEN.PARAMETROS WHERE CAMINHO_GRAVACAO_ARQUIVO_EXP IS NOT "
+    "NULL";
 
 std::string Texto(const db::Field* campo)
 {
@@ -241,6 +246,23 @@ void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& c
     }
 }
 
+void TerminaRemessasInterrompidas(const std::string& pasta)
+{
+    if (text::Trim(pasta).empty()) return;
+    try {
+        ArquivosDaRemessa::Arruma(pasta);
+    } catch (const std::system_error&) {}
+}
+
+void TerminaRemessasInterrompidas()
+{
+    RotinasPreparadas rotinas;
+    db::Query& pastas = rotinas.Instrucao(kPastasExportacao);
+    pastas.Open();
+    for (; !pastas.Eof(); pastas.Next()) TerminaRemessasInterrompidas(pastas.Fields(0).AsString());
+    pastas.Close();
+}
+
 GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
     : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
@@ -306,7 +328,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
     else
         escrita = enviaPorConsultas(contexto, marcadas, layout_.envio == Envio::Roadnet);
     if (!escrita) return;
-    arquivos.Prepara(std::string(text::Left(escrita->arquivoPedidos, 100)));
+    arquivos.Prepara(escrita->arquivoPedidos, std::string(text::Left(escrita->arquivoPedidos, 100)));
     Marca(contexto, marcadas, *escrita, reenvio);
     arquivos.Confirma();
 }

@@ -39,6 +39,13 @@ void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
 // One customer mark per customer record (Visilog), in the same way.
 void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo);
 
+// What sends killed while they gave their files their names left in an export folder (or, with no
+// folder named, in the export folder of every company), finished, as soon as a program opens the
+// route-planning form and not only at the next send. A folder that cannot be tidied now does not
+// keep the form from opening: the next send into it tidies it first and tells its failure.
+void TerminaRemessasInterrompidas(const std::string& pasta);
+void TerminaRemessasInterrompidas();
+
 class GeracaoRemessa {
 public:
     // The send of the form's marked orders, its progress shown on `progresso`.

@@ -311,6 +311,7 @@ void TF_IntegracaoPedidosRoteirizacao::FormShow(ui::Component* Sender)
     Q_Empresa->Open();
     cmbEmpresa->SetKeyValue(EmpresaAtual());
     AbreParametros();
+    TerminaRemessasInterrompidas();
     edtDataInicial->SetDate(SemHora(DataServidor()) - 30);
     edtDataFinal->SetDate(SemHora(DataServidor()));
     cxDtInicialCargaDados->SetDate(SemHora(DataServidor()) - 360);
@@ -359,6 +360,7 @@ void TF_IntegracaoPedidosRoteirizacao::AplicaLayout()
 void TF_IntegracaoPedidosRoteirizacao::cmbEmpresaCloseUp(ui::Component*)
 {
     AbreParametros();
+    TerminaRemessasInterrompidas(PastaExportacao());
 }
 
 // ---- Delivery-window filter

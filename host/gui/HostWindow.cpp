@@ -151,7 +151,7 @@ bool HostWindow::Call(const std::string& what, const std::function<bool()>& call
         failure = e.what();
     }
     Log(what + (succeeded ? ": ok" : ": falhou — " + failure));
-    if (!succeeded) Advise(LockedDatabaseAdvice(failure, file_));
+    if (!succeeded) Advise(FailureAdvice(failure, file_));
     UpdateButtons();
     return succeeded;
 }

@@ -93,12 +93,13 @@ std::string StateText(const std::string& layout, const std::string& state, const
     return state + " — situação que " + provider->name + " não define";
 }
 
-// The companies that have loads, with the letter of their monitoring provider.
+// The companies that have loads and that the user may work with, with the letter of their
+// monitoring provider.
 constexpr const char* kCompanies =
     "SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, IFNULL(P.LAYOUT_INTEGRACAO, '') "
     "FROM \"VORDA_FIS.EMPRESA\" E LEFT JOIN \"VORDA_VEN.PARAMETROS\" P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA "
     "WHERE EXISTS (SELECT 1 FROM \"VORDA_VEN.ROMANEIO\" R WHERE R.CODIGO_EMPRESA = E.CODIGO_EMPRESA) "
-    "ORDER BY E.CODIGO_EMPRESA";
+    "AND \"VORDA.PERMISSAO_EMPRESA\"(E.CODIGO_EMPRESA) = 1 ORDER BY E.CODIGO_EMPRESA";
 
 // A company's loads, the newest first: number, date (as the database keeps it), plate, state (null
 // as 0), the company's provider letter and the Ravex trip id.

@@ -98,7 +98,7 @@ void QtUser::Fail(const std::string& message)
     failures_.push_back(message);
     if (OnFailure) return OnFailure(message);
     QMessageBox::critical(BoxParent(), QApplication::applicationDisplayName(),
-                          ToQt(WithLockedDatabaseAdvice(message, databaseFile_)));
+                          ToQt(WithFailureAdvice(message, databaseFile_)));
 }
 
 void QtUser::AfterAction()
@@ -155,7 +155,7 @@ ui::ModalResult QtUser::AnswerMessageBox(const ui::MessageBoxRequest& request)
 {
     ThrowIfAbandoned();
     ui::MessageBoxRequest shown = request;
-    shown.text = WithLockedDatabaseAdvice(request.text, databaseFile_);
+    shown.text = WithFailureAdvice(request.text, databaseFile_);
     const ui::ModalResult answer = RunMessageBox(shown, BoxParent());
     ThrowIfAbandoned();
     return answer;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/LockWait.h"
 #include "platform/ui/Screen.h"
 
 class QEventLoop;
@@ -101,6 +102,9 @@ private:
     std::string clipboard_;
     std::string databaseFile_;
     bool overrideCursor_ = false;
+    // A statement of the window's thread that waits for another program's lock repaints the
+    // windows meanwhile: the window is not left frozen, unpainted, for the whole wait.
+    db::LockWaitListener lockWait_{[this] { UpdateWindows(); }};
 };
 
 }  // namespace vorda::gui

@@ -1,6 +1,7 @@
 #include "platform/db/JournalMode.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LockWait.h"
 
 #include <sqlite3.h>
 
@@ -45,6 +46,7 @@ int WaitBriefly(void* timeout, int count)
     const auto now = Clock::now();
     if (count == 0) start = now;
     if (now - start >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(timeout))) return 0;
+    if (!LockWaitListener::HearWait()) return 0;
     const int ceilingUs = std::min(2000, 100 << std::min(count, 4));
     std::this_thread::sleep_for(
         std::chrono::microseconds(ceilingUs / 2 + static_cast<int>(jitter() % (ceilingUs / 2))));

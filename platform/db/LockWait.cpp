@@ -21,6 +21,8 @@ LockWait& ProcessLockWait()
     return wait;
 }
 
+thread_local LockWaitListener* tListener = nullptr;
+
 std::string Seconds(int ms)
 {
     char text[32];
@@ -36,6 +38,31 @@ void SetLockWait(int timeoutMs, std::string setting)
     std::lock_guard lock(wait.mutex);
     wait.timeoutMs = timeoutMs;
     wait.setting = std::move(setting);
+}
+
+LockWaitListener::LockWaitListener(std::function<void()> onWait) : onWait_(std::move(onWait)), previous_(tListener)
+{
+    tListener = this;
+}
+
+LockWaitListener::~LockWaitListener()
+{
+    tListener = previous_;
+}
+
+bool LockWaitListener::HearWait()
+{
+    LockWaitListener* listener = tListener;
+    if (!listener) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - listener->lastHeard_ < std::chrono::milliseconds(100)) return true;
+    listener->lastHeard_ = now;
+    try {
+        listener->onWait_();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 int LockWaitMs()

@@ -2,6 +2,8 @@
 // How long a connection to a database file waits for another connection's lock. The process sets
 // it once (the host from its setting), so that every connection it opens waits alike: the host's
 // own, a plug-in's second connection, their opens.
+#include <chrono>
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -17,6 +19,29 @@ inline constexpr int kLockWaitMs = 60000;
 // that runs out); kLockWaitMs and no setting until set.
 void SetLockWait(int timeoutMs, std::string setting);
 int LockWaitMs();
+
+// While it lives, a statement of this thread that waits for another connection's lock calls
+// `onWait` every tenth of a second of the wait, so that a window repaints instead of freezing for
+// as long as another program writes (up to the whole wait, a minute by default).
+//
+// `onWait` runs inside SQLite's busy handler: it must not use the database, nor let the user's
+// input through. When it throws, the statement stops waiting and fails as locked.
+class LockWaitListener {
+public:
+    explicit LockWaitListener(std::function<void()> onWait);
+    ~LockWaitListener();
+    LockWaitListener(const LockWaitListener&) = delete;
+    LockWaitListener& operator=(const LockWaitListener&) = delete;
+
+    // From the busy handler: this thread's listener hears the wait (at most every tenth of a
+    // second); false when it threw, and the wait is to end.
+    static bool HearWait();
+
+private:
+    std::function<void()> onWait_;
+    LockWaitListener* previous_;
+    std::chrono::steady_clock::time_point lastHeard_{};
+};
 
 // The message of a statement that found the database locked (result code `rc`, SQLITE_BUSY or one
 // of its extended codes): "database is locked", the file, how long it waited and the setting.

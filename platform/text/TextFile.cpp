@@ -256,12 +256,21 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return PlaceNoReplace(from, to);
 }
 
-FileLock FileLock::CreateLocked(const std::filesystem::path& path)
+FileLock FileLock::CreateLocked(const std::filesystem::path& path, const std::filesystem::path& via)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) Fail("Cannot create file", path);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    return FileLock(path, fd);
+    const int fd = ::open(via.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) Fail("Cannot create file", via);
+    FileLock lock(via, fd);
+    // Whatever fails leaves no file under `via`.
+    try {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) Fail("Cannot lock file", via);
+        if (!PlaceNoReplace(via, path)) Fail("Cannot create file", path, EEXIST);
+    } catch (...) {
+        lock.RemoveAndRelease();
+        throw;
+    }
+    lock.path_ = path;
+    return lock;
 }
 
 FileLock FileLock::TryLock(const std::filesystem::path& path)

@@ -77,8 +77,10 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 // system when the process ends, however it ends.
 class FileLock {
 public:
-    // Creates `path` (which must not exist) and locks it.
-    static FileLock CreateLocked(const std::filesystem::path& path);
+    // Creates `path` (which must not exist), locked from the moment it appears: made and locked
+    // under the name `via` (which must not exist either), then given its own name, so that no one
+    // who finds `path` can take the lock before its creator.
+    static FileLock CreateLocked(const std::filesystem::path& path, const std::filesystem::path& via);
     // Locks an existing file when no one holds it; a lock not Held when someone does (or the file
     // is gone).
     static FileLock TryLock(const std::filesystem::path& path);

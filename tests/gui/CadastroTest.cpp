@@ -310,5 +310,36 @@ TEST_F(JanelaCadastro, ClosingWithChangesAsksAndCancelKeepsTheEditorOpen)
     EXPECT_EQ(lista->MainTable->FieldByName("NOME").AsString(), "Ana");
 }
 
+// Another user deletes the record while the person edits it: the save finds no row to write, and
+// its box says in Portuguese that nothing was saved and what to do; the person's typing stays in
+// the editor.
+TEST_F(JanelaCadastro, ASaveOfARecordAnotherUserDeletedSaysSoInPortuguese)
+{
+    driver.When("the list", Shown("F_ListaJanela"), [&] { Click(Widget("F_ListaJanela", "btnAltera")); });
+    driver.When("the editor", Shown("F_EditorJanela"), [&] {
+        Keys(Widget("F_EditorJanela", "edNome"), "Ana Paula");
+        lib.host.Exec("DELETE FROM \"VORDA_VEN.TESTE_JANELA\" WHERE ID = 1");
+        Click(Widget("F_EditorJanela", "B_Grava"));
+    });
+    driver.When("the failure", BoxShown(), [] {
+        const std::string texto = MessageBox()->text().toStdString();
+        EXPECT_NE(texto.find("Outro usuário alterou ou excluiu este registro depois que ele foi aberto, e nada foi "
+                             "gravado."),
+                  std::string::npos)
+            << texto;
+        Answer("mrOk");
+    });
+    driver.When(
+        "still editing", [this] { return !BoxShown()() && Window("F_EditorJanela"); },
+        [&] {
+            EXPECT_EQ(Widget<QLineEdit>("F_EditorJanela", "edNome")->text().toStdString(), "Ana Paula");
+            Window("F_EditorJanela")->close();
+        });
+    driver.When("the question", BoxShown(), [] { Answer("mrNo"); });
+    driver.When("closed without saving", EditorGone(), [] {});
+    driver.Play();
+    EXPECT_EQ(lib.host.Text("SELECT count(*) FROM \"VORDA_VEN.TESTE_JANELA\""), "1");
+}
+
 }  // namespace
 }  // namespace vorda::test

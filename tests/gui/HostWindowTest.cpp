@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -125,6 +128,49 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
     EXPECT_TRUE(Logged("DBSync: ok")) << window.LogText().toStdString();
     EXPECT_TRUE(Entry("routingModeless")->isEnabled());
     Click(Entry("unloadRouting"));
+}
+
+// Counts the paints of a widget while it lives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Another program keeps the database locked for a while: a statement of the window's thread waits
+// for it, and the window repaints meanwhile instead of staying frozen, unpainted, until the lock is
+// gone.
+TEST_F(JanelaDoHost, TheWindowRepaintsWhileAStatementWaitsForAnotherProgramsLock)
+{
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "host.db").string().c_str(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread libera([outro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        sqlite3_exec(outro, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    QApplication::processEvents();
+    Paints pinturas(window);
+    QTimer pede;  // the window system asks for a paint every 50 ms, as an uncovered window does
+    QObject::connect(&pede, &QTimer::timeout, &window, [this] { window.update(); });
+    pede.start(50);
+    const int rc =
+        sqlite3_exec(session.Handle(), "UPDATE \"VORDA_FIS.EMPRESA\" SET UF = UF", nullptr, nullptr, nullptr);
+    const int durante = pinturas.Count();
+    libera.join();
+    sqlite3_close(outro);
+    EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(session.Handle());
+    EXPECT_GE(durante, 4) << "paints of the window while its statement waited 1.2 s for the lock";
 }
 
 // The list shows the companies that have a parameter row (here both), whichever the session's

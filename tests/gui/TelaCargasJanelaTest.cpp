@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "host/DemoDatabase.h"
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
 #include "host/gui/LoadScreen.h"
@@ -17,12 +18,17 @@ namespace {
 
 constexpr const char* kMonitoramento = "F_IntegracaoMonitoramentoViagens";
 
+gui::LoadScreen* ShownLoadScreen()
+{
+    return dynamic_cast<gui::LoadScreen*>(QApplication::activeModalWidget());
+}
+
 class TelaCargasJanela : public ::testing::Test, public GuiFixture {
 protected:
     TelaCargasJanela() { window.show(); }
     ~TelaCargasJanela() override { EXPECT_TRUE(user.Failures().empty()) << user.Failures().front(); }
 
-    static gui::LoadScreen* Screen() { return dynamic_cast<gui::LoadScreen*>(QApplication::activeModalWidget()); }
+    static gui::LoadScreen* Screen() { return ShownLoadScreen(); }
     bool Logged(const std::string& line) const { return window.LogText().contains(QString::fromStdString(line)); }
 
     TempDir dir;
@@ -113,6 +119,35 @@ TEST_F(TelaCargasJanela, TheMonitoringStateSaysWhatItMeansForTheCompanysProvider
             Click(Screen()->findChild<QPushButton*>("fechar"));
         });
     driver.Play();
+}
+
+// The screen lists only the companies whose loads the user may work with: for the demo's
+// read-only account, which may work with company 1 alone, company 1's.
+class TelaCargasDoConsulta : public ::testing::Test, public GuiFixture {
+protected:
+    TelaCargasDoConsulta() { window.show(); }
+
+    TempDir dir;
+    TestHost host{TestHost::Demo, (dir / "demo.db").string()};
+    host::HostSession session{(dir / "demo.db").string(), host::kDemoReadOnlyUser};
+    gui::HostWindow window{session, (dir / "demo.db").string()};
+};
+
+TEST_F(TelaCargasDoConsulta, TheLoadScreenListsOnlyTheCompaniesTheUserMayWorkWith)
+{
+    driver.Then("the load screen's entry", [&] { Click(window.findChild<QPushButton*>("loads")); });
+    driver.When(
+        "the load screen", [] { return ShownLoadScreen() != nullptr && ShownLoadScreen()->isVisible(); },
+        [&] {
+            auto* empresas = ShownLoadScreen()->findChild<QComboBox*>("empresa");
+            ASSERT_NE(empresas, nullptr);
+            QStringList nomes;
+            for (int i = 0; i < empresas->count(); ++i) nomes << empresas->itemText(i);
+            EXPECT_EQ(nomes.join('|').toStdString(), "1 — Vorda Alimentos Ltda (PathFind)");
+            Click(ShownLoadScreen()->findChild<QPushButton*>("fechar"));
+        });
+    driver.Play();
+    EXPECT_TRUE(user.Failures().empty()) << user.Failures().front();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)
         "RAZAO_SOCIAL FROM VORDA_FIS.EMPRESA WHERE VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1 ) ORDER BY "
         "RAZAO_SOCIAL");
     companies.Open();
-    EXPECT_EQ(companies.RecordCount(), 5);
+    EXPECT_EQ(companies.RecordCount(), 7);
     EXPECT_EQ(companies.FieldByName("RAZAO_SOCIAL").AsString(), " 01 - Vorda Alimentos Ltda");
 
     // Orders are dated within the route planner's default period, but the one of the demo's imported route.

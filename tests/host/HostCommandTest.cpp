@@ -275,7 +275,8 @@ TEST_F(HostCommand, InitDemoMakesTheCompaniesFoldersOfItsOwn)
     const std::string files = (*dir_ / "demo-files").string();
     EXPECT_NE(initOutput_->find("Its companies' export and return folders: under " + files + "\n"), std::string::npos)
         << *initOutput_;
-    EXPECT_NE(initOutput_->find("DEMO (every right; companies 1, 2, 3, 4 and 5; the host's user)"), std::string::npos)
+    EXPECT_NE(initOutput_->find("DEMO (every right; companies 1, 2, 3, 4, 5, 6 and 7; the host's user)"),
+              std::string::npos)
         << *initOutput_;
     EXPECT_EQ(Sql("SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP P FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").out,
               "P\n" + std::string(files.size() + 17, '-') + "\n" + files + "/remessa/empresa1\n(1 row)\n");

@@ -64,7 +64,7 @@ TEST_F(HostFunctions, RightsAndCompaniesComeFromTheAccount)
     const char* companies =
         "SELECT COUNT(*) FROM VORDA_FIS.EMPRESA WHERE VORDA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1";
     EXPECT_EQ(session.Value(rights).AsInteger(), 0);
-    EXPECT_EQ(session.Value(companies).AsInteger(), 5);  // every company of the demo
+    EXPECT_EQ(session.Value(companies).AsInteger(), 7);  // every company of the demo but 9
 
     session.Value(std::string("SELECT vorda_logon('consulta', '") + kTestPassword + "')");
     db::Query query(&session.Database());

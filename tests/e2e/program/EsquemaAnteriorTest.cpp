@@ -60,8 +60,14 @@ ALTER TABLE "VORDA_VEN.RETORNO_ROTEIRIZADOR" DROP COLUMN LAYOUT_IMPORTACAO;
 ALTER TABLE "VORDA_VEN.RETORNO_ROTEIRIZADOR" DROP COLUMN VARIANTE_IMPORTACAO;
 DROP INDEX "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS#RETORNO";
 ALTER TABLE "VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS" DROP COLUMN ID_RETORNO_ROTEIRIZADOR;
+DELETE FROM "VORDA.HOST_SETTING" WHERE NAME = 'DEMO_DATA';
 PRAGMA user_version = 0;
 )";
+
+// What a run says of a file filled with other demo data than the program's.
+constexpr const char* kOutrosDados =
+    " was filled with other demo data than this program's (an earlier init-demo): the host brought its tables up "
+    "to date, not its rows, so a step that needs rows it lacks can be refused; vorda-host init-demo makes a new one";
 
 // What the earlier version lacks, as the file shows it.
 std::string Falta(const fs::path& file)
@@ -103,6 +109,9 @@ TEST_F(EsquemaAnterior, TheProgramAddsWhatItLacksOnceAndARouteIsImportedAndUndon
     ASSERT_EQ(importa.code, 0) << importa.output;
     EXPECT_NE(importa.output.find("Arquivo importado com sucesso!"), std::string::npos) << importa.output;
     EXPECT_NE(importa.output.find("Processo desfazer rota concluído."), std::string::npos) << importa.output;
+    // Its rows are the earlier demo's: the run says so, and what that may mean.
+    EXPECT_NE(importa.output.find("vorda-host run: note: " + demo.string() + kOutrosDados), std::string::npos)
+        << importa.output;
     EXPECT_EQ(Falta(demo), "3:2:1");
     EXPECT_EQ(Direct(demo,
                      "SELECT LAYOUT_IMPORTACAO || '/' || VARIANTE_IMPORTACAO || ':' || (SELECT COUNT(*) > 0 FROM "

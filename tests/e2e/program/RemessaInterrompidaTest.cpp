@@ -2,7 +2,9 @@
 // hangs: the export folder holds either nothing of the send or all of its files, never some, and
 // the next send leaves exactly one set, the one its marks name, and no selection rows of either.
 // Killed in the microseconds in which its committed send gives its files their names, the folder
-// holds the names given so far until the next send gives the rest.
+// holds the names given so far, the order file always last, until a later program opens the
+// company's send and gives the rest. A route planner polling the folder all the while never finds
+// an order file without the customer and product files of its send.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,10 +14,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -38,10 +42,15 @@ fs::path HostProgram()
     return BuildDir() / "host" / "vorda-host";
 }
 
-fs::path SendScript()
+fs::path Script(const char* name)
 {
-    return fs::path(VORDA_SOURCE_DIR) / "examples" / "roteirizacao-gerar.vscript";
+    return fs::path(VORDA_SOURCE_DIR) / "examples" / name;
 }
+
+// The send: the demo's pending orders of company 1 marked and sent.
+const fs::path kSend = Script("roteirizacao-gerar.vscript");
+// The route-planning window opened on company 1 and closed, nothing sent.
+const fs::path kOpen = Script("roteirizacao-abre.vscript");
 
 // One value of the database file, read beside the program (which has ended).
 std::string ValueOf(const fs::path& database, const std::string& sql)
@@ -59,27 +68,35 @@ std::string ValueOf(const fs::path& database, const std::string& sql)
     return value;
 }
 
-// The environment of the program, with `added` ("NAME=VALUE") after the test's own.
+// The environment of the program: the test's own, with each of `added` ("NAME=VALUE") in place of
+// the test's variable of that name. Never both: a program reads the first of two variables of one
+// name, so the test's ASAN_OPTIONS of the sanitized run would hide the one added here, and the
+// program would stop at its start refusing the preloaded library.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
 {
+    const auto name = [](const std::string& variable) { return variable.substr(0, variable.find('=') + 1); };
     std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string inherited(*variable);
+        if (std::none_of(added.begin(), added.end(), [&](const std::string& a) { return name(a) == name(inherited); }))
+            variables.push_back(inherited);
+    }
     variables.insert(variables.end(), added.begin(), added.end());
     return variables;
 }
 
-// The send on `database` in a child process, its output dropped, with `added` in its environment;
+// The script on `database` in a child process, its output dropped, with `added` in its environment;
 // killed after `after` unless it ends before. Returns when the child is gone.
-void Send(const fs::path& database, std::chrono::microseconds after = std::chrono::microseconds::max(),
-          const std::vector<std::string>& added = {})
+void Run(const fs::path& database, const fs::path& script,
+         std::chrono::microseconds after = std::chrono::microseconds::max(), const std::vector<std::string>& added = {})
 {
-    const std::string program = HostProgram().string(), base = database.string(), script = SendScript().string();
+    const std::string program = HostProgram().string(), base = database.string(), file = script.string();
     const std::vector<std::string> environment = ChildEnvironment(added);
     std::vector<char*> pointers;
     for (const auto& variable : environment) pointers.push_back(const_cast<char*>(variable.c_str()));
     pointers.push_back(nullptr);
     char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("run"),
-                               const_cast<char*>(base.c_str()), const_cast<char*>(script.c_str()), nullptr};
+                               const_cast<char*>(base.c_str()), const_cast<char*>(file.c_str()), nullptr};
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -116,27 +133,87 @@ std::vector<std::string> Files(const fs::path& folder, bool hidden)
     return names;
 }
 
+bool IsKind(const std::string& name, const char* kind)
+{
+    return name.starts_with(std::string(kind) + "-");
+}
+
+std::size_t CountOf(const std::vector<std::string>& names, const char* kind)
+{
+    return static_cast<std::size_t>(
+        std::count_if(names.begin(), names.end(), [&](const std::string& name) { return IsKind(name, kind); }));
+}
+
 // Whether the names are one whole send: its customer, product and order files, of one name each.
 bool OneSet(const std::vector<std::string>& names)
 {
     if (names.size() != 3) return false;
-    return names[0].starts_with("REMESSA_CLIENTE-") && names[1].starts_with("REMESSA_PEDIDO-") &&
-           names[2].starts_with("REMESSA_PRODUTO-") && names[0].substr(15) == names[1].substr(14) &&
+    return IsKind(names[0], "REMESSA_CLIENTE") && IsKind(names[1], "REMESSA_PEDIDO") &&
+           IsKind(names[2], "REMESSA_PRODUTO") && names[0].substr(15) == names[1].substr(14) &&
            names[0].substr(15) == names[2].substr(15);
+}
+
+// What a route planner polling the folder saw: how many listings it took, and those in which it
+// would have acted on an order file without the customer and product files of its send beside it.
+struct Polled {
+    long listings = 0;
+    std::vector<std::vector<std::string>> partial;
+};
+
+// A route planner polling the folder while it lives, as fast as it can list it (see Polled).
+class PollingPlanner {
+public:
+    explicit PollingPlanner(fs::path folder) : folder_(std::move(folder)), thread_([this] { Poll(); }) {}
+    ~PollingPlanner() { Stop(); }
+    PollingPlanner(const PollingPlanner&) = delete;
+    PollingPlanner& operator=(const PollingPlanner&) = delete;
+
+    Polled Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return seen_;
+    }
+
+private:
+    void Poll()
+    {
+        while (!stop_) {
+            const auto listing = Files(folder_, false);
+            const std::size_t orders = CountOf(listing, "REMESSA_PEDIDO");
+            if (orders > CountOf(listing, "REMESSA_CLIENTE") || orders > CountOf(listing, "REMESSA_PRODUTO"))
+                seen_.partial.push_back(listing);
+            ++seen_.listings;
+            std::this_thread::yield();
+        }
+    }
+
+    fs::path folder_;
+    std::atomic<bool> stop_ = false;
+    Polled seen_;  // written by the polling thread alone until it is joined
+    std::thread thread_;
+};
+
+// The script run as Run runs it, with a planner polling `folder` from its start to its end.
+Polled RunPolled(const fs::path& folder, const fs::path& database, const fs::path& script,
+                 std::chrono::microseconds after = std::chrono::microseconds::max(),
+                 const std::vector<std::string>& added = {})
+{
+    PollingPlanner planner(folder);
+    Run(database, script, after, added);
+    return planner.Stop();
 }
 
 // Each kill costs two whole runs of the program; under the sanitizers a run is several times slower,
 // so that build kills fewer times, at moments drawn alike.
-// Under the sanitizers' runtime, with the options the sanitized run sets, a send that carries the
-// test's preloaded library never reaches its renames; the kills inside the renaming are checked by
-// the other builds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kKills = 5;
-constexpr bool kKillsAtRename = false;
 #else
 constexpr int kKills = 20;
-constexpr bool kKillsAtRename = true;
 #endif
+
+// The files of one send in the order they take their names: the order file last.
+const std::vector<const char*> kNamingOrder = {"REMESSA_CLIENTE", "REMESSA_PRODUTO", "REMESSA_PEDIDO"};
 
 TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
 {
@@ -157,15 +234,35 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(work.string() + suffix, error);
         fs::copy_file(pristine, work);
     };
+    // The folder holds one whole send, nothing hidden, no selection rows, and every mark of the
+    // send names its order file.
+    const auto expectOneSet = [&](const std::string& when) {
+        const auto left = Files(folder, false);
+        ASSERT_TRUE(OneSet(left)) << when << ": " << testing::PrintToString(left);
+        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << when;
+        // A killed send's selection rows are swept when the next one opens, which takes its own along.
+        EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << when;
+        EXPECT_EQ(ValueOf(work,
+                          "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
+                          "WHERE ID_PEDIDO_INTEGRACAO > " +
+                              marcasDaDemo),
+                  (folder / left[1]).string().substr(0, 100))
+            << when;
+    };
+    long listings = 0;
+    const auto expectNoOrderFileAlone = [&listings](const Polled& polled, const std::string& when) {
+        listings += polled.listings;
+        EXPECT_EQ(polled.partial, std::vector<std::vector<std::string>>{})
+            << when << ": a planner found an order file alone";
+    };
 
     // A whole send first, for how long one lasts and what it leaves.
     fresh();
     const auto start = std::chrono::steady_clock::now();
-    Send(work);
+    expectNoOrderFileAlone(RunPolled(folder, work, kSend), "a whole send");
     const auto duration =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    ASSERT_TRUE(OneSet(Files(folder, false))) << testing::PrintToString(Files(folder, false));
-    EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "the send's selection rows outlived its session";
+    expectOneSet("a whole send");
 
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
@@ -173,61 +270,50 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
     for (int kill = 0; kill < kKills; ++kill) {
         fresh();
         const std::chrono::microseconds after(moment(random));
-        Send(work, after);
+        const std::string when = "killed after " + std::to_string(after.count()) + " us";
+        expectNoOrderFileAlone(RunPolled(folder, work, kSend, after), when);
         const auto seen = Files(folder, false);
-        EXPECT_TRUE(seen.empty() || OneSet(seen))
-            << "killed after " << after.count() << " us: " << testing::PrintToString(seen);
+        EXPECT_TRUE(seen.empty() || OneSet(seen)) << when << ": " << testing::PrintToString(seen);
         (seen.empty() ? none : whole) += 1;
 
-        Send(work);
-        const auto left = Files(folder, false);
-        ASSERT_TRUE(OneSet(left)) << "killed after " << after.count()
-                                  << " us, then sent: " << testing::PrintToString(left);
-        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << after.count() << " us";
-        // The killed send's selection rows are swept when the next one opens, which takes its own along.
-        EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "killed after " << after.count() << " us";
-        // Every mark names the order file that is there.
-        EXPECT_EQ(ValueOf(work,
-                          "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
-                          "WHERE ID_PEDIDO_INTEGRACAO > " +
-                              marcasDaDemo),
-                  (folder / left[1]).string().substr(0, 100));
+        expectNoOrderFileAlone(RunPolled(folder, work, kSend), when + ", then sent");
+        expectOneSet(when + ", then sent");
     }
     std::printf("%d kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", kKills, none, whole,
                 static_cast<long long>(duration.count() / 1000));
 
     // The moments drawn above fall where a send spends its time; it gives its files their names
     // in microseconds, after its marks are committed. Killed there, with none, some or all of
-    // them named, the program leaves the marks and the files they name (hidden or not); the next
-    // send gives the rest their names, so that one whole set is there and nothing hidden.
+    // them named, the program leaves the marks and the files they name (hidden or not), and the
+    // names given are those that come first: the order file is never among them unless all are.
+    // The next program to open the company's send, even one that sends nothing, gives the rest
+    // their names; a send after it finds one whole set and nothing to send.
     // The sanitizers' runtime comes after the preloaded library, which it would otherwise refuse.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::vector<std::string> preload = {
         "LD_PRELOAD=" VORDA_KILL_AT_RENAME,
         std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"};
-    for (int named = 0; kKillsAtRename && named <= 3; ++named) {
+    for (std::size_t named = 0; named <= kNamingOrder.size(); ++named) {
         fresh();
+        const std::string when = "killed after " + std::to_string(named) + " names";
         std::vector<std::string> added = preload;
         added.push_back("VORDA_KILL_AT_RENAME=" + std::to_string(named));
-        Send(work, std::chrono::microseconds::max(), added);
-        EXPECT_EQ(Files(folder, false).size(), static_cast<std::size_t>(named))
-            << "killed after " << named << " names: " << testing::PrintToString(Files(folder, false));
+        expectNoOrderFileAlone(RunPolled(folder, work, kSend, std::chrono::microseconds::max(), added), when);
+        const auto seen = Files(folder, false);
+        ASSERT_EQ(seen.size(), named) << when << ": " << testing::PrintToString(seen);
+        for (std::size_t i = 0; i < named; ++i)
+            EXPECT_EQ(CountOf(seen, kNamingOrder[i]), 1u) << when << ": " << testing::PrintToString(seen);
         EXPECT_NE(ValueOf(work, "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " +
                                     marcasDaDemo),
                   "0")
-            << "killed after " << named << " names";
+            << when;
 
-        Send(work);
-        const auto left = Files(folder, false);
-        ASSERT_TRUE(OneSet(left)) << "killed after " << named << " names, then sent: " << testing::PrintToString(left);
-        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << "killed after " << named << " names";
-        EXPECT_EQ(ValueOf(work, kSelectionRows), "0") << "killed after " << named << " names";
-        EXPECT_EQ(ValueOf(work,
-                          "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" "
-                          "WHERE ID_PEDIDO_INTEGRACAO > " +
-                              marcasDaDemo),
-                  (folder / left[1]).string().substr(0, 100));
+        expectNoOrderFileAlone(RunPolled(folder, work, kOpen), when + ", then opened");
+        expectOneSet(when + ", then opened");
+        expectNoOrderFileAlone(RunPolled(folder, work, kSend), when + ", opened, then sent");
+        expectOneSet(when + ", opened, then sent");
     }
+    std::printf("a planner polling the folder listed it %ld times\n", listings);
 }
 
 }  // namespace

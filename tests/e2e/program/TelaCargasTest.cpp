@@ -501,8 +501,8 @@ TEST_F(TelaCargas, ApisulLogInsertsLooksUpAndCancelsTheLoadsMonitoringRequest)
         EXPECT_NE(logs.find(linha), std::string::npos) << linha << "\n" << logs;
 }
 
-// A load of another company than the host's, or one that is not there, is refused before any
-// library is loaded.
+// A load of another company than the host's, of a company the user may not work with, or one that
+// is not there, is refused before any library is loaded.
 TEST_F(TelaCargas, ALoadThatIsNotTheHostCompanysIsRefused)
 {
     const fs::path roteiro = pasta / "outra.vscript";
@@ -513,6 +513,12 @@ TEST_F(TelaCargas, ALoadThatIsNotTheHostCompanysIsRefused)
     EXPECT_NE(outra.output.find("load 3 is not a load of company 1 (VORDA_HOST_COMPANY), but of company 7"),
               std::string::npos)
         << outra.output;
+    // The demo's read-only account may work with company 1 alone.
+    const auto alheia = RunShellCommand("env -u VORDA_HOST_COMPANY VORDA_HOST_USER=CONSULTA '" + Programa().string() +
+                                        "' run '" + banco + "' '" + roteiro.string() + "' 2>&1");
+    EXPECT_NE(alheia.code, 0);
+    EXPECT_NE(alheia.output.find("load 3 is a load of company 7, which CONSULTA may not work with"), std::string::npos)
+        << alheia.output;
     std::ofstream(roteiro) << "show carga 99\n";
     const auto nenhuma = Roda("run '" + banco + "' '" + roteiro.string() + "'");
     EXPECT_NE(nenhuma.output.find("there is no load 99"), std::string::npos) << nenhuma.output;

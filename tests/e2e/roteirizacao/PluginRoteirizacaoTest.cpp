@@ -480,8 +480,8 @@ TEST_F(VordaHostRun, TheParametersExampleEditsAndSavesTheFirstCompany)
     const auto [codigo, saida] = Roda((SourceDir() / "examples" / "parametros-altera.vscript").string());
     EXPECT_EQ(codigo, 0) << saida;
     for (const char* linha :
-         {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 5 rows\n",
-          "  Empresa | Razão Social\n", "  1       | Vorda Alimentos Ltda\n", "  (5 rows)\n",
+         {"form shown modally: F_ParametrosVenda \"Parâmetros Módulo de Vendas\"\n", "grid cxGridParametros: 7 rows\n",
+          "  Empresa | Razão Social\n", "  1       | Vorda Alimentos Ltda\n", "  (7 rows)\n",
           "form shown modally: F_ParametrosVendaDetalhe \"Detalhes Parâmetros Módulo de Vendas\"\n"})
         EXPECT_NE(saida.find(linha), std::string::npos) << linha << saida;
     for (const char* segredo : {kSenhaDemo, kSenhaPapel, "PASSWORD"})

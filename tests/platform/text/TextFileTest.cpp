@@ -179,6 +179,24 @@ TEST_F(TextFileTest, TheNextWriterSweepsTheTemporaryFilesOfAKilledOne)
     EXPECT_EQ(Entries(), 4u);
 }
 
+// A lock made with its file is held from the moment the file has its name, and no one else takes it
+// while its maker holds it; a name that is taken is refused, and nothing is left under the name the
+// file was made under.
+TEST_F(TextFileTest, ALockedFileIsHeldFromTheMomentItHasItsName)
+{
+    const fs::path path = folder_ / ".send.list", via = folder_ / ".send.list.new";
+    {
+        const FileLock lock = FileLock::CreateLocked(path, via);
+        EXPECT_TRUE(lock.Held());
+        EXPECT_FALSE(fs::exists(via));
+        EXPECT_FALSE(FileLock::TryLock(path).Held());
+    }
+    EXPECT_TRUE(FileLock::TryLock(path).Held());
+    EXPECT_THROW(FileLock::CreateLocked(path, via), std::system_error);
+    EXPECT_FALSE(fs::exists(via));
+    EXPECT_EQ(Entries(), 1u);
+}
+
 TEST_F(TextFileTest, ReadsWindows1252AsUtf8)
 {
     Put(folder_ / "r.txt", "HEADER \xC7\xC3O\r\n\x80");

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "platform/base/Abort.h"
 #include "roteirizacao/Remessa.h"
@@ -103,6 +107,47 @@ TEST_F(Roadnet, ProductLinesKeepTwoFieldsWhateverTheDescription)
     EXPECT_EQ(Linhas(pasta / "REMESSA_PRODUTO-14-12-2026.txt"),
               (std::vector<std::string>{"P001;P\xE3o franc\xEAs;", "P002;Queijo Minas Frescal Artesanal;",
                                         "P003;Refrigerante, lata;"}));
+    user.Verify();
+}
+
+// In a send, the files take their names once the marks are committed, the order file last: a
+// planner that acts on the order file finds the customer and item files of its orders already
+// there, and whatever part of the send shows before the last rename holds no order file. The
+// folder's own record of the names given (inotify) tells their order.
+TEST_F(Roadnet, ASendNamesItsOrderFileLast)
+{
+    std::filesystem::create_directories(pasta);
+    const int eventos = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(eventos, 0);
+    ASSERT_GE(::inotify_add_watch(eventos, pasta.c_str(), IN_MOVED_TO), 0);
+    {
+        ArquivosDaRemessa remessa;
+        ContextoDaRemessa naRemessa(nullptr, &remessa);
+        auto clientes = Consulta(consultas::RemessaCliente());
+        auto pedidos = Consulta(consultas::RemessaPedido());
+        auto itens = Consulta(consultas::RemessaItensPedido());
+        std::string arquivoClientes, arquivoPedidos;
+        ExportarClientesRoadnet(naRemessa, pasta.string(), 1, *clientes, arquivoClientes);
+        ExportarPedidosRoadnet(naRemessa, pasta.string(), 1, *pedidos, *itens, arquivoPedidos);
+        EXPECT_EQ(Arquivos().size(), 4u) << "three hidden files and the send's list";
+        remessa.Prepara(arquivoPedidos, arquivoPedidos);
+        user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
+        user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
+        remessa.Confirma();
+    }
+    std::vector<std::string> nomeados;
+    std::array<char, 4096> lido{};
+    for (ssize_t n; (n = ::read(eventos, lido.data(), lido.size())) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* evento = reinterpret_cast<const inotify_event*>(lido.data() + at);
+            if (evento->len > 0 && evento->name[0] != '.') nomeados.emplace_back(evento->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + evento->len);
+        }
+    ::close(eventos);
+    EXPECT_EQ(nomeados, (std::vector<std::string>{"REMESSA_CLIENTE-14-12-2026.txt", "Produto-14-12-2026.txt",
+                                                  "Pedido-14-12-2026.txt"}));
+    EXPECT_EQ(Arquivos(), (std::vector<std::string>{"Pedido-14-12-2026.txt", "Produto-14-12-2026.txt",
+                                                    "REMESSA_CLIENTE-14-12-2026.txt"}));
     user.Verify();
 }
 
