@@ -251,7 +251,9 @@ void CargaInicial::EnviaVeiculosRavex()
 
 // The customers of the list as it was last searched, in the customer file of the company's
 // layout; a list never searched takes the period the page shows. The list is searched again
-// afterwards.
+// afterwards. The writer reads forward a query of its own with the list's statement and values:
+// the grid keeps showing the list, row by row as it stood, and a click in it moves the list, not
+// the writer's read.
 void CargaInicial::Clientes()
 {
     const CargaEmCurso carga(progresso_, nullptr, {});
@@ -261,12 +263,15 @@ void CargaInicial::Clientes()
         clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(form_.cxDtInicialCargaDados->Date()));
         clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
     }
+    db::Query leitura;
+    consultas::Define(leitura, clientes.SQL.Text());
+    leitura.Params.AssignValues(clientes.Params);
     std::string arquivo;
     ContextoDaRemessa contexto(&progresso_);
     if (layout_.envio == Envio::Roadnet)
-        ExportarClientesRoadnet(contexto, pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+        ExportarClientesRoadnet(contexto, pasta, form_.EmpresaSelecionada(), leitura, arquivo);
     else
-        ExportarClientesPathFind(contexto, pasta, form_.EmpresaSelecionada(), clientes, arquivo);
+        ExportarClientesPathFind(contexto, pasta, form_.EmpresaSelecionada(), leitura, arquivo);
     AbreClientes();
 }
 

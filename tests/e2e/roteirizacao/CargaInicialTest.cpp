@@ -280,6 +280,32 @@ TEST_F(CargaInicial, TheCustomerLoadSendsTheCustomersOfThePeriodAndListsThem)
     EXPECT_EQ(Inicios(LinhasDe(pasta / "REMESSA_CLIENTE-09-12-2025_1.txt"), 17), Linhas{"10101"});
 }
 
+// The writer reads the customers forward on a query of its own: the grid's list is never walked
+// under it, so the grid keeps its rows while the file is written and a click in it meanwhile
+// moves the list instead of being refused by a forward read.
+TEST_F(CargaInicial, TheCustomerLoadNeverReadsTheGridsListForward)
+{
+    Abre();
+    int lidasParaFrente = 0;
+    Observa([&] {
+        auto& lista = Get<ui::QueryComponent>("Q_CargaIinicialCliente");
+        lista.AfterScroll = [&lista, &lidasParaFrente](db::DataSet&) {
+            if (lista.UniDirectional) ++lidasParaFrente;
+        };
+    });
+    h.user.SelectTab("pgCargaInicial", "tbCargaClientes").Click("SpeedButton2");
+    Linhas listados;
+    Observa([&] {
+        Get<ui::QueryComponent>("Q_CargaIinicialCliente").AfterScroll = nullptr;
+        listados = Coluna("cxGridDBTableView3", "CODIGO_CLIENTE");
+    });
+    Termina();
+    EXPECT_EQ(lidasParaFrente, 0);
+    EXPECT_EQ(listados, (Linhas{"102", "101"}));
+    ASSERT_EQ(Arquivos(), Linhas{"REMESSA_CLIENTE-09-12-2025.txt"});
+    EXPECT_EQ(Inicios(LinhasDe(pasta / "REMESSA_CLIENTE-09-12-2025.txt"), 17), (Linhas{"10102", "10101"}));
+}
+
 TEST_F(CargaInicial, NoMarkedRowIsRefusedAndWritesNothing)
 {
     Abre();
