@@ -271,7 +271,9 @@ void TCF_DetailGridXE::Grava()
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
     RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
-    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro());
+    // The rules that Post runs may refuse the record with a box: until the save writes, the other
+    // users' work goes on while the box waits for the person.
+    auto transacao = db::Transaction::BeginDeferredOrTakeOver(BancoDoRegistro());
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();

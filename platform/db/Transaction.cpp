@@ -44,6 +44,13 @@ Transaction Transaction::BeginOrTakeOver(Database& database)
     return BeginOrTakeOver(ConnectionOf(database));
 }
 
+Transaction Transaction::BeginDeferredOrTakeOver(Database& database)
+{
+    sqlite3* db = ConnectionOf(database);
+    if (!InTransaction(db)) Execute(db, "BEGIN DEFERRED");
+    return Transaction(db, true);
+}
+
 Transaction::Transaction(Transaction&& other) noexcept
     : db_(other.db_), takenOver_(other.takenOver_), open_(std::exchange(other.open_, false))
 {}

@@ -19,6 +19,11 @@ public:
     // and its rollback end the open transaction, whoever began it.
     static Transaction BeginOrTakeOver(sqlite3* db);
     static Transaction BeginOrTakeOver(Database& database);
+    // The same, but a transaction it begins takes the write lock only at its first write: a save
+    // whose rules may stop it with a box before it writes holds no lock over the other sessions
+    // while the box waits for the person. Its first write fails as locked, to be run again, when
+    // another session wrote after it began to read.
+    static Transaction BeginDeferredOrTakeOver(Database& database);
 
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;

@@ -1,7 +1,9 @@
 #include "frame_parametros/formularios/FormulariosTeste.h"
 
 #include "frame_parametros/AplicacaoXE.h"
+#include "platform/base/Abort.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 
 namespace vorda::test {
 
@@ -180,6 +182,10 @@ void TF_ListaTeste::btnExcluiClick(ui::Component*)
 
 void TF_ListaTeste::MainTableBeforePost(db::DataSet& DataSet)
 {
+    if (DataSet.FieldByName("NOME").AsString() == kNomeRecusado) {
+        ui::MessageDlg(kRecusa, ui::mtError, ui::mbOK);
+        app::Abort();
+    }
     db::Query historico(MainTable->GetDatabase());
     historico.SQL.Add("INSERT INTO VORDA_VEN.TESTE_HISTORICO (ID, TEXTO) VALUES (:ID, :TEXTO)");
     historico.ParamByName("ID").SetValue(DataSet.FieldByName("ID").Value());

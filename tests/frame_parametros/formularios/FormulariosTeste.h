@@ -26,6 +26,9 @@ INSERT INTO "VORDA_VEN.TESTE_CADASTRO" VALUES (1, 'Ana', 10, 1), (2, 'Bia', 20, 
 INSERT INTO "VORDA_VEN.TESTE_DETALHE" VALUES (1, 'y', 'b'), (2, 'x', 'a');
 )";
 
+inline constexpr const char* kNomeRecusado = "Recusado";
+inline constexpr const char* kRecusa = "O nome Recusado não é aceito.";
+
 class TF_EditorTeste;
 
 class TF_ListaTeste : public frame_parametros::TCF_EntryGridXE {
@@ -36,7 +39,8 @@ public:
     void btnNovoClick(ui::Component* Sender);
     void btnAlteraClick(ui::Component* Sender);
     void btnExcluiClick(ui::Component* Sender);
-    // Every save writes a line of history in the save's transaction.
+    // Every save writes a line of history in the save's transaction; a record named
+    // kNomeRecusado is refused first, with a box and the silent abort, as the rules refuse one.
     void MainTableBeforePost(db::DataSet& DataSet);
 
     // The editor of the running action (for the tests' checks), and what it does before it shows.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "frame_parametros/BibliotecaXE.h"
 #include "frame_parametros/formularios/FormulariosTeste.h"
@@ -112,6 +113,35 @@ TEST_F(FrameworkXE, AFailingSaveRollsBackWholeAndLeavesTheEditorInEdit)
     user.RunPending();
     EXPECT_EQ(NomeDe(1), "Ana Paula");
     EXPECT_EQ(Valor("SELECT VALOR FROM \"VORDA_VEN.TESTE_CADASTRO\" WHERE ID = 1"), "3");
+    EXPECT_EQ(Historico(), "gravado Ana Paula");
+    user.Verify();
+}
+
+// A save that its rules refuse with a box before it writes holds no lock over the database while
+// the box waits for the person: another session writes meanwhile. The record stays in edit.
+TEST_F(FrameworkXE, ARefusalsBoxHoldsNoLockOverTheOtherSessions)
+{
+    Abre();
+    VaiPara(1);
+    std::string outraSessao = "no box";
+    user.SetBoxRule([&](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
+        if (caixa.text != test::kRecusa) return std::nullopt;
+        sqlite3* outra = nullptr;  // waits for no lock
+        sqlite3_open((lib.dir / "host.db").string().c_str(), &outra);
+        const int rc = sqlite3_exec(outra, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+        outraSessao = rc == SQLITE_OK ? "writes" : sqlite3_errmsg(outra);
+        sqlite3_close(outra);
+        return ui::mrOk;
+    });
+    user.Click("btnAltera").Type("edNome", test::kNomeRecusado).Click("B_Grava");
+    user.Do("finds the editor still open with the name typed", [this](ui::Form& form) {
+        EXPECT_EQ(form.Name(), "F_EditorTeste");
+        EXPECT_EQ(lista->MainTable->State(), db::DataSetState::Edit);
+    });
+    user.Type("edNome", "Ana Paula").Click("B_Grava");
+    user.RunPending();
+    EXPECT_EQ(outraSessao, "writes");
+    EXPECT_EQ(NomeDe(1), "Ana Paula");
     EXPECT_EQ(Historico(), "gravado Ana Paula");
     user.Verify();
 }
