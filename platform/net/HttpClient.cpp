@@ -35,12 +35,14 @@ struct Transfer {
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
     curl_off_t lastBytes = -1;
     bool connected = false;
+    bool replied = false;  // a byte of the reply (its status line, a header, the body) came back
     bool readTimedOut = false;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
+    transfer.replied = true;
     if (size * count > transfer.maxBodyBytes - transfer.response.body.size()) {
         transfer.bodyTooLarge = true;
         return 0;  // libcurl ends the exchange
@@ -74,6 +76,7 @@ std::string OriginOf(const std::string& url)
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
+    transfer.replied = true;
     std::string_view line(data, size * count);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     if (line.substr(0, 5) == "HTTP/") {
@@ -293,11 +296,16 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         // With the two limits equal, a silent server meets both at once: whichever of libcurl's
-        // timer and the progress check wins, a silence is reported as one.
+        // timer and the progress check wins, a silence is reported as one. The whole-request
+        // timer counts from the start and the silence from the request's last byte sent, so a
+        // server that never answered is silent by the first even when the second is a few
+        // milliseconds short of the read limit.
+        const bool neverAnswered =
+            !transfer.replied && request.totalTimeout.count() > 0 && request.readTimeout <= request.totalTimeout;
         const bool silence =
             transfer.readTimedOut ||
             (code == CURLE_OPERATION_TIMEDOUT && transfer.connected && transfer.readTimeout.count() > 0 &&
-             std::chrono::steady_clock::now() - transfer.lastActivity >= transfer.readTimeout);
+             (neverAnswered || std::chrono::steady_clock::now() - transfer.lastActivity >= transfer.readTimeout));
         if (silence)
             throw NetError(NetErrorKind::Timeout, request.url,
                            "no data received for " + std::to_string(request.readTimeout.count()) + " ms", mask,

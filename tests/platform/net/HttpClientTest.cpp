@@ -140,6 +140,30 @@ TEST_F(HttpClientTest, ReadTimeOutAlsoEndsASilentServerOnAKeptConnection)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
 }
 
+// The clients set the two limits equal, and a server that never answers meets both at once: the
+// whole-request timer, counted from before the connection, usually fires first. Either way the
+// user reads one text for one silence.
+TEST_F(HttpClientTest, ASilentServerIsReportedAsASilenceWhenBothLimitsAreEqual)
+{
+    server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        res.set_content("late", "text/plain");
+    });
+    server.Start();
+    auto request = Request(Method::Get, "/slow");
+    request.readTimeout = request.totalTimeout = std::chrono::milliseconds(300);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        try {
+            client.Send(request);
+            FAIL() << "no time-out";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.Kind(), NetErrorKind::Timeout);
+            EXPECT_NE(std::string(e.what()).find("no data received for 300 ms"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(HttpClientTest, TotalTimeOutBoundsTheWholeExchange)
 {
     server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
