@@ -119,9 +119,11 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
     EXPECT_NE(conselho.find("a base está em uso por outro programa"), std::string::npos) << conselho;
     EXPECT_NE(conselho.find(arquivo), std::string::npos) << conselho;
     // The person reads the advice in Portuguese first; the engine's English words come after it.
-    for (const std::string& caixa : caixas)
-        if (caixa.find("database is locked") != std::string::npos)
+    for (const std::string& caixa : caixas) {
+        if (caixa.find("database is locked") != std::string::npos) {
             EXPECT_EQ(caixa.rfind("Não foi possível gravar: a base está em uso", 0), 0u) << caixa;
+        }
+    }
     EXPECT_TRUE(Logged("DBSync: falhou")) << window.LogText().toStdString();
     EXPECT_TRUE(Logged("a base está em uso por outro programa (" + arquivo + ")")) << window.LogText().toStdString();
     EXPECT_FALSE(window.RoutingLoaded());
