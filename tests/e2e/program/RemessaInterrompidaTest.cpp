@@ -87,8 +87,9 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& added)
 
 // The script on `database` in a child process, its output dropped, with `added` in its environment;
 // killed after `after` unless it ends before. Returns when the child is gone.
-void Run(const fs::path& database, const fs::path& script,
-         std::chrono::microseconds after = std::chrono::microseconds::max(), const std::vector<std::string>& added = {})
+void RunChild(const fs::path& database, const fs::path& script,
+              std::chrono::microseconds after = std::chrono::microseconds::max(),
+              const std::vector<std::string>& added = {})
 {
     const std::string program = HostProgram().string(), base = database.string(), file = script.string();
     const std::vector<std::string> environment = ChildEnvironment(added);
@@ -194,13 +195,13 @@ private:
     std::thread thread_;
 };
 
-// The script run as Run runs it, with a planner polling `folder` from its start to its end.
+// The script run as RunChild runs it, with a planner polling `folder` from its start to its end.
 Polled RunPolled(const fs::path& folder, const fs::path& database, const fs::path& script,
                  std::chrono::microseconds after = std::chrono::microseconds::max(),
                  const std::vector<std::string>& added = {})
 {
     PollingPlanner planner(folder);
-    Run(database, script, after, added);
+    RunChild(database, script, after, added);
     return planner.Stop();
 }
 
