@@ -13,7 +13,8 @@ namespace {
 
 using namespace db::oracle_sql;
 
-enum class Type { Date, Number, Other };
+// Column: a table's column (or MAX/MIN of one), whose type is the one its table declares.
+enum class Type { Date, Number, Column, Other };
 
 // The type of one expression of a select list, read from its tokens [i, end).
 class ExpressionTyper {
@@ -29,6 +30,9 @@ public:
         if (i_ < end_ && IsName(t_[i_])) ++i_;
         return i_ == end_ ? type : Type::Other;
     }
+
+    // The tokens of the last column read: the item's own when Item() is Column.
+    std::pair<std::size_t, std::size_t> ColumnTokens() const { return column_; }
 
 private:
     bool At(std::string_view symbol) const { return i_ < end_ && t_[i_].Is(symbol); }
@@ -127,8 +131,12 @@ private:
         const std::size_t nameEnd = std::min(DottedNameEnd(t_, i_), end_);
         const bool qualified = nameEnd - i_ > 1;
         const std::string name = text::AsciiUpper(t_[nameEnd - 1].text);
+        const std::size_t nameBegin = i_;
         i_ = nameEnd;
-        if (!At("(")) return Type::Other;  // a column: its type is the table's
+        if (!At("(")) {
+            column_ = {nameBegin, nameEnd};
+            return Type::Column;
+        }
         if (!qualified) return Call(name);
         Arguments();  // a package's function
         return Type::Other;
@@ -169,6 +177,8 @@ private:
         if (name == "NVL" || name == "COALESCE" || name == "GREATEST" || name == "LEAST")
             return all(0) ? Type::Date : Type::Other;
         if (name == "NVL2") return all(1) ? Type::Date : Type::Other;
+        if (name == "MAX" || name == "MIN")
+            return args.size() == 1 && (args[0] == Type::Date || args[0] == Type::Column) ? args[0] : Type::Other;
         return Type::Other;
     }
 
@@ -176,7 +186,39 @@ private:
     std::size_t i_;
     std::size_t end_;
     bool failed_ = false;
+    std::pair<std::size_t, std::size_t> column_{};
 };
+
+std::string Text(const Tokens& t, std::size_t begin, std::size_t end)
+{
+    Tokens part(t.begin() + static_cast<std::ptrdiff_t>(begin), t.begin() + static_cast<std::ptrdiff_t>(end));
+    if (!part.empty()) part.front().lead.clear();
+    return Join(part);
+}
+
+bool IsStar(const Tokens& t, std::size_t begin, std::size_t end)
+{
+    return end > begin && t[end - 1].Is("*") && (end - begin == 1 || t[end - 2].Is("."));
+}
+
+// An item ends with an alias when its last token is a name that follows AS, a closing
+// parenthesis or an operand; after an operator, a dot or a keyword it is an operand itself.
+bool HasAlias(const Tokens& t, std::size_t begin, std::size_t end)
+{
+    if (end - begin < 2 || !IsName(t[end - 1]) || IsClauseWord(t[end - 1])) return false;
+    const Token& before = t[end - 2];
+    if (before.IsWord("AS") || before.Is(")")) return true;
+    return before.kind != TokenKind::Symbol && !IsClauseWord(before);
+}
+
+// The heading Oracle gives an item without an alias: a name's last part as stored, an
+// expression's text as typed, in capitals. Empty for an aliased item: the engine names it so.
+std::string Heading(const Tokens& t, std::size_t begin, std::size_t end)
+{
+    if (begin == end || HasAlias(t, begin, end)) return {};
+    if (DottedNameEnd(t, begin) == end && IsName(t[end - 1])) return StoredName(t[end - 1]);
+    return text::AsciiUpper(Text(t, begin, end));
+}
 
 // The end of the first select list: its FROM (or what ends the query), outside parentheses.
 std::size_t SelectListEnd(const Tokens& t, std::size_t i)
@@ -197,7 +239,7 @@ std::size_t SelectListEnd(const Tokens& t, std::size_t i)
 
 }  // namespace
 
-std::vector<bool> DateColumns(std::string_view statement)
+std::vector<SelectItem> SelectItems(std::string_view statement)
 {
     Tokens tokens;
     try {
@@ -210,7 +252,8 @@ std::vector<bool> DateColumns(std::string_view statement)
     ++i;
     if (tokens[i].IsWord("DISTINCT") || tokens[i].IsWord("UNIQUE") || tokens[i].IsWord("ALL")) ++i;
     const std::size_t end = SelectListEnd(tokens, i);
-    std::vector<bool> dates;
+    const std::string from = Text(tokens, end, tokens.size());
+    std::vector<SelectItem> items;
     for (int depth = 0; i <= end; ++i) {
         std::size_t item = i;
         for (; i < end && !(depth == 0 && tokens[i].Is(",")); ++i) {
@@ -219,8 +262,23 @@ std::vector<bool> DateColumns(std::string_view statement)
             else if (tokens[i].Is(")"))
                 --depth;
         }
-        dates.push_back(ExpressionTyper(tokens, item, i).Item() == Type::Date);
+        if (IsStar(tokens, item, i)) return {};  // its columns are not the list's items
+        ExpressionTyper typer(tokens, item, i);
+        const Type type = typer.Item();
+        SelectItem selected{type == Type::Date, Heading(tokens, item, i), {}};
+        if (type == Type::Column) {
+            const auto [columnBegin, columnEnd] = typer.ColumnTokens();
+            selected.columnQuery = "SELECT " + Text(tokens, columnBegin, columnEnd) + " " + from;
+        }
+        items.push_back(std::move(selected));
     }
+    return items;
+}
+
+std::vector<bool> DateColumns(std::string_view statement)
+{
+    std::vector<bool> dates;
+    for (const SelectItem& item : SelectItems(statement)) dates.push_back(item.date);
     return dates;
 }
 

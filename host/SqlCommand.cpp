@@ -191,9 +191,19 @@ void RefuseTransactionControl(const std::string& statement, const db::Translatio
             if (word == control) RefuseControl(word);
 }
 
+// The items of the query's select list, one per column; none when they are not the columns (a *).
+std::vector<SelectItem> ItemsOf(sqlite3_stmt* statement, const std::string& oracleStatement)
+{
+    std::vector<SelectItem> items = SelectItems(oracleStatement);
+    if (items.size() != static_cast<std::size_t>(sqlite3_column_count(statement))) items.clear();
+    return items;
+}
+
 // The query's fields named as a query names them: unquoted names in capitals (as the server
-// gives them), a quoted alias in its own case, a repeated name with a suffix.
-std::vector<std::string> FieldNames(sqlite3_stmt* statement, const std::string& oracleStatement)
+// gives them), a quoted alias in its own case, an item without alias as Oracle names it (SYSDATE,
+// not the adapter's rewritten call), a repeated name with a suffix.
+std::vector<std::string> FieldNames(sqlite3_stmt* statement, const std::string& oracleStatement,
+                                    const std::vector<SelectItem>& items)
 {
     std::unordered_set<std::string> quoted;
     for (std::size_t open = oracleStatement.find('"'); open != std::string::npos;) {
@@ -206,7 +216,10 @@ std::vector<std::string> FieldNames(sqlite3_stmt* statement, const std::string& 
     std::unordered_set<std::string> taken;  // in capitals
     for (int c = 0; c < sqlite3_column_count(statement); ++c) {
         std::string base = sqlite3_column_name(statement, c);
-        if (!quoted.contains(base)) base = text::AsciiUpper(base);
+        if (!items.empty() && !items[c].heading.empty())
+            base = items[c].heading;
+        else if (!quoted.contains(base))
+            base = text::AsciiUpper(base);
         std::string name = base;
         for (int n = 1; taken.contains(text::AsciiUpper(name)); ++n) name = base + "_" + std::to_string(n);
         taken.insert(text::AsciiUpper(name));
@@ -215,20 +228,39 @@ std::vector<std::string> FieldNames(sqlite3_stmt* statement, const std::string& 
     return names;
 }
 
+// The type a table declares for the column that an item's query selects alone; Unknown when the
+// query does not prepare. It is prepared only, never run.
+db::FieldType DeclaredTypeOf(sqlite3* db, const std::string& columnQuery)
+{
+    if (columnQuery.empty()) return db::FieldType::Unknown;
+    try {
+        const std::string translated = db::TranslateOracle(columnQuery).statements.back();
+        db::Statement probe(db, translated);
+        const char* declared =
+            sqlite3_column_count(probe.Get()) == 1 ? sqlite3_column_decltype(probe.Get(), 0) : nullptr;
+        return declared ? db::DefaultFieldType(db::ParseDeclaredType(declared)) : db::FieldType::Unknown;
+    } catch (const std::exception&) {
+        return db::FieldType::Unknown;
+    }
+}
+
 // How each column prints: as its table declares it; an expression that is a date (SYSDATE,
 // TRUNC(SYSDATE) ...) as a date, as a table's DATE column does, not as the day number that the
-// engine keeps; any other expression as its values are (Unknown).
-std::vector<db::FieldType> ColumnTypes(sqlite3_stmt* statement, const std::string& oracleStatement)
+// engine keeps; MAX or MIN of a column as the column; any other expression as its values are
+// (Unknown).
+std::vector<db::FieldType> ColumnTypes(sqlite3_stmt* statement, const std::vector<SelectItem>& items)
 {
     const int count = sqlite3_column_count(statement);
-    std::vector<bool> dates = DateColumns(oracleStatement);
-    if (dates.size() != static_cast<std::size_t>(count)) dates.assign(count, false);  // a * in the list
     std::vector<db::FieldType> types;
     for (int c = 0; c < count; ++c) {
         const char* declared = sqlite3_column_decltype(statement, c);
-        types.push_back(dates[c]   ? db::FieldType::DateTime
-                        : declared ? db::DefaultFieldType(db::ParseDeclaredType(declared))
-                                   : db::FieldType::Unknown);
+        if (!items.empty() && items[c].date)
+            types.push_back(db::FieldType::DateTime);
+        else if (declared)
+            types.push_back(db::DefaultFieldType(db::ParseDeclaredType(declared)));
+        else
+            types.push_back(items.empty() ? db::FieldType::Unknown
+                                          : DeclaredTypeOf(sqlite3_db_handle(statement), items[c].columnQuery));
     }
     return types;
 }
@@ -275,8 +307,9 @@ void PrintRows(db::Statement& statement, const std::string& oracleStatement, con
                std::ostream& out)
 {
     sqlite3_stmt* stmt = statement.Get();
-    const std::vector<db::FieldType> types = ColumnTypes(stmt, oracleStatement);
-    ResultTable batch{FieldNames(stmt, oracleStatement), {}};
+    const std::vector<SelectItem> items = ItemsOf(stmt, oracleStatement);
+    const std::vector<db::FieldType> types = ColumnTypes(stmt, items);
+    ResultTable batch{FieldNames(stmt, oracleStatement, items), {}};
     for (std::string& name : batch.columns) name = secrets.Apply(name);
     std::optional<ResultTable::Layout> layout;
     std::size_t printed = 0;

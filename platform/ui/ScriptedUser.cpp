@@ -1,5 +1,6 @@
 #include "platform/ui/ScriptedUser.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/text/Utf8.h"
@@ -127,10 +128,23 @@ ScriptedUser& ScriptedUser::ExpectFileDialog(std::optional<std::string> file)
     return *this;
 }
 
+// A box that tells one of the script's own failures (a form that shows what its handler caught)
+// is none of the product's: it takes its default button, and the queued answers stay for theirs.
+bool ScriptedUser::TellsOwnFailure(const MessageBoxRequest& request) const
+{
+    return std::any_of(failures_.begin(), failures_.end(), [&request](const std::string& failure) {
+        return !failure.empty() && request.text.find(failure) != std::string::npos;
+    });
+}
+
 ModalResult ScriptedUser::AnswerMessageBox(const MessageBoxRequest& request)
 {
     std::optional<ModalResult> answer;
-    if (!expectedBoxes_.empty()) {
+    if (TellsOwnFailure(request))
+        answer = request.defaultButton != mrNone ? request.defaultButton
+                 : request.buttons.empty()       ? mrOk
+                                                 : request.buttons.front();
+    else if (!expectedBoxes_.empty()) {
         const ExpectedBox& expected = expectedBoxes_.front();
         const bool match =
             expected.containing ? request.text.find(expected.text) != std::string::npos : request.text == expected.text;

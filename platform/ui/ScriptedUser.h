@@ -149,6 +149,7 @@ private:
     std::vector<DialogRecord> dialogs_;
     std::vector<std::string> log_;
     mutable std::vector<std::string> failures_;
+    bool TellsOwnFailure(const MessageBoxRequest& request) const;
     int beeps_ = 0;
     std::vector<std::string> documents_;
     bool documentsOpen_ = true;

@@ -99,6 +99,26 @@ TEST_F(HostCommand, DateExpressionsPrintAsDates)
     EXPECT_TRUE(std::regex_match(outcome.out, shown)) << outcome.out;
 }
 
+// Items without an alias are headed as typed, not by the adapter's rewritten calls; MAX and MIN
+// of a DATE column print as dates, as the column does.
+TEST_F(HostCommand, UnaliasedItemsAreHeadedAsTypedAndAnAggregateOfADateIsADate)
+{
+    const auto pseudo = Sql("SELECT SYSDATE, USER FROM DUAL");
+    ASSERT_EQ(pseudo.code, 0) << pseudo.err;
+    EXPECT_TRUE(
+        std::regex_match(pseudo.out, std::regex("SYSDATE +\\| USER\n-+\\+-+\n"
+                                                "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d \\| DEMO\n\\(1 row\\)\n")))
+        << pseudo.out;
+
+    const auto aggregate =
+        Sql("SELECT MAX(DATA_EMISSAO), MIN(p.DATA_EMISSAO) PRIMEIRA, COUNT(*) FROM VORDA_VEN.PEDIDO p");
+    ASSERT_EQ(aggregate.code, 0) << aggregate.err;
+    EXPECT_TRUE(std::regex_match(aggregate.out,
+                                 std::regex("MAX\\(DATA_EMISSAO\\) +\\| PRIMEIRA +\\| COUNT\\(\\*\\)\n-+\\+-+\\+-+\n"
+                                            "\\d\\d/\\d\\d/\\d{4} +\\| \\d\\d/\\d\\d/\\d{4} +\\| \\d+\n\\(1 row\\)\n")))
+        << aggregate.out;
+}
+
 TEST_F(HostCommand, EachNextvalGivesANewValue)
 {
     const auto first = Sql("SELECT VORDA_VEN.SQ_ROMANEIO.NEXTVAL SEQUENCIAL FROM DUAL");

@@ -44,5 +44,36 @@ TEST(DateColumns, EachItemOfTheSelectListIsADateOnlyWhenItsExpressionIsOne)
     for (const auto& c : cases) EXPECT_EQ(host::DateColumns(c.statement), c.dates) << c.statement;
 }
 
+// The heading Oracle gives an item without an alias, and the query that finds a column's
+// declared type where the engine declares none (an aggregate of it).
+TEST(DateColumns, EachItemIsHeadedAsOracleHeadsIt)
+{
+    struct Case {
+        const char* statement;
+        std::vector<std::string> headings;
+        std::vector<std::string> columnQueries;
+    };
+    const Case cases[] = {
+        {"SELECT SYSDATE, user FROM DUAL", {"SYSDATE", "USER"}, {"", "SELECT user FROM DUAL"}},
+        {"select max(p.data_emissao), MIN(DATA_EMISSAO) primeira, count(*) from vorda_ven.pedido p where 1 = 1",
+         {"MAX(P.DATA_EMISSAO)", "", "COUNT(*)"},
+         {"SELECT p.data_emissao from vorda_ven.pedido p where 1 = 1",
+          "SELECT DATA_EMISSAO from vorda_ven.pedido p where 1 = 1", ""}},
+        {"SELECT \"Nome\", t.codigo, 1 + 1 AS \"Soma\", nvl(x, 'a') FROM t",
+         {"Nome", "CODIGO", "", "NVL(X, 'A')"},
+         {"", "SELECT t.codigo FROM t", "", ""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> headings, queries;
+        for (const host::SelectItem& item : host::SelectItems(c.statement)) {
+            headings.push_back(item.heading);
+            queries.push_back(item.columnQuery);
+        }
+        EXPECT_EQ(headings, c.headings) << c.statement;
+        EXPECT_EQ(queries, c.columnQueries) << c.statement;
+    }
+    EXPECT_TRUE(host::SelectItems("SELECT t.*, 1 FROM t").empty()) << "a * is not one column";
+}
+
 }  // namespace
 }  // namespace vorda::test

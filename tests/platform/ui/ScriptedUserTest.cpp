@@ -156,6 +156,22 @@ TEST_F(ScriptedUserTest, AnUnexpectedMessageBoxFailsWithItsText)
     EXPECT_THROW(user.Verify(), ScriptFailure);
 }
 
+// A product that shows what it caught shows the script's own failure in a box: that box takes
+// its default button, and the answer queued for the product's next box stays for it.
+TEST_F(ScriptedUserTest, ABoxTellingTheScriptsOwnFailureLeavesTheQueuedAnswers)
+{
+    user.CloseForm("F_Nada").ExpectBoxContaining("", mrYes);
+    try {
+        form->ShowModal();
+    } catch (const std::exception& e) {
+        MessageDlg(e.what(), mtError, mbOK);
+    }
+    ASSERT_EQ(user.Boxes().size(), 1u);
+    EXPECT_EQ(user.Boxes()[0].answer, mrOk);
+    EXPECT_EQ(MessageDlg("Continua?", mtConfirmation, mbYesNo), mrYes) << "the queued answer";
+    EXPECT_THROW(user.Verify(), ScriptFailure) << "the script's failure is still reported";
+}
+
 TEST_F(ScriptedUserTest, AModalFormWithNoActionLeftFailsInsteadOfWaiting)
 {
     user.Type("Edit1", "a");
