@@ -45,7 +45,7 @@ std::string FailureAdvice(std::string_view failure, const std::string& file)
 std::string WithFailureAdvice(const std::string& text, const std::string& file)
 {
     const std::string advice = FailureAdvice(text, file);
-    return advice.empty() || text.find(advice) != std::string::npos ? text : text + "\n\n" + advice;
+    return advice.empty() || text.find(advice) != std::string::npos ? text : advice + "\n\n" + text;
 }
 
 }  // namespace vorda::gui

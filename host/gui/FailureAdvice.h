@@ -13,7 +13,8 @@ namespace vorda::gui {
 // Empty for any other failure.
 std::string FailureAdvice(std::string_view failure, const std::string& file);
 
-// The text of a box whose failure has such advice, with the advice after it; else the text as it is.
+// The text of a box whose failure has such advice: the advice first, for the person to read, then
+// the failure's own text as its detail; else the text as it is.
 std::string WithFailureAdvice(const std::string& text, const std::string& file);
 
 }  // namespace vorda::gui

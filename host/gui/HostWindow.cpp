@@ -69,7 +69,9 @@ std::vector<Empresa> PermittedCompanies(sqlite3* db)
 HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(session), file_(std::move(file))
 {
     setObjectName("vorda_host");
-    setWindowTitle(ToQt("vorda-host — " + file_));
+    // The program's name last, as Qt appends the application's name: a title that ends with it
+    // gets no second one.
+    setWindowTitle(ToQt(file_ + " — vorda-host"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(ToQt("Base: " + file_ + "    Usuário: " + session_.User())));
 
@@ -96,7 +98,11 @@ HostWindow::HostWindow(host::HostSession& session, std::string file) : session_(
     loadParameters_ = AddButton(*parametersRow, "loadParameters", "Ca&rregar e DBSyncXE", [this] { LoadParameters(); });
     company_ = new QComboBox;
     company_->setObjectName("company");
+    // As wide as its longest company once it is filled, so that no name is clipped: its size hint
+    // follows the names, and the row's buttons may not squeeze it below that.
     company_->setMinimumContentsLength(18);
+    company_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    company_->setSizePolicy(QSizePolicy::Minimum, company_->sizePolicy().verticalPolicy());
     parametersRow->addWidget(company_);
     setCompany_ = AddButton(*parametersRow, "setCompany", "Set&Empresa", [this] {
         if (company_->currentIndex() >= 0) SelectCompany(company_->currentData().toInt());

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <chrono>
 #include <iostream>
@@ -15,6 +17,7 @@
 
 #include "host/HostSession.h"
 #include "host/SessionState.h"
+#include "host/gui/FailureAdvice.h"
 #include "host/gui/HostWindow.h"
 #include "support/TestHost.h"
 #include "tests/gui/GuiTest.h"
@@ -115,6 +118,12 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
     const std::string& conselho = caixas.back();
     EXPECT_NE(conselho.find("a base está em uso por outro programa"), std::string::npos) << conselho;
     EXPECT_NE(conselho.find(arquivo), std::string::npos) << conselho;
+    // The person reads the advice in Portuguese first; the engine's English words come after it.
+    for (const std::string& caixa : caixas) {
+        if (caixa.find("database is locked") != std::string::npos) {
+            EXPECT_EQ(caixa.rfind("Não foi possível gravar: a base está em uso", 0), 0u) << caixa;
+        }
+    }
     EXPECT_TRUE(Logged("DBSync: falhou")) << window.LogText().toStdString();
     EXPECT_TRUE(Logged("a base está em uso por outro programa (" + arquivo + ")")) << window.LogText().toStdString();
     EXPECT_FALSE(window.RoutingLoaded());
@@ -128,6 +137,18 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
     EXPECT_TRUE(Logged("DBSync: ok")) << window.LogText().toStdString();
     EXPECT_TRUE(Entry("routingModeless")->isEnabled());
     Click(Entry("unloadRouting"));
+}
+
+// A box about a failure that has advice opens with the advice, in Portuguese, and keeps the
+// engine's words after it as detail; any other box is left as it is.
+TEST(ConselhoDeFalha, TheAdviceComesBeforeTheEnginesWords)
+{
+    const std::string travada = gui::WithFailureAdvice("database is locked", "base.db");
+    EXPECT_EQ(travada.rfind("Não foi possível gravar: a base está em uso por outro programa (base.db)", 0), 0u)
+        << travada;
+    EXPECT_TRUE(travada.ends_with("\n\ndatabase is locked")) << travada;
+    EXPECT_EQ(gui::WithFailureAdvice(travada, "base.db"), travada) << "advice given once";
+    EXPECT_EQ(gui::WithFailureAdvice("Informe o cliente.", "base.db"), "Informe o cliente.");
 }
 
 // Counts the paints of a widget while it lives.
@@ -201,6 +222,39 @@ TEST_F(JanelaDoHost, TheParametersPluginGetsItsSessionItsCompanyAndShowsItsForm)
     Click(Entry("unloadParameters"));
     EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
     window.grab().save(gui::ToQt((ScreenshotDir() / "vorda-host.png").string()));
+}
+
+// The title names the file and the program once, as the window system shows it (Qt appends the
+// application's name to a title that does not end with it already).
+TEST_F(JanelaDoHost, TheTitleNamesTheFileAndTheProgramOnce)
+{
+    const QString titulo = window.windowTitle();
+    EXPECT_EQ(titulo.toStdString(), (dir / "host.db").string() + " — vorda-host");
+    EXPECT_EQ(titulo.count("vorda-host"), 1) << titulo.toStdString();
+}
+
+// The company list is as wide as its longest name: the demo's longest companies show whole.
+TEST_F(JanelaDoHost, TheCompanyListShowsItsLongestNameWhole)
+{
+    host.Exec("UPDATE \"VORDA_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'Vorda Armazéns Gerais Ltda' WHERE CODIGO_EMPRESA = 3");
+    host.Exec("UPDATE \"VORDA_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'Vorda Alimentos Ltda' WHERE CODIGO_EMPRESA = 1");
+    host.Exec("INSERT INTO \"VORDA_VEN.PARAMETROS\" (CODIGO_EMPRESA) VALUES (1), (3)");
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
+    auto* empresas = window.findChild<QComboBox*>("company");
+    ASSERT_EQ(empresas->count(), 2);
+    QApplication::processEvents();
+    for (int i = 0; i < empresas->count(); ++i) {
+        empresas->setCurrentIndex(i);
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(empresas);
+        opcao.currentText = empresas->currentText();
+        const QRect campo =
+            empresas->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, empresas);
+        EXPECT_GE(campo.width(), empresas->fontMetrics().horizontalAdvance(empresas->currentText()))
+            << empresas->currentText().toStdString();
+    }
+    Click(Entry("unloadParameters"));
 }
 
 // The role's password field stands whole in its row of buttons, showing what it asks for.
