@@ -5,7 +5,9 @@
 // same run. The raw side is timed twice: writing the rows the run keeps (the return with its file,
 // the loads, the accepted orders, the orders' links and loading orders), and writing also what the
 // run writes on its way (the ids drawn from the host's sequences, the selection rows of the loads
-// and of each route's orders). The sides run by turns, their CPU time compared as medians of pair
+// and of each route's orders, each order's refusals of other returns, kept for the undo and
+// dropped). Both keep what each order held before its link, a row per column the run writes, as
+// the run keeps it for its undo. The sides run by turns, their CPU time compared as medians of pair
 // ratios (bench/ByTurns.h). The kept rows of both sides are compared. Prints the times, the
 // ratios, the time per order and whether the import stays within 2x of the raw writing of every
 // row it writes, for 1,000 and 10,000 routes (or the counts given as arguments), to show how the
@@ -156,7 +158,7 @@ std::string FileText(const std::filesystem::path& file)
 // The same rows as the import writes, written by raw prepared statements in one transaction (the
 // session has not logged on: the import writes no user);
 // `tudo` adds what the import writes on its way: the ids drawn from the sequences, the selection
-// rows of the loads and, per route, of its orders.
+// rows of the loads and, per route, of its orders, and per order its refusals kept and dropped.
 void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
 {
     Exec(db, "BEGIN");
