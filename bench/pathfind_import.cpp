@@ -5,7 +5,9 @@
 // same run. The raw side is timed twice: writing the rows the run keeps (the return with its file,
 // the loads, the accepted orders, the orders' links and loading orders), and writing also what the
 // run writes on its way (the ids drawn from the host's sequences, the selection rows of the loads
-// and of each route's orders). The sides run by turns, their CPU time compared as medians of pair
+// and of each route's orders, each order's refusals of other returns, kept for the undo and
+// dropped). Both keep what each order held before its link, a row per column the run writes, as
+// the run keeps it for its undo. The sides run by turns, their CPU time compared as medians of pair
 // ratios (bench/ByTurns.h). The kept rows of both sides are compared. Prints the times, the
 // ratios, the time per order and whether the import stays within 2x of the raw writing of every
 // row it writes, for 1,000 and 10,000 routes (or the counts given as arguments), to show how the
@@ -156,7 +158,7 @@ std::string FileText(const std::filesystem::path& file)
 // The same rows as the import writes, written by raw prepared statements in one transaction (the
 // session has not logged on: the import writes no user);
 // `tudo` adds what the import writes on its way: the ids drawn from the sequences, the selection
-// rows of the loads and, per route, of its orders.
+// rows of the loads and, per route, of its orders, and per order its refusals kept and dropped.
 void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
 {
     Exec(db, "BEGIN");
@@ -170,7 +172,8 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
         db,
         "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, "
         "DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO, ARQUIVO) VALUES (?1, 1, 46371.5, 'RETORNO.txt', 'F', ?2)");
-    sqlite3_bind_int(retornoRow.stmt, 1, tudo ? sqRetorno->Proximo() : 1);
+    const int retorno = tudo ? sqRetorno->Proximo() : 1;
+    sqlite3_bind_int(retornoRow.stmt, 1, retorno);
     sqlite3_bind_blob(retornoRow.stmt, 2, arquivo.data(), static_cast<int>(arquivo.size()),
                       SQLITE_STATIC);  // the file's bytes
     retornoRow.Run();
@@ -184,6 +187,28 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
                     "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
                     "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO) "
                     "VALUES (?1, 1, 1, ?2, ?3, ?4)");
+    // What the order held before its link, kept for the return's undo: a row per column it writes.
+    Prepared anteriores(
+        db,
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" (ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, COLUNA, "
+        "VALOR_ANTERIOR) SELECT ?1, P.SEQUENCIAL_PEDIDO, C.COLUNA, CASE C.COLUNA WHEN 'SEQUENCIAL_ROMANEIO' THEN "
+        "P.SEQUENCIAL_ROMANEIO WHEN 'USUARIO_INCLUSAO_ROMANEIO' THEN P.USUARIO_INCLUSAO_ROMANEIO WHEN "
+        "'DATA_INCLUSAO_ROMANEIO' THEN P.DATA_INCLUSAO_ROMANEIO WHEN 'ORDEM_CARREGAMENTO' THEN P.ORDEM_CARREGAMENTO "
+        "ELSE P.ORDEM_ENTREGA END FROM (SELECT 'SEQUENCIAL_ROMANEIO' AS COLUNA UNION ALL SELECT "
+        "'USUARIO_INCLUSAO_ROMANEIO' UNION ALL SELECT 'DATA_INCLUSAO_ROMANEIO' UNION ALL SELECT 'ORDEM_CARREGAMENTO' "
+        "UNION ALL SELECT 'ORDEM_ENTREGA') C CROSS JOIN \"VORDA_VEN.PEDIDO\" P WHERE P.SEQUENCIAL_PEDIDO = ?2");
+    sqlite3_bind_int(anteriores.stmt, 1, retorno);
+    // The order's refusals of other returns, kept with this one for its undo, then dropped.
+    Prepared recusasAnteriores(
+        db,
+        "INSERT INTO \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INC_ANT\" (ID_RETORNO_SUBSTITUTO, ID_INCONSISTENCIA, "
+        "SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA, "
+        "ID_RETORNO_ROTEIRIZADOR) SELECT ?1, ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, "
+        "DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, PLACA, ID_RETORNO_ROTEIRIZADOR FROM "
+        "\"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE SEQUENCIAL_PEDIDO = ?2 AND (ID_RETORNO_ROTEIRIZADOR IS NULL "
+        "OR ID_RETORNO_ROTEIRIZADOR <> ?1)");
+    sqlite3_bind_int(recusasAnteriores.stmt, 1, retorno);
+    Prepared recusas(db, "DELETE FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS\" WHERE SEQUENCIAL_PEDIDO = ?1");
     Prepared vinculo(db,
                      "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = ?1, USUARIO_INCLUSAO_ROMANEIO = NULL, "
                      "DATA_INCLUSAO_ROMANEIO = 46371.5, ORDEM_CARREGAMENTO = ?2, ORDEM_ENTREGA = ?3 "
@@ -205,6 +230,12 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
         }
         for (int o = 1; o <= kPedidosPorRota; ++o) {
             ++pedido;
+            if (tudo) {
+                sqlite3_bind_int(recusasAnteriores.stmt, 2, pedido);
+                recusasAnteriores.Run();
+                sqlite3_bind_int(recusas.stmt, 1, pedido);
+                recusas.Run();
+            }
             sqlite3_bind_int(aceito.stmt, 1, tudo ? sqPedido->Proximo() : pedido);
             sqlite3_bind_text(aceito.stmt, 2, placa.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(aceito.stmt, 3, o);
@@ -215,6 +246,8 @@ void RawInserts(sqlite3* db, int rotas, const std::string& arquivo, bool tudo)
                 sqlite3_bind_int(selecao.stmt, 2, pedido);
                 selecao.Run();
             }
+            sqlite3_bind_int(anteriores.stmt, 2, pedido);
+            anteriores.Run();
             sqlite3_bind_int(vinculo.stmt, 1, romaneio);
             sqlite3_bind_int(vinculo.stmt, 2, o);
             sqlite3_bind_int(vinculo.stmt, 3, kPedidosPorRota + 1 - o);
@@ -233,6 +266,7 @@ std::string KeptRows(sqlite3* db)
         "ARQUIVO = CAST(ARQUIVO AS TEXT) FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.ROMANEIO\" ORDER BY 1",
         "SELECT * FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\" ORDER BY 1",
+        "SELECT * FROM \"VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO\" ORDER BY 1, 2, 3",
         "SELECT * FROM \"VORDA_VEN.PEDIDO\" ORDER BY 1"};
     std::string linhas;
     for (const char* sql : kConsultas) {

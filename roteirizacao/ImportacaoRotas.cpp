@@ -52,6 +52,8 @@ constexpr const char* kColunasVisilog[] = {"SEQUENCIAL_ROMANEIO", "USUARIO_INCLU
                                            "ORDEM_CARREGAMENTO"};
 
 // One statement keeps every column of the order: a row per column, each with the column's value.
+// The list of columns leads the join: read first, it is produced as the statement runs, where led by
+// the order it would be built as a table of its own at every run, for every order of the import.
 std::string GuardaAnteriores(std::span<const char* const> colunas)
 {
     std::string nomes, valores;
@@ -61,8 +63,8 @@ std::string GuardaAnteriores(std::span<const char* const> colunas)
     }
     return "INSERT INTO VORDA_VEN.RETORNO_ROTEIRIZADOR_ALTERACAO (ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, "
            "COLUNA, VALOR_ANTERIOR) SELECT :ID_RETORNO_ROTEIRIZADOR, P.SEQUENCIAL_PEDIDO, C.COLUNA, CASE C.COLUNA" +
-           valores + " END FROM VORDA_VEN.PEDIDO P CROSS JOIN (" + nomes +
-           ") C WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+           valores + " END FROM (" + nomes +
+           ") C CROSS JOIN VORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
 }
 
 }  // namespace
