@@ -139,20 +139,7 @@ constexpr std::string_view kDemoDataSetting = "DEMO_DATA";
 // The demo data's statements, as a hash of their files' names and texts.
 std::string DemoDataVersion()
 {
-    static const std::string version = [] {
-        std::uint64_t hash = 14695981039346656037ull;
-        const auto add = [&hash](std::string_view text) {
-            for (const unsigned char c : text) {
-                hash ^= c;
-                hash *= 1099511628211ull;
-            }
-        };
-        for (const auto* file = HostDemoSql(); !file->name.empty(); ++file) {
-            add(file->name);
-            add(file->text);
-        }
-        return std::to_string(hash);
-    }();
+    static const std::string version = std::to_string(HashOfEmbeddedFiles<std::uint64_t>(HostDemoSql()));
     return version;
 }
 

@@ -135,17 +135,7 @@ std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string&
 std::int64_t SchemaVersion()
 {
     static const std::int64_t version = [] {
-        std::uint32_t hash = 2166136261u;
-        const auto add = [&hash](std::string_view text) {
-            for (const unsigned char c : text) {
-                hash ^= c;
-                hash *= 16777619u;
-            }
-        };
-        for (const auto* file = HostSchemaSql(); !file->name.empty(); ++file) {
-            add(file->name);
-            add(file->text);
-        }
+        const std::uint32_t hash = HashOfEmbeddedFiles<std::uint32_t>(HostSchemaSql());
         const std::int64_t positive = hash & 0x7FFFFFFFu;
         return positive == 0 ? 1 : positive;
     }();
