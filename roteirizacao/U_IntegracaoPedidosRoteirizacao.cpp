@@ -63,7 +63,7 @@ double SemHora(double data)
 
 // The progress panel while one step runs (a search, a marking): shown with its caption and the
 // bar at 0, hidden when the step ends, however it ends. The window is repainted each time the bar
-// moves by a hundredth of its length, and on Repinta; the user's input waits for the step's end.
+// moves by a hundredth of its length; the user's input waits for the step's end.
 class PainelDoPasso {
 public:
     PainelDoPasso(TF_IntegracaoPedidosRoteirizacao& form, const std::string& legenda, int maximo) : form_(form)
@@ -86,9 +86,8 @@ public:
         const int centesimo = static_cast<int>((barra.Position() - barra.Min()) * 100LL / comprimento);
         if (centesimo == centesimoMostrado_) return;
         centesimoMostrado_ = centesimo;
-        Repinta();
+        form_.Repinta();
     }
-    void Repinta() { ui::TheScreen().UpdateWindows(); }
 
 private:
     TF_IntegracaoPedidosRoteirizacao& form_;
