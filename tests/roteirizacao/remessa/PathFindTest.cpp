@@ -377,7 +377,9 @@ INSERT INTO "VORDA.CLAUSULA_IN" (CHAVE, NUMERO) VALUES (1, 1007), (1, 1008), (1,
         consulta->Open();
         EXPECT_GT(consulta->RecordCount(), 0);
         // The customers: 123 at its own address, 200 at place 7 (and 8) and at its own.
-        if (sql == &consultas::RemessaCliente()) EXPECT_EQ(consulta->RecordCount(), 3);
+        if (sql == &consultas::RemessaCliente()) {
+            EXPECT_EQ(consulta->RecordCount(), 3);
+        }
         ContextoDaRemessa semExibicao;
         EXPECT_EQ(RegistrosDaConsulta(semExibicao, *consulta), consulta->RecordCount());
     }
