@@ -37,7 +37,7 @@ std::string NoConnection(const std::string&)
            "configurados estão errados.";
 }
 
-std::string ClientCertificate(const std::string&)
+std::string UnreadableCertificate(const std::string&)
 {
     return "O certificado digital desta máquina não pôde ser lido: confira o arquivo do certificado e a sua senha.";
 }
@@ -68,7 +68,7 @@ constexpr Advice kAdvice[] = {
     {{"timed out", "Timeout was reached", "no data received for"}, NoAnswerInTime},
     {{"resolve host", "resolve proxy"}, NameNotFound},
     {{"Failed to connect", "connect to server"}, NoConnection},
-    {{"client certificate", "private key file", "could not load PEM", "could not load ASN1"}, ClientCertificate},
+    {{"client certificate", "private key file", "could not load PEM", "could not load ASN1"}, UnreadableCertificate},
     {{"SSL routines", "SSL certificate", "SSL_connect", "SSL connect error", "SSL peer certificate", "SSL: ", "OpenSSL",
       "TLS"},
      SecureConnection},

@@ -183,13 +183,13 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
 // How a manager fails each look-up, as a transfer fails: it never answers, refuses the
 // connection, closes it without a word, answers in something that is not HTTP, or cuts its reply
 // short.
-enum class Falha { Mudo, Recusa, Fecha, NaoHttp, Cortada };
+enum class FalhaDoGerenciador { Mudo, Recusa, Fecha, NaoHttp, Cortada };
 
 // A manager that fails every look-up in one such way: a silent one waits for each look-up's read
 // time-out. It counts the connections it was asked for.
 class GerenciadorQueFalha {
 public:
-    explicit GerenciadorQueFalha(Falha falha = Falha::Mudo) : falha_(falha)
+    explicit GerenciadorQueFalha(FalhaDoGerenciador falha = FalhaDoGerenciador::Mudo) : falha_(falha)
     {
         escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in endereco{};
@@ -198,11 +198,11 @@ public:
         socklen_t tamanho = sizeof endereco;
         // A port bound and never listened on refuses every connection, and no one else takes it.
         if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), tamanho) != 0 ||
-            (falha != Falha::Recusa && ::listen(escuta_, 64) != 0) ||
+            (falha != FalhaDoGerenciador::Recusa && ::listen(escuta_, 64) != 0) ||
             ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
             throw std::runtime_error("the failing manager cannot listen");
         porta_ = ntohs(endereco.sin_port);
-        if (falha == Falha::Recusa) return;
+        if (falha == FalhaDoGerenciador::Recusa) return;
         aceita_ = std::thread([this] {
             for (;;) {
                 pollfd espera{escuta_, POLLIN, 0};
@@ -210,7 +210,7 @@ public:
                 if (::poll(&espera, 1, 50) <= 0) continue;
                 const int conexao = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
                 if (conexao < 0) continue;
-                if (falha_ != Falha::Mudo) Responde(conexao);
+                if (falha_ != FalhaDoGerenciador::Mudo) Responde(conexao);
                 const std::lock_guard<std::mutex> guarda(mutex_);
                 conexoes_.push_back(conexao);
             }
@@ -245,15 +245,15 @@ private:
             if (lidos <= 0) break;
             pedido.append(bloco, static_cast<std::size_t>(lidos));
         }
-        const std::string_view resposta = falha_ == Falha::NaoHttp ? "Bom dia\r\n\r\n"
-                                          : falha_ == Falha::Cortada
+        const std::string_view resposta = falha_ == FalhaDoGerenciador::NaoHttp ? "Bom dia\r\n\r\n"
+                                          : falha_ == FalhaDoGerenciador::Cortada
                                               ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n<a"
                                               : "";
         if (!resposta.empty()) (void)!::send(conexao, resposta.data(), resposta.size(), MSG_NOSIGNAL);
         ::shutdown(conexao, SHUT_WR);
     }
 
-    Falha falha_;
+    FalhaDoGerenciador falha_;
     int escuta_ = -1;
     int porta_ = 0;
     std::atomic<bool> parar_{false};
@@ -429,7 +429,7 @@ TEST_F(ConsultaSefaz, RejectionsDoNotEndTheBatchThreeSilencesInARowDo)
 // keeps libcurl's words after it as the detail.
 struct FalhaDeTransferencia {
     const char* nome;
-    Falha falha;
+    FalhaDoGerenciador falha;
     const char* esquema;   // of the manager's address
     const char* conselho;  // how the line's reason begins
     const char* detalhe;   // libcurl's words, kept after it
@@ -467,14 +467,14 @@ constexpr const char* kRespostaQuebrada = "O serviço fechou a conexão sem resp
 
 INSTANTIATE_TEST_SUITE_P(
     Falhas, ConsultaSefazFalhaDeTransferencia,
-    ::testing::Values(FalhaDeTransferencia{"Recusada", Falha::Recusa, "", kSemConexao,
-                                           "Failed to connect to 127.0.0.1"},
-                      FalhaDeTransferencia{"Fechada", Falha::Fecha, "", kRespostaQuebrada, "Empty reply from server"},
-                      FalhaDeTransferencia{"NaoHttp", Falha::NaoHttp, "", kRespostaQuebrada, "Received HTTP/0.9"},
-                      FalhaDeTransferencia{"Cortada", Falha::Cortada, "", kRespostaQuebrada, "transfer closed with"},
-                      FalhaDeTransferencia{"TlsComUmServidorHttp", Falha::NaoHttp, "https://",
-                                           "A conexão segura com o serviço falhou", "OpenSSL"}),
-    [](const ::testing::TestParamInfo<FalhaDeTransferencia>& info) { return std::string(info.param.nome); });
+    ::testing::Values(
+        FalhaDeTransferencia{"Recusada", FalhaDoGerenciador::Recusa, "", kSemConexao, "Failed to connect to 127.0.0.1"},
+        FalhaDeTransferencia{"Fechada", FalhaDoGerenciador::Fecha, "", kRespostaQuebrada, "Empty reply from server"},
+        FalhaDeTransferencia{"NaoHttp", FalhaDoGerenciador::NaoHttp, "", kRespostaQuebrada, "Received HTTP/0.9"},
+        FalhaDeTransferencia{"Cortada", FalhaDoGerenciador::Cortada, "", kRespostaQuebrada, "transfer closed with"},
+        FalhaDeTransferencia{"TlsComUmServidorHttp", FalhaDoGerenciador::NaoHttp, "https://",
+                             "A conexão segura com o serviço falhou", "OpenSSL"}),
+    [](const ::testing::TestParamInfo<FalhaDeTransferencia>& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing)
 {

@@ -9,14 +9,14 @@
 namespace vorda::test {
 namespace {
 
-struct Case {
+struct AdviceCase {
     const char* failure;
     const char* adviceStart;  // empty: no advice
 };
 
 TEST(FailureAdvice, EachCommonFailureHasItsLineAndAnyOtherTextNone)
 {
-    const Case cases[] = {
+    const AdviceCase cases[] = {
         {"database is locked", "Não foi possível gravar: a base está em uso por outro programa (base.db)"},
         {"Record not found or changed by another user", "Outro usuário alterou ou excluiu este registro"},
         {"Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server [http://127.0.0.1:9/]",
@@ -39,7 +39,7 @@ TEST(FailureAdvice, EachCommonFailureHasItsLineAndAnyOtherTextNone)
         {"Informe o cliente.", ""},
         {"O gerenciador de documentos fiscais respondeu com o código HTTP 503", ""},
     };
-    for (const Case& c : cases) {
+    for (const AdviceCase& c : cases) {
         const std::string advice = app::FailureAdvice(c.failure, "base.db");
         if (*c.adviceStart == '\0')
             EXPECT_EQ(advice, "") << c.failure;
