@@ -2,8 +2,9 @@
 # What `vorda-host sql` costs to start and answer, against the sqlite3 shell on the same file: the
 # CPU time (user and system) of each process from its exec, taken by a small C launcher that
 # spawns it (posix_spawn: nothing of the launcher runs in the child before the exec) and reads the
-# child's usage from wait4; the two run by turns, RUNS times each (50 unless set). Prints the mean
-# times, the median of the pair ratios and whether it meets the goal (within 3x).
+# child's usage from wait4; the two run by turns, RUNS times each (50 unless set). Prints the
+# libraries the command maps (the dynamic loader's own list), the mean times, the median of the
+# pair ratios and whether it meets the goal (within 3x).
 # Usage: bash bench/host_start.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
 C
 cc -O2 -o "$dir/cpu" "$dir/cpu.c"
 cpu() { "$dir/cpu" "$@"; }
+
+printf 'vorda-host sql maps: %s\n' "$(LD_DEBUG=files "$host" sql "$dir/demo.db" "select 1 from dual" 2>&1 >/dev/null |
+  sed -n 's/.*file=\([^ ]*\) \[0\];  generating link map.*/\1/p' | tr '\n' ' ')"
 
 ratios=()
 host_total=0 shell_total=0

@@ -460,10 +460,30 @@ double SelecionaTodos(int pedidos)
     return cpu;
 }
 
+// "--envio N": one send through the form at N orders and nothing else, for a profiler's run.
+int EnvioSo(int pedidos)
+{
+    const fs::path pasta = fs::temp_directory_path() / ("vorda-bench-envio-" + std::to_string(pedidos));
+    const Envio envio = PeloFormulario(pedidos, pasta);
+    const double mb = 1024.0 * 1024.0;
+    std::printf(
+        "%d orders: send %.3f s CPU, search %.3f s; above the form: list %.1f MB, \"Selecionar Todos\" "
+        "%.1f MB more, the send's peak %.1f MB\n",
+        pedidos, envio.cpu, envio.buscaCpu, static_cast<double>(envio.aposBusca - envio.antes) / mb,
+        (static_cast<double>(envio.aposSelecao) - static_cast<double>(envio.aposBusca)) / mb,
+        (static_cast<double>(envio.pico) - static_cast<double>(envio.antes)) / mb);
+    fs::remove_all(pasta);
+    return envio.marcas == pedidos ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--envio") {
+        db::SetServerClock([] { return kHoje; });
+        return EnvioSo(std::atoi(argv[2]));
+    }
     std::vector<int> contagens;
     for (int i = 1; i < argc; ++i) contagens.push_back(std::atoi(argv[i]));
     if (contagens.empty()) contagens = {10000, 100000};

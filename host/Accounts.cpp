@@ -1,16 +1,13 @@
 #include "host/Accounts.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "host/Crypto.h"
 #include "host/HostAuthorizer.h"
 #include "host/HostError.h"
 #include "platform/db/Connection.h"
@@ -85,9 +82,12 @@ std::optional<AccountRow> FindAccount(sqlite3* db, std::string_view user)
 void BecomeUser(sqlite3* db, const AccountRow& account)
 {
     auto& session = SessionOf(db);
-    const auto connection = session.sessionId;  // the connection's private rows stay its own
+    // The connection's private rows stay its own.
+    const auto connection = session.sessionId;
+    const bool mayHoldRows = session.mayHoldRows;
     session = SessionState{};
     session.sessionId = connection;
+    session.mayHoldRows = mayHoldRows;
     session.user = account.name;
     session.userId = account.id;
     session.rights = account.rights;
@@ -95,20 +95,9 @@ void BecomeUser(sqlite3* db, const AccountRow& account)
 }
 
 // Passwords issued to the host's session for its plug-ins, by user: SHA-256 of each.
-using Digest = std::array<unsigned char, 32>;
-
-Digest Sha256(std::string_view text)
-{
-    Digest digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
-        throw HostError("hashing failed");
-    return digest;
-}
-
 struct IssuedPasswords {
     std::mutex mutex;
-    std::multimap<std::string, Digest> byUser;
+    std::multimap<std::string, crypto::Sha256Digest> byUser;
 };
 
 IssuedPasswords& Issued()
@@ -119,12 +108,12 @@ IssuedPasswords& Issued()
 
 bool IsIssuedPassword(const std::string& user, std::string_view password)
 {
-    const Digest candidate = Sha256(password);
+    const crypto::Sha256Digest candidate = crypto::Sha256(password);
     auto& issued = Issued();
     std::lock_guard lock(issued.mutex);
     auto [first, last] = issued.byUser.equal_range(user);
     for (auto it = first; it != last; ++it)
-        if (CRYPTO_memcmp(it->second.data(), candidate.data(), candidate.size()) == 0) return true;
+        if (crypto::EqualInConstantTime(it->second, candidate)) return true;
     return false;
 }
 
@@ -212,7 +201,7 @@ std::string IssueSessionPassword(sqlite3* hostDb)
     auto password = RandomPassword(32, kLettersAndDigits);
     auto& issued = Issued();
     std::lock_guard lock(issued.mutex);
-    issued.byUser.emplace(*session.user, Sha256(password));
+    issued.byUser.emplace(*session.user, crypto::Sha256(password));
     return password;
 }
 

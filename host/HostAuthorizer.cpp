@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "host/HostError.h"
+#include "host/SessionState.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::host {
@@ -79,7 +80,7 @@ bool IsSessionTriggerName(std::string_view name)
 void RegisterSessionViewsOfTheFile(sqlite3* db)
 {
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE '%#SESSOES'", -1,
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '*#SESSOES'", -1,
                            &query, nullptr) != SQLITE_OK) {
         sqlite3_finalize(query);
         return;  // not a database yet: the host registers the views when it makes them
@@ -224,9 +225,13 @@ int Authorize(void* data, int action, const char* first, const char* second, con
     const bool host = InHostScope(static_cast<sqlite3*>(data));
     if (IsSchemaChange(action)) return host ? SQLITE_OK : AuthorizeSchemaChange(action, Text(first), Text(second));
     switch (action) {
+        case SQLITE_INSERT: {
+            const int verdict = AuthorizeRowAccess(host, Text(first), Text(trigger));
+            if (verdict == SQLITE_OK && IsSessionRowsTable(Text(first))) NoteSessionRows(static_cast<sqlite3*>(data));
+            return verdict;
+        }
         case SQLITE_READ:
         case SQLITE_UPDATE:
-        case SQLITE_INSERT:
         case SQLITE_DELETE:
             return AuthorizeRowAccess(host, Text(first), Text(trigger));
         case SQLITE_ATTACH:

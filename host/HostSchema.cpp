@@ -18,6 +18,7 @@
 #include "platform/db/Transaction.h"
 
 const vorda::EmbeddedFile* HostSchemaSql();
+std::uint32_t HostSchemaSqlHash32();
 
 namespace vorda::host {
 
@@ -131,15 +132,11 @@ std::vector<std::string> ColumnsBesideTheSession(sqlite3* db, const std::string&
 }
 
 // The schema's version: a hash (FNV-1a) of the SQL files' names and texts, never 0, which SQLite
-// keeps for a file that carries none.
+// keeps for a file that carries none. The compiler computes the hash: every open checks it.
 std::int64_t SchemaVersion()
 {
-    static const std::int64_t version = [] {
-        const std::uint32_t hash = HashOfEmbeddedFiles<std::uint32_t>(HostSchemaSql());
-        const std::int64_t positive = hash & 0x7FFFFFFFu;
-        return positive == 0 ? 1 : positive;
-    }();
-    return version;
+    const std::int64_t positive = HostSchemaSqlHash32() & 0x7FFFFFFFu;
+    return positive == 0 ? 1 : positive;
 }
 
 // The schema compiled in, made in a private in-memory database.

@@ -1,8 +1,5 @@
 #include "host/Loader.h"
 
-#include <dlfcn.h>
-
-#include <bit>
 #include <utility>
 
 #include "platform/app/HostProtocol.h"
@@ -46,14 +43,6 @@ void ShowExportFailure(const char* message)
     ui::AskUser(box);
 }
 
-template <class Function>
-Function Resolve(void* library, const char* name, const std::filesystem::path& file)
-{
-    void* symbol = dlsym(library, name);
-    if (!symbol) throw LoaderError(file.string() + " does not export " + name);
-    return std::bit_cast<Function>(symbol);
-}
-
 // Calls an export and tells whether it reported a failure meanwhile.
 template <class Call>
 bool CallExport(Call&& call)
@@ -65,21 +54,11 @@ bool CallExport(Call&& call)
 
 }  // namespace
 
-struct RoutingPlugin::Library {
-    void* handle = nullptr;
-    ~Library()
-    {
-        if (handle) dlclose(handle);
-    }
-};
-
-RoutingPlugin::RoutingPlugin(const std::filesystem::path& library) : library_(std::make_unique<Library>())
+RoutingPlugin::RoutingPlugin(const std::filesystem::path& library) : library_(library.string(), "the plug-in")
 {
-    library_->handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library_->handle) throw LoaderError(std::string("cannot load the plug-in: ") + dlerror());
-    dbSync_ = Resolve<decltype(dbSync_)>(library_->handle, "DBSync", library);
-    showForm_ = Resolve<decltype(showForm_)>(library_->handle, "Ex_F_IntegracaoPedidosRoteirizacao", library);
-    libExit_ = Resolve<decltype(libExit_)>(library_->handle, "LibExit", library);
+    dbSync_ = library_.Resolve<decltype(dbSync_)>("DBSync");
+    showForm_ = library_.Resolve<decltype(showForm_)>("Ex_F_IntegracaoPedidosRoteirizacao");
+    libExit_ = library_.Resolve<decltype(libExit_)>("LibExit");
 }
 
 RoutingPlugin::~RoutingPlugin() = default;
@@ -99,22 +78,12 @@ bool RoutingPlugin::LibExit() const
     return CallExport([&] { libExit_(); });
 }
 
-struct ParametersPlugin::Library {
-    void* handle = nullptr;
-    ~Library()
-    {
-        if (handle) dlclose(handle);
-    }
-};
-
-ParametersPlugin::ParametersPlugin(const std::filesystem::path& library) : library_(std::make_unique<Library>())
+ParametersPlugin::ParametersPlugin(const std::filesystem::path& library) : library_(library.string(), "the plug-in")
 {
-    library_->handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library_->handle) throw LoaderError(std::string("cannot load the plug-in: ") + dlerror());
-    dbSyncXE_ = Resolve<decltype(dbSyncXE_)>(library_->handle, "DBSyncXE", library);
-    setEmpresa_ = Resolve<decltype(setEmpresa_)>(library_->handle, "SetEmpresa", library);
-    showForm_ = Resolve<decltype(showForm_)>(library_->handle, "Ex_F_ParametrosVenda", library);
-    libExit_ = Resolve<decltype(libExit_)>(library_->handle, "LibExit", library);
+    dbSyncXE_ = library_.Resolve<decltype(dbSyncXE_)>("DBSyncXE");
+    setEmpresa_ = library_.Resolve<decltype(setEmpresa_)>("SetEmpresa");
+    showForm_ = library_.Resolve<decltype(showForm_)>("Ex_F_ParametrosVenda");
+    libExit_ = library_.Resolve<decltype(libExit_)>("LibExit");
 }
 
 ParametersPlugin::~ParametersPlugin() = default;
@@ -140,21 +109,12 @@ bool ParametersPlugin::LibExit() const
     return CallExport([&] { libExit_(); });
 }
 
-struct MonitoringLibrary::Library {
-    void* handle = nullptr;
-    ~Library()
-    {
-        if (handle) dlclose(handle);
-    }
-};
-
-MonitoringLibrary::MonitoringLibrary(const std::filesystem::path& library) : library_(std::make_unique<Library>())
+MonitoringLibrary::MonitoringLibrary(const std::filesystem::path& library)
+    : library_(library.string(), "the monitoring library")
 {
-    library_->handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library_->handle) throw LoaderError(std::string("cannot load the monitoring library: ") + dlerror());
-    dbSync_ = Resolve<decltype(dbSync_)>(library_->handle, "DBSync", library);
-    showLoad_ = Resolve<decltype(showLoad_)>(library_->handle, "Ex_F_IntegracaoMonitoramentoViagens", library);
-    libExit_ = Resolve<decltype(libExit_)>(library_->handle, "LibExit", library);
+    dbSync_ = library_.Resolve<decltype(dbSync_)>("DBSync");
+    showLoad_ = library_.Resolve<decltype(showLoad_)>("Ex_F_IntegracaoMonitoramentoViagens");
+    libExit_ = library_.Resolve<decltype(libExit_)>("LibExit");
 }
 
 MonitoringLibrary::~MonitoringLibrary() = default;

@@ -1,20 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "host/SharedLibrary.h"
 
 struct sqlite3;
 
 namespace vorda::host {
-
-// A failure in loading a plug-in or in finding one of its exports.
-class LoaderError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The routing plug-in loaded into the host process, called the way the host calls it: DBSync once
 // with the host's open session, the form export any number of times, LibExit before the unload.
@@ -41,8 +35,7 @@ public:
     static std::filesystem::path Locate(std::string_view fileName = FileName);
 
 private:
-    struct Library;
-    std::unique_ptr<Library> library_;
+    SharedLibrary library_;
     void (*dbSync_)(void*, void*, void*) = nullptr;
     void (*showForm_)(void*, unsigned char) = nullptr;
     void (*libExit_)() = nullptr;
@@ -68,8 +61,7 @@ public:
     bool LibExit() const;
 
 private:
-    struct Library;
-    std::unique_ptr<Library> library_;
+    SharedLibrary library_;
     void (*dbSyncXE_)(void*, void*, const char*) = nullptr;
     void (*setEmpresa_)(double) = nullptr;
     void (*showForm_)(void*, unsigned char) = nullptr;
@@ -94,8 +86,7 @@ public:
     bool LibExit() const;
 
 private:
-    struct Library;
-    std::unique_ptr<Library> library_;
+    SharedLibrary library_;
     void (*dbSync_)(void*, void*, void*) = nullptr;
     void (*showLoad_)(void*, int, double) = nullptr;
     void (*libExit_)() = nullptr;

@@ -1,11 +1,8 @@
 #include "host/Passwords.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <vector>
 
+#include "host/Crypto.h"
 #include "host/HostError.h"
 
 namespace vorda::host {
@@ -18,7 +15,7 @@ constexpr std::size_t kHashBytes = 32;
 std::vector<unsigned char> RandomBytes(std::size_t count)
 {
     std::vector<unsigned char> bytes(count);
-    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw HostError("no random bytes available");
+    crypto::RandomBytes(bytes);
     return bytes;
 }
 
@@ -52,10 +49,7 @@ std::vector<unsigned char> Derive(std::string_view password, const std::vector<u
 {
     if (iterations < 1) throw HostError("invalid password iteration count");
     std::vector<unsigned char> out(kHashBytes);
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
-                          out.data()) != 1)
-        throw HostError("password hashing failed");
+    crypto::Pbkdf2Sha256(password, salt, iterations, out);
     return out;
 }
 
@@ -71,7 +65,7 @@ bool VerifyPassword(std::string_view password, const PasswordHash& stored)
 {
     auto expected = FromHex(stored.hash);
     auto actual = Derive(password, FromHex(stored.salt), stored.iterations);
-    return expected.size() == actual.size() && CRYPTO_memcmp(expected.data(), actual.data(), actual.size()) == 0;
+    return crypto::EqualInConstantTime(expected, actual);
 }
 
 std::string RandomPassword(std::size_t length, std::string_view alphabet)

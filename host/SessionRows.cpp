@@ -26,7 +26,7 @@ constexpr int kSweepWaitMs = 200;
 std::vector<std::string> SessionTables(sqlite3* db)
 {
     std::vector<std::string> tables;
-    db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE '%#SESSOES'");
+    db::Statement query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name GLOB '*#SESSOES'");
     while (query.Step()) tables.push_back(query.Text(0));
     return tables;
 }
@@ -60,7 +60,7 @@ void DeleteSessions(sqlite3* db, const std::vector<std::string>& tables, const s
 void RemoveSessionRows(sqlite3* db) noexcept
 {
     try {
-        if (!HasSession(db) || !Writable(db)) return;
+        if (!HasSession(db) || !SessionOf(db).mayHoldRows || !Writable(db)) return;
         HostScope scope(db);
         const std::int64_t session = SessionOf(db).sessionId;
         std::vector<std::string> holding;

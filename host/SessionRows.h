@@ -9,8 +9,9 @@ struct sqlite3;
 
 namespace vorda::host {
 
-// Removes the connection's own rows; nothing while a transaction is open (closing rolls it back)
-// or on a read-only file. Never throws: a failure leaves the rows to a later sweep.
+// Removes the connection's own rows; nothing while a transaction is open (closing rolls it back),
+// on a read-only file, or when no statement that inserts into a session-private table was
+// prepared on the connection. Never throws: a failure leaves the rows to a later sweep.
 void RemoveSessionRows(sqlite3* db) noexcept;
 
 // What a host connection does just before it closes: removes its rows, then finalizes the

@@ -1,7 +1,7 @@
 #include "host/SessionState.h"
 
 #include <unistd.h>
-#include <atomic>
+#include <exception>
 #include <mutex>
 #include <random>
 #include <unordered_map>
@@ -33,16 +33,24 @@ std::shared_ptr<SessionState> Find(sqlite3* db)
 
 // Random high bits tell the sessions of different processes apart (a process id comes again),
 // the process's id in the middle bits tells a sweep whether the session's process still runs, a
-// counter in the low bits keeps those of one process distinct.
+// counter in the low bits keeps those of one process distinct. A forked child draws its own high
+// and middle bits: with its parent's, its sessions would take the ids of the parent's next ones
+// (the two reading each other's rows), and a sweep would keep their rows for as long as the
+// parent runs.
 std::int64_t NewSessionId()
 {
     constexpr std::int64_t kMask = (std::int64_t{1} << kSessionBits) - 1;
-    static std::atomic<std::int64_t> counter{0};
-    static const std::int64_t processPart = [] {
+    static std::mutex mutex;
+    static pid_t owner = 0;
+    static std::int64_t processPart = 0;
+    static std::int64_t counter = 0;
+    std::lock_guard lock(mutex);
+    if (const pid_t pid = ::getpid(); pid != owner) {
         std::random_device random;
         const std::int64_t drawn = random() & ((1 << (62 - 2 * kSessionBits)) - 1);
-        return drawn << (2 * kSessionBits) | (static_cast<std::int64_t>(::getpid()) & kMask) << kSessionBits;
-    }();
+        processPart = drawn << (2 * kSessionBits) | (static_cast<std::int64_t>(pid) & kMask) << kSessionBits;
+        owner = pid;
+    }
     return processPart | (++counter & kMask);
 }
 
@@ -79,6 +87,15 @@ SessionState& SessionOf(sqlite3* db)
 bool HasSession(sqlite3* db)
 {
     return Find(db) != nullptr;
+}
+
+void NoteSessionRows(sqlite3* db) noexcept
+{
+    try {
+        if (auto state = Find(db)) state->mayHoldRows = true;
+    } catch (const std::exception&) {
+        // The registry's lock failed: the rows are left to the sweep of a later open.
+    }
 }
 
 namespace {

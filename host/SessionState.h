@@ -30,6 +30,9 @@ struct SessionState {
     // of other processes on the same file): made when the connection opens, with the process's
     // id in it (ProcessOfSession).
     std::int64_t sessionId = 0;
+    // Whether a statement that inserts into a session-private table was prepared on the
+    // connection: only then can it have rows there for its end to remove.
+    bool mayHoldRows = false;
     std::optional<std::string> user;  // account name; empty before a logon
     std::int64_t userId = 0;
     Rights rights;
@@ -57,6 +60,10 @@ std::shared_ptr<SessionState> CreateSession(sqlite3* db);
 // The session of a connection that the host extension initialised; throws HostError otherwise.
 SessionState& SessionOf(sqlite3* db);
 bool HasSession(sqlite3* db);
+
+// Notes that the connection's session may hold rows of a session-private table (the host's
+// authorizer calls it for each statement prepared that inserts into one).
+void NoteSessionRows(sqlite3* db) noexcept;
 
 // A statement of the session's own, prepared on its first use (inside the caller's host scope)
 // and kept; reset, its rows given up, when the handle goes out of scope. Bound values are those

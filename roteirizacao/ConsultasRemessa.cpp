@@ -124,20 +124,31 @@ std::string LugaresCliente(const std::string& latitude, const std::string& longi
            latitude + " LATITUDE, " + longitude + " LONGITUDE";
 }
 
-const std::string kEstrangeiro = " WHERE LENGTH(X.UF) > 0 AND UPPER(X.UF) <> 'EX' ORDER BY RAZAO_SOCIAL";
+const std::string kNoPais = " WHERE LENGTH(X.UF) > 0 AND UPPER(X.UF) <> 'EX'";
+const std::string kEstrangeiro = kNoPais + " ORDER BY RAZAO_SOCIAL";
+
+// The remittance's customer rows before their columns, from the orders P: the customer, its
+// delivery place and its registration type, `cliente` being P's customer.
+std::string JuncoesCliente(const std::string& cliente)
+{
+    return " JOIN VORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = " + cliente +
+           " LEFT JOIN VORDA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
+           " LEFT JOIN VORDA_FIN.TIPO_CADASTRO TP ON TP.ID_TIPO_CADASTRO = C.ID_TIPO_CADASTRO";
+}
+
+const std::string kSelecionadosDaEmpresa =
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " + std::string(kSelecionados);
+
+const std::string kColunasRemessaCliente =
+    ColunasCliente("VORDA.SO_NUMERO(X.CEP_LUGAR)") + LugaresCliente(Lugar("LATITUDE"), Lugar("LONGITUDE"));
 
 }  // namespace
 
 const std::string& RemessaCliente()
 {
-    static const std::string sql =
-        ColunasCliente("VORDA.SO_NUMERO(X.CEP_LUGAR)") + LugaresCliente(Lugar("LATITUDE"), Lugar("LONGITUDE")) +
-        " FROM VORDA_VEN.PEDIDO P"
-        " JOIN VORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
-        " LEFT JOIN VORDA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA"
-        " LEFT JOIN VORDA_FIN.TIPO_CADASTRO TP ON TP.ID_TIPO_CADASTRO = C.ID_TIPO_CADASTRO"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
-        std::string(kSelecionados) + ") X" + kEstrangeiro;
+    static const std::string sql = kColunasRemessaCliente + " FROM VORDA_VEN.PEDIDO P" +
+                                   JuncoesCliente("NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)") +
+                                   kSelecionadosDaEmpresa + ") X" + kEstrangeiro;
     return sql;
 }
 
@@ -184,7 +195,10 @@ const std::string kGruposProduto =
     " PR.QUANTIDADE_CAIXA, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.SITUACAO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA,"
     " I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO";
 
-// What an order row is made of: one per selected order of the company with items.
+// What an order row is made of: one per selected order of the company with items. The groups
+// are the order's own columns alone, which the orders arrive in by their key, so that the items
+// are summed as they come instead of being sorted all first; the representative, one an order
+// (joined by its key), is taken by MAX.
 const std::string kGruposPedido =
     " FROM VORDA_VEN.PEDIDO P"
     " JOIN VORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
@@ -193,7 +207,7 @@ const std::string kGruposPedido =
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND " +
     std::string(kSelecionados) +
     " GROUP BY P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE,"
-    " P.DATA_ENTREGA, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL";
+    " P.DATA_ENTREGA, P.DATA_EMISSAO, P.CODIGO_REPRESENTANTE";
 
 }  // namespace
 
@@ -227,7 +241,7 @@ const std::string& RemessaPedido()
         " TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'mm') MES,"
         " TO_CHAR(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO), 'dd') DIA,"
         " P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_REPRESENTANTE, " +
-        SemCedilhaNemTil("R.RAZAO_SOCIAL") + " NOME_REPRESENTANTE, " +
+        SemCedilhaNemTil("MAX(R.RAZAO_SOCIAL)") + " NOME_REPRESENTANTE, " +
         ComPonto("NVL(SUM(NVL(" + kValorItem + ", 0)), 0)") + " VALOR_TOTAL, " +
         ComPonto("SUM(" + kUnidadesItemDoPedido + ")") + " TOTAL_QTDE, " + ComPonto("SUM(" + kPesoItem + ")", "000") +
         " TOTAL_PESO, SUM(" + kPesoCco + ") PESO_CCO" + kGruposPedido +
@@ -281,6 +295,13 @@ std::string Contagem(std::string_view sql)
                " AND EXISTS (SELECT 1 FROM VORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)";
     // The product's columns follow from the product: its groups are the order's items by product
     // and item values.
+    // A customer row follows from the order's customer and delivery place alone: their distinct
+    // pairs are formatted, not every order.
+    if (sql == RemessaCliente())
+        return "SELECT COUNT(*) FROM (" + kColunasRemessaCliente +
+               " FROM (SELECT DISTINCT NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE) CODIGO_CLIENTE,"
+               " P.SEQUENCIAL_LOCAL_ENTREGA FROM VORDA_VEN.PEDIDO P" +
+               kSelecionadosDaEmpresa + ") P" + JuncoesCliente("P.CODIGO_CLIENTE") + ") X" + kNoPais + ")";
     if (sql == RemessaProduto())
         return "SELECT COUNT(*) FROM (SELECT 1" + kGruposProduto.substr(0, kGruposProduto.find(" GROUP BY ")) +
                " GROUP BY I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO, I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE,"

@@ -10,6 +10,7 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/app/Abort.h"
+#include "platform/db/SortMemory.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
@@ -35,6 +36,8 @@ constexpr const char* kSemPedido =
     "OPERAÇÃO NÃO PERMITIDA! É necessário selecionar ao menos um pedido. Por favor verifique.";
 constexpr const char* kSemPedidoRavex = "É necessário selecionar ao menos um pedido. Por favor verifique.";
 constexpr const char* kMontandoRegistros = "Montando os registros da remessa...";
+// The memory each sort of the writers keeps, in KiB; the rest goes through temporary files.
+constexpr int kMemoriaDasOrdenacoes = 256;
 
 constexpr const char* kAtualizaMarcaPedido =
     "UPDATE VORDA_VEN.PEDIDO_INTEGRACAO SET SITUACAO_PEDIDO = :SITUACAO_PEDIDO, "
@@ -409,6 +412,9 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
     contexto.Arquivos().Pasta(pasta);
     Escrita escrita;
     if (selecionarPedidos(contexto, Numeros(marcadas)) <= 0) Recusa(kSemPedido);
+    // The writers' statements sort every selected row, two or three sorts open at once: each
+    // keeps a small part in memory, so that the send holds little beyond the list it sends.
+    const db::SortMemory ordenacoes(BancoDaBiblioteca(), kMemoriaDasOrdenacoes);
     const int empresa = form_.EmpresaSelecionada();
     db::Query clientes, produtos, ordens, itens;
     consultas::Define(clientes, consultas::RemessaCliente());
@@ -452,11 +458,13 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
             marcas.Release();
         }
     }
-    if (!outros.empty())
+    if (!outros.empty()) {
+        contexto.Arquivos().Descarta();
         Recusa("OPERAÇÃO NÃO PERMITIDA! " + std::string(outros.size() == 1 ? "O pedido " : "Os pedidos ") +
                Enumera(outros) + (outros.size() == 1 ? " foi enviado" : " foram enviados") +
                " por outra remessa depois da pesquisa. Nenhum pedido foi marcado e os arquivos desta remessa "
                "foram removidos. Localize os pedidos novamente.");
+    }
 }
 
 void GeracaoRemessa::Recusa(const std::string& mensagem)

@@ -24,7 +24,7 @@ inline const EmbeddedFile& FindEmbeddedFile(const EmbeddedFile* table, std::stri
 // A hash (FNV-1a, 32 or 64 bits wide) of a table's names and texts, in their order: a version that
 // changes whenever one of its files does.
 template <typename Hash>
-Hash HashOfEmbeddedFiles(const EmbeddedFile* table)
+constexpr Hash HashOfEmbeddedFiles(const EmbeddedFile* table)
 {
     static_assert(std::is_same_v<Hash, std::uint32_t> || std::is_same_v<Hash, std::uint64_t>);
     constexpr bool narrow = std::is_same_v<Hash, std::uint32_t>;

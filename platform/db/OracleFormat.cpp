@@ -354,7 +354,9 @@ double Significant(double value)
     return FromDecimal(ToDecimal(value));
 }
 
-bool IsNumberMask(std::string_view mask)
+namespace {
+
+bool ReadsAsNumberMask(std::string_view mask)
 {
     bool digit = false;
     for (std::size_t i = 0; i < mask.size(); ++i) {
@@ -369,6 +371,24 @@ bool IsNumberMask(std::string_view mask)
         }
     }
     return digit;
+}
+
+}  // namespace
+
+bool IsNumberMask(std::string_view mask)
+{
+    // A statement gives the same few masks row after row: the last ones told are kept.
+    struct Told {
+        std::string text;
+        bool number = false;
+    };
+    thread_local std::array<Told, 4> kept;
+    thread_local std::size_t next = 0;
+    for (const Told& told : kept)
+        if (!told.text.empty() && told.text == mask) return told.number;
+    const bool number = ReadsAsNumberMask(mask);
+    kept[next++ % kept.size()] = {std::string(mask), number};
+    return number;
 }
 
 namespace {

@@ -46,10 +46,16 @@ void AppendField(std::string& record, std::string_view value, const Field& field
         record.append(Left(value, field.width));
         return;
     }
-    std::string fill;
-    AppendCodePoint(fill, field.fill);
+    const std::size_t missing = field.width - length;
     const auto pad = [&] {
-        for (std::size_t i = length; i < field.width; ++i) record.append(fill);
+        // A one-byte fill (the layouts' blank or zero) goes in at once.
+        if (field.fill < 0x80) {
+            record.append(missing, static_cast<char>(field.fill));
+            return;
+        }
+        std::string fill;
+        AppendCodePoint(fill, field.fill);
+        for (std::size_t i = 0; i < missing; ++i) record.append(fill);
     };
     if (field.align == Align::Right) pad();
     record.append(value);

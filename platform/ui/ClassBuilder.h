@@ -137,6 +137,10 @@ struct PropertyTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+// Hidden: the builder and the closures it stores in a class's description are each library's own
+// (no one compares or casts to their types across libraries), so that a library's hundreds of
+// property closures cost its loader no symbol look-ups, as their exported type information did.
+#pragma GCC visibility push(hidden)
 template <class C>
 class ClassBuilder {
 public:
@@ -249,5 +253,6 @@ private:
 
     ClassInfo info_;
 };
+#pragma GCC visibility pop
 
 }  // namespace vorda::ui

@@ -10,10 +10,16 @@
 #include "OracleSession.h"
 #include "host/Accounts.h"
 #include "host/DemoDatabase.h"
+#include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "host/HostSession.h"
 #include "host/Passwords.h"
+#include "platform/base/EmbeddedFile.h"
+#include "platform/db/Connection.h"
 #include "support/TestHost.h"
+
+const vorda::EmbeddedFile* HostSchemaSql();
+std::uint32_t HostSchemaSqlHash32();
 
 namespace vorda::test {
 namespace {
@@ -24,6 +30,18 @@ std::string FileBytes(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return bytes;
+}
+
+// The schema's version, which every open compares with the file's, is the compiler's hash of the
+// schema's files: the same as the program's own hash of them, which the files made before carry.
+TEST(DemoDatabase, AFileCarriesTheHashOfTheSchemaItWasMadeWith)
+{
+    const std::uint32_t hash = HashOfEmbeddedFiles<std::uint32_t>(HostSchemaSql());
+    EXPECT_EQ(HostSchemaSqlHash32(), hash);
+    const auto db = host::CreateHostDatabase(":memory:");
+    db::Statement version(db.get(), "PRAGMA user_version");
+    ASSERT_TRUE(version.Step());
+    EXPECT_EQ(version.Int(0), std::int64_t{hash & 0x7FFFFFFFu});
 }
 
 TEST(DemoDatabase, OpensAsTheHostsSessionWithCompaniesOrdersAndVehicles)

@@ -57,6 +57,29 @@ TEST(HostProgram, StartsWithoutTheWindowLibraries)
     EXPECT_NE(loaded.output.find("libvorda_host_lib"), std::string::npos) << loaded.output;
     EXPECT_EQ(loaded.output.find("libQt6"), std::string::npos) << loaded.output;
     EXPECT_EQ(loaded.output.find("vorda_qt_renderer"), std::string::npos) << loaded.output;
+    // Nor the libraries of the plug-ins' HTTP, nor the one of the passwords (loaded when one is checked).
+    for (const char* library : {"libcurl", "libssl", "libcrypto"})
+        EXPECT_EQ(loaded.output.find(library), std::string::npos) << library << '\n' << loaded.output;
+}
+
+// A statement that checks no password runs without the cryptography library; one that checks a
+// password loads it then, and the check answers as it always did. The loader's log of the files
+// it maps (LD_DEBUG) comes with the output.
+TEST(HostProgram, LoadsTheCryptographyLibraryOnlyToCheckAPassword)
+{
+    TempDir dir;
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(RunProgram("init-demo '" + demo + "'", "VORDA_DEMO_PASSWORD=x VORDA_ROLE_PASSWORD=RIGHT").code, 0);
+    const auto select = RunProgram("sql '" + demo + "' \"SELECT USER FROM DUAL\"", "LD_DEBUG=files");
+    EXPECT_EQ(select.code, 0) << select.output;
+    EXPECT_NE(select.output.find("DEMO"), std::string::npos) << select.output;
+    EXPECT_EQ(select.output.find("libcrypto"), std::string::npos) << select.output;
+    const auto role = RunProgram("sql '" + demo + "' \"SET ROLE VORDA_USER IDENTIFIED BY WRONG\"", "LD_DEBUG=files");
+    EXPECT_EQ(role.code, 1) << role.output;
+    EXPECT_NE(role.output.find("file=libcrypto.so"), std::string::npos) << role.output;
+    EXPECT_NE(role.output.find("vorda-host sql: ORA-01979: missing or invalid password for role 'VORDA_USER'"),
+              std::string::npos)
+        << role.output;
 }
 
 TEST(HostProgram, HelpPrintsTheUsageWithTheWindowCommand)

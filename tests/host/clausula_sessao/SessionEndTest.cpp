@@ -10,6 +10,7 @@
 
 #include "../OracleSession.h"
 #include "host/HostDatabase.h"
+#include "host/SessionState.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {
@@ -58,6 +59,31 @@ TEST_F(SessionEnd, TheRowsOfAProcessThatEndedWithoutClosingAreSweptAtTheNextOpen
     Select(first.db(), 1);
     host::OpenHostDatabase(file);
     EXPECT_EQ(first.Text(kRowsOfEverySession), "1") << "the ended session's rows were not swept, or a live one's were";
+}
+
+// A forked child's sessions carry its own process id, and are never those that its parent opens
+// next: with ids drawn from its parent's, the two would read and remove each other's rows.
+TEST_F(SessionEnd, AForkedChildsSessionsAreItsOwn)
+{
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto db = host::OpenHostDatabase(file);
+        const std::int64_t id = host::SessionOf(db.get()).sessionId;
+        const bool written = ::write(pipe[1], &id, sizeof id) == sizeof id;
+        std::_Exit(written ? 0 : 1);
+    }
+    std::int64_t childs = 0;
+    EXPECT_EQ(::read(pipe[0], &childs, sizeof childs), static_cast<ssize_t>(sizeof childs));
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(host::ProcessOfSession(childs), child & ((1 << host::kSessionBits) - 1));
+    const auto next = host::OpenHostDatabase(file);
+    EXPECT_NE(host::SessionOf(next.get()).sessionId, childs);
 }
 
 }  // namespace

@@ -349,13 +349,26 @@ TEST_F(PathFind, InitialCustomerLoadPicksTheOrdersOfThePeriodByTheCompanysDate)
 
 // The progress bar's maximum is the server's count of the rows the writer then reads: the order
 // and product statements are counted by their groups, two items of an order with the same product
-// and values making one product row, and an order of another company or without items none.
+// and values making one product row, and an order of another company or without items none; the
+// customers by their distinct rows, however many orders share one (its own address, a place, a
+// place of the same values, a place abroad, a remittance customer).
 TEST_F(PathFind, TheCountsOfTheProgressBarAreTheRowsOfTheirQueries)
 {
     lib.host.Exec(
         "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
         "QUANTIDADE, VALOR_UNITARIO, EXPEDIDO, TIPO_UNIDADE_MEDIDA) VALUES (9, 1003, 3, 1, 1, 0, 'U'), "
         "(10, 1003, 3, 2, 1, 0, 'U')");
+    lib.host.Exec(R"(
+INSERT INTO "VORDA_FIN.LOCAL_ENTREGA" (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP,
+  LATITUDE, LONGITUDE) VALUES
+ (8, 200, 'Avenida Brasil', '1000', 'Jardim América', 'Anápolis', 'go', '75.000-000', '-16.3', '-48.95'),
+ (9, 123, 'Calle Dos', '2', 'B', 'Asunción', 'EX', NULL, NULL, NULL);
+INSERT INTO "VORDA_VEN.PEDIDO" (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_CLIENTE_REMESSA,
+  SEQUENCIAL_LOCAL_ENTREGA, SITUACAO) VALUES
+ (1007, 507, 1, 123, NULL, NULL, 'F'), (1008, 508, 1, 200, NULL, NULL, 'F'), (1009, 509, 1, 123, 200, 7, 'F'),
+ (1010, 510, 1, 200, NULL, 8, 'F'), (1011, 511, 1, 123, NULL, 9, 'F');
+INSERT INTO "VORDA.CLAUSULA_IN" (CHAVE, NUMERO) VALUES (1, 1007), (1, 1008), (1, 1009), (1, 1010), (1, 1011);
+)");
     for (const std::string* sql : {&consultas::RemessaCliente(), &consultas::RemessaProduto(),
                                    &consultas::RemessaPedido(), &consultas::RemessaItensPedido()}) {
         SCOPED_TRACE(sql->substr(0, 60));
@@ -363,6 +376,10 @@ TEST_F(PathFind, TheCountsOfTheProgressBarAreTheRowsOfTheirQueries)
         consulta->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
         consulta->Open();
         EXPECT_GT(consulta->RecordCount(), 0);
+        // The customers: 123 at its own address, 200 at place 7 (and 8) and at its own.
+        if (sql == &consultas::RemessaCliente()) {
+            EXPECT_EQ(consulta->RecordCount(), 3);
+        }
         ContextoDaRemessa semExibicao;
         EXPECT_EQ(RegistrosDaConsulta(semExibicao, *consulta), consulta->RecordCount());
     }
