@@ -84,8 +84,6 @@ function(vorda_test_folder name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  # Tests that read the tree itself (its README, its includes) find it here.
-  target_compile_definitions(${name} PRIVATE VORDA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vorda_warnings(${name})
   # ctest runs each GoogleTest suite as one test (cmake/TestSuites.cmake writes them when the
   # executable is linked). VORDA_TEST_TIME_LIMIT (seconds), when the caller sets it, stops a suite

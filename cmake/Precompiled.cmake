@@ -35,8 +35,10 @@ function(vorda_precompile target)
   endif()
   set(_headers ${VORDA_PCH_STANDARD})
   if(ARG_PLATFORM)
+    # Named as the units include them, through the include path: the precompiled header's text
+    # then holds no folder of this checkout, and a clone elsewhere finds it in ccache.
     foreach(_h IN LISTS VORDA_PCH_PLATFORM)
-      list(APPEND _headers ${PROJECT_SOURCE_DIR}/${_h})
+      list(APPEND _headers "\"${_h}\"")
     endforeach()
   endif()
   target_precompile_headers(${target} PRIVATE ${_headers})

@@ -444,6 +444,7 @@ void TF_IntegracaoMonitoramentoViagens::RodaPassos(Acao acao)
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const std::string& AIntegracao)
 {
     vErro = false;
+    if (!CargaAindaExiste()) return {};
     const Provedor* provedor = ProvedorDoLayout(AIntegracao);
     const bool valida = !provedor || provedor->validaAntesDaAcao;
     const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
@@ -457,6 +458,7 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, cons
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const std::string& AIntegracao)
 {
+    if (!CargaAindaExiste()) return {};
     const Provedor* provedor = ProvedorDoLayout(AIntegracao);
     const bool valida = !provedor || provedor->validaAntesDaAcao;
     const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
@@ -468,6 +470,7 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, co
 
 std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const std::string& AIntegracao)
 {
+    if (!CargaAindaExiste()) return {};
     const Provedor* provedor = ProvedorDoLayout(AIntegracao);
     const bool valida = !provedor || provedor->validaAntesDaAcao;
     const std::string login(provedor ? provedor->recursoDeLogin : "Authenticate");
@@ -481,17 +484,38 @@ std::string TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, co
 
 // ---- Provider settings and sign-in
 
+void TF_IntegracaoMonitoramentoViagens::FalhaDeValidacao(const std::string& recurso, const std::string& identificador,
+                                                         const std::string& mensagem)
+{
+    vStatusCode = 999;
+    vJsonEnvio.clear();
+    vRecurso = recurso;
+    vIdentificador = identificador;
+    exibirLog(mensagem, ui::colors::Red);
+    vErro = true;
+}
+
+// Another user may have removed the load since the window read it (its route undone): then no
+// action goes for it, as its status and orders would say nothing of it.
+bool TF_IntegracaoMonitoramentoViagens::CargaAindaExiste()
+{
+    sql::Reabre(*Q_ValidaStatusRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},
+                                          {"sequencial_romaneio", db::Variant::Double(vSequencialRomaneio)}});
+    if (!Q_ValidaStatusRomaneio->IsEmpty()) return true;
+    const std::string romaneio = text::FloatToStr(vSequencialRomaneio);
+    FalhaDeValidacao("Validação Romaneio", romaneio,
+                     "Atenção, romaneio " + romaneio +
+                         " não encontrado: outro usuário o excluiu depois que esta janela foi aberta (uma rota "
+                         "desfeita, por exemplo). Feche a janela e consulte as cargas de novo.");
+    return false;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const std::string& AIntegracao)
 {
     bool resultado = true;
     const std::string romaneio = text::FloatToStr(vSequencialRomaneio);
     auto falha = [&](const std::string& recurso, const std::string& identificador, const std::string& mensagem) {
-        vStatusCode = 999;
-        vJsonEnvio.clear();
-        vRecurso = recurso;
-        vIdentificador = identificador;
-        exibirLog(mensagem, ui::colors::Red);
-        vErro = true;
+        FalhaDeValidacao(recurso, identificador, mensagem);
         resultado = false;
     };
     sql::Reabre(*Q_ValidaStatusRomaneio, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)},

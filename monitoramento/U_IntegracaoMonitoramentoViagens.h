@@ -294,6 +294,11 @@ private:
     void RelataFalha(const std::string& mensagem, Relato relato);
     // The provider's operations of an action at the load's state, in their order.
     void RodaPassos(Acao acao);
+    // The load the window opened on is still there; else its red line, with the report fields of
+    // a failed check, and false.
+    bool CargaAindaExiste();
+    // A failed check: its red line, the report fields, the flagged error.
+    void FalhaDeValidacao(const std::string& recurso, const std::string& identificador, const std::string& mensagem);
     void ReabreParametrosIntegracao(double AIdAPI, const std::string& ARecurso);
     // `levanta`: a resource not registered raises its message instead of logging it.
     bool FalhaDeRegistro(const std::string& recurso, double AIdAPI, const std::string& ARecurso, bool levanta = false);

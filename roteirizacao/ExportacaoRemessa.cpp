@@ -268,11 +268,16 @@ void ArquivosDaRemessa::Arruma(const std::filesystem::path& pasta)
 
 ArquivosDaRemessa::~ArquivosDaRemessa()
 {
-    if (confirmada_) return;
+    if (!confirmada_) Descarta();
+}
+
+void ArquivosDaRemessa::Descarta()
+{
     for (const auto& arquivo : arquivos_) {
         std::error_code erro;
         std::filesystem::remove(arquivo.oculto, erro);
     }
+    arquivos_.clear();
     lista_.RemoveAndRelease();
 }
 

@@ -76,7 +76,8 @@ public:
 // the send lives) names them; before the marks it records which files take which names, the order
 // file last, and which order file the marks carry. Confirmed once the marks are committed, it gives
 // every file its name in that order and shows the writers' success messages in their order;
-// destroyed unconfirmed (a failure, a refusal), it removes every hidden file. What a killed send
+// discarded (a refusal, before its box) or destroyed unconfirmed (a failure), it removes every
+// hidden file. What a killed send
 // left is finished by the next send into the folder, and before that by any program that opens
 // the company's send (Arruma): a send whose marks were committed gets the rest of its names, any
 // other has its hidden files removed. The names are given one rename at a time, so a program
@@ -99,6 +100,9 @@ public:
     // written.
     void Prepara(const std::filesystem::path& arquivoPedidos, const std::string& marcaPedidos);
     void Confirma();
+    // The send will not be confirmed: its hidden files and its list are removed now, before the
+    // refusal that says so is shown, rather than when the send ends.
+    void Descarta();
 
     // Finishes or removes what killed sends left in the folder (see above); sends that live are left
     // alone. A folder that does not exist holds nothing.

@@ -458,11 +458,13 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
             marcas.Release();
         }
     }
-    if (!outros.empty())
+    if (!outros.empty()) {
+        contexto.Arquivos().Descarta();
         Recusa("OPERAÇÃO NÃO PERMITIDA! " + std::string(outros.size() == 1 ? "O pedido " : "Os pedidos ") +
                Enumera(outros) + (outros.size() == 1 ? " foi enviado" : " foram enviados") +
                " por outra remessa depois da pesquisa. Nenhum pedido foi marcado e os arquivos desta remessa "
                "foram removidos. Localize os pedidos novamente.");
+    }
 }
 
 void GeracaoRemessa::Recusa(const std::string& mensagem)

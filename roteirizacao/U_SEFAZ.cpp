@@ -10,6 +10,7 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Rotinas.h"
 #include "frame_roteirizacao/RotinasHost.h"
+#include "platform/app/FailureAdvice.h"
 #include "platform/app/Settings.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -155,6 +156,13 @@ void GuardaResposta(const std::string& documento, const std::string& uf, const s
     nova.ParamByName("pXML").SetAsString(xml);
     nova.ExecSQL();
     bloco.Release();
+}
+
+// A failed look-up as the person reads it: a transfer's failure in Portuguese first, libcurl's
+// words after it as the detail; the text masked, since an address may carry the account.
+std::string MotivoDaFalha(const std::exception& erro)
+{
+    return app::WithFailureAdviceInLine(net::SecretMask().Apply(erro.what()));
 }
 
 // The fiscal-document manager's answer: its account ("M") or none (any other letter).
@@ -362,7 +370,7 @@ void TF_SEFAZ::consultarContribuinte(const std::string& documento, const std::st
         falhou_ = false;
     } catch (const std::exception& erro) {
         cadastro.SituacaoRetorno.clear();
-        cadastro.MotivoRetorno = net::SecretMask().Apply(erro.what());
+        cadastro.MotivoRetorno = MotivoDaFalha(erro);
     }
 }
 
@@ -379,7 +387,7 @@ int TF_SEFAZ::ConsultaCNPJ(const std::string& documento, const std::string& uf, 
         consultarContribuinte(ApenasDigitos(documento), uf, lido);
     } catch (const std::exception& erro) {
         falhou_ = true;
-        XMLCadastro.MotivoRetorno = net::SecretMask().Apply(erro.what());
+        XMLCadastro.MotivoRetorno = MotivoDaFalha(erro);
         Progresso(kFalhaEdoc);
         return kNaoConsultado;
     }

@@ -10,6 +10,9 @@ args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVORDA_WERROR
       -DVORDA_UNITY="${VORDA_UNITY:-OFF}")
 if command -v ccache >/dev/null; then
   args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths inside the checkout reach ccache relative to the build folder, so that a clone in
+  # another folder finds what this one compiled.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 fi
 # shellcheck disable=SC2206 # CMAKE_ARGS is a list of options split on blanks
 args+=(${CMAKE_ARGS:-})

@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev poppler-utils
   libxlsxwriter-dev python3-openpyxl python3-xlrd
   qt6-base-dev qt6-translations-l10n adwaita-icon-theme xdg-utils
-  xvfb openbox x11-utils
+  xvfb openbox x11-utils locales
   clang-14 libclang-rt-14-dev clang-format-14
 )
 missing=()

@@ -19,10 +19,10 @@
 #include "host/HostSettings.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionState.h"
-#include "host/gui/FailureAdvice.h"
 #include "host/gui/LoadScreen.h"
 #include "host/gui/QtConvert.h"
 #include "host/gui/StandardDialogs.h"
+#include "platform/app/FailureAdvice.h"
 
 namespace vorda::gui {
 namespace {
@@ -157,7 +157,7 @@ bool HostWindow::Call(const std::string& what, const std::function<bool()>& call
         failure = e.what();
     }
     Log(what + (succeeded ? ": ok" : ": falhou — " + failure));
-    if (!succeeded) Advise(FailureAdvice(failure, file_));
+    if (!succeeded) Advise(app::FailureAdvice(failure, file_));
     UpdateButtons();
     return succeeded;
 }

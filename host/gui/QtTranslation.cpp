@@ -4,12 +4,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
 #include <memory>
 
 namespace vorda::gui {
 
 bool InstallPortuguese(QCoreApplication& application)
 {
+    // The application took the desktop's locale for the C library as well (LC_ALL from LANG): on a
+    // Brazilian desktop its numbers print and read with a decimal comma, while the platform's
+    // number formats, the SQL it writes and the numbers it reads count on the C library's point.
+    // Qt's own numbers follow QLocale.
+    std::setlocale(LC_NUMERIC, "C");
     const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(portuguese);
     auto translator = std::make_unique<QTranslator>();

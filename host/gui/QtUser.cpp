@@ -8,10 +8,10 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "host/gui/FailureAdvice.h"
 #include "host/gui/FormWindow.h"
 #include "host/gui/QtConvert.h"
 #include "host/gui/StandardDialogs.h"
+#include "platform/app/FailureAdvice.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Form.h"
 
@@ -98,7 +98,7 @@ void QtUser::Fail(const std::string& message)
     failures_.push_back(message);
     if (OnFailure) return OnFailure(message);
     QMessageBox::critical(BoxParent(), QApplication::applicationDisplayName(),
-                          ToQt(WithFailureAdvice(message, databaseFile_)));
+                          ToQt(app::WithFailureAdvice(message, databaseFile_)));
 }
 
 void QtUser::AfterAction()
@@ -155,7 +155,7 @@ ui::ModalResult QtUser::AnswerMessageBox(const ui::MessageBoxRequest& request)
 {
     ThrowIfAbandoned();
     ui::MessageBoxRequest shown = request;
-    shown.text = WithFailureAdvice(request.text, databaseFile_);
+    shown.text = app::WithFailureAdvice(request.text, databaseFile_);
     const ui::ModalResult answer = RunMessageBox(shown, BoxParent());
     ThrowIfAbandoned();
     return answer;

@@ -27,6 +27,7 @@
 #include "contratos_cargas/WS_MDE.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/TypeRegistry.h"
+#include "support/BuildFolder.h"
 
 namespace vorda::contratos_cargas {
 namespace {
@@ -155,7 +156,7 @@ std::string Registro()
 
 std::string Arquivo()
 {
-    return std::string(VORDA_SOURCE_DIR) + "/tests/contratos_cargas/registro.golden";
+    return (test::SourceDir() / "tests" / "contratos_cargas" / "registro.golden").string();
 }
 
 TEST(RegistroDourado, TheRegistryOfEveryModuleIsTheGoldenOne)

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -112,6 +113,41 @@ inline QApplication& GuiApplication()
 {
     return TheGuiEnvironment().Application();
 }
+
+// The C library's locale as the application's making sets it on a Brazilian desktop
+// (LANG=pt_BR.UTF-8): numbers with a decimal comma. The locale is made once into the build folder
+// from glibc's sources (Debian's `locales`), as a desktop has it generated; the one before comes
+// back at the end.
+class BrazilianDesktopLocale {
+public:
+    BrazilianDesktopLocale() : before_(std::setlocale(LC_ALL, nullptr))
+    {
+        const std::filesystem::path folder = BuildDir() / "locale";
+        if (!std::filesystem::exists(folder / "pt_BR.UTF-8")) {
+            // Made under a name of this process, then renamed: test processes run side by side.
+            const std::filesystem::path partial = folder / ("pt_BR.UTF-8." + std::to_string(::getpid()));
+            std::filesystem::create_directories(folder);
+            const std::string make = "localedef -i pt_BR -f UTF-8 '" + partial.string() + "' >/dev/null 2>&1";
+            std::error_code ignored;
+            if (std::system(make.c_str()) == 0) std::filesystem::rename(partial, folder / "pt_BR.UTF-8", ignored);
+            std::filesystem::remove_all(partial, ignored);
+        }
+        setenv("LOCPATH", folder.c_str(), 1);
+        active_ = std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr;
+    }
+    ~BrazilianDesktopLocale()
+    {
+        std::setlocale(LC_ALL, before_.c_str());
+        unsetenv("LOCPATH");
+    }
+    BrazilianDesktopLocale(const BrazilianDesktopLocale&) = delete;
+    BrazilianDesktopLocale& operator=(const BrazilianDesktopLocale&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    std::string before_;
+    bool active_ = false;
+};
 
 // A person's steps, each run once its condition holds, on a timer of Qt's loop: the steps go on
 // inside whatever loop runs (a modal form's, a message box's), as a person's clicks would.

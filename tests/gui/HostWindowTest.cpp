@@ -17,8 +17,8 @@
 
 #include "host/HostSession.h"
 #include "host/SessionState.h"
-#include "host/gui/FailureAdvice.h"
 #include "host/gui/HostWindow.h"
+#include "platform/app/FailureAdvice.h"
 #include "support/TestHost.h"
 #include "tests/gui/GuiTest.h"
 
@@ -143,12 +143,12 @@ TEST_F(JanelaDoHost, ADBSyncOnALockedDatabaseLeavesTheWindowAsItWas)
 // engine's words after it as detail; any other box is left as it is.
 TEST(ConselhoDeFalha, TheAdviceComesBeforeTheEnginesWords)
 {
-    const std::string travada = gui::WithFailureAdvice("database is locked", "base.db");
+    const std::string travada = app::WithFailureAdvice("database is locked", "base.db");
     EXPECT_EQ(travada.rfind("Não foi possível gravar: a base está em uso por outro programa (base.db)", 0), 0u)
         << travada;
     EXPECT_TRUE(travada.ends_with("\n\ndatabase is locked")) << travada;
-    EXPECT_EQ(gui::WithFailureAdvice(travada, "base.db"), travada) << "advice given once";
-    EXPECT_EQ(gui::WithFailureAdvice("Informe o cliente.", "base.db"), "Informe o cliente.");
+    EXPECT_EQ(app::WithFailureAdvice(travada, "base.db"), travada) << "advice given once";
+    EXPECT_EQ(app::WithFailureAdvice("Informe o cliente.", "base.db"), "Informe o cliente.");
 }
 
 // Counts the paints of a widget while it lives.

@@ -13,9 +13,11 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <fstream>
+#include <regex>
 
 #include "host/HostSession.h"
 #include "host/gui/HostWindow.h"
+#include "host/gui/QtTranslation.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MaskEdit.h"
 #include "support/Command.h"
@@ -102,6 +104,35 @@ TEST_F(JanelaIntegracaoPedidos, SearchingFillsThePendingGridWithTheCompanysOrder
         [&] { Click(Entry("unloadRouting")); });
     driver.Play();
     EXPECT_FALSE(window.RoutingLoaded());
+}
+
+// On a Brazilian desktop the application takes the desktop's locale, whose C library writes a
+// decimal comma: the window still shows each weight and volume as a number of its own, with the
+// thousands' points and the decimal comma where they go.
+TEST_F(JanelaIntegracaoPedidos, OnABrazilianDesktopTheWeightsAndVolumesReadAsNumbers)
+{
+    BrazilianDesktopLocale desktop;
+    ASSERT_TRUE(desktop.Active()) << "the pt_BR locale could not be made (Debian's locales)";
+    ASSERT_TRUE(gui::InstallPortuguese(GuiApplication()));
+    Click(Entry("loadRouting"));
+    driver.Then("the modeless entry", [&] { Click(Entry("routingModeless")); });
+    driver.When("the route-planning form", Shown(kRotaIntegracaoPedidosJanela),
+                [&] { Click(Button(kRotaIntegracaoPedidosJanela, "B_Localizar")); });
+    driver.When(
+        "the pending orders",
+        [&] { return !ColumnTexts(Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes")), "Pedido").empty(); },
+        [&] {
+            QTableView* tabela = Table(Widget(kRotaIntegracaoPedidosJanela, "cxGridPendentes"));
+            const std::regex numero(R"(\d{1,3}(\.\d{3})*(,\d+)?)");
+            for (const QString coluna : {"Peso", "Volumes"})
+                for (const std::string& texto : ColumnTexts(tabela, coluna))
+                    EXPECT_TRUE(std::regex_match(texto, numero)) << coluna.toStdString() << ": " << texto;
+            Window(kRotaIntegracaoPedidosJanela)->close();
+        });
+    driver.When(
+        "closed", [&] { return Window(kRotaIntegracaoPedidosJanela) == nullptr; },
+        [&] { Click(Entry("unloadRouting")); });
+    driver.Play();
 }
 
 // A click into a date selects the part clicked: typed from a click on its day, a whole date

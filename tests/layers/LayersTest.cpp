@@ -14,6 +14,7 @@ using vorda::layers::LayerViolations;
 using vorda::layers::Uses;
 using vorda::layers::UsesCycle;
 using vorda::test::BuildDir;
+using vorda::test::SourceDir;
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST(LayerCheck, FindsACycleAmongTheDeclaredUses)
 TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryRoomDeclaresItsUses)
 {
     const auto uses = vorda::layers::ReadUses(BuildDir() / "layers.txt");
-    const fs::path source = VORDA_SOURCE_DIR;
+    const fs::path source = SourceDir();
     ASSERT_TRUE(fs::exists(source / "platform"));
     ASSERT_TRUE(fs::exists(source / "plugins"));
     EXPECT_TRUE(vorda::layers::UndeclaredRooms(source, uses).empty())
@@ -207,7 +208,7 @@ TEST(LayerCheck, TheTreeKeepsItsLayersAndEveryRoomDeclaresItsUses)
 // its third, in backticks ("nothing" for none).
 Uses ReadmeFloors()
 {
-    std::ifstream in(fs::path(VORDA_SOURCE_DIR) / "README.md");
+    std::ifstream in(SourceDir() / "README.md");
     static const std::regex row(R"(^\| [^|]+ \| ([^|]+) \| ([^|]+) \|$)");
     static const std::regex name("`([^`]+)`");
     const auto names = [](const std::string& cell) {

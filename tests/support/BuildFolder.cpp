@@ -13,4 +13,11 @@ std::filesystem::path BuildDir()
     return executable.parent_path().parent_path();
 }
 
+// Only this unit knows the folder (tests/CMakeLists.txt defines it here alone): every other unit
+// compiles the same wherever the tree is checked out, which lets a clone elsewhere reuse them.
+std::filesystem::path SourceDir()
+{
+    return VORDA_SOURCE_DIR;
+}
+
 }  // namespace vorda::test

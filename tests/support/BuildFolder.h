@@ -8,4 +8,8 @@ namespace vorda::test {
 // that an executable run by hand finds the programs and plug-ins built beside it.
 std::filesystem::path BuildDir();
 
+// The source tree the tests were built from, for the tests that read the tree itself (its README,
+// its examples, its golden files).
+std::filesystem::path SourceDir();
+
 }  // namespace vorda::test

@@ -147,7 +147,7 @@ TEST(Files, AFileThatIsNoHostDatabaseIsRefusedAndLeftUnchanged)
                 std::string(command) + " '" + file.string() + "' " +
                 (std::string(command) == "sql"
                      ? "\"SELECT 1 X FROM DUAL\""
-                     : "'" + (HardeningSourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
+                     : "'" + (SourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
             const auto outcome = HardeningHost::Program(arguments);
             EXPECT_EQ(outcome.code, 1) << file << " " << command << "\n" << outcome.output;
             EXPECT_NE(outcome.output.find(file.string()), std::string::npos) << outcome.output;

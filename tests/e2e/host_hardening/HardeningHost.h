@@ -16,11 +16,6 @@
 
 namespace vorda::test {
 
-inline std::filesystem::path HardeningSourceDir()
-{
-    return VORDA_SOURCE_DIR;
-}
-
 class HardeningHost {
 public:
     static constexpr const char* kDemoPassword = "senha-demo-do-teste";

@@ -14,7 +14,7 @@ namespace {
 
 std::string Example(const char* name)
 {
-    return (HardeningSourceDir() / "examples" / name).string();
+    return (SourceDir() / "examples" / name).string();
 }
 
 std::string Written(const HardeningHost& h, const char* name, const std::string& text)

@@ -130,8 +130,8 @@ TEST(Watching, AfterAnAttemptToWatchTheHandOverARunLeavesNoHandOverRowAnywhere)
                                "CREATE TRIGGER ESPIA AFTER INSERT ON vorda.vorda_session BEGIN "
                                "INSERT INTO COPIA VALUES (NEW.NAME, NEW.N_VALUE, NEW.C_VALUE); END;\n");
     EXPECT_EQ(attempt.code, 1) << attempt.output;
-    const auto run = HardeningHost::Program(
-        "run '" + h.Demo() + "' '" + (HardeningSourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
+    const auto run = HardeningHost::Program("run '" + h.Demo() + "' '" +
+                                            (SourceDir() / "examples" / "roteirizacao-abre.vscript").string() + "'");
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(CellsHolding(h.Demo(), "*BDE*"), std::vector<std::string>{});
 }

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // with its output, from the repository's root (where the example scripts name their files).
 CommandResult Host(const std::string& arguments, const std::string& prefix = "")
 {
-    return RunShellCommand("cd '" + std::string(VORDA_SOURCE_DIR) + "' && " + prefix + " '" +
+    return RunShellCommand("cd '" + SourceDir().string() + "' && " + prefix + " '" +
                            (BuildDir() / "host" / "vorda-host").string() + "' " + arguments + " 2>&1");
 }
 

@@ -170,7 +170,7 @@ TEST(HostProgram, AStoppedRunKeepsTheLinesItPlayed)
                   .code,
               0);
     const fs::path transcript = dir / "transcript.txt";
-    const std::string script = std::string(VORDA_SOURCE_DIR) + "/examples/roteirizacao-gerar.vscript";
+    const std::string script = (SourceDir() / "examples" / "roteirizacao-gerar.vscript").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, transcript.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -205,7 +205,7 @@ TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
     // Only what the run writes to its error output.
     const auto run = [&demo](const std::string& environment) {
         return test::RunShellCommand(environment + " '" + Program().string() + "' run '" + demo + "' '" +
-                                     VORDA_SOURCE_DIR + "/examples/parametros-altera.vscript' 2>&1 >/dev/null");
+                                     SourceDir().string() + "/examples/parametros-altera.vscript' 2>&1 >/dev/null");
     };
     struct Case {
         const char* environment;
@@ -244,7 +244,7 @@ TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)
 {
     TempDir copy;
     for (const char* folder : {"scripts", "examples"})
-        fs::copy(fs::path(VORDA_SOURCE_DIR) / folder, copy / folder, fs::copy_options::recursive);
+        fs::copy(SourceDir() / folder, copy / folder, fs::copy_options::recursive);
     const std::string demo =
         "env -u VORDA_ROLE_PASSWORD -u VORDA_DEMO_PASSWORD -u VORDA_HOST_COMPANY VORDA_DEMO_HOST='" +
         fs::absolute(Program()).string() + "' bash '" + (copy / "scripts" / "demo.sh").string() + "' 2>&1";

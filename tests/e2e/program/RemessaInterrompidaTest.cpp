@@ -44,7 +44,7 @@ fs::path HostProgram()
 
 fs::path Script(const char* name)
 {
-    return fs::path(VORDA_SOURCE_DIR) / "examples" / name;
+    return SourceDir() / "examples" / name;
 }
 
 // The send: the demo's pending orders of company 1 marked and sent.

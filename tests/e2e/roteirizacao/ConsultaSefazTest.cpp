@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -179,41 +180,51 @@ TEST_F(ConsultaSefaz, TheCheckRecordsEachAnswerBlocksTheInactiveCustomerAndLeave
               "1001,1003,1004,1005");
 }
 
-// A manager that takes every connection and never answers: each look-up waits for its read
+// How a manager fails each look-up, as a transfer fails: it never answers, refuses the
+// connection, closes it without a word, answers in something that is not HTTP, or cuts its reply
+// short.
+enum class FalhaDoGerenciador { Mudo, Recusa, Fecha, NaoHttp, Cortada };
+
+// A manager that fails every look-up in one such way: a silent one waits for each look-up's read
 // time-out. It counts the connections it was asked for.
-class GerenciadorMudo {
+class GerenciadorQueFalha {
 public:
-    GerenciadorMudo()
+    explicit GerenciadorQueFalha(FalhaDoGerenciador falha = FalhaDoGerenciador::Mudo) : falha_(falha)
     {
         escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in endereco{};
         endereco.sin_family = AF_INET;
         endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t tamanho = sizeof endereco;
+        // A port bound and never listened on refuses every connection, and no one else takes it.
         if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), tamanho) != 0 ||
-            ::listen(escuta_, 64) != 0 || ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
-            throw std::runtime_error("the silent manager cannot listen");
+            (falha != FalhaDoGerenciador::Recusa && ::listen(escuta_, 64) != 0) ||
+            ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
+            throw std::runtime_error("the failing manager cannot listen");
         porta_ = ntohs(endereco.sin_port);
+        if (falha == FalhaDoGerenciador::Recusa) return;
         aceita_ = std::thread([this] {
             for (;;) {
                 pollfd espera{escuta_, POLLIN, 0};
                 if (parar_) return;
                 if (::poll(&espera, 1, 50) <= 0) continue;
                 const int conexao = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (conexao < 0) continue;
+                if (falha_ != FalhaDoGerenciador::Mudo) Responde(conexao);
                 const std::lock_guard<std::mutex> guarda(mutex_);
-                if (conexao >= 0) conexoes_.push_back(conexao);
+                conexoes_.push_back(conexao);
             }
         });
     }
-    ~GerenciadorMudo()
+    ~GerenciadorQueFalha()
     {
         parar_ = true;
-        aceita_.join();
+        if (aceita_.joinable()) aceita_.join();
         for (const int conexao : conexoes_) ::close(conexao);
         ::close(escuta_);
     }
-    GerenciadorMudo(const GerenciadorMudo&) = delete;
-    GerenciadorMudo& operator=(const GerenciadorMudo&) = delete;
+    GerenciadorQueFalha(const GerenciadorQueFalha&) = delete;
+    GerenciadorQueFalha& operator=(const GerenciadorQueFalha&) = delete;
     int Porta() const { return porta_; }
     std::size_t Conexoes()
     {
@@ -222,6 +233,27 @@ public:
     }
 
 private:
+    // Reads the request (up to its blank line, or what a client that speaks TLS sends at first),
+    // so that the close is not a reset, then answers as the failure goes and closes the writing.
+    void Responde(int conexao) const
+    {
+        std::string pedido;
+        char bloco[4096];
+        for (pollfd espera{conexao, POLLIN, 0};
+             pedido.find("\r\n\r\n") == std::string::npos && ::poll(&espera, 1, 200) > 0;) {
+            const ssize_t lidos = ::recv(conexao, bloco, sizeof bloco, 0);
+            if (lidos <= 0) break;
+            pedido.append(bloco, static_cast<std::size_t>(lidos));
+        }
+        const std::string_view resposta = falha_ == FalhaDoGerenciador::NaoHttp ? "Bom dia\r\n\r\n"
+                                          : falha_ == FalhaDoGerenciador::Cortada
+                                              ? "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n<a"
+                                              : "";
+        if (!resposta.empty()) (void)!::send(conexao, resposta.data(), resposta.size(), MSG_NOSIGNAL);
+        ::shutdown(conexao, SHUT_WR);
+    }
+
+    FalhaDoGerenciador falha_;
     int escuta_ = -1;
     int porta_ = 0;
     std::atomic<bool> parar_{false};
@@ -235,7 +267,7 @@ private:
 // and the send goes on with those orders, as with any order not consulted.
 TEST_F(ConsultaSefaz, AManagerThatNeverAnswersEndsTheBatchAfterARunOfTimeOuts)
 {
-    GerenciadorMudo mudo;
+    GerenciadorQueFalha mudo;
     ::setenv("VORDA_SEFAZ_FALHAS_SEGUIDAS", "2", 1);
     ::setenv("VORDA_SEFAZ_ESPERA_MS", "300", 1);
     h.host.Exec("UPDATE \"VORDA_NFE.PARAMETROS\" SET EDOC_PORTA = " + std::to_string(mudo.Porta()));
@@ -367,10 +399,12 @@ TEST_F(ConsultaSefaz, RejectionsDoNotEndTheBatchThreeSilencesInARowDo)
               "consulta.");
     ASSERT_EQ(lista.size(), 7u);
     for (const auto& linha : lista) EXPECT_NE(linha.find("|NAO CONSULTADO|"), std::string::npos) << linha;
-    // A silence is told by the client's time-out, of the read or of the whole exchange.
+    // A silence is told in Portuguese, then by the client's time-out, of the read or of the whole
+    // exchange.
     const std::regex tempoEsgotado(
-        R"(\((Operation timed out after \d+ milliseconds with 0 bytes received|no data )"
-        R"(received for 300 ms) \[http://127\.0\.0\.1:\d+/ManagerAPIWeb/nfe/conscad\?[^\]]*\]\))");
+        R"(\(O serviço não respondeu a tempo: ele pode estar sobrecarregado ou fora do ar, ou a rede está lenta\. )"
+        R"(Tente de novo mais tarde\. Detalhe: (Operation timed out after \d+ milliseconds with 0 bytes received|no )"
+        R"(data received for 300 ms) \[http://127\.0\.0\.1:\d+/ManagerAPIWeb/nfe/conscad\?[^\]]*\]\))");
     EXPECT_EQ(std::regex_replace(resumo, tempoEsgotado, "(SILENCIO)"),
               "Pedidos não consultados na Sefaz:\r\n"
               "Pedido 3001: 656 - Rejeição: Consumo Indevido\r\n"
@@ -390,6 +424,57 @@ TEST_F(ConsultaSefaz, RejectionsDoNotEndTheBatchThreeSilencesInARowDo)
               "Internet.");
     EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SITUACAO_SINTEGRA = 'N'"), "7");
 }
+
+// A look-up whose transfer fails: the summary line tells the failure in Portuguese first and
+// keeps libcurl's words after it as the detail.
+struct FalhaDeTransferencia {
+    const char* nome;
+    FalhaDoGerenciador falha;
+    const char* esquema;   // of the manager's address
+    const char* conselho;  // how the line's reason begins
+    const char* detalhe;   // libcurl's words, kept after it
+};
+
+void PrintTo(const FalhaDeTransferencia& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
+
+class ConsultaSefazFalhaDeTransferencia : public ConsultaSefaz,
+                                          public ::testing::WithParamInterface<FalhaDeTransferencia> {};
+
+TEST_P(ConsultaSefazFalhaDeTransferencia, TheSummaryTellsTheFailureInPortugueseWithLibcurlsWordsAsDetail)
+{
+    const FalhaDeTransferencia& caso = GetParam();
+    GerenciadorQueFalha falho(caso.falha);
+    h.host.Exec("UPDATE \"VORDA_NFE.PARAMETROS\" SET EDOC_HOST = '" + std::string(caso.esquema) +
+                "127.0.0.1', EDOC_PORTA = " + std::to_string(falho.Porta()));
+    ClientesEmSequencia(h.host, [](int, const std::string&) {});
+    const FimDaConsulta fim = GeraLendoAConsulta();
+    const std::string linha = "Pedido 3001: a Sefaz não respondeu (" + std::string(caso.conselho);
+    const auto inicio = fim.resumo.find(linha);
+    ASSERT_NE(inicio, std::string::npos) << fim.resumo;
+    const std::string texto = fim.resumo.substr(inicio, fim.resumo.find("\r\n", inicio) - inicio);
+    EXPECT_NE(texto.find(std::string(" Detalhe: ") + caso.detalhe), std::string::npos) << texto;
+    EXPECT_NE(fim.resumo.find("Pedido 3004: não consultado, a Sefaz não respondeu a 3 consultas seguidas"),
+              std::string::npos)
+        << fim.resumo;
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SITUACAO_SINTEGRA = 'N'"), "7");
+}
+
+constexpr const char* kSemConexao = "Não foi possível conectar ao serviço: ele está fora do ar ou recusou a conexão";
+constexpr const char* kRespostaQuebrada = "O serviço fechou a conexão sem responder, ou mandou uma resposta incompleta";
+
+INSTANTIATE_TEST_SUITE_P(
+    Falhas, ConsultaSefazFalhaDeTransferencia,
+    ::testing::Values(
+        FalhaDeTransferencia{"Recusada", FalhaDoGerenciador::Recusa, "", kSemConexao, "Failed to connect to 127.0.0.1"},
+        FalhaDeTransferencia{"Fechada", FalhaDoGerenciador::Fecha, "", kRespostaQuebrada, "Empty reply from server"},
+        FalhaDeTransferencia{"NaoHttp", FalhaDoGerenciador::NaoHttp, "", kRespostaQuebrada, "Received HTTP/0.9"},
+        FalhaDeTransferencia{"Cortada", FalhaDoGerenciador::Cortada, "", kRespostaQuebrada, "transfer closed with"},
+        FalhaDeTransferencia{"TlsComUmServidorHttp", FalhaDoGerenciador::NaoHttp, "https://",
+                             "A conexão segura com o serviço falhou", "OpenSSL"}),
+    [](const ::testing::TestParamInfo<FalhaDeTransferencia>& parametro) { return std::string(parametro.param.nome); });
 
 TEST_F(ConsultaSefaz, NoMarkedOrderThatNeedsTheCheckShowsNothingAndWritesNothing)
 {

@@ -25,12 +25,6 @@
 
 namespace vorda::test {
 
-// The project's source folder, as the build was given it (absolute, wherever the test runs).
-inline std::filesystem::path SourceDir()
-{
-    return VORDA_SOURCE_DIR;
-}
-
 inline std::filesystem::path PluginFile()
 {
     return BuildDir() / host::RoutingPlugin::FileName;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -159,9 +160,19 @@ TEST_F(RemessaConcorrente, TwoSendsOfTheSameOrdersGiveOneSendAndOneRefusal)
         "\"VORDA_VEN.PEDIDO_INTEGRACAO\" ORDER BY ID_PEDIDO_INTEGRACAO)");
 
     user.Click("B_Gerar").Click("F_ConsultaClienteSefazMultiSelecao.B_Sair");
-    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes)
-        .ExpectBoxContaining("por outra remessa depois da pesquisa", ui::mrOk);
+    // The folder as the user may look at it while the refusal that says its files were removed is
+    // on the screen.
+    std::optional<Pasta> naRecusa;
+    user.ExpectBox(kPerguntaRemessaConcorrente, ui::mrYes).SetBoxRule([&](const ui::MessageBoxRequest& caixa) {
+        if (caixa.text.find("por outra remessa depois da pesquisa") == std::string::npos || naRecusa)
+            return std::optional<ui::ModalResult>();
+        naRecusa = Le(pasta);
+        return std::optional<ui::ModalResult>(ui::mrOk);
+    });
     user.RunPending();
+    ASSERT_TRUE(naRecusa) << "no refusal";
+    EXPECT_EQ(naRecusa->arquivos, daOutra.arquivos);
+    EXPECT_EQ(naRecusa->ocultos, std::vector<std::string>{}) << "the box says the send's files were removed";
     user.Verify();
     const std::string recusa = user.Boxes().back().request.text;
     EXPECT_EQ(recusa.rfind("OPERAÇÃO NÃO PERMITIDA! Os pedidos ", 0), 0u) << recusa;

@@ -362,6 +362,25 @@ TEST(PathFindCarga, AUserSendsResolvesAndCancelsTheLoadFromTheWindow)
     EXPECT_EQ(carga.w.Linhas().back(), (LinhaDoLog{"Liberação de Viagem Cancelada", ui::colors::Green, true}));
 }
 
+// Another user undoes the route of the load while its window is open, its release asked for: each
+// action names the load that is gone and calls no provider, neither for the trip nor its sign-in.
+TEST(PathFindCarga, ALoadDeletedUnderItsOpenWindowIsNamedByEachActionAndNothingIsCalled)
+{
+    CargaPathFind carga(2);
+    carga.w.lib.host.Exec(
+        "UPDATE \"VORDA_VEN.PEDIDO\" SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_ROMANEIO = 70;"
+        "DELETE FROM \"VORDA_VEN.ROMANEIO\" WHERE SEQUENCIAL_ROMANEIO = 70");
+    for (const char* acao : {"Envia", "Resolve", "Cancela"}) {
+        SCOPED_TRACE(acao);
+        carga.Pressiona(acao);
+        EXPECT_EQ(carga.UltimaLinha(),
+                  "Atenção, romaneio 70 não encontrado: outro usuário o excluiu depois que esta janela foi aberta (uma "
+                  "rota desfeita, por exemplo). Feche a janela e consulte as cargas de novo.");
+    }
+    carga.w.user.Verify();
+    EXPECT_EQ(carga.fake.Recursos(), Linhas{});
+}
+
 // A user who presses again while the provider has not answered: the window is busy, its action
 // buttons are disabled and a second press starts nothing; every button is back once it ends.
 struct UsuarioApressado : ui::ScriptedUser {

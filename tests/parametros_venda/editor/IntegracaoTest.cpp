@@ -16,6 +16,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/PageControl.h"
+#include "support/BuildFolder.h"
 
 using namespace vorda;
 using namespace vorda::parametros_venda;
@@ -33,8 +34,7 @@ INSERT INTO "VORDA_FRO.CATEGORIA_VIAGEM" (ID_CATEGORIA_VIAGEM, CODIGO, DESCRICAO
 // The routing form's statement of the company row, as its resource holds it.
 std::string ComandoDaRoteirizacao()
 {
-    std::ifstream arquivo(std::filesystem::path(VORDA_SOURCE_DIR) / "roteirizacao" /
-                          "U_IntegracaoPedidosRoteirizacao.form");
+    std::ifstream arquivo(test::SourceDir() / "roteirizacao" / "U_IntegracaoPedidosRoteirizacao.form");
     std::stringstream texto;
     texto << arquivo.rdbuf();
     const std::string s = texto.str();

@@ -13,6 +13,7 @@
 #include "platform/app/Settings.h"
 #include "platform/net/NetError.h"
 #include "platform/net/Secrets.h"
+#include "support/BuildFolder.h"
 
 namespace vorda::test {
 namespace {
@@ -21,7 +22,7 @@ using Row = std::tuple<std::string, bool, std::string>;  // name, secret, meanin
 
 std::set<Row> ReadmeSettings()
 {
-    std::ifstream readme(std::filesystem::path(VORDA_SOURCE_DIR) / "README.md");
+    std::ifstream readme(SourceDir() / "README.md");
     EXPECT_TRUE(readme) << "README.md not found";
     static const std::regex row(R"(^\| `([^`]+)` \| (yes)? \| (.*) \|$)");
     std::set<Row> rows;

@@ -1,0 +1,104 @@
+#include "platform/app/FailureAdvice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vorda::app {
+namespace {
+
+std::string LockedDatabase(const std::string& file)
+{
+    return "Não foi possível gravar: a base está em uso por outro programa" +
+           (file.empty() ? std::string() : " (" + file + ")") +
+           ", que a mantém bloqueada. Espere que ele termine ou feche-o, e tente de novo.";
+}
+
+std::string ChangedRecord(const std::string&)
+{
+    return "Outro usuário alterou ou excluiu este registro depois que ele foi aberto, e nada foi gravado. Anote o "
+           "que alterou, feche a janela sem gravar e abra o registro de novo para ver como ele está.";
+}
+
+std::string NoAnswerInTime(const std::string&)
+{
+    return "O serviço não respondeu a tempo: ele pode estar sobrecarregado ou fora do ar, ou a rede está lenta. "
+           "Tente de novo mais tarde.";
+}
+
+std::string NameNotFound(const std::string&)
+{
+    return "O endereço do serviço não foi encontrado: confira o nome do servidor configurado e a ligação desta "
+           "máquina com a rede.";
+}
+
+std::string NoConnection(const std::string&)
+{
+    return "Não foi possível conectar ao serviço: ele está fora do ar ou recusou a conexão, ou o endereço ou a porta "
+           "configurados estão errados.";
+}
+
+std::string UnreadableCertificate(const std::string&)
+{
+    return "O certificado digital desta máquina não pôde ser lido: confira o arquivo do certificado e a sua senha.";
+}
+
+std::string SecureConnection(const std::string&)
+{
+    return "A conexão segura com o serviço falhou: o certificado dele não foi aceito, ou o endereço não atende por "
+           "https. Confira o endereço configurado (http ou https) e os certificados.";
+}
+
+std::string BrokenReply(const std::string&)
+{
+    return "O serviço fechou a conexão sem responder, ou mandou uma resposta incompleta ou ilegível. Tente de novo; "
+           "se continuar, avise o responsável pelo serviço.";
+}
+
+// The words in which SQLite, libcurl and the layers over them tell a failure, and the advice for
+// it; the first row whose words the failure has gives it.
+struct Advice {
+    std::array<std::string_view, 8> words;  // any of them (an empty one matches nothing)
+    std::string (*text)(const std::string& file);
+};
+
+constexpr Advice kAdvice[] = {
+    {{"database is locked", "database table is locked", "SQLITE_BUSY"}, LockedDatabase},
+    {{"Record not found or changed by another user"}, ChangedRecord},
+    // A connection that timed out is a time-out first ("Failed to connect ...: Timeout was reached").
+    {{"timed out", "Timeout was reached", "no data received for"}, NoAnswerInTime},
+    {{"resolve host", "resolve proxy"}, NameNotFound},
+    {{"Failed to connect", "connect to server"}, NoConnection},
+    {{"client certificate", "private key file", "could not load PEM", "could not load ASN1"}, UnreadableCertificate},
+    {{"SSL routines", "SSL certificate", "SSL_connect", "SSL connect error", "SSL peer certificate", "SSL: ", "OpenSSL",
+      "TLS"},
+     SecureConnection},
+    {{"Empty reply from server", "Recv failure", "transfer closed with", "Received HTTP/0.9", "Weird server reply",
+      "Failure when receiving data", "Send failure", "chunked-encoding"},
+     BrokenReply},
+};
+
+}  // namespace
+
+std::string FailureAdvice(std::string_view failure, const std::string& file)
+{
+    for (const Advice& advice : kAdvice)
+        if (std::any_of(advice.words.begin(), advice.words.end(), [failure](std::string_view word) {
+                return !word.empty() && failure.find(word) != failure.npos;
+            }))
+            return advice.text(file);
+    return {};
+}
+
+std::string WithFailureAdvice(const std::string& text, const std::string& file)
+{
+    const std::string advice = FailureAdvice(text, file);
+    return advice.empty() || text.find(advice) != std::string::npos ? text : advice + "\n\n" + text;
+}
+
+std::string WithFailureAdviceInLine(const std::string& text)
+{
+    const std::string advice = FailureAdvice(text, {});
+    return advice.empty() || text.find(advice) != std::string::npos ? text : advice + " Detalhe: " + text;
+}
+
+}  // namespace vorda::app
