@@ -274,6 +274,9 @@ void TCF_DetailGridXE::Grava()
     // The rules that Post runs may refuse the record with a box: until the save writes, the other
     // users' work goes on while the box waits for the person.
     auto transacao = db::Transaction::BeginDeferredOrTakeOver(BancoDoRegistro());
+    // A box that waits for the person before the save has written lets go of what it read: the
+    // others' writes meanwhile do not make the save's first write fail as locked.
+    const ui::BeforeThePersonIsAsked largaLeitura([&transacao] { transacao.LetGoOfWhatWasRead(); });
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <algorithm>
 #include <array>
@@ -107,6 +111,28 @@ QString StartFolder(const ui::FileDialogRequest& request)
     return QDir::homePath();
 }
 
+// Room that a window manager's frame takes beside a title: the window's icon and its buttons.
+constexpr int kFrameRoom = 120;
+
+// A box is at least as wide as its whole title in the frame ("Informação — vorda-host", in the
+// bold the frames use): one of a short text would be narrower, and its title cut short.
+void KeepTitleWhole(QMessageBox& box)
+{
+    QString title = box.windowTitle();
+    const QString program = QApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program) title += QStringLiteral(" — ") + program;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int wide = QFontMetrics(bold).horizontalAdvance(title) + kFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+// A file dialog opens wide enough for its columns' Portuguese headings and texts ("Data de
+// modificação", "640 bytes"), within the screen's free area.
+constexpr QSize kFileDialogSize{880, 500};
+
 }  // namespace
 
 ui::ModalResult RunMessageBox(const ui::MessageBoxRequest& request, QWidget* parent)
@@ -127,6 +153,7 @@ ui::ModalResult RunMessageBox(const ui::MessageBoxRequest& request, QWidget* par
     ui::ModalResult escape = Has(request, ui::mrCancel) ? ui::mrCancel : Has(request, ui::mrNo) ? ui::mrNo : ui::mrNone;
     for (const auto& [button, result] : results)
         if (result == escape) box.setEscapeButton(button);
+    KeepTitleWhole(box);
     box.exec();
     const auto pressed = results.find(box.clickedButton());
     if (pressed != results.end()) return pressed->second;
@@ -169,6 +196,10 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, Q
     if (!request.defaultExt.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExt).remove(0, request.defaultExt[0] == '.' ? 1 : 0));
     if (!request.fileName.empty() && !folder) dialog.selectFile(ToQt(request.fileName));
+    QSize size = dialog.sizeHint().expandedTo(kFileDialogSize);
+    if (const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromQt(dialog.selectedFiles().front());
 }

@@ -13,6 +13,12 @@ std::string LockedDatabase(const std::string& file)
            ", que a mantém bloqueada. Espere que ele termine ou feche-o, e tente de novo.";
 }
 
+std::string WroteWhileThisRead(const std::string&)
+{
+    return "Não foi possível gravar: outro usuário gravou na base enquanto esta operação a lia, e nada foi gravado. "
+           "Tente de novo.";
+}
+
 std::string ChangedRecord(const std::string&)
 {
     return "Outro usuário alterou ou excluiu este registro depois que ele foi aberto, e nada foi gravado. Anote o "
@@ -62,6 +68,8 @@ struct Advice {
 };
 
 constexpr Advice kAdvice[] = {
+    // A transaction that read before another session wrote holds no lock up; it is to be run again.
+    {{"after this transaction began to read it"}, WroteWhileThisRead},
     {{"database is locked", "database table is locked", "SQLITE_BUSY"}, LockedDatabase},
     {{"Record not found or changed by another user"}, ChangedRecord},
     // A connection that timed out is a time-out first ("Failed to connect ...: Timeout was reached").

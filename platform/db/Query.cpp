@@ -625,6 +625,14 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
     }
 }
 
+bool Query::ComparedAsRead(const Field& field) const
+{
+    // A field that an expression reads (NVL(P.COLUNA, 0)) was not read as the column holds it.
+    const bool readStraight =
+        !field.OriginColumn().empty() && text::EqualsIgnoringAsciiCase(field.OriginTable(), ResolvedUpdateTable());
+    return readStraight && field.DataType() != FieldType::Blob && field.DataType() != FieldType::Memo;
+}
+
 std::string Query::ResolvedUpdateTable() const
 {
     if (!UpdateTable.empty()) return Unquoted(UpdateTable);
@@ -724,6 +732,15 @@ void Query::ApplyGenerated(const RecordChange& change, WriteStatements& statemen
         if (statements.keys->empty()) throw DbError("Query " + Name + " has no key fields to find the record by");
         keys = &*statements.keys;
         for (const Field* key : *keys) values.push_back(&change.original[key->Index()]);
+        // An update finds the row only while each field it writes holds the value read, or the
+        // one it writes (a step of the same save may have written it already): a field that
+        // another session changed to anything else leaves the row unfound, which is reported,
+        // not overwritten.
+        for (const Field* field : fields)
+            if (ComparedAsRead(*field)) {
+                values.push_back(&change.original[field->Index()]);
+                values.push_back(&change.current[field->Index()]);
+            }
     }
     if (!statements.lastStatement || shape != statements.lastShape) {
         auto found = statements.byShape.find(shape);
@@ -767,6 +784,12 @@ std::string Query::GeneratedSql(UpdateKind kind, const std::string& table, const
     }
     for (std::size_t i = 0; i < keys->size(); ++i)
         sql += (i ? " AND " : " WHERE ") + QuoteIdentifier(ColumnOf(*(*keys)[i])) + " IS ?";
+    if (kind == UpdateKind::Modify)
+        for (const Field* field : fields)
+            if (ComparedAsRead(*field)) {
+                const std::string column = QuoteIdentifier(ColumnOf(*field));
+                sql += " AND (" + column + " IS ? OR " + column + " IS ?)";
+            }
     return sql;
 }
 

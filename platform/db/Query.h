@@ -53,7 +53,11 @@ public:
     // How cached changes are written: through the statements of UpdateObject when set, else
     // through statements generated for UpdateTable (by default the table of the first result
     // column) that address the row by KeyFields (';'-separated; else the fields flagged
-    // InKey, else the table's primary key, else every InWhere field).
+    // InKey, else the table's primary key, else every InWhere field). An UPDATE writes only the
+    // fields that changed, and finds the row only while each of them holds the value read or the
+    // one written (a field read straight from its column): a field that another session changed to
+    // anything else fails the update with "Record not found or changed by another user", and
+    // nothing is written.
     UpdateSQL* UpdateObject = nullptr;
     std::string UpdateTable;
     std::string KeyFields;
@@ -120,6 +124,9 @@ private:
                              const std::vector<const Field*>* keys) const;
     std::vector<const Field*> WritableFields() const;
     std::vector<const Field*> WhereFields(sqlite3* db) const;
+    // A field that a generated UPDATE writes is also compared with its value as read, when it was
+    // read straight from its column and is no blob or memo.
+    bool ComparedAsRead(const Field& field) const;
     std::string ResolvedUpdateTable() const;
     std::string ColumnOf(const Field& field) const;
 

@@ -16,6 +16,9 @@ bool InTransaction(sqlite3* db)
     return db && sqlite3_get_autocommit(db) == 0;
 }
 
+// The savepoint guards alive on this thread: a transaction with one open is not ended under it.
+thread_local int tSavepointGuards = 0;
+
 sqlite3* ConnectionOf(const Database& database)
 {
     if (!database.Connected()) throw DbError("The database " + database.DatabaseName() + " is not connected");
@@ -68,6 +71,15 @@ void Transaction::Rollback()
     open_ = false;
 }
 
+bool Transaction::LetGoOfWhatWasRead()
+{
+    if (!open_ || !InTransaction(db_) || tSavepointGuards > 0) return false;
+    if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_READ) return false;
+    Execute(db_, "COMMIT");
+    Execute(db_, "BEGIN DEFERRED");
+    return true;
+}
+
 void Transaction::Commit()
 {
     if (!takenOver_ || InTransaction(db_)) Execute(db_, "COMMIT");
@@ -79,6 +91,7 @@ void Transaction::Commit()
 Savepoint::Savepoint(sqlite3* db) : db_(db), beganTransaction_(!InTransaction(db))
 {
     Execute(db, "SAVEPOINT vorda_savepoint");
+    ++tSavepointGuards;
 }
 
 Savepoint::Savepoint(Database& database) : db_(ConnectionOf(database)), beganTransaction_(!InTransaction(db_))
@@ -90,10 +103,12 @@ Savepoint::Savepoint(Database& database) : db_(ConnectionOf(database)), beganTra
         if (beganTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    ++tSavepointGuards;
 }
 
 Savepoint::~Savepoint()
 {
+    --tSavepointGuards;
     if (!open_) return;
     // A destructor cannot raise: the failure that brought us here is the one reported.
     sqlite3_exec(db_, "ROLLBACK TO vorda_savepoint", nullptr, nullptr, nullptr);

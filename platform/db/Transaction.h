@@ -22,7 +22,7 @@ public:
     // The same, but a transaction it begins takes the write lock only at its first write: a save
     // whose rules may stop it with a box before it writes holds no lock over the other sessions
     // while the box waits for the person. Its first write fails as locked, to be run again, when
-    // another session wrote after it began to read.
+    // another session wrote after it began to read (and it did not let go of what it read).
     static Transaction BeginDeferredOrTakeOver(Database& database);
 
     Transaction(Transaction&& other) noexcept;
@@ -35,6 +35,11 @@ public:
     // Rolls back now, before the destructor would: for a caller that reacts to the failure
     // once the transaction is undone.
     void Rollback();
+    // When the transaction has read but written nothing (and no savepoint guard lives), ends it
+    // and begins it again, deferred: what it reads next sees the other sessions' writes made
+    // meanwhile, and its first write is not refused for them. For a save about to wait for the
+    // person; a transaction that has written keeps its lock. True when it let go.
+    bool LetGoOfWhatWasRead();
 
 private:
     Transaction(sqlite3* db, bool takenOver) : db_(db), takenOver_(takenOver) {}

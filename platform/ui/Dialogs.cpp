@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "platform/ui/ClassBuilder.h"
 
@@ -41,6 +42,8 @@ std::string KindCaption(MsgDlgType kind)
     return {};
 }
 
+thread_local BeforeThePersonIsAsked* tInnermostBeforeAsking = nullptr;
+
 bool Has(const std::vector<ModalResult>& buttons, ModalResult b)
 {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
@@ -48,8 +51,25 @@ bool Has(const std::vector<ModalResult>& buttons, ModalResult b)
 
 }  // namespace
 
+BeforeThePersonIsAsked::BeforeThePersonIsAsked(std::function<void()> call)
+    : call_(std::move(call)), previous_(tInnermostBeforeAsking)
+{
+    tInnermostBeforeAsking = this;
+}
+
+BeforeThePersonIsAsked::~BeforeThePersonIsAsked()
+{
+    tInnermostBeforeAsking = previous_;
+}
+
+void BeforeThePersonIsAsked::RunAll()
+{
+    for (BeforeThePersonIsAsked* each = tInnermostBeforeAsking; each; each = each->previous_) each->call_();
+}
+
 ModalResult AskUser(const MessageBoxRequest& request)
 {
+    BeforeThePersonIsAsked::RunAll();
     const ModalResult answer = TheScreen().CurrentUser().AnswerMessageBox(request);
     if (!Has(request.buttons, answer))
         throw ScriptFailure("the answer " + ModalResultName(answer) + " is not a button of the message box " +
@@ -136,6 +156,7 @@ FileDialog::FileDialog(Component* owner, FileDialogRequest::Kind kind) : Compone
 bool FileDialog::Execute()
 {
     FileDialogRequest request{kind_, title_, fileName_, initialDir_, filter_, defaultExt_};
+    BeforeThePersonIsAsked::RunAll();
     const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
     if (!chosen) return false;
     std::string name = *chosen;
@@ -155,6 +176,7 @@ bool SelectDirectory(const std::string& caption, const std::string& root, std::s
     request.fileName = directory;
     request.initialDir = directory.empty() ? root : directory;
     request.createFolder = createFolder;
+    BeforeThePersonIsAsked::RunAll();
     const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
     if (!chosen || chosen->empty()) return false;
     const std::filesystem::path folder(*chosen);

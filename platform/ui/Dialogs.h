@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/Component.h"
@@ -45,6 +46,23 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 
 // Asks the user; the answer must be one of the request's buttons.
 ModalResult AskUser(const MessageBoxRequest& request);
+
+// While one lives on this thread, its call runs before each message box or file dialog waits for
+// the person (the innermost first): a save that has only read so far lets go of what it read,
+// and another user's writes while the box waits do not refuse it once the person answers.
+class BeforeThePersonIsAsked {
+public:
+    explicit BeforeThePersonIsAsked(std::function<void()> call);
+    ~BeforeThePersonIsAsked();
+    BeforeThePersonIsAsked(const BeforeThePersonIsAsked&) = delete;
+    BeforeThePersonIsAsked& operator=(const BeforeThePersonIsAsked&) = delete;
+    // Runs the living calls; the boxes and dialogs of this file call it.
+    static void RunAll();
+
+private:
+    std::function<void()> call_;
+    BeforeThePersonIsAsked* previous_;
+};
 
 // The folder chooser: starts at `directory` (or `root` when that is empty) and gives the chosen
 // folder back in it; false when the user cancelled. With createFolder the user may name a

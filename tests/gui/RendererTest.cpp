@@ -3,18 +3,22 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "frame_comum/NumEdit.h"
 #include "host/gui/StandardDialogs.h"
@@ -631,6 +635,10 @@ TEST_F(Renderer, MessageBoxesAndFileDialogsAreQtsWithTheModelsButtons)
         [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            // Wide enough for its columns' Portuguese texts, within the screen.
+            const QSize livre = dialog->screen()->availableGeometry().size();
+            EXPECT_GE(dialog->width(), std::min(880, livre.width()));
+            EXPECT_GE(dialog->height(), std::min(500, livre.height()));
             EXPECT_EQ(dialog->nameFilters(), QStringList({"Planilha (*.xlsx)", "Todos (*.*)"}));
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
@@ -642,6 +650,30 @@ TEST_F(Renderer, MessageBoxesAndFileDialogsAreQtsWithTheModelsButtons)
     driver.Play([&] { form->ShowModal(); });
     EXPECT_EQ(form->answer, ui::mrYes);
     EXPECT_EQ(form->savedAs, file + ".xlsx");
+}
+
+// A box of a short text is still as wide as its whole title in the frame, with room for the
+// frame's icon and buttons: the window manager would cut "Informação — vorda-host" short.
+TEST_F(Renderer, ABoxOfAShortTextIsAsWideAsItsWholeTitle)
+{
+    ui::MessageBoxRequest pedido;
+    pedido.text = "Ok.";
+    pedido.caption = "Informação";
+    pedido.kind = ui::MsgDlgType::Information;
+    pedido.buttons = {ui::mrOk};
+    pedido.defaultButton = ui::mrOk;
+    driver.When("the box", BoxShown(), [&] {
+        QMessageBox* box = MessageBox();
+        QString titulo = box->windowTitle();
+        if (!QApplication::applicationDisplayName().isEmpty()) titulo += " — " + QApplication::applicationDisplayName();
+        QFont negrito = box->font();
+        negrito.setBold(true);
+        EXPECT_GE(box->width(), QFontMetrics(negrito).horizontalAdvance(titulo) + 120) << gui::FromQt(titulo);
+        Answer("mrOk");
+    });
+    ui::ModalResult resposta = ui::mrNone;
+    driver.Play([&] { resposta = gui::RunMessageBox(pedido, nullptr); });
+    EXPECT_EQ(resposta, ui::mrOk);
 }
 
 TEST(NameFilters, TheHostsFilterTextBecomesQtsNameFilters)

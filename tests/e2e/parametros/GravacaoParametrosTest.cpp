@@ -863,6 +863,32 @@ TEST_F(AgendaDeJobs, AMovedSharedJobLeavesEverySharerWithTheNewNumber)
     BlocosChamamSoProcedimentosDoHost();
 }
 
+// Another user who writes while the question waits for the person neither waits on this save nor
+// makes it fail as locked once the person says yes: the save had only read, and reads again.
+TEST_F(AgendaDeJobs, AnotherUsersWriteWhileTheQuestionWaitsNeitherWaitsNorRefusesTheSave)
+{
+    NovoHost(kCancelamentoCompartilhado);
+    bool escreveu = false;
+    usuario.SetBoxRule([&](const ui::MessageBoxRequest& caixa) {
+        if (caixa.text.find("desejá realmente alterar o horário do JOB?") == std::string::npos || escreveu)
+            return std::optional<ui::ModalResult>();
+        host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = 4 WHERE CODIGO_EMPRESA = 3");
+        escreveu = true;
+        return std::optional<ui::ModalResult>(ui::mrYes);
+    });
+    EditaEGrava({{"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    ASSERT_TRUE(escreveu) << "no question";
+    for (const ui::ScriptedUser::BoxRecord& caixa : usuario.Boxes())
+        EXPECT_NE(caixa.request.kind, ui::MsgDlgType::Error) << caixa.request.text;
+    EXPECT_EQ(Coluna("round(HR_EXECUCAO_JOB_CANCEL_PEDIDO, 4)"), "0.2917");
+    EXPECT_EQ(Coluna("round(HR_EXECUCAO_JOB_CANCEL_PEDIDO, 4)", 3), "0.2917");
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 3), "4");
+    EXPECT_EQ(Jobs(), "9,10");
+}
+
 TEST_F(AgendaDeJobs, AMoveOfLessThanFourSecondsIsNoMove)
 {
     for (const auto& [texto, jobs] : {std::pair{"06:00", "5,9"}, std::pair{"06:01", "9,10"}}) {

@@ -705,4 +705,35 @@ TEST_F(QuadroEditor, EveryColumnTheFieldFamiliesWriteIsOnTheRowUnderItsEdit)
     }
 }
 
+// Two users edit company 1 at once. The other user's save of another field while this editor is
+// open stays when this one saves; when the other saved the field that this editor changed too,
+// this save is refused as a record changed by another user, and the other's value stays.
+TEST_F(QuadroEditor, AnotherUsersSaveKeepsItsFieldsAndOfTheSameFieldIsReportedNotOverwritten)
+{
+    const auto outroGrava = [this](const std::string& atribuicao) {
+        return [this, atribuicao](ui::Form&) {
+            lib.host.Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET " + atribuicao + " WHERE CODIGO_EMPRESA = 1");
+        };
+    };
+    Prepara("PERCENTUAL_LIMITE_TROCA = 5, UTILIZA_PESO_MINIMO = 0");
+    user.Type("DBEdit4", "8").Do("the other user saves the minimum weight", outroGrava("UTILIZA_PESO_MINIMO = 1"));
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT PERCENTUAL_LIMITE_TROCA || '/' || UTILIZA_PESO_MINIMO FROM \"VORDA_VEN.PARAMETROS\" "
+                     "WHERE CODIGO_EMPRESA = 1"),
+              "8/1");
+
+    Prepara({});
+    Seleciona("DBEdit4");
+    user.Type("DBEdit4", "9").Do("the other user saves the exchange limit", outroGrava("PERCENTUAL_LIMITE_TROCA = 6"));
+    user.ExpectBoxContaining("Record not found or changed by another user", ui::mrOk).Click("B_Grava");
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase("SELECT PERCENTUAL_LIMITE_TROCA || '/' || UTILIZA_PESO_MINIMO FROM \"VORDA_VEN.PARAMETROS\" "
+                     "WHERE CODIGO_EMPRESA = 1"),
+              "6/1");
+}
+
 }  // namespace

@@ -18,6 +18,9 @@ TEST(FailureAdvice, EachCommonFailureHasItsLineAndAnyOtherTextNone)
 {
     const AdviceCase cases[] = {
         {"database is locked", "Não foi possível gravar: a base está em uso por outro programa (base.db)"},
+        {"database is locked: another session wrote to /srv/base.db after this transaction began to read it; run the "
+         "transaction again",
+         "Não foi possível gravar: outro usuário gravou na base enquanto esta operação a lia"},
         {"Record not found or changed by another user", "Outro usuário alterou ou excluiu este registro"},
         {"Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server [http://127.0.0.1:9/]",
          "Não foi possível conectar ao serviço"},

@@ -226,6 +226,48 @@ TEST_F(CachedUpdatesTest, ARowChangedByAnotherSessionIsNotOverwritten)
     EXPECT_EQ(Scalar("SELECT NOME_FANTAZIA FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 10"), "Mercado A");
 }
 
+// A row found by its key, as an editor's record is: an update writes only the fields it changed,
+// so another session's change of another field stays; one of a field it writes too is reported
+// and nothing of this update is written.
+TEST_F(CachedUpdatesTest, AKeyedRowKeepsAnotherSessionsFieldsAndRefusesToOverwriteOneChangedUnderIt)
+{
+    Query q(&db);
+    q.SQL.Add("SELECT SEQUENCIAL_PEDIDO, NOME_FANTAZIA, TOTAL_PESO FROM VORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 10");
+    q.KeyFields = "SEQUENCIAL_PEDIDO";
+    q.SetCachedUpdates(true);
+    q.Open();
+    Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET TOTAL_PESO = 7 WHERE SEQUENCIAL_PEDIDO = 10");
+    q.Edit();
+    q.FieldByName("NOME_FANTAZIA").SetAsString("Meu");
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(
+        Scalar("SELECT NOME_FANTAZIA || '/' || TOTAL_PESO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 10"),
+        "Meu/7");
+    // This session's own earlier write is what its next update compares with.
+    q.Edit();
+    q.FieldByName("NOME_FANTAZIA").SetAsString("Meu de novo");
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+
+    Exec("UPDATE \"VORDA_VEN.PEDIDO\" SET NOME_FANTAZIA = 'Do outro' WHERE SEQUENCIAL_PEDIDO = 10");
+    q.Edit();
+    q.FieldByName("NOME_FANTAZIA").SetAsString("Perdido");
+    q.FieldByName("TOTAL_PESO").SetAsFloat(9);
+    q.Post();
+    try {
+        q.ApplyUpdates();
+        FAIL() << "the other session's name was overwritten";
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Record not found or changed by another user");
+    }
+    EXPECT_EQ(
+        Scalar("SELECT NOME_FANTAZIA || '/' || TOTAL_PESO FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 10"),
+        "Do outro/7");
+}
+
 TEST_F(CachedUpdatesTest, GivenStatementsWriteWithNewAndOldValues)
 {
     Exec("CREATE TABLE HISTORICO (ACAO VARCHAR2(10), ANTES VARCHAR2(40), DEPOIS VARCHAR2(40))");
