@@ -14,7 +14,8 @@ build=${VORDA_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${VORDA_FUZZ_SECONDS:-60}
 targets=(soap_reply json_reply contratos_reply record_reader roadnet_return visilog_routes cadastro_reply ravex_reply por_carga_reply apisul_reply)
 
-cmake -S "$root" -B "$build" -G Ninja -DVORDA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source "$root/scripts/ccache.sh" lines
+cmake -S "$root" -B "$build" -G Ninja -DVORDA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ccache_options[@]}" \
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DVORDA_LINE_TABLES=ON \
       -DVORDA_UNITY="${VORDA_UNITY:-OFF}" >/dev/null
 ninja -C "$build" "${targets[@]/#/fuzz_}"

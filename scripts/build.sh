@@ -8,12 +8,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 args=(-G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DVORDA_WERROR="${VORDA_WERROR:-OFF}"
       -DVORDA_UNITY="${VORDA_UNITY:-OFF}")
-if command -v ccache >/dev/null; then
-  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  # Paths inside the checkout reach ccache relative to the build folder, so that a clone in
-  # another folder finds what this one compiled.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-fi
+source scripts/ccache.sh
+args+=("${ccache_options[@]}")
 # shellcheck disable=SC2206 # CMAKE_ARGS is a list of options split on blanks
 args+=(${CMAKE_ARGS:-})
 cmake -S . -B "$BUILD_DIR" "${args[@]}" >/dev/null

@@ -13,19 +13,14 @@ cd "$(dirname "$0")/.."
 build=${SANITIZE_BUILD_DIR:-build-asan}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 lines="-g1 -fno-var-tracking -fno-var-tracking-assignments"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/ccache.sh lines
+if ((${#ccache_options[@]})); then
   # ccache caches no unit that uses a precompiled header unless told these are safe here: a unit
   # hashes the precompiled header it reads, no unit reads __DATE__ or __TIME__, and every header
   # of a fresh clone is newer than the cache. Without them this build never hits the cache.
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
-  # A clone in another folder reuses what this one compiled: paths relative to the build folder,
-  # and the folder itself left out of the hash (its line tables may then name the other clone's
-  # folder, which a stack's file and line do not need).
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ccache_options[@]}" \
       -DVORDA_BENCH=OFF -DVORDA_WERROR=OFF -DVORDA_PCH=ON -DVORDA_UNITY="${VORDA_UNITY:-OFF}" \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 $lines -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $lines -DNDEBUG" \
       -DCMAKE_C_FLAGS="$sanitizers -fno-omit-frame-pointer" \
