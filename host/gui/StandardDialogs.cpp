@@ -148,7 +148,7 @@ void WidenFileColumns(QFileDialog& dialog)
     for (int column = 0; column < header->count(); ++column) {
         const QString heading = header->model()->headerData(column, Qt::Horizontal).toString();
         int wide = header->fontMetrics().horizontalAdvance(heading) + kHeadingRoom;
-        const QString sample = column == 1 ? QStringLiteral("1000 bytes")
+        const QString sample = column == 1   ? QStringLiteral("1000 bytes")
                                : column == 2 ? QStringLiteral("Documento de texto")
                                              : QString();
         if (!sample.isEmpty()) wide = std::max(wide, list->fontMetrics().horizontalAdvance(sample) + 16);
