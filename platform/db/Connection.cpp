@@ -408,7 +408,15 @@ void Execute(sqlite3* db, std::string_view sql)
 
 bool TableExists(sqlite3* db, std::string_view name)
 {
-    Statement query(db, "SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1");
+    // A table is found in the schema the connection holds in memory, by its hash; the schema
+    // table's rows are read (all of them, a few hundred in a host database) only for a view or
+    // a name that is none.
+    const std::string table(name);
+    if (table.find('\0') == std::string::npos &&
+        sqlite3_table_column_metadata(db, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK)
+        return true;
+    Statement query(db, "SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
     query.Bind(1, name);
     return query.Step();
 }

@@ -145,7 +145,8 @@ void SetBeforeClose(BeforeClose routine);
 // prepared as a Statement is. Throws DbError with the server's message.
 void Execute(sqlite3* db, std::string_view sql);
 
-// Whether a table or view of that exact name exists on the connection.
+// Whether the connection's main database has a table or view of that name, told apart from
+// other names as SQLite tells them (ASCII letters in either case).
 bool TableExists(sqlite3* db, std::string_view name);
 
 // name in double quotes, embedded quotes doubled: a safe identifier for generated SQL.

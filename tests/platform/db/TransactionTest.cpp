@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vorda::db {
 namespace {
@@ -203,6 +204,26 @@ TEST_F(TransactionTest, StatementsAndScriptsReportTheServersMessage)
     EXPECT_TRUE(TableExists(Handle(), "T"));
     EXPECT_FALSE(TableExists(Handle(), "t_missing"));
     EXPECT_EQ(QuoteIdentifier("VORDA.\"X\""), "\"VORDA.\"\"X\"\"\"");
+}
+
+// Only the main database's tables and views count, whatever the case of the name's letters;
+// an index, a trigger or a table of the connection's temporary database is none.
+TEST_F(TransactionTest, TableExistsFindsTheMainDatabasesTablesAndViews)
+{
+    Exec("CREATE TABLE \"VORDA.X#Y\" (A)");
+    Exec("CREATE VIEW V_T AS SELECT ID FROM T");
+    Exec("CREATE INDEX I_T ON T (NOME)");
+    Exec("CREATE TRIGGER TR_T AFTER INSERT ON T BEGIN SELECT 1; END");
+    Exec("CREATE TEMP TABLE SCRATCH (A)");
+    const struct {
+        std::string_view name;
+        bool exists;
+    } cases[] = {
+        {"T", true},        {"t", true},    {"VORDA.X#Y", true},  {"vorda.x#y", true}, {"V_T", true},
+        {"v_t", true},      {"I_T", false}, {"TR_T", false},      {"SCRATCH", false},  {"t_missing", false},
+        {"VORDA.X", false}, {"", false},    {{"T\0X", 3}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TableExists(Handle(), c.name), c.exists) << std::string(c.name);
 }
 
 }  // namespace
