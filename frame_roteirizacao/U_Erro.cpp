@@ -3,6 +3,7 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Formularios.h"
 #include "frame_roteirizacao/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/app/FailureAdvice.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Clipboard.h"
@@ -75,7 +76,9 @@ void TF_Erro::Translate(ui::Component*, const std::exception& E)
 void TF_Erro::MostraMensagemTraduzida(const std::string& mensagem)
 {
     sMensagemTecnica = mensagem;
-    Memo1->SetText(MensagemTraduzida(mensagem));
+    // A failure of the database or of a transfer in the engine's English words is told in
+    // Portuguese first, with those words after it.
+    Memo1->SetText(app::WithFailureAdvice(MensagemTraduzida(mensagem), {}));
     ShowModal();
 }
 

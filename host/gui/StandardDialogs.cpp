@@ -6,6 +6,7 @@
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -132,6 +134,27 @@ void KeepTitleWhole(QMessageBox& box)
 // A file dialog opens wide enough for its columns' Portuguese headings and texts ("Data de
 // modificação", "640 bytes"), within the screen's free area.
 constexpr QSize kFileDialogSize{880, 500};
+// Room in a heading beside its text: the margins and the sort arrow.
+constexpr int kHeadingRoom = 32;
+
+// Each column of the file list at least as wide as its heading (Qt's are 100 pixels, or as the
+// dialog last left them, and "Data de modificação" is wider), the size column as "1000 bytes" and
+// the type column as a text file's type, "Documento de texto".
+void WidenFileColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list || !list->header() || !list->header()->model()) return;
+    QHeaderView* header = list->header();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString heading = header->model()->headerData(column, Qt::Horizontal).toString();
+        int wide = header->fontMetrics().horizontalAdvance(heading) + kHeadingRoom;
+        const QString sample = column == 1   ? QStringLiteral("1000 bytes")
+                               : column == 2 ? QStringLiteral("Documento de texto")
+                                             : QString();
+        if (!sample.isEmpty()) wide = std::max(wide, list->fontMetrics().horizontalAdvance(sample) + 16);
+        if (header->sectionSize(column) < wide) header->resizeSection(column, wide);
+    }
+}
 
 }  // namespace
 
@@ -200,6 +223,7 @@ std::optional<std::string> RunFileDialog(const ui::FileDialogRequest& request, Q
     if (const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     dialog.resize(size);
+    WidenFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return FromQt(dialog.selectedFiles().front());
 }

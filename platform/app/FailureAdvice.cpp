@@ -37,6 +37,12 @@ std::string NameNotFound(const std::string&)
            "máquina com a rede.";
 }
 
+std::string BadAddress(const std::string&)
+{
+    return "O endereço do serviço configurado está vazio ou mal escrito: confira o endereço completo, com http:// ou "
+           "https://, o servidor e o caminho.";
+}
+
 std::string NoConnection(const std::string&)
 {
     return "Não foi possível conectar ao serviço: ele está fora do ar ou recusou a conexão, ou o endereço ou a porta "
@@ -75,6 +81,8 @@ constexpr Advice kAdvice[] = {
     // A connection that timed out is a time-out first ("Failed to connect ...: Timeout was reached").
     {{"timed out", "Timeout was reached", "no data received for"}, NoAnswerInTime},
     {{"resolve host", "resolve proxy"}, NameNotFound},
+    {{"URL using bad/illegal format", "Unsupported protocol", "not supported or disabled in libcurl", "URL rejected"},
+     BadAddress},
     {{"Failed to connect", "connect to server"}, NoConnection},
     {{"client certificate", "private key file", "could not load PEM", "could not load ASN1"}, UnreadableCertificate},
     {{"SSL routines", "SSL certificate", "SSL_connect", "SSL connect error", "SSL peer certificate", "SSL: ", "OpenSSL",

@@ -12,8 +12,9 @@ namespace vorda::app {
 //   está em uso por outro programa", the database's file when it is known, and what to do;
 // - another user changed or deleted the record being saved since it was read ("Record not found
 //   or changed by another user"): nothing was saved, and how to see the record as it is now;
-// - a transfer to a service that failed: its address not found, no connection, no answer in
-//   time, the secure connection refused, or a reply empty, cut short or not HTTP.
+// - a transfer to a service that failed: its address empty or malformed, or not found, no
+//   connection, no answer in time, the secure connection refused, or a reply empty, cut short or
+//   not HTTP.
 // Empty for any other failure.
 std::string FailureAdvice(std::string_view failure, const std::string& file);
 

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 #include "frame_comum/NumEdit.h"
@@ -639,6 +640,18 @@ TEST_F(Renderer, MessageBoxesAndFileDialogsAreQtsWithTheModelsButtons)
             const QSize livre = dialog->screen()->availableGeometry().size();
             EXPECT_GE(dialog->width(), std::min(880, livre.width()));
             EXPECT_GE(dialog->height(), std::min(500, livre.height()));
+            // Each column as wide as its heading ("Data de modificação").
+            auto* lista = dialog->findChild<QTreeView*>("treeView");
+            ASSERT_NE(lista, nullptr);
+            QHeaderView* cabecalho = lista->header();
+            for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+                const QString titulo = cabecalho->model()->headerData(coluna, Qt::Horizontal).toString();
+                EXPECT_GE(cabecalho->sectionSize(coluna), cabecalho->fontMetrics().horizontalAdvance(titulo) + 16)
+                    << gui::FromQt(titulo);
+            }
+            // The size and type columns as wide as "640 bytes" and a text file's type.
+            EXPECT_GE(cabecalho->sectionSize(1), lista->fontMetrics().horizontalAdvance("1000 bytes"));
+            EXPECT_GE(cabecalho->sectionSize(2), lista->fontMetrics().horizontalAdvance("Documento de texto"));
             EXPECT_EQ(dialog->nameFilters(), QStringList({"Planilha (*.xlsx)", "Todos (*.*)"}));
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);

@@ -128,6 +128,25 @@ TEST_F(ErrorDialog, ShowsTheUntranslatedMessageWhenTheTranslationCannotBeAsked)
     Executa();
 }
 
+// A transfer that failed in libcurl's English (a service's address left empty, as a return's web
+// service with no server configured) is told in Portuguese first, libcurl's words after it; the
+// technical text copied is libcurl's as it was.
+TEST_F(ErrorDialog, ATransferFailureIsToldInPortugueseBeforeLibcurlsWords)
+{
+    const std::string tecnica =
+        "URL using bad/illegal format or missing URL [/Visilog_Rotas_PR_G/Service/VisiLog_Rotas_PRO_WS.asmx]";
+    ClicaFalha([&] { throw std::runtime_error(tecnica); })
+        .Do("the dialog",
+            [&](ui::Form&) {
+                const std::string texto = F_Erro->Memo1->Text();
+                EXPECT_EQ(texto.rfind("O endereço do serviço configurado está vazio ou mal escrito", 0), 0u) << texto;
+                EXPECT_NE(texto.find(tecnica), std::string::npos) << texto;
+            })
+        .Click("F_Erro.SpeedButton1");
+    Executa();
+    EXPECT_EQ(F_Erro->sMensagemTecnica, tecnica);
+}
+
 TEST_F(ErrorDialog, TheSilentAbortShowsNothing)
 {
     ClicaFalha([] { app::Abort(); });
