@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/HostError.h"
 #include "host/SessionState.h"
@@ -270,6 +271,22 @@ void RegisterSessionView(std::string_view table)
     auto& views = KnownSessionViews();
     std::lock_guard lock(views.mutex);
     views.names.insert(text::AsciiUpper(table.substr(0, table.size() - kSessionRowsSuffix.size())));
+}
+
+std::vector<std::string> KnownSessionRowsTables(sqlite3* db)
+{
+    std::vector<std::string> tables;
+    {
+        auto& views = KnownSessionViews();
+        std::lock_guard lock(views.mutex);
+        for (const std::string& view : views.names) tables.push_back(view + std::string(kSessionRowsSuffix));
+    }
+    // The process's other files may have others; looked up in the schema the connection holds.
+    std::erase_if(tables, [db](const std::string& table) {
+        return sqlite3_table_column_metadata(db, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) != SQLITE_OK;
+    });
+    return tables;
 }
 
 void InstallHostAuthorizer(sqlite3* db)

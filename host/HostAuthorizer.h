@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -45,6 +47,11 @@ void InstallHostAuthorizer(sqlite3* db);
 
 // Makes the view over a session-private table ("NAME#SESSOES") one that sessions may not replace.
 void RegisterSessionView(std::string_view table);
+
+// The session-private tables of the connection's main database that the process knows of: those
+// its file had when a connection to it opened, and those the host has made since. Only one made
+// meanwhile by another process is missing: reading the file's schema finds that one too.
+std::vector<std::string> KnownSessionRowsTables(sqlite3* db);
 
 // "VORDA.HOST_*", in any case.
 bool IsHostInternalTable(std::string_view name);

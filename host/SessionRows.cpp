@@ -84,7 +84,9 @@ void SweepEndedSessions(sqlite3* db)
 {
     if (!Writable(db)) return;
     HostScope scope(db);
-    const std::vector<std::string> tables = SessionTables(db);
+    // The connection's set-up has just listed the file's session-private tables: a table that
+    // another process makes meanwhile is swept at a later open.
+    const std::vector<std::string> tables = KnownSessionRowsTables(db);
     std::vector<std::int64_t> ended;
     for (const std::string& table : tables) {
         db::Statement sessions(db, "SELECT DISTINCT SESSAO FROM " + db::QuoteIdentifier(table));
