@@ -172,7 +172,7 @@ const std::vector<PassoAntesDeGravar>& TF_ParametrosVenda::PassosAntesDeGravar()
 void TF_ParametrosVenda::MainTableBeforePost(db::DataSet& DataSet)
 {
     if (!F_ParametrosVendaDetalhe) throw std::logic_error("a company row is saved through its editor");
-    Gravacao gravacao{*this, DataSet, *F_ParametrosVendaDetalhe};
+    Gravacao gravacao{*this, DataSet, *F_ParametrosVendaDetalhe, {}};
     for (const PassoAntesDeGravar& passo : PassosAntesDeGravar()) passo.executa(gravacao);
 }
 

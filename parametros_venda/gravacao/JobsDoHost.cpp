@@ -379,6 +379,41 @@ void LembreteDeVencimento(Gravacao& g)
 
 // ---- Steps 47 and 49 to 52, the jobs a kind's companies share.
 
+// Another company runs the kind's job at another hour than the one saved.
+bool OutroHorario(Gravacao& g, const TipoDeJob& t, Comando& outras)
+{
+    const db::Variant horario = outras.Coluna("HORARIO_JOB");
+    return (horario.IsNull() ? 0 : horario.AsFloat()) != g.Numero(t.hora);
+}
+
+// The person says whether the shared job moves to the hour saved; no refuses the save.
+void PerguntaSeMuda(Gravacao& g, const TipoDeJob& t, Comando& outras)
+{
+    const std::string pergunta = "Atenção! Já existe um outro JOB cadastrado no horário: " +
+                                 outras.Coluna("DESC_HR_EXECUCAO_CANCEL_PED").AsString() + t.terminoDaPergunta;
+    if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) RecusaSemMensagem(g, t.aba);
+}
+
+const TipoDeJob* const kCompartilhados[] = {&kCancelamento, &kPontualidade, &kInatividade, &kInadimplencia,
+                                            &kMaiorAcumulo};
+
+// Step 45b: each shared job's question is asked before any step writes (the reminder's job, a
+// moved job of another kind), so that while it waits for the person the save holds no lock over
+// the other users. A kind whose hour is missing is left to its step, which refuses it.
+void PerguntasDosJobsCompartilhados(Gravacao& g)
+{
+    for (const TipoDeJob* t : kCompartilhados) {
+        if (g.Numero(t->chave) != 1) continue;
+        LeHora(g, t->hora, t->textoDaHora, false);
+        if (t->horaZeroFalta ? g.Numero(t->hora) == 0 : g.Nulo(t->hora)) continue;
+        Comando outras(g, kValidaJob);
+        outras.Numero("CODIGO_EMPRESA", g.Empresa()).Texto("TIPO", std::string(1, t->letra));
+        if (!outras.TemLinha() || !OutroHorario(g, *t, outras)) continue;
+        PerguntaSeMuda(g, *t, outras);
+        g.horariosConfirmados += t->letra;
+    }
+}
+
 void JobCompartilhado(Gravacao& g, const TipoDeJob& t)
 {
     const bool ligado = g.Numero(t.chave) == 1;
@@ -392,14 +427,9 @@ void JobCompartilhado(Gravacao& g, const TipoDeJob& t)
     Comando outras(g, kValidaJob);
     outras.Numero("CODIGO_EMPRESA", g.Empresa()).Texto("TIPO", std::string(1, t.letra));
     const bool outrasUsam = outras.TemLinha();
-    if (outrasUsam && ligado) {
-        const db::Variant horario = outras.Coluna("HORARIO_JOB");
-        if ((horario.IsNull() ? 0 : horario.AsFloat()) != g.Numero(t.hora)) {
-            const std::string pergunta = "Atenção! Já existe um outro JOB cadastrado no horário: " +
-                                         outras.Coluna("DESC_HR_EXECUCAO_CANCEL_PED").AsString() + t.terminoDaPergunta;
-            if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) RecusaSemMensagem(g, t.aba);
-            anterior = 0;
-        }
+    if (outrasUsam && ligado && OutroHorario(g, t, outras)) {
+        if (g.horariosConfirmados.find(t.letra) == std::string::npos) PerguntaSeMuda(g, t, outras);
+        anterior = 0;
     }
 
     Comando consulta(g, {t.consultaDoJob});
@@ -526,7 +556,7 @@ void JobDeMaiorExposicao(Gravacao& g)
 // number the row keeps.
 void TF_ParametrosVenda::AgendaJobMaiorExposicao()
 {
-    Gravacao g{*this, *MainTable, *F_ParametrosVendaDetalhe};
+    Gravacao g{*this, *MainTable, *F_ParametrosVendaDetalhe, {}};
     const bool numerado = !g.Nulo("NUMERO_JOB_MAIOR_EXPOSICAO");
     const double numero = numerado ? std::nearbyint(g.Numero("NUMERO_JOB_MAIOR_EXPOSICAO")) : 0;
     if (numerado && JobExiste(g, numero)) RemoveJob(g, kDropDaExposicao, "JOB", numero);
@@ -544,6 +574,7 @@ const std::vector<PassoAntesDeGravar>& PassosDosJobs()
 {
     static const std::vector<PassoAntesDeGravar> passos = {
         {"45a", "Horas e rotina dos jobs", HorasERotinaDosJobs},
+        {"45b", "Perguntas dos jobs compartilhados", PerguntasDosJobsCompartilhados},
         {"46", "Job do lembrete de vencimento", LembreteDeVencimento},
         {"47", "Job do cancelamento de pedidos", JobDeCancelamentoDePedidos},
         {"48", "Integração Safe Trace", IntegracaoSafeTrace},

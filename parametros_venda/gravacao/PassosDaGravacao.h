@@ -45,6 +45,10 @@ struct Gravacao {
     // The text of one of the editor's edits (a name the editor lacks is a fault of the rule).
     std::string TextoDoControle(std::string_view controle) const;
     bool TemFoco(std::string_view controle) const;
+
+    // The kinds of shared job (their letters) whose hour the person confirmed moving before any
+    // step wrote: their steps do not ask again.
+    std::string horariosConfirmados;
 };
 
 // Where a refusal takes the user: the editor's pages to bring forward (outermost first), the

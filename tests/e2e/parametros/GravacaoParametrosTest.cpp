@@ -889,6 +889,36 @@ TEST_F(AgendaDeJobs, AnotherUsersWriteWhileTheQuestionWaitsNeitherWaitsNorRefuse
     EXPECT_EQ(Jobs(), "9,10");
 }
 
+// The same question in a save that writes before the shared job's step (the reminder's new job):
+// it is asked before anything is written, so another user's write while it waits neither waits on
+// this save's lock nor fails, and the save then writes both jobs.
+TEST_F(AgendaDeJobs, TheQuestionComesBeforeTheSaveWritesAndHoldsNoLockOverAnotherUser)
+{
+    NovoHost(kCancelamentoCompartilhado);
+    ASSERT_EQ(sqlite3_busy_timeout(host->db(), 300), SQLITE_OK);
+    bool perguntou = false;
+    usuario.SetBoxRule([&](const ui::MessageBoxRequest& caixa) {
+        if (caixa.text.find("desejá realmente alterar o horário do JOB?") == std::string::npos || perguntou)
+            return std::optional<ui::ModalResult>();
+        // Fails the test as locked when the save holds the database while the question waits.
+        host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = 4 WHERE CODIGO_EMPRESA = 3");
+        perguntou = true;
+        return std::optional<ui::ModalResult>(ui::mrYes);
+    });
+    EditaEGrava({{"NOTIFICAR_TITULO_VENCENDO", "1"},
+                 {"ID_AUTO_TEXTO", "41"},
+                 {"DESC_HORA_NOTIF_LEMBRETE_TIT", "05:00"},
+                 {"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    ASSERT_TRUE(perguntou) << "no question";
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 3), "4");
+    EXPECT_EQ(Coluna("round(HR_EXECUCAO_JOB_CANCEL_PEDIDO, 4)", 3), "0.2917");
+    EXPECT_EQ(Coluna("NUMERO_JOB_CANCEL_PEDIDO", 3), "200002");
+    EXPECT_EQ(Jobs(), "9,200001,200002") << "the reminder's job and the moved one";
+}
+
 TEST_F(AgendaDeJobs, AMoveOfLessThanFourSecondsIsNoMove)
 {
     for (const auto& [texto, jobs] : {std::pair{"06:00", "5,9"}, std::pair{"06:01", "9,10"}}) {
