@@ -335,7 +335,11 @@ protected:
         QTableView* tabela = test::Table(Widget("F_GradeDias", "gridDias"));
         ASSERT_NE(tabela, nullptr);
         test::ClickCell(tabela, 0, 0, true);
-        auto* editor = tabela->findChild<QLineEdit*>();
+        // The editor of an earlier edit may still be a child, hidden until it is deleted: the
+        // cell's editor is the one shown.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* aberto : tabela->findChildren<QLineEdit*>())
+            if (aberto->isVisible()) editor = aberto;
         ASSERT_NE(editor, nullptr) << "the cell's editor";
         editor->selectAll();
         test::Keys(editor, QString::fromUtf8(texto));
