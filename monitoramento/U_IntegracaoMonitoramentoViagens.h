@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "platform/net/Secrets.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "roteirizacao/LayoutsRoteirizacao.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
 
 namespace vorda::db {
 class DataSet;

@@ -11,7 +11,7 @@
 #include "platform/text/Utf8.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoPathFind.h"
+#include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 
 namespace vorda::roteirizacao {
 

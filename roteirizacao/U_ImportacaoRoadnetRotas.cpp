@@ -9,7 +9,7 @@
 #include "platform/text/RecordReader.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoRoadnet.h"
+#include "roteirizacao/retorno/LayoutsRetornoRoadnet.h"
 
 namespace vorda::roteirizacao {
 

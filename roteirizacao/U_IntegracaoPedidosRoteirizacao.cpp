@@ -30,13 +30,13 @@
 #include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
-#include "roteirizacao/LayoutsRoteirizacao.h"
-#include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
 #include "roteirizacao/U_RoteirizadosDetalhes.h"
 #include "roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
+#include "roteirizacao/listas/ListasPedidos.h"
 
 namespace vorda::roteirizacao {
 
