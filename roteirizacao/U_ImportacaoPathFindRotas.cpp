@@ -9,7 +9,6 @@
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/Utf8.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 

@@ -7,7 +7,6 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/retorno/LayoutsRetornoRoadnet.h"
 

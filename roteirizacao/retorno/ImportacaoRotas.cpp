@@ -10,7 +10,6 @@
 #include "platform/db/datasets/InsertRow.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 
