@@ -69,7 +69,8 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
         for (lista.First(); !lista.Eof(); lista.Next()) {
             if (!Marcada(lista)) continue;
             for (const auto& c : chaves)
-                rotinas.InsereClausulaIn(c.chave, db::Variant::Integer(lista.FieldByName(c.campo).AsInteger()));
+                // The codes as doubles, which hold every ten-digit code whole.
+                rotinas.InsereClausulaIn(c.chave, db::Variant::Double(lista.FieldByName(c.campo).AsFloat()));
             ++marcadas;
         }
         lista.Last();
