@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -94,6 +95,16 @@ std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, c
     for (const text::Field& campo : layout.Fields())
         campos.push_back(campo.IsFiller() ? nullptr : &dados.FieldByName(campo.name));
     return campos;
+}
+
+std::string_view CampoDoRegistro(std::string_view registro, const text::RecordLayout& layout, std::string_view nome)
+{
+    std::size_t inicio = 0;
+    for (const text::Field& campo : layout.Fields()) {
+        if (campo.name == nome) return text::Substr(registro, inicio, campo.width);
+        inicio += campo.width;
+    }
+    return {};
 }
 
 void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
@@ -203,30 +214,63 @@ bool MarcaGravada(const std::string& marca)
                 .IsNull();
 }
 
-// What a killed send's list says: a send whose marks were committed gets the names it had not
-// given yet, in the list's order; any other keeps nothing (its hidden files go with it).
-void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista)
+// The lines of a send's list, each cut at its tabs. "M" the mark its order file carries; "A" a
+// whole file, its hidden name, its name and whether it replaces a file; "S" a file it replaces,
+// moved aside under a hidden name until the marks are committed; "N" a name about to be given.
+using LinhaDaLista = std::vector<std::string>;
+std::vector<LinhaDaLista> LinhasDaLista(const std::string& lista)
 {
     text::Strings linhas;
     linhas.SetText(lista);
-    if (linhas.Count() == 0 || !linhas[0].starts_with("M\t") || !MarcaGravada(linhas[0].substr(2))) return;
-    for (std::size_t i = 1; i < linhas.Count(); ++i) {
-        std::vector<std::string> campos;
+    std::vector<LinhaDaLista> lidas;
+    for (std::size_t i = 0; i < linhas.Count(); ++i) {
+        LinhaDaLista campos;
         for (std::size_t de = 0;;) {
             const std::size_t ate = linhas[i].find('\t', de);
             campos.push_back(linhas[i].substr(de, ate == std::string::npos ? std::string::npos : ate - de));
             if (ate == std::string::npos) break;
             de = ate + 1;
         }
-        if (campos.size() != 4 || campos[0] != "A") continue;
-        std::error_code erro;
-        if (std::filesystem::exists(pasta / campos[1], erro))
-            DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
+        lidas.push_back(std::move(campos));
     }
+    return lidas;
+}
+
+bool Existe(const std::filesystem::path& arquivo)
+{
+    std::error_code erro;
+    return std::filesystem::exists(std::filesystem::symlink_status(arquivo, erro));
+}
+
+// Takes back what a killed send whose marks were not committed did to the folder: each name it
+// gave (a name noted whose hidden file is gone) is removed, the last given first, so that the
+// order file never stays without the others; then each file it replaced is put back.
+void DesfazNomes(const std::filesystem::path& pasta, const std::vector<LinhaDaLista>& linhas)
+{
+    std::error_code erro;
+    for (auto campos = linhas.rbegin(); campos != linhas.rend(); ++campos)
+        if (campos->size() == 3 && (*campos)[0] == "N" && !Existe(pasta / (*campos)[1]))
+            std::filesystem::remove(pasta / (*campos)[2], erro);
+    for (const auto& campos : linhas)
+        if (campos.size() == 3 && campos[0] == "S" && Existe(pasta / campos[1]))
+            std::filesystem::rename(pasta / campos[1], pasta / campos[2]);
+}
+
+// What a killed send's list says: a send whose marks were committed gets the names it had not
+// given yet, in the list's order; any other has the names it gave taken back (its hidden files go
+// with it).
+void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista)
+{
+    const std::vector<LinhaDaLista> linhas = LinhasDaLista(lista);
+    if (linhas.empty() || linhas[0].size() != 2 || linhas[0][0] != "M") return;
+    if (!MarcaGravada(linhas[0][1])) return DesfazNomes(pasta, linhas);
+    for (const auto& campos : linhas)
+        if (campos.size() == 4 && campos[0] == "A" && Existe(pasta / campos[1]))
+            DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
 }
 
 // What one send left in the folder, decided by its list at this moment: a list that no one holds
-// is a killed send's, finished (above) and removed with its hidden files; a list someone holds is
+// is a killed send's, settled (above) and removed with its hidden files; a list someone holds is
 // a living send's, left alone. Without a list, the hidden files are a send's that was killed after
 // it was done with them, and are removed unless someone holds them; the hidden name its list is
 // made under stays, as a sweep cannot tell it from a list being made this very moment (it is
@@ -273,9 +317,12 @@ ArquivosDaRemessa::~ArquivosDaRemessa()
 
 void ArquivosDaRemessa::Descarta()
 {
-    for (const auto& arquivo : arquivos_) {
+    // The last name given first, so that a replaced file is put back where its name is free again.
+    for (auto arquivo = arquivos_.rbegin(); arquivo != arquivos_.rend(); ++arquivo) {
         std::error_code erro;
-        std::filesystem::remove(arquivo.oculto, erro);
+        if (!arquivo->dado.empty()) std::filesystem::remove(arquivo->dado, erro);
+        if (!arquivo->anterior.empty()) std::filesystem::rename(arquivo->anterior, arquivo->nome, erro);
+        std::filesystem::remove(arquivo->oculto, erro);
     }
     arquivos_.clear();
     lista_.RemoveAndRelease();
@@ -314,7 +361,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
     Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = Oculto(nome);
-    arquivos_.push_back({oculto, nome, false, false});
+    arquivos_.push_back({oculto, nome, false, false, {}, {}});
     return text::RecordFile(text::TextFileWriter::CreateNew(oculto), nome);
 }
 
@@ -323,7 +370,7 @@ std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& ar
     if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
     const std::filesystem::path oculto = Oculto(arquivo);
-    arquivos_.push_back({oculto, arquivo, true, false});
+    arquivos_.push_back({oculto, arquivo, true, false, {}, {}});
     return oculto;
 }
 
@@ -349,13 +396,82 @@ void ArquivosDaRemessa::Prepara(const std::filesystem::path& arquivoPedidos, con
     lista_.Rewrite(lista);
 }
 
+NomeNaoDado::NomeNaoDado(const std::filesystem::path& arquivo, const std::string& detalhe)
+    : std::runtime_error(detalhe), pasta(arquivo.parent_path().string()), nome(arquivo.filename().string())
+{}
+
+void ArquivosDaRemessa::DaNome(Pendente& arquivo)
+{
+    // Each name noted in the list before it is given, so that a program killed here leaves what
+    // it takes to take the name back.
+    const auto nota = [&](char linha, const std::filesystem::path& de, const std::filesystem::path& para) {
+        lista_.Append(std::string(1, linha) + "\t" + de.filename().string() + "\t" + para.filename().string() + "\n");
+    };
+    if (arquivo.substitui) {
+        if (Existe(arquivo.nome)) {
+            const std::filesystem::path anterior = arquivo.oculto.string() + ".anterior";
+            nota('S', anterior, arquivo.nome);
+            std::filesystem::rename(arquivo.nome, anterior);
+            arquivo.anterior = anterior;
+        }
+        nota('N', arquivo.oculto, arquivo.nome);
+        std::filesystem::rename(arquivo.oculto, arquivo.nome);
+        arquivo.dado = arquivo.nome;
+        return;
+    }
+    // A new name is never taken from a file that got it meanwhile (the first free one after it is
+    // taken then).
+    for (std::filesystem::path destino = arquivo.nome;;) {
+        if (Existe(destino))
+            destino = text::FirstFreeName(destino.parent_path(), arquivo.nome.stem().string(),
+                                          arquivo.nome.extension().string());
+        nota('N', arquivo.oculto, destino);
+        if (text::RenameNoReplace(arquivo.oculto, destino)) {
+            arquivo.dado = destino;
+            return;
+        }
+    }
+}
+
+void ArquivosDaRemessa::Nomeia()
+{
+    if (!lista_.Held()) return;
+    for (auto& arquivo : arquivos_) {
+        if (!arquivo.inteiro) continue;
+        try {
+            DaNome(arquivo);
+        } catch (const std::exception& erro) {
+            throw NomeNaoDado(arquivo.nome, erro.what());
+        }
+    }
+}
+
 void ArquivosDaRemessa::Confirma()
 {
     confirmada_ = true;
-    for (const auto& arquivo : arquivos_)
-        if (arquivo.inteiro) DaNome(arquivo.oculto, arquivo.nome, arquivo.substitui);
+    for (const auto& arquivo : arquivos_) {
+        std::error_code erro;
+        if (!arquivo.anterior.empty()) std::filesystem::remove(arquivo.anterior, erro);
+    }
     lista_.RemoveAndRelease();
     for (const auto& mensagem : mensagens_) ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
+}
+
+void ArquivosDaRemessa::PedidoEscrito(std::string_view numero)
+{
+    if (!daRemessa_) return;
+    const std::string_view algarismos = text::Trim(numero);
+    std::int64_t pedido = 0;
+    const auto [fim, erro] = std::from_chars(algarismos.data(), algarismos.data() + algarismos.size(), pedido);
+    if (erro == std::errc() && fim == algarismos.data() + algarismos.size()) pedidosEscritos_.insert(pedido);
+}
+
+std::vector<std::int64_t> ArquivosDaRemessa::ForaDosArquivos(const std::vector<std::int64_t>& pedidos) const
+{
+    std::vector<std::int64_t> fora;
+    for (const auto pedido : pedidos)
+        if (!pedidosEscritos_.contains(pedido)) fora.push_back(pedido);
+    return fora;
 }
 
 void ArquivosDaRemessa::Sucesso(const std::string& mensagem)

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,9 @@ std::string DataDoArquivo();
 // a missing column fails here, before any record is written.
 std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados);
 
+// What a fixed-width record holds in the named field of its layout.
+std::string_view CampoDoRegistro(std::string_view registro, const text::RecordLayout& layout, std::string_view nome);
+
 // Appends a fixed-width record of the current row.
 void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
                         const std::vector<const db::Field*>& campos);
@@ -70,21 +75,31 @@ public:
     virtual std::size_t& TrabalhoAnterior(const std::string& chave) = 0;
 };
 
-// The files of one send, from the first written to its marks, appear in the export folder together
-// or not at all, as nearly as one folder allows. While the send lives, each file is written whole
-// under a hidden name that carries the send's id, and the send's list (a hidden file locked while
-// the send lives) names them; before the marks it records which files take which names, the order
-// file last, and which order file the marks carry. Confirmed once the marks are committed, it gives
-// every file its name in that order and shows the writers' success messages in their order;
-// discarded (a refusal, before its box) or destroyed unconfirmed (a failure), it removes every
-// hidden file. What a killed send
-// left is finished by the next send into the folder, and before that by any program that opens
-// the company's send (Arruma): a send whose marks were committed gets the rest of its names, any
-// other has its hidden files removed. The names are given one rename at a time, so a program
-// killed between them leaves some of the send's files named until one of those finishes it: never
-// the order file without the others. Files written outside a send (Avulsos) each take their name
-// when whole, and a success message shows at once. A writer reaches its files through the
-// ContextoDaRemessa it is handed (below).
+// A name of a send's file that could not be given: the folder, the name, and the system's words
+// (what()).
+class NomeNaoDado : public std::runtime_error {
+public:
+    NomeNaoDado(const std::filesystem::path& arquivo, const std::string& detalhe);
+    std::string pasta, nome;
+};
+
+// The files of one send appear in the export folder together with its marks, or neither does, as
+// nearly as one folder allows. While the send lives, each file is written whole under a hidden
+// name that carries the send's id, and the send's list (a hidden file locked while the send lives)
+// names them; before the marks it records which files take which names, the order file last, and
+// which order file the marks carry. The names are given after the marks are written and before
+// they are committed (Nomeia), each one first noted in the list, so that a mark is never committed
+// for a file that did not take its name: when a name cannot be given (the folder gone, renamed,
+// made read-only, full), the marks are rolled back and the names already given are taken back.
+// Confirmed once the marks are committed, the list goes and the writers' success messages show in
+// their order; discarded (a refusal, before its box) or destroyed unconfirmed (a failure), it
+// removes every hidden file and every name it gave, and puts back a file it replaced. What a
+// killed send left is settled by the next send into the folder, and before that by any program
+// that opens the company's send (Arruma), from the send's own list: a send whose marks were
+// committed gets whatever names it had not given, any other has the names it gave taken back and
+// its hidden files removed. Files written outside a send (Avulsos) each take their name when
+// whole, and a success message shows at once. A writer reaches its files through the
+// ContextoDaRemessa it is handed (below), and notes there each order its order file holds.
 class ArquivosDaRemessa {
 public:
     // The files of a send.
@@ -99,13 +114,19 @@ public:
     // `marcaPedidos` (the order file's name as the marks carry it): recorded before the marks are
     // written.
     void Prepara(const std::filesystem::path& arquivoPedidos, const std::string& marcaPedidos);
+    // Gives every whole file its name, the order file last: after the marks are written, before
+    // they are committed. Fails with a message for the person that names the folder and the file,
+    // the system's words after it.
+    void Nomeia();
+    // The marks are committed: what the names replaced goes, the list goes, the success messages show.
     void Confirma();
-    // The send will not be confirmed: its hidden files and its list are removed now, before the
-    // refusal that says so is shown, rather than when the send ends.
+    // The send will not be confirmed: its hidden files, the names it gave and its list are removed
+    // now (a replaced file put back), before the refusal that says so is shown, rather than when
+    // the send ends.
     void Descarta();
 
-    // Finishes or removes what killed sends left in the folder (see above); sends that live are left
-    // alone. A folder that does not exist holds nothing.
+    // Finishes or takes back what killed sends left in the folder (see above); sends that live are
+    // left alone. A folder that does not exist holds nothing.
     static void Arruma(const std::filesystem::path& pasta);
 
     // The send's export folder, made tidy of what an earlier send left (see above).
@@ -118,18 +139,27 @@ public:
     void Escrito(const std::filesystem::path& arquivo);
     void Sucesso(const std::string& mensagem);
 
+    // For the order writers: the order number as the order file holds it (padding and all).
+    void PedidoEscrito(std::string_view numero);
+    // The orders of `pedidos` that no order file of the send holds, in their order.
+    std::vector<std::int64_t> ForaDosArquivos(const std::vector<std::int64_t>& pedidos) const;
+
 private:
-    // A file of the send: written under `oculto`, named `nome` when the send is confirmed.
+    // A file of the send: written under `oculto`, named `nome` when the send is confirmed; `dado`
+    // the name it took, `anterior` where the file it replaced waits for the marks.
     struct Pendente {
         std::filesystem::path oculto, nome;
         bool substitui = false;
         bool inteiro = false;
+        std::filesystem::path dado, anterior;
     };
     std::filesystem::path Oculto(const std::filesystem::path& nome) const;
     void Varre(const std::filesystem::path& pasta);
     void Abre(const std::filesystem::path& pasta);
+    void DaNome(Pendente& arquivo);
     std::vector<Pendente> arquivos_;
     std::vector<std::string> mensagens_;
+    std::unordered_set<std::int64_t> pedidosEscritos_;
     std::string id_;
     text::FileLock lista_;
     bool daRemessa_ = true;

@@ -202,7 +202,8 @@ int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_
     int feitos = 0;
     for (const auto pedido : pedidos) {
         contexto.Avanca(++feitos);
-        rotinas.InsereClausulaIn(1, db::Variant::Integer(static_cast<int>(pedido)));
+        // As a double, which holds every ten-digit order number whole.
+        rotinas.InsereClausulaIn(1, db::Variant::Double(static_cast<double>(pedido)));
     }
     rotinas.Libera();
     selecao.Release();
@@ -436,7 +437,9 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
 void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas, const Escrita& escrita,
                            bool reenvio)
 {
+    ConfereArquivoDePedidos(contexto, marcadas, escrita);
     std::vector<std::int64_t> outros;
+    std::optional<NomeNaoDado> semNome;
     {
         // The check and the marks under the write lock, so that no other send marks these
         // orders in between; the lock is let go before any message.
@@ -455,8 +458,22 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
                 marcarPedidosIntegrados(
                     contexto, escrita.pedidos.size(), [&](std::size_t i) { return escrita.pedidos[i]; },
                     escrita.arquivoPedidos);
-            marcas.Release();
+            // The files take their names before the marks are committed: a name that cannot be
+            // given rolls the marks back, each one as it was before the send.
+            try {
+                contexto.Arquivos().Nomeia();
+                marcas.Release();
+            } catch (const NomeNaoDado& falha) {
+                semNome = falha;
+            }
         }
+    }
+    if (semNome) {
+        contexto.Arquivos().Descarta();
+        Recusa("Não foi possível dar ao arquivo \"" + semNome->nome + "\" o seu nome na pasta \"" + semNome->pasta +
+               "\". Nenhum pedido foi marcado: os pedidos continuam pendentes e os arquivos desta remessa foram "
+               "removidos. Verifique a pasta e gere a remessa novamente.\r\rDetalhe: " +
+               semNome->what());
     }
     if (!outros.empty()) {
         contexto.Arquivos().Descarta();
@@ -465,6 +482,27 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
                " por outra remessa depois da pesquisa. Nenhum pedido foi marcado e os arquivos desta remessa "
                "foram removidos. Localize os pedidos novamente.");
     }
+}
+
+// The orders to be marked are those the send's order file holds, as it was written: an order that
+// is not there (its items gone since the search, the writers' statements reading other orders)
+// refuses the whole send before anything is marked. An order written and not marked does not.
+void GeracaoRemessa::ConfereArquivoDePedidos(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas,
+                                             const Escrita& escrita)
+{
+    std::vector<std::int64_t> aMarcar;
+    if (escrita.pedidos.empty())
+        aMarcar = Numeros(marcadas);
+    else
+        for (const auto& marca : escrita.pedidos) aMarcar.push_back(marca.pedido);
+    const std::vector<std::int64_t> fora = contexto.Arquivos().ForaDosArquivos(aMarcar);
+    if (fora.empty()) return;
+    contexto.Arquivos().Descarta();
+    const bool um = fora.size() == 1;
+    Recusa("OPERAÇÃO NÃO PERMITIDA! O arquivo de pedidos \"" + escrita.arquivoPedidos + "\" não contém " +
+           (um ? "o pedido " : "os pedidos ") + Enumera(fora) + ", marcado" + (um ? "" : "s") +
+           " para esta remessa. Nenhum pedido foi marcado e os arquivos desta remessa foram removidos. Localize os "
+           "pedidos novamente.");
 }
 
 void GeracaoRemessa::Recusa(const std::string& mensagem)

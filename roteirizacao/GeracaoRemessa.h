@@ -13,9 +13,10 @@
 // The send of the marked orders of the route-planning form ("&Gerar"): the batch SEFAZ check of
 // the pending orders, the files of the company's layout (or the trip-monitoring window for Ravex
 // 2.0) and the integration marks. A send is whole or absent: its orders are marked only once
-// every file of it is whole, in one transaction that first makes sure no other send marked them
-// since the list was read; a failure or a refusal removes every file it wrote, and the success
-// messages show only once the marks are committed.
+// every file of it is whole and its order file holds each of them, in one transaction that first
+// makes sure no other send marked them since the list was read and is committed only once every
+// file has its name; a failure or a refusal removes every file it wrote, and the success messages
+// show only once the marks are committed.
 namespace vorda::roteirizacao {
 
 class TF_IntegracaoPedidosRoteirizacao;
@@ -83,6 +84,8 @@ private:
     // The marks of a send whose files are whole. Refused (nothing marked; the caller's files are
     // then removed) when another send marked one of its orders since the list was read.
     void Marca(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas, const Escrita& escrita, bool reenvio);
+    void ConfereArquivoDePedidos(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas,
+                                 const Escrita& escrita);
     [[noreturn]] void Recusa(const std::string& mensagem);
     db::DataSet& Lista(bool reenvio) const;
 

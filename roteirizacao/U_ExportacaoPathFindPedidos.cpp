@@ -49,6 +49,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
             AcrescentaRegistro(saida.Line(), LayoutPedido(), camposPedido);
+            contexto.Arquivos().PedidoEscrito(CampoDoRegistro(saida.Line(), LayoutPedido(), "SEQUENCIAL_PEDIDO"));
             itensDosPedidos.Percorre(sequencial.AsLargeInt(),
                                      [&] { AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem); });
             // The line ends after the last item part; an order without items (which the order

@@ -90,6 +90,9 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
             valoresPedido.Acrescenta(arquivoPedidos.Line(), LayoutPedidoRoadnet(), 0);
+            // The order's number is the line's first field.
+            const std::string_view linha = arquivoPedidos.Line();
+            contexto.Arquivos().PedidoEscrito(linha.substr(0, linha.find(kSeparador)));
             arquivoPedidos.EndLine();
             itensDosPedidos.Percorre(sequencial.AsLargeInt(), [&] {
                 valoresItem.Acrescenta(arquivoItens.Line(), LayoutItemRoadnet(), ++linhaDoItem);

@@ -95,6 +95,8 @@ public:
     bool Held() const { return fd_ >= 0; }
     // Replaces the file's content, flushed to disk.
     void Rewrite(std::string_view bytes);
+    // Adds to the end of the file, flushed to disk: what was there stays whatever happens meanwhile.
+    void Append(std::string_view bytes);
     std::string Read() const;
     // Removes the file, then lets the lock go.
     void RemoveAndRelease();

@@ -131,6 +131,8 @@ TEST_F(Roadnet, ASendNamesItsOrderFileLast)
         ExportarPedidosRoadnet(naRemessa, pasta.string(), 1, *pedidos, *itens, arquivoPedidos);
         EXPECT_EQ(Arquivos().size(), 4u) << "three hidden files and the send's list";
         remessa.Prepara(arquivoPedidos, arquivoPedidos);
+        // The names are given before the marks would be committed, the success boxes after.
+        remessa.Nomeia();
         user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
         user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
         remessa.Confirma();

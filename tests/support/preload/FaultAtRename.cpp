@@ -1,7 +1,12 @@
-// Preloaded into the host program by the killed-send test, so that a kill falls inside the few
-// microseconds in which a send gives its files their names: with VORDA_KILL_AT_RENAME=N the
-// program kills itself just after the Nth rename to a name that is not hidden (0: just before the
-// first). Every other rename passes through untouched.
+// Preloaded into the host program by the killed-send tests, so that a fault falls inside the few
+// microseconds of a send's step, where no timing can aim:
+// - with VORDA_KILL_AT_RENAME=N the program kills itself just after the Nth rename to a name that
+//   is not hidden (0: just before the first);
+// - with VORDA_REMOVE_FOLDER_AT_RENAME=hidden:N the folder of the Nth rename to a hidden name is
+//   removed with all it holds just after that rename (a send's list takes its name first, then
+//   each file written whole), and with final:N just before the rename to a name that is not
+//   hidden that follows the Nth (0: before the first), as a network share drops.
+// Every other rename passes through untouched.
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
@@ -9,16 +14,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace {
 
 int finalNamesGiven = 0;
+int hiddenNamesGiven = 0;
 
-// The kill's moment from the environment, or -1 for none.
-int KillAt()
+// A count from the environment, or -1 for none.
+int CountOf(const char* variable, const char* prefix = "")
 {
-    const char* at = std::getenv("VORDA_KILL_AT_RENAME");
-    return at && *at ? std::atoi(at) : -1;
+    const char* value = std::getenv(variable);
+    if (!value || std::strncmp(value, prefix, std::strlen(prefix)) != 0) return -1;
+    value += std::strlen(prefix);
+    return *value ? std::atoi(value) : -1;
 }
 
 bool IsFinalName(const char* path)
@@ -27,13 +38,22 @@ bool IsFinalName(const char* path)
     return (slash ? slash[1] : path[0]) != '.';
 }
 
+void RemoveFolderOf(const char* path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), error);
+}
+
 template <typename Call>
 int Renamed(const char* to, Call call)
 {
     const bool final = IsFinalName(to);
-    if (final && finalNamesGiven == 0 && KillAt() == 0) ::kill(::getpid(), SIGKILL);
+    if (final && finalNamesGiven == 0 && CountOf("VORDA_KILL_AT_RENAME") == 0) ::kill(::getpid(), SIGKILL);
+    if (final && finalNamesGiven == CountOf("VORDA_REMOVE_FOLDER_AT_RENAME", "final:")) RemoveFolderOf(to);
     const int result = call();
-    if (final && result == 0 && ++finalNamesGiven == KillAt()) ::kill(::getpid(), SIGKILL);
+    if (final && result == 0 && ++finalNamesGiven == CountOf("VORDA_KILL_AT_RENAME")) ::kill(::getpid(), SIGKILL);
+    if (!final && result == 0 && ++hiddenNamesGiven == CountOf("VORDA_REMOVE_FOLDER_AT_RENAME", "hidden:"))
+        RemoveFolderOf(to);
     return result;
 }
 
