@@ -18,6 +18,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -85,7 +86,7 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
 // reads the list again), however the load ends.
 class CargaEmCurso {
 public:
-    CargaEmCurso(ProgressoRemessa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
+    CargaEmCurso(ProgressoDaEtapa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
         : progresso_(progresso), lista_(lista), campos_(Juntos(campos))
     {
         if (lista_ && lista_->Active() && !lista_->IsEmpty())
@@ -106,7 +107,7 @@ public:
     CargaEmCurso& operator=(const CargaEmCurso&) = delete;
 
 private:
-    ProgressoRemessa& progresso_;
+    ProgressoDaEtapa& progresso_;
     db::DataSet* lista_;
     std::string campos_;
     std::vector<db::Variant> linha_;
@@ -151,7 +152,7 @@ void MarcaLinhasExibidas(ui::GridTableView& grade, db::DataSet& lista, const std
     }
 }
 
-CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
+CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoDaEtapa& progresso)
     : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
 

@@ -22,12 +22,12 @@ class QueryComponent;
 namespace vorda::roteirizacao {
 
 class TF_IntegracaoPedidosRoteirizacao;
-class ProgressoRemessa;
+class ProgressoDaEtapa;
 
 class CargaInicial {
 public:
     // The loads of the form's page, their progress shown on `progresso`.
-    CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso);
+    CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoDaEtapa& progresso);
 
     // What a marking button does to each shown row's SELECIONADO.
     enum class Marcacao { Desmarca = 0, Seleciona = 1, Inverte = 2 };
@@ -55,7 +55,7 @@ private:
     void EnviaVeiculosRavex();
 
     TF_IntegracaoPedidosRoteirizacao& form_;
-    ProgressoRemessa& progresso_;
+    ProgressoDaEtapa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
 

@@ -15,7 +15,6 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -24,6 +23,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -83,7 +83,7 @@ std::string TextoDaLinha(const db::DataSet& lista, db::DataSet::Bookmark linha, 
 // The marked rows of a list: those the grid shows in display order, then those a column filter
 // hides, so that every order written is also marked and no marked order is left out. The walk
 // leaves the list on its last row.
-std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaRemessa& contexto, ui::GridTableView& grade)
+std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaEtapa& contexto, ui::GridTableView& grade)
 {
     db::DataSet& dados = *grade.DataSet();
     std::vector<GeracaoRemessa::Marcada> marcadas;
@@ -154,7 +154,7 @@ void AtualizaOuInsere(db::Query& atualiza, db::Query& insere, const std::vector<
 
 // The orders of the send that another send marked since `lista` was read: for a send again, those
 // whose last mark is not in the file the list showed.
-std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto, db::DataSet& lista,
+std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaEtapa& contexto, db::DataSet& lista,
                                                   const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
 {
     RotinasPreparadas rotinas;
@@ -192,7 +192,7 @@ std::string Enumera(const std::vector<std::int64_t>& pedidos)
 
 }  // namespace
 
-int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_t>& pedidos)
+int selecionarPedidos(ContextoDaEtapa& contexto, const std::vector<std::int64_t>& pedidos)
 {
     // The whole selection in one transaction (one commit, not one per order).
     db::Savepoint selecao(BancoDaBiblioteca());
@@ -210,7 +210,7 @@ int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_
     return static_cast<int>(pedidos.size());
 }
 
-void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
+void marcarPedidosIntegrados(ContextoDaEtapa& contexto, std::size_t quantos,
                              const std::function<MarcaPedido(std::size_t)>& marcaDe, const std::string& arquivo)
 {
     const std::string nome(text::Left(arquivo, 100));
@@ -232,7 +232,7 @@ void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
     }
 }
 
-void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo)
+void marcarClientesIntegrados(ContextoDaEtapa& contexto, const ListaRemessa& clientes, const std::string& arquivo)
 {
     RotinasPreparadas rotinas;
     db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaCliente);
@@ -250,11 +250,17 @@ void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& c
     }
 }
 
+bool MarcasDaRemessaGravadas(const std::string& marca)
+{
+    return !Busca("VORDA_VEN.PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO", "NOME_ARQUIVO", "", db::Variant::String(marca))
+                .IsNull();
+}
+
 void TerminaRemessasInterrompidas(const std::string& pasta)
 {
     if (text::Trim(pasta).empty()) return;
     try {
-        ArquivosDaRemessa::Arruma(pasta);
+        ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
     } catch (const std::system_error&) {}
 }
 
@@ -267,7 +273,7 @@ void TerminaRemessasInterrompidas()
     pastas.Close();
 }
 
-GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
+GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoDaEtapa& progresso)
     : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
 
@@ -283,7 +289,7 @@ void GeracaoRemessa::Executa()
         if (layout_.envio == Envio::Ravex) {
             enviarPedidosRavex();
         } else if (pagina == form_.tabPedidoPendente) {
-            ContextoDaRemessa consulta(&progresso_);
+            ContextoDaEtapa consulta(&progresso_);
             consultarClientesSefaz(consulta);
             gerarArquivos(false);
             form_.B_LocalizarClick(form_.B_Localizar);
@@ -300,7 +306,7 @@ void GeracaoRemessa::Executa()
 
 // The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
 // customers it blocks, so that the send leaves them out.
-void GeracaoRemessa::consultarClientesSefaz(ContextoDaRemessa& contexto)
+void GeracaoRemessa::consultarClientesSefaz(ContextoDaEtapa& contexto)
 {
     // Released when the check ends, also when it fails; the global is cleared with it.
     const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
@@ -320,7 +326,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
                 : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
     if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
     // Every file of the send goes, unless its marks are committed.
-    ArquivosDaRemessa arquivos;
+    ArquivosDaRemessa arquivos(MarcasDaRemessaGravadas);
     ContextoDaRemessa contexto(&progresso_, &arquivos);
     const auto marcadas = LinhasMarcadas(contexto, reenvio ? *form_.cxGridEnviadosDBTV : *form_.cxGridPendentesDBTV);
     db::DataSet& lista = Lista(reenvio);
@@ -516,7 +522,7 @@ void GeracaoRemessa::Recusa(const std::string& mensagem)
 // trip-monitoring window; the list is searched again afterwards.
 void GeracaoRemessa::enviarPedidosRavex()
 {
-    ContextoDaRemessa contexto(&progresso_);
+    ContextoDaEtapa contexto(&progresso_);
     if (selecionarPedidos(contexto, Numeros(LinhasMarcadas(contexto, *form_.cxGridPendentesDBTV))) <= 0) {
         ui::MessageDlg(kSemPedidoRavex, ui::mtWarning, ui::mbOK);
         progresso_.OcultaPainel();

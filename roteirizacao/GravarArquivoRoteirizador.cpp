@@ -11,7 +11,8 @@
 #include "platform/text/RecordLayout.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 namespace {

@@ -209,7 +209,7 @@ void TF_ConsultaClienteSefazMultiSelecao::FormDestroy(ui::Component* Sender)
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes,
-                                                                       ContextoDaRemessa& progresso)
+                                                                       ContextoDaEtapa& progresso)
 {
     pendentes_ = &pendentes;
     progresso_ = &progresso;

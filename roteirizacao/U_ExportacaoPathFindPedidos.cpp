@@ -1,6 +1,7 @@
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 

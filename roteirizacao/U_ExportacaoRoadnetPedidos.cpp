@@ -2,7 +2,8 @@
 
 #include "frame_roteirizacao/Rotinas.h"
 #include "platform/text/NumberFormat.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 namespace {

@@ -27,7 +27,6 @@
 #include "platform/ui/Shell.h"
 #include "roteirizacao/CargaInicial.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/LayoutsRoteirizacao.h"
@@ -37,6 +36,8 @@
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
 #include "roteirizacao/U_RoteirizadosDetalhes.h"
 #include "roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::roteirizacao {
 
@@ -465,11 +466,11 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
     // window while they run.
     {
         PainelDoPasso painel(*this, "Localizando...", kPassosDoPainel);
-        ContextoDaRemessa(this).Aguarda("Localizando...",
-                                        "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
-                                            if (lista) AbreLista(*lista);
-                                            AbreRotas();
-                                        });
+        ContextoDaEtapa(this).Aguarda("Localizando...",
+                                      "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
+                                          if (lista) AbreLista(*lista);
+                                          AbreRotas();
+                                      });
     }
     Application().ProcessMessages();
 }

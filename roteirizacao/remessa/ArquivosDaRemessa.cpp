@@ -1,121 +1,20 @@
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <random>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
-#include "frame_roteirizacao/Aplicacao.h"
-#include "frame_roteirizacao/Rotinas.h"
-#include "frame_roteirizacao/RotinasHost.h"
-#include "platform/base/Abort.h"
-#include "platform/db/WorkProgress.h"
-#include "platform/text/DateTime.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
-namespace {
-
-std::string Aparado(std::string_view texto)
-{
-    return std::string(text::Trim(texto));
-}
-
-}  // namespace
-
-std::string CompletarCampo(std::string_view texto, char modo, int largura, bool cortar)
-{
-    const std::size_t largo = largura > 0 ? static_cast<std::size_t>(largura) : 0;
-    std::string campo = Aparado(texto);
-    if (modo == 'A') campo = text::PadRight(campo, largo, U' ');
-    if (modo == 'N') campo = text::PadLeft(campo, largo, U'0');
-    if (cortar) campo = std::string(text::Left(campo, largo));
-    return campo;
-}
-
-text::Field CampoA(std::string nome, std::size_t largura, Conversao converte)
-{
-    return {std::move(nome), largura, U' ', text::Align::Left, std::move(converte), {}, true};
-}
-
-text::Field CampoN(std::string nome, std::size_t largura, Conversao converte)
-{
-    return {std::move(nome), largura, U'0', text::Align::Right, std::move(converte), {}, true};
-}
-
-text::Field BrancosA(std::size_t largura)
-{
-    text::Field campo = CampoA({}, largura);
-    campo.literal = std::string(largura, ' ');
-    return campo;
-}
-
-text::Field ZerosN(std::size_t largura)
-{
-    text::Field campo = CampoN({}, largura);
-    campo.literal = std::string(largura, ' ');
-    return campo;
-}
-
-text::Field Coluna(std::string nome, Conversao converte)
-{
-    return {std::move(nome), 0, U' ', text::Align::Left, std::move(converte), {}, false};
-}
-
-text::Field Literal(std::string texto)
-{
-    const std::size_t largura = text::Length(texto);
-    return {{}, largura, U' ', text::Align::Left, {}, std::move(texto), false};
-}
-
-std::string SemAcentosNemSimbolos(std::string_view texto)
-{
-    return frame_roteirizacao::RemoverAcentos(texto, true);
-}
-
-std::string DataDoArquivo()
-{
-    return frame_roteirizacao::TrocarCaractere(text::FormatDateTime("dd/mm/yyyy", frame_roteirizacao::DataServidor()),
-                                               U'/', U'-');
-}
-
-std::vector<const db::Field*> CamposDoLayout(const text::RecordLayout& layout, const db::DataSet& dados)
-{
-    std::vector<const db::Field*> campos;
-    for (const text::Field& campo : layout.Fields())
-        campos.push_back(campo.IsFiller() ? nullptr : &dados.FieldByName(campo.name));
-    return campos;
-}
-
-std::string_view CampoDoRegistro(std::string_view registro, const text::RecordLayout& layout, std::string_view nome)
-{
-    std::size_t inicio = 0;
-    for (const text::Field& campo : layout.Fields()) {
-        if (campo.name == nome) return text::Substr(registro, inicio, campo.width);
-        inicio += campo.width;
-    }
-    return {};
-}
-
-void AcrescentaRegistro(std::string& linha, const text::RecordLayout& layout,
-                        const std::vector<const db::Field*>& campos)
-{
-    std::string valor;
-    layout.AppendFixed(linha, [&](std::size_t i) -> std::string_view {
-        valor = campos[i]->AsString();
-        return valor;
-    });
-}
 
 namespace {
 
@@ -206,14 +105,6 @@ void DaNome(const std::filesystem::path& oculto, const std::filesystem::path& no
         destino = text::FirstFreeName(nome.parent_path(), nome.stem().string(), nome.extension().string());
 }
 
-// Whether the marks that a send's list names were committed.
-bool MarcaGravada(const std::string& marca)
-{
-    return !frame_roteirizacao::Busca("VORDA_VEN.PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO", "NOME_ARQUIVO", "",
-                                      db::Variant::String(marca))
-                .IsNull();
-}
-
 // The lines of a send's list, each cut at its tabs. "M" the mark its order file carries; "A" a
 // whole file, its hidden name, its name and whether it replaces a file; "S" a file it replaces,
 // moved aside under a hidden name until the marks are committed; "N" a name about to be given.
@@ -259,11 +150,12 @@ void DesfazNomes(const std::filesystem::path& pasta, const std::vector<LinhaDaLi
 // What a killed send's list says: a send whose marks were committed gets the names it had not
 // given yet, in the list's order; any other has the names it gave taken back (its hidden files go
 // with it).
-void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista)
+void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista,
+                    const ArquivosDaRemessa::MarcasGravadas& marcasGravadas)
 {
     const std::vector<LinhaDaLista> linhas = LinhasDaLista(lista);
     if (linhas.empty() || linhas[0].size() != 2 || linhas[0][0] != "M") return;
-    if (!MarcaGravada(linhas[0][1])) return DesfazNomes(pasta, linhas);
+    if (!marcasGravadas(linhas[0][1])) return DesfazNomes(pasta, linhas);
     for (const auto& campos : linhas)
         if (campos.size() == 4 && campos[0] == "A" && Existe(pasta / campos[1]))
             DaNome(pasta / campos[1], pasta / campos[2], campos[3] == "1");
@@ -276,12 +168,13 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
 // made under stays, as a sweep cannot tell it from a list being made this very moment (it is
 // empty, and left only by a kill in the microseconds before the list has its name).
 void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
-                   const std::vector<std::filesystem::path>& ocultos)
+                   const std::vector<std::filesystem::path>& ocultos,
+                   const ArquivosDaRemessa::MarcasGravadas& marcasGravadas)
 {
     std::error_code erro;
     const std::filesystem::path caminho = Lista(pasta, id);
     if (text::FileLock lista = text::FileLock::TryLock(caminho); lista.Held()) {
-        TerminaRemessa(pasta, lista.Read());
+        TerminaRemessa(pasta, lista.Read(), marcasGravadas);
         for (const auto& oculto : ocultos) std::filesystem::remove(oculto, erro);
         lista.RemoveAndRelease();
         return;
@@ -295,7 +188,7 @@ void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
 
 }  // namespace
 
-void ArquivosDaRemessa::Arruma(const std::filesystem::path& pasta)
+void ArquivosDaRemessa::Arruma(const std::filesystem::path& pasta, const MarcasGravadas& marcasGravadas)
 {
     // Each send that left something, with its hidden files.
     std::map<std::string, std::vector<std::filesystem::path>> remessas;
@@ -307,7 +200,7 @@ void ArquivosDaRemessa::Arruma(const std::filesystem::path& pasta)
         else if (const std::string dono = IdDoOculto(nome); !dono.empty())
             remessas[dono].push_back(entrada.path());
     }
-    for (const auto& [id, ocultos] : remessas) ArrumaRemessa(pasta, id, ocultos);
+    for (const auto& [id, ocultos] : remessas) ArrumaRemessa(pasta, id, ocultos, marcasGravadas);
 }
 
 ArquivosDaRemessa::~ArquivosDaRemessa()
@@ -332,7 +225,7 @@ void ArquivosDaRemessa::Varre(const std::filesystem::path& pasta)
 {
     if (varrida_) return;
     varrida_ = true;
-    Arruma(pasta);
+    Arruma(pasta, marcasGravadas_);
 }
 
 void ArquivosDaRemessa::Abre(const std::filesystem::path& pasta)
@@ -482,121 +375,6 @@ void ArquivosDaRemessa::Sucesso(const std::string& mensagem)
         ui::MessageDlg(mensagem, ui::mtInformation, ui::mbOK);
 }
 
-void ContextoDaRemessa::Legenda(const std::string& texto)
-{
-    if (exibicao_) exibicao_->Legenda(texto);
-}
-
-void ContextoDaRemessa::Maximo(int maximo)
-{
-    maximo_ = maximo;
-    centesimoMostrado_ = -1;
-    if (!exibicao_) return;
-    // A new measure: the bar starts again from its beginning.
-    exibicao_->Posicao(0);
-    exibicao_->Maximo(maximo);
-}
-
-bool ContextoDaRemessa::NovoCentesimo(int posicao)
-{
-    const int centesimo = maximo_ > 0 ? static_cast<int>(static_cast<std::int64_t>(posicao) * 100 / maximo_) : 0;
-    if (centesimo == centesimoMostrado_) return false;
-    centesimoMostrado_ = centesimo;
-    return true;
-}
-
-void ContextoDaRemessa::Posicao(int posicao)
-{
-    if (!exibicao_) return;
-    exibicao_->Posicao(posicao);
-    if (NovoCentesimo(posicao)) frame_roteirizacao::Application().ProcessMessages();
-}
-
-void ContextoDaRemessa::OcultaPainel()
-{
-    if (exibicao_) exibicao_->OcultaPainel();
-}
-
-void ContextoDaRemessa::Etapa(const std::string& legenda, int passos)
-{
-    if (!exibicao_) return;
-    exibicao_->Mostra(legenda);
-    Maximo(passos);
-    exibicao_->Repinta();
-}
-
-void ContextoDaRemessa::Avanca(int feitos)
-{
-    if (!exibicao_) return;
-    exibicao_->Posicao(feitos);
-    if (NovoCentesimo(feitos)) exibicao_->Repinta();
-}
-
-namespace {
-
-// The bar of a step that waits on statements: its length in steps, and how far their work has
-// gone of the work that the step took its last time (one step short of the end until it ends).
-// The first time there is no measure: the bar approaches the end, half way after
-// kTrabalhoSemMedida units of work (about a search of two thousand orders).
-constexpr int kPassosDaEspera = 100;
-constexpr std::size_t kTrabalhoSemMedida = 250;
-// A step of the bar that waits long (the work goes past its measure): the window is repainted
-// every so many units all the same.
-constexpr std::size_t kTrabalhoPorRepintura = 256;
-
-int PassoDaEspera(std::size_t feito, std::size_t medida)
-{
-    if (medida > 0)
-        return static_cast<int>(std::min<std::size_t>(kPassosDaEspera - 1, feito * kPassosDaEspera / medida));
-    return static_cast<int>(feito * kPassosDaEspera / (feito + kTrabalhoSemMedida));
-}
-
-}  // namespace
-
-void ContextoDaRemessa::Aguarda(const std::string& legenda, const std::string& chave,
-                                const std::function<void()>& instrucoes)
-{
-    if (!exibicao_) return instrucoes();
-    Etapa(legenda, kPassosDaEspera);
-    std::size_t& medida = exibicao_->TrabalhoAnterior(chave);
-    int passo = 0;
-    std::size_t semRepintura = 0;
-    db::WorkProgress trabalho(frame_roteirizacao::BancoDaBiblioteca(), [&, feito = std::size_t{0}]() mutable {
-        // Inside the statement: the bar and the paint only, never the user's input.
-        if (const int novo = PassoDaEspera(++feito, medida); novo != passo) {
-            passo = novo;
-            exibicao_->Posicao(passo);
-        } else if (++semRepintura < kTrabalhoPorRepintura) {
-            return;
-        }
-        semRepintura = 0;
-        exibicao_->Repinta();
-    });
-    try {
-        instrucoes();
-    } catch (...) {
-        trabalho.Rethrow();
-        throw;
-    }
-    medida = trabalho.Units();
-    exibicao_->Posicao(kPassosDaEspera);
-    exibicao_->Repinta();
-}
-
-void ExecutaGeracao(std::string_view oQue, const std::function<void()>& trabalho)
-{
-    try {
-        trabalho();
-    } catch (const app::EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        ui::MessageDlg("Não foi possível gerar o arquivo de remessa para " + std::string(oQue) + "! \r" +
-                           "Ocorreu o seguinte erro: " + erro.what(),
-                       ui::mtError, ui::mbOK);
-        app::Abort();
-    }
-}
-
 namespace {
 
 // Why a folder could not be created, in the user's words.
@@ -633,103 +411,6 @@ std::string ProblemaDaPastaExportacao(const std::string& pasta, bool cria)
     return "OPERAÇÃO NÃO PERMITIDA! A pasta \"" + pasta +
            "\", o \"Caminho Arquivo Exportação\" da empresa nos Parâmetros Venda aba \"Roteirização\", " + problema +
            ". Por favor verifique.";
-}
-
-void AbreConsulta(ContextoDaRemessa& contexto, db::Query& consulta, int empresa, bool ligaEmpresa)
-{
-    consulta.Close();
-    if (ligaEmpresa) consulta.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    // A large send's rows are written as they are read, never held all at once.
-    consulta.UniDirectional = true;
-    // The statement of a large send takes a while before its first row: the panel says what
-    // the wait is for, and its bar moves with the statement's work.
-    contexto.Aguarda("Lendo os registros da remessa...", "abre " + consulta.SQL.Text(), [&] { consulta.Open(); });
-}
-
-int RegistrosDaConsulta(ContextoDaRemessa& contexto, db::Query& consulta)
-{
-    db::Query contagem(consulta.GetDatabase());
-    contagem.SQL.SetText(consultas::Contagem(consulta.SQL.Text()));
-    contagem.Params.AssignValues(consulta.Params);
-    contexto.Aguarda("Contando os registros da remessa...", "conta " + consulta.SQL.Text(), [&] { contagem.Open(); });
-    return contagem.Fields(0).AsInteger();
-}
-
-text::RecordFile CriaArquivo(ContextoDaRemessa& contexto, const std::string& pasta, std::string_view tipo)
-{
-    std::filesystem::create_directories(pasta);
-    return contexto.Arquivos().Arquivo(pasta, std::string(tipo) + "-" + DataDoArquivo(), ".txt");
-}
-
-void IniciaProgresso(ContextoDaRemessa& contexto, int registros, const std::filesystem::path& arquivo)
-{
-    contexto.Legenda("...");
-    contexto.Maximo(registros);
-    contexto.Legenda("Gerando arquivo " + arquivo.string() + "...");
-    frame_roteirizacao::Application().ProcessMessages();
-}
-
-FechaAoSair::FechaAoSair(std::initializer_list<db::Query*> consultas)
-{
-    for (db::Query* consulta : consultas) consultas_.push_back({consulta, consulta->UniDirectional});
-}
-
-FechaAoSair::~FechaAoSair()
-{
-    for (const auto& [consulta, unidirecional] : consultas_) {
-        try {
-            consulta->Close();
-        } catch (const std::exception&) {
-            // A query that cannot close has nothing left to give; the writer's own outcome stands.
-        }
-        consulta->UniDirectional = unidirecional;
-    }
-}
-
-std::string EscreveArquivoDeRegistros(ContextoDaRemessa& contexto, const std::string& pasta, int empresa,
-                                      db::Query& consulta, const ArquivoDeRegistros& arquivo)
-{
-    FechaAoSair fecha{&consulta};
-    AbreConsulta(contexto, consulta, empresa, arquivo.ligaEmpresa);
-    text::RecordFile saida = CriaArquivo(contexto, pasta, arquivo.tipo);
-    const std::vector<const db::Field*> campos = CamposDoLayout(arquivo.layout, consulta);
-    IniciaProgresso(contexto, RegistrosDaConsulta(contexto, consulta), saida.Path());
-    std::string valor;
-    const auto valores = [&](std::size_t i) -> std::string_view {
-        valor = campos[i]->AsString();
-        return valor;
-    };
-    int escritos = 0;
-    for (consulta.First(); !consulta.Eof(); consulta.Next()) {
-        contexto.Posicao(escritos++);
-        if (arquivo.delimitado) {
-            arquivo.layout.AppendDelimited(saida.Line(), kSeparador, kSubstitutoDoSeparador, valores);
-            if (arquivo.separadorNoFim) saida.Append(std::string_view(&kSeparador, 1));
-        } else {
-            arquivo.layout.AppendFixed(saida.Line(), valores);
-        }
-        saida.EndLine();
-    }
-    saida.Commit();
-    contexto.Arquivos().Escrito(saida.Path());
-    return saida.Path().string();
-}
-
-ItensDosPedidos::ItensDosPedidos(ContextoDaRemessa& contexto, db::Query& itens, int empresa) : itens_(itens)
-{
-    AbreConsulta(contexto, itens_, empresa, true);
-    pedido_ = &itens_.FieldByName("SEQUENCIAL_PEDIDO");
-}
-
-void ItensDosPedidos::Percorre(std::int64_t pedido, const std::function<void()>& visita)
-{
-    for (; !itens_.Eof() && pedido_->AsLargeInt() == pedido; itens_.Next()) visita();
-}
-
-void ItensDosPedidos::Termina() const
-{
-    // An order whose items were not where its turn came left them unread.
-    if (!itens_.Eof()) throw std::runtime_error("os itens dos pedidos não vieram na ordem dos pedidos");
 }
 
 }  // namespace vorda::roteirizacao

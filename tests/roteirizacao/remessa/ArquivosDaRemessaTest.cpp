@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/text/TextFile.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/Remessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(ArrumaPasta, EachSendIsFinishedRemovedOrLeftByWhatItsListSays)
     Poe(oculto("REMESSA_PRODUTO-14-12-2026_1.txt", semLista));
     Poe(oculto(".remessa-" + semLista + ".lista", semLista), "");
 
-    ArquivosDaRemessa::Arruma(pasta);
+    ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
 
     EXPECT_EQ(Arquivos(), (std::vector<std::string>{
                               "..remessa-" + semLista + ".lista." + semLista + ".remessa",
