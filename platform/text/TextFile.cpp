@@ -332,6 +332,14 @@ std::string FileLock::Read() const
     return bytes;
 }
 
+bool FileLock::InPlace() const
+{
+    struct stat held {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 void FileLock::RemoveAndRelease()
 {
     if (fd_ < 0) return;

@@ -98,6 +98,8 @@ public:
     // Adds to the end of the file, flushed to disk: what was there stays whatever happens meanwhile.
     void Append(std::string_view bytes);
     std::string Read() const;
+    // Whether the file held is still the one under its name (not removed, nor its folder, meanwhile).
+    bool InPlace() const;
     // Removes the file, then lets the lock go.
     void RemoveAndRelease();
 

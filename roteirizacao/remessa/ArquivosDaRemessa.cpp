@@ -331,6 +331,10 @@ void ArquivosDaRemessa::Nomeia()
     if (!lista_.Held()) return;
     for (auto& arquivo : arquivos_) {
         if (!arquivo.inteiro) continue;
+        // Without its list in the folder a send killed from here on could not be taken back: a
+        // folder removed (and made again by a writer) or replaced under the send refuses it.
+        if (!lista_.InPlace())
+            throw NomeNaoDado(arquivo.nome, "a pasta foi removida ou trocada enquanto a remessa era gerada");
         try {
             DaNome(arquivo);
         } catch (const std::exception& erro) {

@@ -390,6 +390,8 @@ TEST(RemessaInterrompida, ASendWhoseFolderGoesAwayAtAnyStepKeepsNoMarkWithoutIts
                  {"LD_PRELOAD=" VORDA_FAULT_AT_RENAME,
                   std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0",
                   "VORDA_REMOVE_FOLDER_AT_RENAME=" + step});
+        // The send refuses itself: its list is no longer where a kill could be taken back from.
+        EXPECT_EQ(ValueOf(work, "SELECT COUNT(*)" + daRemessa), "0") << when;
         expectMarksInTheirFile(when);
         RunChild(work, kOpen);
         expectMarksInTheirFile(when + ", then opened");
