@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,41 @@ TEST_F(GeracaoRemessa, AnOrderToBeMarkedThatTheOrderFileDoesNotHoldRefusesTheSen
         EXPECT_EQ(Arquivos(), Linhas{});
         EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
     }
+}
+
+// A name that cannot be given once the marks are written (the customer workbook's hidden copy
+// gone while the user answers the question about the order workbook, as a folder that drops takes
+// it) rolls the marks back, tells the person which folder and file failed and that the orders stay
+// pending, and leaves the folder as it was: the workbook the user agreed to replace is untouched.
+TEST_F(GeracaoRemessa, ANameThatCannotBeGivenMarksNothingAndSaysWhichFolderAndFile)
+{
+    Layout(2);
+    std::ofstream(pasta / "PED09122025_120000.xls", std::ios::binary) << "anterior";
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
+    Linhas caixas;
+    h.user.SetBoxRule([&](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
+        caixas.push_back(caixa.text);
+        if (!caixa.text.starts_with("O Arquivo informado já existe")) return ui::mrOk;
+        for (const auto& e : std::filesystem::directory_iterator(pasta))
+            if (e.path().filename().string().starts_with(".CLI")) std::filesystem::remove(e.path());
+        return ui::mrYes;
+    });
+    h.user.Click("B_Gerar").CloseForm();
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(caixas.size(), 2u) << testing::PrintToString(caixas);
+    EXPECT_EQ(caixas[1].substr(0, caixas[1].find("\r")),
+              "Não foi possível dar ao arquivo \"CLI09122025_120000.xls\" o seu nome na pasta \"" + pasta.string() +
+                  "\". Nenhum pedido foi marcado: os pedidos continuam pendentes e os arquivos desta remessa foram "
+                  "removidos. Verifique a pasta e gere a remessa novamente.");
+    EXPECT_NE(caixas[1].find("\r\rDetalhe: "), std::string::npos) << caixas[1];
+    EXPECT_EQ(Arquivos(), Linhas{"PED09122025_120000.xls"});
+    std::ifstream anterior(pasta / "PED09122025_120000.xls", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(anterior), {}), "anterior");
+    EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\""), "0");
 }
 
 // The send takes its path from the company in front of the user, however the window started:
