@@ -360,14 +360,15 @@ void ArquivosDaRemessa::PedidoEscrito(std::string_view numero)
     const std::string_view algarismos = text::Trim(numero);
     std::int64_t pedido = 0;
     const auto [fim, erro] = std::from_chars(algarismos.data(), algarismos.data() + algarismos.size(), pedido);
-    if (erro == std::errc() && fim == algarismos.data() + algarismos.size()) pedidosEscritos_.insert(pedido);
+    if (erro == std::errc() && fim == algarismos.data() + algarismos.size()) pedidosEscritos_.push_back(pedido);
 }
 
-std::vector<std::int64_t> ArquivosDaRemessa::ForaDosArquivos(const std::vector<std::int64_t>& pedidos) const
+std::vector<std::int64_t> ArquivosDaRemessa::ForaDosArquivos(const std::vector<std::int64_t>& pedidos)
 {
+    std::sort(pedidosEscritos_.begin(), pedidosEscritos_.end());
     std::vector<std::int64_t> fora;
     for (const auto pedido : pedidos)
-        if (!pedidosEscritos_.contains(pedido)) fora.push_back(pedido);
+        if (!std::binary_search(pedidosEscritos_.begin(), pedidosEscritos_.end(), pedido)) fora.push_back(pedido);
     return fora;
 }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -88,7 +87,7 @@ public:
     // For the order writers: the order number as the order file holds it (padding and all).
     void PedidoEscrito(std::string_view numero);
     // The orders of `pedidos` that no order file of the send holds, in their order.
-    std::vector<std::int64_t> ForaDosArquivos(const std::vector<std::int64_t>& pedidos) const;
+    std::vector<std::int64_t> ForaDosArquivos(const std::vector<std::int64_t>& pedidos);
 
 private:
     // A file of the send: written under `oculto`, named `nome` when the send is confirmed; `dado`
@@ -106,7 +105,7 @@ private:
     MarcasGravadas marcasGravadas_;
     std::vector<Pendente> arquivos_;
     std::vector<std::string> mensagens_;
-    std::unordered_set<std::int64_t> pedidosEscritos_;
+    std::vector<std::int64_t> pedidosEscritos_;  // 8 bytes an order, sorted when asked
     std::string id_;
     text::FileLock lista_;
     bool daRemessa_ = true;
