@@ -92,6 +92,12 @@ std::filesystem::path NomeLivre(const std::filesystem::path& pasta, std::string_
     }
 }
 
+// The first free name after `nome` in its folder.
+std::filesystem::path ProximoNomeLivre(const std::filesystem::path& nome)
+{
+    return text::FirstFreeName(nome.parent_path(), nome.stem().string(), nome.extension().string());
+}
+
 // Gives a whole file of a send its name: a new name is never taken from a file that got it
 // meanwhile (the first free one after it is taken then).
 void DaNome(const std::filesystem::path& oculto, const std::filesystem::path& nome, bool substitui)
@@ -101,8 +107,7 @@ void DaNome(const std::filesystem::path& oculto, const std::filesystem::path& no
         return;
     }
     std::filesystem::path destino = nome;
-    while (!text::RenameNoReplace(oculto, destino))
-        destino = text::FirstFreeName(nome.parent_path(), nome.stem().string(), nome.extension().string());
+    while (!text::RenameNoReplace(oculto, destino)) destino = ProximoNomeLivre(nome);
 }
 
 // The lines of a send's list, each cut at its tabs. "M" the mark its order file carries; "A" a
@@ -213,7 +218,7 @@ void ArquivosDaRemessa::Descarta()
     // The last name given first, so that a replaced file is put back where its name is free again.
     for (auto arquivo = arquivos_.rbegin(); arquivo != arquivos_.rend(); ++arquivo) {
         std::error_code erro;
-        if (!arquivo->dado.empty()) std::filesystem::remove(arquivo->dado, erro);
+        if (arquivo->nomeado) std::filesystem::remove(arquivo->destino, erro);
         if (!arquivo->anterior.empty()) std::filesystem::rename(arquivo->anterior, arquivo->nome, erro);
         std::filesystem::remove(arquivo->oculto, erro);
     }
@@ -254,7 +259,7 @@ text::RecordFile ArquivosDaRemessa::Arquivo(const std::filesystem::path& pasta, 
     Abre(pasta);
     const std::filesystem::path nome = NomeLivre(pasta, stem, extensao);
     const std::filesystem::path oculto = Oculto(nome);
-    arquivos_.push_back({oculto, nome, false, false, {}, {}});
+    arquivos_.push_back({oculto, nome, false, false, {}, {}, false, false});
     return text::RecordFile(text::TextFileWriter::CreateNew(oculto), nome);
 }
 
@@ -263,7 +268,7 @@ std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& ar
     if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
     const std::filesystem::path oculto = Oculto(arquivo);
-    arquivos_.push_back({oculto, arquivo, true, false, {}, {}});
+    arquivos_.push_back({oculto, arquivo, true, false, {}, {}, false, false});
     return oculto;
 }
 
@@ -293,48 +298,72 @@ NomeNaoDado::NomeNaoDado(const std::filesystem::path& arquivo, const std::string
     : std::runtime_error(detalhe), pasta(arquivo.parent_path().string()), nome(arquivo.filename().string())
 {}
 
+namespace {
+
+// A line of the list: a name about to be given ('N'), or a file about to be moved aside ('S').
+std::string Nota(char linha, const std::filesystem::path& de, const std::filesystem::path& para)
+{
+    return std::string(1, linha) + "\t" + de.filename().string() + "\t" + para.filename().string() + "\n";
+}
+
+// Where a file that a send replaces waits for the send's marks.
+std::filesystem::path Anterior(const std::filesystem::path& oculto)
+{
+    return oculto.string() + ".anterior";
+}
+
+}  // namespace
+
 void ArquivosDaRemessa::DaNome(Pendente& arquivo)
 {
-    // Each name noted in the list before it is given, so that a program killed here leaves what
-    // it takes to take the name back.
-    const auto nota = [&](char linha, const std::filesystem::path& de, const std::filesystem::path& para) {
-        lista_.Append(std::string(1, linha) + "\t" + de.filename().string() + "\t" + para.filename().string() + "\n");
-    };
     if (arquivo.substitui) {
         if (Existe(arquivo.nome)) {
-            const std::filesystem::path anterior = arquivo.oculto.string() + ".anterior";
-            nota('S', anterior, arquivo.nome);
-            std::filesystem::rename(arquivo.nome, anterior);
-            arquivo.anterior = anterior;
+            // A file that took the name after the list was written is noted before it is moved.
+            if (!arquivo.anteriorNotado) lista_.Append(Nota('S', Anterior(arquivo.oculto), arquivo.nome));
+            std::filesystem::rename(arquivo.nome, Anterior(arquivo.oculto));
+            arquivo.anterior = Anterior(arquivo.oculto);
         }
-        nota('N', arquivo.oculto, arquivo.nome);
         std::filesystem::rename(arquivo.oculto, arquivo.nome);
-        arquivo.dado = arquivo.nome;
+        arquivo.nomeado = true;
         return;
     }
-    // A new name is never taken from a file that got it meanwhile (the first free one after it is
-    // taken then).
-    for (std::filesystem::path destino = arquivo.nome;;) {
-        if (Existe(destino))
-            destino = text::FirstFreeName(destino.parent_path(), arquivo.nome.stem().string(),
-                                          arquivo.nome.extension().string());
-        nota('N', arquivo.oculto, destino);
-        if (text::RenameNoReplace(arquivo.oculto, destino)) {
-            arquivo.dado = destino;
-            return;
-        }
+    // A new name is never taken from a file that got it meanwhile: the first free one after it is
+    // noted and taken then.
+    while (!text::RenameNoReplace(arquivo.oculto, arquivo.destino)) {
+        arquivo.destino = ProximoNomeLivre(arquivo.nome);
+        lista_.Append(Nota('N', arquivo.oculto, arquivo.destino));
     }
+    arquivo.nomeado = true;
 }
 
 void ArquivosDaRemessa::Nomeia()
 {
     if (!lista_.Held()) return;
+    const auto inteiro = std::find_if(arquivos_.begin(), arquivos_.end(), [](const Pendente& a) { return a.inteiro; });
+    if (inteiro == arquivos_.end()) return;
+    // Every name is noted in the list at once, before the first is given, so that a program killed
+    // among the renames leaves what it takes to take back those given, and the renames follow each
+    // other with nothing written between them.
+    std::string notas;
     for (auto& arquivo : arquivos_) {
         if (!arquivo.inteiro) continue;
+        const bool ocupado = Existe(arquivo.nome);
+        arquivo.destino = ocupado && !arquivo.substitui ? ProximoNomeLivre(arquivo.nome) : arquivo.nome;
+        arquivo.anteriorNotado = ocupado && arquivo.substitui;
+        if (arquivo.anteriorNotado) notas += Nota('S', Anterior(arquivo.oculto), arquivo.nome);
+        notas += Nota('N', arquivo.oculto, arquivo.destino);
+    }
+    try {
         // Without its list in the folder a send killed from here on could not be taken back: a
         // folder removed (and made again by a writer) or replaced under the send refuses it.
         if (!lista_.InPlace())
-            throw NomeNaoDado(arquivo.nome, "a pasta foi removida ou trocada enquanto a remessa era gerada");
+            throw std::runtime_error("a pasta foi removida ou trocada enquanto a remessa era gerada");
+        lista_.Append(notas);
+    } catch (const std::exception& erro) {
+        throw NomeNaoDado(inteiro->nome, erro.what());
+    }
+    for (auto& arquivo : arquivos_) {
+        if (!arquivo.inteiro) continue;
         try {
             DaNome(arquivo);
         } catch (const std::exception& erro) {

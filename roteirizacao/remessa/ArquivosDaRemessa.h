@@ -90,13 +90,16 @@ public:
     std::vector<std::int64_t> ForaDosArquivos(const std::vector<std::int64_t>& pedidos);
 
 private:
-    // A file of the send: written under `oculto`, named `nome` when the send is confirmed; `dado`
-    // the name it took, `anterior` where the file it replaced waits for the marks.
+    // A file of the send: written under `oculto`, named `nome` when the send is confirmed;
+    // `destino` the name it takes (`nome`, or the first free one after it), `anterior` where the
+    // file it replaced waits for the marks.
     struct Pendente {
         std::filesystem::path oculto, nome;
         bool substitui = false;
         bool inteiro = false;
-        std::filesystem::path dado, anterior;
+        std::filesystem::path destino, anterior;
+        bool anteriorNotado = false;
+        bool nomeado = false;
     };
     std::filesystem::path Oculto(const std::filesystem::path& nome) const;
     void Varre(const std::filesystem::path& pasta);
