@@ -16,6 +16,7 @@
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 #include <sqlite3.h>
 

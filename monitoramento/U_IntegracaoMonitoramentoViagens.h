@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -319,7 +320,7 @@ private:
     bool ProcessaRota(const RotaRavex& rota, double AIdAPI);
     ItensDaRota obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
                                double idRetornoRoterizador);
-    int RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);
+    std::int64_t RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);
     bool ValidarPedidoEmpresa(double empresa, double pedido);
     bool ValidarPedidoVinculado(double empresa, double pedido);
     bool ValidarPedidoCancelado(double empresa, double pedido, double romaneio);

@@ -15,12 +15,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -72,7 +72,8 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
         for (lista.First(); !lista.Eof(); lista.Next()) {
             if (!Marcada(lista)) continue;
             for (const auto& c : chaves)
-                rotinas.InsereClausulaIn(c.chave, db::Variant::Integer(lista.FieldByName(c.campo).AsInteger()));
+                // The codes as doubles, which hold every ten-digit code whole.
+                rotinas.InsereClausulaIn(c.chave, db::Variant::Double(lista.FieldByName(c.campo).AsFloat()));
             ++marcadas;
         }
         lista.Last();
@@ -87,7 +88,7 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
 // reads the list again), however the load ends.
 class CargaEmCurso {
 public:
-    CargaEmCurso(ProgressoRemessa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
+    CargaEmCurso(ProgressoDaEtapa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
         : progresso_(progresso), lista_(lista), campos_(Juntos(campos))
     {
         if (lista_ && lista_->Active() && !lista_->IsEmpty())
@@ -108,7 +109,7 @@ public:
     CargaEmCurso& operator=(const CargaEmCurso&) = delete;
 
 private:
-    ProgressoRemessa& progresso_;
+    ProgressoDaEtapa& progresso_;
     db::DataSet* lista_;
     std::string campos_;
     std::vector<db::Variant> linha_;
@@ -153,7 +154,7 @@ void MarcaLinhasExibidas(ui::GridTableView& grade, db::DataSet& lista, const std
     }
 }
 
-CargaInicial::CargaInicial(PaginaCargaInicial pagina, ProgressoRemessa& progresso)
+CargaInicial::CargaInicial(PaginaCargaInicial pagina, ProgressoDaEtapa& progresso)
     : pagina_(std::move(pagina)), progresso_(progresso), layout_(LayoutDe(pagina_.layout))
 {}
 

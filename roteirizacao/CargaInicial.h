@@ -28,7 +28,7 @@ class QueryComponent;
 // through the trip-monitoring window instead.
 namespace vorda::roteirizacao {
 
-class ProgressoRemessa;
+class ProgressoDaEtapa;
 
 // What the loads need of the route-planning form: the window that asks the questions and owns the
 // trip-monitoring window, the page's lists and billing period, the selected company (its row and
@@ -55,7 +55,7 @@ struct PaginaCargaInicial {
 class CargaInicial {
 public:
     // The loads of the form's page, their progress shown on `progresso`.
-    CargaInicial(PaginaCargaInicial pagina, ProgressoRemessa& progresso);
+    CargaInicial(PaginaCargaInicial pagina, ProgressoDaEtapa& progresso);
 
     // What a marking button does to each shown row's SELECIONADO.
     enum class Marcacao { Desmarca = 0, Seleciona = 1, Inverte = 2 };
@@ -83,7 +83,7 @@ private:
     void EnviaVeiculosRavex();
 
     PaginaCargaInicial pagina_;
-    ProgressoRemessa& progresso_;
+    ProgressoDaEtapa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
 

@@ -28,7 +28,6 @@
 #include "platform/ui/Shell.h"
 #include "roteirizacao/CargaInicial.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
@@ -38,6 +37,8 @@
 #include "roteirizacao/U_RoterizacaoVisilogWS.h"
 #include "roteirizacao/listas/LayoutsRoteirizacao.h"
 #include "roteirizacao/listas/ListasPedidos.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::roteirizacao {
 
@@ -264,7 +265,7 @@ int TF_IntegracaoPedidosRoteirizacao::ParametroInteiro(const char* coluna) const
 {
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return 0;
     const db::Field& campo = Q_Parametros->FieldByName(coluna);
-    return campo.IsNull() ? 0 : campo.AsInteger();
+    return Inteiro32(campo.Value(), coluna);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -486,11 +487,11 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
     // window while they run.
     {
         PainelDoPasso painel(*this, "Localizando...", kPassosDoPainel);
-        ContextoDaRemessa(this).Aguarda("Localizando...",
-                                        "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
-                                            if (lista) AbreLista(*lista);
-                                            AbreRotas();
-                                        });
+        ContextoDaEtapa(this).Aguarda("Localizando...",
+                                      "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
+                                          if (lista) AbreLista(*lista);
+                                          AbreRotas();
+                                      });
     }
     Application().ProcessMessages();
 }
@@ -627,7 +628,7 @@ std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
 
 int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 {
-    return cmbEmpresa->KeyValue().AsInteger();
+    return Inteiro32(cmbEmpresa->KeyValue(), "código da empresa");
 }
 
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
@@ -776,7 +777,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
     if (ui::MessageDlg("Deseja Confirmar o Processo de Retorno?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
     const Retorno retorno = LayoutDe(Layout()).retorno;
     if (retorno == Retorno::Nenhum) return;
-    if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger() == 0) {
+    if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat() == 0) {
         ui::MessageDlg("Atenção! Selecione a empresa que deseja fazer a importação.", ui::mtInformation, ui::mbOK);
         if (cmbEmpresa->CanFocus()) cmbEmpresa->SetFocus();
         return;
@@ -798,7 +799,8 @@ void TF_IntegracaoPedidosRoteirizacao::importaVisilog()
         ui::MessageDlg("Não foi Encontrada rotas Ativas nesse Período!", ui::mtWarning, ui::mbOK);
         return;
     }
-    if (importacao->processaRetorno(rotas, Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger()) == 0)
+    if (importacao->processaRetorno(
+            rotas, Inteiro32(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value(), "código da empresa")) == 0)
         importacao->ShowModal();
     AbreRotas();
 }
@@ -835,7 +837,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     if (arquivo.empty()) return;
     const db::Field& pedagio = Q_Parametros->FieldByName("ID_TIPO_DESPESA_PEDAGIO");
     const db::Variant tipoPedagio = pedagio.IsNull() ? db::Variant::Integer(0) : pedagio.Value();
-    const int empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
+    const int empresa = Inteiro32(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value(), "código da empresa");
     // The import form lives for this run only; it shows itself only for its list of refusals.
     auto executa = [&](auto& importacao, auto processa) {
         importacao->idTipoDespesaPedagio = tipoPedagio;
@@ -850,7 +852,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     }
     const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
     const bool comRotas =
-        !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
+        !monitoramento.IsNull() && monitoramento.AsFloat() == 1 &&
         Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == frame_comum::layout_monitoramento::PathFind;
     ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
     executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {

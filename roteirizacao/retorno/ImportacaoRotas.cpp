@@ -210,10 +210,10 @@ void TF_ImportacaoRotas::iniciaCorrida(bool emCorrida)
     origemDaCorrida_ = nullptr;
 }
 
-int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa)
+std::int64_t TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa)
 {
     const auto conhecido = veiculosDaCorrida_.find(placa);
-    int veiculo = 0;
+    std::int64_t veiculo = 0;
     if (conhecido != veiculosDaCorrida_.end()) {
         veiculo = conhecido->second;
     } else {
@@ -223,7 +223,7 @@ int TF_ImportacaoRotas::codigoVeiculo(double romaneio, double codigo_empresa, co
                                              "WHERE E.ATIVO_INATIVO = 'A' AND ") +
                                      ComparacaoPlaca(),
                                  {{"placa", Texto(placa)}});
-        if (!linhas.IsEmpty()) veiculo = linhas.FieldByName("CODIGO_EQUIPAMENTO").AsInteger();
+        if (!linhas.IsEmpty()) veiculo = linhas.FieldByName("CODIGO_EQUIPAMENTO").AsLargeInt();
         if (emCorrida_) veiculosDaCorrida_.emplace(placa, veiculo);
     }
     if (veiculo > 0) return veiculo;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -73,7 +74,7 @@ public:
 
     // The active vehicle of a plate; 0, with "Veículo não cadastrado." recorded for the load,
     // when none has it.
-    int codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa);
+    std::int64_t codigoVeiculo(double romaneio, double codigo_empresa, const std::string& placa);
     // The order checks in their order (another company's order, an order already in a load, a
     // cancelled or rejected one), on one read of the order: true when the order is refused (the
     // refusal is then recorded).
@@ -182,7 +183,7 @@ private:
     void iniciaCorrida(bool emCorrida);
     // The vehicles of the plates looked up in the current run (0: none); the vehicles do not
     // change while a run lasts, so each plate is asked for once.
-    std::unordered_map<std::string, int> veiculosDaCorrida_;
+    std::unordered_map<std::string, std::int64_t> veiculosDaCorrida_;
     bool emCorrida_ = false;
     double retornoDaCorrida_ = 0;
     const OrigemRetorno* origemDaCorrida_ = nullptr;

@@ -17,7 +17,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::test {
 

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/text/TextFile.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/Remessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(ArrumaPasta, EachSendIsFinishedRemovedOrLeftByWhatItsListSays)
     Poe(oculto("REMESSA_PRODUTO-14-12-2026_1.txt", semLista));
     Poe(oculto(".remessa-" + semLista + ".lista", semLista), "");
 
-    ArquivosDaRemessa::Arruma(pasta);
+    ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
 
     EXPECT_EQ(Arquivos(), (std::vector<std::string>{
                               "..remessa-" + semLista + ".lista." + semLista + ".remessa",
@@ -77,6 +79,69 @@ TEST_F(ArrumaPasta, EachSendIsFinishedRemovedOrLeftByWhatItsListSays)
                               "REMESSA_PEDIDO-14-12-2026.txt",
                               "REMESSA_PRODUTO-14-12-2026.txt",
                           }));
+}
+
+std::string Conteudo(const fs::path& arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), {}};
+}
+
+// A send whose names cannot all be given (the order file's hidden copy gone, as a folder that
+// drops takes it) takes back the names it gave, the last first, and puts back the workbook it
+// replaced with the user's leave: the folder is as it was before the send.
+TEST_F(ArrumaPasta, ANameThatCannotBeGivenTakesBackTheNamesGivenAndPutsBackAReplacedFile)
+{
+    Poe("PED.xls", "anterior");
+    ArquivosDaRemessa remessa(MarcasDaRemessaGravadas);
+    std::ofstream(remessa.Reserva(pasta / "PED.xls"), std::ios::binary) << "novo";
+    remessa.Escrito(pasta / "PED.xls");
+    text::RecordFile pedidos = remessa.Arquivo(pasta, "REMESSA_PEDIDO-14-12-2026", ".txt");
+    pedidos.Append("1");
+    pedidos.EndLine();
+    pedidos.Commit();
+    remessa.Escrito(pedidos.Path());
+    remessa.Prepara(pedidos.Path(), pedidos.Path().string());
+    for (const auto& nome : Arquivos())
+        if (nome.starts_with(".REMESSA_PEDIDO")) fs::remove(pasta / nome);
+    try {
+        remessa.Nomeia();
+        ADD_FAILURE() << "every name was given";
+    } catch (const NomeNaoDado& falha) {
+        EXPECT_EQ(falha.pasta, pasta.string());
+        EXPECT_EQ(falha.nome, "REMESSA_PEDIDO-14-12-2026.txt");
+    }
+    remessa.Descarta();
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"PED.xls"});
+    EXPECT_EQ(Conteudo(pasta / "PED.xls"), "anterior");
+}
+
+// A send killed while it gave its names, before its marks were committed: the next sweep takes
+// back each name its list noted (a file that took it), and puts back the file it had moved aside.
+TEST_F(ArrumaPasta, AKilledSendWhoseMarksWereNotCommittedHasItsNamesTakenBack)
+{
+    const std::string id = "5555555555555555";
+    const auto oculto = [&](const std::string& nome) { return "." + nome + "." + id + ".remessa"; };
+    Poe("PED.xls", "novo");
+    Poe(oculto("PED.xls") + ".anterior", "anterior");
+    Poe("REMESSA_CLIENTE-14-12-2026_1.txt");
+    Poe(oculto("REMESSA_PEDIDO-14-12-2026.txt"));
+    // Another program's file of the name the order file was about to take stays.
+    Poe("REMESSA_PEDIDO-14-12-2026.txt", "de outro");
+    Poe(".remessa-" + id + ".lista",
+        "M\t" + (pasta / "REMESSA_PEDIDO-14-12-2026.txt").string() + "\n" + "A\t" + oculto("PED.xls") +
+            "\tPED.xls\t1\n" + "A\t" + oculto("REMESSA_CLIENTE-14-12-2026.txt") +
+            "\tREMESSA_CLIENTE-14-12-2026.txt\t0\n" + "A\t" + oculto("REMESSA_PEDIDO-14-12-2026.txt") +
+            "\tREMESSA_PEDIDO-14-12-2026.txt\t0\n" + "S\t" + oculto("PED.xls") + ".anterior\tPED.xls\n" + "N\t" +
+            oculto("PED.xls") + "\tPED.xls\n" + "N\t" + oculto("REMESSA_CLIENTE-14-12-2026.txt") +
+            "\tREMESSA_CLIENTE-14-12-2026_1.txt\n" + "N\t" + oculto("REMESSA_PEDIDO-14-12-2026.txt") +
+            "\tREMESSA_PEDIDO-14-12-2026.txt\n");
+
+    ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
+
+    EXPECT_EQ(Arquivos(), (std::vector<std::string>{"PED.xls", "REMESSA_PEDIDO-14-12-2026.txt"}));
+    EXPECT_EQ(Conteudo(pasta / "PED.xls"), "anterior");
+    EXPECT_EQ(Conteudo(pasta / "REMESSA_PEDIDO-14-12-2026.txt"), "de outro");
 }
 
 }  // namespace
