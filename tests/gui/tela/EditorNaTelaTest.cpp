@@ -99,7 +99,7 @@ TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
         std::vector<Caminho> folhas;
         Folhas(form->Find<ui::PageControl>("PageControl1"), {}, folhas);
         EXPECT_GE(folhas.size(), 50u);
-        std::set<std::string> defeitos = Defeitos(*editor, *form);
+        std::set<std::string> achados = Defeitos(*editor, *form);
         int n = 0;
         for (const Caminho& caminho : folhas) {
             ++n;
@@ -109,10 +109,10 @@ TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
                 nome += "-" + folha->Name();
             }
             QApplication::processEvents();
-            defeitos.merge(Defeitos(*editor, *form));
+            achados.merge(Defeitos(*editor, *form));
             Screenshot(kEditorNaTela, std::string(kEditorNaTela) + "-1366x728-" + nome);
         }
-        for (const std::string& defeito : defeitos) ADD_FAILURE() << defeito;
+        for (const std::string& defeito : achados) ADD_FAILURE() << defeito;
         Click(Button(kEditorNaTela, "B_Sair"));
     });
     VoltaDoEditor();
