@@ -14,9 +14,9 @@
 #include "platform/db/oracle/OracleAdapter.h"
 #include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 #include <sqlite3.h>
 

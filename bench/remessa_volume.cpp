@@ -24,9 +24,9 @@
 #include "platform/db/oracle/OracleAdapter.h"
 #include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 #include "roteirizacao/listas/ListasPedidos.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 #include <fcntl.h>
 #include <malloc.h>

@@ -13,7 +13,7 @@ namespace vorda::host {
 // or changed); a column that no existing table can take (a key, NOT NULL without a default) fails
 // it with HostError. Then the file carries the schema's version (HostSchemaIsCurrent). No table
 // needs a trigger of its own for Oracle's implicit conversions: a write converts its values itself
-// (platform/db/ColumnConversions.h).
+// (platform/db/oracle/ColumnConversions.h).
 void ApplyHostSchema(sqlite3* db);
 
 // Whether the database carries the version of the schema compiled in (its user_version), as

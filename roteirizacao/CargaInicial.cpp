@@ -14,13 +14,13 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
 #include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 

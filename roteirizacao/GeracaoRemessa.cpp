@@ -14,7 +14,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -24,6 +23,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
 #include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 

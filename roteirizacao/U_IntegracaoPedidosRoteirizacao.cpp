@@ -27,7 +27,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Shell.h"
 #include "roteirizacao/CargaInicial.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
@@ -38,6 +37,7 @@
 #include "roteirizacao/listas/LayoutsRoteirizacao.h"
 #include "roteirizacao/listas/ListasPedidos.h"
 #include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 #include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::roteirizacao {

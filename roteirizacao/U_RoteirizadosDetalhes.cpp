@@ -5,8 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 

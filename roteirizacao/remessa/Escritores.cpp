@@ -9,8 +9,8 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 namespace vorda::roteirizacao {
 

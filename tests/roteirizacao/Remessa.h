@@ -16,8 +16,8 @@
 #include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 namespace vorda::test {
 

@@ -1,4 +1,4 @@
-#include "roteirizacao/ConsultasRemessa.h"
+#include "roteirizacao/remessa/ConsultasRemessa.h"
 
 #include <cctype>
 #include <string_view>
