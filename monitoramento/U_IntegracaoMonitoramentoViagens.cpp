@@ -331,6 +331,8 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
     vIdentificador.clear();
     textoDaFalha_.clear();
     try {
+        // What the provider did on this load must be ours too before another call goes for it.
+        if (!GravaPassosNaoGravados()) return;
         operacao();
     } catch (const std::exception& e) {
         RelataFalha(Mascara(MotivoDaFalha(e)), relato);
