@@ -6,8 +6,11 @@
 
 #include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "platform/app/FailureAdvice.h"
 #include "platform/base/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -267,6 +270,16 @@ void TCF_DetailGridXE::Altera()
 }
 
 void TCF_DetailGridXE::Grava()
+{
+    try {
+        GravaNaSuaVez();
+    } catch (const std::exception& e) {
+        if (!db::TellsOfALock(e.what())) throw;
+        throw db::DbError(app::WithFailureAdvice(e.what(), BancoDoRegistro().FileName()));
+    }
+}
+
+void TCF_DetailGridXE::GravaNaSuaVez()
 {
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
