@@ -7,13 +7,11 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <future>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedUser.h"
+#include "support/OtherSessionWrite.h"
 #include "support/TestHost.h"
 
 using namespace vorda;
@@ -1021,56 +1020,30 @@ TEST_F(AgendaDeJobs, AFailedApplyLeavesTheJobsAndTheOtherCompaniesAsTheyWere)
     EXPECT_EQ(Retrato(), antes);
 }
 
-// Another session's write of a few seconds (a route import of a large return, another user's
-// send), on a connection of its own: it takes the lock at once, changes company 3's row, holds the
-// lock for `dura` and commits.
-class OutraSessao {
-public:
-    OutraSessao(const std::string& arquivo, std::chrono::milliseconds dura)
-    {
-        std::promise<void> segura;
-        std::future<void> segurando = segura.get_future();
-        escrita_ = std::thread([this, arquivo, dura, segura = std::move(segura)]() mutable {
-            sqlite3* outra = nullptr;
-            sqlite3_open_v2(arquivo.c_str(), &outra, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(outra,
-                         "BEGIN IMMEDIATE; UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = "
-                         "COALESCE(PERCENTUAL_LIMITE_TROCA, 0) + 1 WHERE CODIGO_EMPRESA = 3",
-                         nullptr, nullptr, nullptr);
-            segura.set_value();
-            std::this_thread::sleep_for(dura);
-            sqlite3_exec(outra, "COMMIT", nullptr, nullptr, nullptr);
-            fim_ = std::chrono::steady_clock::now();
-            sqlite3_close(outra);
-        });
-        segurando.wait();
-    }
-    ~OutraSessao() { Termina(); }
-    OutraSessao(const OutraSessao&) = delete;
-    OutraSessao& operator=(const OutraSessao&) = delete;
-    // When its write committed.
-    std::chrono::steady_clock::time_point Termina()
-    {
-        if (escrita_.joinable()) escrita_.join();
-        return fim_;
-    }
-
-private:
-    std::thread escrita_;
-    std::chrono::steady_clock::time_point fim_{};
-};
+// Another session's change of company 3's row, holding the lock for `dura`.
+std::optional<test::OtherSessionWrite>& Escreve(std::optional<test::OtherSessionWrite>& outra,
+                                                const std::string& arquivo, int dura)
+{
+    outra.emplace(
+        arquivo,
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = COALESCE(PERCENTUAL_LIMITE_TROCA, 0) + 1 "
+        "WHERE CODIGO_EMPRESA = 3",
+        std::chrono::milliseconds(dura));
+    EXPECT_TRUE(outra->Locked());
+    return outra;
+}
 
 // A save begun while another session writes, with a question between whose wait another write
 // begins: it waits its turn for each, then saves the row and its jobs, no box telling a lock.
 TEST_F(AgendaDeJobs, ASaveWaitsItsTurnBehindAnotherSessionsWritesAndSaves)
 {
     NovoHost(kCancelamentoCompartilhado);
-    std::optional<OutraSessao> antes, durante;
+    std::optional<test::OtherSessionWrite> antes, durante;
     std::chrono::steady_clock::time_point gravado{};
     usuario.SetBoxRule([&](const ui::MessageBoxRequest& caixa) {
         if (caixa.text.find("desejá realmente alterar o horário do JOB?") == std::string::npos || durante)
             return std::optional<ui::ModalResult>();
-        durante.emplace(arquivo, std::chrono::milliseconds(1000));
+        Escreve(durante, arquivo, 1000);
         return std::optional<ui::ModalResult>(ui::mrYes);
     });
     usuario.Click("btnAltera").Type("DBEdit4", "7");
@@ -1078,16 +1051,15 @@ TEST_F(AgendaDeJobs, ASaveWaitsItsTurnBehindAnotherSessionsWritesAndSaves)
           {"ID_AUTO_TEXTO", "41"},
           {"DESC_HORA_NOTIF_LEMBRETE_TIT", "05:00"},
           {"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
-    usuario.Do("another session begins a write of two seconds",
-               [&](ui::Form&) { antes.emplace(arquivo, std::chrono::milliseconds(2000)); });
+    usuario.Do("another session begins a write of two seconds", [&](ui::Form&) { Escreve(antes, arquivo, 2000); });
     usuario.Click("B_Grava");
     usuario.Do("the save has returned", [&](ui::Form&) { gravado = std::chrono::steady_clock::now(); });
     usuario.CloseForm();
     Abre();
     usuario.Verify();
     ASSERT_TRUE(antes && durante) << "no question";
-    EXPECT_GE(gravado, antes->Termina());
-    EXPECT_GE(gravado, durante->Termina());
+    EXPECT_GE(gravado, antes->End());
+    EXPECT_GE(gravado, durante->End());
     for (const ui::ScriptedUser::BoxRecord& caixa : usuario.Boxes())
         EXPECT_NE(caixa.request.kind, ui::MsgDlgType::Error) << caixa.request.text;
     EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA"), "7");
@@ -1102,17 +1074,17 @@ TEST_F(AgendaDeJobs, ASaveHeldPastTheWaitIsRefusedWithTheRealWaitAndWritesNothin
 {
     NovoHost(kCancelamentoCompartilhado);
     db::SetLockWait(300, "VORDA_BUSY_TIMEOUT_MS");
-    std::optional<OutraSessao> outra;
+    std::optional<test::OtherSessionWrite> outra;
     std::string retratoAntes;
     usuario.Click("btnAltera").Type("DBEdit4", "7");
     Muda({{"NOTIFICAR_TITULO_VENCENDO", "1"}, {"ID_AUTO_TEXTO", "41"}, {"DESC_HORA_NOTIF_LEMBRETE_TIT", "05:00"}});
     usuario.Do("another session begins a write of two seconds", [&](ui::Form&) {
         retratoAntes = Retrato();
-        outra.emplace(arquivo, std::chrono::milliseconds(2000));
+        Escreve(outra, arquivo, 2000);
     });
     usuario.ExpectBoxContaining("Não foi possível gravar: a base está em uso por outro programa", ui::mrOk)
         .Click("B_Grava");
-    usuario.Do("the other session's write ends", [&](ui::Form&) { outra->Termina(); });
+    usuario.Do("the other session's write ends", [&](ui::Form&) { outra->End(); });
     usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
     usuario.CloseForm();
     Abre();

@@ -7,15 +7,14 @@
 #include "platform/db/DbError.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
+#include "support/OtherSessionWrite.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <string>
-#include <thread>
 
 namespace vorda::db {
 namespace {
@@ -23,32 +22,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Another session's write: it takes the lock, writes row 100, holds the lock for `hold` and
-// commits; Wait returns once it holds the lock.
-class OtherWriter {
-public:
+// Another session's write of row 100, holding the lock for `hold`.
+struct OtherWriter : vorda::test::OtherSessionWrite {
     OtherWriter(const std::string& file, milliseconds hold)
-    {
-        std::promise<void> holding;
-        holding_ = holding.get_future();
-        thread_ = std::thread([file, hold, holding = std::move(holding)]() mutable {
-            sqlite3* other = nullptr;
-            sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO T (ID) VALUES (100)", nullptr, nullptr, nullptr);
-            holding.set_value();
-            std::this_thread::sleep_for(hold);
-            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        });
-        holding_.wait();
-    }
-    ~OtherWriter() { thread_.join(); }
-    OtherWriter(const OtherWriter&) = delete;
-    OtherWriter& operator=(const OtherWriter&) = delete;
-
-private:
-    std::future<void> holding_;
-    std::thread thread_;
+        : OtherSessionWrite(file, "INSERT OR IGNORE INTO T (ID) VALUES (100)", hold)
+    {}
 };
 
 class WriteLock : public ::testing::Test, public test::DatabaseFixture {
