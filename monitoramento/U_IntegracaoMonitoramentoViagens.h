@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "monitoramento/SqlMonitoramento.h"
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "platform/net/Secrets.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSet.h"
-#include "roteirizacao/LayoutsRoteirizacao.h"
-#include "roteirizacao/RegistrosRemessa.h"
+#include "platform/db/datasets/DataSet.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
+#include "roteirizacao/remessa/RegistrosRemessa.h"
 
 // The send of the marked orders of the route-planning form ("&Gerar"): the batch SEFAZ check of
 // the pending orders, the files of the company's layout (or the trip-monitoring window for Ravex

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "roteirizacao/ExportacaoRemessa.h"
-#include "roteirizacao/RegistrosRemessa.h"
+#include "roteirizacao/remessa/RegistrosRemessa.h"
 
 // The generic route-planning text files and the Visilog workbooks, written from remittance records.
 namespace vorda::roteirizacao {

@@ -9,9 +9,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/Utf8.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoPathFind.h"
+#include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 
 namespace vorda::roteirizacao {
 

@@ -7,9 +7,8 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoRoadnet.h"
+#include "roteirizacao/retorno/LayoutsRetornoRoadnet.h"
 
 namespace vorda::roteirizacao {
 

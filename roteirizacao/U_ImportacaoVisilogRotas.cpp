@@ -3,7 +3,6 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 
 namespace vorda::roteirizacao {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "roteirizacao/ImportacaoRotas.h"
-#include "roteirizacao/RotasVisilog.h"
+#include "roteirizacao/retorno/ImportacaoRotas.h"
+#include "roteirizacao/retorno/RotasVisilog.h"
 
 namespace vorda::roteirizacao {
 

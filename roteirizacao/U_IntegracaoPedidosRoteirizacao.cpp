@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -30,13 +31,13 @@
 #include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
-#include "roteirizacao/LayoutsRoteirizacao.h"
-#include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
 #include "roteirizacao/U_RoteirizadosDetalhes.h"
 #include "roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
+#include "roteirizacao/listas/ListasPedidos.h"
 
 namespace vorda::roteirizacao {
 
@@ -119,6 +120,26 @@ void FormataTotais(db::DataSet& lista)
 {
     lista.FieldByName("TOTAL_PESO").DisplayFormat = kFormatoPeso;
     lista.FieldByName("TOTAL_QTDE").DisplayFormat = kFormatoVolumes;
+}
+
+// The initial loads of the form's page "Carga Inicial", handed what they need of the form.
+CargaInicial CargaDaPagina(TF_IntegracaoPedidosRoteirizacao& form)
+{
+    PaginaCargaInicial pagina{
+        .janela = form,
+        .produtos = *form.qryProdutos,
+        .veiculos = *form.qryVeiculos,
+        .clientes = *form.Q_CargaIinicialCliente,
+        .empresa = *form.Q_Empresa,
+        .inicioFaturamento = *form.cxDtInicialCargaDados,
+        .fimFaturamento = *form.cxDtFinalCargaDados,
+        .layout = form.Layout(),
+        .empresaSelecionada = [&form] { return form.EmpresaSelecionada(); },
+        .exigePastaExportacao = [&form] { return form.ExigePastaExportacao(); },
+        .recusa = [&form](const char* mensagem) { form.RecusaCarga(mensagem); },
+        .contextoMonitoramento = [&form] { return form.ContextoMonitoramento(0); },
+    };
+    return CargaInicial(std::move(pagina), form);
 }
 
 }  // namespace
@@ -452,7 +473,7 @@ void TF_IntegracaoPedidosRoteirizacao::AbreLista(ui::QueryComponent& lista)
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
 {
     if (pgPrincipal->ActivePage() == tbCargaInicial) {
-        CargaInicial(*this, *this).AbreClientes();
+        CargaDaPagina(*this).AbreClientes();
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
@@ -660,39 +681,39 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
 
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Produtos();
+    CargaDaPagina(*this).Produtos();
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Veiculos();
+    CargaDaPagina(*this).Veiculos();
 }
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
 {
-    CargaInicial(*this, *this).Clientes();
+    CargaDaPagina(*this).Clientes();
 }
 
 // ---- Route returns

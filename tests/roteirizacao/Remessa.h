@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "frame_roteirizacao/Biblioteca.h"
-#include "platform/db/OracleFunctions.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
