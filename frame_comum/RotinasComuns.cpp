@@ -6,7 +6,9 @@
 #include "platform/app/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/net/Secrets.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
@@ -67,12 +69,22 @@ std::string SequenciaInexistente(std::string_view Sequencia)
     return "Sequence " + std::string(text::Trim(Sequencia)) + " não existe!";
 }
 
+// The draw writes the sequence: it takes the write lock before its read, waiting its turn behind
+// another user's write, and a lock that outlasts the wait is told as such, not as a sequence
+// that does not exist.
 double ProximoSequencial(db::Database& banco, std::string_view Sequencia)
 {
     try {
-        ConsultaTemporaria consulta(banco, {ComandoProximoSequencial(Sequencia)});
-        return PrimeiroValor(consulta, "SEQUENCIAL").AsFloat();
-    } catch (const std::exception&) {
+        db::Savepoint saque(banco);
+        double sequencial = 0;
+        {
+            ConsultaTemporaria consulta(banco, {ComandoProximoSequencial(Sequencia)});
+            sequencial = PrimeiroValor(consulta, "SEQUENCIAL").AsFloat();
+        }
+        saque.Release();
+        return sequencial;
+    } catch (const std::exception& e) {
+        if (db::TellsOfALock(e.what())) throw;
         throw std::runtime_error(SequenciaInexistente(Sequencia));
     }
 }

@@ -6,8 +6,11 @@
 
 #include "frame_parametros/Formularios.h"
 #include "frame_parametros/RotinasHostXE.h"
+#include "platform/app/FailureAdvice.h"
 #include "platform/base/Abort.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Dialogs.h"
@@ -268,15 +271,25 @@ void TCF_DetailGridXE::Altera()
 
 void TCF_DetailGridXE::Grava()
 {
+    try {
+        GravaNaSuaVez();
+    } catch (const std::exception& e) {
+        if (!db::TellsOfALock(e.what())) throw;
+        throw db::DbError(app::WithFailureAdvice(e.what(), BancoDoRegistro().FileName()));
+    }
+}
+
+void TCF_DetailGridXE::GravaNaSuaVez()
+{
     // The save itself holds the rights, whatever a handler may have enabled on the form.
     RecusaSemDireito(NO_Update && MainTable && MainTable->State() == db::DataSetState::Edit, "alterar");
     RecusaSemDireito(NO_Insert && MainTable && MainTable->State() == db::DataSetState::Insert, "incluir");
-    // The rules that Post runs may refuse the record with a box: until the save writes, the other
-    // users' work goes on while the box waits for the person.
-    auto transacao = db::Transaction::BeginDeferredOrTakeOver(BancoDoRegistro());
-    // A box that waits for the person before the save has written lets go of what it read: the
-    // others' writes meanwhile do not make the save's first write fail as locked.
-    const ui::BeforeThePersonIsAsked largaLeitura([&transacao] { transacao.LetGoOfWhatWasRead(); });
+    // The save waits its turn behind the other users' writes and then holds the write lock, so
+    // that no step finds it taken between its reads and its writes.
+    auto transacao = db::Transaction::BeginOrTakeOver(BancoDoRegistro());
+    // A box of the rules that waits for the person before the save has written lets the lock go,
+    // and the save takes it again, waiting its turn, before the steps after the answer read.
+    const ui::BeforeThePersonIsAsked largaTrava([&transacao] { transacao.LetGoWhileThePersonIsAsked(); });
     try {
         if (Editando(*MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();

@@ -65,7 +65,8 @@ public:
     void Novo();
     void Altera();
     // Posts and applies MainTable's changes in a transaction; a failure rolls back whole, puts
-    // the record back into edit with the user's values and raises.
+    // the record back into edit with the user's values and raises. Another session's lock held
+    // past the wait raises in Portuguese, telling that nothing was saved, with the lock's detail.
     void Grava();
     void Cancela();
     // What a descendant writes besides the record in the save's transaction, after the record:
@@ -94,6 +95,7 @@ public:
     void CliqueTitulo(ui::DBGridColumn* Column);
 
 private:
+    void GravaNaSuaVez();
     void LeDireitos();
     void DesfazSomenteLeitura();
     void EntraSomenteLeitura();

@@ -92,21 +92,30 @@ bool MayWrite(const std::filesystem::path& path)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-// How SQLite opens a file that the user may read but not write. Where the engine can keep its
-// shared-memory index (a writable folder, or one there already) it opens the file read-only.
-// Otherwise an inspection copy without a write-ahead log holds its whole content in the file
-// itself: opened as immutable, the engine reads it without the index. A log with frames that
-// cannot be read without that index is for the owner to fold into the file.
+// How SQLite opens a file that the user may read but not write. While a writer's session has it
+// open, through its write-ahead log and shared-memory index, which are there. A file that nobody
+// may write (an inspection copy) holds its whole content in the file itself unless a log lies
+// beside it: opened as immutable, the engine reads it without the index. A log with frames that
+// cannot be read without that index is for the owner to fold into the file. Any other file is
+// refused with what its owner must do (HowAReaderOpens): this user creating the log and the index
+// would lock the owner out of the file.
+db::ReaderOpening HowAReaderOpens(const std::string& path)
+{
+    try {
+        return db::HowAReaderOpens(path);
+    } catch (const db::DbError& e) {
+        throw HostError(e.what());
+    }
+}
+
 std::string ReadOnlyName(const std::string& path)
 {
-    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
-    if (MayWrite(folder) || Exists(path + "-shm")) return path;
+    if (HowAReaderOpens(path) == db::ReaderOpening::ThroughTheLog) return path;
     std::error_code error;
     if (Exists(path + "-wal") && std::filesystem::file_size(path + "-wal", error) != 0)
         throw HostError("cannot open the host database " + path + " read-only: its write-ahead log " + path +
-                        "-wal holds changes that this user cannot read in a folder it may not write; ask the "
-                        "file's owner to close every session on it (the last one folds the log into the file) or to "
-                        "let this user write the folder");
+                        "-wal holds changes that this user cannot read without the log's index; ask the file's "
+                        "owner to close every session on it (the last one folds the log into the file)");
     std::string uri = "file:";
     for (const char c : std::filesystem::absolute(path).string()) {
         static constexpr char kHex[] = "0123456789ABCDEF";

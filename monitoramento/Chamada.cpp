@@ -1,6 +1,7 @@
 #include "monitoramento/Chamada.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "monitoramento/LogIntegracao.h"
@@ -9,6 +10,7 @@
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/app/Abort.h"
 #include "platform/app/Settings.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/NetError.h"
 #include "platform/net/Url.h"
@@ -329,15 +331,26 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
             return resultado;
         }
         vStatusCode = resposta.status;
+        // What the provider did is recorded as one: the load's ids and state with the step's log
+        // row, all or none, once the step is done.
+        PassoFeito feito{vCodigoEmpresa, vSequencialRomaneio};
         {
-            // The step's writes are one: all stay or none.
-            db::Savepoint passo(frame_roteirizacao::BancoDaBiblioteca());
+            const sql::EscritasGuardadas guardadas(feito.escritas);
             if (chamada.grava) chamada.grava(*this, resposta.texto);
-            passo.Release();
         }
-        if (chamada.linhaSucesso) exibirLog(chamada.linhaSucesso(*this, resposta.texto), chamada.corSucesso);
+        feito.passo = chamada.linhaSucesso ? chamada.linhaSucesso(*this, resposta.texto) : chamada.relatorio;
+        if (chamada.linhaSucesso) exibirLog(feito.passo, chamada.corSucesso);
         if (chamada.mensagemSucesso) vMsgRetorno = *chamada.mensagemSucesso;
-        if (!chamada.registraAoLer) registra(resposta.status, resposta.texto);
+        if (!chamada.registraAoLer) {
+            std::vector<LogAdiado>* const adiados = std::exchange(logsAdiados_, &feito.logs);
+            registra(resposta.status, resposta.texto);
+            logsAdiados_ = adiados;
+        }
+        feito.mensagemDeRetorno = vMsgRetorno;
+        if (!GravaPassoFeito(std::move(feito))) {
+            vErro = true;  // the steps after it would read what is not recorded yet
+            return false;
+        }
         if (chamada.aposSucesso) chamada.aposSucesso(*this, AIdAPI);
         return resultado;
     } catch (const app::EAbort&) {
@@ -380,6 +393,65 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         if (chamada.aoFalhar == AoFalhar::Aborta) app::Abort();
         return false;
     }
+}
+
+// ---- Steps done but not recorded
+
+std::vector<TF_IntegracaoMonitoramentoViagens::PassoFeito>& TF_IntegracaoMonitoramentoViagens::PassosNaoGravados()
+{
+    static std::vector<PassoFeito> passos;
+    return passos;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::GravaPassoFeito(PassoFeito feito)
+{
+    const std::string mensagem = std::exchange(vMsgRetorno, feito.mensagemDeRetorno);
+    try {
+        db::Savepoint passo(frame_roteirizacao::BancoDaBiblioteca());
+        for (const sql::Escrita& escrita : feito.escritas) sql::Executa(escrita);
+        for (const LogAdiado& log : feito.logs) GravaLog(log, log.recurso != "obterRotas");
+        passo.Release();
+        vMsgRetorno = mensagem;
+        return true;
+    } catch (const std::exception& e) {
+        vMsgRetorno = mensagem;
+        if (!db::TellsOfALock(e.what())) throw;
+        exibirLog("Atenção! O provedor executou o passo \"" + feito.passo + "\" da carga " +
+                      text::FloatToStr(feito.carga) +
+                      ", mas outro usuário mantém a base de dados bloqueada e não foi possível gravar o estado da "
+                      "carga e o log de integração desse passo: " +
+                      e.what() +
+                      ". Eles serão gravados na próxima ação sobre esta carga, antes de qualquer chamada ao provedor.",
+                  ui::colors::Red);
+        PassosNaoGravados().push_back(std::move(feito));
+        return false;
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::GravaPassosNaoGravados()
+{
+    std::vector<PassoFeito>& pendentes = PassosNaoGravados();
+    std::vector<PassoFeito> daCarga;
+    for (auto it = pendentes.begin(); it != pendentes.end();) {
+        if (it->empresa == vCodigoEmpresa && it->carga == vSequencialRomaneio) {
+            daCarga.push_back(std::move(*it));
+            it = pendentes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::size_t i = 0; i < daCarga.size(); ++i) {
+        const std::string passo = daCarga[i].passo;
+        if (!GravaPassoFeito(std::move(daCarga[i]))) {
+            // The rest waits with it, in its order.
+            for (std::size_t j = i + 1; j < daCarga.size(); ++j) pendentes.push_back(std::move(daCarga[j]));
+            return false;
+        }
+        exibirLog("Gravado o passo \"" + passo + "\" que o provedor já havia executado na carga " +
+                      text::FloatToStr(vSequencialRomaneio) + ".",
+                  ui::colors::Green);
+    }
+    return true;
 }
 
 }  // namespace vorda::monitoramento

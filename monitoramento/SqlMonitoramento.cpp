@@ -8,12 +8,24 @@ namespace vorda::monitoramento::sql {
 
 namespace {
 
+thread_local std::vector<Escrita>* tGuardadas = nullptr;
+
 void Liga(db::Query& consulta, Parametros parametros)
 {
     for (const auto& [nome, valor] : parametros) consulta.ParamByName(nome).SetValue(valor);
 }
 
 }  // namespace
+
+EscritasGuardadas::EscritasGuardadas(std::vector<Escrita>& destino) : anteriores_(tGuardadas)
+{
+    tGuardadas = &destino;
+}
+
+EscritasGuardadas::~EscritasGuardadas()
+{
+    tGuardadas = anteriores_;
+}
 
 void Reabre(db::Query& consulta, Parametros parametros)
 {
@@ -24,9 +36,22 @@ void Reabre(db::Query& consulta, Parametros parametros)
 
 void Executa(std::string_view sql, Parametros parametros)
 {
+    if (tGuardadas) {
+        Escrita& escrita = tGuardadas->emplace_back(Escrita{std::string(sql), {}});
+        for (const auto& [nome, valor] : parametros) escrita.parametros.emplace_back(nome, valor);
+        return;
+    }
     db::Query comando(frame_roteirizacao::SessaoPadrao(), "Data_Base");
     comando.SQL.SetText(sql);
     Liga(comando, parametros);
+    comando.ExecSQL();
+}
+
+void Executa(const Escrita& escrita)
+{
+    db::Query comando(frame_roteirizacao::SessaoPadrao(), "Data_Base");
+    comando.SQL.SetText(escrita.sql);
+    for (const auto& [nome, valor] : escrita.parametros) comando.ParamByName(nome).SetValue(valor);
     comando.ExecSQL();
 }
 

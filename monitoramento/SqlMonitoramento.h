@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Query.h"
 #include "platform/db/Variant.h"
@@ -15,6 +16,26 @@ using Parametros = std::initializer_list<std::pair<const char*, db::Variant>>;
 
 void Reabre(db::Query& consulta, Parametros parametros);
 void Executa(std::string_view sql, Parametros parametros);
+
+// A statement with its named values, kept to run later.
+struct Escrita {
+    std::string sql;
+    std::vector<std::pair<std::string, db::Variant>> parametros;
+};
+void Executa(const Escrita& escrita);
+
+// While one lives on this thread, Executa keeps its statements in `destino` instead of running
+// them: the writes of a provider step that the provider carried out, run together afterwards.
+class EscritasGuardadas {
+public:
+    explicit EscritasGuardadas(std::vector<Escrita>& destino);
+    ~EscritasGuardadas();
+    EscritasGuardadas(const EscritasGuardadas&) = delete;
+    EscritasGuardadas& operator=(const EscritasGuardadas&) = delete;
+
+private:
+    std::vector<Escrita>* anteriores_;
+};
 // The first column of the first row of a query of its own; Null without a row.
 db::Variant Valor(std::string_view sql, Parametros parametros);
 

@@ -13,6 +13,8 @@
 #include "monitoramento/Provedor.h"
 #include "monitoramento/SqlMonitoramento.h"
 #include "platform/app/Abort.h"
+#include "platform/db/LockWait.h"
+#include "platform/db/Transaction.h"
 #include "platform/net/NetError.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
@@ -331,6 +333,8 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(const char* acao, const std:
     vIdentificador.clear();
     textoDaFalha_.clear();
     try {
+        // What the provider did on this load must be ours too before another call goes for it.
+        if (!GravaPassosNaoGravados()) return;
         operacao();
     } catch (const std::exception& e) {
         RelataFalha(Mascara(MotivoDaFalha(e)), relato);
@@ -732,12 +736,21 @@ double TF_IntegracaoMonitoramentoViagens::Sequence(const std::string& ANome_Sequ
     const std::string falha = "Sequence " + nome + " não existe!";
     if (std::find(kSequencias.begin(), kSequencias.end(), maiusculo) == kSequencias.end())
         throw std::runtime_error(falha);
+    // The draw writes the sequence: it waits its turn for the write lock before it reads, and a
+    // lock that outlasts the wait is told as such, not as a sequence that does not exist.
     try {
-        db::Query query(frame_roteirizacao::SessaoPadrao(), "Data_Base");
-        query.SQL.Add("SELECT " + maiusculo + ".NEXTVAL SEQUENCIAL FROM DUAL");
-        query.Open();
-        return query.FieldByName("SEQUENCIAL").AsFloat();
-    } catch (const std::exception&) {
+        db::Savepoint saque(frame_roteirizacao::BancoDaBiblioteca());
+        double sequencial = 0;
+        {
+            db::Query query(frame_roteirizacao::SessaoPadrao(), "Data_Base");
+            query.SQL.Add("SELECT " + maiusculo + ".NEXTVAL SEQUENCIAL FROM DUAL");
+            query.Open();
+            sequencial = query.FieldByName("SEQUENCIAL").AsFloat();
+        }
+        saque.Release();
+        return sequencial;
+    } catch (const std::exception& e) {
+        if (db::TellsOfALock(e.what())) throw;
         throw std::runtime_error(falha);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "monitoramento/SqlMonitoramento.h"
 #include "platform/db/datasets/DataSource.h"
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
@@ -282,6 +283,26 @@ private:
         std::string chave, envio, retorno, identificador;
     };
     struct ItensDaRota;
+    // A provider step that the provider carried out, as our side records it: the load's ids and
+    // state, the log rows and the message the rows carry. Kept when another session held the
+    // database past the wait, until it can be written.
+    struct PassoFeito {
+        int empresa = 0;
+        double carga = 0;
+        std::string passo;  // what the provider did, as the window told it
+        std::vector<sql::Escrita> escritas;
+        std::vector<LogAdiado> logs;
+        std::string mensagemDeRetorno;
+    };
+    // The steps done but not yet recorded, of every window of this process: a window closed
+    // before it could write them leaves them to the next action on the load.
+    static std::vector<PassoFeito>& PassosNaoGravados();
+    // Writes a step done, all or nothing; a lock that outlasts the wait keeps it with the steps
+    // not recorded, tells the person so and gives false.
+    bool GravaPassoFeito(PassoFeito feito);
+    // Before an action on the window's load, the steps done on it that are not recorded yet:
+    // false, with its line, when they still cannot be written (no call may go then).
+    bool GravaPassosNaoGravados();
 
     // How a handler reports a failure that reached it: its message in black; or, by the last
     // reply's status, the communication messages in red, the log row naming the resource looked

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/oracle/ColumnConversions.h"
 #include "platform/db/oracle/Nls.h"
 #include "platform/db/oracle/OracleFormat.h"
@@ -11,6 +12,7 @@
 #include "platform/text/Utf8.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -56,10 +58,26 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 // The connection's message for its last failure, rc; a lock that stayed held is told in full.
 std::string FailureText(sqlite3* db, int rc)
 {
-    if ((rc & 0xFF) == SQLITE_BUSY) return LockedMessage(db, rc);
+    // A host function's statement that found the lock held has told its wait already.
+    if ((rc & 0xFF) == SQLITE_BUSY && !(db && TellsOfALock(sqlite3_errmsg(db)))) return LockedMessage(db, rc);
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (message.empty() || message == "not an error") message = sqlite3_errstr(rc);
     return message;
+}
+
+// The URI that opens a file as immutable: its path, with the characters a URI gives a meaning
+// to written as escapes.
+std::string ImmutableUri(const std::string& file)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += {'%', kHex[static_cast<unsigned char>(c) >> 4], kHex[c & 0xF]};
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
 }
 
 void CheckBound(sqlite3* db, int rc)
@@ -112,9 +130,12 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
 {
     sqlite3* db = nullptr;
     const bool inMemory = file.empty() || file == ":memory:" || file.find("mode=memory") != std::string::npos;
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (options.createIfMissing || inMemory ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    const bool readOnly = !inMemory && !file.starts_with("file:") && ::access(file.c_str(), F_OK) == 0 &&
+                          ::access(file.c_str(), W_OK) != 0;
+    const bool immutable = readOnly && HowAReaderOpens(file) == ReaderOpening::Immutable;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI |
+                      (!readOnly && (options.createIfMissing || inMemory) ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(immutable ? ImmutableUri(file).c_str() : file.c_str(), &db, flags, nullptr);
     Connection connection(db, true);  // closes the handle if anything below fails
     if (rc != SQLITE_OK) {
         const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -125,7 +146,8 @@ Connection Connection::Open(const std::string& file, const OpenOptions& options)
     // its setting, so that a plug-in's connection waits as long as the host's.
     const int wait = options.busyTimeoutMs == kBusyTimeoutMs ? LockWaitMs() : options.busyTimeoutMs;
     WaitForLocks(db, wait);
-    if (options.walMode && !inMemory) EnsureWalJournal(db, wait);
+    // A file the user may not write keeps the journal its owner gave it.
+    if (options.walMode && !inMemory && !readOnly) EnsureWalJournal(db, wait);
     connection.Execute(options.foreignKeys ? "PRAGMA foreign_keys=ON" : "PRAGMA foreign_keys=OFF");
     EnsureOracleFunctions(db);
     return connection;
@@ -327,6 +349,7 @@ Statement& Statement::BindInOrder(std::initializer_list<std::pair<const char*, V
 
 bool Statement::Step()
 {
+    if (!sqlite3_stmt_busy(stmt_)) TakeBackTheWriteLock(db_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -390,6 +413,7 @@ std::string Statement::ColumnText(int column) const
 void Execute(sqlite3* db, std::string_view sql)
 {
     if (!db) throw DbError("Database is not connected");
+    TakeBackTheWriteLock(db);
     const char* end = sql.data() + sql.size();
     for (const char* next = sql.data(); next < end;) {
         const char* from = next;

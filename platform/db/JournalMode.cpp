@@ -1,9 +1,12 @@
 #include "platform/db/JournalMode.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/LockWait.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,15 +48,44 @@ int WaitBriefly(void* timeout, int count)
     thread_local std::minstd_rand jitter{std::random_device{}()};
     const auto now = Clock::now();
     if (count == 0) start = now;
-    if (now - start >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(timeout))) return 0;
-    if (!LockWaitListener::HearWait()) return 0;
+    if (now - start >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(timeout)) ||
+        !LockWaitListener::HearWait()) {
+        NoteWaitRanOut(now - start);
+        return 0;
+    }
     const int ceilingUs = std::min(2000, 100 << std::min(count, 4));
     std::this_thread::sleep_for(
         std::chrono::microseconds(ceilingUs / 2 + static_cast<int>(jitter() % (ceilingUs / 2))));
     return 1;
 }
 
+bool Exists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+std::string UserName(uid_t uid)
+{
+    const passwd* user = ::getpwuid(uid);
+    return user ? std::string(user->pw_name) : "de número " + std::to_string(uid);
+}
+
 }  // namespace
+
+ReaderOpening HowAReaderOpens(const std::string& file)
+{
+    if (Exists(file + "-wal") && Exists(file + "-shm")) return ReaderOpening::ThroughTheLog;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) throw DbError("Cannot open the database " + file + ": it does not exist");
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return ReaderOpening::Immutable;
+    throw DbError("Este usuário pode ler, mas não gravar, a base de dados " + file +
+                  ", e nenhuma sessão de quem a grava está aberta nela agora: lê-la assim criaria os arquivos " + file +
+                  "-wal e " + file + "-shm em nome deste usuário, e o dono da base não poderia mais gravá-la. O dono " +
+                  "do arquivo (o usuário " + UserName(status.st_uid) +
+                  ") deve manter uma sessão aberta na base enquanto outros a leem, dar a este usuário permissão para "
+                  "gravar o arquivo, ou deixar para a leitura uma cópia que ninguém possa gravar.");
+}
 
 void WaitForLocks(sqlite3* db, int timeoutMs)
 {

@@ -29,4 +29,14 @@ int RetryWhileBusy(int patienceMs, const std::function<int()>& step);
 // ("wal"; "memory" for an in-memory database); throws DbError with the server's message.
 std::string EnsureWalJournal(sqlite3* db, int patienceMs = kBusyTimeoutMs);
 
+// How a connection that may read but not write a database file opens it, leaving behind no file
+// that the file's owner could not write (a write-ahead log or shared memory that this user would
+// create, and own, would refuse the owner every statement after): through the log and the shared
+// memory when both exist (a writer's session has the file open), or as an immutable file when
+// nobody may write it (a read-only copy). A file that another user may be writing is never read as
+// immutable: without both files it is refused with DbError, in Portuguese, saying what the owner
+// must do.
+enum class ReaderOpening { ThroughTheLog, Immutable };
+ReaderOpening HowAReaderOpens(const std::string& file);
+
 }  // namespace vorda::db

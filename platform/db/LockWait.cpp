@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -23,11 +24,38 @@ LockWait& ProcessLockWait()
 
 thread_local LockWaitListener* tListener = nullptr;
 
+// The last wait of this thread that ran out, and when: the statement that failed by it reports it
+// at once, so that a record older than a moment belongs to no failure reported now.
+struct RanOut {
+    std::chrono::steady_clock::duration waited{};
+    std::chrono::steady_clock::time_point at{};
+    bool pending = false;
+};
+thread_local RanOut tRanOut;
+constexpr auto kRanOutIsFresh = std::chrono::milliseconds(500);
+
+constexpr std::string_view kLocked = "database is locked: ";
+
 std::string Seconds(int ms)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g s", ms / 1000.0);
     return text;
+}
+
+std::string Waited(std::chrono::steady_clock::duration waited)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", std::chrono::duration<double>(waited).count());
+    return text;
+}
+
+// How long the statement that failed just now waited: the wait that ran out a moment ago, or none.
+std::chrono::steady_clock::duration TakeWaitThatRanOut()
+{
+    const RanOut ranOut = std::exchange(tRanOut, RanOut{});
+    if (!ranOut.pending || std::chrono::steady_clock::now() - ranOut.at > kRanOutIsFresh) return {};
+    return ranOut.waited;
 }
 
 }  // namespace
@@ -65,6 +93,11 @@ bool LockWaitListener::HearWait()
     }
 }
 
+void NoteWaitRanOut(std::chrono::steady_clock::duration waited)
+{
+    tRanOut = {waited, std::chrono::steady_clock::now(), true};
+}
+
 int LockWaitMs()
 {
     LockWait& wait = ProcessLockWait();
@@ -76,17 +109,29 @@ std::string LockedMessage(sqlite3* db, int rc)
 {
     const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
     const std::string name = file && *file ? file : "the database";
-    // A transaction that read before another session wrote cannot write what it read: waiting
-    // would not help.
+    const auto waited = TakeWaitThatRanOut();
+    // A transaction that read before another session wrote cannot write on what it read: waiting
+    // would not help. Another user changed the data meanwhile; the file was not held.
     if (rc == SQLITE_BUSY_SNAPSHOT)
-        return "database is locked: another session wrote to " + name +
-               " after this transaction began to read it; run the transaction again";
+        return "another session changed " + name +
+               " after this transaction began to read it, and it may not write on what it read: run it again";
     LockWait& wait = ProcessLockWait();
     std::lock_guard lock(wait.mutex);
-    std::string message = "database is locked: another session kept " + name + " locked longer than the " +
-                          Seconds(wait.timeoutMs) + " a session waits for it";
-    if (!wait.setting.empty()) message += " (" + wait.setting + ", in milliseconds)";
-    return message;
+    std::string setting = wait.setting.empty() ? std::string() : " (" + wait.setting + ", in milliseconds)";
+    // SQLite gives a transaction that has read no wait for the write lock: it could not write on
+    // what it read after another session's write.
+    if (waited == std::chrono::steady_clock::duration{})
+        return std::string(kLocked) + "another session kept " + name +
+               " locked, and this statement was given no wait for it (a transaction that has read may not wait "
+               "for the write lock); a session waits up to " +
+               Seconds(wait.timeoutMs) + setting;
+    return std::string(kLocked) + "another session kept " + name + " locked; this statement waited " + Waited(waited) +
+           " of the " + Seconds(wait.timeoutMs) + " a session waits for it" + setting;
+}
+
+bool TellsOfALock(std::string_view message)
+{
+    return message.find(kLocked) != std::string_view::npos;
 }
 
 }  // namespace vorda::db

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -43,8 +44,18 @@ private:
     std::chrono::steady_clock::time_point lastHeard_{};
 };
 
+// From the busy handler, when this thread's wait for a lock ends unanswered after `waited`: the
+// message of the statement that then fails tells that wait, not the setting's.
+void NoteWaitRanOut(std::chrono::steady_clock::duration waited);
+
 // The message of a statement that found the database locked (result code `rc`, SQLITE_BUSY or one
-// of its extended codes): "database is locked", the file, how long it waited and the setting.
+// of its extended codes): "database is locked", the file, how long this statement really waited
+// (none when SQLite gave it no wait: a transaction that has read may not wait for the write lock)
+// and the wait of the setting.
 std::string LockedMessage(sqlite3* db, int rc);
+
+// Whether a message tells of a lock as LockedMessage does, as it stands or inside another message
+// (a host function's failure carries its statement's).
+bool TellsOfALock(std::string_view message);
 
 }  // namespace vorda::db

@@ -285,6 +285,7 @@ void Query::Prepare()
         statements_ = std::move(prepared);
     }
     returnsRows_ = translation.returnsRows;
+    block_ = translation.block;
     commits_ = translation.commits;
     // One statement is all or nothing by itself: SQLite undoes a failing statement whole, the
     // work of its triggers included, as the server does. A statement that begins or ends a
@@ -334,8 +335,11 @@ void Query::ExecSQL()
 void Query::RunStatements(std::size_t from, std::size_t to)
 {
     sqlite3* db = preparedOn_;
+    // The run takes the write lock before its first statement, waiting its turn: a procedure that
+    // writes after its call began to read, or a write after a read of the same run, would find the
+    // lock held and fail at once, since SQLite lets no transaction that has read wait for it.
     std::optional<Savepoint> savepoint;
-    if (runsInSavepoint_ && to - from > 1) savepoint.emplace(db);
+    if ((runsInSavepoint_ && to - from > 1) || (block_ && to > from)) savepoint.emplace(db, Savepoint::ForWriting{});
     for (std::size_t i = from; i < to; ++i) {
         PreparedStatement& p = statements_[i];
         BindParams(p);
@@ -566,7 +570,7 @@ struct Query::WriteStatements {
 void Query::ApplyChanges(const std::vector<RecordChange>& changes)
 {
     sqlite3* db = Db();
-    Savepoint savepoint(db);
+    Savepoint savepoint(db, Savepoint::ForWriting{});
     WriteStatements statements(db);
     {
         const ConnectionLock lock(db);

@@ -139,6 +139,8 @@ private:
     bool returnsRows_ = false;
     // Several statements (a block) run in a savepoint, to be all or nothing.
     bool runsInSavepoint_ = false;
+    // An anonymous block: its procedures write, though their calls are SELECTs.
+    bool block_ = false;
     // Before which statement each COMMIT of a block commits the connection's transaction.
     std::vector<std::size_t> commits_;
     int rowsAffected_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 struct sqlite3;
 
@@ -15,15 +16,14 @@ public:
     // The same on the connection that a library's database owns or is attached to; throws
     // DbError when the database is not connected.
     explicit Transaction(Database& database);
-    // Begins a transaction unless one is open already, and else takes that one over: its Commit
-    // and its rollback end the open transaction, whoever began it.
+    // Begins a transaction that takes the write lock unless one is open already, and else takes
+    // that one over: its Commit and its rollback end the open transaction, whoever began it. An
+    // open transaction that has only read (with no savepoint guard alive) lets go of what it read
+    // and begins again with the lock: SQLite lets no transaction that has read wait for the write
+    // lock, it answers "locked" at once. Taking the lock waits its turn behind other sessions'
+    // writes, up to the process's wait (LockWait.h).
     static Transaction BeginOrTakeOver(sqlite3* db);
     static Transaction BeginOrTakeOver(Database& database);
-    // The same, but a transaction it begins takes the write lock only at its first write: a save
-    // whose rules may stop it with a box before it writes holds no lock over the other sessions
-    // while the box waits for the person. Its first write fails as locked, to be run again, when
-    // another session wrote after it began to read (and it did not let go of what it read).
-    static Transaction BeginDeferredOrTakeOver(Database& database);
 
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;
@@ -35,16 +35,22 @@ public:
     // Rolls back now, before the destructor would: for a caller that reacts to the failure
     // once the transaction is undone.
     void Rollback();
-    // When the transaction has read but written nothing (and no savepoint guard lives), ends it
-    // and begins it again, deferred: what it reads next sees the other sessions' writes made
-    // meanwhile, and its first write is not refused for them. For a save about to wait for the
-    // person; a transaction that has written keeps its lock. True when it let go.
-    bool LetGoOfWhatWasRead();
+    // For a save that asks the person between its steps, before each question: a transaction that
+    // has changed no row yet (and has no savepoint guard alive) lets go of its lock while the
+    // person is asked, so that the other users' writes go on, and the next statement on its
+    // connection takes the lock again first, waiting its turn: what the steps after the answer
+    // read is what they write on. One that has changed rows keeps its lock. True when it let go.
+    bool LetGoWhileThePersonIsAsked();
 
 private:
-    Transaction(sqlite3* db, bool takenOver) : db_(db), takenOver_(takenOver) {}
+    Transaction(sqlite3* db, bool takenOver, std::int64_t changesAtLock)
+        : db_(db), takenOver_(takenOver), changesAtLock_(changesAtLock)
+    {}
     sqlite3* db_;
     bool takenOver_;
+    // The connection's count of changed rows when the transaction took the lock; -1 when it
+    // holds no lock that it took itself (what it wrote before is unknown).
+    std::int64_t changesAtLock_;
     bool open_ = true;
 };
 
@@ -53,9 +59,13 @@ private:
 class Savepoint {
 public:
     explicit Savepoint(sqlite3* db);
-    // On a library's database (DbError when it is not connected). With no transaction open, its
-    // own takes the write lock at once: what the work reads before it writes is not changed by
-    // another session meanwhile.
+    // For work that writes: with no transaction open, its own takes the write lock at once (what
+    // the work reads before it writes is not changed by another session meanwhile), and an open
+    // one that has only read takes the lock as BeginOrTakeOver does; either waits its turn
+    // instead of failing as locked at the work's first write.
+    struct ForWriting {};
+    Savepoint(sqlite3* db, ForWriting);
+    // On a library's database (DbError when it is not connected), for writing.
     explicit Savepoint(Database& database);
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;
@@ -68,5 +78,10 @@ private:
     bool beganTransaction_;  // there was none open: the savepoint is the transaction
     bool open_ = true;
 };
+
+// For the statements of this layer, before one runs on `db`: a transaction that let go of its
+// lock while the person was asked takes it again, waiting its turn (throws DbError when the wait
+// runs out, and the transaction has then nothing left to undo).
+void TakeBackTheWriteLock(sqlite3* db);
 
 }  // namespace vorda::db

@@ -48,8 +48,8 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 ModalResult AskUser(const MessageBoxRequest& request);
 
 // While one lives on this thread, its call runs before each message box or file dialog waits for
-// the person (the innermost first): a save that has only read so far lets go of what it read,
-// and another user's writes while the box waits do not refuse it once the person answers.
+// the person (the innermost first): a save that has written nothing so far lets go of its lock,
+// and another user's writes go on while the box waits.
 class BeforeThePersonIsAsked {
 public:
     explicit BeforeThePersonIsAsked(std::function<void()> call);

@@ -30,9 +30,8 @@ std::size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-// A copy that another user may read but not write: as root, the copy is root's and the user is
-// nobody (in a folder of nobody's, where the engine keeps its shared-memory file); otherwise the
-// copy is made read-only.
+// A copy that nobody may write, read by another user: as root, the copy is root's and the user is
+// nobody (in a folder of nobody's); otherwise the user is the one running the test.
 TEST(Files, AReadOnlyCopyIsQueriedAndAWriteIsRefusedAsReadOnly)
 {
     HardeningHost h;
@@ -41,12 +40,11 @@ TEST(Files, AReadOnlyCopyIsQueriedAndAWriteIsRefusedAsReadOnly)
     const fs::path copy = folder / "copia.db";
     fs::copy_file(h.Demo(), copy);
     std::string asUser;
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
         fs::permissions(h.dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
         asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
-    } else {
-        fs::permissions(copy, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     const std::string before = Bytes(copy);
     const auto query = HardeningHost::Program(
@@ -59,10 +57,11 @@ TEST(Files, AReadOnlyCopyIsQueriedAndAWriteIsRefusedAsReadOnly)
     EXPECT_EQ(Bytes(copy), before);
 }
 
-// An inspection copy on a share: another user may read the file but write neither it nor its
-// folder, so the engine has nowhere to keep its shared-memory file. Without a write-ahead log
-// the copy is queried all the same; with one the owner is told what to do; a file the user may
-// not read at all is called so.
+// An inspection copy on a share, which nobody may write: another user may read the file but write
+// neither it nor its folder, so the engine has nowhere to keep its shared-memory file. Without a
+// write-ahead log the copy is queried all the same; with one the owner is told what to do; a file
+// the user may not read at all is called so, and one that its owner may be writing is refused
+// (read as immutable under a writer, its pages would not hold together).
 TEST(Files, ACopyInAFolderTheUserMayNotWriteIsQueriedAndAnUnreadableOneIsRefused)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs another user to read root's files";
@@ -84,9 +83,11 @@ TEST(Files, ACopyInAFolderTheUserMayNotWriteIsQueriedAndAnUnreadableOneIsRefused
         fs::copy_file(h.Demo() + "-wal", logged.string() + "-wal");
         sqlite3_close(db);
     }
-    const auto readable =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     for (const fs::path& file : {copy, logged, fs::path(logged.string() + "-wal")}) fs::permissions(file, readable);
+    const fs::path written = folder / "em-uso.db";
+    fs::copy_file(h.Demo(), written);
+    fs::permissions(written, readable | fs::perms::owner_write);
     fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
     const auto folderOnly = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec;
@@ -106,6 +107,7 @@ TEST(Files, ACopyInAFolderTheUserMayNotWriteIsQueriedAndAnUnreadableOneIsRefused
     const std::pair<fs::path, const char*> refused[] = {
         {secret, "permission denied"},
         {logged, "ask the file's owner to close every session on it"},
+        {written, "O dono do arquivo (o usuário root) deve manter uma sessão aberta na base"},
     };
     for (const auto& [file, message] : refused) {
         const auto outcome = HardeningHost::Program("sql '" + file.string() + "' " + count, asNobody);

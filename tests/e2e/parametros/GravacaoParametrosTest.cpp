@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 #include "e2e/parametros/PluginParametros.h"
 #include "host/Accounts.h"
 #include "host/Loader.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScriptedUser.h"
+#include "support/OtherSessionWrite.h"
 #include "support/TestHost.h"
 
 using namespace vorda;
@@ -1014,6 +1018,90 @@ TEST_F(AgendaDeJobs, AFailedApplyLeavesTheJobsAndTheOtherCompaniesAsTheyWere)
     Abre();
     usuario.Verify();
     EXPECT_EQ(Retrato(), antes);
+}
+
+// Another session's change of company 3's row, holding the lock for `dura`.
+std::optional<test::OtherSessionWrite>& Escreve(std::optional<test::OtherSessionWrite>& outra,
+                                                const std::string& arquivo, int dura)
+{
+    outra.emplace(
+        arquivo,
+        "UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = COALESCE(PERCENTUAL_LIMITE_TROCA, 0) + 1 "
+        "WHERE CODIGO_EMPRESA = 3",
+        std::chrono::milliseconds(dura));
+    EXPECT_TRUE(outra->Locked());
+    return outra;
+}
+
+// A save begun while another session writes, with a question between whose wait another write
+// begins: it waits its turn for each, then saves the row and its jobs, no box telling a lock.
+TEST_F(AgendaDeJobs, ASaveWaitsItsTurnBehindAnotherSessionsWritesAndSaves)
+{
+    NovoHost(kCancelamentoCompartilhado);
+    std::optional<test::OtherSessionWrite> antes, durante;
+    std::chrono::steady_clock::time_point gravado{};
+    usuario.SetBoxRule([&](const ui::MessageBoxRequest& caixa) {
+        if (caixa.text.find("desejá realmente alterar o horário do JOB?") == std::string::npos || durante)
+            return std::optional<ui::ModalResult>();
+        Escreve(durante, arquivo, 1000);
+        return std::optional<ui::ModalResult>(ui::mrYes);
+    });
+    usuario.Click("btnAltera").Type("DBEdit4", "7");
+    Muda({{"NOTIFICAR_TITULO_VENCENDO", "1"},
+          {"ID_AUTO_TEXTO", "41"},
+          {"DESC_HORA_NOTIF_LEMBRETE_TIT", "05:00"},
+          {"DESC_HR_EXECUCAO_CANCEL_PED", "07:00"}});
+    usuario.Do("another session begins a write of two seconds", [&](ui::Form&) { Escreve(antes, arquivo, 2000); });
+    usuario.Click("B_Grava");
+    usuario.Do("the save has returned", [&](ui::Form&) { gravado = std::chrono::steady_clock::now(); });
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    ASSERT_TRUE(antes && durante) << "no question";
+    EXPECT_GE(gravado, antes->End());
+    EXPECT_GE(gravado, durante->End());
+    for (const ui::ScriptedUser::BoxRecord& caixa : usuario.Boxes())
+        EXPECT_NE(caixa.request.kind, ui::MsgDlgType::Error) << caixa.request.text;
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA"), "7");
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 3), "2") << "both other writes landed";
+    EXPECT_EQ(Coluna("round(HR_EXECUCAO_JOB_CANCEL_PEDIDO, 4)", 3), "0.2917");
+    EXPECT_EQ(Jobs(), "9,200001,200002");
+}
+
+// A write held past the wait: the save is refused in Portuguese, the lock's detail after it with
+// the wait that really happened and the setting, and nothing of it is written.
+TEST_F(AgendaDeJobs, ASaveHeldPastTheWaitIsRefusedWithTheRealWaitAndWritesNothing)
+{
+    NovoHost(kCancelamentoCompartilhado);
+    db::SetLockWait(300, "VORDA_BUSY_TIMEOUT_MS");
+    std::optional<test::OtherSessionWrite> outra;
+    std::string retratoAntes;
+    usuario.Click("btnAltera").Type("DBEdit4", "7");
+    Muda({{"NOTIFICAR_TITULO_VENCENDO", "1"}, {"ID_AUTO_TEXTO", "41"}, {"DESC_HORA_NOTIF_LEMBRETE_TIT", "05:00"}});
+    usuario.Do("another session begins a write of two seconds", [&](ui::Form&) {
+        retratoAntes = Retrato();
+        Escreve(outra, arquivo, 2000);
+    });
+    usuario.ExpectBoxContaining("Não foi possível gravar: a base está em uso por outro programa", ui::mrOk)
+        .Click("B_Grava");
+    usuario.Do("the other session's write ends", [&](ui::Form&) { outra->End(); });
+    usuario.ExpectBox("Dados alterados. Deseja gravar o registro?", ui::mrNo).CloseForm();
+    usuario.CloseForm();
+    Abre();
+    usuario.Verify();
+    db::SetLockWait(db::kLockWaitMs, {});
+    const std::string caixa = usuario.Boxes().empty() ? std::string() : usuario.Boxes().front().request.text;
+    EXPECT_EQ(caixa.rfind("Não foi possível gravar: a base está em uso por outro programa (" + arquivo + ")", 0), 0u)
+        << caixa;
+    EXPECT_NE(caixa.find("e tente de novo.\n\ndatabase is locked: another session kept " + arquivo +
+                         " locked; this statement waited 0.3 s of the 0.3 s a session waits for it "
+                         "(VORDA_BUSY_TIMEOUT_MS, in milliseconds)"),
+              std::string::npos)
+        << caixa;
+    // The other session's change is the only one.
+    EXPECT_EQ(Coluna("PERCENTUAL_LIMITE_TROCA", 3), "1");
+    host->Exec("UPDATE \"VORDA_VEN.PARAMETROS\" SET PERCENTUAL_LIMITE_TROCA = NULL WHERE CODIGO_EMPRESA = 3");
+    EXPECT_EQ(Retrato(), retratoAntes);
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST_F(EsquemaAnterior, AChangeThatCannotBeMadeLeavesTheFileAsItWas)
 }
 
 // A copy the user may read but not write cannot take the change: it is refused, naming what it
-// lacks, and stays as it is. As root, the copy is root's and the user is nobody.
+// lacks, and stays as it is. The copy is one that nobody may write; as root, it is root's and the
+// user is nobody.
 TEST_F(EsquemaAnterior, AReadOnlyCopyIsRefusedNamingWhatItLacks)
 {
     const fs::path pasta = dir / "inspecao";
@@ -175,12 +176,11 @@ TEST_F(EsquemaAnterior, AReadOnlyCopyIsRefusedNamingWhatItLacks)
     const fs::path copia = pasta / "copia.db";
     fs::copy_file(demo, copia);
     std::string comoUsuario;
+    fs::permissions(copia, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(pasta.c_str(), 65534, 65534), 0);
         fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
         comoUsuario = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
-    } else {
-        fs::permissions(copia, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     const auto aberto = Host("sql '" + copia.string() + "' \"SELECT 1 FROM DUAL\"", comoUsuario);
     EXPECT_EQ(aberto.code, 1) << aberto.output;

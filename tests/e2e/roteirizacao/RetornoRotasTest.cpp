@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
 #include "support/LocalHttpServer.h"
+#include "support/OtherSessionWrite.h"
 
 namespace vorda::test {
 namespace {
@@ -207,6 +210,56 @@ TEST_F(RetornoRotas, SendImportTheReturnSeeTheRouteThenUndoItBackToTheDatabaseAs
     h.user.Verify();
     EXPECT_TRUE(Coluna("cxGridRotaDBTableView1", "ID_RETORNO_ROTEIRIZADOR").empty());
     EXPECT_EQ(Estado(), antes);
+}
+
+// Another session writes for a second and a half as each of the send, the import of its return
+// and the undo begins: each waits its turn and does its work, and no box tells of a lock.
+TEST_F(RetornoRotas, SendImportAndUndoUnderAnotherSessionsWriteWaitTheirTurn)
+{
+    Abre();
+    std::optional<OtherSessionWrite> outra;
+    int escritas = 0;
+    const auto outraEscreve = [&](ui::Form&) {
+        outra.emplace((h.dir / "host.db").string(),
+                      "UPDATE \"VORDA_FIS.EMPRESA\" SET RAZAO_SOCIAL = RAZAO_SOCIAL || '+' WHERE CODIGO_EMPRESA = 3",
+                      std::chrono::milliseconds(1500));
+        EXPECT_TRUE(outra->Locked());
+        ++escritas;
+    };
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos").Do("another session writes", outraEscreve);
+    h.user
+        .ExpectBox("Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?",
+                   ui::mrYes)
+        .ExpectBox("Arquivos gerados com sucesso!", ui::mrOk)
+        .Click("B_Gerar");
+    h.user.RunPending();
+    const std::string antes = Estado();
+    const std::string retorno = ArquivoRetorno({
+        Linha({{1, "HEADER"}, {8, "ABC-1234"}, {25, "2"}, {76, "48.5"}, {84, "0"}}, 90),
+        Linha({{8, "ABC-1234"}, {17, "2"}, {20, "101"}, {44, "1001"}, {62, "-16.6"}, {73, "-49.2"}}, 82),
+        Linha({{8, "ABC-1234"}, {17, "1"}, {20, "102"}, {44, "1002"}, {62, "-16.3"}, {73, "-48.9"}}, 82),
+    });
+    h.user.Do("another session writes", outraEscreve)
+        .ExpectBox(kConfirma, ui::mrYes)
+        .ExpectFileDialog(retorno)
+        .ExpectBox("Arquivo importado com sucesso!", ui::mrOk)
+        .Click("B_ProcessarRetorno");
+    h.user.SelectTab("pgPedidos", "tabPedidoRoteirizado");
+    h.user.RunPending();
+    EXPECT_EQ(Coluna("cxGridRotaDBTableView1", "ID_RETORNO_ROTEIRIZADOR"), (std::vector<std::string>{"1"}));
+    h.user.SelectRow("cxGridRotaDBTableView1", 0)
+        .Do("another session writes", outraEscreve)
+        .ExpectBox(kDesfazer, ui::mrYes)
+        .ExpectBox("Processo desfazer rota concluído.", ui::mrOk)
+        .Click("btnExcluirRota");
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(escritas, 3);
+    EXPECT_TRUE(outra->Committed());
+    EXPECT_EQ(h.host.Text("SELECT RAZAO_SOCIAL FROM \"VORDA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = 3"),
+              "Empresa Três+++");
+    h.host.Exec("UPDATE \"VORDA_FIS.EMPRESA\" SET RAZAO_SOCIAL = 'Empresa Três' WHERE CODIGO_EMPRESA = 3");
+    EXPECT_EQ(Estado(), antes) << "the undo took the route back whole";
 }
 
 TEST_F(RetornoRotas, UndoOfARouteWhoseLoadWasInvoicedIsRefusedWithItsReason)

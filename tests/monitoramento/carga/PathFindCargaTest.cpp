@@ -2,17 +2,21 @@
 // which calls each action makes at each state of the load, what state it leaves, and where a
 // refused or broken reply stops it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "monitoramento/CargaMonitorada.h"
 #include "monitoramento/JanelaMonitoramento.h"
 #include "monitoramento/PathFindFalso.h"
+#include "platform/db/JournalMode.h"
+#include "platform/db/LockWait.h"
 #include "platform/net/Json.h"
 
 namespace vorda::test {
@@ -453,6 +457,58 @@ TEST(PathFindCarga, ASecondPressWhileAnActionRunsStartsNothing)
         EXPECT_TRUE(carga.j.btn_Envia->Enabled() && carga.j.btnCorrige->Enabled() && carga.j.btnCancela->Enabled());
         EXPECT_EQ(carga.j.actionButton, "Envia");
     }
+}
+
+// Another session holds the database past the wait just as the provider reverts the release: the
+// window tells that the provider did it and what could not be stored (never a plain failure), and
+// the next action on the load writes the state and the row before anything else.
+TEST(PathFindCarga, AReversalDoneButNotRecordedIsToldAndRecordedAtTheNextAction)
+{
+    CargaPathFind carga(3);
+    db::SetLockWait(300, "VORDA_BUSY_TIMEOUT_MS");
+    db::WaitForLocks(carga.w.lib.host.db(), 300);
+    carga.fake.Responde("reverterliberacaoViagem", 200, R"({"status":"REVERTED"})", 300);
+    std::thread outroUsuario([&] {
+        const auto recebida = [&] {
+            const Linhas r = carga.fake.Recursos();
+            return std::find(r.begin(), r.end(), "reverterliberacaoViagem") != r.end();
+        };
+        while (!recebida()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        sqlite3* outro = nullptr;
+        sqlite3_open_v2(carga.w.lib.Arquivo().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sqlite3_exec(outro, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(outro);
+    });
+    carga.Pressiona("Cancela");
+    outroUsuario.join();
+    db::SetLockWait(db::kLockWaitMs, {});
+    EXPECT_EQ(carga.fake.Recursos(), (Linhas{"Authenticate", "reverterliberacaoViagem"}));
+    EXPECT_EQ(carga.Estado(), "3") << "not recorded while the lock was held";
+    EXPECT_EQ(carga.w.Logs(), Linhas{"Authenticate|Atualização Token INCLUSÃO|70|Integração Concluida|0"});
+    const std::string contada = carga.UltimaLinha();
+    EXPECT_EQ(contada.rfind("Atenção! O provedor executou o passo \"Liberação de Viagem Cancelada\" da carga 70, mas "
+                            "outro usuário mantém a base de dados bloqueada",
+                            0),
+              0u)
+        << contada;
+    EXPECT_NE(contada.find("this statement waited 0.3 s of the 0.3 s"), std::string::npos) << contada;
+    for (const std::string& linha : carga.w.Textos()) EXPECT_EQ(linha.find("Falha"), std::string::npos) << linha;
+
+    carga.Pressiona("Resolve");
+    EXPECT_EQ(carga.Estado(), "0");
+    EXPECT_EQ(
+        carga.w.Logs().back(),
+        "reverterliberacaoViagem|Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO|70|Integração "
+        "Concluida|0");
+    const Linhas textos = carga.w.Textos();
+    EXPECT_NE(
+        std::find(textos.begin(), textos.end(),
+                  "Gravado o passo \"Liberação de Viagem Cancelada\" que o provedor já havia executado na carga 70."),
+        textos.end());
+    EXPECT_EQ(carga.UltimaLinha(), "Atenção, viagem não enviada, utilize o botão Envia") << "then the action itself";
+    EXPECT_EQ(carga.fake.Recursos(), (Linhas{"Authenticate", "reverterliberacaoViagem"})) << "no call for it";
 }
 
 }  // namespace
