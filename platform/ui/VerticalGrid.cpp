@@ -212,6 +212,13 @@ std::string VerticalGridRow::DisplayText()
     return shown;
 }
 
+std::string VerticalGridRow::EditText()
+{
+    db::Field* field = Field();
+    if (field && editor_ == RowEditor::CurrencyEdit) return field->AsString();
+    return DisplayText();
+}
+
 std::string VerticalGridRow::FormattedValue(const db::Field& field) const
 {
     switch (editor_) {
@@ -247,7 +254,9 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
             return db::Variant::Int64(static_cast<std::int64_t>(v));
         }
         case RowEditor::CurrencyEdit: {
-            const auto v = text::TryStrToFloat(trimmed);
+            // As typed, or as the row shows it ("1.234,50").
+            auto v = text::TryStrToFloat(trimmed);
+            if (!v) v = text::TryStrToFloatFormatted(displayFormat_, trimmed);
             if (!v) return refuse("apenas " + NumbersTaken(db::FieldType::Currency));
             return db::Variant::Double(bounded ? std::clamp(*v, minValue_, std::max(minValue_, maxValue_)) : *v);
         }
