@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <functional>
 #include <initializer_list>
@@ -44,6 +45,22 @@ protected:
             editor->Find<ui::PageControl>(paginas).SetActivePage(&editor->Find<ui::TabSheet>(folha));
         QApplication::processEvents();
         Screenshot(kEditorParametros, std::string(kEditorParametros) + "-" + nome);
+    }
+
+    // Shows a tab of one of the editor's page controls through its tab bar, as a click on the tab does.
+    void MostraAba(const char* paginas, const char* aba)
+    {
+        auto& controle = ui::TheScreen().FindForm(kEditorParametros)->Find<ui::PageControl>(paginas);
+        auto* barra = Widget(kEditorParametros, paginas)->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        // The bar shows only the visible tabs: the tab is found by its caption.
+        QString legenda;
+        for (int i = 0; i < controle.PageCount(); ++i)
+            if (controle.Page(i)->Name() == aba) legenda = QString::fromStdString(controle.Page(i)->Caption());
+        for (int i = 0; i < barra->count(); ++i)
+            if (barra->tabText(i).remove('&') == QString(legenda).remove('&')) barra->setCurrentIndex(i);
+        QApplication::processEvents();
+        ASSERT_EQ(controle.ActivePage()->Name(), aba);
     }
 
     // A person's way to the editor: the plug-in loaded, its modal entry, "&Altera" on the list's

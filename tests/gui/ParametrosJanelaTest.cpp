@@ -141,21 +141,6 @@ protected:
                  INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CANCELAR_AUT_PEDIDOS) VALUES (1, 1);)",
               TestHost::Schema)
     {}
-    // Shows a tab of a page control through its tab bar, as a click on the tab does.
-    void MostraAba(const char* paginas, const char* aba)
-    {
-        auto& controle = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>(paginas);
-        auto* barra = Widget(kEditorParametrosJanela, paginas)->findChild<QTabBar*>();
-        ASSERT_NE(barra, nullptr);
-        // The bar shows only the visible tabs: the tab is found by its caption.
-        QString legenda;
-        for (int i = 0; i < controle.PageCount(); ++i)
-            if (controle.Page(i)->Name() == aba) legenda = QString::fromStdString(controle.Page(i)->Caption());
-        for (int i = 0; i < barra->count(); ++i)
-            if (barra->tabText(i).remove('&') == QString(legenda).remove('&')) barra->setCurrentIndex(i);
-        QApplication::processEvents();
-        ASSERT_EQ(controle.ActivePage()->Name(), aba);
-    }
 };
 
 TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
@@ -171,14 +156,18 @@ TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
     });
     driver.When("the refusal", BoxShown(), [&] {
         EXPECT_EQ(MessageBox()->text().toStdString(),
-                  "\"Horário da Execução\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).");
+                  "Atenção! Hora Inválida. Por favor verifique.\n\"Horário da Execução\" não aceita 25:__: essa hora "
+                  "não existe (hh:mm, de 00:00 a 23:59).");
         Answer("mrOk");
     });
     driver.When(
         "the editor again", [] { return !BoxShown()(); },
         [&] {
-            EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "edtHorarioCancelamentoPedido")->text().toStdString(),
-                      "2_:__");
+            QLineEdit* hora = Widget<QLineEdit>(kEditorParametrosJanela, "edtHorarioCancelamentoPedido");
+            EXPECT_EQ(hora->text().toStdString(), "2_:__");
+            // An unfinished hour would not let the editor go: Esc gives the edit its hour back.
+            QTest::keyClick(hora, Qt::Key_Escape);
+            EXPECT_EQ(hora->text().toStdString(), "__:__");
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         });
     driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });
