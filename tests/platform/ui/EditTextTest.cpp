@@ -234,6 +234,14 @@ TEST_F(TextoDeEdicao, AnUnfinishedHourOrDateIsRefusedWhenTheBoxIsLeft)
     EXPECT_EQ(form->Find<TimeEdit>("edtHoraAvulsa").Time().value_or(-1) * 1440, 23 * 60 + 59);
     EXPECT_EQ(form->Find<DateEdit>("edtInicio").Text(), "18/12/2026");
 
+    // An hour's one digit before its separator is its second, the first left blank: "9:30".
+    user.Focus("edtHora").RunPending();
+    form->Find<MaskEdit>("edtHora").SelectAll();
+    user.Type("edtHora", "9:30").Key("edtHora", VK_TAB).RunPending();
+    user.Verify();
+    EXPECT_EQ(form->Find<MaskEdit>("edtHora").EditText(), "_9:30");
+    EXPECT_EQ(user.Beeps(), 1);
+
     // A blank box stays blank.
     user.Focus("edtHora").RunPending();
     form->Find<MaskEdit>("edtHora").SelectAll();
