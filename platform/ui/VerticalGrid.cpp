@@ -270,9 +270,14 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
             }
         }
         case RowEditor::TimeEdit: {
-            const auto time = ParseTimeOfDay(trimmed);
-            if (!time) return refuse("uma hora (hh:mm, de 00:00 a 23:59)");
-            return db::Variant::DateTime(*time);
+            // Read as the time box reads it: an hour whose required digits are not all there is
+            // no hour, never one completed with zeros.
+            TimeEdit parser(nullptr);
+            parser.SetText(std::string(trimmed));
+            try {
+                if (const auto time = parser.Time()) return db::Variant::DateTime(*time);
+            } catch (const std::invalid_argument&) {}
+            return refuse("uma hora (hh:mm, de 00:00 a 23:59)");
         }
         default:
             // The text as typed, once its field is known to take it.

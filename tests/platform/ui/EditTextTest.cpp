@@ -54,6 +54,11 @@ object F_Faixas: TF_Faixas
       Editor = reCurrencyEdit
       DisplayFormat = ',0.00'
     end
+    object VG_CORTE: VerticalGridRow
+      Caption = 'Hora do corte'
+      FieldName = 'INICIO'
+      Editor = reTimeEdit
+    end
   end
   object lblHora: Label
     Caption = 'Horário Execução'
@@ -274,6 +279,12 @@ TEST_F(TextoDeEdicao, AnUnfinishedHourIsRefusedAtThePostAndInAGridsCell)
     if (form->T_Faixas->State() != db::DataSetState::Browse) form->T_Faixas->Cancel();
     EXPECT_EQ(F("HORA").AsString(), "10:00");
     EXPECT_EQ(View().CellEditText(0, Column("colHora")), "10:00");
+    // A vertical grid's hour row reads its text as the time box does.
+    user.ExpectBox("\"Hora do corte\" não aceita '1_:3_': digite uma hora (hh:mm, de 00:00 a 23:59).", mrOk)
+        .EditRow("VG_CORTE", "1_:3_")
+        .RunPending();
+    user.Verify();
+    EXPECT_DOUBLE_EQ(F("INICIO").AsFloat(), 46009);
     user.EditCell("gridFaixas", 0, "colHora", View().CellEditText(0, Column("colHora"))).RunPending();
     user.Verify();
     EXPECT_EQ(F("HORA").AsString(), "10:00");
