@@ -379,10 +379,6 @@ std::optional<std::int64_t> TryStrToInt(std::string_view text)
     return value;
 }
 
-}  // namespace vorda::text
-
-namespace vorda::text {
-
 std::optional<double> TryStrToFloatFormatted(std::string_view mask, std::string_view text)
 {
     return TryStrToFloatFormatted(mask, text, CurrentFormatSettings());
