@@ -71,7 +71,9 @@ inline std::vector<std::string> IdaEVoltaDoTexto(ui::Form& form)
         ui::input::Key(*caixa, ui::VK_TAB);
         EXPECT_NE(form.ActiveControl(), caixa) << caixa->Name() << " kept the focus";
         EXPECT_EQ(caixa->EditText(), texto) << caixa->Name();
-        if (linha) EXPECT_EQ(ValoresDaLinha(*linha), antes) << caixa->Name() << " changed its record";
+        if (linha) {
+            EXPECT_EQ(ValoresDaLinha(*linha), antes) << caixa->Name() << " changed its record";
+        }
         visitados.push_back(caixa->Name());
     }
     for (ui::Component* componente : form.Components()) {
