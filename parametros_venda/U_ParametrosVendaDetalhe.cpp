@@ -363,6 +363,8 @@ void TF_ParametrosVendaDetalhe::FormCreate(ui::Component* Sender)
         ui::Create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
     F_ParametrosVendaDetalheFornecedorUF = ui::Create<TF_ParametrosVendaDetalheFornecedorUF>(this);
     ListasDaGravacao = {Q_NFE_Contingencia, Q_ExcecaoPorAgenteVendas};
+    for (const PaginaDoEditor& pagina : PaginasDoEditor())
+        if (pagina.aoCriar) pagina.aoCriar(*this);
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy(ui::Component*)

@@ -100,9 +100,11 @@ public:
         if (!index.isValid()) return Qt::NoItemFlags;
         return source_.flags(index.row(), index.column());
     }
+    // An editor left on the text it opened with changes nothing, as on the desktop.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         if (role != Qt::EditRole || !index.isValid()) return false;
+        if (value.toString() == data(index, Qt::EditRole).toString()) return true;
         source_.edit(index.row(), index.column(), value.toString());
         return true;
     }
@@ -439,7 +441,11 @@ private:
     ui::DBGridColumn* ColumnAt(int shown) const { return Grid() ? Grid()->Column(ModelColumn(shown)) : nullptr; }
     QVariant Data(int row, int column, int role) const
     {
-        if (!Grid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        if (!Grid()) return {};
+        // A cell's editor opens on the value's edit text (no thousand separators), not on what the
+        // cell shows.
+        if (role == Qt::EditRole) return ToQt(Grid()->CellEditText(row, ModelColumn(column)));
+        if (role != Qt::DisplayRole) return {};
         return ToQt(Grid()->CellText(row, ModelColumn(column)));
     }
     QString Title(int column) const
@@ -622,8 +628,9 @@ private:
         if (r.group) return GroupData(r, column, role);
         switch (role) {
             case Qt::DisplayRole:
-            case Qt::EditRole:
                 return c->CheckBox() ? QVariant() : QVariant(ToQt(view->CellText(row, *c)));
+            case Qt::EditRole:
+                return c->CheckBox() ? QVariant() : QVariant(ToQt(view->CellEditText(row, *c)));
             case Qt::CheckStateRole:
                 if (!c->CheckBox()) return {};
                 return view->CellValue(row, *c).AsString() == c->ValueChecked() ? Qt::Checked : Qt::Unchecked;
@@ -785,6 +792,7 @@ public:
         QObject::connect(tree_, &QTreeWidget::itemCollapsed, Guard(), [this](QTreeWidgetItem* i) { Expand(i, false); });
         QObject::connect(tree_, &QTreeWidget::itemChanged, Guard(),
                          [this](QTreeWidgetItem* i, int column) { Edited(i, column); });
+        QObject::connect(tree_->itemDelegate(), &QAbstractItemDelegate::closeEditor, Guard(), [this] { ShowAgain(); });
     }
     ~VerticalGridBinding() override
     {
@@ -930,8 +938,16 @@ private:
         if (!item) return;
         FormWindow::SyncScope scope(Window());
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setText(1, row.Field() ? ToQt(row.DisplayText()) : item->text(1));
+        item->setText(1, row.Field() ? ToQt(row.EditText()) : item->text(1));
         tree_->editItem(item, 1);
+    }
+    // Once the editor closes the row shows its value as it reads again (an amount grouped).
+    void ShowAgain()
+    {
+        if (!Grid()) return;
+        FormWindow::SyncScope scope(Window());
+        for (auto& [row, item] : items_)
+            if (!row->Category()) item->setText(1, ToQt(row->DisplayText()));
     }
     void Edited(QTreeWidgetItem* item, int column)
     {

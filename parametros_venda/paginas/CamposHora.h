@@ -32,6 +32,8 @@ struct CampoHora {
 
 // The edit mask of every hour field.
 inline constexpr const char* kMascaraHora = "!90:00;1;_";
+// What the hours that check their value say of one they refuse.
+inline constexpr const char* kHoraInvalida = "Atenção! Hora Inválida. Por favor verifique.";
 
 void PublicaCamposHora(ui::Publisher& p, const std::vector<CampoHora>& membros);
 void HoraExit(EditorDeHora& editor, const CampoHora& membro);

@@ -30,8 +30,6 @@ namespace {
 
 using T = TF_ParametrosVendaDetalhe;
 
-constexpr const char* kHoraInvalida = "Atenção! Hora Inválida. Por favor verifique.";
-
 db::Query& Lista(T& e, const char* nome)
 {
     return e.Controle<ui::QueryComponent>(nome);
@@ -406,8 +404,17 @@ PaginaDoEditor PaginaDataEntrega()
     return {
         .nome = "Data Entrega",
         .publica = PublicaDataEntrega,
-        .passos = {
-            {5, 1, PreparaDataEntrega}, {32, 2, HabilitaExcecoesDataEntrega}, {39, 1, HabilitaFormaDeExcecaoDaLinha}}};
+        .passos = {{5, 1, PreparaDataEntrega},
+                   {32, 2, HabilitaExcecoesDataEntrega},
+                   {39, 1, HabilitaFormaDeExcecaoDaLinha}},
+        // The table's hour cells refuse an unfinished hour with their own message too.
+        .aoCriar =
+            [](T& e) {
+                for (const char* coluna : {"cxGridDataEntregaPedidoDBTableView1DESC_ATE_HORARIO",
+                                           "cxGridDataEntregaPedidoDBTableView1DESC_APOS_HORARIO"})
+                    e.Controle<ui::GridColumn>(coluna).SetRefusalNote(kHoraInvalida);
+            },
+    };
 }
 
 }  // namespace vorda::parametros_venda

@@ -44,7 +44,8 @@ struct PaginaDoEditor {
     void (*publica)(ui::Publisher&) = nullptr;  // its handlers, published by name
     std::vector<PassoDeExibicao> passos = {};
     std::vector<AoEntrarNaAba> aoEntrar = {};
-    AcaoDoEditor aoNovo = {};  // after the record editor's "&Novo"
+    AcaoDoEditor aoNovo = {};   // after the record editor's "&Novo"
+    AcaoDoEditor aoCriar = {};  // once, when the editor is created
 };
 
 // The table of pages, built once, in the order of the editor's tabs.

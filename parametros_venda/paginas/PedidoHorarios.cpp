@@ -67,7 +67,7 @@ void ValidaHoraDoCancelamento(EditorDeHora&, const CampoHora&, const std::string
         }
     };
     if (texto.size() < 5 || (parte(0) <= 23 && parte(3) <= 59)) return;
-    ui::MessageDlg("Atenção! Hora Inválida. Por favor verifique.", ui::mtWarning, ui::mbOK);
+    ui::MessageDlg(kHoraInvalida, ui::mtWarning, ui::mbOK);
     app::Abort();
 }
 
@@ -229,7 +229,9 @@ PaginaDoEditor PaginaPedidoHorarios()
         .nome = "Cancelamento Pedido, Horário Digitação",
         .horas = CamposHoraPedido(),
         .publica = PublicaPedidoHorarios,
-        .passos = {{32, 1, CancelamentoDaLinha}, {35, 1, HabilitaHorarioPedidos}, {35, 2, ReabreExcecoesDeHorario}}};
+        .passos = {{32, 1, CancelamentoDaLinha}, {35, 1, HabilitaHorarioPedidos}, {35, 2, ReabreExcecoesDeHorario}},
+        // The job's hour refuses an unfinished hour, when it is left, with its own message too.
+        .aoCriar = [](T& e) { e.Controle<ui::DBEdit>("edtHorarioCancelamentoPedido").SetRefusalNote(kHoraInvalida); }};
 }
 
 }  // namespace vorda::parametros_venda

@@ -206,6 +206,78 @@ std::string Render(const Section& s, const Decimal& d, bool withSign, const Form
     return out;
 }
 
+// The literal text a section writes before its first digit (before: true) or after its last one.
+std::string Literal(std::string_view section, bool before)
+{
+    std::string out;
+    bool digitsSeen = false;
+    for (std::size_t i = 0; i < section.size();) {
+        const char c = section[i];
+        const bool placeholder = c == '0' || c == '#' || c == '.' || c == ',';
+        if (placeholder) {
+            if (before) return out;
+            digitsSeen = true;
+            out.clear();
+        } else if (before || digitsSeen) {
+            out.append(IsQuote(c) ? QuotedContent(section, i) : section.substr(i, 1));
+        }
+        i = IsQuote(c) ? SkipQuoted(section, i) : i + 1;
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The digits of a number's integer part written with thousand separators between groups of three
+// ("50.000"), without them; nothing when a group is out of place ("1.00", "12.3456").
+std::optional<std::string> Ungrouped(std::string_view digits, char separator)
+{
+    std::string out;
+    std::size_t group = 0;
+    bool grouped = false;
+    for (char c : digits) {
+        if (c == separator) {
+            if (group == 0 || group > 3 || (grouped && group != 3)) return std::nullopt;
+            grouped = true;
+            group = 0;
+        } else {
+            out += c;
+            ++group;
+        }
+    }
+    if (grouped && group != 3) return std::nullopt;
+    return out;
+}
+
+// A number as one section of a mask writes it: its literal text around the digits (or without
+// it), the integer part grouped in thousands when the section groups them.
+std::optional<double> ReadSection(std::string_view section, std::string_view text, const FormatSettings& settings)
+{
+    const std::string before = Literal(section, true), after = Literal(section, false);
+    text = Trimmed(text);
+    const std::string_view prefix = Trimmed(before), suffix = Trimmed(after);
+    if (!prefix.empty() && text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    if (!suffix.empty() && text.ends_with(suffix)) text.remove_suffix(suffix.size());
+    text = Trimmed(text);
+    std::string sign;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        sign = text.front();
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find(settings.DecimalSeparator);
+    std::optional<std::string> whole = std::string(text.substr(0, point));
+    if (Scan(section).grouping) whole = Ungrouped(*whole, settings.ThousandSeparator);
+    if (!whole || whole->find(settings.ThousandSeparator) != std::string::npos) return std::nullopt;
+    const std::string plain = sign + *whole + std::string(point == std::string_view::npos ? "" : text.substr(point));
+    if (plain.find_first_of("eE") != std::string::npos) return std::nullopt;
+    return TryStrToFloat(plain, settings);
+}
+
 }  // namespace
 
 std::string FormatFloat(std::string_view mask, double value)
@@ -305,6 +377,23 @@ std::optional<std::int64_t> TryStrToInt(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<double> TryStrToFloatFormatted(std::string_view mask, std::string_view text)
+{
+    return TryStrToFloatFormatted(mask, text, CurrentFormatSettings());
+}
+
+std::optional<double> TryStrToFloatFormatted(std::string_view mask, std::string_view text,
+                                             const FormatSettings& settings)
+{
+    if (mask.empty()) return TryStrToFloat(text, settings);
+    const std::vector<std::string_view> sections = SplitSections(mask);
+    if (auto value = ReadSection(sections[0], text, settings)) return value;
+    // The negative section writes the value without its sign.
+    if (sections.size() > 1 && !sections[1].empty())
+        if (auto value = ReadSection(sections[1], text, settings)) return -*value;
+    return std::nullopt;
 }
 
 }  // namespace vorda::text

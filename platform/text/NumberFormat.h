@@ -37,6 +37,15 @@ std::string FloatToStr(double value, const FormatSettings& settings);
 std::optional<double> TryStrToFloat(std::string_view text);
 std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings);
 
+// A number written as FormatFloat writes it with the mask ("50.000,00" or "R$1.234,5" of
+// "R$###,###,##0.00"): the mask's literal text around the digits, or none (blanks around it allowed), the
+// integer part grouped in thousands where the mask groups them, or not grouped at all; a text of
+// the mask's negative section gives the negative value. Nothing for a text not so written (a
+// separator out of place, "1.00", is no number).
+std::optional<double> TryStrToFloatFormatted(std::string_view mask, std::string_view text);
+std::optional<double> TryStrToFloatFormatted(std::string_view mask, std::string_view text,
+                                             const FormatSettings& settings);
+
 // The host's text-to-integer reading: leading blanks allowed, an optional sign, decimal digits and
 // nothing after them; nothing when the text is not such a number or does not fit.
 std::optional<std::int64_t> TryStrToInt(std::string_view text);

@@ -146,7 +146,14 @@ const ClassInfo& DBEdit::StaticInfo()
     return info;
 }
 
-DBEdit::DBEdit(Component* owner) : MaskEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_) {}
+DBEdit::DBEdit(Component* owner) : MaskEdit(owner), DataAware([this] { text_.Show(); }), text_(*this, link_)
+{
+    // What reaches the field, on leaving the box or at a post, is blank or a text the mask takes whole.
+    link_.onUpdateData = [this, write = std::move(link_.onUpdateData)] {
+        ValidateEdit();
+        write();
+    };
+}
 
 bool DBEdit::AcceptsTyping() const
 {

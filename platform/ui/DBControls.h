@@ -53,7 +53,8 @@ private:
 };
 
 // An edit over a field; with an EditMask it is the data-aware masked edit (the field gets the
-// text with the mask's literals, empty places as spaces).
+// text with the mask's literals, empty places as spaces; a text that leaves a place the mask
+// requires empty never reaches it: ValidateEdit refuses it when the box is left and at a post).
 class DBEdit : public MaskEdit, public DataAware {
 public:
     explicit DBEdit(Component* owner);

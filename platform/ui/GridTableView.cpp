@@ -154,7 +154,15 @@ std::string GridColumn::EditedText(const std::string& typed) const
         out += text::FromCodePoint(charCase_ == CharCase::Upper   ? UpperChar(c)
                                    : charCase_ == CharCase::Lower ? LowerChar(c)
                                                                   : c);
-    return MaskedText(editMask_, out);
+    return MaskedText(editMask_, out, ShownCaption(), refusalNote_);
+}
+
+std::string GridColumn::ShownCaption() const
+{
+    if (!caption_.empty()) return caption_;
+    db::DataSet* ds = view_ ? view_->DataSet() : nullptr;
+    const db::Field* field = ds && ds->Active() ? ds->FindField(fieldName_) : nullptr;
+    return field ? field->DisplayLabel() : fieldName_;
 }
 
 std::vector<std::string> GridColumn::ListTexts() const
@@ -589,6 +597,15 @@ std::string GridTableView::CellText(int displayRow, const GridColumn& column)
     return field ? DisplayText(*field, v) : v.AsString();
 }
 
+std::string GridTableView::CellEditText(int displayRow, const GridColumn& column)
+{
+    const DisplayRow& row = Row(displayRow);
+    db::DataSet* ds = DataSet();
+    db::Field* field = ds && ds->Active() ? ds->FindField(column.FieldName()) : nullptr;
+    if (row.group || column.Editor() == CellEditor::LookupComboBox || !field) return CellText(displayRow, column);
+    return EditText(*field, RowValue(row, column.FieldName()));
+}
+
 GridCellDraw GridTableView::DrawCell(int displayRow, GridColumn& column)
 {
     GridCellDraw info;
@@ -681,9 +698,7 @@ void GridTableView::EditCell(int displayRow, GridColumn& column, const std::stri
     if (shown.IsNull())
         field.Clear();
     else
-        field.SetValue(TypedValue(field, shown.AsString(), [&column, &field] {
-            return column.Caption().empty() ? field.DisplayLabel() : column.Caption();
-        }));
+        field.SetValue(TypedValue(field, shown.AsString(), [&column] { return column.ShownCaption(); }));
     if (column.OnEditValueChanged) column.OnEditValueChanged(&column);
     // A new row takes its cells one by one: it is posted when the user leaves it (Tab, Enter,
     // another row) or by whoever added it.

@@ -30,6 +30,14 @@ std::string DisplayText(const db::Field& field, const db::Variant& value)
     return value.AsString();
 }
 
+std::string EditText(const db::Field& field, const db::Variant& value)
+{
+    if (value.IsNull()) return {};
+    if (!field.EditFormat.empty() && db::IsNumericType(field.DataType()))
+        return text::FormatFloat(field.EditFormat, value.AsFloat());
+    return value.AsString();
+}
+
 int CompareValues(const db::Variant& a, const db::Variant& b)
 {
     if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
@@ -41,12 +49,15 @@ int CompareValues(const db::Variant& a, const db::Variant& b)
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-std::string grids::MaskedText(const std::string& mask, const std::string& typed)
+std::string grids::MaskedText(const std::string& mask, const std::string& typed, std::string_view caption,
+                              std::string_view note)
 {
     if (mask.empty()) return typed;
     MaskEdit filler(nullptr);
     filler.SetEditMask(mask);
+    filler.SetRefusalNote(std::string(note));
     filler.SetText(typed);
+    filler.ValidateEdit(caption);
     return filler.IsBlank() ? std::string() : filler.Text();
 }
 
@@ -245,12 +256,25 @@ std::string DBGrid::CellText(int row, int column)
 {
     DBGridColumn* col = Column(column);
     db::Field* field = col ? col->Field() : nullptr;
+    const db::Variant* value = CellValue(row, field);
+    return value ? DisplayText(*field, *value) : std::string();
+}
+
+std::string DBGrid::CellEditText(int row, int column)
+{
+    DBGridColumn* col = Column(column);
+    db::Field* field = col ? col->Field() : nullptr;
+    const db::Variant* value = CellValue(row, field);
+    return value ? EditText(*field, *value) : std::string();
+}
+
+const db::Variant* DBGrid::CellValue(int row, const db::Field* field)
+{
     const auto& rows = snapshot_.Rows(DataSet());
-    if (field && Inserting() && static_cast<std::size_t>(row) == rows.size())
-        return DisplayText(*field, field->Value());
-    if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return {};
+    if (field && Inserting() && static_cast<std::size_t>(row) == rows.size()) return &field->Value();
+    if (!field || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
     const db::Variant* values = snapshot_.Values(DataSet(), static_cast<std::size_t>(row));
-    return values ? DisplayText(*field, values[field->Index()]) : std::string();
+    return values ? &values[field->Index()] : nullptr;
 }
 
 void DBGrid::ClickTitle(int column)
@@ -279,12 +303,12 @@ void DBGrid::EditCell(int row, int column, const std::string& value)
         ClickCell(row, column);
     db::DataSet* ds = DataSet();
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    const std::string typed = MaskedText(field->EditMask, value);
+    const std::string caption = col->Title().empty() ? field->DisplayLabel() : col->Title();
+    const std::string typed = MaskedText(field->EditMask, value, caption);
     if (typed.empty())
         field->Clear();
     else
-        field->SetValue(TypedValue(
-            *field, typed, [col, field] { return col->Title().empty() ? field->DisplayLabel() : col->Title(); }));
+        field->SetValue(TypedValue(*field, typed, [&caption] { return caption; }));
     if (!newRow) ds->Post();
 }
 

@@ -21,6 +21,10 @@ class GridControl;
 
 // The text of a field's value as a grid shows it (its display format for numbers and dates).
 std::string DisplayText(const db::Field& field, const db::Variant& value);
+// The text a cell's editor opens on: a number without grouping, with the decimal separator (by
+// the field's EditFormat when it has one), a date as the host writes it; what the display format
+// adds is for reading. Typed back unchanged it gives the value again.
+std::string EditText(const db::Field& field, const db::Variant& value);
 // Order of two values as grids sort them: nulls first, numbers by value, texts by their bytes.
 int CompareValues(const db::Variant& a, const db::Variant& b);
 
@@ -88,6 +92,8 @@ public:
     int CurrentRow();
     void SelectRow(int row);
     std::string CellText(int row, int column);
+    // The text the cell's editor opens on (see EditText).
+    std::string CellEditText(int row, int column);
     // What the user's actions do.
     void ClickTitle(int column);
     void ClickCell(int row, int column);
@@ -103,6 +109,8 @@ private:
     friend class DBGridColumn;
     void DataSetChanged(bool activeChanged);
     void BuildDefaultColumns();
+    // The field's value on a row (the record being inserted included); null for no such cell.
+    const db::Variant* CellValue(int row, const db::Field* field);
     void AddColumn(DBGridColumn* column);
     void RemoveColumn(DBGridColumn* column);
     bool Inserting() const;
@@ -179,8 +187,14 @@ public:
     void SetKeyField(std::string v) { keyField_ = std::move(v); }
     const std::string& ListField() const { return listField_; }
     void SetListField(std::string v) { listField_ = std::move(v); }
-    // The typed text as the editor makes it (mask filled, case applied).
+    // The typed text as the editor makes it (mask filled, case applied); a text that leaves a
+    // place the mask requires empty is refused, the refusal note first.
     std::string EditedText(const std::string& typed) const;
+    // The form's own message for a value the cell refuses (see MaskEdit::RefusalNote).
+    const std::string& RefusalNote() const { return refusalNote_; }
+    void SetRefusalNote(std::string note) { refusalNote_ = std::move(note); }
+    // The caption the user reads over the column: its own, else its field's label.
+    std::string ShownCaption() const;
     // The look-up list's texts in order.
     std::vector<std::string> ListTexts() const;
 
@@ -213,7 +227,7 @@ private:
     SummaryKind footerKind_ = SummaryKind::None;
     std::string valueChecked_ = "1", valueUnchecked_ = "0", footerFormat_;
     CellEditor editor_ = CellEditor::Text;
-    std::string editMask_, keyField_, listField_;
+    std::string editMask_, keyField_, listField_, refusalNote_;
     ui::CharCase charCase_ = ui::CharCase::Normal;
     db::DataSource* listSource_ = nullptr;
     std::function<bool(const db::Variant&)> filter_;
@@ -308,6 +322,8 @@ public:
     int FocusedRow();
     db::Variant CellValue(int displayRow, const GridColumn& column);
     std::string CellText(int displayRow, const GridColumn& column);
+    // The text the cell's editor opens on (see EditText); a look-up cell's is its shown text.
+    std::string CellEditText(int displayRow, const GridColumn& column);
     // The cell as drawn, after the custom-draw handler.
     GridCellDraw DrawCell(int displayRow, GridColumn& column);
     std::string FooterText(const GridColumn& column);

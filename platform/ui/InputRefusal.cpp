@@ -95,14 +95,15 @@ std::string VisibleCaption(const Control& control)
     return control.Name();
 }
 
-void RefuseInput(const Control& control, std::string_view what)
+void RefuseInput(const Control& control, std::string_view what, std::string_view note)
 {
-    RefuseInput(VisibleCaption(control), what);
+    RefuseInput(VisibleCaption(control), what, note);
 }
 
-void RefuseInput(std::string_view caption, std::string_view what)
+void RefuseInput(std::string_view caption, std::string_view what, std::string_view note)
 {
-    throw InputRefused("\"" + Plain(caption) + "\" " + std::string(what));
+    const std::string refusal = "\"" + Plain(caption) + "\" " + std::string(what);
+    throw InputRefused(note.empty() ? refusal : std::string(note) + "\n" + refusal);
 }
 
 std::string NumbersTaken(db::FieldType type)
@@ -123,17 +124,28 @@ namespace {
     RefuseInput(caption(), "não aceita '" + text + "': digite " + wanted + ".");
 }
 
+// A number typed as the field shows it ("50.000,00" of "##,###,##0.00") as the plain number the
+// field converts ("50000"); any other text as it stands.
+std::string Undisplayed(const db::Field& field, const std::string& text)
+{
+    if (!db::IsNumericType(field.DataType())) return text;
+    const std::string_view trimmed = text::Trim(text);
+    if (field.DisplayFormat.empty() || text::TryStrToFloat(trimmed)) return std::string(trimmed);
+    const auto value = text::TryStrToFloatFormatted(field.DisplayFormat, trimmed);
+    return value ? text::FloatToStr(*value) : std::string(trimmed);
+}
+
 }  // namespace
 
 db::Variant TypedValue(const db::Field& field, const std::string& text, const std::function<std::string()>& caption)
 {
+    const std::string typed = Undisplayed(field, text);
     // A whole number is typed whole: a value conversion would round "2,5" to a number the user
     // never typed.
-    const std::string_view trimmed = text::Trim(text);
-    if (db::IsIntegerType(field.DataType()) && !trimmed.empty() && !text::TryStrToInt(trimmed))
+    if (db::IsIntegerType(field.DataType()) && !typed.empty() && !text::TryStrToInt(typed))
         RefuseTyped(field, text, caption);
     try {
-        return field.Convert(db::Variant::String(text));
+        return field.Convert(db::Variant::String(typed));
     } catch (const db::DbError&) {
         RefuseTyped(field, text, caption);
     }

@@ -28,10 +28,11 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// Refuses input into `control`: `what` says what is wrong ("aceita apenas números").
-[[noreturn]] void RefuseInput(const Control& control, std::string_view what);
+// Refuses input into `control`: `what` says what is wrong ("aceita apenas números"); a form's own
+// message for the refusal (`note`), when it has one, comes first, on a line of its own.
+[[noreturn]] void RefuseInput(const Control& control, std::string_view what, std::string_view note = {});
 // Refuses input into what the user reads as `caption` (a grid's column, a vertical grid's row).
-[[noreturn]] void RefuseInput(std::string_view caption, std::string_view what);
+[[noreturn]] void RefuseInput(std::string_view caption, std::string_view what, std::string_view note = {});
 
 // The numbers a field of the type takes, as the user is told: "números inteiros", "números, como 7,5".
 std::string NumbersTaken(db::FieldType type);

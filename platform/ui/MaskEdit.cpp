@@ -72,6 +72,15 @@ bool CanBeDate(std::string_view shown)
     return false;
 }
 
+// "H_:MM" as "_H:MM": an hour's one digit typed as its second.
+std::string HourJustified(std::string_view shown)
+{
+    std::string out(shown);
+    if (out.size() == 5 && IsDigit(static_cast<unsigned char>(out[0])) && !IsDigit(static_cast<unsigned char>(out[1])))
+        std::swap(out[0], out[1]);
+    return out;
+}
+
 // Whether "HH:MM" as typed so far can still become a time of day.
 bool CanBeTime(std::string_view shown)
 {
@@ -98,6 +107,7 @@ void MaskEdit::SetEditMask(std::string mask)
 {
     mask_ = std::move(mask);
     slots_.clear();
+    leadingBlanks_ = false;
     const auto parts = SplitMask(mask_);
     saveLiterals_ = parts.size() < 2 || parts[1] != "0";
     blank_ = parts.size() >= 3 && !parts[2].empty() ? text::CodePoints(parts[2]).begin().operator*() : U'_';
@@ -112,6 +122,7 @@ void MaskEdit::SetEditMask(std::string mask)
             slots_.push_back({c, 0, 0, 0});
             literalNext = false;
         } else if (c == U'!' && atStart) {
+            leadingBlanks_ = true;
         } else if (c == U'\\') {
             literalNext = true;
         } else if (c == U'>') {
@@ -139,8 +150,50 @@ void MaskEdit::SetEditMask(std::string mask)
 
 void MaskEdit::CheckTyped(std::string_view shown) const
 {
-    if (timeOfDay_ && !CanBeTime(shown))
-        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa hora não existe (hh:mm, de 00:00 a 23:59).");
+    // Under the leading '!' an hour's first digit typed alone ("8_") may still end up as its
+    // second, the first left blank ("_8" once the separator is typed).
+    const bool justifies = leadingBlanks_ && slots_[0].kind == '9';
+    if (timeOfDay_ && !CanBeTime(shown) && !(justifies && CanBeTime(HourJustified(shown))))
+        Refuse("não aceita " + std::string(shown) + ": essa hora não existe (hh:mm, de 00:00 a 23:59).");
+}
+
+void MaskEdit::Refuse(std::string_view what, std::string_view caption) const
+{
+    if (caption.empty()) RefuseInput(*this, what, refusalNote_);
+    RefuseInput(caption, what, refusalNote_);
+}
+
+bool MaskEdit::IsFilled() const
+{
+    for (const Slot& s : slots_)
+        if (!s.literal && !s.value) return false;
+    return true;
+}
+
+bool MaskEdit::IsComplete() const
+{
+    constexpr std::string_view kRequired = "0LAC";
+    for (const Slot& s : slots_)
+        if (!s.literal && !s.value && kRequired.find(s.kind) != std::string_view::npos) return false;
+    return true;
+}
+
+std::string MaskEdit::Incomplete() const
+{
+    if (timeOfDay_) return "falta digitar parte da hora (hh:mm, de 00:00 a 23:59)";
+    return "falta preencher parte do texto";
+}
+
+void MaskEdit::ValidateEdit(std::string_view caption) const
+{
+    if (!IsMasked() || IsBlank() || IsComplete()) return;
+    Refuse("não aceita " + EditText() + ": " + Incomplete() + ".", caption);
+}
+
+void MaskEdit::DoExit()
+{
+    if (typed_) ValidateEdit();
+    CustomEdit::DoExit();
 }
 
 bool MaskEdit::Accepts(const Slot& slot, char32_t c) const
@@ -201,6 +254,10 @@ void MaskEdit::Publish()
 void MaskEdit::SetText(std::string value)
 {
     if (!IsMasked()) return CustomEdit::SetText(std::move(value));
+    typed_ = false;
+    // The same text again (a record put into edit shows its values anew) keeps the selection, so
+    // that the key that put it there types over what was selected.
+    if (value == Text()) return;
     std::u32string chars;
     for (char32_t c : text::CodePoints(value)) chars += c;
     for (Slot& s : slots_) s.value = 0;
@@ -266,6 +323,7 @@ void MaskEdit::CharInput(char32_t key)
         if (SelLength() > 0) Commit(std::move(typed), start);
         Beep();
     };
+    if (TypeLiteral(typed, key)) return;
     const int place = NextPlace(start);
     if (place < 0) return refuse();
     Slot& slot = typed[static_cast<std::size_t>(place)];
@@ -284,6 +342,53 @@ void MaskEdit::CharInput(char32_t key)
     if (next > end) SelectSection(next);
 }
 
+bool MaskEdit::TypeLiteral(std::vector<Slot>& typed, char32_t key)
+{
+    const int start = SelStart();
+    // Just past the literal (a part completed by its last digit, the next one selected): the
+    // literal changes nothing.
+    if (start > 0 && start <= static_cast<int>(typed.size()) &&
+        typed[static_cast<std::size_t>(start - 1)].literal == key)
+        return true;
+    if (SelLength() > 0) return false;
+    const int end = SectionEnd(start);
+    if (end >= static_cast<int>(typed.size()) || typed[static_cast<std::size_t>(end)].literal != key) return false;
+    // The literal ends the part being typed: with the mask's leading '!' what was typed moves to the
+    // part's end over its optional places ("9:" of "!90:00" is "_9:"); the part's other places stay
+    // blank, for the box to refuse if they are required.
+    int first = start;
+    while (first > 0 && !typed[static_cast<std::size_t>(first - 1)].literal) --first;
+    if (leadingBlanks_) Justify(typed, first, end);
+    std::vector<Slot> sofar = typed;
+    for (std::size_t i = static_cast<std::size_t>(end); i < sofar.size(); ++i) sofar[i].value = 0;
+    CheckTyped(ShownText(sofar));
+    const int next = NextPlace(end);
+    Commit(std::move(typed), next < 0 ? static_cast<int>(slots_.size()) : next);
+    if (next >= 0) SelectSection(next);
+    return true;
+}
+
+void MaskEdit::Justify(std::vector<Slot>& slots, int first, int end) const
+{
+    std::vector<char32_t> values;
+    for (int i = first; i < end; ++i)
+        if (slots[static_cast<std::size_t>(i)].value) values.push_back(slots[static_cast<std::size_t>(i)].value);
+    const int blanks = end - first - static_cast<int>(values.size());
+    for (int i = first; i < first + blanks; ++i) {
+        const char kind = slots[static_cast<std::size_t>(i)].kind;
+        if (kind == '0' || kind == 'L' || kind == 'A' || kind == 'C') return;
+    }
+    for (int i = first; i < end; ++i) {
+        const int k = i - first - blanks;
+        const char32_t value = k >= 0 ? values[static_cast<std::size_t>(k)] : 0;
+        if (value && !Accepts(slots[static_cast<std::size_t>(i)], value)) return;
+    }
+    for (int i = first; i < end; ++i) {
+        const int k = i - first - blanks;
+        slots[static_cast<std::size_t>(i)].value = k >= 0 ? values[static_cast<std::size_t>(k)] : 0;
+    }
+}
+
 int MaskEdit::SectionEnd(int place) const
 {
     int end = place;
@@ -294,6 +399,7 @@ int MaskEdit::SectionEnd(int place) const
 void MaskEdit::Commit(std::vector<Slot> slots, int caret)
 {
     slots_ = std::move(slots);
+    typed_ = true;
     Publish();
     SetSelStart(caret);
 }
@@ -316,13 +422,15 @@ void MaskEdit::KeyDown(Word& key, ShiftState shift)
     if (IsMasked() && key == VK_DELETE) {
         Control::KeyDown(key, shift);
         if (key == 0 || !AcceptsTyping()) return;
-        const int place = NextPlace(SelStart());
-        if (place >= 0) {
-            const int caret = SelStart();
-            slots_[static_cast<std::size_t>(place)].value = 0;
-            Publish();
-            SetSelStart(caret);
-        }
+        // The selection goes whole; without one, the place at the caret.
+        const int caret = SelStart();
+        const int place = NextPlace(caret);
+        const int end = SelLength() > 0 ? caret + SelLength() : place + 1;
+        if (place < 0) return;
+        std::vector<Slot> typed = slots_;
+        for (int i = place; i < end && i < static_cast<int>(typed.size()); ++i)
+            typed[static_cast<std::size_t>(i)].value = 0;
+        Commit(std::move(typed), caret);
         return;
     }
     CustomEdit::KeyDown(key, shift);
@@ -342,10 +450,9 @@ DateEdit::DateEdit(Component* owner) : MaskEdit(owner)
 double DateEdit::Date() const
 {
     if (IsBlank()) return 0;
+    ValidateEdit();
     const std::string value = Text();
-    const auto refuse = [this] {
-        RefuseInput(*this, "não tem uma data válida: " + EditText() + " (dia/mês/ano, dd/mm/aaaa).");
-    };
+    const auto refuse = [this] { Refuse("não tem uma data válida: " + EditText() + " (dia/mês/ano, dd/mm/aaaa)."); };
     if (value.size() != 10) refuse();
     for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
         if (!std::isdigit(static_cast<unsigned char>(value[i]))) refuse();
@@ -360,8 +467,18 @@ double DateEdit::Date() const
 void DateEdit::CheckTyped(std::string_view shown) const
 {
     if (!CanBeDate(shown))
-        RefuseInput(*this, "não aceita " + std::string(shown) + ": essa data não existe (dia/mês/ano, dd/mm/aaaa, de " +
-                               std::to_string(kFirstYear) + " em diante).");
+        Refuse("não aceita " + std::string(shown) + ": essa data não existe (dia/mês/ano, dd/mm/aaaa, de " +
+               std::to_string(kFirstYear) + " em diante).");
+}
+
+bool DateEdit::IsComplete() const
+{
+    return IsFilled();
+}
+
+std::string DateEdit::Incomplete() const
+{
+    return "falta digitar parte da data (dia/mês/ano, dd/mm/aaaa)";
 }
 
 void DateEdit::SetDate(double date)
@@ -407,8 +524,9 @@ TimeEdit::TimeEdit(Component* owner) : MaskEdit(owner)
 std::optional<double> TimeEdit::Time() const
 {
     if (IsBlank()) return std::nullopt;
+    ValidateEdit();
     const auto time = ParseTimeOfDay(Text());
-    if (!time) RefuseInput(*this, "não tem uma hora válida: " + EditText() + " (hh:mm, de 00:00 a 23:59).");
+    if (!time) Refuse("não tem uma hora válida: " + EditText() + " (hh:mm, de 00:00 a 23:59).");
     return time;
 }
 

@@ -31,6 +31,19 @@ public:
     bool IsMasked() const { return !slots_.empty(); }
     // True when nothing has been typed into any place.
     bool IsBlank() const;
+    // True when every place holds a character.
+    bool IsFilled() const;
+    // True when every place the mask requires (0, L, A, C) holds a character.
+    virtual bool IsComplete() const;
+    // What the box holds must be blank or complete: a text that leaves a required place empty is
+    // refused (InputRefused) naming the box by its caption, or by `caption` when given, and it is
+    // never completed by a guess. What leaving the box after typing into it runs, before its
+    // OnExit.
+    void ValidateEdit(std::string_view caption = {}) const;
+    // The form's own message for a value the box refuses, which its refusals begin with ("Atenção!
+    // Hora Inválida. Por favor verifique."); empty by default.
+    const std::string& RefusalNote() const { return refusalNote_; }
+    void SetRefusalNote(std::string note) { refusalNote_ = std::move(note); }
 
     // Selects the run of places around a position, between two literals (a date's day, month
     // or year): what a click into the box selects, for typing to replace it.
@@ -38,6 +51,7 @@ public:
 
     void CharInput(char32_t key) override;
     void KeyDown(Word& key, ShiftState shift) override;
+    void DoExit() override;
 
 protected:
     // A typed character is about to make the box show `shown` (blanks as the blank character):
@@ -45,6 +59,10 @@ protected:
     // (two digits, the time separator, two digits: "!90:00") refuses an hour past 23 or a minute
     // past 59 as it is typed.
     virtual void CheckTyped(std::string_view shown) const;
+    // What the refusal of an incomplete text says is missing.
+    virtual std::string Incomplete() const;
+    // Refuses what the box holds or is typed into it, its refusal note first.
+    [[noreturn]] void Refuse(std::string_view what, std::string_view caption = {}) const;
 
 private:
     struct Slot {
@@ -57,6 +75,11 @@ private:
     std::string ShownText(const std::vector<Slot>& slots) const;
     // The first literal after a place (or the end): where its part ends.
     int SectionEnd(int place) const;
+    // A literal typed as the box shows it ("10:30", "18/12/2026"): past the literal that ends the
+    // part being typed; false when the key is no such literal.
+    bool TypeLiteral(std::vector<Slot>& typed, char32_t key);
+    // The typed characters of a part [first, end) moved to its end over optional places.
+    void Justify(std::vector<Slot>& slots, int first, int end) const;
     void Commit(std::vector<Slot> slots, int caret);
     void Publish();
     int NextPlace(int from) const;
@@ -65,6 +88,9 @@ private:
     std::vector<Slot> slots_;
     bool timeOfDay_ = false;
     bool saveLiterals_ = true;
+    bool leadingBlanks_ = false;  // the mask's leading '!': optional places blank at a part's start
+    bool typed_ = false;          // typed into since its text was last set
+    std::string refusalNote_;
     char32_t blank_ = U'_';
 };
 
@@ -82,9 +108,12 @@ public:
     // The date without its time; 0 empties the box.
     void SetDate(double date);
     bool IsEmpty() const { return IsBlank(); }
+    // A date is whole: every place of the day, month and year typed.
+    bool IsComplete() const override;
 
 protected:
     void CheckTyped(std::string_view shown) const override;
+    std::string Incomplete() const override;
 };
 
 // The time of day of "HH:MM" as the fraction of a day; nothing for a text that is no such time
@@ -101,7 +130,8 @@ public:
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
     // Nothing when the box is blank; throws InputRefused (an invalid_argument) naming the box's
-    // caption when its text is no valid time.
+    // caption when its text is no valid time or leaves a required digit empty (the hour's first
+    // digit, optional, reads as 0).
     std::optional<double> Time() const;
     // The time of day of a date-time value; nothing empties the box.
     void SetTime(std::optional<double> time);

@@ -212,6 +212,13 @@ std::string VerticalGridRow::DisplayText()
     return shown;
 }
 
+std::string VerticalGridRow::EditText()
+{
+    db::Field* field = Field();
+    if (field && editor_ == RowEditor::CurrencyEdit) return field->AsString();
+    return DisplayText();
+}
+
 std::string VerticalGridRow::FormattedValue(const db::Field& field) const
 {
     switch (editor_) {
@@ -247,7 +254,9 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
             return db::Variant::Int64(static_cast<std::int64_t>(v));
         }
         case RowEditor::CurrencyEdit: {
-            const auto v = text::TryStrToFloat(trimmed);
+            // As typed, or as the row shows it ("1.234,50").
+            auto v = text::TryStrToFloat(trimmed);
+            if (!v) v = text::TryStrToFloatFormatted(displayFormat_, trimmed);
             if (!v) return refuse("apenas " + NumbersTaken(db::FieldType::Currency));
             return db::Variant::Double(bounded ? std::clamp(*v, minValue_, std::max(minValue_, maxValue_)) : *v);
         }
@@ -261,9 +270,14 @@ db::Variant VerticalGridRow::ValueOfText(const std::string& typed) const
             }
         }
         case RowEditor::TimeEdit: {
-            const auto time = ParseTimeOfDay(trimmed);
-            if (!time) return refuse("uma hora (hh:mm, de 00:00 a 23:59)");
-            return db::Variant::DateTime(*time);
+            // Read as the time box reads it: an hour whose required digits are not all there is
+            // no hour, never one completed with zeros.
+            TimeEdit parser(nullptr);
+            parser.SetText(std::string(trimmed));
+            try {
+                if (const auto time = parser.Time()) return db::Variant::DateTime(*time);
+            } catch (const std::invalid_argument&) {}
+            return refuse("uma hora (hh:mm, de 00:00 a 23:59)");
         }
         default:
             // The text as typed, once its field is known to take it.

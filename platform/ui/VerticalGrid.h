@@ -116,6 +116,9 @@ public:
     // What the row shows: the field's text, the check or combo description, the look-up text,
     // then whatever OnGetDisplayText makes of it.
     std::string DisplayText();
+    // The text the row's editor opens on: an amount without its display format's grouping, with
+    // the decimal separator; any other row's shown text.
+    std::string EditText();
     // Expands or collapses this row and every row below it.
     void ExpandAll(bool expanded);
 

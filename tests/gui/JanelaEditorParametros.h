@@ -53,7 +53,7 @@ protected:
         Screenshot(kEditorParametros, std::string(kEditorParametros) + "-" + nome);
     }
 
-    // Shows a tab of a page control through its tab bar, as a click on the tab does.
+    // Shows a tab of one of the editor's page controls through its tab bar, as a click on the tab does.
     void MostraAba(const char* paginas, const char* aba)
     {
         auto& controle = ui::TheScreen().FindForm(kEditorParametros)->Find<ui::PageControl>(paginas);

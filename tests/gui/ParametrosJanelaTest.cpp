@@ -161,14 +161,18 @@ TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
     });
     driver.When("the refusal", BoxShown(), [&] {
         EXPECT_EQ(MessageBox()->text().toStdString(),
-                  "\"Horário da Execução\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).");
+                  "Atenção! Hora Inválida. Por favor verifique.\n\"Horário da Execução\" não aceita 25:__: essa hora "
+                  "não existe (hh:mm, de 00:00 a 23:59).");
         Answer("mrOk");
     });
     driver.When(
         "the editor again", [] { return !BoxShown()(); },
         [&] {
-            EXPECT_EQ(Widget<QLineEdit>(kEditorParametrosJanela, "edtHorarioCancelamentoPedido")->text().toStdString(),
-                      "2_:__");
+            QLineEdit* hora = Widget<QLineEdit>(kEditorParametrosJanela, "edtHorarioCancelamentoPedido");
+            EXPECT_EQ(hora->text().toStdString(), "2_:__");
+            // An unfinished hour would not let the editor go: Esc gives the edit its hour back.
+            QTest::keyClick(hora, Qt::Key_Escape);
+            EXPECT_EQ(hora->text().toStdString(), "__:__");
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         });
     driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });

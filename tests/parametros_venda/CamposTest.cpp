@@ -436,7 +436,7 @@ TEST_F(Campos, AnHourFieldWritesItsOwnFractionOfADayOnlyWhenItChanges)
     const Caso casos[] = {
         {"08:30", "08:30", 8.0 / 24 + 30.0 / 1440},
         {"0815", "08:15", 8.0 / 24 + 15.0 / 1440},
-        {"2", "20:00", 20.0 / 24},  // every empty place reads as 0
+        {"8:30", "08:30", 8.0 / 24 + 30.0 / 1440},  // the first digit left blank reads as 0
         {"__:__", "00:00", 0},
         {"ab:cd", "00:00", 0},  // the mask takes no letters
     };
@@ -451,10 +451,19 @@ TEST_F(Campos, AnHourFieldWritesItsOwnFractionOfADayOnlyWhenItChanges)
         });
         Edita();
     }
-    // A digit that leaves no hour to complete is refused as it is typed: the edit keeps the row's hour.
-    user.ExpectBox("\"DESC_HORA\" não aceita 8_:__: essa hora não existe (hh:mm, de 00:00 a 23:59).", ui::mrOk)
-        .Type("edHora", "8")
-        .Click("edEmpresa");
+    // A digit that leaves no hour to complete is refused as it is typed; an hour whose required
+    // digits are not all typed is refused when the edit is left, never completed with zeros: Esc
+    // gives the edit the row's hour back.
+    user.ExpectBox("\"DESC_HORA\" não aceita 25:__: essa hora não existe (hh:mm, de 00:00 a 23:59).", ui::mrOk)
+        .Type("edHora", "25")
+        .ExpectBox("\"DESC_HORA\" não aceita 2_:__: falta digitar parte da hora (hh:mm, de 00:00 a 23:59).", ui::mrOk)
+        .Key("edHora", ui::VK_TAB);
+    user.Do("stays in the edit with the row's hour", [this](ui::Form&) {
+        EXPECT_TRUE(Controle<ui::DBEdit>("edHora").Focused());
+        EXPECT_EQ(Campo("DESC_HORA").AsString(), "06:00");
+        EXPECT_NEAR(Campo("HORA").AsFloat(), 0.25, 1e-12);
+    });
+    user.Key("edHora", ui::VK_ESCAPE).Click("edEmpresa");
     Anota([&] { EXPECT_EQ(Controle<ui::DBEdit>("edHora").EditText(), "06:00"); });
     Edita();
 }

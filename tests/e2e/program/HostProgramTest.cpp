@@ -238,6 +238,34 @@ TEST(HostProgram, ARoleRefusalSaysWhichSettingToSetAndWhereItsValueCameFrom)
     EXPECT_EQ(right.output, "");
 }
 
+// An hour typed unfinished into the editor ("1" in "Horário Execução": "1_:__") is refused at
+// "&Grava", naming its box, and the company keeps the hour it had; Esc gives the box its hour back.
+TEST(HostProgram, AnUnfinishedHourIsRefusedAtTheSaveAndTheRowKeepsItsHour)
+{
+    TempDir dir;
+    const std::string demo = (dir / "demo.db").string();
+    ASSERT_EQ(RunProgram("init-demo '" + demo + "'", "VORDA_DEMO_PASSWORD=x VORDA_ROLE_PASSWORD=RIGHT").code, 0);
+    const std::string hour =
+        "sql '" + demo + "' \"SELECT HR_EXECUCAO_MAIOR_ACUMULO FROM VORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1\"";
+    ASSERT_EQ(RunProgram("sql '" + demo +
+                         "' \"UPDATE VORDA_VEN.PARAMETROS SET PROCESSA_MAIOR_ACUMULO = 1, HR_EXECUCAO_MAIOR_ACUMULO = "
+                         "0.5 WHERE CODIGO_EMPRESA = 1\"")
+                  .code,
+              0);
+    const fs::path script = dir / "hora.vscript";
+    std::ofstream(script) << "plugin parametros\nshow modal\npress btnAltera\ntab PageControl1 TabSheet9\n"
+                             "tab pgCreditoCobranca tsMaiorAcumulo\ntype edtHrExec \"1\"\nanswer OK\npress B_Grava\n"
+                             "key Esc edtHrExec\npress B_Sair\nclose F_ParametrosVenda\n";
+    const auto run = RunProgram("run '" + demo + "' '" + script.string() + "'", "VORDA_ROLE_PASSWORD=RIGHT");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("action: click B_Grava on F_ParametrosVendaDetalhe\n"
+                              "message box: mtError \"\"Horário Execução\" não aceita 1_:__: falta digitar parte da "
+                              "hora (hh:mm, de 00:00 a 23:59).\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(RunProgram(hour).output.find("\n0,5\n"), std::string::npos) << RunProgram(hour).output;
+}
+
 // scripts/demo.sh on a fresh copy of the tree plays the whole send and lists only its own files;
 // played again, it says the send ran before and how to play it again.
 TEST(HostProgram, TheDemoSendsOnAFreshCopyAndSaysSoTheSecondTime)

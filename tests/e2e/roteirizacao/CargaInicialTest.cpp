@@ -18,6 +18,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
+#include "support/IdaEVoltaDoTexto.h"
 
 namespace vorda::test {
 namespace {
@@ -164,6 +165,23 @@ protected:
     PluginHost h;
     std::filesystem::path pasta = h.dir / "exportacao" / "carga";
 };
+
+// Every date of the route form, on its tabs, entered and left with Tab as it stands keeps its date.
+TEST_F(CargaInicial, EveryDateOfTheRouteFormOpenedAndLeftKeepsItsDate)
+{
+    Abre();
+    Observa([this] {
+        const Linhas datas = {"edtDataInicial", "edtDataFinal", "cxDtInicialCargaDados", "cxDtFinalCargaDados"};
+        std::vector<double> antes;
+        for (const std::string& data : datas) antes.push_back(Get<ui::DateEdit>(data.c_str()).Date());
+        const std::vector<std::string> visitadas = test::IdaEVoltaDoTexto(Formulario());
+        for (std::size_t i = 0; i < datas.size(); ++i) {
+            EXPECT_NE(std::find(visitadas.begin(), visitadas.end(), datas[i]), visitadas.end()) << datas[i];
+            EXPECT_EQ(Get<ui::DateEdit>(datas[i].c_str()).Date(), antes[i]) << datas[i];
+        }
+    });
+    Termina();
+}
 
 TEST_F(CargaInicial, TheProductGroupsListTheirFamiliesAndTheLoadSendsEveryPairOfTheMarkedOnes)
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/UserInput.h"
 
 using namespace vorda;
 using namespace vorda::parametros_venda;
@@ -198,6 +199,48 @@ TEST_F(AnaliseCredito, ABandIsTypedIntoANewRowOfTheGridAndSaved)
     Altera();
     user.Verify();
     EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1000 10:1000.01-2000");
+}
+
+// A band's value of a thousand or more shows grouped ("50.000,00"); its cell's editor opens on the
+// number alone, and left with Tab as it opened the band is stored unchanged; typed as the grid
+// shows it, the value is taken.
+TEST_F(AnaliseCredito, ABandsGroupedValueIsStoredUnchangedWhenLeftAndTakenAsShown)
+{
+    lib.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ALCADA_LIMITE_CREDITO\" (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, "
+        "VALOR_FINAL) VALUES (902, 10000.01, 50000)");
+    NaFolha();
+    user.Do("opens band 902's values and leaves them with Tab", [](ui::Form& f) {
+        auto& vista = f.Find<ui::GridTableView>("Grid_AlcadasDBTableView1");
+        auto& grade = f.Find<ui::Control>("Grid_Alcadas");
+        const std::pair<const char*, const char*> colunas[] = {{"VALOR_INICIAL", "10.000,01"},
+                                                               {"VALOR_FINAL", "50.000,00"}};
+        for (const auto& [campo, mostrado] : colunas) {
+            auto& coluna = f.Find<ui::GridColumn>(std::string("Grid_AlcadasDBTableView1") + campo);
+            EXPECT_EQ(vista.CellText(1, coluna), mostrado);
+            const std::string aberto = vista.CellEditText(1, coluna);
+            EXPECT_EQ(aberto.find('.'), std::string::npos) << aberto;
+            ui::input::EditCell(grade, 1, campo, aberto);
+            ui::input::Key(grade, ui::VK_TAB);
+        }
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1000 902:10000.01-50000");
+
+    Prepara({});
+    NaFolha();
+    user.Type("Grid_Alcadas:1:VALOR_FINAL", "60.000,00").Key("Grid_Alcadas", ui::VK_TAB);
+    user.Do("sees the band's new end as it typed it", [](ui::Form& f) {
+        EXPECT_EQ(f.Find<ui::GridTableView>("Grid_AlcadasDBTableView1")
+                      .CellText(1, f.Find<ui::GridColumn>("Grid_AlcadasDBTableView1VALOR_FINAL")),
+                  "60.000,00");
+    });
+    user.Click("B_Grava");
+    Altera();
+    user.Verify();
+    EXPECT_EQ(NaBase(kFaixasGravadas), "1:0-1000 902:10000.01-60000");
 }
 
 // "Modi&fica" (and its Enter on the bands) opens the band the user stands on for editing: what is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parametros_venda/editor/EditorTeste.h"
+#include "parametros_venda/paginas/CamposHora.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
@@ -97,7 +98,8 @@ TEST_F(PedidoHorarios, TheJobHourRefusesATimeThatIsNoTimeOfDay)
     } typedCases[] = {{"24", "24:__", "2_:__"}, {"106", "10:6_", "10:__"}, {"1261", "12:6_", "1_:__"}};
     for (const auto& c : typedCases) {
         Seleciona("edtHorarioCancelamentoPedido");
-        user.ExpectBox(std::string("\"Horário da Execução\" não aceita ") + c.refused +
+        // The job's hour refuses with its own message first.
+        user.ExpectBox(std::string(kHoraInvalida) + "\n\"Horário da Execução\" não aceita " + c.refused +
                            ": essa hora não existe (hh:mm, de 00:00 a 23:59).",
                        ui::mrOk);
         user.Type("edtHorarioCancelamentoPedido", c.typed);

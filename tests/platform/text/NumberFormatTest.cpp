@@ -84,6 +84,42 @@ INSTANTIATE_TEST_SUITE_P(Text, ReadFloat,
                                            Reading{"12.5", std::nullopt}, Reading{"1e", std::nullopt},
                                            Reading{"1 2", std::nullopt}, Reading{"1e999", std::nullopt}));
 
+struct FormattedReading {
+    const char* mask;
+    const char* text;
+    std::optional<double> expected;
+};
+
+class ReadFormatted : public ::testing::TestWithParam<FormattedReading> {};
+
+// What a mask writes reads back as its value, and so does the plain number; a separator out of
+// its place is no number, never a guess.
+TEST_P(ReadFormatted, ReadsWhatTheMaskWrites)
+{
+    const FormattedReading& c = GetParam();
+    EXPECT_EQ(TryStrToFloatFormatted(c.mask, c.text, FormatSettings{}), c.expected) << c.mask << " " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ReadFormatted,
+    ::testing::Values(
+        FormattedReading{"##,###,##0.00", "50.000,00", 50000.0}, FormattedReading{"##,###,##0.00", "60.000", 60000.0},
+        FormattedReading{"##,###,##0.00", "10.000,01", 10000.01}, FormattedReading{"##,###,##0.00", "50000", 50000.0},
+        FormattedReading{"##,###,##0.00", "1.234.567,5", 1234567.5},
+        FormattedReading{"##,###,##0.00", "-1.000", -1000.0}, FormattedReading{"##,###,##0.00", " 999,99 ", 999.99},
+        FormattedReading{"##,###,##0.00", "1.00", std::nullopt},
+        FormattedReading{"##,###,##0.00", "12.3456", std::nullopt},
+        FormattedReading{"##,###,##0.00", ".100", std::nullopt},
+        FormattedReading{"##,###,##0.00", "1.000.00", std::nullopt},
+        FormattedReading{"##,###,##0.00", "1,5.000", std::nullopt},
+        FormattedReading{"##,###,##0.00", "1e3", std::nullopt}, FormattedReading{"##,###,##0.00", "", std::nullopt},
+        FormattedReading{"0.00", "1.000,00", std::nullopt},  // a mask that does not group
+        FormattedReading{"R$###,###,##0.00", "R$1.234,50", 1234.5},
+        FormattedReading{"R$###,###,##0.00", "R$ 1.234,50", 1234.5},
+        FormattedReading{"R$###,###,##0.00", "1.234,50", 1234.5}, FormattedReading{"#,##0.00 \"kg\"", "1,50 kg", 1.5},
+        FormattedReading{"#,##0.00;(#,##0.00)", "(12,30)", -12.3},
+        FormattedReading{",0.000;-,0.000", "-1.234,500", -1234.5}, FormattedReading{"", "12,5", 12.5}));
+
 struct IntReading {
     const char* text;
     std::optional<std::int64_t> expected;

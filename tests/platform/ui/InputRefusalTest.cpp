@@ -206,6 +206,7 @@ TEST_F(Entrada, WhatCannotBeTypedIsRefusedAtOnceWithItsMessage)
         user.ExpectBox(c.box, mrOk).Type(c.edit, c.typed).RunPending();
         user.Verify();
         EXPECT_EQ(E(c.edit).Text(), c.text);
+        E(c.edit).SetText({});  // an unfinished date or hour would not let the focus go
     }
     // What can be typed still is: a leap day, an hour, a number with its decimals.
     for (const auto& [edit, typed, text] :
@@ -250,7 +251,8 @@ TEST_F(Entrada, AClickedPartOfADateIsTypedOverWhole)
     try {
         data.Date();
     } catch (const InputRefused& e) {
-        EXPECT_STREQ(e.what(), "\"Período\" não tem uma data válida: 31/01/1___ (dia/mês/ano, dd/mm/aaaa).");
+        EXPECT_STREQ(e.what(),
+                     "\"Período\" não aceita 31/01/1___: falta digitar parte da data (dia/mês/ano, dd/mm/aaaa).");
     }
 }
 
