@@ -112,7 +112,7 @@ void PreparaSessao(db::Database& banco, double empresa)
 
 std::string SenhaPapelVordaUser()
 {
-    const std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
+    std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
     if (valor.empty())
         throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");
     if (const std::string falha = app::RolePasswordFault(valor); !falha.empty()) throw std::runtime_error(falha);
