@@ -43,6 +43,7 @@ echo "lint: $(wc -l <"$logs/units") units, $jobs at once"
 
 # Each unit's findings into a log of its own, so that the units' outputs never interleave.
 status=0
+# shellcheck disable=SC2016 # the quoted command expands its own arguments
 xargs -P "$jobs" -I{} sh -c 'clang-tidy-14 -p "$1" --quiet "$2" >"$3/$(echo "$2" | tr / _).log" 2>&1' \
   lint "$build" {} "$logs" <"$logs/units" || status=$?
 if ((status == 0)); then
