@@ -9,7 +9,7 @@
 // would; the layer's floor runs the form's own statements through the host's functions, so that it
 // measures the layer around them. Each side runs on a fresh generated database, the three by turns
 // in alternating order (the send, the honest floor, the layer's; then the layer's, the honest
-// floor, the send; ...; bench/ByTurns.h), five pairs at the least; each turn's CPU time (the
+// floor, the send; ...; bench/ByTurns.h), nine pairs; each turn's CPU time (the
 // process's) gives the pairs' ratios, whose medians are printed with their range and their goals
 // (the send <= 1.5x the honest floor, <= 2x the layer's; the search, "&Localizar", <= 1.3x the
 // shell's join read whole), for 10,000 and 100,000 orders (or the counts given), then whether the
@@ -61,6 +61,9 @@ using namespace bench;
 namespace fs = std::filesystem;
 
 constexpr double kHoje = 46371.5;  // 14/12/2026 at noon
+// Nine pairs, not the five of the least: on a busy machine the send's ratio to its honest floor
+// moves by a tenth from pair to pair, and stands near its goal.
+constexpr int kPares = 9;
 
 // Company 1 on PathFind writing into `pasta`, 50 representatives, N / 4 customers, 500 products and
 // N closed orders of the last month with five items each, every one pending.
@@ -392,7 +395,7 @@ struct Turno {
 std::vector<Turno> PorTurnos(int pedidos, const fs::path& pasta)
 {
     const Instrucoes doFormulario = DoFormulario(), nativas = Nativas();
-    std::vector<Turno> turnos(kMinPairs);
+    std::vector<Turno> turnos(kPares);
     std::map<std::string, std::string> arquivos;
     const auto envia = [&](Turno& t) {
         t.envio = PeloFormulario(pedidos, pasta);
@@ -402,7 +405,7 @@ std::vector<Turno> PorTurnos(int pedidos, const fs::path& pasta)
     };
     const auto honesto = [&] { return PeloChao(pedidos, pasta, arquivos, nativas, true); };
     const auto camada = [&] { return PeloChao(pedidos, pasta, arquivos, doFormulario, false); };
-    for (int p = 0; p < kMinPairs; ++p) {
+    for (int p = 0; p < kPares; ++p) {
         Turno& t = turnos[static_cast<std::size_t>(p)];
         if (AFirst(p)) {
             envia(t);
@@ -517,7 +520,7 @@ int main(int argc, char** argv)
                     contagens.front(), crescimento, Verdict(crescimento <= 1.2));
     }
     const Comparison selecao = ByTurns(
-        kMinPairs, [] { return SelecionaTodos(8000); }, [] { return SelecionaTodos(64000); }, 10);
+        kPares, [] { return SelecionaTodos(8000); }, [] { return SelecionaTodos(64000); }, 10);
     std::printf("\"Selecionar Todos\": %.3f s CPU on 8,000 shown rows, %.3f s on 64,000: %s, goal <= 10x %s\n",
                 selecao.raw, selecao.ours, Text(selecao.ratio).c_str(), Verdict(selecao.Met()));
     db::SetServerClock({});
