@@ -79,7 +79,7 @@ Sample Measure(const std::string& self, const std::string& library)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--load") return Load(argv[2], std::atoi(argv[3]));
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(bench::kMinPairs, std::atoi(argv[1])) : 9;
     const auto self = std::filesystem::canonical("/proc/self/exe");
     const auto build = self.parent_path().parent_path();
     const std::string with = (build / "PluginRoteirizacao.so").string();
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     // By turns, with and without, each load in a fresh process; the medians of the pairs.
     std::vector<double> ratios, tw, mw, to, mo;
     for (int i = 0; i < runs; ++i) {
-        const bool withFirst = i % 2 == 0;
+        const bool withFirst = bench::AFirst(i);
         const auto a = Measure(self, withFirst ? with : without);
         const auto b = Measure(self, withFirst ? without : with);
         const Sample& w = withFirst ? a : b;
@@ -102,9 +102,11 @@ int main(int argc, char** argv)
     std::printf("load of PluginRoteirizacao.so (CPU time), median of %d pairs of fresh processes by turns\n", runs);
     std::printf("  with the contracts:    %8.2f ms  %8.2f MB resident added\n", t1, m1);
     std::printf("  without the contracts: %8.2f ms  %8.2f MB resident added\n", t0, m0);
+    const bench::Ratios theAdded = bench::Summary(added);
     std::printf(
-        "  ratio %.2fx (time); the registrations add %.2f ms (goal < 20 ms: %s) and %.2f MB (goal < 16 MB: %s)\n",
-        bench::Median(ratios), addedMs, addedMs < 20.0 ? "met" : "NOT MET", addedMb,
-        addedMb < 16.0 ? "met" : "NOT MET");
+        "  ratio %s (time); the registrations add %.2f ms (%.2f-%.2f; goal < 20 ms: %s) and %.2f MB (goal < "
+        "16 MB: %s)\n",
+        bench::Text(bench::Summary(ratios)).c_str(), addedMs, theAdded.low, theAdded.high,
+        bench::Verdict(addedMs < 20.0), addedMb, bench::Verdict(addedMb < 16.0));
     return addedMs < 20.0 && addedMb < 16.0 ? 0 : 2;
 }

@@ -271,7 +271,7 @@ bool Compare(const Case& c, int pairs)
 
 int main(int argc, char** argv)
 {
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int pairs = argc > 1 ? std::max(bench::kMinPairs, std::atoi(argv[1])) : 9;
     const std::string only = argc > 2 ? argv[2] : "";
     Rows();
     Filled();

@@ -4,13 +4,14 @@
 # spawns it (posix_spawn: nothing of the launcher runs in the child before the exec) and reads the
 # child's usage from wait4; the two run by turns, RUNS times each (50 unless set). Prints the
 # libraries the command maps (the dynamic loader's own list), the mean times, the median of the
-# pair ratios and whether it meets the goal (within 3x).
+# pair ratios with their range and whether it meets the goal (within 3x).
 # Usage: bash bench/host_start.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 host="$build/host/vorda-host"
 runs=${RUNS:-50}
+((runs >= 5)) || runs=5  # five pairs at the least (bench/ByTurns.h)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$host" init-demo "$dir/demo.db" >/dev/null
@@ -68,4 +69,5 @@ done
 median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ r[NR] = $1 } END { print (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
 printf 'vorda-host sql: %.2f ms   sqlite3: %.2f ms   (CPU time from exec, mean of %d runs each)\n' \
   "$(awk -v t=$host_total -v n=$runs 'BEGIN { print t / n / 1e3 }')" "$(awk -v t=$shell_total -v n=$runs 'BEGIN { print t / n / 1e3 }')" "$runs"
-awk -v m="$median" 'BEGIN { printf "start-up ratio (median of pairs): %.2fx   goal <= 3x: %s\n", m, (m <= 3 ? "met" : "NOT met") }'
+range=$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '1p;$p' | xargs printf '%.2f-%.2f')
+awk -v m="$median" -v r="$range" -v n="$runs" 'BEGIN { printf "start-up ratio (median of %d pairs): %.2fx (%s)   goal <= 3x: %s\n", n, m, r, (m <= 3 ? "met" : "NOT met") }'

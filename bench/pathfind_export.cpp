@@ -40,7 +40,7 @@ namespace {
 
 using namespace vorda;
 using namespace bench;
-constexpr int kPairs = 3;
+constexpr int kPairs = kMinPairs;
 constexpr double kGoal = 2;  // as the import's
 
 // Customers, representatives, products, N orders of company 1 with five items each, all selected.

@@ -315,7 +315,7 @@ Timed TimeImport(int rotas, const std::filesystem::path& file)
 }
 
 // Pairs of runs by turns (bench/ByTurns.h), each run on a fresh database.
-constexpr int kPares = 5;
+constexpr int kPares = kMinPairs;
 
 void Run(int rotas)
 {
@@ -346,8 +346,8 @@ void Run(int rotas)
                                (importacao.linhas == guardadas.linhas && importacao.linhas == todas.linhas
                                     ? ""
                                     : "  (THE SIDES WROTE DIFFERENT ROWS)");
-    std::printf("%s: import against the raw inserts of the kept rows alone: ratio %.2fx (raw %.3f ms)\n", sobre.c_str(),
-                contraGuardadas.ratio, contraGuardadas.raw * 1e3);
+    std::printf("%s: import against the raw inserts of the kept rows alone: ratio %s (raw %.3f ms)\n", sobre.c_str(),
+                Text(contraGuardadas.ratio).c_str(), contraGuardadas.raw * 1e3);
     Print((sobre + ": import (raw: every row the import writes)" + avisos).c_str(), contraTodas);
     db::SetServerClock({});
     std::filesystem::remove_all(folder);

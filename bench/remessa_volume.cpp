@@ -7,15 +7,17 @@
 // honest floor runs the statements written by hand on SQLite's built-ins (bench/RemessaNativa.h)
 // on a copy of the database in a connection without the host's functions, as the sqlite3 shell
 // would; the layer's floor runs the form's own statements through the host's functions, so that it
-// measures the layer around them. Each side runs on a fresh generated database, the three in
-// turns; each turn's CPU time (the process's) gives the ratios, and the medians of the turns'
-// ratios are printed with their goals (the send <= 1.5x the honest floor, <= 2x the layer's; the
-// search, "&Localizar", <= 1.3x the shell's join read whole), for 10,000 and 100,000 orders (or the
-// counts given), then whether the honest ratio at the largest count stays within 1.2x of the ratio
-// at the smallest (the send grows linearly). Memory, by the resident set above the form shown
-// before the search: "Selecionar Todos" adds at most 15 % to the list's, and the send's peak stays
-// within 1.5x of it. Last, "Selecionar Todos" alone on 8,000 and on 64,000 shown rows: its CPU time
-// on the larger list should stay within 10x of the smaller one's.
+// measures the layer around them. Each side runs on a fresh generated database, the three by turns
+// in alternating order (the send, the honest floor, the layer's; then the layer's, the honest
+// floor, the send; ...; bench/ByTurns.h), nine pairs; each turn's CPU time (the
+// process's) gives the pairs' ratios, whose medians are printed with their range and their goals
+// (the send <= 1.5x the honest floor, <= 2x the layer's; the search, "&Localizar", <= 1.3x the
+// shell's join read whole), for 10,000 and 100,000 orders (or the counts given), then whether the
+// honest ratio at the largest count stays within 1.2x of the ratio at the smallest (the send grows
+// linearly). Memory, by the resident set above the form shown before the search: "Selecionar
+// Todos" adds at most 15 % to the list's, and the send's peak stays within 1.5x of it. Last,
+// "Selecionar Todos" alone on 8,000 and on 64,000 shown rows, by turns: its CPU time on the larger
+// list should stay within 10x of the smaller one's.
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/U_Datamodule_Library.h"
@@ -31,9 +33,9 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sqlite3.h>
-#include <time.h>
 #include <unistd.h>
 
+#include "bench/ByTurns.h"
 #include "bench/RawSqlite.h"
 #include "bench/RemessaNativa.h"
 
@@ -59,14 +61,9 @@ using namespace bench;
 namespace fs = std::filesystem;
 
 constexpr double kHoje = 46371.5;  // 14/12/2026 at noon
-constexpr int kTurnos = 3;
-
-double Cpu()
-{
-    timespec agora{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
-    return static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) * 1e-9;
-}
+// Nine pairs, not the five of the least: on a busy machine the send's ratio to its honest floor
+// moves by a tenth from pair to pair, and stands near its goal.
+constexpr int kPares = 9;
 
 // Company 1 on PathFind writing into `pasta`, 50 representatives, N / 4 customers, 500 products and
 // N closed orders of the last month with five items each, every one pending.
@@ -240,14 +237,14 @@ Envio PeloFormulario(int pedidos, const fs::path& pasta)
         envio.antes = Residente();
         double medindo = 0;  // the CPU time of the memory readings, left out of the send's
         const auto mede = [&medindo](const auto& leitura) {
-            const double antes = Cpu();
+            const double antes = CpuSeconds();
             leitura();
-            medindo += Cpu() - antes;
+            medindo += CpuSeconds() - antes;
         };
-        const double inicio = Cpu();
+        const double inicio = CpuSeconds();
         user.Click("B_Localizar");
         user.RunPending();
-        envio.buscaCpu = Cpu() - inicio;
+        envio.buscaCpu = CpuSeconds() - inicio;
         mede([&] { envio.aposBusca = Residente(); });
         user.Click("b_SelecionarTodos");
         user.RunPending();
@@ -257,7 +254,7 @@ Envio PeloFormulario(int pedidos, const fs::path& pasta)
         });
         user.Click("B_Gerar");
         user.RunPending();
-        envio.cpu = Cpu() - inicio - medindo;
+        envio.cpu = CpuSeconds() - inicio - medindo;
         envio.pico = Residente("VmHWM:");
     });
     envio.arquivos = Arquivos(pasta);
@@ -330,14 +327,14 @@ Chao PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, st
     Conexao copia = semFuncoes ? CopiaSemFuncoes(banco.db.get()) : Conexao();
     sqlite3* db = semFuncoes ? copia.get() : banco.db.get();
     Chao chao;
-    const double inicio = Cpu();
+    const double inicio = CpuSeconds();
     Statement lista(db, instrucoes.lista);
     lista.Bind(":CODIGO_EMPRESA", 1);
     lista.Bind(":DATA_INICIAL", 46341);
     lista.Bind(":DATA_FINAL", 46371);
     lista.Bind(":ID_JANELA_ENTREGA", 0);
     const std::vector<double> numeros = lista.ReadAll("SEQUENCIAL_PEDIDO");
-    chao.buscaCpu = Cpu() - inicio;
+    chao.buscaCpu = CpuSeconds() - inicio;
     if (static_cast<int>(numeros.size()) != pedidos) throw std::runtime_error("the raw list missed orders");
     Exec(db, "BEGIN IMMEDIATE");
     Statement limpa(db, "DELETE FROM \"VORDA.CLAUSULA_IN\" WHERE CHAVE = 1");
@@ -375,71 +372,98 @@ Chao PeloChao(int pedidos, const fs::path& pasta, const std::map<std::string, st
         }
     }
     Exec(db, "COMMIT");
-    chao.cpu = Cpu() - inicio;
+    chao.cpu = CpuSeconds() - inicio;
     return chao;
 }
 
-double Mediana(std::vector<double> valores)
+// The pairs' ratios of one comparison, printed "what: ratio (range), goal <= G met".
+void Imprime(const char* oque, const std::vector<double>& razoes, double meta, const char* metaTexto)
 {
-    std::sort(valores.begin(), valores.end());
-    return valores[valores.size() / 2];
+    const Ratios r = Summary(razoes);
+    std::printf("  %s: %s, goal <= %s %s\n", oque, Text(r).c_str(), metaTexto, Verdict(r.median <= meta));
 }
 
-const char* Veredito(double valor, double meta)
+// What one pair of turns measured: the send, and its two floors.
+struct Turno {
+    Envio envio;
+    Chao honesto, camada;
+};
+
+// The send and its floors by turns at `pedidos` orders: in even pairs the send first, in odd
+// pairs last, so that a slower moment of the machine falls on both sides of a ratio. A floor
+// writes the bytes that the last send wrote.
+std::vector<Turno> PorTurnos(int pedidos, const fs::path& pasta)
 {
-    return valor <= meta ? "met" : "NOT MET";
+    const Instrucoes doFormulario = DoFormulario(), nativas = Nativas();
+    std::vector<Turno> turnos(kPares);
+    std::map<std::string, std::string> arquivos;
+    const auto envia = [&](Turno& t) {
+        t.envio = PeloFormulario(pedidos, pasta);
+        if (t.envio.marcas != pedidos || t.envio.arquivos.size() != 3)
+            throw std::runtime_error("the send did not write and mark every order");
+        arquivos = t.envio.arquivos;
+    };
+    const auto honesto = [&] { return PeloChao(pedidos, pasta, arquivos, nativas, true); };
+    const auto camada = [&] { return PeloChao(pedidos, pasta, arquivos, doFormulario, false); };
+    for (int p = 0; p < kPares; ++p) {
+        Turno& t = turnos[static_cast<std::size_t>(p)];
+        if (AFirst(p)) {
+            envia(t);
+            t.honesto = honesto();
+            t.camada = camada();
+        } else {
+            t.camada = camada();
+            t.honesto = honesto();
+            envia(t);
+        }
+    }
+    return turnos;
 }
 
 // The honest ratio of the send at `pedidos` orders.
 double Razao(int pedidos)
 {
     const fs::path pasta = fs::temp_directory_path() / ("vorda-bench-remessa-" + std::to_string(pedidos));
-    const Instrucoes doFormulario = DoFormulario(), nativas = Nativas();
+    const std::vector<Turno> turnos = PorTurnos(pedidos, pasta);
     std::vector<double> honestas, daCamada, buscas, selecoes, picos;
-    double envioCpu = 0, honestoCpu = 0, camadaCpu = 0, buscaCpu = 0, juncaoCpu = 0;
-    double lista = 0, selecao = 0, pico = 0;
-    for (int turno = 0; turno < kTurnos; ++turno) {
-        const Envio envio = PeloFormulario(pedidos, pasta);
-        if (envio.marcas != pedidos || envio.arquivos.size() != 3)
-            throw std::runtime_error("the send did not write and mark every order");
-        const Chao honesto = PeloChao(pedidos, pasta, envio.arquivos, nativas, true);
-        const Chao camada = PeloChao(pedidos, pasta, envio.arquivos, doFormulario, false);
-        honestas.push_back(envio.cpu / honesto.cpu);
-        daCamada.push_back(envio.cpu / camada.cpu);
-        buscas.push_back(envio.buscaCpu / honesto.buscaCpu);
+    std::vector<double> envioCpu, honestoCpu, camadaCpu, buscaCpu, juncaoCpu;
+    for (const Turno& t : turnos) {
+        const Envio& envio = t.envio;
+        honestas.push_back(envio.cpu / t.honesto.cpu);
+        daCamada.push_back(envio.cpu / t.camada.cpu);
+        buscas.push_back(envio.buscaCpu / t.honesto.buscaCpu);
         const double daLista = static_cast<double>(envio.aposBusca - std::min(envio.antes, envio.aposBusca));
         selecoes.push_back(static_cast<double>(envio.aposSelecao - std::min(envio.aposBusca, envio.aposSelecao)) /
                            daLista);
         picos.push_back(static_cast<double>(envio.pico - std::min(envio.antes, envio.pico)) / daLista);
-        envioCpu += envio.cpu;
-        honestoCpu += honesto.cpu;
-        camadaCpu += camada.cpu;
-        buscaCpu += envio.buscaCpu;
-        juncaoCpu += honesto.buscaCpu;
-        lista = daLista;
-        selecao = static_cast<double>(envio.aposSelecao) - static_cast<double>(envio.aposBusca);
-        pico = static_cast<double>(envio.pico) - static_cast<double>(envio.antes);
+        envioCpu.push_back(envio.cpu);
+        honestoCpu.push_back(t.honesto.cpu);
+        camadaCpu.push_back(t.camada.cpu);
+        buscaCpu.push_back(envio.buscaCpu);
+        juncaoCpu.push_back(t.honesto.buscaCpu);
     }
-    const double n = kTurnos, mb = 1024.0 * 1024.0;
-    const double honesta = Mediana(honestas), camada = Mediana(daCamada), busca = Mediana(buscas);
-    const double acrescimo = Mediana(selecoes), picoRazao = Mediana(picos);
-    std::printf("%7d orders (means of %d turns, ratios the medians of the turns'):\n", pedidos, kTurnos);
-    std::printf("  send %.3f s CPU, honest floor %.3f s: %.2fx, goal <= 1.5x %s\n", envioCpu / n, honestoCpu / n,
-                honesta, Veredito(honesta, 1.5));
-    std::printf("  send %.3f s CPU, the layer's floor (the host's functions) %.3f s: %.2fx, goal <= 2x %s\n",
-                envioCpu / n, camadaCpu / n, camada, Veredito(camada, 2));
-    std::printf("  search %.3f s CPU, the shell's join read whole %.3f s: %.2fx, goal <= 1.3x %s\n", buscaCpu / n,
-                juncaoCpu / n, busca, Veredito(busca, 1.3));
+    const Envio& ultimo = turnos.back().envio;
+    const double mb = 1024.0 * 1024.0;
+    std::printf("%7d orders, %zu pairs by turns (CPU times the medians of the turns):\n", pedidos, turnos.size());
+    std::printf("  send %.3f s CPU, honest floor %.3f s, the layer's floor (the host's functions) %.3f s\n",
+                Median(envioCpu), Median(honestoCpu), Median(camadaCpu));
+    Imprime("send over the honest floor", honestas, 1.5, "1.5x");
+    Imprime("send over the layer's floor", daCamada, 2, "2x");
+    std::printf("  search %.3f s CPU, the shell's join read whole %.3f s\n", Median(buscaCpu), Median(juncaoCpu));
+    Imprime("search over the shell's join", buscas, 1.3, "1.3x");
     std::printf(
         "  memory above the form before the search (last turn): list %.1f MB, \"Selecionar Todos\" adds "
         "%.1f MB, the send's peak %.1f MB\n",
-        lista / mb, selecao / mb, pico / mb);
-    std::printf("  \"Selecionar Todos\" adds %.0f %% to the list's memory, goal <= 15 %% %s\n", acrescimo * 100,
-                Veredito(acrescimo, 0.15));
-    std::printf("  the send's peak is %.2fx the list's memory, goal <= 1.5x %s\n", picoRazao, Veredito(picoRazao, 1.5));
+        static_cast<double>(ultimo.aposBusca - std::min(ultimo.antes, ultimo.aposBusca)) / mb,
+        (static_cast<double>(ultimo.aposSelecao) - static_cast<double>(ultimo.aposBusca)) / mb,
+        (static_cast<double>(ultimo.pico) - static_cast<double>(ultimo.antes)) / mb);
+    const Ratios acrescimo = Summary(selecoes);
+    std::printf("  \"Selecionar Todos\" adds %.0f %% (%.0f-%.0f) to the list's memory, goal <= 15 %% %s\n",
+                acrescimo.median * 100, acrescimo.low * 100, acrescimo.high * 100, Verdict(acrescimo.median <= 0.15));
+    Imprime("the send's peak over the list's memory", picos, 1.5, "1.5x");
     std::fflush(stdout);
     fs::remove_all(pasta);
-    return honesta;
+    return Summary(honestas).median;
 }
 
 // "Selecionar Todos" alone, after the search, in turns with the other size.
@@ -451,10 +475,10 @@ double SelecionaTodos(int pedidos)
     ComOFormulario(banco.db.get(), [&](ui::ScriptedUser& user) {
         user.Click("B_Localizar");
         user.RunPending();
-        const double inicio = Cpu();
+        const double inicio = CpuSeconds();
         user.Click("b_SelecionarTodos");
         user.RunPending();
-        cpu = Cpu() - inicio;
+        cpu = CpuSeconds() - inicio;
     });
     fs::remove_all(pasta);
     return cpu;
@@ -493,16 +517,12 @@ int main(int argc, char** argv)
     if (razoes.size() > 1) {
         const double crescimento = razoes.back() / razoes.front();
         std::printf("honest ratio at %d orders over the ratio at %d: %.2fx: goal <= 1.2x %s\n", contagens.back(),
-                    contagens.front(), crescimento, Veredito(crescimento, 1.2));
+                    contagens.front(), crescimento, Verdict(crescimento <= 1.2));
     }
-    std::vector<double> pequenas, grandes;
-    for (int turno = 0; turno < kTurnos; ++turno) {
-        pequenas.push_back(SelecionaTodos(8000));
-        grandes.push_back(SelecionaTodos(64000));
-    }
-    const double selecao = Mediana(grandes) / Mediana(pequenas);
-    std::printf("\"Selecionar Todos\": %.3f s CPU on 8,000 shown rows, %.3f s on 64,000: %.2fx: goal <= 10x %s\n",
-                Mediana(pequenas), Mediana(grandes), selecao, selecao <= 10 ? "met" : "NOT MET");
+    const Comparison selecao = ByTurns(
+        kPares, [] { return SelecionaTodos(8000); }, [] { return SelecionaTodos(64000); }, 10);
+    std::printf("\"Selecionar Todos\": %.3f s CPU on 8,000 shown rows, %.3f s on 64,000: %s, goal <= 10x %s\n",
+                selecao.raw, selecao.ours, Text(selecao.ratio).c_str(), Verdict(selecao.Met()));
     db::SetServerClock({});
     return 0;
 }

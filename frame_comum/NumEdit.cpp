@@ -196,7 +196,8 @@ void TNumEdit::SeparadorDecimal(char32_t& key)
     }
     const int cursor = SelStart();
     if (SelLength() == 0 && TextLength() - cursor > decimals_) {
-        SetText(std::string(text::Left(Text(), static_cast<std::size_t>(cursor + decimals_))));
+        SetText(
+            std::string(text::Left(Text(), static_cast<std::size_t>(cursor) + static_cast<std::size_t>(decimals_))));
         SetSelStart(cursor);
     }
 }

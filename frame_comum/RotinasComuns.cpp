@@ -132,7 +132,7 @@ std::string SenhaPapelVordaUser(const db::Database& banco)
                 "A senha do papel VORDA_USER dada pelo host contém caracteres que não são letras ou dígitos.");
         return dada;
     }
-    const std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
+    std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
     if (valor.empty())
         throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");
     if (const std::string falha = app::RolePasswordFault(valor); !falha.empty()) throw std::runtime_error(falha);

@@ -227,7 +227,7 @@ std::string ErrorCode(const std::string& message)
 {
     const auto at = message.find("ORA-");
     if (at == std::string::npos || message.size() < at + 9) return {};
-    const std::string code = message.substr(at, 9);
+    std::string code = message.substr(at, 9);
     for (std::size_t i = 4; i < code.size(); ++i)
         if (code[i] < '0' || code[i] > '9') return {};
     return code;

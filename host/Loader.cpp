@@ -140,7 +140,7 @@ std::filesystem::path RoutingPlugin::Locate(std::string_view fileName)
     if (const auto folder = app::SettingIfSet("VORDA_PLUGIN_DIR")) return fs::path(*folder) / fileName;
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const fs::path beside = program.parent_path() / fileName;
+    fs::path beside = program.parent_path() / fileName;
     if (error || fs::exists(beside, error)) return beside;
     return program.parent_path().parent_path() / fileName;
 }

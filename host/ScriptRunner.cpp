@@ -423,7 +423,7 @@ bool PlayParameters(HostSession& session, const std::string& file, const std::ve
     ParametersPlugin plugin(RoutingPlugin::Locate(ParametersPlugin::FileName));
     // Without its own session the plug-in has nothing to show: the script is not played.
     bool succeeded = plugin.DBSyncXE(ConnectionText(HandOverOf(session, file))) &&
-                     plugin.SetEmpresa(company > 0 ? company : 1) &&
+                     plugin.SetEmpresa(static_cast<double>(company > 0 ? company : 1)) &&
                      PlayScript([&plugin](bool modal) { return plugin.ShowForm(modal); }, actions, user);
     return plugin.LibExit() && succeeded;
 }

@@ -740,7 +740,7 @@ std::string NomeSeguro(const std::string& nome)
 // The user's own folder for the temporary copies of stored return files.
 std::filesystem::path PastaTemporaria()
 {
-    const std::filesystem::path pasta =
+    std::filesystem::path pasta =
         std::filesystem::temp_directory_path() / ("vorda-retorno-" + std::to_string(::getuid()));
     std::filesystem::create_directories(pasta);
     std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
@@ -824,9 +824,9 @@ std::string TF_IntegracaoPedidosRoteirizacao::buscarRotasVisilog()
     autenticacao["AUT_LOCAL"] = app::SettingValue("VORDA_VISILOG_LOCAL");
     autenticacao["AUT_SENHA"] = senha;
     autenticacao["AUT_USUARIO"] = parametro("USUARIO_WS_VISILOG");
-    const std::string resposta = servico->getRotasPer(net::Json::array({autenticacao}).dump(), "", "", "",
-                                                      text::FormatDateTime("dd/mm/yyyy", edtDataInicial->Date()),
-                                                      text::FormatDateTime("dd/mm/yyyy", edtDataFinal->Date()));
+    std::string resposta = servico->getRotasPer(net::Json::array({autenticacao}).dump(), "", "", "",
+                                                text::FormatDateTime("dd/mm/yyyy", edtDataInicial->Date()),
+                                                text::FormatDateTime("dd/mm/yyyy", edtDataFinal->Date()));
     if (!resposta.empty() && resposta.front() == 'T') return resposta.size() > 2 ? resposta.substr(2) : std::string();
     return resposta;
 }

@@ -11,7 +11,7 @@ packages=(
   libxlsxwriter-dev python3-openpyxl python3-xlrd
   qt6-base-dev qt6-translations-l10n adwaita-icon-theme xdg-utils
   xvfb openbox x11-utils locales
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 python3
 )
 missing=()
 for p in "${packages[@]}"; do

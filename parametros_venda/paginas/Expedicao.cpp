@@ -128,7 +128,7 @@ void RecarregaExcecoes(T& e)
 {
     auto& excecoes = e.Controle<ui::QueryComponent>("Q_ExcecoesExpedicao");
     excecoes.Close();
-    excecoes.ParamByName("codigo_empresa").SetAsInteger(static_cast<long long>(e.Chave("CODIGO_EMPRESA")));
+    excecoes.ParamByName("codigo_empresa").SetAsInteger(static_cast<int>(e.Chave("CODIGO_EMPRESA")));
     excecoes.Open();
     TextoExcecoesExpedicao = excecoes.IsEmpty() ? "" : excecoes.FieldByName("excecoes").AsString();
 }

@@ -4,7 +4,7 @@
 // handlers, the parts of the show routine that name its controls and what it adds to a tab's
 // activation and to a new row. The frame walks the table of pages (PaginasDoEditor) and names
 // none of them, so a new page is its body file, which defines its row (PaginaDoEditor
-// Pagina<Nome>()), and the row's one line in the table's list (Paginas.cpp).
+// Pagina<Nome>()), the row's declaration below and its line in the table (Paginas.cpp).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +50,34 @@ struct PaginaDoEditor {
 
 // The table of pages, built once, in the order of the editor's tabs.
 const std::vector<PaginaDoEditor>& PaginasDoEditor();
+
+// Each page's row, defined by its body file (Gerais.cpp defines PaginaGerais), so that the table
+// names only pages that are declared: a misspelt page fails to compile.
+PaginaDoEditor PaginaGerais();
+PaginaDoEditor PaginaEstoque();
+PaginaDoEditor PaginaPedido();
+PaginaDoEditor PaginaPedidoHorarios();
+PaginaDoEditor PaginaDataEntrega();
+PaginaDoEditor PaginaFaturamentoNotas();
+PaginaDoEditor PaginaNotaEletronica();
+PaginaDoEditor PaginaFundeinfra();
+PaginaDoEditor PaginaImportacaoNota();
+PaginaDoEditor PaginaDanfe();
+PaginaDoEditor PaginaFreteFaturamento();
+PaginaDoEditor PaginaFaturamento();
+PaginaDoEditor PaginaFrete();
+PaginaDoEditor PaginaExpedicao();
+PaginaDoEditor PaginaRecepcao();
+PaginaDoEditor PaginaIcms();
+PaginaDoEditor PaginaCreditoCobranca();
+PaginaDoEditor PaginaAnaliseCredito();
+PaginaDoEditor PaginaAlcadas();
+PaginaDoEditor PaginaCertificado();
+PaginaDoEditor PaginaDevolucao();
+PaginaDoEditor PaginaIntegracao();
+PaginaDoEditor PaginaSafeTraceSefaz();
+PaginaDoEditor PaginaPreCadastro();
+PaginaDoEditor PaginaMultiCte();
 
 // What one page asks of another: the product groups of the stock output (the DANFE sheet's
 // change handler reloads them), and an expense code that must be of a credit expense type (its

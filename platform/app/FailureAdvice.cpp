@@ -64,7 +64,7 @@ std::string FailureAdvice(std::string_view failure, const std::string& file)
 {
     for (const Advice& advice : kAdvice)
         if (std::any_of(advice.words.begin(), advice.words.end(), [failure](std::string_view word) {
-                return !word.empty() && failure.find(word) != failure.npos;
+                return !word.empty() && failure.find(word) != std::string_view::npos;
             }))
             return WithFile(advice.text, file);
     return {};

@@ -253,10 +253,10 @@ const ui::ClassInfo& GridReportLink::StaticInfo()
         for (const auto& [name, field] : numbers)
             b.Custom(
                 name,
-                [field](GridReportLink& l, const ui::PropertyValue& v) {
-                    l.*field = ui::PropertyTraits<double>::Parse(v);
+                [member = field](GridReportLink& l, const ui::PropertyValue& v) {
+                    l.*member = ui::PropertyTraits<double>::Parse(v);
                 },
-                [field](const GridReportLink& l) { return ui::PropertyTraits<double>::Show(l.*field); });
+                [member = field](const GridReportLink& l) { return ui::PropertyTraits<double>::Show(l.*member); });
         using Flag = std::pair<const char*, bool GridReportLink::*>;
         const Flag flags[] = {{"Shading", &GridReportLink::Shading},
                               {"FitToWidth", &GridReportLink::FitToWidth},
@@ -264,10 +264,10 @@ const ui::ClassInfo& GridReportLink::StaticInfo()
         for (const auto& [name, field] : flags)
             b.Custom(
                 name,
-                [field](GridReportLink& l, const ui::PropertyValue& v) {
-                    l.*field = ui::PropertyTraits<bool>::Parse(v);
+                [member = field](GridReportLink& l, const ui::PropertyValue& v) {
+                    l.*member = ui::PropertyTraits<bool>::Parse(v);
                 },
-                [field](const GridReportLink& l) { return ui::PropertyTraits<bool>::Show(l.*field); });
+                [member = field](const GridReportLink& l) { return ui::PropertyTraits<bool>::Show(l.*member); });
         b.Custom(
             "Orientation",
             [](GridReportLink& l, const ui::PropertyValue& v) {

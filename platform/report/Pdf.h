@@ -3,7 +3,7 @@
 
 #include "platform/report/Document.h"
 
-typedef struct _cairo cairo_t;
+using cairo_t = struct _cairo;
 
 // Drawing laid-out pages with cairo: into a PDF file, or onto any cairo context (a renderer's
 // window or picture) at its current scale.

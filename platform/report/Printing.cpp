@@ -57,7 +57,7 @@ std::filesystem::path NewPrintFile(std::string_view name)
 
 std::filesystem::path PrintDocument(const Document& document, std::string_view name)
 {
-    const std::filesystem::path file = NewPrintFile(name);
+    std::filesystem::path file = NewPrintFile(name);
     WritePdf(document, file);
     return file;
 }

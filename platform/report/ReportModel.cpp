@@ -266,8 +266,9 @@ const ui::ClassInfo& Report::StaticInfo()
                                   {"Margins.Bottom", &Report::MarginBottom}};
         for (const auto& [name, field] : margins)
             b.Custom(
-                name, [field](Report& r, const PropertyValue& v) { r.*field = PropertyTraits<double>::Parse(v); },
-                [field](const Report& r) { return PropertyTraits<double>::Show(r.*field); });
+                name,
+                [member = field](Report& r, const PropertyValue& v) { r.*member = PropertyTraits<double>::Parse(v); },
+                [member = field](const Report& r) { return PropertyTraits<double>::Show(r.*member); });
         return b.Build();
     }();
     return info;

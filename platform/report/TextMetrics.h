@@ -5,7 +5,7 @@
 
 #include "platform/report/ReportModel.h"
 
-typedef struct _cairo cairo_t;
+using cairo_t = struct _cairo;
 
 // Measuring and breaking text with the fonts that the PDF is drawn with (cairo's own font
 // selection), so that what the layout measured is what the page shows.

@@ -46,7 +46,8 @@ const ClassInfo& Control::StaticInfo()
 
 Control::Control(Component* owner) : Component(owner) {}
 
-Control::~Control()
+// SetParent(nullptr) throws nothing: its refusals are of a parent given.
+Control::~Control()  // NOLINT(bugprone-exception-escape)
 {
     for (Control* child : controls_) child->parent_ = nullptr;
     controls_.clear();

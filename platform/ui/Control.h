@@ -21,7 +21,7 @@ using KeyEvent = std::function<void(Component* Sender, Word& Key, ShiftState Shi
 class Control : public Component {
 public:
     explicit Control(Component* owner);
-    ~Control() override;
+    ~Control() override;  // NOLINT(bugprone-exception-escape): see its definition
     static const ClassInfo& StaticInfo();
     const ClassInfo& Info() const override { return StaticInfo(); }
     Control* AsControl() override { return this; }

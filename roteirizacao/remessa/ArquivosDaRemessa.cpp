@@ -266,7 +266,7 @@ std::filesystem::path ArquivosDaRemessa::Reserva(const std::filesystem::path& ar
 {
     if (!daRemessa_) return arquivo;
     Abre(arquivo.parent_path());
-    const std::filesystem::path oculto = Oculto(arquivo);
+    std::filesystem::path oculto = Oculto(arquivo);
     arquivos_.push_back({oculto, arquivo, true, false, {}, {}, false, false});
     return oculto;
 }

@@ -839,7 +839,9 @@ void ListaggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     // argument it was not given.
     if (argc < 2 || argc % 2 != 0)
         return sqlite3_result_error(ctx, "wrong number of arguments to function vorda_listagg()", -1);
-    auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, sizeof(ListaggState*)));
+    // The aggregate's context keeps one pointer to its state.
+    auto** slot = static_cast<ListaggState**>(
+        sqlite3_aggregate_context(ctx, sizeof(ListaggState*)));  // NOLINT(bugprone-sizeof-expression)
     if (!slot) return sqlite3_result_error_nomem(ctx);
     try {
         if (!*slot) {
@@ -924,7 +926,7 @@ void RegisterOracleFunctions(sqlite3* db)
 bool OracleFunctionsRegistered(sqlite3* db)
 {
     std::lock_guard lock(RegistryMutex());
-    return Registry().count(db) != 0;
+    return Registry().contains(db);
 }
 
 ColumnCache* ColumnCacheOf(sqlite3* db)

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "monitoramento/TrafegusFalso.h"
 #include "platform/net/Json.h"
+#include "support/ZonaHoraria.h"
 
 namespace vorda::test {
 namespace {
@@ -270,31 +269,12 @@ TEST(TrafegusEnvio, ARegistrationOrInsertionWithoutItsNewIdStopsTheChainAndTheHe
                       "EnviarAjudante|EnviarAjudante Romaneio: 70 INCLUSÃO|302|Integração Pendente (Falha)|1"}));
 }
 
-// The machine's time zone for one test, and the one before it again afterwards.
-struct Zona {
-    explicit Zona(const char* tz)
-    {
-        if (const char* antes = std::getenv("TZ")) anterior = antes;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~Zona()
-    {
-        if (anterior.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", anterior.c_str(), 1);
-        tzset();
-    }
-    std::string anterior;
-};
-
 // Two places of delivery (the order's delivery place, with a street of 55 characters, and the
 // client's own address), a transport document covering both invoices, the origin at the company.
 TEST(TrafegusEnvio, TheTripBodyCarriesTheLoadsPlacesDocumentsAndDatesAsTrafegusReadsThem)
 {
     CodigoDoAplicativo codigo("A7Z");
-    Zona zona("<-03>3");
+    test::ZonaHoraria zona("<-03>3");
     CargaTrafegus carga(0);
     carga.w.lib.host.Exec(R"(
 UPDATE "VORDA_FIS.EMPRESA" SET NOME_FANTASIA = 'Cinco Alimentos', CGC = '55.666.777/0001-24', ENDERECO = 'Rua das Indústrias',

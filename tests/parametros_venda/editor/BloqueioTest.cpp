@@ -136,12 +136,7 @@ TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
         {"DBCheckBox4", nullptr, "BLOQUEIO_CLIENTE_ALTERA", "1"},
     };
     NaFolha();
-    for (const Caso& c : casos) {
-        if (c.digitado)
-            user.Type(c.controle, c.digitado);
-        else
-            user.Check(c.controle);
-    }
+    for (const Caso& c : casos) test::DigitaOuMarca(user, c.controle, c.digitado);
     user.Focus("DBCheckBox4");
     user.Do("sees each situation's description", [](ui::Form& f) {
         EXPECT_EQ(f.Find<ui::DBText>("DBText2").Caption(), "Bloqueado");
@@ -149,12 +144,7 @@ TEST_F(Bloqueio, TheSheetRoundTripsThroughGravaAndAltera)
         EXPECT_EQ(f.Find<ui::DBText>("DBText4").Caption(), "Liberado");
         EXPECT_EQ(f.Find<ui::DBText>("DBText58").Caption(), "Pré-cadastro");
     });
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos)
-        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado)
-            << c.controle;
+    GravaEConfere(casos);
 
     Prepara({});
     NaFolha();

@@ -37,10 +37,6 @@ protected:
         db::SetServerClock({});
         text::SetLocalClock({});
     }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     std::string Chamadas() const
     {
         return NaBase(

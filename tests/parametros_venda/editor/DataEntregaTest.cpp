@@ -28,10 +28,6 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 700 WHERE SEQUENCE_NAME IN ('VORD
 class DataEntrega : public test::EditorTeste {
 protected:
     DataEntrega() : EditorTeste(kDadosDataEntrega) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void Folha()
     {
         user.SelectTab("PageControl1", "TabSheet7")

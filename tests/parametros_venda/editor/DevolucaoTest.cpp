@@ -28,10 +28,6 @@ INSERT INTO "VORDA_FIN.CONTA_CORRENTE" (SEQUENCIAL_CONTA_CORRENTE, NOME, NUMERO_
 class Devolucao : public test::EditorTeste {
 protected:
     Devolucao() : EditorTeste(kDadosDevolucao) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void NaPagina() { user.SelectTab("PageControl1", "TabSheet24"); }
     void Sai()
     {
@@ -72,17 +68,8 @@ TEST_F(Devolucao, TheSettingsRoundTripThroughGravaAndAltera)
         {"chkIncluirBODanfe", "", "ADD_BO_INFORM_ADICIONAIS_NFE", "1"},
     };
     NaPagina();
-    for (const Caso& c : casos) {
-        if (*c.valor) {
-            user.Type(c.controle, c.valor).Focus("DBCheckBox45");
-        } else {
-            user.Check(c.controle);
-        }
-    }
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    for (const Caso& c : casos) test::DigitaOuMarca(user, c.controle, c.valor, "DBCheckBox45");
+    GravaEConfere(casos);
 
     Prepara({});
     user.Do("sees the saved cancellation settings locked with their descriptions", [](ui::Form& f) {

@@ -14,6 +14,7 @@
 #include "platform/base/Abort.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/StdControls.h"
+#include "support/Preenchimento.h"
 
 namespace vorda::test {
 
@@ -73,6 +74,21 @@ protected:
     void Altera() { NovoEditor().AlteraRegistro(Linha()); }
     void Novo() { NovoEditor().NovoRegistro(Linha()); }
     std::string NaBase(const std::string& sql) const { return lib.host.Text(sql); }
+    // A column (or an expression of its columns) of company 1's row as stored.
+    std::string Coluna(const std::string& coluna) const
+    {
+        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    }
+    // The edit saved ("B_Grava") and the row opened again in a new editor; then each case's
+    // column holds what the case stores (`coluna`, `gravado`, named by its `controle`).
+    template <class Casos>
+    void GravaEConfere(const Casos& casos)
+    {
+        user.Click("B_Grava");
+        Altera();
+        user.Verify();
+        for (const auto& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    }
     // Leaves the focused edit for `destino` (of the form named, else the editor); an exit that
     // refuses keeps the user where it was.
     void Deixa(const std::string& destino, const std::string& formulario = {})

@@ -23,10 +23,6 @@ INSERT INTO "VORDA_VEN.CATEGORIA_PEDIDO" (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO
 class Estoque : public test::EditorTeste {
 protected:
     Estoque() : EditorTeste(kDadosEstoque) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     std::string Categorias() const
     {
         return NaBase(

@@ -29,10 +29,6 @@ INSERT INTO "VORDA_PCP.PARAMETRO_BALANCA" (ID_PARAMETRO_BALANCA, ESTACAO, CODIGO
 class Expedicao : public test::EditorTeste {
 protected:
     Expedicao() : EditorTeste(kDadosExpedicao) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void NaPagina() { user.SelectTab("PageControl1", "TabSheetExp"); }
     static ui::VerticalGridRow& Linha(ui::Form& f, const char* nome) { return f.Find<ui::VerticalGridRow>(nome); }
 };

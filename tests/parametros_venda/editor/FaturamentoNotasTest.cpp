@@ -44,10 +44,6 @@ protected:
             }
         });
     }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
 };
 
 TEST_F(FaturamentoNotas, SpeciesAndSeriesRoundTripAndAnEmptySeriesOfTheSaleIsADash)

@@ -30,10 +30,6 @@ constexpr const char* kGrade = "DBVerticalGrid_Faturamento";
 class Faturamento : public test::EditorTeste {
 protected:
     Faturamento() : EditorTeste(kDadosFaturamento) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     static std::string Linha(const char* nome) { return std::string(kGrade) + nome; }
     db::Field& Campo(const char* coluna) { return F_ParametrosVenda->MainTable->FieldByName(coluna); }
 };

@@ -25,10 +25,6 @@ INSERT INTO "VORDA_FIS.MODALIDADE_FRETE_NFE" (CODIGO_MODALIDADE_FRETE, DESCRICAO
 class FreteFaturamento : public test::EditorTeste {
 protected:
     FreteFaturamento() : EditorTeste(kDadosFreteFaturamento) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void NaPagina(const char* folha = "tbFreteGeral")
     {
         user.SelectTab("PageControl1", "TabSheet5")

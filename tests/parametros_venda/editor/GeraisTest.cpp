@@ -34,10 +34,6 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 500 WHERE SEQUENCE_NAME IN ('VORD
 class Gerais : public test::EditorTeste {
 protected:
     Gerais() : EditorTeste(kDadosGerais) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
 };
 
 TEST_F(Gerais, TheSettingsRoundTripThroughGravaAndAltera)
@@ -74,16 +70,9 @@ TEST_F(Gerais, TheSettingsRoundTripThroughGravaAndAltera)
     user.Choose("AdrockDBRadioGroup2", "Não").Choose("DBRG_CondicaoDesconto", "Por Cliente");
     for (const Caso& c : casos) {
         if (*c.pagina) user.SelectTab("PGC_Bottom", c.pagina);
-        if (*c.valor) {
-            user.Type(c.controle, c.valor).Focus("DBEdit4");
-        } else {
-            user.Check(c.controle);
-        }
+        test::DigitaOuMarca(user, c.controle, c.valor, "DBEdit4");
     }
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    GravaEConfere(casos);
     EXPECT_EQ(Coluna("ALTERA_COMISSAO_ITEM_PEDIDO || CONDICAO_DESCONTO"), "0C");
 
     Prepara({});

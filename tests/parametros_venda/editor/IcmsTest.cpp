@@ -115,19 +115,9 @@ INSERT INTO "VORDA_FIN.ESPECIE_TITULO" (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECI
         {"DBEdit98", "10", "DIA_VENCIMENTO_TITULO", "10"},
     };
     user.SelectTab("PageControl1", "TabSheet8");
-    for (const Caso& c : casos) {
-        if (c.digitado)
-            user.Type(c.controle, c.digitado);
-        else
-            user.Check(c.controle);
-    }
+    for (const Caso& c : casos) test::DigitaOuMarca(user, c.controle, c.digitado);
     Sai();
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos)
-        EXPECT_EQ(NaBase(std::string("SELECT ") + c.coluna + " FROM \"VORDA_VEN.PARAMETROS\""), c.gravado)
-            << c.controle;
+    GravaEConfere(casos);
 
     Prepara({});
     user.SelectTab("PageControl1", "TabSheet8");

@@ -107,10 +107,6 @@ protected:
     {
         for (const auto& [paginas, folha] : folhas) user.SelectTab(paginas, folha);
     }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
 };
 
 TEST_F(IdaEVoltaAbas, EachSettingReachesItsColumnAndShowsAgain)

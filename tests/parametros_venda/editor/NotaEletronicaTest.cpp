@@ -28,10 +28,6 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 600 WHERE SEQUENCE_NAME IN ('VORD
 class NotaEletronica : public test::EditorTeste {
 protected:
     NotaEletronica() : EditorTeste(kDadosNotaEletronica) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void Folha(const char* folha)
     {
         user.SelectTab("PageControl1", "TabSheet5")
@@ -64,18 +60,12 @@ TEST_F(NotaEletronica, TheSettingsRoundTripThroughGravaAndAltera)
     };
     Folha("TabSheet21");
     for (const Caso& c : casos) {
-        if (c.escolha) {
+        if (c.escolha)
             user.Choose(c.controle, c.valor);
-        } else if (*c.valor) {
-            user.Type(c.controle, c.valor).Focus("DBCheckBox54");
-        } else {
-            user.Check(c.controle);
-        }
+        else
+            test::DigitaOuMarca(user, c.controle, c.valor, "DBCheckBox54");
     }
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    GravaEConfere(casos);
 
     Prepara({});
     user.Do("sees production locked and the paper service invoice available", [](ui::Form& f) {

@@ -36,10 +36,6 @@ constexpr const char* kDialogo = "F_ParametrosVendaDetalheExcecoesHorario";
 class PedidoHorarios : public test::EditorTeste {
 protected:
     PedidoHorarios() : EditorTeste(kDadosPedidoHorarios) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "TabSheet7").SelectTab("pgPedidos", folha); }
     std::string Excecoes() const
     {

@@ -29,10 +29,6 @@ UPDATE "VORDA.HOST_SEQUENCE" SET NEXT_NUMBER = 500 WHERE SEQUENCE_NAME = 'VORDA_
 class Pedido : public test::EditorTeste {
 protected:
     Pedido() : EditorTeste(kDadosPedido) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
     void Folha(const char* folha) { user.SelectTab("PageControl1", "TabSheet7").SelectTab("pgPedidos", folha); }
 };
 
@@ -106,18 +102,12 @@ TEST_F(Pedido, TheSettingsRoundTripThroughGravaAndAltera)
             user.SelectTab("pgPedidos", "tsTabelaPreco").SelectTab("pgTabelaPreco", folha);
         else if (!folha.empty())
             user.SelectTab("pgPedidos", folha);
-        if (c.escolha) {
+        if (c.escolha)
             user.Choose(c.controle, c.valor);
-        } else if (*c.valor) {
-            user.Type(c.controle, c.valor).Focus("DBCheckBox14");
-        } else {
-            user.Check(c.controle);
-        }
+        else
+            test::DigitaOuMarca(user, c.controle, c.valor, "DBCheckBox14");
     }
-    user.Click("B_Grava");
-    Altera();
-    user.Verify();
-    for (const Caso& c : casos) EXPECT_EQ(Coluna(c.coluna), c.gravado) << c.controle;
+    GravaEConfere(casos);
 
     Prepara({});
     user.Do("sees what was saved", [&casos](ui::Form& f) {

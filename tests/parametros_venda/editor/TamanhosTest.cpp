@@ -22,10 +22,6 @@ constexpr ui::ShiftState kCtrl{false, true, false};
 class Tamanhos : public test::EditorTeste {
 protected:
     Tamanhos() : EditorTeste(kDadosTamanhos) { Prepara({}); }
-    std::string Coluna(const std::string& coluna) const
-    {
-        return NaBase("SELECT " + coluna + " FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
-    }
 };
 
 TEST_F(Tamanhos, APasteStopsAtTheColumnsSizeAndTheRestIsSaved)

@@ -1,33 +1,11 @@
 // The ISO 8601 text of a local date-time carries the machine's offset from UTC at that instant.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <string>
-
 #include "platform/text/DateTime.h"
+#include "support/ZonaHoraria.h"
 
 namespace vorda::text {
 namespace {
-
-// The machine's time zone for one test, and the one before it again afterwards.
-struct Zona {
-    explicit Zona(const char* tz)
-    {
-        if (const char* antes = std::getenv("TZ")) anterior = antes;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~Zona()
-    {
-        if (anterior.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", anterior.c_str(), 1);
-        tzset();
-    }
-    std::string anterior;
-};
 
 TEST(DateToIso8601Local, WritesMillisecondsAndTheLocalOffset)
 {
@@ -45,10 +23,10 @@ TEST(DateToIso8601Local, WritesMillisecondsAndTheLocalOffset)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tz);
-        Zona zona(c.tz);
+        test::ZonaHoraria zona(c.tz);
         EXPECT_EQ(DateToIso8601Local(instante), c.texto);
     }
-    Zona zona("<-03>3");
+    test::ZonaHoraria zona("<-03>3");
     EXPECT_EQ(DateToIso8601Local(EncodeDateTime({2027, 1, 1, 0, 0, 0, 999})), "2027-01-01T00:00:00.999-03:00");
 }
 
