@@ -333,7 +333,9 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         vStatusCode = resposta.status;
         // What the provider did is recorded as one: the load's ids and state with the step's log
         // row, all or none, once the step is done.
-        PassoFeito feito{vCodigoEmpresa, vSequencialRomaneio};
+        PassoFeito feito;
+        feito.empresa = vCodigoEmpresa;
+        feito.carga = vSequencialRomaneio;
         {
             const sql::EscritasGuardadas guardadas(feito.escritas);
             if (chamada.grava) chamada.grava(*this, resposta.texto);
