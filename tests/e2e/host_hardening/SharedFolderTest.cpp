@@ -130,7 +130,7 @@ TEST_F(PastaCompartilhada, AReaderWithNoOwnersSessionOpenIsRefusedAndTheOwnerSti
 {
     const auto leitura = Le();
     EXPECT_EQ(leitura.code, 1) << leitura.output;
-    for (const std::string parte :
+    for (const std::string& parte :
          {"Este usuário pode ler, mas não gravar, a base de dados " + base.string(),
           std::string("O dono do arquivo (o usuário de número 54101) deve manter uma sessão aberta na base")})
         EXPECT_NE(leitura.output.find(parte), std::string::npos) << leitura.output;
