@@ -125,7 +125,7 @@ void PreparaSessao(db::Database& banco, double empresa)
 
 std::string SenhaPapelVordaUser(const db::Database& banco)
 {
-    if (const std::string dada = banco.Params.Values(app::kRolePasswordParameter); !dada.empty()) {
+    if (std::string dada = banco.Params.Values(app::kRolePasswordParameter); !dada.empty()) {
         net::RegisterProcessSecret(dada);
         if (!app::RolePasswordFault(dada).empty())
             throw std::runtime_error(

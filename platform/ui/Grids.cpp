@@ -303,7 +303,7 @@ void DBGrid::EditCell(int row, int column, const std::string& value)
         ClickCell(row, column);
     db::DataSet* ds = DataSet();
     if (ds->State() == db::DataSetState::Browse) ds->Edit();
-    const std::string caption = col->Title().empty() ? field->DisplayLabel() : col->Title();
+    std::string caption = col->Title().empty() ? field->DisplayLabel() : col->Title();
     const std::string typed = MaskedText(field->EditMask, value, caption);
     if (typed.empty())
         field->Clear();

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/ui/Grids.h"
 #include "tests/gui/JanelaEditorParametros.h"
 

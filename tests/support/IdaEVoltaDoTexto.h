@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSet.h"
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSet.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grids.h"
