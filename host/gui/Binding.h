@@ -39,6 +39,9 @@ public:
     virtual QWidget* ChildArea() const { return nullptr; }
     // Takes a child's widget in.
     virtual void Adopt(Binding& child);
+    // A row the control shows above its area (a page control's tabs), which a scrolling form
+    // keeps in view above what scrolls when the control fills the form; null for none.
+    virtual QWidget* Heading() const { return nullptr; }
     // The widgets whose key, focus and mouse events are the control's.
     virtual std::vector<QWidget*> InputWidgets() const { return {Widget()}; }
     // Sized to its contents by the layout (an auto-sized label).

@@ -131,7 +131,9 @@ void ShowTabs(QTabBar& bar, const QStringList& captions, bool again = false)
 }
 
 // A page control: a tab bar over a stack of its pages. Only pages whose tab is visible have a
-// tab; the page in front is the model's active page, also one whose tab is hidden.
+// tab; the page in front is the model's active page, also one whose tab is hidden. The tab bar is
+// the control's heading: a scrolling form may hold it in view outside the control's widget, so it
+// follows the control's visibility and state itself, and goes with the control.
 class PageControlBinding final : public Typed<ui::PageControl, QWidget> {
 public:
     PageControlBinding(FormWindow& w, ui::PageControl& c) : Typed(w, c, new QWidget)
@@ -140,6 +142,11 @@ public:
         bar_ = TabsOver(widget_, stack_, c.Name());
         QObject::connect(bar_, &QTabBar::currentChanged, Guard(), [this](int index) { TabClicked(index); });
     }
+    ~PageControlBinding() override
+    {
+        if (bar_ && bar_->parentWidget() != widget_) bar_->deleteLater();
+    }
+    QWidget* Heading() const override { return bar_; }
     void Adopt(Binding& child) override
     {
         if (!dynamic_cast<ui::TabSheet*>(child.Model())) return Binding::Adopt(child);
@@ -149,6 +156,7 @@ public:
 protected:
     void Sync(std::string_view) override
     {
+        if (!bar_) return;
         ui::PageControl& pages = Model();
         std::vector<ui::TabSheet*> tabs;
         QStringList captions;
@@ -159,7 +167,8 @@ protected:
             }
         ShowTabs(*bar_, captions, tabs != tabs_);
         tabs_ = tabs;
-        bar_->setVisible(!tabs_.empty());
+        bar_->setVisible(!tabs_.empty() && pages.Visible());
+        bar_->setEnabled(pages.Enabled());
         const auto front = std::find(tabs_.begin(), tabs_.end(), pages.ActivePage());
         if (front != tabs_.end()) bar_->setCurrentIndex(static_cast<int>(front - tabs_.begin()));
         if (pages.ActivePage())
@@ -174,7 +183,7 @@ private:
         ui::TabSheet* page = tabs_[static_cast<std::size_t>(index)];
         Act([&pages, page] { ui::input::SelectTab(pages, *page); });
     }
-    QTabBar* bar_;
+    QPointer<QTabBar> bar_;
     QStackedWidget* stack_;
     std::vector<ui::TabSheet*> tabs_;
 };

@@ -134,7 +134,9 @@ bool IsBar(const ui::Control& control)
 // The form itself: its dialog, its title and colour. A form larger than the screen has its bars
 // (the tool bar, a company's line) above and below a scroll area that fills the rest of the
 // window, and its other controls on a client area of the designed size inside that scroll area:
-// the buttons stay in view whichever part of the sheet is shown.
+// the buttons stay in view whichever part of the sheet is shown. The heading of the control that
+// fills the client area (a page control's tabs) goes under the top bars, out of the scroll area:
+// the page scrolls below its tabs.
 class FormBinding final : public Binding {
 public:
     FormBinding(FormWindow& window, ui::Form& form, FormDialog* dialog) : Binding(window, form), dialog_(dialog)
@@ -146,12 +148,12 @@ public:
         scroll->setWidgetResizable(true);
         client_ = new QWidget;
         scroll->setWidget(client_);
-        auto* fill = new QVBoxLayout(dialog);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->setSpacing(0);
-        fill->addWidget(BarArea(top_, "_top"));
-        fill->addWidget(scroll, 1);
-        fill->addWidget(BarArea(bottom_, "_bottom"));
+        fill_ = new QVBoxLayout(dialog);
+        fill_->setContentsMargins(0, 0, 0, 0);
+        fill_->setSpacing(0);
+        fill_->addWidget(BarArea(top_, "_top"));
+        fill_->addWidget(scroll, 1);
+        fill_->addWidget(BarArea(bottom_, "_bottom"));
         FitClient();
     }
     ~FormBinding() override
@@ -167,7 +169,12 @@ public:
     void Adopt(Binding& child) override
     {
         QWidget* widget = child.Widget();
-        if (!client_ || !widget || !child.Model() || !IsBar(*child.Model())) return Binding::Adopt(child);
+        if (!client_ || !widget || !child.Model()) return Binding::Adopt(child);
+        if (child.Model()->GetAlign() == ui::Align::Client) {
+            Binding::Adopt(child);
+            return KeepInView(child.Heading());
+        }
+        if (!IsBar(*child.Model())) return Binding::Adopt(child);
         QWidget* area = child.Model()->GetAlign() == ui::Align::Top ? top_.data() : bottom_.data();
         if (widget->parentWidget() != area) widget->setParent(area);
         if (area->layout()->indexOf(widget) < 0) area->layout()->addWidget(widget);
@@ -211,6 +218,16 @@ private:
                 out.push_back(b->Placed());
         return out;
     }
+    // The heading goes between the top bars and the scroll area.
+    void KeepInView(QWidget* heading)
+    {
+        if (!heading || heading->parentWidget() == dialog_) return;
+        heading->setParent(dialog_);
+        fill_->insertWidget(1, heading);
+        heading_ = heading;
+        FitClient();
+    }
+    int HeadingHeight() const { return heading_ && heading_->isVisibleTo(dialog_) ? heading_->sizeHint().height() : 0; }
     static int Height(const std::vector<PlacedChild>& bars)
     {
         int height = 0;
@@ -218,14 +235,15 @@ private:
             if (bar.control->Visible()) height += bar.control->Height();
         return height;
     }
-    // The bar areas as high as their visible bars; the client area of the designed size less them.
+    // The bar areas as high as their visible bars; the client area of the designed size less them
+    // and the heading.
     void FitClient()
     {
         const ui::Control& form = *Model();
         const int top = Height(BarsIn(top_)), bottom = Height(BarsIn(bottom_));
         top_->setFixedHeight(top);
         bottom_->setFixedHeight(bottom);
-        const QSize designed(form.Width(), std::max(form.Height() - top - bottom, 0) + extra_);
+        const QSize designed(form.Width(), std::max(form.Height() - top - bottom - HeadingHeight(), 0) + extra_);
         client_->setMinimumSize(designed);
     }
 
@@ -254,7 +272,8 @@ private:
     }
 
     QPointer<FormDialog> dialog_;
-    QPointer<QWidget> client_, top_, bottom_;
+    QPointer<QWidget> client_, top_, bottom_, heading_;
+    QPointer<QVBoxLayout> fill_;
 };
 
 // The popup menu a right click opens: the control's, else the nearest parent's.

@@ -57,7 +57,7 @@ protected:
     void MostraAba(const char* paginas, const char* aba)
     {
         auto& controle = ui::TheScreen().FindForm(kEditorParametros)->Find<ui::PageControl>(paginas);
-        auto* barra = Widget(kEditorParametros, paginas)->findChild<QTabBar*>();
+        auto* barra = Window(kEditorParametros)->findChild<QTabBar*>(QString(paginas) + "_tabs");
         ASSERT_NE(barra, nullptr);
         // The bar shows only the visible tabs: the tab is found by its caption.
         QString legenda;

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
@@ -40,7 +41,7 @@ TEST_F(JanelaParametros, TheListThenEveryTabOfTheEditor)
     AbreEditor(
         [&] {
             auto& paginas = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>("PageControl1");
-            auto* barra = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
+            auto* barra = Window(kEditorParametrosJanela)->findChild<QTabBar*>("PageControl1_tabs");
             ASSERT_NE(barra, nullptr);
             ASSERT_EQ(barra->count(), 12);
             for (int i = 0; i < barra->count(); ++i) {
@@ -188,13 +189,14 @@ protected:
                      WHERE CODIGO_EMPRESA = 1)")
     {}
     static ui::Form& Editor() { return *ui::TheScreen().FindForm(kEditorParametrosJanela); }
-    // Turns of the wheel towards the person over a point of a widget, as the window system delivers
-    // them: Qt hands one the widget leaves to its parents in turn.
+    // Turns of the wheel towards the person (away when negative) over a point of a widget, as the
+    // window system delivers them: Qt hands one the widget leaves to its parents in turn.
     static void Roda(QWidget* alvo, QPoint onde, int voltas = 3)
     {
         ASSERT_NE(alvo, nullptr);
-        for (int i = 0; i < voltas; ++i) {
-            QWheelEvent roda(QPointF(onde), QPointF(alvo->mapToGlobal(onde)), QPoint(), QPoint(0, -120), Qt::NoButton,
+        const QPoint passo(0, voltas < 0 ? 120 : -120);
+        for (int i = 0; i < std::abs(voltas); ++i) {
+            QWheelEvent roda(QPointF(onde), QPointF(alvo->mapToGlobal(onde)), QPoint(), passo, Qt::NoButton,
                              Qt::NoModifier, Qt::NoScrollPhase, false);
             // Delivered as the window system's (sendEvent would make it the program's own).
             QSpontaneKeyEvent::setSpontaneous(&roda);
@@ -209,6 +211,23 @@ protected:
         ADD_FAILURE() << "no column " << titulo.toStdString();
         return 0;
     }
+    // The tabs of a row that the person does not see whole in the window as it is scrolled now
+    // (each parent shows only what lies inside it), joined by "|"; a tab the row itself has no
+    // room for is reached by its arrows, as on the desktop.
+    static std::string AbasEscondidas(const QTabBar* abas)
+    {
+        const auto naJanela = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); };
+        QRect aVista = naJanela(abas);
+        for (const QWidget* pai = abas->parentWidget(); pai && abas->isVisible(); pai = pai->parentWidget())
+            aVista &= naJanela(pai);
+        if (!abas->isVisible()) aVista = QRect();
+        std::string escondidas;
+        for (int i = 0; i < abas->count(); ++i) {
+            const QRect aba = abas->tabRect(i).translated(naJanela(abas).topLeft()) & naJanela(abas);
+            if (!aba.isEmpty() && !aVista.contains(aba)) escondidas += abas->tabText(i).toStdString() + "|";
+        }
+        return escondidas;
+    }
     // The cell editor the grid shows now (one closed before may wait to be deleted).
     static QLineEdit* EditorDaCelula(QTableView* grade)
     {
@@ -219,8 +238,8 @@ protected:
 };
 
 // The wheel over a grid scrolls the grid, never the sheet around it, even with nothing left to
-// scroll; elsewhere it scrolls the sheet. The tab strip stays where it was while a grid takes the
-// wheel, and the Novo/Grava/Sair bar stays in view throughout.
+// scroll; elsewhere it scrolls the sheet, below the tab strip. The tab strip stays where it was
+// with every tab in view, and so does the Novo/Grava/Sair bar, whichever way the wheel goes.
 TEST_F(JanelaManeirasParametros, TheWheelOverAGridIsTheGridsAndElsewhereScrollsTheSheet)
 {
     AbreEditor([&] {
@@ -228,7 +247,7 @@ TEST_F(JanelaManeirasParametros, TheWheelOverAGridIsTheGridsAndElsewhereScrollsT
         auto* rolagem = editor->findChild<QScrollArea*>();
         ASSERT_NE(rolagem, nullptr);
         QScrollBar* folha = rolagem->verticalScrollBar();
-        auto* abas = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
+        auto* abas = Window(kEditorParametrosJanela)->findChild<QTabBar*>("PageControl1_tabs");
         ASSERT_NE(abas, nullptr);
         const auto ondeEstaoAsAbas = [&] { return abas->mapTo(editor, QPoint()); };
         const QPoint abasNoComeco = ondeEstaoAsAbas();
@@ -258,13 +277,32 @@ TEST_F(JanelaManeirasParametros, TheWheelOverAGridIsTheGridsAndElsewhereScrollsT
         // The frame of the choice of how approvals go.
         QWidget* escolha = Widget(kEditorParametrosJanela, "RG_AlcadaParaAprovacao");
         ASSERT_TRUE(escolha && escolha->isVisible());
+        const auto confereAVista = [&](const char* onde) {
+            EXPECT_EQ(ondeEstaoAsAbas(), abasNoComeco) << onde;
+            EXPECT_EQ(AbasEscondidas(abas), "") << onde;
+            for (const char* nome : {"B_Novo", "B_Grava", "B_Sair"}) {
+                QAbstractButton* botao = Button(kEditorParametrosJanela, nome);
+                ASSERT_NE(botao, nullptr);
+                EXPECT_TRUE(editor->rect().contains(QRect(botao->mapTo(editor, QPoint()), botao->size())))
+                    << nome << " " << onde;
+            }
+        };
         Roda(escolha, QPoint(2, escolha->height() - 2));
         EXPECT_GT(folha->value(), 0) << "outside the grids the wheel scrolls the sheet";
-        for (const char* nome : {"B_Novo", "B_Grava", "B_Sair"}) {
-            QAbstractButton* botao = Button(kEditorParametrosJanela, nome);
-            ASSERT_NE(botao, nullptr);
-            EXPECT_TRUE(editor->rect().contains(QRect(botao->mapTo(editor, QPoint()), botao->size()))) << nome;
-        }
+        confereAVista("Análise Crédito");
+
+        // The freight sheet, from its top: the wheel over its frame, then back up.
+        folha->setValue(0);
+        MostraAba("PageControl1", "TabSheet6");
+        QWidget* frete = Widget(kEditorParametrosJanela, "pnlFreteCtrc");
+        ASSERT_TRUE(frete && frete->isVisible());
+        Roda(frete, QPoint(2, frete->height() - 2), 10);
+        EXPECT_EQ(folha->value(), folha->maximum()) << "the wheel took the sheet to its end";
+        EXPECT_GT(folha->maximum(), 0);
+        confereAVista("Frete, at the end");
+        Roda(frete, QPoint(2, frete->height() - 2), -1);
+        EXPECT_LT(folha->value(), folha->maximum()) << "and back up";
+        confereAVista("Frete, back up");
         Click(Button(kEditorParametrosJanela, "B_Sair"));
     });
     VoltaDoEditor();
@@ -276,7 +314,7 @@ TEST_F(JanelaManeirasParametros, CtrlTabTurnsTheEditorsTabs)
 {
     AbreEditor([&] {
         auto& paginas = Editor().Find<ui::PageControl>("PageControl1");
-        auto* abas = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
+        auto* abas = Window(kEditorParametrosJanela)->findChild<QTabBar*>("PageControl1_tabs");
         ASSERT_NE(abas, nullptr);
         QWidget* limite = Widget(kEditorParametrosJanela, "DBEdit4");
         ASSERT_NE(limite, nullptr);
