@@ -22,6 +22,7 @@
 #include "platform/db/OracleFormat.h"
 #include "platform/db/OracleSql.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementSecrets.h"
 #include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
 #include "platform/net/Secrets.h"
@@ -366,23 +367,19 @@ void RunTranslated(db::Database& database, const std::string& statement, const d
     out << std::flush;
 }
 
-// What the statement holds that no echo of it may show: a SET ROLE's password.
+// What the statement holds that no echo of it may show (a SET ROLE's password, a logon's), as
+// typed and upper-cased, as the header of a column named after a call shows it.
 net::SecretMask SecretsOf(const std::string& statement)
 {
-    namespace sql = db::oracle_sql;
     net::SecretMask secrets;
-    try {
-        const sql::Tokens t = sql::Tokenize(statement);
-        std::size_t end = 0;
-        if (t.size() > 5 && t[0].IsWord("SET") && t[1].IsWord("ROLE") && t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY"))
-            if (const std::string password = sql::RolePassword(t, 5, end); !password.empty()) secrets.Add(password);
-    } catch (const db::DbError&) {
-        // An unterminated text: the statement's run says what is wrong with it.
+    for (const std::string& secret : db::StatementSecrets(statement)) {
+        secrets.Add(secret);
+        secrets.Add(text::AsciiUpper(secret));
     }
     return secrets;
 }
 
-// The statement's secrets (SET ROLE's password) are masked in all it shows: its header, its rows
+// The statement's secrets are masked in all it shows: its header, its rows
 // and its failure.
 void RunStatement(db::Database& database, const std::string& statement, std::ostream& out)
 {

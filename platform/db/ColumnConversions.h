@@ -24,6 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/Connection.h"
+
 struct sqlite3;
 
 namespace vorda::db {
@@ -68,7 +70,8 @@ struct ConvertedText {
 // The statement with the conversions around the values it writes into converted columns, and
 // the parameters that its binding keeps to their columns instead; no text when it needs neither
 // (not a write, or only values stored as they are).
-ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf);
+ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf,
+                                    Dialect dialect = Dialect::Sqlite);
 
 // What a connection knows of its tables' columns, kept for the connection's lifetime.
 struct ColumnCache {
@@ -85,6 +88,6 @@ struct ColumnCache {
 // no text when the statement stands as it is (no converted write, or a connection without the
 // Oracle functions). A statement that changes the schema (CREATE, ALTER, DROP) makes the
 // connection read its tables' columns again.
-ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql);
+ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql, Dialect dialect = Dialect::Sqlite);
 
 }  // namespace vorda::db

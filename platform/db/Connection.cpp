@@ -1,12 +1,14 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ColumnConversions.h"
+#include "platform/db/ConstraintFailures.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/Nls.h"
 #include "platform/db/OracleFormat.h"
 #include "platform/db/OracleFunctions.h"
+#include "platform/db/StatementSecrets.h"
 #include "platform/db/StoredValues.h"
 #include "platform/text/Utf8.h"
 
@@ -29,13 +31,16 @@ std::atomic<BeforeClose> beforeClose{nullptr};
 // takes no lock. Set as the library loads, before SQLite starts (later it would be refused).
 const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+std::string FailureText(sqlite3* db, int rc);
+
 // The one statement of `text` (`original` before its conversions), prepared.
 sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view original)
 {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt, &tail);
-    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+    // The engine's message may quote a word of the statement: a password typed bare.
+    if (rc != SQLITE_OK) throw DbError(MaskStatementSecrets(FailureText(db, rc), original));
     if (!stmt) throw DbError("The statement text is empty");
     // A second statement in the same text would silently not run.
     const char* end = text.data() + text.size();
@@ -45,7 +50,8 @@ sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view or
         if (next || tailRc != SQLITE_OK) {
             sqlite3_finalize(next);
             sqlite3_finalize(stmt);
-            throw DbError("The text holds more than one statement: " + std::string(original));
+            throw DbError(
+                MaskStatementSecrets("The text holds more than one statement: " + std::string(original), original));
         }
     }
     return stmt;
@@ -88,7 +94,9 @@ void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
 {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) throw DbError(FailureText(db, rc));
+    if (rc != SQLITE_DONE)
+        throw DbError(
+            MaskStatementSecrets(ConstraintFailureText(db, stmt, rc, FailureText(db, rc)), sqlite3_sql(stmt)));
 }
 
 }  // namespace
@@ -187,9 +195,9 @@ bool Connection::InTransaction() const
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
+Statement::Statement(sqlite3* db, std::string_view sql, Dialect dialect) : db_(db)
 {
-    ConvertedText converted = ConvertedStatement(db, sql);
+    ConvertedText converted = ConvertedStatement(db, sql, dialect);
     stmt_ = PrepareOne(db, converted.text ? std::string_view(*converted.text) : sql, sql);
     if (converted.bound.empty()) return;
     const ColumnCache* cache = ColumnCacheOf(db);
@@ -333,7 +341,7 @@ bool Statement::Step()
     // The statement must be reset before the next use; its error text stays on the handle.
     std::string message = FailureText(db_, rc);
     sqlite3_reset(stmt_);
-    throw DbError(message);
+    throw DbError(MaskStatementSecrets(ConstraintFailureText(db_, stmt_, rc, std::move(message)), sqlite3_sql(stmt_)));
 }
 
 void Statement::Run()
@@ -395,7 +403,9 @@ void Execute(sqlite3* db, std::string_view sql)
         const char* from = next;
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db, from, static_cast<int>(end - from), &raw, &next);
-        if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+        if (rc != SQLITE_OK)
+            throw DbError(MaskStatementSecrets(FailureText(db, rc),
+                                               std::string_view(from, static_cast<std::size_t>(end - from))));
         if (!raw) continue;  // blanks or a comment
         StatementHandle statement(raw, sqlite3_finalize);
         const std::string_view one(from, static_cast<std::size_t>(next - from));

@@ -52,7 +52,7 @@ std::string NumberText(double value)
 
 double FiniteNumber(double value)
 {
-    if (!std::isfinite(value)) throw DbError("ORA-01426: numeric overflow");
+    if (!(std::fabs(value) < kNumberLimit)) throw DbError("ORA-01426: numeric overflow");
     return value;
 }
 
