@@ -345,10 +345,10 @@ void RunTranslated(db::Database& database, const std::string& statement, const d
     db::Transaction transaction(database.Handle());
     // A block is a series of procedure calls: what they return is not the block's result.
     if (!IsBlock(statement) && !translation.statements.empty()) {
-        db::Statement last(database.Handle(), translation.statements.back());
+        db::Statement last(database.Handle(), translation.statements.back(), db::Dialect::Oracle);
         if (sqlite3_column_count(last.Get()) > 0) {
             for (std::size_t i = 0; i + 1 < translation.statements.size(); ++i)
-                db::Statement(database.Handle(), translation.statements[i]).Run();
+                db::Statement(database.Handle(), translation.statements[i], db::Dialect::Oracle).Run();
             PrintRows(last, statement, secrets, out);
             last = {};
             transaction.Commit();
