@@ -163,6 +163,13 @@ struct SemIdExigido : NaoSucesso {
     using NaoSucesso::NaoSucesso;
 };
 
+// The status of a reply that a request failed on (a redirect not followed); 0 when none came.
+int StatusDaRede(const net::NetError& falha)
+{
+    const auto* redirecionamento = dynamic_cast<const net::RedirectError*>(&falha);
+    return redirecionamento ? redirecionamento->Status() : 0;
+}
+
 // "A resposta (HTTP 200) não confirmou o passo: {...}": what a reply did not do, with the status
 // read and the reply itself.
 std::string ComStatus(int status, const std::string& resposta, const std::string& oQue)
@@ -308,9 +315,9 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
             throw NaoSucesso(ComStatus(resposta.status, resposta.texto, "não confirmou o passo"));
         if (veredito == Veredito::Sucesso && chamada.idExigido &&
             text::Trim(getCamposJsonString(resposta.texto, chamada.idExigido)).empty())
-            throw SemIdExigido(ComStatus(
-                resposta.status, resposta.texto,
-                "de sucesso não traz o id (" + std::string(chamada.idExigido) + ") de que o passo seguinte precisa"));
+            throw SemIdExigido(ComStatus(resposta.status, resposta.texto,
+                                         "de sucesso não traz o id (" + std::string(chamada.idExigido) + ")" +
+                                             (chamada.semIdSegue ? "" : " de que o passo seguinte precisa")));
         if (veredito == Veredito::Recusa) {
             const std::string linha =
                 chamada.linhaRecusa ? chamada.linhaRecusa(resposta.status, resposta.texto) : std::string();
@@ -339,7 +346,7 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         if (const auto* http = dynamic_cast<const net::HttpStatusError*>(&e))
             resposta = {http->Status(), http->Body()};
         else if (const auto* rede = dynamic_cast<const net::NetError*>(&e))
-            resposta.texto = MotivoDaFalhaDeRede(*rede);
+            resposta = {StatusDaRede(*rede), MotivoDaFalhaDeRede(*rede)};
         else if (!dynamic_cast<const NaoSucesso*>(&e) && resposta.texto.empty())
             resposta.texto = e.what();
         // What the failure's row and line say: the reply, or why it did not do (the reason that no
@@ -354,17 +361,19 @@ bool TF_IntegracaoMonitoramentoViagens::ChamaPorCarga(const Chamada& chamada, do
         vIdentificador = chamada.pendenteDaCarga ? chamada.pendenteDaCarga(*this, {}) : chamada.pendente;
         if (chamada.mensagemFalha) vMsgRetorno = *chamada.mensagemFalha;
         const bool semId = dynamic_cast<const SemIdExigido*>(&e) != nullptr;
-        if (chamada.falhaMarcaErro || semId) vErro = true;
+        const bool redirecionada = dynamic_cast<const net::RedirectError*>(&e) != nullptr;
+        if (chamada.falhaMarcaErro || (semId && !chamada.semIdSegue)) vErro = true;
         std::string detalhe = chamada.detalheDaFalha ? chamada.detalheDaFalha(resposta.texto) : resposta.texto;
         if (text::Trim(detalhe).empty()) detalhe = porque;
         exibirLog(chamada.falha + detalhe + chamada.cauda, ui::colors::Red);
         if (chamada.aoFalhar == AoFalhar::Retorna) {
             // Nothing reaches the handler: a success without its id, which the provider counts as
-            // done, leaves the call's own row saying why the step failed.
-            if (semId)
+            // done, and a redirect not followed, which the provider may have taken, leave the
+            // call's own row saying why the step failed.
+            if (semId || redirecionada)
                 GravarLogIntegracao(ARecurso, chamada.operacao, AIdAPI, StatusDaFalha(vStatusCode),
                                     chamada.chave(*this, resposta.texto), envioNoLog, porque, vIdentificador);
-            return false;
+            return semId && chamada.semIdSegue;
         }
         textoDaFalha_ = porque;  // the handler's row carries it
         if (chamada.aoFalhar == AoFalhar::Levanta) throw;

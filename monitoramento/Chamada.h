@@ -111,6 +111,9 @@ struct Chamada {
     // The member a success must name (the id the next step needs, as `grava` stores it): a success
     // without it is this step's failure, flags vErro and writes the call's row.
     const char* idExigido = nullptr;
+    // An id that no later step needs (an invoice item's): a success without it is this step's
+    // failure only, its red line and row, and the call returns True so that the pass goes on.
+    bool semIdSegue = false;
     // Runs after a success's line and row (the items of an invoice just sent); the call returns True.
     std::function<void(Janela&, double idApi)> aposSucesso{};
     // One log row right after the reply is read, whatever it says (before the verdict's own).

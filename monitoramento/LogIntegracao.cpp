@@ -164,8 +164,26 @@ std::optional<double> NumeroDoMembro(const net::Json& membro)
     return valor;
 }
 
+namespace {
+
+// A redirect not followed: the status, the address it named, and what the person is to check.
+std::string MotivoDoRedirecionamento(const net::RedirectError& falha)
+{
+    const std::string status = "o servidor respondeu HTTP " + std::to_string(falha.Status());
+    const std::string naoRepetido = ": o envio não foi repetido nem dado como feito";
+    if (falha.Status() == 303)
+        return status + ", pedido recebido com resposta em outro endereço (" + falha.Location() + ")" + naoRepetido +
+               ", verifique no sistema de monitoramento se o passo foi feito";
+    return status + ", endereço movido para " + falha.Location() + naoRepetido +
+           ", corrija o endereço no Cadastro de API";
+}
+
+}  // namespace
+
 std::string MotivoDaFalhaDeRede(const net::NetError& falha)
 {
+    if (const auto* redirecionamento = dynamic_cast<const net::RedirectError*>(&falha))
+        return MotivoDoRedirecionamento(*redirecionamento) + " (" + falha.Url() + ")";
     using K = net::NetErrorKind;
     struct Motivo {
         K tipo;

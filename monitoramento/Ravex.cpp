@@ -593,6 +593,7 @@ const TabelaDeChamadas& ChamadasRavex()
           .veredito = ConfirmadoPelaRavex(),
           .linhaRecusa = ARespostaEmVermelhoRavex,
           .idExigido = "data",
+          .semIdSegue = true,
           .aoFalhar = AoFalhar::Retorna}},
         {"cancelarViagemFaturada",
          {.relatorio = "enviarViagemFaturada",

@@ -73,6 +73,17 @@ std::string OriginOf(const std::string& url)
     return origin;
 }
 
+// Whether the redirect can only be followed by another request than the one made. A 303 says the
+// server took the request and points to a page to fetch: its GET is no answer to a POST, a PUT or
+// a DELETE. A 301 or 302 lets a client turn a POST into a GET, as browsers do, and servers that
+// took a POST answer it so too: repeating the POST could do its step twice. An integration call
+// is repeated only unchanged (a 307 or 308, a GET, a DELETE moved), or fails naming the address.
+bool FollowingChangesTheRequest(Method method, int status)
+{
+    if (status == 303) return method != Method::Get;
+    return (status == 301 || status == 302) && (method == Method::Post || method == Method::Put);
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -230,10 +241,11 @@ HttpResponse HttpClient::Send(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    // A body or credentials go on only to the host they were meant for: such a request follows
-    // its redirects itself (FollowGuarded), each checked before anything is sent again.
+    // A body or credentials go on only to the host they were meant for, and a request other than
+    // a GET only as it was made: such a request follows its redirects itself (FollowGuarded), each
+    // checked before anything is sent again.
     const bool withBody = !request.body.empty() || request.method == Method::Post || request.method == Method::Put;
-    const bool guarded = withBody || request.basicAuth || request.clientCertificate ||
+    const bool guarded = withBody || request.method != Method::Get || request.basicAuth || request.clientCertificate ||
                          request.headers.Has("Authorization") || !request.secrets.Empty();
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects && !guarded ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.maxRedirects);
@@ -347,14 +359,11 @@ HttpResponse HttpClient::FollowGuarded(const HttpRequest& request, const std::st
                        mask);
     if (request.maxRedirects <= 0)
         throw NetError(NetErrorKind::TooManyRedirects, request.url, "too many redirects", mask);
+    if (FollowingChangesTheRequest(request.method, status))
+        throw RedirectError(status, location, MethodName(request.method), request.url, mask);
     HttpRequest next = request;
     next.url = location;
     --next.maxRedirects;
-    // As libcurl follows them: a 303, and a 301 or 302 answering a POST, are fetched with a GET.
-    if (status == 303 || ((status == 301 || status == 302) && request.method == Method::Post)) {
-        next.method = Method::Get;
-        next.body.clear();
-    }
     return Send(next);
 }
 

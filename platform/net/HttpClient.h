@@ -91,7 +91,10 @@ public:
     // An https request follows redirects to https addresses only, and one that carries a body or
     // credentials (basic authentication, an Authorization header, a client certificate, secrets
     // to mask) only to the same host and port: any other redirect fails with NetError
-    // (InsecureRedirect) naming both hosts, and nothing is sent to the second.
+    // (InsecureRedirect) naming both hosts, and nothing is sent to the second. A redirect is
+    // followed by the same request, method and body unchanged, or not at all: a POST or PUT
+    // answered 301 or 302, and any request but a GET answered 303, fail with RedirectError naming
+    // the address, nothing sent again.
     HttpResponse Send(const HttpRequest& request);
 
 private:

@@ -17,4 +17,14 @@ HttpStatusError::HttpStatusError(int status, std::string body, const std::string
       body_(std::move(body))
 {}
 
+RedirectError::RedirectError(int status, const std::string& location, std::string_view method, const std::string& url,
+                             const SecretMask& mask)
+    : NetError(NetErrorKind::RedirectNotFollowed, url,
+               "HTTP " + std::to_string(status) + " moved the " + std::string(method) + " to " +
+                   MaskUrl(location, mask) + "; it was not sent again, since following would change the request",
+               mask),
+      status_(status),
+      location_(MaskUrl(location, mask))
+{}
+
 }  // namespace vorda::net

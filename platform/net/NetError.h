@@ -2,6 +2,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/net/Secrets.h"
 
@@ -16,8 +17,10 @@ enum class NetErrorKind {
     ClientCertificate,  // the client certificate could not be read (file or password wrong)
     TooManyRedirects,
     InsecureRedirect,  // an https request redirected to an address that is not https
-    Transfer,          // connection broken, reply not HTTP
-    HttpStatus,        // a status that the caller treats as a failure (HttpStatusError)
+    // A redirect that would send another request than the one made (RedirectError)
+    RedirectNotFollowed,
+    Transfer,    // connection broken, reply not HTTP
+    HttpStatus,  // a status that the caller treats as a failure (HttpStatusError)
 };
 
 // A failed HTTP exchange. The message names the cause and the URL; both are masked, so no
@@ -52,6 +55,23 @@ public:
 private:
     int status_;
     std::string body_;
+};
+
+// A redirect not followed because following it would change the request: a POST or PUT answered
+// 301 or 302 (which clients may turn into a GET), or a request other than a GET answered 303 (the
+// server took it and points to a page to fetch). Nothing was sent again; the status and the
+// address it named stay readable.
+class RedirectError : public NetError {
+public:
+    RedirectError(int status, const std::string& location, std::string_view method, const std::string& url,
+                  const SecretMask& mask);
+
+    int Status() const { return status_; }
+    const std::string& Location() const { return location_; }  // masked
+
+private:
+    int status_;
+    std::string location_;
 };
 
 }  // namespace vorda::net

@@ -74,6 +74,7 @@ public:
         int status = 200;
         std::string corpo;
         int atrasoMs = 0;
+        std::string local{};  // the Location of a redirect
     };
 
     RavexFalso() : RavexFalso(RecursosRavex()) {}
@@ -99,6 +100,7 @@ public:
                 for (int i = 0; i < resposta.atrasoMs / 10 && !parando_; ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 res.status = resposta.status;
+                if (!resposta.local.empty()) res.set_header("Location", resposta.local);
                 res.set_content(resposta.corpo, "application/json");
             };
             const std::string metodo = r.metodo;
@@ -122,6 +124,12 @@ public:
     {
         std::lock_guard guarda(lock_);
         respostas_[recurso] = {status, std::move(corpo), atrasoMs};
+    }
+    // Every later call of the resource is redirected to `local` (a path of this fake or an address).
+    void Redireciona(const std::string& recurso, int status, std::string local)
+    {
+        std::lock_guard guarda(lock_);
+        respostas_[recurso] = {status, "{}", 0, std::move(local)};
     }
     // The reply of the next call only (queued in order), then the standing one again.
     void RespondeUmaVez(const std::string& recurso, int status, std::string corpo)

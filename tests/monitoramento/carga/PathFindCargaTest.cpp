@@ -221,6 +221,38 @@ TEST(PathFindCarga, AFailureAtEachStepOfTheSendStopsThereAndKeepsTheStateOfTheSt
     }
 }
 
+// The loading confirmation moved by a redirect to a page that answers a GET with a success: it is
+// not sent again as a GET and never taken as confirmed. The step fails naming the address, whose
+// GET never goes, and the handler's row says so.
+TEST(PathFindCarga, ALoadingConfirmationRedirectedIsNotConfirmedByAGetAndItsRowNamesTheAddress)
+{
+    for (const int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        CargaPathFind carga(0);
+        const std::string destino = carga.fake.servidor.Url("/viagem/RT-1/status");
+        carga.fake.Redireciona("confirmarCarregamento", status, "/viagem/RT-1/status");
+        carga.Pressiona("Envia");
+        EXPECT_EQ(carga.fake.Recursos(), (Linhas{"Authenticate", "confirmarCarregamento"}));
+        EXPECT_EQ(carga.fake.Chamadas()[1].metodo, "POST");
+        EXPECT_NE(carga.fake.Chamadas()[1].corpo.find("POI-A"), std::string::npos);
+        EXPECT_EQ(carga.Estado(), "0");
+        const Linhas linhas = carga.w.Textos();
+        EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "Carregamento de Pedidos confirmado"), 0);
+        ASSERT_FALSE(linhas.empty());
+        const std::string motivo = "o servidor respondeu HTTP " + std::to_string(status);
+        EXPECT_EQ(linhas.back().rfind("Atenção! Falha na Confirmação do Carregamento de Pedidos - " + motivo, 0), 0u)
+            << linhas.back();
+        EXPECT_NE(linhas.back().find(destino), std::string::npos) << linhas.back();
+        EXPECT_EQ(
+            carga.w.Logs().back(),
+            "confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|70|Integração Pendente (Cliente)|1");
+        const std::string retorno = carga.w.UltimoRetorno();
+        EXPECT_EQ(retorno.rfind(motivo, 0), 0u) << retorno;
+        EXPECT_NE(retorno.find(destino), std::string::npos) << retorno;
+        EXPECT_NE(retorno.find("o envio não foi repetido nem dado como feito"), std::string::npos) << retorno;
+    }
+}
+
 // The window's default time-out (30 s) is the whole request's: a reply that sends a byte every
 // second ends there, with the step's red line and a row that says how long it ran; the window
 // then sends again as ever. The test waits on the request, it does not spin.

@@ -3,6 +3,7 @@
 // a send repeated sends nothing already sent; a failure at each step ends the walk there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,8 +191,6 @@ TEST(RavexViagem, ASuccessWithoutItsIdFailsItsStepAndNothingAfterItGoes)
          "enviarEntregas|Envio de Entrega Pendente INCLUSÃO|7002|ERRO DESCONHECIDO|1"},
         {"enviarNotasFiscais", 8, "VM-7 EN-B,EN-A -,- -,-,-",
          "enviarNotasFiscais|Envio de Notas Fiscais Pendente INCLUSÃO|801|ERRO DESCONHECIDO|1"},
-        {"enviarItensNotasFiscais", 9, "VM-7 EN-B,EN-A NF-A,- -,-,-",
-         "enviarItensNotasFiscais|Envio de Itens da Nota Fiscal Pendente INCLUSÃO|8011|ERRO DESCONHECIDO|1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.recurso);
@@ -218,6 +217,83 @@ TEST(RavexViagem, ASuccessWithoutItsIdFailsItsStepAndNothingAfterItGoes)
             EXPECT_EQ(linhas.back().cor, ui::colors::Red) << linhas.back().texto;
             EXPECT_EQ(linhas.back().texto.rfind("Atenção! Falha no Envio de ", 0), 0u) << linhas.back().texto;
         }
+    }
+}
+
+// No later step needs an item's id: an item answered without it is that item's failure, its red
+// line and row, and the pass goes on with the next item and the next invoice. A failed request
+// still ends the item pass (the invoice's own walk goes on).
+TEST(RavexViagem, AnItemAnsweredWithoutItsIdFailsAloneAndTheNextItemIsSent)
+{
+    struct Caso {
+        const char* nome;
+        int status;
+        const char* corpo;
+        Linhas alvos;
+        const char* ids;
+        const char* log;  // the first item's row, "" when none
+    };
+    Linhas semOSegundoItem = kEnvioCompleto;
+    semOSegundoItem.erase(semOSegundoItem.begin() + 9);
+    const char* pendente =
+        "enviarItensNotasFiscais|Envio de Itens da Nota Fiscal Pendente INCLUSÃO|8011|ERRO DESCONHECIDO|1";
+    const Caso casos[] = {
+        {"no data", 200, R"({"success":true})", kEnvioCompleto, "VM-7 EN-B,EN-A NF-A,NF-B -,IT-2,IT-3", pendente},
+        {"empty data", 200, R"({"success":true,"data":""})", kEnvioCompleto, "VM-7 EN-B,EN-A NF-A,NF-B -,IT-2,IT-3",
+         pendente},
+        {"server error", 500, "{}", semOSegundoItem, "VM-7 EN-B,EN-A NF-A,NF-B -,-,IT-2", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ViagemRavex carga;
+        carga.fake.LimpaFila("enviarItensNotasFiscais");
+        carga.fake.RespondeUmaVez("enviarItensNotasFiscais", c.status, c.corpo);
+        carga.fake.RespondeUmaVez("enviarItensNotasFiscais", 200, R"({"success":true,"data":"IT-2"})");
+        carga.fake.RespondeUmaVez("enviarItensNotasFiscais", 200, R"({"success":true,"data":"IT-3"})");
+        carga.j.btn_EnviaClick(nullptr);
+        EXPECT_EQ(carga.Alvos(), c.alvos) << carga.j.memoRetorno->Text();
+        EXPECT_EQ(carga.Ids(), c.ids);
+        EXPECT_EQ(carga.w.Linhas().back(), (LinhaDoLog{"Notas Fiscal Concluída", ui::colors::Green, true}));
+        const Linhas logs = carga.w.Logs();
+        EXPECT_EQ(std::count(logs.begin(), logs.end(), pendente), *c.log ? 1 : 0);
+        if (*c.log) {
+            EXPECT_EQ(carga.w.lib.host.Text("SELECT JSON_RETORNO FROM \"VORDA_MAT.INTEGRACAO_LOG\" WHERE CHAVE = "
+                                            "'8011' AND RESOLVE_INTEGRACAO = 1"),
+                      std::string("A resposta (HTTP 200) de sucesso não traz o id (data): ") + c.corpo);
+        }
+        bool mostrada = false;
+        for (const auto& linha : carga.w.Linhas())
+            mostrada = mostrada || (linha.cor == ui::colors::Red &&
+                                    linha.texto.rfind("Atenção! Falha no Envio de Itens da Nota Fiscal - ", 0) == 0);
+        EXPECT_TRUE(mostrada) << carga.j.memoRetorno->Text();
+    }
+}
+
+// The trip's send moved by a redirect to the trip look-up, which answers a GET with a success and
+// an id: nothing is sent again, no id is stored, the walk ends and the step's row names the
+// address. The body went once.
+TEST(RavexViagem, ATripSendRedirectedIsNotSentAgainNorTakenFromAGet)
+{
+    for (const int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        ViagemRavex carga;
+        carga.fake.Responde("localizarViagemFaturadaIdentificador", 200, R"({"success":true,"data":"VM-GET"})");
+        carga.fake.Redireciona("enviarViagemFaturada", status, "/vf/identificador/70");
+        const std::string destino = carga.fake.servidor.Url("/vf/identificador/70");
+        carga.j.btn_EnviaClick(nullptr);
+        EXPECT_EQ(carga.Alvos(), (Linhas{"POST /token", "GET /vf/identificador/70", "POST /vf"}));
+        EXPECT_EQ(carga.Ids(), "- -,- -,- -,-,-");
+        const Linhas textos = carga.w.Textos();
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), "Viagem Faturada enviada com sucesso"), 0);
+        ASSERT_FALSE(textos.empty());
+        EXPECT_EQ(
+            textos.back().rfind(
+                "Atenção! Falha no Envio de Viagem Faturada - o servidor respondeu HTTP " + std::to_string(status), 0),
+            0u)
+            << textos.back();
+        EXPECT_EQ(carga.w.Logs().back(),
+                  "enviarViagemFaturada|Envio de Viagem Faturada Pendente INCLUSÃO||Integração Pendente (Cliente)|1");
+        EXPECT_NE(carga.w.UltimoRetorno().find(destino), std::string::npos) << carga.w.UltimoRetorno();
     }
 }
 

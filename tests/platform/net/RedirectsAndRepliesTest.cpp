@@ -1,11 +1,14 @@
-// What an HTTP exchange refuses: an https request sent on to a plain http address, a reply
-// larger than the limit, a header field that libcurl would cut.
+// What an HTTP exchange refuses: an https request sent on to a plain http address, a redirect
+// that would change the request, a reply larger than the limit, a header field that libcurl would
+// cut.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/net/HttpClient.h"
 #include "support/LocalHttpServer.h"
@@ -149,6 +152,82 @@ TEST_F(Redirects, ABodyOrCredentialsAreNotSentOnToAnotherHost)
         }
     }
     EXPECT_EQ(arrived, 0);
+}
+
+// A redirect is followed by the same request, method and body unchanged, or not at all: a POST or
+// PUT moved by 301 or 302, and anything but a GET answered 303, fail naming the address, and the
+// address it names receives nothing (no GET that could pass for the answer).
+TEST(RedirectsOnOneServer, ARedirectIsFollowedByTheSameRequestOrFailsNamingTheAddress)
+{
+    LocalHttpServer server;
+    std::mutex lock;
+    std::vector<std::string> received;  // "METHOD /path body", in order
+    int status = 0;
+    const auto record = [&](const httplib::Request& req) {
+        std::lock_guard guard(lock);
+        received.push_back(req.method + " " + req.path + " " + req.body);
+    };
+    const auto moved = [&](const httplib::Request& req, httplib::Response& res) {
+        record(req);
+        res.set_redirect("/new?from=old", status);
+    };
+    const auto arrived = [&](const httplib::Request& req, httplib::Response& res) {
+        record(req);
+        res.set_content("arrived " + req.method, "text/plain");
+    };
+    server.Server().Get("/old", moved).Post("/old", moved).Put("/old", moved).Delete("/old", moved);
+    server.Server().Get("/new", arrived).Post("/new", arrived).Put("/new", arrived).Delete("/new", arrived);
+    server.Start();
+    HttpClient client;
+
+    struct Case {
+        Method method;
+        int status;
+        bool followed;
+    };
+    const Case cases[] = {
+        {Method::Post, 301, false},   {Method::Post, 302, false}, {Method::Post, 303, false},
+        {Method::Put, 301, false},    {Method::Put, 302, false},  {Method::Put, 303, false},
+        {Method::Delete, 303, false}, {Method::Post, 307, true},  {Method::Post, 308, true},
+        {Method::Put, 307, true},     {Method::Put, 308, true},   {Method::Delete, 301, true},
+        {Method::Delete, 302, true},  {Method::Get, 301, true},   {Method::Get, 302, true},
+        {Method::Get, 303, true},
+    };
+    for (const Case& c : cases) {
+        const std::string method(MethodName(c.method));
+        SCOPED_TRACE(method + " " + std::to_string(c.status));
+        received.clear();
+        status = c.status;
+        HttpRequest request;
+        request.method = c.method;
+        request.url = server.Url("/old");
+        // A GET with a token follows its redirects as a request with a body does.
+        if (c.method == Method::Get)
+            request.headers.Set("Authorization", "Bearer segredo");
+        else
+            request.body = "corpo-" + std::to_string(c.status);
+        const std::string sent = method + " /old " + request.body;
+        if (c.followed) {
+            const auto response = client.Send(request);
+            EXPECT_EQ(response.status, 200);
+            EXPECT_EQ(response.body, "arrived " + method);
+            EXPECT_EQ(received, (std::vector<std::string>{sent, method + " /new " + request.body}));
+            continue;
+        }
+        try {
+            client.Send(request);
+            ADD_FAILURE() << "the redirect was followed";
+        } catch (const RedirectError& e) {
+            EXPECT_EQ(e.Kind(), NetErrorKind::RedirectNotFollowed);
+            EXPECT_EQ(e.Status(), c.status);
+            EXPECT_EQ(e.Location(), server.Url("/new?from=old"));
+            EXPECT_NE(std::string(e.what()).find("HTTP " + std::to_string(c.status) + " moved the " + method + " to " +
+                                                 server.Url("/new?from=old")),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(received, std::vector<std::string>{sent}) << "the body went once, nothing went to the new address";
+    }
 }
 
 class Replies : public ::testing::Test {
