@@ -90,13 +90,20 @@ std::optional<double> KeptNumber(Number value, const StoredColumn& column)
     return std::nullopt;
 }
 
+// The failure rc of the statement's step, in the server's words and with no secret of it; the
+// statement is reset for its next use (its error text stays on the handle until then).
+[[noreturn]] void ThrowStepFailure(sqlite3* db, sqlite3_stmt* stmt, int rc)
+{
+    std::string message = FailureText(db, rc);
+    sqlite3_reset(stmt);
+    throw DbError(MaskStatementSecrets(ConstraintFailureText(db, stmt, rc, std::move(message)), sqlite3_sql(stmt)));
+}
+
 void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
 {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        throw DbError(
-            MaskStatementSecrets(ConstraintFailureText(db, stmt, rc, FailureText(db, rc)), sqlite3_sql(stmt)));
+    if (rc != SQLITE_DONE) ThrowStepFailure(db, stmt, rc);
 }
 
 }  // namespace
@@ -338,10 +345,7 @@ bool Statement::Step()
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    // The statement must be reset before the next use; its error text stays on the handle.
-    std::string message = FailureText(db_, rc);
-    sqlite3_reset(stmt_);
-    throw DbError(MaskStatementSecrets(ConstraintFailureText(db_, stmt_, rc, std::move(message)), sqlite3_sql(stmt_)));
+    ThrowStepFailure(db_, stmt_, rc);
 }
 
 void Statement::Run()

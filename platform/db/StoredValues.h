@@ -1,6 +1,7 @@
 #pragma once
 // What the server keeps of a value stored into a column of a declared size (ColumnConversions.h
 // puts the calls around the values a statement writes), and of a number it computes.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -10,9 +11,15 @@ namespace vorda::db {
 constexpr int kMostNumberDigits = 126;
 constexpr double kNumberLimit = 1e126;
 
+[[noreturn]] void ThrowNumericOverflow();
+
 // The number itself; ORA-01426 for one that no NUMBER holds: an infinity, a NaN, or a magnitude
-// of 10^126 or more.
-double FiniteNumber(double value);
+// of 10^126 or more. Inline: a query's every real value passes here.
+inline double FiniteNumber(double value)
+{
+    if (!(std::fabs(value) < kNumberLimit)) ThrowNumericOverflow();
+    return value;
+}
 
 // The number as a NUMBER(precision, scale) column keeps it: rounded to the scale (half away from
 // zero), ORA-01438 naming the column when it then has more digits before the point than the
