@@ -15,8 +15,8 @@
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/linha/LinhaParametros.h"
-#include "platform/db/OracleAdapter.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleAdapter.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/ScriptedUser.h"
 

@@ -10,12 +10,13 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"
-#include "platform/db/OracleAdapter.h"
-#include "platform/db/OracleFunctions.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleAdapter.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 #include <sqlite3.h>
 

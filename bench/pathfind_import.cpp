@@ -17,7 +17,7 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "host/HostAuthorizer.h"
 #include "host/HostDatabase.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 

@@ -21,12 +21,12 @@
 #include "frame_roteirizacao/U_Datamodule_Library.h"
 #include "host/HostDatabase.h"
 #include "host/HostExtension.h"
-#include "platform/db/OracleAdapter.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleAdapter.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/listas/ListasPedidos.h"
 
 #include <fcntl.h>
 #include <malloc.h>

@@ -31,13 +31,14 @@ cmake_language(DEFER CALL vorda_write_layers)
 # One object library per platform folder; they are linked together into the shared platform.
 #   vorda_platform_part(platform_<folder> [CORE] [USES folder...] [EXCLUDE file.cpp...])
 # USES names the other platform folders whose headers this one includes (checked by the layer test,
-# which reads them from the build's layers.txt). A CORE part goes into libvorda_platform_core.so,
-# the part of the platform that the host program loads at start: it may use only other CORE parts
-# and must not link a library that only the plug-ins need. EXCLUDEd units are left to another
-# object library of the folder (see vorda_platform_units).
+# which reads them from the build's layers.txt). The units of a folder's sub-folders are units of
+# the part, still one room for the layer test (platform/db/oracle/... is platform/db). A CORE part
+# goes into libvorda_platform_core.so, the part of the platform that the host program loads at
+# start: it may use only other CORE parts and must not link a library that only the plug-ins need.
+# EXCLUDEd units are left to another object library of the folder (see vorda_platform_units).
 function(vorda_platform_part name)
   cmake_parse_arguments(ARG "CORE" "" "USES;EXCLUDE" ${ARGN})
-  vorda_folder_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
+  vorda_room_sources(_src ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(_excluded IN LISTS ARG_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "/${_excluded}$")
   endforeach()

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/db/DataSet.h"
-#include "platform/db/Field.h"
+#include "platform/db/datasets/DataSet.h"
+#include "platform/db/datasets/Field.h"
 #include "platform/ui/Form.h"
 
 namespace vorda::frame_parametros {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/report/ReportModel.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"

@@ -9,8 +9,8 @@
 #include "frame_comum/RotinasComuns.h"
 #include "frame_parametros/U_Global_Library.h"
 #include "platform/app/Settings.h"
-#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 

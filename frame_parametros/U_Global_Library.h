@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
-#include "platform/db/FieldType.h"
+#include "platform/db/datasets/FieldType.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame_parametros/C_Consult_FormXE.h"
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/report/ReportModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdControls.h"

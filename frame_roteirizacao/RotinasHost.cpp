@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -226,6 +227,17 @@ void RotinasPreparadas::Libera()
     sorteios_.Clear();
     comandos_.Clear();
     usuario_.reset();
+}
+
+int Inteiro32(const db::Variant& valor, std::string_view oQue)
+{
+    if (valor.IsNull()) return 0;
+    const double numero = valor.AsFloat();
+    if (numero < std::numeric_limits<int>::min() || numero > std::numeric_limits<int>::max())
+        throw std::runtime_error("O valor " + valor.AsString() + " de " + std::string(oQue) +
+                                 " passa do maior número que esta operação aceita (" +
+                                 std::to_string(std::numeric_limits<int>::max()) + "). Por favor verifique.");
+    return static_cast<int>(numero);
 }
 
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto)

@@ -92,6 +92,11 @@ private:
 
 // Every occurrence of Procura (case-sensitive) replaced, left to right, never rescanning what
 // was put in; an empty Procura changes nothing.
+// A whole number of the database that the library keeps in 32 bits (a company's code, a layout, an
+// API's id), 0 for a null: a value past them is refused with a message for the person that names
+// `oQue`, never wrapped.
+int Inteiro32(const db::Variant& valor, std::string_view oQue);
+
 std::string SubstituiTexto(std::string_view Texto, std::string_view Procura, std::string_view Substituto);
 
 // The spreadsheet file a grid is exported to, asked of the user in a dialog that opens in

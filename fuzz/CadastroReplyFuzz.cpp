@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "roteirizacao/RespostaCadastro.h"
+#include "roteirizacao/sefaz/RespostaCadastro.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

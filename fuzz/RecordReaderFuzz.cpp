@@ -8,7 +8,7 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/text/RecordReader.h"
-#include "roteirizacao/LayoutsRetornoPathFind.h"
+#include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 
 namespace {
 

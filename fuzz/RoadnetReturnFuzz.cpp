@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/text/CodePage.h"
-#include "roteirizacao/LayoutsRetornoRoadnet.h"
+#include "roteirizacao/retorno/LayoutsRetornoRoadnet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "roteirizacao/RotasVisilog.h"
+#include "roteirizacao/retorno/RotasVisilog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/db/OracleSql.h"
+#include "platform/db/oracle/OracleSql.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::host {

@@ -13,7 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 
 namespace vorda::host {
 

@@ -16,7 +16,7 @@
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/StatementSecrets.h"
+#include "platform/db/oracle/StatementSecrets.h"
 
 namespace vorda::host {
 

@@ -12,10 +12,10 @@
 #include "host/HostDatabase.h"
 #include "host/HostError.h"
 #include "platform/base/EmbeddedFile.h"
-#include "platform/db/ColumnConversions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/oracle/ColumnConversions.h"
 
 const vorda::EmbeddedFile* HostSchemaSql();
 std::uint32_t HostSchemaSqlHash32();

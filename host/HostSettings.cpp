@@ -10,8 +10,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/LockWait.h"
-#include "platform/db/Nls.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/Nls.h"
+#include "platform/db/oracle/OracleFunctions.h"
 
 namespace vorda::host {
 

@@ -232,7 +232,7 @@ bool TF_IntegracaoMonitoramentoViagens::ProcessaRota(const RotaRavex& rota, doub
     vSequencialRomaneio = Sequence("VORDA_VEN.SQ_ROMANEIO");
     const std::string& placa = rota.placa;
     const double km = rota.metros / 1000;
-    const int codigoVeiculo = RegistrarVeiculoNaoCadastrado(placa, vCodigoEmpresa, vSequencialRomaneio);
+    const std::int64_t codigoVeiculo = RegistrarVeiculoNaoCadastrado(placa, vCodigoEmpresa, vSequencialRomaneio);
     vIdRota = rota.id;
     exibirLog("Rota " + vIdRota, ui::colors::Blue);
 
@@ -253,7 +253,7 @@ bool TF_IntegracaoMonitoramentoViagens::ProcessaRota(const RotaRavex& rota, doub
                                                   {"data", agora},
                                                   {"km", db::Variant::Double(km)},
                                                   {"usuario", db::Variant::String(frame_roteirizacao::UsuarioAtual())},
-                                                  {"codigo_veiculo", db::Variant::Integer(codigoVeiculo)}});
+                                                  {"codigo_veiculo", db::Variant::Int64(codigoVeiculo)}});
         logsAdiados_ = &logs;
         try {
             itens = obterItensRota(AIdAPI, "obterItensRota", placa, retorno);
@@ -356,11 +356,11 @@ TF_IntegracaoMonitoramentoViagens::ItensDaRota TF_IntegracaoMonitoramentoViagens
     return itens;
 }
 
-int TF_IntegracaoMonitoramentoViagens::RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa,
-                                                                     double romaneio)
+std::int64_t TF_IntegracaoMonitoramentoViagens::RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa,
+                                                                              double romaneio)
 {
     const db::Variant codigo = sql::Valor(consultas::kVeiculoAtivoDaPlaca, {{"placa", db::Variant::String(placa)}});
-    if (!codigo.IsNull()) return codigo.AsInteger();
+    if (!codigo.IsNull()) return codigo.AsInt64();
     {
         auto transacao = db::Transaction::BeginOrTakeOver(Sessao());
         sql::Executa(consultas::kInsereInconsistencia,

@@ -248,7 +248,7 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(ui::Component*)
     sql::Reabre(*Q_Parametros, {{"codigo_empresa", db::Variant::Integer(vCodigoEmpresa)}});
     if (const Provedor* provedor = ProvedorAtual()) {
         const db::Field& api = Q_Parametros->FieldByName(std::string(provedor->colunaApi));
-        vIdApi = api.IsNull() ? 0 : api.AsInteger();
+        vIdApi = frame_roteirizacao::Inteiro32(api.Value(), provedor->colunaApi);
         if (F_IntegracaoMonitoramentoViagens)
             F_IntegracaoMonitoramentoViagens->SetCaption(std::string(kCaption) + " - " + std::string(provedor->nome));
     }
@@ -281,7 +281,7 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const std::string& vProcesso)
         const db::Field& cliente = Q_Pedido->FieldByName("CODIGO_CLIENTE");
         sql::Reabre(
             *Q_ValidaClienteRavex,
-            {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Integer(cliente.AsInteger())}});
+            {{"codigo_cliente", cliente.IsNull() ? db::Variant::Null() : db::Variant::Double(cliente.AsFloat())}});
         vCodigoCliente = Q_ValidaClienteRavex->FieldByName("codigo_cliente").AsFloat();
         vSequencialTipoCliente = Q_ValidaClienteRavex->FieldByName("sequencial_tipo_cliente").AsFloat();
     } else if (vProcesso == "MonitoramentoRavex") {

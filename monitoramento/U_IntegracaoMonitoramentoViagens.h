@@ -1,12 +1,13 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "platform/net/Secrets.h"
@@ -319,7 +320,7 @@ private:
     bool ProcessaRota(const RotaRavex& rota, double AIdAPI);
     ItensDaRota obterItensRota(double AIdAPI, const std::string& ARecurso, const std::string& APlaca,
                                double idRetornoRoterizador);
-    int RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);
+    std::int64_t RegistrarVeiculoNaoCadastrado(const std::string& placa, double empresa, double romaneio);
     bool ValidarPedidoEmpresa(double empresa, double pedido);
     bool ValidarPedidoVinculado(double empresa, double pedido);
     bool ValidarPedidoCancelado(double empresa, double pedido, double romaneio);

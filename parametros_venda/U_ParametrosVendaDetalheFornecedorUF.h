@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "frame_parametros/C_Print_FormXE.h"
-#include "platform/db/Field.h"
+#include "platform/db/datasets/Field.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Grids.h"
 

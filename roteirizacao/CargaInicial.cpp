@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_roteirizacao/Aplicacao.h"
@@ -11,13 +12,15 @@
 #include "monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskEdit.h"
 #include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
-#include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -69,7 +72,8 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
         for (lista.First(); !lista.Eof(); lista.Next()) {
             if (!Marcada(lista)) continue;
             for (const auto& c : chaves)
-                rotinas.InsereClausulaIn(c.chave, db::Variant::Integer(lista.FieldByName(c.campo).AsInteger()));
+                // The codes as doubles, which hold every ten-digit code whole.
+                rotinas.InsereClausulaIn(c.chave, db::Variant::Double(lista.FieldByName(c.campo).AsFloat()));
             ++marcadas;
         }
         lista.Last();
@@ -84,7 +88,7 @@ int SelecionaMarcadas(ui::QueryComponent& lista, std::initializer_list<ChaveDaSe
 // reads the list again), however the load ends.
 class CargaEmCurso {
 public:
-    CargaEmCurso(ProgressoRemessa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
+    CargaEmCurso(ProgressoDaEtapa& progresso, db::DataSet* lista, const std::vector<std::string>& campos)
         : progresso_(progresso), lista_(lista), campos_(Juntos(campos))
     {
         if (lista_ && lista_->Active() && !lista_->IsEmpty())
@@ -105,15 +109,15 @@ public:
     CargaEmCurso& operator=(const CargaEmCurso&) = delete;
 
 private:
-    ProgressoRemessa& progresso_;
+    ProgressoDaEtapa& progresso_;
     db::DataSet* lista_;
     std::string campos_;
     std::vector<db::Variant> linha_;
 };
 
-bool Confirma(const TF_IntegracaoPedidosRoteirizacao& form, const char* pergunta)
+bool Confirma(const ui::Form& janela, const char* pergunta)
 {
-    return ui::MessageBox(pergunta, form.Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    return ui::MessageBox(pergunta, janela.Caption(), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
 
 }  // namespace
@@ -150,15 +154,15 @@ void MarcaLinhasExibidas(ui::GridTableView& grade, db::DataSet& lista, const std
     }
 }
 
-CargaInicial::CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
-    : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
+CargaInicial::CargaInicial(PaginaCargaInicial pagina, ProgressoDaEtapa& progresso)
+    : pagina_(std::move(pagina)), progresso_(progresso), layout_(LayoutDe(pagina_.layout))
 {}
 
 void CargaInicial::Marca(ui::GridTableView& grade, Marcacao marcacao, ui::QueryComponent& lista)
 {
     try {
         progresso_.Mostra(Legenda(marcacao));
-        form_.SetActiveControl(nullptr);
+        pagina_.janela.SetActiveControl(nullptr);
         if (lista.Active()) {
             // The shown rows first: editing may reorder the view, the bookmarks stay.
             grade.FullExpand();
@@ -198,28 +202,28 @@ int CargaInicial::SelecionaVeiculos(ui::QueryComponent& lista)
 // is written into the export folder, which the load needs as the remittance does.
 void CargaInicial::Produtos()
 {
-    if (!Confirma(form_, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
-    const CargaEmCurso carga(progresso_, form_.qryProdutos, kChaveProdutos);
-    const std::string pasta = form_.ExigePastaExportacao();
-    if (SelecionaProdutos(*form_.qryProdutos) <= 0) form_.RecusaCarga(kSemProduto);
+    if (!Confirma(pagina_.janela, "Deseja gerar a carga inicial dos produtos selecionados?")) return;
+    const CargaEmCurso carga(progresso_, &pagina_.produtos, kChaveProdutos);
+    const std::string pasta = pagina_.exigePastaExportacao();
+    if (SelecionaProdutos(pagina_.produtos) <= 0) pagina_.recusa(kSemProduto);
     db::Query produtos;
     consultas::Define(produtos, consultas::CargaInicialProduto());
     ContextoDaRemessa contexto(&progresso_);
     if (layout_.envio == Envio::Roadnet)
-        ExportarProdutosRoadnet(contexto, pasta, form_.EmpresaSelecionada(), true, produtos);
+        ExportarProdutosRoadnet(contexto, pasta, pagina_.empresaSelecionada(), true, produtos);
     else
-        ExportarProdutosPathFind(contexto, pasta, form_.EmpresaSelecionada(), true, produtos);
+        ExportarProdutosPathFind(contexto, pasta, pagina_.empresaSelecionada(), true, produtos);
 }
 
 // The marked vehicles: in the vehicle file, or for Ravex 2.0 one by one through the
 // trip-monitoring window, which needs no folder.
 void CargaInicial::Veiculos()
 {
-    if (!Confirma(form_, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
+    if (!Confirma(pagina_.janela, "Deseja gerar a carga inicial dos veículos selecionados?")) return;
     const bool ravex = layout_.envio == Envio::Ravex;
-    const CargaEmCurso carga(progresso_, form_.qryVeiculos, kChaveVeiculos);
-    const std::string pasta = ravex ? std::string() : form_.ExigePastaExportacao();
-    if (SelecionaVeiculos(*form_.qryVeiculos) <= 0) form_.RecusaCarga(kSemVeiculo);
+    const CargaEmCurso carga(progresso_, &pagina_.veiculos, kChaveVeiculos);
+    const std::string pasta = ravex ? std::string() : pagina_.exigePastaExportacao();
+    if (SelecionaVeiculos(pagina_.veiculos) <= 0) pagina_.recusa(kSemVeiculo);
     if (ravex) {
         EnviaVeiculosRavex();
         return;
@@ -227,23 +231,24 @@ void CargaInicial::Veiculos()
     db::Query veiculos;
     consultas::Define(veiculos, consultas::RemessaVeiculo());
     ContextoDaRemessa contexto(&progresso_);
-    ExportarVeiculosPathFind(contexto, pasta, form_.EmpresaSelecionada(), veiculos);
+    ExportarVeiculosPathFind(contexto, pasta, pagina_.empresaSelecionada(), veiculos);
 }
 
 // Each marked vehicle of the list (its equipment's CODIGO) goes to Ravex, all in one
 // trip-monitoring window; the list is read again afterwards and stands where it stood.
 void CargaInicial::EnviaVeiculosRavex()
 {
-    ui::QueryComponent& veiculos = *form_.qryVeiculos;
+    ui::QueryComponent& veiculos = pagina_.veiculos;
     const db::Variant atual =
         veiculos.Active() && !veiculos.IsEmpty() ? veiculos.FieldByName("CODIGO").Value() : db::Variant::Null();
-    monitoramento::ExecutaAcaoMonitoramento(&form_, form_.ContextoMonitoramento(0), [&veiculos](auto& janela) {
-        for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
-            if (!Marcada(veiculos)) continue;
-            janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
-            janela.btnEnviaCargaClick(nullptr);
-        }
-    });
+    monitoramento::ExecutaAcaoMonitoramento(
+        &pagina_.janela, pagina_.contextoMonitoramento(), [&veiculos](auto& janela) {
+            for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
+                if (!Marcada(veiculos)) continue;
+                janela.vCodigoEquipamento = veiculos.FieldByName("CODIGO").AsFloat();
+                janela.btnEnviaCargaClick(nullptr);
+            }
+        });
     veiculos.Close();
     veiculos.Open();
     if (!atual.IsNull()) veiculos.Locate("CODIGO", atual);
@@ -257,11 +262,11 @@ void CargaInicial::EnviaVeiculosRavex()
 void CargaInicial::Clientes()
 {
     const CargaEmCurso carga(progresso_, nullptr, {});
-    const std::string pasta = form_.ExigePastaExportacao();
-    ui::QueryComponent& clientes = *form_.Q_CargaIinicialCliente;
+    const std::string pasta = pagina_.exigePastaExportacao();
+    ui::QueryComponent& clientes = pagina_.clientes;
     if (clientes.ParamByName("DATA_FATURAMENTO_INICIAL").IsNull()) {
-        clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(form_.cxDtInicialCargaDados->Date()));
-        clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
+        clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(pagina_.inicioFaturamento.Date()));
+        clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(pagina_.fimFaturamento.Date()));
     }
     db::Query leitura;
     consultas::Define(leitura, clientes.SQL.Text());
@@ -269,19 +274,19 @@ void CargaInicial::Clientes()
     std::string arquivo;
     ContextoDaRemessa contexto(&progresso_);
     if (layout_.envio == Envio::Roadnet)
-        ExportarClientesRoadnet(contexto, pasta, form_.EmpresaSelecionada(), leitura, arquivo);
+        ExportarClientesRoadnet(contexto, pasta, pagina_.empresaSelecionada(), leitura, arquivo);
     else
-        ExportarClientesPathFind(contexto, pasta, form_.EmpresaSelecionada(), leitura, arquivo);
+        ExportarClientesPathFind(contexto, pasta, pagina_.empresaSelecionada(), leitura, arquivo);
     AbreClientes();
 }
 
 void CargaInicial::AbreClientes()
 {
-    ui::QueryComponent& clientes = *form_.Q_CargaIinicialCliente;
+    ui::QueryComponent& clientes = pagina_.clientes;
     clientes.Close();
-    clientes.ParamByName("CODIGO_EMPRESA").SetAsFloat(form_.Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat());
-    clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(form_.cxDtInicialCargaDados->Date()));
-    clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(form_.cxDtFinalCargaDados->Date()));
+    clientes.ParamByName("CODIGO_EMPRESA").SetAsFloat(pagina_.empresa.FieldByName("CODIGO_EMPRESA").AsFloat());
+    clientes.ParamByName("DATA_FATURAMENTO_INICIAL").SetAsDateTime(SemHora(pagina_.inicioFaturamento.Date()));
+    clientes.ParamByName("DATA_FATURAMENTO_FINAL").SetAsDateTime(SemHora(pagina_.fimFaturamento.Date()));
     clientes.Open();
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 #include <functional>
+#include <string>
 
-#include "roteirizacao/LayoutsRoteirizacao.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
 
 namespace vorda::db {
 class DataSet;
 }  // namespace vorda::db
 
+namespace vorda::monitoramento {
+struct ContextoDaAcao;
+}  // namespace vorda::monitoramento
+
 namespace vorda::ui {
+class DateEdit;
+class Form;
 class GridTableView;
 class ProgressBar;
 class QueryComponent;
@@ -21,13 +28,34 @@ class QueryComponent;
 // through the trip-monitoring window instead.
 namespace vorda::roteirizacao {
 
-class TF_IntegracaoPedidosRoteirizacao;
-class ProgressoRemessa;
+class ProgressoDaEtapa;
+
+// What the loads need of the route-planning form: the window that asks the questions and owns the
+// trip-monitoring window, the page's lists and billing period, the selected company (its row and
+// its code) with its routing layout, and the form's own steps.
+struct PaginaCargaInicial {
+    ui::Form& janela;
+    ui::QueryComponent& produtos;
+    ui::QueryComponent& veiculos;
+    ui::QueryComponent& clientes;
+    ui::QueryComponent& empresa;
+    ui::DateEdit& inicioFaturamento;
+    ui::DateEdit& fimFaturamento;
+    int layout;
+    // The company chosen in the form's list, read when a load writes.
+    std::function<int()> empresaSelecionada;
+    // The export folder; without one the user is told and the step ends.
+    std::function<std::string()> exigePastaExportacao;
+    // Tells the user why the step cannot go on, hides the progress and ends the step.
+    std::function<void(const char* mensagem)> recusa;
+    // What the trip-monitoring window needs of the form for a load (no order in work).
+    std::function<monitoramento::ContextoDaAcao()> contextoMonitoramento;
+};
 
 class CargaInicial {
 public:
     // The loads of the form's page, their progress shown on `progresso`.
-    CargaInicial(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso);
+    CargaInicial(PaginaCargaInicial pagina, ProgressoDaEtapa& progresso);
 
     // What a marking button does to each shown row's SELECIONADO.
     enum class Marcacao { Desmarca = 0, Seleciona = 1, Inverte = 2 };
@@ -54,8 +82,8 @@ public:
 private:
     void EnviaVeiculosRavex();
 
-    TF_IntegracaoPedidosRoteirizacao& form_;
-    ProgressoRemessa& progresso_;
+    PaginaCargaInicial pagina_;
+    ProgressoDaEtapa& progresso_;
     const LayoutRoteirizacao& layout_;
 };
 

@@ -15,7 +15,6 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/GravarArquivoRoteirizador.h"
 #include "roteirizacao/U_ConsultaClienteSefazMultiSelecao.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
@@ -24,6 +23,7 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::roteirizacao {
 
@@ -83,7 +83,7 @@ std::string TextoDaLinha(const db::DataSet& lista, db::DataSet::Bookmark linha, 
 // The marked rows of a list: those the grid shows in display order, then those a column filter
 // hides, so that every order written is also marked and no marked order is left out. The walk
 // leaves the list on its last row.
-std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaRemessa& contexto, ui::GridTableView& grade)
+std::vector<GeracaoRemessa::Marcada> LinhasMarcadas(ContextoDaEtapa& contexto, ui::GridTableView& grade)
 {
     db::DataSet& dados = *grade.DataSet();
     std::vector<GeracaoRemessa::Marcada> marcadas;
@@ -154,7 +154,7 @@ void AtualizaOuInsere(db::Query& atualiza, db::Query& insere, const std::vector<
 
 // The orders of the send that another send marked since `lista` was read: for a send again, those
 // whose last mark is not in the file the list showed.
-std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaRemessa& contexto, db::DataSet& lista,
+std::vector<std::int64_t> MarcadosPorOutraRemessa(ContextoDaEtapa& contexto, db::DataSet& lista,
                                                   const std::vector<GeracaoRemessa::Marcada>& marcadas, bool reenvio)
 {
     RotinasPreparadas rotinas;
@@ -192,7 +192,7 @@ std::string Enumera(const std::vector<std::int64_t>& pedidos)
 
 }  // namespace
 
-int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_t>& pedidos)
+int selecionarPedidos(ContextoDaEtapa& contexto, const std::vector<std::int64_t>& pedidos)
 {
     // The whole selection in one transaction (one commit, not one per order).
     db::Savepoint selecao(BancoDaBiblioteca());
@@ -202,14 +202,15 @@ int selecionarPedidos(ContextoDaRemessa& contexto, const std::vector<std::int64_
     int feitos = 0;
     for (const auto pedido : pedidos) {
         contexto.Avanca(++feitos);
-        rotinas.InsereClausulaIn(1, db::Variant::Integer(static_cast<int>(pedido)));
+        // As a double, which holds every ten-digit order number whole.
+        rotinas.InsereClausulaIn(1, db::Variant::Double(static_cast<double>(pedido)));
     }
     rotinas.Libera();
     selecao.Release();
     return static_cast<int>(pedidos.size());
 }
 
-void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
+void marcarPedidosIntegrados(ContextoDaEtapa& contexto, std::size_t quantos,
                              const std::function<MarcaPedido(std::size_t)>& marcaDe, const std::string& arquivo)
 {
     const std::string nome(text::Left(arquivo, 100));
@@ -231,7 +232,7 @@ void marcarPedidosIntegrados(ContextoDaRemessa& contexto, std::size_t quantos,
     }
 }
 
-void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& clientes, const std::string& arquivo)
+void marcarClientesIntegrados(ContextoDaEtapa& contexto, const ListaRemessa& clientes, const std::string& arquivo)
 {
     RotinasPreparadas rotinas;
     db::Query& atualiza = rotinas.Instrucao(kAtualizaMarcaCliente);
@@ -249,11 +250,17 @@ void marcarClientesIntegrados(ContextoDaRemessa& contexto, const ListaRemessa& c
     }
 }
 
+bool MarcasDaRemessaGravadas(const std::string& marca)
+{
+    return !Busca("VORDA_VEN.PEDIDO_INTEGRACAO", "SEQUENCIAL_PEDIDO", "NOME_ARQUIVO", "", db::Variant::String(marca))
+                .IsNull();
+}
+
 void TerminaRemessasInterrompidas(const std::string& pasta)
 {
     if (text::Trim(pasta).empty()) return;
     try {
-        ArquivosDaRemessa::Arruma(pasta);
+        ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
     } catch (const std::system_error&) {}
 }
 
@@ -266,7 +273,7 @@ void TerminaRemessasInterrompidas()
     pastas.Close();
 }
 
-GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoRemessa& progresso)
+GeracaoRemessa::GeracaoRemessa(TF_IntegracaoPedidosRoteirizacao& form, ProgressoDaEtapa& progresso)
     : form_(form), progresso_(progresso), layout_(LayoutDe(form.Layout()))
 {}
 
@@ -282,7 +289,7 @@ void GeracaoRemessa::Executa()
         if (layout_.envio == Envio::Ravex) {
             enviarPedidosRavex();
         } else if (pagina == form_.tabPedidoPendente) {
-            ContextoDaRemessa consulta(&progresso_);
+            ContextoDaEtapa consulta(&progresso_);
             consultarClientesSefaz(consulta);
             gerarArquivos(false);
             form_.B_LocalizarClick(form_.B_Localizar);
@@ -299,7 +306,7 @@ void GeracaoRemessa::Executa()
 
 // The customers of the marked orders checked at SEFAZ; the check unmarks the orders of the
 // customers it blocks, so that the send leaves them out.
-void GeracaoRemessa::consultarClientesSefaz(ContextoDaRemessa& contexto)
+void GeracaoRemessa::consultarClientesSefaz(ContextoDaEtapa& contexto)
 {
     // Released when the check ends, also when it fails; the global is cleared with it.
     const ui::Owned<TF_ConsultaClienteSefazMultiSelecao> consulta(
@@ -319,7 +326,7 @@ void GeracaoRemessa::gerarArquivos(bool reenvio)
                 : "Confirma a geração dos Arquivos de Roteirização de Remessa para os pedidos selecionados?";
     if (ui::MessageDlg(pergunta, ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
     // Every file of the send goes, unless its marks are committed.
-    ArquivosDaRemessa arquivos;
+    ArquivosDaRemessa arquivos(MarcasDaRemessaGravadas);
     ContextoDaRemessa contexto(&progresso_, &arquivos);
     const auto marcadas = LinhasMarcadas(contexto, reenvio ? *form_.cxGridEnviadosDBTV : *form_.cxGridPendentesDBTV);
     db::DataSet& lista = Lista(reenvio);
@@ -436,7 +443,9 @@ std::optional<GeracaoRemessa::Escrita> GeracaoRemessa::enviaPorConsultas(Context
 void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas, const Escrita& escrita,
                            bool reenvio)
 {
+    ConfereArquivoDePedidos(contexto, marcadas, escrita);
     std::vector<std::int64_t> outros;
+    std::optional<NomeNaoDado> semNome;
     {
         // The check and the marks under the write lock, so that no other send marks these
         // orders in between; the lock is let go before any message.
@@ -455,8 +464,22 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
                 marcarPedidosIntegrados(
                     contexto, escrita.pedidos.size(), [&](std::size_t i) { return escrita.pedidos[i]; },
                     escrita.arquivoPedidos);
-            marcas.Release();
+            // The files take their names before the marks are committed: a name that cannot be
+            // given rolls the marks back, each one as it was before the send.
+            try {
+                contexto.Arquivos().Nomeia();
+                marcas.Release();
+            } catch (const NomeNaoDado& falha) {
+                semNome = falha;
+            }
         }
+    }
+    if (semNome) {
+        contexto.Arquivos().Descarta();
+        Recusa("Não foi possível dar ao arquivo \"" + semNome->nome + "\" o seu nome na pasta \"" + semNome->pasta +
+               "\". Nenhum pedido foi marcado: os pedidos continuam pendentes e os arquivos desta remessa foram "
+               "removidos. Verifique a pasta e gere a remessa novamente.\r\rDetalhe: " +
+               semNome->what());
     }
     if (!outros.empty()) {
         contexto.Arquivos().Descarta();
@@ -465,6 +488,27 @@ void GeracaoRemessa::Marca(ContextoDaRemessa& contexto, const std::vector<Marcad
                " por outra remessa depois da pesquisa. Nenhum pedido foi marcado e os arquivos desta remessa "
                "foram removidos. Localize os pedidos novamente.");
     }
+}
+
+// The orders to be marked are those the send's order file holds, as it was written: an order that
+// is not there (its items gone since the search, the writers' statements reading other orders)
+// refuses the whole send before anything is marked. An order written and not marked does not.
+void GeracaoRemessa::ConfereArquivoDePedidos(ContextoDaRemessa& contexto, const std::vector<Marcada>& marcadas,
+                                             const Escrita& escrita)
+{
+    std::vector<std::int64_t> aMarcar;
+    if (escrita.pedidos.empty())
+        aMarcar = Numeros(marcadas);
+    else
+        for (const auto& marca : escrita.pedidos) aMarcar.push_back(marca.pedido);
+    const std::vector<std::int64_t> fora = contexto.Arquivos().ForaDosArquivos(aMarcar);
+    if (fora.empty()) return;
+    contexto.Arquivos().Descarta();
+    const bool um = fora.size() == 1;
+    Recusa("OPERAÇÃO NÃO PERMITIDA! O arquivo de pedidos \"" + escrita.arquivoPedidos + "\" não contém " +
+           (um ? "o pedido " : "os pedidos ") + Enumera(fora) + ", marcado" + (um ? "" : "s") +
+           " para esta remessa. Nenhum pedido foi marcado e os arquivos desta remessa foram removidos. Localize os "
+           "pedidos novamente.");
 }
 
 void GeracaoRemessa::Recusa(const std::string& mensagem)
@@ -478,7 +522,7 @@ void GeracaoRemessa::Recusa(const std::string& mensagem)
 // trip-monitoring window; the list is searched again afterwards.
 void GeracaoRemessa::enviarPedidosRavex()
 {
-    ContextoDaRemessa contexto(&progresso_);
+    ContextoDaEtapa contexto(&progresso_);
     if (selecionarPedidos(contexto, Numeros(LinhasMarcadas(contexto, *form_.cxGridPendentesDBTV))) <= 0) {
         ui::MessageDlg(kSemPedidoRavex, ui::mtWarning, ui::mbOK);
         progresso_.OcultaPainel();

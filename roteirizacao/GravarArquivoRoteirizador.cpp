@@ -11,22 +11,27 @@
 #include "platform/text/RecordLayout.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 namespace {
 
 // ---- Text files: the records arrive padded; the layout holds them to their widths.
 
+// `campoDoPedido` names the field that holds an order's number in an order file (nullptr in
+// another file): each number written is noted for the send.
 template <class T>
 void EscreveTexto(ContextoDaRemessa& contexto, const ListaRemessa& registros, const LayoutGenerico<T>& generico,
-                  text::RecordFile& arquivo)
+                  text::RecordFile& arquivo, const char* campoDoPedido)
 {
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         contexto.Posicao(static_cast<int>(i));
         const T& registro = std::get<T>(registros.Registro(i));
         generico.layout.AppendFixed(arquivo.Line(),
                                     [&](std::size_t c) -> std::string_view { return registro.*generico.membros[c]; });
+        if (campoDoPedido)
+            contexto.Arquivos().PedidoEscrito(CampoDoRegistro(arquivo.Line(), generico.layout, campoDoPedido));
         arquivo.EndLine();
         frame_roteirizacao::Application().ProcessMessages();
     }
@@ -129,9 +134,11 @@ const ColunaPlanilha<C> kColunasCliente[] = {
     Numero("Longitude Transp", 19, &C::LongitudeTransp),
 };
 
+// `pedido` is the member whose text is an order's number in an order workbook (nullptr in
+// another): each number written is noted for the send.
 template <class T, std::size_t N>
 void EscrevePlanilha(ContextoDaRemessa& contexto, const ListaRemessa& registros, const ColunaPlanilha<T> (&colunas)[N],
-                     sheet::Worksheet& folha)
+                     sheet::Worksheet& folha, std::string T::*pedido)
 {
     for (std::size_t i = 0; i < registros.Count(); ++i) {
         if (i == 0) {
@@ -153,6 +160,7 @@ void EscrevePlanilha(ContextoDaRemessa& contexto, const ListaRemessa& registros,
             else if (registro.*coluna.numero != 0)
                 folha.WriteNumber(linha, col, registro.*coluna.numero, "dd/mm/yyyy");
         }
+        if (pedido) contexto.Arquivos().PedidoEscrito(registro.*pedido);
         frame_roteirizacao::Application().ProcessMessages();
     }
 }
@@ -176,9 +184,9 @@ std::string GravaTexto(ContextoDaRemessa& contexto, const ListaRemessa& registro
     const std::filesystem::path base(nome);
     text::RecordFile arquivo = contexto.Arquivos().Arquivo(pasta, base.stem().string(), base.extension().string());
     if (tipo == kPedidosTexto)
-        EscreveTexto(contexto, registros, LayoutPedidoGenerico(), arquivo);
+        EscreveTexto(contexto, registros, LayoutPedidoGenerico(), arquivo, "FNumeroPedido");
     else
-        EscreveTexto(contexto, registros, LayoutClienteGenerico(), arquivo);
+        EscreveTexto(contexto, registros, LayoutClienteGenerico(), arquivo, nullptr);
     arquivo.Commit();
     contexto.Arquivos().Escrito(arquivo.Path());
     return arquivo.Path().filename().string();
@@ -195,9 +203,9 @@ std::string GravaPlanilha(ContextoDaRemessa& contexto, const ListaRemessa& regis
         return {};
     sheet::Workbook livro(contexto.Arquivos().Reserva(caminho), sheet::Format::Xls);
     if (tipo == kPedidosVisilog)
-        EscrevePlanilha(contexto, registros, kColunasPedido, livro.AddSheet("Pedidos_xls"));
+        EscrevePlanilha(contexto, registros, kColunasPedido, livro.AddSheet("Pedidos_xls"), &P::Documento);
     else
-        EscrevePlanilha(contexto, registros, kColunasCliente, livro.AddSheet("Clientes_xls"));
+        EscrevePlanilha<C>(contexto, registros, kColunasCliente, livro.AddSheet("Clientes_xls"), nullptr);
     try {
         livro.Save();
         contexto.Arquivos().Escrito(caminho);

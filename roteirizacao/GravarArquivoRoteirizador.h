@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "roteirizacao/ExportacaoRemessa.h"
-#include "roteirizacao/RegistrosRemessa.h"
+#include "roteirizacao/remessa/RegistrosRemessa.h"
 
 // The generic route-planning text files and the Visilog workbooks, written from remittance records.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 // The kinds of file: generic orders (TPedidoRoteirizador) and customers (TClienteRoteirizador)
 // as text, Visilog orders (TPedidoRastreador, sheet "Pedidos_xls") and customers

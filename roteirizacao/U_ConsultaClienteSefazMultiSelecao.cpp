@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "frame_roteirizacao/Aplicacao.h"
+#include "frame_roteirizacao/RotinasHost.h"
 #include "frame_roteirizacao/U_ExpedicaoLogin.h"
 #include "platform/app/Abort.h"
 #include "platform/app/Settings.h"
@@ -76,8 +77,7 @@ std::string Texto(db::DataSet& d, const char* campo)
 
 int Inteiro(db::DataSet& d, const char* campo)
 {
-    const db::Field& f = d.FieldByName(campo);
-    return f.IsNull() ? 0 : f.AsInteger();
+    return Inteiro32(d.FieldByName(campo).Value(), campo);
 }
 
 // The reply as the occurrence's file: its lines, each ended with CR LF.
@@ -209,7 +209,7 @@ void TF_ConsultaClienteSefazMultiSelecao::FormDestroy(ui::Component* Sender)
 }
 
 void TF_ConsultaClienteSefazMultiSelecao::gerenciaConsultaClienteSefaz(db::DataSet& pendentes,
-                                                                       ContextoDaRemessa& progresso)
+                                                                       ContextoDaEtapa& progresso)
 {
     pendentes_ = &pendentes;
     progresso_ = &progresso;
@@ -319,7 +319,9 @@ void TF_ConsultaClienteSefazMultiSelecao::consultaPedido(db::DataSet& q)
                                                     : "Consultando o Pedido... " + Texto(q, "SEQUENCIAL_PEDIDO"));
     Application().ProcessMessages();
     char codigo[32];
-    std::snprintf(codigo, sizeof codigo, "%8d", Inteiro(q, "CODIGO_CLIENTE"));
+    const db::Field& codigoDoCliente = q.FieldByName("CODIGO_CLIENTE");
+    std::snprintf(codigo, sizeof codigo, "%8lld",
+                  static_cast<long long>(codigoDoCliente.IsNull() ? 0 : codigoDoCliente.AsLargeInt()));
     const std::string cliente = std::string(codigo) + "-" + Texto(q, "REPRESENTANTE");
     try {
         if (Texto(q, "TIPO_PESSOA") != "J") {

@@ -7,8 +7,8 @@
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdControls.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/U_SEFAZ.h"
+#include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::roteirizacao {
 
@@ -42,7 +42,7 @@ public:
     // route-planning form's pending list) needs the check. The walks over the list show their
     // progress on the display of `progresso` (the send's), where the person sees it: the
     // dialog's own window shows only once the check has run.
-    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes, ContextoDaRemessa& progresso);
+    void gerenciaConsultaClienteSefaz(db::DataSet& pendentes, ContextoDaEtapa& progresso);
     bool existePedidoParaConsulta();
     void consultarDadosSefaz();
     void limparConsulta();
@@ -81,8 +81,8 @@ private:
     std::string AvisoDeInterrupcao() const;
     db::DataSet* pendentes_ = nullptr;
     // The display of the walks: the send's, else none.
-    ContextoDaRemessa semExibicao_;
-    ContextoDaRemessa* progresso_ = &semExibicao_;
+    ContextoDaEtapa semExibicao_;
+    ContextoDaEtapa* progresso_ = &semExibicao_;
     std::vector<NaoConsultado> naoConsultados_;
     int falhasSeguidas_ = 0;
     int limiteDeFalhas_ = 1;

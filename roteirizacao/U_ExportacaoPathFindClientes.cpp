@@ -1,4 +1,6 @@
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 

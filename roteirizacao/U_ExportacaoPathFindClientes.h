@@ -3,11 +3,13 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
 
 // The PathFind customer file REMESSA_CLIENTE: one 237-character record per row of the customer
 // query (the customers of the selected orders, or of the initial load).
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 // The customer record, position by position; `coordenada` turns the latitude and longitude
 // before they are formatted (the Roadnet file writes them with a decimal comma).

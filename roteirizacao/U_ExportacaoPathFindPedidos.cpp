@@ -1,6 +1,7 @@
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 
@@ -49,6 +50,7 @@ void ExportarPedidosPathFind(ContextoDaRemessa& contexto, const std::string& pas
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
             AcrescentaRegistro(saida.Line(), LayoutPedido(), camposPedido);
+            contexto.Arquivos().PedidoEscrito(CampoDoRegistro(saida.Line(), LayoutPedido(), "SEQUENCIAL_PEDIDO"));
             itensDosPedidos.Percorre(sequencial.AsLargeInt(),
                                      [&] { AcrescentaRegistro(saida.Line(), LayoutItemPedido(), camposItem); });
             // The line ends after the last item part; an order without items (which the order

@@ -3,11 +3,12 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The PathFind order file REMESSA_PEDIDO: one line per order, its 118-character order part
 // followed by a 68-character part per item.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 const text::RecordLayout& LayoutPedido();
 const text::RecordLayout& LayoutItemPedido();

@@ -1,6 +1,8 @@
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 
 #include "platform/ui/Dialogs.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 

@@ -3,10 +3,11 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The PathFind product file REMESSA_PRODUTO: one 153-character record per product row.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 const text::RecordLayout& LayoutProdutos();
 

@@ -3,10 +3,11 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The PathFind vehicle file REMESSA_VEICULO: one 71-character record per chosen vehicle.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 const text::RecordLayout& LayoutVeiculos();
 

@@ -1,8 +1,8 @@
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 
 #include "frame_roteirizacao/RotinasHost.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 

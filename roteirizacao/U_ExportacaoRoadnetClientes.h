@@ -2,11 +2,12 @@
 #include <string>
 
 #include "platform/db/Query.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The Roadnet customer file REMESSA_CLIENTE: the PathFind customer record, with the latitude and
 // longitude written with a decimal comma.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 // Writes the file from `consulta` (qryRemessaCliente or Q_CargaIinicialCliente, given
 // :CODIGO_EMPRESA) into `pasta`; `arquivo` receives the file's full name.

@@ -2,7 +2,8 @@
 
 #include "frame_roteirizacao/Rotinas.h"
 #include "platform/text/NumberFormat.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 namespace {
@@ -90,6 +91,9 @@ void ExportarPedidosRoadnet(ContextoDaRemessa& contexto, const std::string& past
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             contexto.Posicao(escritos++);
             valoresPedido.Acrescenta(arquivoPedidos.Line(), LayoutPedidoRoadnet(), 0);
+            // The order's number is the line's first field.
+            const std::string_view linha = arquivoPedidos.Line();
+            contexto.Arquivos().PedidoEscrito(linha.substr(0, linha.find(kSeparador)));
             arquivoPedidos.EndLine();
             itensDosPedidos.Percorre(sequencial.AsLargeInt(), [&] {
                 valoresItem.Acrescenta(arquivoItens.Line(), LayoutItemRoadnet(), ++linhaDoItem);

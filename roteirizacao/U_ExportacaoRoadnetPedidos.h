@@ -3,11 +3,12 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The Roadnet order files: "Pedido", one ';'-separated line per order, and "Produto", one line
 // per item of those orders, numbered across the whole file.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 const text::RecordLayout& LayoutPedidoRoadnet();
 const text::RecordLayout& LayoutItemRoadnet();

@@ -1,7 +1,8 @@
 #include "roteirizacao/U_ExportacaoRoadnetProdutos.h"
 
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 

@@ -3,11 +3,12 @@
 
 #include "platform/db/Query.h"
 #include "platform/text/RecordLayout.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 
 // The Roadnet product file REMESSA_PRODUTO: per product, its code and description, each followed
 // by ';', as the query gives them.
 namespace vorda::roteirizacao {
+
+class ContextoDaRemessa;
 
 const text::RecordLayout& LayoutProdutosRoadnet();
 

@@ -9,9 +9,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/Utf8.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoPathFind.h"
+#include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 
 namespace vorda::roteirizacao {
 
@@ -119,7 +118,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
 
     int inconsistencias = 0;
     double romaneio = 0;
-    int veiculo = 0;
+    std::int64_t veiculo = 0;
     std::string placaRota, rotaDaCorrida;
     bool ultimaRotaDifere = false;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -147,7 +146,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoPathFindRotas::leRotas(const std::stri
             carga.modalidadeFrete = frete;
             carga.kmFinal = carga.kmTotal = Numero(distancia);
             carga.valorPedagio = Numero(pedagio);
-            carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
+            carga.veiculo = veiculo > 0 ? db::Variant::Int64(veiculo) : db::Variant::Null();
             insereRomaneio(carga);
             rotinas.InsereClausulaIn(kChaveRomaneios, Numero(romaneio));
             if (lancaPedagio)
@@ -233,8 +232,8 @@ void TF_ImportacaoPathFindRotas::recusaDespesa(double romaneio, const std::strin
 
 void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, int& inconsistencias, double dataFinal,
                                                      double dataViagem, double valorPedagio, double entregas,
-                                                     double kmFinal, double kmInicial, int empresa, int veiculo,
-                                                     double romaneio)
+                                                     double kmFinal, double kmInicial, int empresa,
+                                                     std::int64_t veiculo, double romaneio)
 {
     if (!(idTipoDespesaPedagio.AsFloat() > 0)) return;
     const double tipo = idTipoDespesaPedagio.AsFloat();
@@ -246,7 +245,7 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
         return;
     }
     const db::Variant proprietario =
-        Busca("VORDA_FRO.EQUIPAMENTO", "CODIGO_PROPRIETARIO", "CODIGO_EQUIPAMENTO", "", db::Variant::Integer(veiculo));
+        Busca("VORDA_FRO.EQUIPAMENTO", "CODIGO_PROPRIETARIO", "CODIGO_EQUIPAMENTO", "", db::Variant::Int64(veiculo));
     if (proprietario.IsNull()) {
         recusaDespesa(romaneio, "O veículo da rota não tem proprietário cadastrado.", empresa, placa, inconsistencias);
         return;
@@ -280,7 +279,7 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
             ":KM_INICIAL, "
             "KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = :DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA "
             "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-            {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+            {{"CODIGO_EQUIPAMENTO", db::Variant::Int64(veiculo)},
              {"KM_INICIAL", Numero(kmInicial)},
              {"KM_FINAL", Numero(kmFinal)},
              {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},
@@ -295,7 +294,7 @@ void TF_ImportacaoPathFindRotas::lancarDespesaViagem(const std::string& placa, i
                 "ID_CATEGORIA_VIAGEM) VALUES (VORDA_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, :CODIGO_EQUIPAMENTO, "
                 ":CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
                 ":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)",
-                {{"CODIGO_EQUIPAMENTO", db::Variant::Integer(veiculo)},
+                {{"CODIGO_EQUIPAMENTO", db::Variant::Int64(veiculo)},
                  {"CODIGO_PROPRIETARIO", Numero(proprietario.AsFloat())},
                  {"DATA_VIAGEM", db::Variant::DateTime(dataViagem)},
                  {"DATA_FINAL_VIAGEM", db::Variant::DateTime(dataFinal)},

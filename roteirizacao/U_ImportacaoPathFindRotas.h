@@ -1,7 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
-#include "roteirizacao/ImportacaoRotas.h"
+#include "roteirizacao/retorno/ImportacaoRotas.h"
 
 namespace vorda::roteirizacao {
 
@@ -26,7 +27,7 @@ public:
     // becomes a refusal of the run (`inconsistencias` grows).
     void lancarDespesaViagem(const std::string& placa, int& inconsistencias, double dataFinal, double dataViagem,
                              double valorPedagio, double entregas, double kmFinal, double kmInicial, int empresa,
-                             int veiculo, double romaneio);
+                             std::int64_t veiculo, double romaneio);
 
 protected:
     const char* ComparacaoPlaca() const override;

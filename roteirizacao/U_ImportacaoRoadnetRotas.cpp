@@ -7,9 +7,8 @@
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
 #include "platform/text/RecordReader.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
-#include "roteirizacao/LayoutsRetornoRoadnet.h"
+#include "roteirizacao/retorno/LayoutsRetornoRoadnet.h"
 
 namespace vorda::roteirizacao {
 
@@ -60,7 +59,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
     const std::string usuario = rotinas.UsuarioAtual();
     int inconsistencias = 0;
     double romaneio = 0;
-    int veiculo = 0;
+    std::int64_t veiculo = 0;
     // A first line starts a load whatever its route key, 0 included.
     std::optional<double> rotaAnterior;
     for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -80,7 +79,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoRoadnetRotas::leRotas(std::string cont
             carga.modalidadeFrete = frete;
             carga.kmFinal = carga.kmTotal = db::Variant::Double(distancia);
             carga.valorPedagio = db::Variant::Double(0);
-            carga.veiculo = veiculo > 0 ? db::Variant::Integer(veiculo) : db::Variant::Null();
+            carga.veiculo = veiculo > 0 ? db::Variant::Int64(veiculo) : db::Variant::Null();
             insereRomaneio(carga);
             rotinas.InsereClausulaIn(kChaveRomaneios, db::Variant::Double(romaneio));
         }

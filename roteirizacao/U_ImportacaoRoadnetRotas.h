@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "roteirizacao/ImportacaoRotas.h"
+#include "roteirizacao/retorno/ImportacaoRotas.h"
 
 namespace vorda::roteirizacao {
 

@@ -3,7 +3,6 @@
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/RotinasHost.h"
 #include "platform/db/Query.h"
-#include "roteirizacao/ConsultasRemessa.h"
 #include "roteirizacao/Formularios.h"
 
 namespace vorda::roteirizacao {
@@ -37,7 +36,7 @@ const char* TF_ImportacaoVisilogRotas::ComparacaoPlaca() const
     return "REPLACE( REPLACE(E.NUMERO_PLACA,'-', ''), ' ', '') =  REPLACE( REPLACE(:placa,'-', ''), ' ' , '')";
 }
 
-db::Variant TF_ImportacaoVisilogRotas::transportadoraDoVeiculo(int veiculo)
+db::Variant TF_ImportacaoVisilogRotas::transportadoraDoVeiculo(std::int64_t veiculo)
 {
     db::Query& q = abre(
         "select SEQUENCIAL_TRANSPORTADORA from vorda_ven.transportadora t "
@@ -45,7 +44,7 @@ db::Variant TF_ImportacaoVisilogRotas::transportadoraDoVeiculo(int veiculo)
         "join vorda_fro.proprietario p on p.cnpj_cpf = e.cpf_cnpj "
         "join vorda_fro.equipamento eq on eq.codigo_proprietario = p.codigo_proprietario "
         "where eq.codigo_equipamento = :codigo_equipamento",
-        {{"codigo_equipamento", db::Variant::Integer(veiculo)}});
+        {{"codigo_equipamento", db::Variant::Int64(veiculo)}});
     return q.IsEmpty() ? db::Variant::Null() : q.FieldByName("SEQUENCIAL_TRANSPORTADORA").Value();
 }
 
@@ -89,7 +88,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
         }
         // A plate that is not registered is recorded against the load, which still takes the
         // route's orders without a vehicle: the orders are imported, so it refuses none of them.
-        const int veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
+        const std::int64_t veiculo = codigoVeiculo(romaneio, empresa, rota.placa);
         RomaneioImportado carga;
         carga.sequencial = romaneio;
         carga.retorno = retorno;
@@ -97,7 +96,7 @@ TF_ImportacaoRotas::Desfecho TF_ImportacaoVisilogRotas::leRotas(const std::strin
         carga.tipoTransporte = "TE";
         carga.modalidadeFrete = frete;
         carga.kmFinal = V(0);
-        carga.veiculo = db::Variant::Integer(veiculo);
+        carga.veiculo = db::Variant::Int64(veiculo);
         carga.placa = db::Variant::String(rota.placa);
         carga.transportadora = veiculo > 0 ? transportadoraDoVeiculo(veiculo) : db::Variant::Null();
         insereRomaneio(carga);

@@ -1,10 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "roteirizacao/ImportacaoRotas.h"
-#include "roteirizacao/RotasVisilog.h"
+#include "roteirizacao/retorno/ImportacaoRotas.h"
+#include "roteirizacao/retorno/RotasVisilog.h"
 
 namespace vorda::roteirizacao {
 
@@ -31,7 +32,7 @@ private:
     // The run's line loop over the routes of the reply.
     Desfecho leRotas(const std::string& arquivoJSon, int empresa);
     // The carrier of the vehicle's owner; Null when none.
-    db::Variant transportadoraDoVeiculo(int veiculo);
+    db::Variant transportadoraDoVeiculo(std::int64_t veiculo);
 };
 
 extern TF_ImportacaoVisilogRotas* F_ImportacaoVisilogRotas;

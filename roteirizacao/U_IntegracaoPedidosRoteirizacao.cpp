@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -27,16 +28,17 @@
 #include "platform/ui/Shell.h"
 #include "roteirizacao/CargaInicial.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Formularios.h"
 #include "roteirizacao/GeracaoRemessa.h"
-#include "roteirizacao/LayoutsRoteirizacao.h"
-#include "roteirizacao/ListasPedidos.h"
 #include "roteirizacao/U_ImportacaoPathFindRotas.h"
 #include "roteirizacao/U_ImportacaoRoadnetRotas.h"
 #include "roteirizacao/U_ImportacaoVisilogRotas.h"
 #include "roteirizacao/U_RoteirizadosDetalhes.h"
 #include "roteirizacao/U_RoterizacaoVisilogWS.h"
+#include "roteirizacao/listas/LayoutsRoteirizacao.h"
+#include "roteirizacao/listas/ListasPedidos.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
+#include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::roteirizacao {
 
@@ -119,6 +121,26 @@ void FormataTotais(db::DataSet& lista)
 {
     lista.FieldByName("TOTAL_PESO").DisplayFormat = kFormatoPeso;
     lista.FieldByName("TOTAL_QTDE").DisplayFormat = kFormatoVolumes;
+}
+
+// The initial loads of the form's page "Carga Inicial", handed what they need of the form.
+CargaInicial CargaDaPagina(TF_IntegracaoPedidosRoteirizacao& form)
+{
+    PaginaCargaInicial pagina{
+        .janela = form,
+        .produtos = *form.qryProdutos,
+        .veiculos = *form.qryVeiculos,
+        .clientes = *form.Q_CargaIinicialCliente,
+        .empresa = *form.Q_Empresa,
+        .inicioFaturamento = *form.cxDtInicialCargaDados,
+        .fimFaturamento = *form.cxDtFinalCargaDados,
+        .layout = form.Layout(),
+        .empresaSelecionada = [&form] { return form.EmpresaSelecionada(); },
+        .exigePastaExportacao = [&form] { return form.ExigePastaExportacao(); },
+        .recusa = [&form](const char* mensagem) { form.RecusaCarga(mensagem); },
+        .contextoMonitoramento = [&form] { return form.ContextoMonitoramento(0); },
+    };
+    return CargaInicial(std::move(pagina), form);
 }
 
 }  // namespace
@@ -243,7 +265,7 @@ int TF_IntegracaoPedidosRoteirizacao::ParametroInteiro(const char* coluna) const
 {
     if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return 0;
     const db::Field& campo = Q_Parametros->FieldByName(coluna);
-    return campo.IsNull() ? 0 : campo.AsInteger();
+    return Inteiro32(campo.Value(), coluna);
 }
 
 int TF_IntegracaoPedidosRoteirizacao::Layout() const
@@ -452,7 +474,7 @@ void TF_IntegracaoPedidosRoteirizacao::AbreLista(ui::QueryComponent& lista)
 void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
 {
     if (pgPrincipal->ActivePage() == tbCargaInicial) {
-        CargaInicial(*this, *this).AbreClientes();
+        CargaDaPagina(*this).AbreClientes();
         return;
     }
     ui::TabSheet* pagina = pgPedidos->ActivePage();
@@ -465,11 +487,11 @@ void TF_IntegracaoPedidosRoteirizacao::B_LocalizarClick(ui::Component*)
     // window while they run.
     {
         PainelDoPasso painel(*this, "Localizando...", kPassosDoPainel);
-        ContextoDaRemessa(this).Aguarda("Localizando...",
-                                        "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
-                                            if (lista) AbreLista(*lista);
-                                            AbreRotas();
-                                        });
+        ContextoDaEtapa(this).Aguarda("Localizando...",
+                                      "pesquisa " + (lista ? lista->Component::Name() : std::string()), [&] {
+                                          if (lista) AbreLista(*lista);
+                                          AbreRotas();
+                                      });
     }
     Application().ProcessMessages();
 }
@@ -606,7 +628,7 @@ std::string TF_IntegracaoPedidosRoteirizacao::PastaExportacao() const
 
 int TF_IntegracaoPedidosRoteirizacao::EmpresaSelecionada() const
 {
-    return cmbEmpresa->KeyValue().AsInteger();
+    return Inteiro32(cmbEmpresa->KeyValue(), "código da empresa");
 }
 
 std::string TF_IntegracaoPedidosRoteirizacao::ExigePastaExportacao()
@@ -660,39 +682,39 @@ void TF_IntegracaoPedidosRoteirizacao::pgCargaInicialChange(ui::Component*)
 
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Seleciona, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Desmarca, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView2, CargaInicial::Marcacao::Inverte, *qryProdutos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnSelecionarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Seleciona, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnDesmarcarTodosVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Desmarca, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnInverterSelecaoVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
+    CargaDaPagina(*this).Marca(*cxGridDBTableView1, CargaInicial::Marcacao::Inverte, *qryVeiculos);
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaProdutosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Produtos();
+    CargaDaPagina(*this).Produtos();
 }
 void TF_IntegracaoPedidosRoteirizacao::btnCargaVeiculosClick(ui::Component*)
 {
-    CargaInicial(*this, *this).Veiculos();
+    CargaDaPagina(*this).Veiculos();
 }
 void TF_IntegracaoPedidosRoteirizacao::SpeedButton2Click(ui::Component*)
 {
-    CargaInicial(*this, *this).Clientes();
+    CargaDaPagina(*this).Clientes();
 }
 
 // ---- Route returns
@@ -755,7 +777,7 @@ void TF_IntegracaoPedidosRoteirizacao::B_ProcessarRetornoClick(ui::Component*)
     if (ui::MessageDlg("Deseja Confirmar o Processo de Retorno?", ui::mtConfirmation, ui::mbYesNo) != ui::mrYes) return;
     const Retorno retorno = LayoutDe(Layout()).retorno;
     if (retorno == Retorno::Nenhum) return;
-    if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger() == 0) {
+    if (Q_Empresa->FieldByName("CODIGO_EMPRESA").AsFloat() == 0) {
         ui::MessageDlg("Atenção! Selecione a empresa que deseja fazer a importação.", ui::mtInformation, ui::mbOK);
         if (cmbEmpresa->CanFocus()) cmbEmpresa->SetFocus();
         return;
@@ -777,7 +799,8 @@ void TF_IntegracaoPedidosRoteirizacao::importaVisilog()
         ui::MessageDlg("Não foi Encontrada rotas Ativas nesse Período!", ui::mtWarning, ui::mbOK);
         return;
     }
-    if (importacao->processaRetorno(rotas, Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger()) == 0)
+    if (importacao->processaRetorno(
+            rotas, Inteiro32(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value(), "código da empresa")) == 0)
         importacao->ShowModal();
     AbreRotas();
 }
@@ -814,7 +837,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     if (arquivo.empty()) return;
     const db::Field& pedagio = Q_Parametros->FieldByName("ID_TIPO_DESPESA_PEDAGIO");
     const db::Variant tipoPedagio = pedagio.IsNull() ? db::Variant::Integer(0) : pedagio.Value();
-    const int empresa = Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger();
+    const int empresa = Inteiro32(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value(), "código da empresa");
     // The import form lives for this run only; it shows itself only for its list of refusals.
     auto executa = [&](auto& importacao, auto processa) {
         importacao->idTipoDespesaPedagio = tipoPedagio;
@@ -829,7 +852,7 @@ void TF_IntegracaoPedidosRoteirizacao::importaArquivo(bool roadnet)
     }
     const db::Field& monitoramento = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM");
     const bool comRotas =
-        !monitoramento.IsNull() && monitoramento.AsInteger() == 1 &&
+        !monitoramento.IsNull() && monitoramento.AsFloat() == 1 &&
         Q_Parametros->FieldByName("LAYOUT_INTEGRACAO").AsString() == frame_comum::layout_monitoramento::PathFind;
     ui::Owned<TF_ImportacaoPathFindRotas> importacao(ui::Create(this, &F_ImportacaoPathFindRotas));
     executa(importacao, [&](TF_ImportacaoPathFindRotas& f) {

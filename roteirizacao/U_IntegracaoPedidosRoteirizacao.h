@@ -15,7 +15,7 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/StdControls.h"
 #include "roteirizacao/CargaInicial.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ProgressoDaEtapa.h"
 
 namespace vorda::monitoramento {
 struct ContextoDaAcao;
@@ -29,7 +29,7 @@ namespace vorda::roteirizacao {
 // The route-planning system in use is the company's routing layout (LAYOUT_EXPORTACAO_DADOS), whose
 // row of the layouts' table decides what the form shows and does (LayoutsRoteirizacao.h); the send
 // is GeracaoRemessa.h, the initial loads CargaInicial.h.
-class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5, public ProgressoRemessa {
+class TF_IntegracaoPedidosRoteirizacao : public frame_roteirizacao::TF_Single_Form5, public ProgressoDaEtapa {
 public:
     explicit TF_IntegracaoPedidosRoteirizacao(ui::Component* owner) : TF_Single_Form5(owner) {}
     ~TF_IntegracaoPedidosRoteirizacao() override;

@@ -19,8 +19,8 @@
 #include "platform/net/Url.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
-#include "roteirizacao/ComponenteNFe.h"
 #include "roteirizacao/Formularios.h"
+#include "roteirizacao/sefaz/ComponenteNFe.h"
 
 namespace vorda::roteirizacao {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StdControls.h"
-#include "roteirizacao/RespostaCadastro.h"
+#include "roteirizacao/sefaz/RespostaCadastro.h"
 
 namespace vorda::roteirizacao {
 

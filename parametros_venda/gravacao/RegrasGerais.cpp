@@ -5,8 +5,8 @@
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "parametros_venda/U_ParametrosVendaDetalhe.h"
 #include "parametros_venda/gravacao/PassosDaGravacao.h"
-#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/db/DataSet.h"
 #include "platform/db/Variant.h"
+#include "platform/db/datasets/DataSet.h"
 
 // The starting values of a new company row, set by name (ignoring case) in this order; every
 // other column stays null. A null here clears the column.

@@ -1,6 +1,6 @@
 #include "parametros_venda/paginas/Edicao.h"
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 
 namespace vorda::parametros_venda {
 

@@ -1,15 +1,15 @@
 #include "platform/db/Connection.h"
 
-#include "platform/db/ColumnConversions.h"
-#include "platform/db/ConstraintFailures.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JournalMode.h"
 #include "platform/db/LockWait.h"
-#include "platform/db/Nls.h"
-#include "platform/db/OracleFormat.h"
-#include "platform/db/OracleFunctions.h"
-#include "platform/db/StatementSecrets.h"
-#include "platform/db/StoredValues.h"
+#include "platform/db/oracle/ColumnConversions.h"
+#include "platform/db/oracle/ConstraintFailures.h"
+#include "platform/db/oracle/Nls.h"
+#include "platform/db/oracle/OracleFormat.h"
+#include "platform/db/oracle/OracleFunctions.h"
+#include "platform/db/oracle/StatementSecrets.h"
+#include "platform/db/oracle/StoredValues.h"
 #include "platform/text/Utf8.h"
 
 #include <sqlite3.h>

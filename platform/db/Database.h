@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
-#include "platform/db/FieldType.h"
+#include "platform/db/datasets/FieldType.h"
 #include "platform/text/Strings.h"
 
 #include <deque>

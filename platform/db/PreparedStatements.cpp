@@ -1,7 +1,7 @@
 #include "platform/db/PreparedStatements.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/OracleAdapter.h"
+#include "platform/db/oracle/OracleAdapter.h"
 
 namespace vorda::db {
 

@@ -1,14 +1,14 @@
 #include "platform/db/Query.h"
 
-#include "platform/db/StatementSecrets.h"
+#include "platform/db/oracle/StatementSecrets.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/OracleAdapter.h"
-#include "platform/db/StoredValues.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/UpdateSQL.h"
 #include "platform/db/WorkProgress.h"
+#include "platform/db/datasets/UpdateSQL.h"
+#include "platform/db/oracle/OracleAdapter.h"
+#include "platform/db/oracle/StoredValues.h"
 #include "platform/text/Interned.h"
 #include "platform/text/Utf8.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
-#include "platform/db/DataSet.h"
 #include "platform/db/Params.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/Strings.h"
 
 #include <cstdint>

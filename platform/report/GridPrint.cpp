@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "platform/db/MemTable.h"
+#include "platform/db/datasets/MemTable.h"
 #include "platform/report/EnumNames.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/report/Document.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/text/DateTime.h"

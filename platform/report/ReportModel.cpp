@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/report/EnumNames.h"
 #include "platform/report/Printing.h"
 #include "platform/text/DateTime.h"

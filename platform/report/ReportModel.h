@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Control.h"

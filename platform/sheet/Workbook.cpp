@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "platform/db/Field.h"
+#include "platform/db/datasets/Field.h"
 #include "platform/text/Utf8.h"
 
 namespace vorda::sheet {

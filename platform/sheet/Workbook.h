@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 
 // Spreadsheet files written directly, without a spreadsheet program: XLSX (through libxlsxwriter)
 // and the older XLS (BIFF8 in a compound file, written by our own small writer).

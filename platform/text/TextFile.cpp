@@ -309,6 +309,14 @@ void FileLock::Rewrite(std::string_view bytes)
     if (::fsync(fd_) != 0) Fail("Cannot write file", path_);
 }
 
+void FileLock::Append(std::string_view bytes)
+{
+    if (fd_ < 0) Fail("File not open for writing", path_, EBADF);
+    if (::lseek(fd_, 0, SEEK_END) < 0) Fail("Cannot write file", path_);
+    WriteAll(fd_, bytes, path_);
+    if (::fsync(fd_) != 0) Fail("Cannot write file", path_);
+}
+
 std::string FileLock::Read() const
 {
     std::string bytes;
@@ -322,6 +330,14 @@ std::string FileLock::Read() const
         at += n;
     }
     return bytes;
+}
+
+bool FileLock::InPlace() const
+{
+    struct stat held {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 void FileLock::RemoveAndRelease()

@@ -95,7 +95,11 @@ public:
     bool Held() const { return fd_ >= 0; }
     // Replaces the file's content, flushed to disk.
     void Rewrite(std::string_view bytes);
+    // Adds to the end of the file, flushed to disk: what was there stays whatever happens meanwhile.
+    void Append(std::string_view bytes);
     std::string Read() const;
+    // Whether the file held is still the one under its name (not removed, nor its folder, meanwhile).
+    bool InPlace() const;
     // Removes the file, then lets the lock go.
     void RemoveAndRelease();
 

@@ -1,7 +1,7 @@
 #include "platform/ui/DBControls.h"
 
-#include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"

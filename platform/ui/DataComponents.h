@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
-#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
-#include "platform/db/UpdateSQL.h"
+#include "platform/db/datasets/DataSource.h"
+#include "platform/db/datasets/MemTable.h"
+#include "platform/db/datasets/UpdateSQL.h"
 #include "platform/ui/Component.h"
 
 // The database layer's objects as components of a form or data module, so that resources can

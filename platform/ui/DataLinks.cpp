@@ -1,6 +1,6 @@
 #include "platform/ui/DataLinks.h"
 
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 
 #include <algorithm>
 #include <bit>

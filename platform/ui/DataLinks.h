@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/DataSource.h"
+#include "platform/db/datasets/DataSource.h"
 
 // The links between data-aware controls and their datasets.
 namespace vorda::ui {

@@ -5,7 +5,7 @@
 
 #include "platform/base/Abort.h"
 #include "platform/base/Erase.h"
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/ClassBuilder.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Erase.h"
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"

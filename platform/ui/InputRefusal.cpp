@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/db/DbError.h"
-#include "platform/db/Field.h"
+#include "platform/db/datasets/Field.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/db/FieldType.h"
 #include "platform/db/Variant.h"
+#include "platform/db/datasets/FieldType.h"
 
 namespace vorda::db {
 class Field;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/base/Abort.h"
-#include "platform/db/DataSet.h"
+#include "platform/db/datasets/DataSet.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"

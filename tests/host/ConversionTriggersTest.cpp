@@ -6,8 +6,8 @@
 
 #include "OracleSession.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Nls.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/Nls.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {

@@ -16,8 +16,8 @@
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Nls.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/Nls.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "support/Command.h"
 #include "support/TestHost.h"
 

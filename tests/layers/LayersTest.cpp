@@ -76,6 +76,12 @@ const IncludeCase kIncludeCases[] = {
      "platform/db/Query.h: includes roteirizacao/U_Integracao.h (the platform uses nothing above it)"},
     {"platform/db/Query.h", "// #include \"host/Sql.h\" is not a directive", ""},
     {"platform/db/Query.h", "#include <sqlite3.h>", ""},
+    // A platform folder's sub-folders (the database layer's dialect and datasets) belong to its room.
+    {"platform/db/oracle/Rewrites.cpp", "#include \"platform/db/Query.h\"", ""},
+    {"platform/db/oracle/Rewrites.cpp", "#include <sqlite3.h>", ""},
+    {"platform/ui/Screen.cpp", "#include \"platform/db/datasets/DataSet.h\"", ""},
+    {"platform/text/Strings.h", "#include \"platform/db/oracle/Sql.h\"",
+     "platform/text/Strings.h: includes platform/db/oracle/Sql.h (platform/text uses no other platform folder)"},
     {"host/Loader.cpp", "#include <sqlite3.h>", ""},
     {"host/gui/Window.cpp", "#include <sqlite3.h>", ""},
     {"platform/ui/Screen.cpp", "#include <sqlite3.h>",
@@ -98,6 +104,7 @@ const IncludeCase kIncludeCases[] = {
     {"roteirizacao/U_Integracao.cpp", "#include \"monitoramento/Provedor.h\"", ""},
     {"roteirizacao/U_Integracao.cpp", "#include \"roteirizacao/Formularios.h\"", ""},
     {"roteirizacao/U_Integracao.cpp", "#include \"platform/db/Query.h\"", ""},
+    {"roteirizacao/retorno/Importacao.cpp", "#include \"roteirizacao/remessa/Registros.h\"", ""},
     {"roteirizacao/U_Integracao.cpp", "#include \"host/HostSession.h\"",
      "roteirizacao/U_Integracao.cpp: includes host/HostSession.h (nothing above the host includes it)"},
     {"frame_roteirizacao/Rotinas.h", "#include <QString>",
@@ -109,6 +116,9 @@ const IncludeCase kIncludeCases[] = {
     // A business folder that includes one it does not declare.
     {"monitoramento/Chamada.cpp", "#include \"roteirizacao/U_Integracao.h\"",
      "monitoramento/Chamada.cpp: includes roteirizacao/U_Integracao.h (monitoramento uses only frame_roteirizacao)"},
+    {"monitoramento/Chamada.cpp", "#include \"roteirizacao/retorno/Importacao.h\"",
+     "monitoramento/Chamada.cpp: includes roteirizacao/retorno/Importacao.h (monitoramento uses only "
+     "frame_roteirizacao)"},
     {"monitoramento/Chamada.cpp", "#include \"frame_comum/MostraFormulario.h\"",
      "monitoramento/Chamada.cpp: includes frame_comum/MostraFormulario.h (monitoramento uses only frame_roteirizacao)"},
     {"contratos_cargas/Modulos.cpp", "#include \"platform/soap/Registry.h\"", ""},

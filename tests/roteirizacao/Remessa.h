@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "frame_roteirizacao/Biblioteca.h"
-#include "platform/db/OracleFunctions.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/ConsultasRemessa.h"
-#include "roteirizacao/ExportacaoRemessa.h"
+#include "roteirizacao/remessa/ArquivosDaRemessa.h"
 
 namespace vorda::test {
 

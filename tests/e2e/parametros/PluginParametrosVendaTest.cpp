@@ -9,7 +9,7 @@
 #include "host/Accounts.h"
 #include "host/Loader.h"
 #include "host/SessionState.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Form.h"

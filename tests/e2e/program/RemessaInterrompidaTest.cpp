@@ -1,10 +1,12 @@
 // A send of the demo's route planner killed at random points, as a person kills a program that
 // hangs: the export folder holds either nothing of the send or all of its files, never some, and
 // the next send leaves exactly one set, the one its marks name, and no selection rows of either.
-// Killed in the microseconds in which its committed send gives its files their names, the folder
-// holds the names given so far, the order file always last, until a later program opens the
-// company's send and gives the rest. A route planner polling the folder all the while never finds
-// an order file without the customer and product files of its send.
+// Killed in the microseconds in which it gives its files their names (after its marks are written,
+// before they are committed), the folder holds the names given so far, the order file always last,
+// and no mark, until a later program opens the company's send and takes those names back. A route
+// planner polling the folder all the while never finds an order file without the customer and
+// product files of its send. A send whose export folder goes away at any of its steps leaves no
+// mark without its file, after it ends and after the next program opens the company's send.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -284,15 +286,15 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
                 static_cast<long long>(duration.count() / 1000));
 
     // The moments drawn above fall where a send spends its time; it gives its files their names
-    // in microseconds, after its marks are committed. Killed there, with none, some or all of
-    // them named, the program leaves the marks and the files they name (hidden or not), and the
-    // names given are those that come first: the order file is never among them unless all are.
-    // The next program to open the company's send, even one that sends nothing, gives the rest
-    // their names; a send after it finds one whole set and nothing to send.
+    // in microseconds, after its marks are written and before they are committed. Killed there,
+    // with none, some or all of them named, the program leaves no mark, and the names given are
+    // those that come first: the order file is never among them unless all are. The next program
+    // to open the company's send, even one that sends nothing, takes those names back; a send
+    // after it sends the orders again as one whole set.
     // The sanitizers' runtime comes after the preloaded library, which it would otherwise refuse.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::vector<std::string> preload = {
-        "LD_PRELOAD=" VORDA_KILL_AT_RENAME,
+        "LD_PRELOAD=" VORDA_FAULT_AT_RENAME,
         std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"};
     for (std::size_t named = 0; named <= kNamingOrder.size(); ++named) {
         fresh();
@@ -304,17 +306,103 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
         ASSERT_EQ(seen.size(), named) << when << ": " << testing::PrintToString(seen);
         for (std::size_t i = 0; i < named; ++i)
             EXPECT_EQ(CountOf(seen, kNamingOrder[i]), 1u) << when << ": " << testing::PrintToString(seen);
-        EXPECT_NE(ValueOf(work, "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " +
+        EXPECT_EQ(ValueOf(work, "SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " +
                                     marcasDaDemo),
                   "0")
             << when;
 
         expectNoOrderFileAlone(RunPolled(folder, work, kOpen), when + ", then opened");
-        expectOneSet(when + ", then opened");
+        EXPECT_EQ(Files(folder, false), std::vector<std::string>{}) << when << ", then opened";
+        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << when << ", then opened";
         expectNoOrderFileAlone(RunPolled(folder, work, kSend), when + ", opened, then sent");
         expectOneSet(when + ", opened, then sent");
     }
     std::printf("a planner polling the folder listed it %ld times\n", listings);
+}
+
+// The orders that an order file of PathFind holds, one a line at its positions 44-58, as text
+// without the zeros in front; empty when the file cannot be read.
+std::vector<std::string> OrdersIn(const fs::path& file)
+{
+    std::vector<std::string> orders;
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return orders;
+    char line[8192];
+    while (std::fgets(line, sizeof line, in)) {
+        const std::string text(line);
+        if (text.size() < 58) continue;
+        const std::string number = text.substr(43, 15);
+        orders.push_back(number.substr(std::min(number.find_first_not_of('0'), number.size())));
+    }
+    std::fclose(in);
+    std::sort(orders.begin(), orders.end());
+    return orders;
+}
+
+TEST(RemessaInterrompida, ASendWhoseFolderGoesAwayAtAnyStepKeepsNoMarkWithoutItsFile)
+{
+    TempDir dir;
+    const fs::path pristine = dir / "demo.db", work = dir / "work.db";
+    const auto made =
+        RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() + "' --orders 200 2>&1");
+    ASSERT_EQ(made.code, 0) << made.output;
+    const fs::path folder =
+        ValueOf(pristine, "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    ASSERT_FALSE(folder.empty());
+    const std::string marcasDaDemo =
+        ValueOf(pristine, "SELECT COALESCE(MAX(ID_PEDIDO_INTEGRACAO), 0) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
+    const std::string daRemessa = " FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " + marcasDaDemo;
+    // Every order the send marked is in the order file its marks name, under that file's final name;
+    // with no mark, every order stays pending.
+    const auto expectMarksInTheirFile = [&](const std::string& when) {
+        if (ValueOf(work, "SELECT COUNT(*)" + daRemessa) == "0") return;
+        // The marks carry the first 100 characters of the order file's full name.
+        const std::string mark = ValueOf(work, "SELECT GROUP_CONCAT(DISTINCT NOME_ARQUIVO)" + daRemessa);
+        fs::path file;
+        for (const auto& name : Files(folder, false))
+            if ((folder / name).string().substr(0, 100) == mark && IsKind(name, "REMESSA_PEDIDO")) file = folder / name;
+        std::vector<std::string> marked;
+        for (std::size_t i = 0;; ++i) {
+            const std::string order =
+                ValueOf(work, "SELECT SEQUENCIAL_PEDIDO" + daRemessa + " ORDER BY SEQUENCIAL_PEDIDO LIMIT 1 OFFSET " +
+                                  std::to_string(i));
+            if (order.empty()) break;
+            marked.push_back(order);
+        }
+        std::sort(marked.begin(), marked.end());
+        std::vector<std::string> written = OrdersIn(file);
+        EXPECT_TRUE(std::includes(written.begin(), written.end(), marked.begin(), marked.end()))
+            << when << ": " << marked.size() << " orders marked in " << file << ", which holds " << written.size();
+    };
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    // The list takes its hidden name first, then each file written whole (customers, products,
+    // orders); the marks are written before the first name that is not hidden.
+    const std::vector<std::string> steps = {"hidden:1", "hidden:2", "hidden:3", "hidden:4",
+                                            "final:0",  "final:1",  "final:2"};
+    for (const std::string& step : steps) {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        fs::create_directories(folder);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(work.string() + suffix, error);
+        fs::copy_file(pristine, work);
+        const std::string when = "folder removed at " + step;
+        RunChild(work, kSend, std::chrono::microseconds::max(),
+                 {"LD_PRELOAD=" VORDA_FAULT_AT_RENAME,
+                  std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0",
+                  "VORDA_REMOVE_FOLDER_AT_RENAME=" + step});
+        // The send refuses itself: its list is no longer where a kill could be taken back from.
+        EXPECT_EQ(ValueOf(work, "SELECT COUNT(*)" + daRemessa), "0") << when;
+        expectMarksInTheirFile(when);
+        RunChild(work, kOpen);
+        expectMarksInTheirFile(when + ", then opened");
+        EXPECT_EQ(Files(folder, true), std::vector<std::string>{}) << when << ", then opened";
+        // The orders it did not write are offered again: the next send sends them all.
+        RunChild(work, kSend);
+        const auto left = Files(folder, false);
+        EXPECT_TRUE(OneSet(left)) << when << ", then sent: " << testing::PrintToString(left);
+        EXPECT_NE(ValueOf(work, "SELECT COUNT(*)" + daRemessa), "0") << when << ", then sent";
+        expectMarksInTheirFile(when + ", then sent");
+    }
 }
 
 }  // namespace

@@ -264,6 +264,35 @@ TEST_F(CargaInicial, TheVehicleLoadWritesTheMarkedVehiclesOnly)
               (Linhas{"ABC1D23             000000000000005", "MNO7P89             000000000000009"}));
 }
 
+// Codes past 32 bits reach the loads whole: vehicle 9 renumbered 3000000009, family 2 renumbered
+// 3000000002 and its group 2 renumbered 3000000005, each written as a small code is.
+TEST_F(CargaInicial, CodesPast32BitsAreLoadedWhole)
+{
+    h.host.Exec(R"(
+UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_EQUIPAMENTO = 3000000009 WHERE CODIGO_EQUIPAMENTO = 9;
+UPDATE "VORDA_MAT.FAMILIA" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
+UPDATE "VORDA_MAT.GRUPO" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
+UPDATE "VORDA_MAT.GRUPO" SET CODIGO_GRUPO = 3000000005 WHERE CODIGO_FAMILIA = 3000000002 AND CODIGO_GRUPO = 2;
+UPDATE "VORDA_MAT.MATERIAL" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
+UPDATE "VORDA_MAT.MATERIAL" SET CODIGO_GRUPO = 3000000005 WHERE CODIGO_FAMILIA = 3000000002 AND CODIGO_GRUPO = 2;
+)");
+    Abre();
+    h.user.ToggleCheck("cxGridProdutos", 4, "cxGridDBTableView2SELECIONADO")
+        .ExpectBox(kPerguntaProdutos, ui::mrYes)
+        .ExpectBox(kSucessoCargaInicial, ui::mrOk)
+        .Click("btnCargaProdutos");
+    h.user.SelectTab("pgCargaInicial", "tbVeiculos")
+        .ToggleCheck("cxGridVeiculos", 0, "cxGridDBTableView1SELECIONADO")
+        .ToggleCheck("cxGridVeiculos", 2, "cxGridDBTableView1SELECIONADO")
+        .ExpectBox(kPerguntaVeiculos, ui::mrYes)
+        .ExpectBox(kSucessoCargaInicial, ui::mrOk)
+        .Click("btnCargaVeiculos");
+    Termina();
+    EXPECT_EQ(Inicios(LinhasDe(pasta / "REMESSA_PRODUTO-09-12-2025.txt"), 15), Linhas{"P22"});
+    EXPECT_EQ(Inicios(LinhasDe(pasta / "REMESSA_VEICULO-09-12-2025.txt"), 35),
+              (Linhas{"ABC1D23             000000000000005", "MNO7P89             000003000000009"}));
+}
+
 TEST_F(CargaInicial, TheCustomerLoadSendsTheCustomersOfThePeriodAndListsThem)
 {
     Abre();

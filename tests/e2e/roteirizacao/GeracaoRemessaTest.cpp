@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,129 @@ TEST_F(GeracaoRemessa, AFailureAtTheLastFileOrTheLastMarkLeavesTheFolderAsItWas)
         EXPECT_EQ(conteudo(), antes);
         EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
     }
+}
+
+// Order numbers past 32 bits reach the writers whole: 1001 renumbered 2^32 above 1002 (which a
+// number cut to 32 bits would read as 1002) and a new order at the top of the column, both marked
+// and 1002 not. The order file holds the two orders marked, their numbers written as a small one
+// is, and nothing else; the marks name them.
+TEST_F(GeracaoRemessa, OrderNumbersPast32BitsAreSentAndMarkedWhole)
+{
+    const std::string grande = "4294968298", maior = "9999999999";
+    for (const char* tabela : {"VORDA_VEN.PEDIDO", "VORDA_VEN.ITEM_PEDIDO"})
+        h.host.Exec(std::string("UPDATE \"") + tabela + "\" SET SEQUENCIAL_PEDIDO = " + grande +
+                    " WHERE SEQUENCIAL_PEDIDO = 1001");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO, DATA_ENTREGA) SELECT " +
+        maior +
+        ", CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, "
+        "DATA_EMISSAO, DATA_ENTREGA FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 1002");
+    h.host.Exec(
+        "INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (9, " +
+        maior + ", 3, 7, 2, 'U')");
+    struct Caso {
+        int layout;
+        const char* arquivo;
+        std::size_t inicio, largura;  // the order number in a line
+        const char* sucesso;
+    };
+    for (const Caso& caso : {Caso{3, "REMESSA_PEDIDO-09-12-2025.txt", 43, 15, nullptr},
+                             Caso{5, "Pedido-09-12-2025.txt", 0, 10, kSucessoGeracaoRemessa}}) {
+        SCOPED_TRACE("layout " + std::to_string(caso.layout));
+        std::filesystem::remove_all(pasta);
+        std::filesystem::create_directories(pasta);
+        h.host.Exec("DELETE FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE SEQUENCIAL_PEDIDO <> 1008");
+        Layout(caso.layout);
+        Abre();
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+        h.user.RunPending();
+        const Linhas pendentes = Pedidos("cxGridPendentesDBTV");
+        const auto linha = std::find(pendentes.begin(), pendentes.end(), "1002");
+        ASSERT_NE(linha, pendentes.end()) << testing::PrintToString(pendentes);
+        h.user.ToggleCheck("cxGridPendentes", static_cast<int>(linha - pendentes.begin()), "SELECIONADO");
+        h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
+        if (caso.sucesso) h.user.ExpectBox(caso.sucesso, ui::mrOk);
+        h.user.ExpectBox(kSucessoPedidos, ui::mrOk).Click("B_Gerar").CloseForm();
+        h.user.RunPending();
+        h.user.Verify();
+        std::ifstream entrada(pasta / caso.arquivo, std::ios::binary);
+        Linhas numeros;
+        for (std::string linhaDoArquivo; std::getline(entrada, linhaDoArquivo);)
+            numeros.push_back(linhaDoArquivo.substr(caso.inicio, caso.largura));
+        if (caso.layout == 3)
+            EXPECT_EQ(numeros, (Linhas{"00000" + grande, "00000" + maior}));
+        else
+            EXPECT_EQ(numeros, (Linhas{grande, maior}));
+        const std::string nome = MarkedFileName((pasta / caso.arquivo).string());
+        EXPECT_EQ(Marcas(),
+                  "1008:E:REMESSA_PEDIDO-05-12-2025.txt " + grande + ":E:" + nome + " " + maior + ":E:" + nome);
+    }
+}
+
+// The send counts the orders its order file holds against those it is to mark: an order marked
+// whose items went away after the search is in no file (the order query reads only orders with
+// items), so the send is refused, names it and marks nothing. (The hidden marked row of a
+// filtered list, written and marked alike, goes through: AWholeSendWritesTheLayoutsFiles...)
+TEST_F(GeracaoRemessa, AnOrderToBeMarkedThatTheOrderFileDoesNotHoldRefusesTheSend)
+{
+    for (const int layout : {3, 5}) {
+        SCOPED_TRACE("layout " + std::to_string(layout));
+        Layout(layout);
+        Abre();
+        h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+        h.user.RunPending();
+        ASSERT_EQ(Pedidos("cxGridPendentesDBTV"), (Linhas{"1001", "1002"}));
+        h.host.Exec(
+            "CREATE TEMP TABLE itens_1002 AS SELECT * FROM \"VORDA_VEN.ITEM_PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 1002");
+        h.host.Exec("DELETE FROM \"VORDA_VEN.ITEM_PEDIDO\" WHERE SEQUENCIAL_PEDIDO = 1002");
+        h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
+        h.user.ExpectBoxContaining("não contém o pedido 1002, marcado para esta remessa. Nenhum pedido foi marcado",
+                                   ui::mrOk);
+        h.user.Click("B_Gerar").CloseForm();
+        h.user.RunPending();
+        h.user.Verify();
+        h.host.Exec("INSERT INTO \"VORDA_VEN.ITEM_PEDIDO\" SELECT * FROM itens_1002");
+        h.host.Exec("DROP TABLE itens_1002");
+        EXPECT_EQ(Arquivos(), Linhas{});
+        EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    }
+}
+
+// A name that cannot be given once the marks are written (the customer workbook's hidden copy
+// gone while the user answers the question about the order workbook, as a folder that drops takes
+// it) rolls the marks back, tells the person which folder and file failed and that the orders stay
+// pending, and leaves the folder as it was: the workbook the user agreed to replace is untouched.
+TEST_F(GeracaoRemessa, ANameThatCannotBeGivenMarksNothingAndSaysWhichFolderAndFile)
+{
+    Layout(2);
+    std::ofstream(pasta / "PED09122025_120000.xls", std::ios::binary) << "anterior";
+    Abre();
+    h.user.Click("B_Localizar").Click("b_SelecionarTodos");
+    h.user.ExpectBox(kPerguntaGeracaoRemessa, ui::mrYes);
+    Linhas caixas;
+    h.user.SetBoxRule([&](const ui::MessageBoxRequest& caixa) -> std::optional<ui::ModalResult> {
+        caixas.push_back(caixa.text);
+        if (!caixa.text.starts_with("O Arquivo informado já existe")) return ui::mrOk;
+        for (const auto& e : std::filesystem::directory_iterator(pasta))
+            if (e.path().filename().string().starts_with(".CLI")) std::filesystem::remove(e.path());
+        return ui::mrYes;
+    });
+    h.user.Click("B_Gerar").CloseForm();
+    h.user.RunPending();
+    h.user.Verify();
+    ASSERT_EQ(caixas.size(), 2u) << testing::PrintToString(caixas);
+    EXPECT_EQ(caixas[1].substr(0, caixas[1].find("\r")),
+              "Não foi possível dar ao arquivo \"CLI09122025_120000.xls\" o seu nome na pasta \"" + pasta.string() +
+                  "\". Nenhum pedido foi marcado: os pedidos continuam pendentes e os arquivos desta remessa foram "
+                  "removidos. Verifique a pasta e gere a remessa novamente.");
+    EXPECT_NE(caixas[1].find("\r\rDetalhe: "), std::string::npos) << caixas[1];
+    EXPECT_EQ(Arquivos(), Linhas{"PED09122025_120000.xls"});
+    std::ifstream anterior(pasta / "PED09122025_120000.xls", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(anterior), {}), "anterior");
+    EXPECT_EQ(Marcas(), "1008:E:REMESSA_PEDIDO-05-12-2025.txt");
+    EXPECT_EQ(h.host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.CLIENTE_INTEGRACAO\""), "0");
 }
 
 // The send takes its path from the company in front of the user, however the window started:

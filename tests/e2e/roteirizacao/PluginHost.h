@@ -15,7 +15,7 @@
 #include "host/Loader.h"
 #include "host/ScriptRunner.h"
 #include "platform/app/Application.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Form.h"

@@ -6,7 +6,7 @@
 #include "host/Accounts.h"
 #include "platform/base/Abort.h"
 #include "platform/db/DbError.h"
-#include "platform/db/MemTable.h"
+#include "platform/db/datasets/MemTable.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/UserInput.h"
 

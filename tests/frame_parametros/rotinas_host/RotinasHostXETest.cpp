@@ -6,8 +6,8 @@
 
 #include "frame_parametros/BibliotecaXE.h"
 #include "frame_parametros/RotinasHostXE.h"
-#include "platform/db/MemTable.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/datasets/MemTable.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/ui/ScriptedUser.h"
 
 using namespace vorda;

@@ -19,7 +19,7 @@
 #include "platform/base/Abort.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/report/Document.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Clipboard.h"

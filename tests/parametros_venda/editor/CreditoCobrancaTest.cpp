@@ -9,7 +9,7 @@
 #include "host/Accounts.h"
 #include "parametros_venda/editor/EditorTeste.h"
 #include "platform/base/Abort.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExtControls.h"

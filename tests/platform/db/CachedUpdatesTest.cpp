@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/UpdateSQL.h"
+#include "platform/db/datasets/UpdateSQL.h"
 
 #include <gtest/gtest.h>
 

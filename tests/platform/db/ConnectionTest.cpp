@@ -2,8 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Nls.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/Nls.h"
+#include "platform/db/oracle/OracleFunctions.h"
 
 #include "host/Accounts.h"
 #include "host/HostDatabase.h"

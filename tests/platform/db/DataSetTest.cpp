@@ -1,8 +1,8 @@
 #include "DbTestSupport.h"
 
-#include "platform/db/DataSource.h"
 #include "platform/db/DbError.h"
-#include "platform/db/MemTable.h"
+#include "platform/db/datasets/DataSource.h"
+#include "platform/db/datasets/MemTable.h"
 
 #include <gtest/gtest.h>
 

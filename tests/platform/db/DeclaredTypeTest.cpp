@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/db/ColumnConversions.h"
-#include "platform/db/FieldType.h"
+#include "platform/db/datasets/FieldType.h"
+#include "platform/db/oracle/ColumnConversions.h"
 
 namespace vorda::db {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/db/InsertRow.h"
+#include "platform/db/datasets/InsertRow.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/db/StatementSecrets.h"
+#include "platform/db/oracle/StatementSecrets.h"
 
 namespace vorda::db {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/db/DbError.h"
-#include "platform/db/OracleAdapter.h"
+#include "platform/db/oracle/OracleAdapter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "OracleTestDb.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/Nls.h"
+#include "platform/db/oracle/Nls.h"
 #include "platform/text/DateTime.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/db/OracleAdapter.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleAdapter.h"
+#include "platform/db/oracle/OracleFunctions.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

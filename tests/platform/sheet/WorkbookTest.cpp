@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "ReadBack.h"
-#include "platform/db/MemTable.h"
+#include "platform/db/datasets/MemTable.h"
 #include "platform/sheet/Workbook.h"
 #include "support/TestHost.h"
 

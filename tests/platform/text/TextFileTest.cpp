@@ -197,6 +197,25 @@ TEST_F(TextFileTest, ALockedFileIsHeldFromTheMomentItHasItsName)
     EXPECT_EQ(Entries(), 1u);
 }
 
+// What is appended to a locked file stays after what was there; the lock tells whether its file is
+// still the one under its name: not once the file, or its folder, was removed, nor once another
+// file took the name.
+TEST_F(TextFileTest, ALockKnowsWhetherItsFileIsStillUnderItsName)
+{
+    const fs::path inner = folder_ / "inner", path = inner / ".send.list";
+    fs::create_directories(inner);
+    FileLock lock = FileLock::CreateLocked(path, inner / ".send.list.new");
+    lock.Rewrite("M\n");
+    lock.Append("N\n");
+    EXPECT_EQ(lock.Read(), "M\nN\n");
+    EXPECT_TRUE(lock.InPlace());
+    fs::remove_all(inner);
+    EXPECT_FALSE(lock.InPlace());
+    fs::create_directories(inner);
+    std::ofstream(path) << "another";
+    EXPECT_FALSE(lock.InPlace());
+}
+
 TEST_F(TextFileTest, ReadsWindows1252AsUtf8)
 {
     Put(folder_ / "r.txt", "HEADER \xC7\xC3O\r\n\x80");

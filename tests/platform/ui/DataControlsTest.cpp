@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/app/Application.h"
-#include "platform/db/MemTable.h"
+#include "platform/db/datasets/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DataComponents.h"
 #include "platform/ui/Form.h"

@@ -5,7 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "roteirizacao/ListasPedidos.h"
+#include "roteirizacao/listas/ListasPedidos.h"
 #include "support/TestHost.h"
 
 namespace vorda::test {

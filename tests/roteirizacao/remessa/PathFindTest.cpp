@@ -2,13 +2,14 @@
 
 #include "platform/base/Abort.h"
 #include "platform/text/Utf8.h"
-#include "roteirizacao/ExportacaoRemessa.h"
 #include "roteirizacao/Remessa.h"
 #include "roteirizacao/U_ExportacaoPathFindClientes.h"
 #include "roteirizacao/U_ExportacaoPathFindPedidos.h"
 #include "roteirizacao/U_ExportacaoPathFindProdutos.h"
 #include "roteirizacao/U_ExportacaoPathFindVeiculos.h"
 #include "roteirizacao/U_IntegracaoPedidosRoteirizacao.h"
+#include "roteirizacao/remessa/Campos.h"
+#include "roteirizacao/remessa/Escritores.h"
 
 namespace vorda::roteirizacao {
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/base/Abort.h"
+#include "roteirizacao/GeracaoRemessa.h"
 #include "roteirizacao/Remessa.h"
 #include "roteirizacao/U_ExportacaoRoadnetClientes.h"
 #include "roteirizacao/U_ExportacaoRoadnetPedidos.h"
@@ -121,7 +122,7 @@ TEST_F(Roadnet, ASendNamesItsOrderFileLast)
     ASSERT_GE(eventos, 0);
     ASSERT_GE(::inotify_add_watch(eventos, pasta.c_str(), IN_MOVED_TO), 0);
     {
-        ArquivosDaRemessa remessa;
+        ArquivosDaRemessa remessa(MarcasDaRemessaGravadas);
         ContextoDaRemessa naRemessa(nullptr, &remessa);
         auto clientes = Consulta(consultas::RemessaCliente());
         auto pedidos = Consulta(consultas::RemessaPedido());
@@ -131,6 +132,8 @@ TEST_F(Roadnet, ASendNamesItsOrderFileLast)
         ExportarPedidosRoadnet(naRemessa, pasta.string(), 1, *pedidos, *itens, arquivoPedidos);
         EXPECT_EQ(Arquivos().size(), 4u) << "three hidden files and the send's list";
         remessa.Prepara(arquivoPedidos, arquivoPedidos);
+        // The names are given before the marks would be committed, the success boxes after.
+        remessa.Nomeia();
         user.ExpectBox("Arquivo gerado com sucesso!", ui::mrOk);
         user.ExpectBox("Arquivos gerados com sucesso!", ui::mrOk);
         remessa.Confirma();

@@ -1,4 +1,4 @@
-#include "roteirizacao/LayoutsRetornoPathFind.h"
+#include "roteirizacao/retorno/LayoutsRetornoPathFind.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame_roteirizacao/Biblioteca.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 

@@ -16,8 +16,8 @@
 #include "frame_roteirizacao/Biblioteca.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/CadastroSefaz.h"
-#include "roteirizacao/ComponenteNFe.h"
 #include "roteirizacao/U_SEFAZ.h"
+#include "roteirizacao/sefaz/ComponenteNFe.h"
 
 namespace vorda::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "frame_roteirizacao/Aplicacao.h"
 #include "frame_roteirizacao/Biblioteca.h"
-#include "platform/db/OracleFunctions.h"
+#include "platform/db/oracle/OracleFunctions.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ScriptedUser.h"
 #include "roteirizacao/CadastroSefaz.h"

@@ -1,7 +1,7 @@
 // The reading of the registry's reply: the first tags of each name, the blocks of several
 // registrations, names with or without a namespace prefix, character entities, exception
 // reports and text that is not XML.
-#include "roteirizacao/RespostaCadastro.h"
+#include "roteirizacao/sefaz/RespostaCadastro.h"
 
 #include <gtest/gtest.h>
 
