@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/net/Secrets.h"
 #include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
 
@@ -105,13 +106,20 @@ double EmpresaPadrao(const text::Strings& parametros, double padrao)
 
 void PreparaSessao(db::Database& banco, double empresa)
 {
-    Executa(banco, {"SET ROLE VORDA_USER IDENTIFIED BY " + SenhaPapelVordaUser()});
+    Executa(banco, {"SET ROLE VORDA_USER IDENTIFIED BY " + SenhaPapelVordaUser(banco)});
     Executa(banco, {"BEGIN VORDA.SET_NLS_PARAMETERS; END;"});
     SelecionaEmpresa(banco, empresa);
 }
 
-std::string SenhaPapelVordaUser()
+std::string SenhaPapelVordaUser(const db::Database& banco)
 {
+    if (const std::string dada = banco.Params.Values(app::kRolePasswordParameter); !dada.empty()) {
+        net::RegisterProcessSecret(dada);
+        if (!app::RolePasswordFault(dada).empty())
+            throw std::runtime_error(
+                "A senha do papel VORDA_USER dada pelo host contém caracteres que não são letras ou dígitos.");
+        return dada;
+    }
     const std::string valor = app::SettingValue("VORDA_ROLE_PASSWORD");
     if (valor.empty())
         throw std::runtime_error("A senha do papel VORDA_USER não está configurada (VORDA_ROLE_PASSWORD).");

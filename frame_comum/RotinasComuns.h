@@ -49,8 +49,10 @@ double EmpresaPadrao(const text::Strings& parametros, double padrao);
 // password-protected role VORDA_USER, the server's NLS settings, then the company.
 void PreparaSessao(db::Database& banco, double empresa);
 
-// The password of the role VORDA_USER: a setting of the installation (VORDA_ROLE_PASSWORD in the
-// process's environment), the same for both libraries. Never written to a log or a message.
-std::string SenhaPapelVordaUser();
+// The password of the role VORDA_USER for a session: the one its host handed the library in the
+// connection's parameters ("ROLE PASSWORD"), else a setting of the installation
+// (VORDA_ROLE_PASSWORD in the process's environment), the same for both libraries. Never written
+// to a log or a message.
+std::string SenhaPapelVordaUser(const db::Database& banco);
 
 }  // namespace vorda::frame_comum

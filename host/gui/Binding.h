@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     PlacedChild Placed() const { return {control_, Widget(), AutoSize(), GrowsToContents()}; }
     // Whether the window's key routing leaves this key event to Qt (an open cell editor).
     virtual bool LeavesKeyToQt(int /*qtKey*/) const { return false; }
+    // A key press that the binding's widget takes itself instead of the model (typing that opens
+    // a grid's cell editor); true when it took it.
+    virtual bool TakesKey(QKeyEvent& /*event*/) { return false; }
     // Whether the binding takes a change of `property` later (once for many changes in a row)
     // rather than at once.
     virtual bool Postpones(std::string_view /*property*/) { return false; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -55,12 +56,15 @@ Qt::ToolButtonStyle ButtonStyleOf(const ui::SpeedButton& b, bool hasIcon)
 }
 
 // A speed button is never drawn as nothing: one with neither a glyph the theme has nor a caption
-// reads its hint, or the ellipsis of a look-up button.
-std::string ShownCaption(const ui::SpeedButton& b, bool hasIcon)
+// reads its hint where the hint fits the button, else the ellipsis of a look-up button (a small
+// button beside an edit, whose hint is still its tooltip).
+std::string ShownCaption(const ui::SpeedButton& b, bool hasIcon, const QFontMetrics& font)
 {
     if (hasIcon || !b.Caption().empty()) return b.Caption();
     const std::string hint = b.Hint().substr(0, b.Hint().find('|'));
-    return hint.empty() ? "..." : hint;
+    constexpr int kMargins = 4;
+    const bool fits = b.Width() <= 0 || font.horizontalAdvance(ToQt(hint)) + kMargins <= b.Width();
+    return hint.empty() || !fits ? "..." : hint;
 }
 
 class SpeedButtonBinding final : public Typed<ui::SpeedButton, QToolButton> {
@@ -82,7 +86,7 @@ protected:
     {
         ui::SpeedButton& b = Model();
         const QIcon icon = NamedIcon(b.Glyph());
-        widget_->setText(ToQt(ShownCaption(b, !icon.isNull())));
+        widget_->setText(ToQt(ShownCaption(b, !icon.isNull(), widget_->fontMetrics())));
         widget_->setIcon(icon);
         widget_->setToolButtonStyle(ButtonStyleOf(b, !icon.isNull()));
         widget_->setAutoRaise(b.Flat());

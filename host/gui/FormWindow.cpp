@@ -350,6 +350,7 @@ protected:
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (binding->LeavesKeyToQt(key->key())) return false;
+                if (binding->TakesKey(*key)) return true;
                 window_.RouteKey(control, *key);
                 return true;
             }

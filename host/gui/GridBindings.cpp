@@ -182,11 +182,27 @@ private:
     std::vector<QLabel*> labels_;
 };
 
+// The wheel over a grid is the grid's: it scrolls the grid, and when the grid is at its end (or
+// has nothing to scroll) nothing else, never the sheet that holds it.
+void KeepWheel(QWidget& grid)
+{
+    grid.setAttribute(Qt::WA_NoMousePropagation);
+}
+
 // A table view that tells whether a cell editor is open.
 class GridView final : public QTableView {
 public:
     using QTableView::QTableView;
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
+    // The cell's editor opened by a typed key, which it then takes, as any key opens it on the
+    // desktop's grids: what is typed replaces the cell's text.
+    bool EditByTyping(const QModelIndex& index, QKeyEvent& key)
+    {
+        setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        const bool opened = edit(index, QAbstractItemView::AnyKeyPressed, &key);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return opened;
+    }
 };
 
 // A table view with an optional footer below it, as one widget.
@@ -212,6 +228,7 @@ TableWidgets MakeTable(GridTable* table)
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
     box->setFocusProxy(view);
+    KeepWheel(*box);
     auto* footer = new FooterBar(*view);
     column->addWidget(view, 1);
     column->addWidget(footer);
@@ -264,6 +281,14 @@ public:
     std::vector<QWidget*> InputWidgets() const override { return {box_, widgets_.view, widgets_.view->viewport()}; }
     // Keys that a cell editor lets through are the editor's business, not the grid's.
     bool LeavesKeyToQt(int) const override { return widgets_.view->Editing(); }
+    // Typing on the current cell, when it is edited as text, opens its editor with what is typed
+    // (a click in a cell of a row being inserted, then the keys, fill that cell).
+    bool TakesKey(QKeyEvent& key) override
+    {
+        const QModelIndex current = widgets_.view->currentIndex();
+        if (widgets_.view->Editing() || !TypedText(key) || !current.isValid() || !EditedAsText(current)) return false;
+        return widgets_.view->EditByTyping(current, key);
+    }
     // A change of the grid's data or of its current row reaches the table at the next turn of
     // Qt's loop (or with the window's pass after the action, when that comes first), once however
     // many rows a handler walked.
@@ -296,6 +321,11 @@ protected:
     }
     QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
     QPalette::ColorRole ForegroundRole() const override { return QPalette::Text; }
+    // Whether the cell's own editor is a text box (not a list or a button).
+    virtual bool EditedAsText(const QModelIndex& index) const
+    {
+        return (table_->flags(index) & Qt::ItemIsEditable) != 0;
+    }
     bool EditOrDoubleClick(const QModelIndex& index)
     {
         if (table_->flags(index) & Qt::ItemIsEditable) {
@@ -490,7 +520,12 @@ public:
             Act([&grid, row, id = Id(*column)] { ui::input::ToggleCheck(grid, row, id); });
             return true;
         }
+        const int shown = index.column();
         Act([&grid, row] { ui::input::SelectRow(grid, row); });
+        // The cell clicked is the one that typing then edits (the rows the click showed again
+        // included).
+        if (Binding::Model() && row < table_->Rows())
+            widgets_.view->selectionModel()->setCurrentIndex(table_->index(row, shown), QItemSelectionModel::NoUpdate);
         return true;
     }
     bool MouseDoubleClick(QWidget* widget, QPoint pos) override
@@ -544,6 +579,12 @@ protected:
         widgets_.footer->setVisible(view->Footer());
         if (view->Footer() && (reset || contentChanged || !totalsShown_)) ShowTotals(*view);
         ShowCurrent(qview, view->FocusedRow(), qview.currentIndex().column());
+    }
+
+    bool EditedAsText(const QModelIndex& index) const override
+    {
+        ui::GridColumn* column = ColumnAt(index.column());
+        return column && column->Editor() == ui::CellEditor::Text && TableBinding::EditedAsText(index);
     }
 
 private:
@@ -739,6 +780,7 @@ public:
         tree_->setHeaderHidden(true);
         tree_->setFocusPolicy(Qt::ClickFocus);
         tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        KeepWheel(*tree_);
         QObject::connect(tree_, &QTreeWidget::itemExpanded, Guard(), [this](QTreeWidgetItem* i) { Expand(i, true); });
         QObject::connect(tree_, &QTreeWidget::itemCollapsed, Guard(), [this](QTreeWidgetItem* i) { Expand(i, false); });
         QObject::connect(tree_, &QTreeWidget::itemChanged, Guard(),

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -23,6 +22,8 @@
 #include "host/gui/QtConvert.h"
 #include "host/gui/StandardDialogs.h"
 #include "platform/app/FailureAdvice.h"
+#include "platform/app/Settings.h"
+#include "platform/net/Secrets.h"
 
 namespace vorda::gui {
 namespace {
@@ -210,18 +211,28 @@ void HostWindow::UnloadRouting()
 }
 
 // Loads the plug-in once; DBSyncXE runs again on every try until it succeeds. A role password
-// typed into the field becomes the setting the plug-in reads.
+// typed into the field goes to this try alone, in the plug-in's connection text, which the
+// plug-in's sessions keep for its later connections: the setting stays what the installer set,
+// and a try with the field empty uses it again.
 void HostWindow::LoadParameters()
 {
     if (parametersConnected_) return;
     const std::string password = rolePassword_->text().toStdString();
-    if (!password.empty()) setenv(host::kRolePasswordVariable, password.c_str(), 1);
     rolePassword_->clear();
-    Call("DBSyncXE", [this] {
+    if (!password.empty()) net::RegisterProcessSecret(password);
+    if (!password.empty() && !app::RolePasswordFault(password).empty()) {
+        Advise(
+            "A senha digitada no campo \"Senha do papel VORDA_USER\" contém caracteres que não são letras ou "
+            "dígitos: digite a senha do papel, só com letras e dígitos.");
+        return;
+    }
+    Call("DBSyncXE", [this, &password] {
         if (!parameters_)
             parameters_ =
                 std::make_unique<host::ParametersPlugin>(host::RoutingPlugin::Locate(host::ParametersPlugin::FileName));
-        parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(host::HandOverOf(session_, file_)));
+        std::vector<host::HandOverParameter> handOver = host::HandOverOf(session_, file_);
+        if (!password.empty()) handOver.push_back({std::string(app::kRolePasswordParameter), password});
+        parametersConnected_ = parameters_->DBSyncXE(host::ConnectionText(handOver));
         return parametersConnected_;
     });
     // The plug-in's error box said what failed; the window's says, in its own language, what to

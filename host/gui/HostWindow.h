@@ -18,7 +18,7 @@ namespace vorda::gui {
 // menus have: load it and hand it the session (DBSync, DBSyncXE with the connection text), show
 // its form modally or modelessly, select the company (SetEmpresa, from the companies the user may
 // work with), and LibExit with the unload. The parameters plug-in's own session needs the role's
-// password: a field takes it when the setting is missing, and a failed DBSyncXE keeps the
+// password: a field takes one for a load (the setting otherwise, never changed), and a failed DBSyncXE keeps the
 // plug-in's other entries disabled until a retry succeeds. A log tells every export called and
 // how it ended; a failure the plug-in reports is also shown in the host's error box. The load
 // screen stands in for the ERP's: it opens the trip-monitoring window on a load.

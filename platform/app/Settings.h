@@ -32,4 +32,9 @@ int PositiveSettingNumber(std::string_view name);
 // the host's init-demo apply the same rule.
 std::string RolePasswordFault(std::string_view value);
 
+// The line of a plug-in's connection text that hands it a role password of its own (one a person
+// typed into the host's window for that load): the plug-in's sessions take it instead of the
+// setting VORDA_ROLE_PASSWORD, which it changes for nobody. Absent or empty: the setting.
+inline constexpr std::string_view kRolePasswordParameter = "ROLE PASSWORD";
+
 }  // namespace vorda::app

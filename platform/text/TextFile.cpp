@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace vorda::text {
@@ -258,19 +260,35 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 
 FileLock FileLock::CreateLocked(const std::filesystem::path& path, const std::filesystem::path& via)
 {
-    const int fd = ::open(via.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) Fail("Cannot create file", via);
-    FileLock lock(via, fd);
-    // Whatever fails leaves no file under `via`.
-    try {
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) Fail("Cannot lock file", via);
-        if (!PlaceNoReplace(via, path)) Fail("Cannot create file", path, EEXIST);
-    } catch (...) {
-        lock.RemoveAndRelease();
-        throw;
+    // Between the file's making and its lock, someone who found it unlocked under `via` may have
+    // taken it for a dead creator's and removed it: it is made again then, once that one has let
+    // it go.
+    for (int attempt = 0;; ++attempt) {
+        const int fd = ::open(via.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno == EEXIST && attempt > 0 && attempt < 1000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if (fd < 0) Fail("Cannot create file", via);
+        FileLock lock(via, fd);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(std::exchange(lock.fd_, -1));
+            continue;
+        }
+        if (!lock.InPlace()) {
+            ::close(std::exchange(lock.fd_, -1));
+            continue;
+        }
+        // Whatever fails now leaves no file under `via`.
+        try {
+            if (!PlaceNoReplace(via, path)) Fail("Cannot create file", path, EEXIST);
+        } catch (...) {
+            lock.RemoveAndRelease();
+            throw;
+        }
+        lock.path_ = path;
+        return lock;
     }
-    lock.path_ = path;
-    return lock;
 }
 
 FileLock FileLock::TryLock(const std::filesystem::path& path)

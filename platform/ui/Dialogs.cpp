@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/ClassBuilder.h"
@@ -49,6 +50,14 @@ bool Has(const std::vector<ModalResult>& buttons, ModalResult b)
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
 
+std::optional<std::string> AskForFile(const FileDialogRequest& request)
+{
+    BeforeThePersonIsAsked::RunAll();
+    auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
+    TheScreen().ReturnFocus();
+    return chosen;
+}
+
 }  // namespace
 
 BeforeThePersonIsAsked::BeforeThePersonIsAsked(std::function<void()> call)
@@ -74,6 +83,7 @@ ModalResult AskUser(const MessageBoxRequest& request)
     if (!Has(request.buttons, answer))
         throw ScriptFailure("the answer " + ModalResultName(answer) + " is not a button of the message box " +
                             request.Describe());
+    TheScreen().ReturnFocus();
     return answer;
 }
 
@@ -155,9 +165,7 @@ FileDialog::FileDialog(Component* owner, FileDialogRequest::Kind kind) : Compone
 
 bool FileDialog::Execute()
 {
-    FileDialogRequest request{kind_, title_, fileName_, initialDir_, filter_, defaultExt_};
-    BeforeThePersonIsAsked::RunAll();
-    const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
+    const auto chosen = AskForFile({kind_, title_, fileName_, initialDir_, filter_, defaultExt_});
     if (!chosen) return false;
     std::string name = *chosen;
     if (!defaultExt_.empty() && std::filesystem::path(name).extension().empty()) {
@@ -176,8 +184,7 @@ bool SelectDirectory(const std::string& caption, const std::string& root, std::s
     request.fileName = directory;
     request.initialDir = directory.empty() ? root : directory;
     request.createFolder = createFolder;
-    BeforeThePersonIsAsked::RunAll();
-    const auto chosen = TheScreen().CurrentUser().AnswerFileDialog(request);
+    const auto chosen = AskForFile(request);
     if (!chosen || chosen->empty()) return false;
     const std::filesystem::path folder(*chosen);
     std::error_code error;

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/base/ScopedValue.h"
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/ComponentCast.h"
 #include "platform/ui/PageControl.h"
@@ -110,9 +111,27 @@ void Form::EnterActiveControl()
     }
     if (!entered_) {
         entered_ = true;
-        activeControl_->DoEnter();
+        Enter(*activeControl_);
         TheScreen().FocusChanged(*this, activeControl_);
     }
+}
+
+void Form::Enter(Control& control)
+{
+    const ScopedValue<Control*> entering(entering_, &control);
+    control.DoEnter();
+}
+
+void Form::FocusReturned()
+{
+    Control* control = activeControl_;
+    if (!shown_ || !entered_ || !control || control == exiting_ || control == entering_ || !control->CanFocus()) return;
+    try {
+        Enter(*control);
+    } catch (...) {
+        TheScreen().HandleException(*control, std::current_exception());
+    }
+    TheScreen().FocusChanged(*this, activeControl_);
 }
 
 void Form::Hide()
@@ -155,17 +174,20 @@ ModalResult Form::ShowModal()
 {
     if (shown_ || modal_) throw EInvalidOperation("Cannot make a visible window modal ('" + Name() + "')");
     modalResult_ = mrNone;
-    ModalScope scope(*this, modal_);
-    Show();
-    for (;;) {
-        if (modalResult_ == mrNone) TheScreen().CurrentUser().WaitModal(*this);
-        if (!TheScreen().Exists(this)) throw EInvalidOperation("a form was freed inside its own modal loop");
-        if (modalResult_ != mrNone) {
-            CloseModal();
-            if (modalResult_ != mrNone) break;
+    {
+        ModalScope scope(*this, modal_);
+        Show();
+        for (;;) {
+            if (modalResult_ == mrNone) TheScreen().CurrentUser().WaitModal(*this);
+            if (!TheScreen().Exists(this)) throw EInvalidOperation("a form was freed inside its own modal loop");
+            if (modalResult_ != mrNone) {
+                CloseModal();
+                if (modalResult_ != mrNone) break;
+            }
         }
     }
     const ModalResult result = modalResult_;
+    TheScreen().ReturnFocus();
     return result;
 }
 
@@ -255,7 +277,13 @@ void Form::SetActiveControl(Control* control)
 void Form::FocusControl(Control* control)
 {
     const int move = ++focusMoves_;
-    if (control == activeControl_ && (entered_ || !shown_)) return;
+    if (control == activeControl_ && (entered_ || !shown_)) {
+        if (control && control == exiting_) {
+            Enter(*control);
+            TheScreen().FocusChanged(*this, control);
+        }
+        return;
+    }
     if (shown_ && activeControl_ && entered_ && activeControl_ != exiting_) {
         Control* leaving = activeControl_;
         exiting_ = leaving;
@@ -273,7 +301,7 @@ void Form::FocusControl(Control* control)
     entered_ = false;
     if (shown_ && control) {
         entered_ = true;
-        control->DoEnter();
+        Enter(*control);
     }
     TheScreen().FocusChanged(*this, activeControl_);
 }

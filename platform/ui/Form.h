@@ -50,8 +50,13 @@ public:
     // Windowed controls in tab order: each parent's children by TabOrder, depth first.
     std::vector<Control*> TabOrderList() const;
     // The focus machinery behind SetFocus: exit of the old control, enter of the new one. An exit
-    // handler that takes the focus back (a refused value) stops the move.
+    // handler that takes the focus back (a refused value) stops the move, and the control it keeps
+    // is entered again, as the desktop enters a control that the focus comes back to.
     void FocusControl(Control* control);
+    // The focus comes back to the form from a message box or dialog that closed over it: the
+    // focused control is entered again, as Tab enters it (an edit selects its whole text). Not
+    // while the focus is leaving that control or its own entry runs: those decide where it goes.
+    void FocusReturned();
 
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
@@ -89,6 +94,7 @@ private:
     void DoClose(CloseAction& action);
     void CloseModal();
     void EnterActiveControl();
+    void Enter(Control& control);
     void SetActive(Control* control);
     ModalResult modalResult_ = mrNone;
     bool modal_ = false;
@@ -97,6 +103,7 @@ private:
     int focusMoves_ = 0;
     Control* activeControl_ = nullptr;
     Control* exiting_ = nullptr;
+    Control* entering_ = nullptr;
     bool keyPreview_ = false;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     ui::Position position_ = ui::Position::Designed;

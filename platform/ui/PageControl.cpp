@@ -4,6 +4,7 @@
 
 #include "platform/ui/ClassBuilder.h"
 #include "platform/ui/ComponentCast.h"
+#include "platform/ui/Form.h"
 
 namespace vorda::ui {
 
@@ -147,6 +148,38 @@ void PageControl::SelectTab(TabSheet* page)
     if (!allow) return;
     SetActivePage(page);
     if (OnChange) OnChange(this);
+}
+
+TabSheet* PageControl::NextPage(bool goForward) const
+{
+    const int count = PageCount();
+    const int from = ActivePageIndex();
+    for (int step = 1; step <= count; ++step) {
+        const int at = from < 0 ? (goForward ? step - 1 : count - step)
+                                : ((from + (goForward ? step : -step)) % count + count) % count;
+        if (TabSheet* page = Page(at); page->TabVisible()) return page;
+    }
+    return nullptr;
+}
+
+namespace {
+bool Inside(const Control* control, const Control& container)
+{
+    for (const Control* c = control; c; c = c->Parent())
+        if (c == &container) return true;
+    return false;
+}
+}  // namespace
+
+void PageControl::SelectNextPage(bool goForward)
+{
+    TabSheet* next = NextPage(goForward);
+    if (!next || next == active_) return;
+    if (Form* form = ParentForm(); form && active_ && Inside(form->ActiveControl(), *active_)) {
+        SetFocus();
+        if (form->ActiveControl() != this) return;
+    }
+    SelectTab(next);
 }
 
 // ---- TabControl

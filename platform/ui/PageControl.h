@@ -57,12 +57,17 @@ public:
     // What a user's click on a tab does: OnChanging may refuse, then the page, then OnChange.
     // Throws EInvalidOperation for a page whose tab is hidden.
     void SelectTab(TabSheet* page);
+    // Ctrl+Tab (Ctrl+Shift+Tab backwards): the next page whose tab shows, round the end, as a
+    // click on its tab. A focus on the page that leaves goes to the page control first; an exit
+    // handler that keeps it there keeps the page too.
+    void SelectNextPage(bool goForward);
 
     ChangingEvent OnChanging;
     NotifyEvent OnChange;
 
 private:
     friend class TabSheet;
+    TabSheet* NextPage(bool goForward) const;
     void AddPage(TabSheet* page);
     void RemovePage(TabSheet* page);
     std::vector<TabSheet*> pages_;

@@ -205,6 +205,11 @@ void Screen::UpdateWindows()
     CurrentUser().UpdateWindows();
 }
 
+void Screen::ReturnFocus()
+{
+    if (Form* form = ActiveForm()) form->FocusReturned();
+}
+
 void Screen::PropertyChanged(Component& component, std::string_view property)
 {
     if (user_) user_->PropertyChanged(component, property);

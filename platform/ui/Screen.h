@@ -120,6 +120,9 @@ public:
     void ProcessReleases();
     void ProcessMessages();
     void UpdateWindows();
+    // A message box, file dialog or modal form closed: the window system gives the focus back to
+    // the active form, whose focused control is entered again (Form::FocusReturned).
+    void ReturnFocus();
 
     // Bookkeeping called by the forms and controls themselves.
     void AddForm(Form& form);

@@ -72,12 +72,26 @@ bool TryShortCut(Control& c, ShortCut shortCut)
     return false;
 }
 
+// The outermost page control that holds the control: the one Ctrl+Tab turns, as the desktop's.
+PageControl* PagesAround(Control& c)
+{
+    PageControl* outermost = nullptr;
+    for (Control* p = &c; p; p = p->Parent())
+        if (auto* pages = dynamic_cast<PageControl*>(p)) outermost = pages;
+    return outermost;
+}
+
 bool TryDialogKey(Control& c, Form& form, Word key, ShiftState shift)
 {
     if (c.WantsKey(key)) return false;
     if (key == VK_TAB && !shift.ctrl && !shift.alt) {
         form.SelectNext(&c, !shift.shift, true);
         return true;
+    }
+    if (key == VK_TAB && shift.ctrl && !shift.alt) {
+        PageControl* pages = PagesAround(c);
+        if (pages) pages->SelectNextPage(!shift.shift);
+        return pages != nullptr;
     }
     if (shift != ShiftState{}) return false;
     if (key == VK_RETURN) {

@@ -11,6 +11,7 @@
 #include "frame_parametros/U_Global_Library.h"
 #include "parametros_venda/U_ParametrosVenda.h"
 #include "platform/app/HostProtocol.h"
+#include "platform/app/Settings.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Strings.h"
@@ -47,6 +48,9 @@ void SincronizaConexao(const char* texto)
     conexao.Params.SetValue("User_Name", host.Values("USER NAME"));
     conexao.Params.SetValue("Password", host.Values("PASSWORD"));
     conexao.Params.SetValue("DEFAULT COMPANY", host.Values("DEFAULT COMPANY"));
+    // A role password the host was given for this load: this library's sessions use it, those
+    // opened now and any opened later from these parameters.
+    conexao.Params.SetValue(app::kRolePasswordParameter, host.Values(app::kRolePasswordParameter));
     conexao.Open();
 }
 

@@ -169,9 +169,9 @@ void TerminaRemessa(const std::filesystem::path& pasta, const std::string& lista
 // What one send left in the folder, decided by its list at this moment: a list that no one holds
 // is a killed send's, settled (above) and removed with its hidden files; a list someone holds is
 // a living send's, left alone. Without a list, the hidden files are a send's that was killed after
-// it was done with them, and are removed unless someone holds them; the hidden name its list is
-// made under stays, as a sweep cannot tell it from a list being made this very moment (it is
-// empty, and left only by a kill in the microseconds before the list has its name).
+// it was done with them, or before its list had its name, and are removed unless someone holds
+// them (a list being made this very moment is locked by its maker, who makes it again if it was
+// removed before the lock).
 void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
                    const std::vector<std::filesystem::path>& ocultos,
                    const ArquivosDaRemessa::MarcasGravadas& marcasGravadas)
@@ -186,9 +186,8 @@ void ArrumaRemessa(const std::filesystem::path& pasta, const std::string& id,
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(caminho, erro))) return;
     for (const auto& oculto : ocultos)
-        if (oculto.filename() != OcultoDe(caminho, id).filename())
-            if (text::FileLock abandonado = text::FileLock::TryLock(oculto); abandonado.Held())
-                abandonado.RemoveAndRelease();
+        if (text::FileLock abandonado = text::FileLock::TryLock(oculto); abandonado.Held())
+            abandonado.RemoveAndRelease();
 }
 
 }  // namespace

@@ -190,8 +190,12 @@ TEST_F(JanelaDialogos, ReLoginRefusesAWrongPasswordKeepingTheDialogThenProvesThe
             EXPECT_FALSE(dialogo->Conectou);
             EXPECT_EQ(dialogo->ActiveControl(), dialogo->Senha);
             EXPECT_EQ(Widget<QLineEdit>("F_ExpedicaoLogin", "Usuario")->text(), "EXPEDICAO");
-            dialogo->Senha->SetText("");
-            Keys(Widget("F_ExpedicaoLogin", "Senha"), kSenhaExpedicao);
+            // The refused password is selected in its box, so the right one is typed over it.
+            auto* senha = Widget<QLineEdit>("F_ExpedicaoLogin", "Senha");
+            EXPECT_EQ(senha->selectionStart(), 0);
+            EXPECT_EQ(senha->selectionLength(), 6);
+            Keys(senha, kSenhaExpedicao);
+            EXPECT_EQ(senha->text().size(), std::string_view(kSenhaExpedicao).size());
             QTest::keyClick(Widget("F_ExpedicaoLogin", "Senha"), Qt::Key_Return);
         });
     driver.Play([&] { dialogo->ShowModal(); });

@@ -8,6 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,8 @@
 #include "host/SessionState.h"
 #include "host/gui/HostWindow.h"
 #include "platform/app/FailureAdvice.h"
+#include "platform/ui/DataComponents.h"
+#include "platform/ui/Form.h"
 #include "support/TestHost.h"
 #include "tests/gui/GuiTest.h"
 
@@ -336,15 +339,14 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
     errors.reset();
     EXPECT_FALSE(window.ParametersConnected());
 
-    // Tried again with the field empty: the password typed before is now the setting's, refused.
+    // Tried again with the field empty: the typed password was that try's alone, and the setting
+    // is still missing.
+    EXPECT_EQ(std::getenv("VORDA_ROLE_PASSWORD"), nullptr) << "the typed password is no setting";
     driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
-    driver.When("the role's refusal", BoxShown(), [&] { Answer("mrOk"); });
+    driver.When("the plug-in's error box", BoxShown(), [&] { Answer("mrOk"); });
     driver.When("the window's advice", BoxShown(), [&] {
-        EXPECT_EQ(MessageBox()->text().toStdString(),
-                  "A sessão do plug-in de parâmetros não abriu. O papel VORDA_USER recusou a senha lida de "
-                  "VORDA_ROLE_PASSWORD no ambiente. Digite a senha do papel no campo \"Senha do papel VORDA_USER\", "
-                  "ou " +
-                      remedy);
+        EXPECT_TRUE(MessageBox()->text().contains("VORDA_ROLE_PASSWORD não está definida no ambiente"))
+            << MessageBox()->text().toStdString();
         Answer("mrOk");
     });
     driver.Play();
@@ -360,6 +362,57 @@ TEST_F(JanelaDoHost, AFailedDBSyncXEKeepsTheEntriesDisabledUntilARetrySucceeds)
     EXPECT_EQ(window.findChild<QComboBox*>("company")->count(), 2);
     Click(Entry("unloadParameters"));
     EXPECT_TRUE(Logged("LibExit (parâmetros): ok")) << window.LogText().toStdString();
+}
+
+// A role password typed into the field goes to that load of the parameters plug-in, and to the
+// plug-in's later connections while it stays loaded; the installer's setting stays as it was, and a
+// load with the field empty uses the setting again. A typed text the role could never have is
+// refused by the window before any load.
+TEST_F(JanelaDoHost, ATypedRolePasswordServesThatLoadAndItsReconnectsAndReplacesNoSetting)
+{
+    setenv("VORDA_ROLE_PASSWORD", "SENHADOINSTALADOR0ERRADA", 1);
+    auto* senha = window.findChild<QLineEdit*>("rolePassword");
+    senha->setText("errada-1");
+    driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
+    driver.When("the window's refusal", BoxShown(), [&] {
+        EXPECT_EQ(MessageBox()->text().toStdString(),
+                  "A senha digitada no campo \"Senha do papel VORDA_USER\" contém caracteres que não são letras ou "
+                  "dígitos: digite a senha do papel, só com letras e dígitos.");
+        Answer("mrOk");
+    });
+    driver.Play();
+    EXPECT_FALSE(Logged("DBSyncXE")) << "nothing loaded";
+
+    senha->setText(kTestRolePassword);
+    Click(Entry("loadParameters"));
+    ASSERT_TRUE(Logged("DBSyncXE: ok")) << window.LogText().toStdString();
+    EXPECT_STREQ(std::getenv("VORDA_ROLE_PASSWORD"), "SENHADOINSTALADOR0ERRADA");
+    EXPECT_FALSE(window.LogText().contains(kTestRolePassword));
+    // The plug-in's session connects again, as after a lost connection: the typed password again.
+    ui::Form* biblioteca = ui::TheScreen().FindForm("Global_Library");
+    ASSERT_NE(biblioteca, nullptr);
+    auto* conexao = dynamic_cast<ui::DatabaseComponent*>(biblioteca->FindComponent("DBXConnection"));
+    ASSERT_NE(conexao, nullptr);
+    conexao->Close();
+    EXPECT_NO_THROW(conexao->Open());
+    EXPECT_TRUE(conexao->Connected());
+    EXPECT_EQ(conexao->Params.Values("ROLE PASSWORD"), kTestRolePassword) << "the load's own";
+    Click(Entry("unloadParameters"));
+
+    // The field empty: the setting's password, refused by the role.
+    driver.Then("the load entry", [&] { Click(Entry("loadParameters")); });
+    driver.When("the role's refusal", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("ORA-01979")) << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
+    driver.When("the window's advice", BoxShown(), [&] {
+        EXPECT_TRUE(MessageBox()->text().contains("recusou a senha lida de VORDA_ROLE_PASSWORD no ambiente"))
+            << MessageBox()->text().toStdString();
+        Answer("mrOk");
+    });
+    driver.Play();
+    EXPECT_FALSE(window.ParametersConnected());
+    Click(Entry("unloadParameters"));
 }
 
 }  // namespace

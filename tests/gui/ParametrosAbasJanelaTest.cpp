@@ -81,27 +81,29 @@ TEST_F(JanelaAbasParametros, TheSheetsAndDialogsOfTheCompanysParameters)
 TEST_F(JanelaAbasParametros, TheOrderBillingAndInvoiceSheets)
 {
     AbreEditor([&] {
-        Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsPedidoWeb"}}, "pedido-web");
-        Fotografa({{"pgPedidos", "tsTabelaPreco"}, {"pgTabelaPreco", "tsTabelaPrecoGeral"}}, "pedido-tabela-preco");
-        Fotografa({{"pgTabelaPreco", "tsAtualizacaoTabelaFilha"}}, "pedido-tabela-filha");
-        Fotografa({{"pgPedidos", "tsCustoProduto"}}, "pedido-custo");
-        Fotografa({{"pgPedidos", "tsSintegra"}}, "pedido-sintegra");
-        Fotografa({{"pgPedidos", "tsCancelamentoPedido"}}, "pedido-cancelamento");
-        Fotografa({{"pgPedidos", "tsDataEntrega"}, {"pgDataEntregaExcecoes", "tsValidarDataEntrega"}},
-                  "pedido-data-entrega");
-        Fotografa({{"pgDataEntregaExcecoes", "tsExcecoesDataEntrega"}}, "pedido-data-entrega-excecoes");
-        Fotografa({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
-        Fotografa({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
-        Fotografa({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
-        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
-                  "faturamento-nfe");
-        Fotografa({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
-        Fotografa({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
-        Fotografa({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
+        FotografaEConfere({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsPedidoWeb"}}, "pedido-web");
+        FotografaEConfere({{"pgPedidos", "tsTabelaPreco"}, {"pgTabelaPreco", "tsTabelaPrecoGeral"}},
+                          "pedido-tabela-preco");
+        FotografaEConfere({{"pgTabelaPreco", "tsAtualizacaoTabelaFilha"}}, "pedido-tabela-filha");
+        FotografaEConfere({{"pgPedidos", "tsCustoProduto"}}, "pedido-custo");
+        FotografaEConfere({{"pgPedidos", "tsSintegra"}}, "pedido-sintegra");
+        FotografaEConfere({{"pgPedidos", "tsCancelamentoPedido"}}, "pedido-cancelamento");
+        FotografaEConfere({{"pgPedidos", "tsDataEntrega"}, {"pgDataEntregaExcecoes", "tsValidarDataEntrega"}},
+                          "pedido-data-entrega");
+        FotografaEConfere({{"pgDataEntregaExcecoes", "tsExcecoesDataEntrega"}}, "pedido-data-entrega-excecoes");
+        FotografaEConfere({{"pgPedidos", "tsCampanhaVenda"}}, "pedido-campanha");
+        FotografaEConfere({{"pgPedidos", "tsFechamentoPedido"}}, "pedido-fechamento");
+        FotografaEConfere({{"pgPedidos", "tsFormaExpedicao"}}, "pedido-forma-expedicao");
+        FotografaEConfere(
+            {{"PageControl1", "TabSheet5"}, {"PageControl4", "TabSheet20"}, {"PageControl5", "TabSheet21"}},
+            "faturamento-nfe");
+        FotografaEConfere({{"PageControl5", "TabSheet22"}}, "faturamento-nfe-contingencia");
+        FotografaEConfere({{"PageControl5", "TabSheet3"}}, "faturamento-nfe-download-xml");
+        FotografaEConfere({{"PageControl1", "TabSheet7"}, {"pgPedidos", "tsHorarioDigitacao"}}, "pedido-horario");
         Click(Button(kEditorParametrosAbasJanela, "btnAtualizaHorarioPedido"));
     });
     driver.When("the exception", Shown("F_ParametrosVendaDetalheExcecoesHorario"), [&] {
-        Screenshot("F_ParametrosVendaDetalheExcecoesHorario");
+        FotografaEConfere("F_ParametrosVendaDetalheExcecoesHorario");
         Click(Button("F_ParametrosVendaDetalheExcecoesHorario", "B_Sair"));
     });
     driver.When(
@@ -127,7 +129,7 @@ protected:
                  const std::function<void()>& depois)
     {
         driver.When(nome, Shown(nome), [this, nome, sai] {
-            Screenshot(nome);
+            FotografaEConfere(nome);
             sai();
         });
         driver.When(
@@ -138,7 +140,8 @@ protected:
 TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
 {
     AbreEditor([&] {
-        Fotografa({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}}, "gerais-permissoes-agente");
+        FotografaEConfere({{"PageControl1", "TabSheet2"}, {"PGC_Bottom", "TBS_Permissoes"}},
+                          "gerais-permissoes-agente");
         Click(Button(kEditorParametrosAbasJanela, "b_modifica_permissao"));
     });
     const char* agente = "F_ParametrosVendaDetalheAgente";
@@ -147,13 +150,13 @@ TEST_F(JanelaDialogosParametros, TheAgentSupplierAndCertificateDialogs)
     Dialogo(
         agente, [&] { Click(Button(agente, "B_Sair")); }, "the editor, to the ICMS sheet",
         [&] {
-            Fotografa({{"PageControl1", "TabSheet8"}}, "icms-st-antecipado");
+            FotografaEConfere({{"PageControl1", "TabSheet8"}}, "icms-st-antecipado");
             Click(Button(kEditorParametrosAbasJanela, "b_configurarUF"));
         });
     Dialogo(
         fornecedores, [&] { Click(Button(fornecedores, "B_Sair")); }, "the editor, to the certificate sheet",
         [&] {
-            Fotografa({{"PageControl1", "TabSheet10"}}, "certificado-observacoes");
+            FotografaEConfere({{"PageControl1", "TabSheet10"}}, "certificado-observacoes");
             Click(Button(kEditorParametrosAbasJanela, "b_ModificaObs"));
         });
     Dialogo(

@@ -32,33 +32,36 @@ protected:
 TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
 {
     AbreEditor([&] {
-        Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}}, "faturamento-fundeinfra");
-        Fotografa({{"PageControl4", "TabSheet23"}}, "faturamento-importacao-nota");
-        Fotografa({{"PageControl4", "tsVolumeProduto"}}, "faturamento-volume");
-        Fotografa({{"PageControl4", "tabObservacaoNota"}}, "faturamento-observacoes");
-        Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tbFreteGeral"}}, "faturamento-frete");
-        Fotografa({{"PageControl1", "tabEstoqueCentralizado"}, {"pgCotaEstoqueComercial", "tabGeral"}}, "estoque");
-        Fotografa({{"pgCotaEstoqueComercial", "tabCategoriasHabilitadas"}}, "estoque-categorias");
-        Fotografa({{"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}}, "frete-entradas");
-        Fotografa({{"PageControl6", "tsNotasEntrada"}}, "frete-notas-entrada");
-        Fotografa({{"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsTituloReceber"}}, "frete-titulo-receber");
-        Fotografa({{"PageControl3", "tsNotasSaida"}}, "frete-notas-saida");
-        Fotografa({{"PageControl2", "tsObservacaoFrete"}}, "frete-observacao");
-        Fotografa({{"PageControl2", "tsCte"}}, "frete-cte");
-        Fotografa({{"PageControl10", "tsNaturezaCtrc"}}, "frete-natureza-ctrc");
-        Fotografa({{"PageControl10", "tsNaturezaNotaEntrada"}}, "frete-natureza-nota-entrada");
-        Fotografa({{"PageControl10", "tabFechamentoFreteVenda"}}, "frete-fechamento");
-        Fotografa({{"PageControl1", "TabSheet15"}, {"PageControl7", "tabRecProdutoGeral"}}, "recepcao");
-        Fotografa({{"PageControl7", "tabRecProdutoDevEntradaFisica"}}, "recepcao-devolucao");
-        Fotografa({{"PageControl7", "tabPermissoesRecepcao"}}, "recepcao-permissoes");
-        Fotografa({{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheet1"}}, "integracao-roteirizacao");
-        Fotografa({{"PageControl8", "TabSheet4"}}, "integracao-monitoramento");
-        Fotografa({{"PageControl8", "TabSheet32"}}, "integracao-safe-trace");
-        Fotografa({{"PageControl8", "tbsQuorix"}}, "integracao-quorix");
-        Fotografa({{"PageControl8", "TabSheetIntegracaoPreCadastro"}}, "integracao-pre-cadastro");
-        Fotografa({{"PageControl8", "tabMultiCTe"}}, "integracao-multi-cte");
-        Fotografa({{"PageControl8", "TabConsulta"}}, "integracao-sefaz");
-        Fotografa({{"PageControl1", "TabSheetExp"}}, "expedicao");
+        FotografaEConfere({{"PageControl1", "TabSheet5"}, {"PageControl4", "tbsFundeinfra"}}, "faturamento-fundeinfra");
+        FotografaEConfere({{"PageControl4", "TabSheet23"}}, "faturamento-importacao-nota");
+        FotografaEConfere({{"PageControl4", "tsVolumeProduto"}}, "faturamento-volume");
+        FotografaEConfere({{"PageControl4", "tabObservacaoNota"}}, "faturamento-observacoes");
+        FotografaEConfere({{"PageControl4", "tbFrete"}, {"PageControl9", "tbFreteGeral"}}, "faturamento-frete");
+        FotografaEConfere({{"PageControl1", "tabEstoqueCentralizado"}, {"pgCotaEstoqueComercial", "tabGeral"}},
+                          "estoque");
+        FotografaEConfere({{"pgCotaEstoqueComercial", "tabCategoriasHabilitadas"}}, "estoque-categorias");
+        FotografaEConfere({{"PageControl1", "TabSheet6"}, {"PageControl2", "tsEntradasCtrc"}}, "frete-entradas");
+        FotografaEConfere({{"PageControl6", "tsNotasEntrada"}}, "frete-notas-entrada");
+        FotografaEConfere({{"PageControl2", "tsSaidasCtrc"}, {"PageControl3", "tsTituloReceber"}},
+                          "frete-titulo-receber");
+        FotografaEConfere({{"PageControl3", "tsNotasSaida"}}, "frete-notas-saida");
+        FotografaEConfere({{"PageControl2", "tsObservacaoFrete"}}, "frete-observacao");
+        FotografaEConfere({{"PageControl2", "tsCte"}}, "frete-cte");
+        FotografaEConfere({{"PageControl10", "tsNaturezaCtrc"}}, "frete-natureza-ctrc");
+        FotografaEConfere({{"PageControl10", "tsNaturezaNotaEntrada"}}, "frete-natureza-nota-entrada");
+        FotografaEConfere({{"PageControl10", "tabFechamentoFreteVenda"}}, "frete-fechamento");
+        FotografaEConfere({{"PageControl1", "TabSheet15"}, {"PageControl7", "tabRecProdutoGeral"}}, "recepcao");
+        FotografaEConfere({{"PageControl7", "tabRecProdutoDevEntradaFisica"}}, "recepcao-devolucao");
+        FotografaEConfere({{"PageControl7", "tabPermissoesRecepcao"}}, "recepcao-permissoes");
+        FotografaEConfere({{"PageControl1", "tabRoteirizacao"}, {"PageControl8", "TabSheet1"}},
+                          "integracao-roteirizacao");
+        FotografaEConfere({{"PageControl8", "TabSheet4"}}, "integracao-monitoramento");
+        FotografaEConfere({{"PageControl8", "TabSheet32"}}, "integracao-safe-trace");
+        FotografaEConfere({{"PageControl8", "tbsQuorix"}}, "integracao-quorix");
+        FotografaEConfere({{"PageControl8", "TabSheetIntegracaoPreCadastro"}}, "integracao-pre-cadastro");
+        FotografaEConfere({{"PageControl8", "tabMultiCTe"}}, "integracao-multi-cte");
+        FotografaEConfere({{"PageControl8", "TabConsulta"}}, "integracao-sefaz");
+        FotografaEConfere({{"PageControl1", "TabSheetExp"}}, "expedicao");
         QTimer::singleShot(0, [] {
             ui::Form* editor = ui::TheScreen().FindForm(kEditorParametrosIntegracaoJanela);
             auto& linha = editor->Find<ui::VerticalGridRow>("VG_EXCECOES");
@@ -66,27 +69,29 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
         });
     });
     driver.When("the exceptions", Shown(kExcecoes), [&] {
-        Screenshot(kExcecoes);
+        FotografaEConfere(kExcecoes);
         Click(Button(kExcecoes, "B_Sair"));
     });
     driver.When(
         "the editor again", [&] { return Window(kExcecoes) == nullptr; },
         [&] {
-            Fotografa({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}}, "faturamento-danfe");
+            FotografaEConfere({{"PageControl1", "TabSheet5"}, {"PageControl4", "tsDadosAdicionaisDanfe"}},
+                              "faturamento-danfe");
             Click(Button(kEditorParametrosIntegracaoJanela, "b_modificaDanfe"));
         });
     driver.When("the history", Shown(kHistorico), [&] {
-        Screenshot(kHistorico);
+        FotografaEConfere(kHistorico);
         Click(Button(kHistorico, "B_Sair"));
     });
     driver.When(
         "the editor once more", [&] { return Window(kHistorico) == nullptr; },
         [&] {
-            Fotografa({{"PageControl4", "tbFrete"}, {"PageControl9", "tabFreteModalidade"}}, "faturamento-modalidades");
+            FotografaEConfere({{"PageControl4", "tbFrete"}, {"PageControl9", "tabFreteModalidade"}},
+                              "faturamento-modalidades");
             Click(Button(kEditorParametrosIntegracaoJanela, "btnNovaModalidadeFrete"));
         });
     driver.When("a new modality", Shown(kModalidade), [&] {
-        Screenshot(kModalidade);
+        FotografaEConfere(kModalidade);
         Click(Button(kModalidade, "B_Sair"));
     });
     // A modality left unsaved may be asked about: it is not kept.
@@ -107,7 +112,7 @@ TEST_F(JanelaIntegracaoParametros, TheSecondHalfSheetsAndTheExceptionsDialog)
             });
         });
     driver.When("the workstations", Shown(kEstacoes), [&] {
-        Screenshot(kEstacoes);
+        FotografaEConfere(kEstacoes);
         Click(Button(kEstacoes, "B_Sair"));
     });
     driver.When(

@@ -1,13 +1,18 @@
 // The company parameter list and its tabbed editor in windows, as a person reaches them from the
 // host's window: the real plug-in loaded, the list shown by its export, a row opened with
 // "&Altera" and every top tab of the editor visited, each photographed.
+#include <QtTest/qtestspontaneevent.h>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QWheelEvent>
 
+#include "platform/ui/Grids.h"
 #include "platform/ui/PageControl.h"
 #include "tests/gui/JanelaEditorParametros.h"
 
@@ -141,21 +146,6 @@ protected:
                  INSERT INTO "VORDA_VEN.PARAMETROS" (CODIGO_EMPRESA, CANCELAR_AUT_PEDIDOS) VALUES (1, 1);)",
               TestHost::Schema)
     {}
-    // Shows a tab of a page control through its tab bar, as a click on the tab does.
-    void MostraAba(const char* paginas, const char* aba)
-    {
-        auto& controle = ui::TheScreen().FindForm(kEditorParametrosJanela)->Find<ui::PageControl>(paginas);
-        auto* barra = Widget(kEditorParametrosJanela, paginas)->findChild<QTabBar*>();
-        ASSERT_NE(barra, nullptr);
-        // The bar shows only the visible tabs: the tab is found by its caption.
-        QString legenda;
-        for (int i = 0; i < controle.PageCount(); ++i)
-            if (controle.Page(i)->Name() == aba) legenda = QString::fromStdString(controle.Page(i)->Caption());
-        for (int i = 0; i < barra->count(); ++i)
-            if (barra->tabText(i).remove('&') == QString(legenda).remove('&')) barra->setCurrentIndex(i);
-        QApplication::processEvents();
-        ASSERT_EQ(controle.ActivePage()->Name(), aba);
-    }
 };
 
 TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
@@ -182,6 +172,191 @@ TEST_F(JanelaHoraParametros, AnHourThatCannotBeIsRefusedAsItIsTyped)
             Click(Button(kEditorParametrosJanela, "B_Sair"));
         });
     driver.When("the changed row's question", BoxShown(), [] { Answer("mrNo"); });
+    VoltaDoEditor();
+}
+
+// The desktop's manners in the editor: the wheel, Ctrl+Tab, typing into a new band's cell.
+class JanelaManeirasParametros : public JanelaEditorParametros {
+protected:
+    JanelaManeirasParametros()
+        : JanelaEditorParametros(
+              R"(UPDATE "VORDA_VEN.PARAMETROS" SET ATIVAR_CONTROLE_ANALI_CREDITO = 1, ALCADA_APROVAR_AVFINANCEIRA = 1
+                     WHERE CODIGO_EMPRESA = 1)")
+    {}
+    static ui::Form& Editor() { return *ui::TheScreen().FindForm(kEditorParametrosJanela); }
+    // Turns of the wheel towards the person over a point of a widget, as the window system delivers
+    // them: Qt hands one the widget leaves to its parents in turn.
+    static void Roda(QWidget* alvo, QPoint onde, int voltas = 3)
+    {
+        ASSERT_NE(alvo, nullptr);
+        for (int i = 0; i < voltas; ++i) {
+            QWheelEvent roda(QPointF(onde), QPointF(alvo->mapToGlobal(onde)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Delivered as the window system's (sendEvent would make it the program's own).
+            QSpontaneKeyEvent::setSpontaneous(&roda);
+            qApp->notify(alvo, &roda);
+        }
+        QApplication::processEvents();
+    }
+    static int Coluna(QTableView* grade, const QString& titulo)
+    {
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (grade->model()->headerData(c, Qt::Horizontal).toString() == titulo) return c;
+        ADD_FAILURE() << "no column " << titulo.toStdString();
+        return 0;
+    }
+    // The cell editor the grid shows now (one closed before may wait to be deleted).
+    static QLineEdit* EditorDaCelula(QTableView* grade)
+    {
+        for (QLineEdit* editor : grade->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible()) return editor;
+        return nullptr;
+    }
+};
+
+// The wheel over a grid scrolls the grid, never the sheet around it, even with nothing left to
+// scroll; elsewhere it scrolls the sheet. The tab strip stays where it was while a grid takes the
+// wheel, and the Novo/Grava/Sair bar stays in view throughout.
+TEST_F(JanelaManeirasParametros, TheWheelOverAGridIsTheGridsAndElsewhereScrollsTheSheet)
+{
+    AbreEditor([&] {
+        QWidget* editor = Window(kEditorParametrosJanela);
+        auto* rolagem = editor->findChild<QScrollArea*>();
+        ASSERT_NE(rolagem, nullptr);
+        QScrollBar* folha = rolagem->verticalScrollBar();
+        auto* abas = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
+        ASSERT_NE(abas, nullptr);
+        const auto ondeEstaoAsAbas = [&] { return abas->mapTo(editor, QPoint()); };
+        const QPoint abasNoComeco = ondeEstaoAsAbas();
+
+        MostraAba("PageControl1", "TabSheetExp");
+        auto* expedicao = editor->findChild<QTreeWidget*>("cxDBVerticalGrid1");
+        ASSERT_TRUE(expedicao && expedicao->isVisible());
+        expedicao->verticalScrollBar()->setValue(expedicao->verticalScrollBar()->maximum());
+        Roda(expedicao->viewport(), QPoint(20, 20));
+        EXPECT_EQ(folha->value(), 0) << "the vertical grid at its end left the sheet alone";
+        EXPECT_EQ(ondeEstaoAsAbas(), abasNoComeco);
+        if (expedicao->verticalScrollBar()->maximum() > 0) {
+            expedicao->verticalScrollBar()->setValue(0);
+            Roda(expedicao->viewport(), QPoint(20, 20));
+            EXPECT_GT(expedicao->verticalScrollBar()->value(), 0) << "the grid scrolls";
+        }
+
+        MostraAba("PageControl1", "TabSheet9");
+        MostraAba("pgCreditoCobranca", "tsAnaliseCredito");
+        QTableView* faixas = Table(Widget(kEditorParametrosJanela, "Grid_Alcadas"));
+        ASSERT_TRUE(faixas && faixas->isVisible());
+        ASSERT_EQ(faixas->verticalScrollBar()->maximum(), 0) << "two bands: nothing to scroll";
+        Roda(faixas->viewport(), QPoint(10, 10));
+        EXPECT_EQ(folha->value(), 0) << "a table grid with nothing to scroll left the sheet alone";
+        EXPECT_EQ(ondeEstaoAsAbas(), abasNoComeco);
+
+        // The frame of the choice of how approvals go.
+        QWidget* escolha = Widget(kEditorParametrosJanela, "RG_AlcadaParaAprovacao");
+        ASSERT_TRUE(escolha && escolha->isVisible());
+        Roda(escolha, QPoint(2, escolha->height() - 2));
+        EXPECT_GT(folha->value(), 0) << "outside the grids the wheel scrolls the sheet";
+        for (const char* nome : {"B_Novo", "B_Grava", "B_Sair"}) {
+            QAbstractButton* botao = Button(kEditorParametrosJanela, nome);
+            ASSERT_NE(botao, nullptr);
+            EXPECT_TRUE(editor->rect().contains(QRect(botao->mapTo(editor, QPoint()), botao->size()))) << nome;
+        }
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
+    });
+    VoltaDoEditor();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the editor's tabs from a control on a sheet, as the desktop's
+// page controls do; the tab strip shows the page the model brought forward.
+TEST_F(JanelaManeirasParametros, CtrlTabTurnsTheEditorsTabs)
+{
+    AbreEditor([&] {
+        auto& paginas = Editor().Find<ui::PageControl>("PageControl1");
+        auto* abas = Widget(kEditorParametrosJanela, "PageControl1")->findChild<QTabBar*>();
+        ASSERT_NE(abas, nullptr);
+        QWidget* limite = Widget(kEditorParametrosJanela, "DBEdit4");
+        ASSERT_NE(limite, nullptr);
+        Click(limite);
+        ASSERT_EQ(Editor().ActiveControl()->Name(), "DBEdit4");
+        QTest::keyClick(limite, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(paginas.ActivePage()->Caption(), "Estoque");
+        EXPECT_EQ(abas->currentIndex(), 1);
+        QWidget* focado = Widget(kEditorParametrosJanela, Editor().ActiveControl()->Name().c_str());
+        ASSERT_NE(focado, nullptr);
+        QTest::keyClick(focado, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(paginas.ActivePage()->Caption(), "Pedido");
+        QTest::keyClick(focado, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(focado, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(paginas.ActivePage()->Caption(), "Parâmetros Gerais");
+        QTest::keyClick(focado, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(paginas.ActivePage()->Caption(), "Integração") << "round the end";
+        EXPECT_EQ(abas->currentIndex(), abas->count() - 1);
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
+    });
+    VoltaDoEditor();
+}
+
+// A click in a cell of the band being inserted, then the keys: the cell's editor opens with what
+// is typed, replacing what the cell showed, and Tab or Enter puts it in the new band.
+TEST_F(JanelaManeirasParametros, AClickInANewBandsCellThenTypingFillsThatCell)
+{
+    AbreEditor([&] {
+        MostraAba("PageControl1", "TabSheet9");
+        MostraAba("pgCreditoCobranca", "tsAnaliseCredito");
+        QTableView* faixas = Table(Widget(kEditorParametrosJanela, "Grid_Alcadas"));
+        ASSERT_NE(faixas, nullptr);
+        ASSERT_TRUE(faixas->isVisible());
+        const int inicial = Coluna(faixas, "Valor Inicial"), final_ = Coluna(faixas, "Valor Final");
+        ClickCell(faixas, 0, inicial);
+        QTest::keyClick(faixas, Qt::Key_Insert);
+        QApplication::processEvents();
+        auto& vista = Editor().Find<ui::GridTableView>("Grid_AlcadasDBTableView1");
+        auto& colunaInicial = Editor().Find<ui::GridColumn>("Grid_AlcadasDBTableView1VALOR_INICIAL");
+        auto& colunaFinal = Editor().Find<ui::GridColumn>("Grid_AlcadasDBTableView1VALOR_FINAL");
+        ASSERT_TRUE(vista.Inserting());
+        const int nova = vista.FocusedRow();
+        ASSERT_GE(nova, 0);
+        ClickCell(faixas, nova, inicial);
+        QTest::keyClick(faixas, '5');
+        QLineEdit* celula = EditorDaCelula(faixas);
+        ASSERT_NE(celula, nullptr) << "the typed key opened the cell's editor";
+        EXPECT_EQ(celula->text(), "5");
+        Keys(celula, "0000,01");
+        QTest::keyClick(celula, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(vista.CellText(nova, colunaInicial), "50.000,01");
+        EXPECT_TRUE(vista.Inserting()) << "Tab goes on to the band's next cell";
+        if (QLineEdit* seguinte = EditorDaCelula(faixas)) QTest::keyClick(seguinte, Qt::Key_Escape);
+
+        // Typing over the cell replaces what it shows; Esc leaves it as it was.
+        ClickCell(faixas, nova, inicial);
+        QTest::keyClick(faixas, '7');
+        celula = EditorDaCelula(faixas);
+        ASSERT_NE(celula, nullptr);
+        EXPECT_EQ(celula->text(), "7");
+        QTest::keyClick(celula, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(vista.CellText(nova, colunaInicial), "50.000,01");
+
+        ClickCell(faixas, nova, final_);
+        Keys(faixas, "6");
+        celula = EditorDaCelula(faixas);
+        ASSERT_NE(celula, nullptr);
+        Keys(celula, "0000");
+        QTest::keyClick(celula, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(vista.CellText(nova, colunaFinal), "60.000,00");
+        db::DataSet& banda = *vista.DataSet();
+        EXPECT_EQ(banda.FieldByName("VALOR_INICIAL").AsFloat(), 50000.01);
+        EXPECT_EQ(banda.FieldByName("VALOR_FINAL").AsFloat(), 60000);
+        Click(Button(kEditorParametrosJanela, "B_Sair"));
+    });
+    // A band left unsaved may be asked about: it is not kept.
+    driver.When(
+        "the editor closes", [&] { return BoxShown()() || Window(kEditorParametrosJanela) == nullptr; },
+        [&] {
+            if (MessageBox()) Answer("mrNo");
+        });
     VoltaDoEditor();
 }
 

@@ -218,6 +218,16 @@ constexpr int kKills = 20;
 // The files of one send in the order they take their names: the order file last.
 const std::vector<const char*> kNamingOrder = {"REMESSA_CLIENTE", "REMESSA_PRODUTO", "REMESSA_PEDIDO"};
 
+// The names a send killed inside its renames has given: the first ones of the naming order, the
+// order file not among them.
+bool NamesGivenBeforeTheOrderFile(const std::vector<std::string>& seen)
+{
+    if (seen.empty() || seen.size() >= kNamingOrder.size()) return false;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (CountOf(seen, kNamingOrder[i]) != 1) return false;
+    return true;
+}
+
 TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
 {
     TempDir dir;
@@ -269,21 +279,27 @@ TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeaves
 
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::int64_t> moment(0, duration.count());
-    int whole = 0, none = 0;
+    int whole = 0, none = 0, renaming = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         fresh();
         const std::chrono::microseconds after(moment(random));
         const std::string when = "killed after " + std::to_string(after.count()) + " us";
         expectNoOrderFileAlone(RunPolled(folder, work, kSend, after), when);
+        // Killed inside the renames (microseconds, but a loaded machine may stop the program
+        // there), the first names are given and the order file is not among them: the next
+        // opening takes them back, as the kills at each name below show.
         const auto seen = Files(folder, false);
-        EXPECT_TRUE(seen.empty() || OneSet(seen)) << when << ": " << testing::PrintToString(seen);
-        (seen.empty() ? none : whole) += 1;
+        EXPECT_TRUE(seen.empty() || OneSet(seen) || NamesGivenBeforeTheOrderFile(seen))
+            << when << ": " << testing::PrintToString(seen);
+        (seen.empty() ? none : OneSet(seen) ? whole : renaming) += 1;
 
         expectNoOrderFileAlone(RunPolled(folder, work, kSend), when + ", then sent");
         expectOneSet(when + ", then sent");
     }
-    std::printf("%d kills: %d left nothing, %d the whole send (a whole send lasts %lld ms)\n", kKills, none, whole,
-                static_cast<long long>(duration.count() / 1000));
+    std::printf(
+        "%d kills: %d left nothing, %d the whole send, %d some names before the order file (a whole send "
+        "lasts %lld ms)\n",
+        kKills, none, whole, renaming, static_cast<long long>(duration.count() / 1000));
 
     // The moments drawn above fall where a send spends its time; it gives its files their names
     // in microseconds, after its marks are written and before they are committed. Killed there,

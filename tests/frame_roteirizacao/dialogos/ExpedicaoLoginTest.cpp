@@ -26,11 +26,6 @@ protected:
         dialogo.reset(ui::Create<TF_ExpedicaoLogin>(&frame_roteirizacao::Application()));
     }
 
-    void ApagaSenha()
-    {
-        user.Do("the password box emptied", [](ui::Form& f) { f.Find<ui::Edit>("Senha").SetText(""); });
-    }
-
     Biblioteca lib;
     std::int64_t idExpedicao = 0;
     ui::ScriptedUser user;
@@ -57,9 +52,10 @@ TEST_F(ExpedicaoLogin, AWrongPasswordIsRefusedAndTheDialogStaysOpenThenTheRightO
             EXPECT_FALSE(d.Conectou);
             EXPECT_EQ(d.Current_User, "");
             EXPECT_EQ(d.ActiveControl(), d.Senha) << "the focus is back in the password box";
+            EXPECT_EQ(d.Senha->SelText(), "errada") << "the refused password selected, to be typed over";
             EXPECT_FALSE(d.Database_Login->Connected());
         });
-    ApagaSenha();
+    // The right password typed at once, as a person does after the refusal's OK.
     user.Type("Senha", kSenhaExpedicao).Key("Senha", ui::VK_RETURN);
     dialogo->ShowModal();
     user.Verify();
@@ -81,7 +77,6 @@ TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefu
         .Type("Senha", "sup3r-vis0r")
         .ExpectBox(kRecusa, ui::mrOk)
         .Key("Senha", ui::VK_RETURN);
-    ApagaSenha();
     user.Type("Senha", "Sup3r-Vis0R")
         .Do("kept as typed", [](ui::Form& f) { EXPECT_EQ(f.Find<ui::Edit>("Senha").Text(), "Sup3r-Vis0R"); })
         .Key("Senha", ui::VK_RETURN);
@@ -89,6 +84,29 @@ TEST_F(ExpedicaoLogin, APasswordWithCapitalsIsProvenAsTypedAndItsLowerCaseIsRefu
     user.Verify();
     EXPECT_TRUE(dialogo->Conectou);
     EXPECT_EQ(dialogo->Current_User, "SUPERVISOR");
+}
+
+// Leaving the password box with Tab tries it too: refused, the focus stays in the box with the
+// password selected, and the right one typed over it is proven.
+TEST_F(ExpedicaoLogin, AWrongPasswordLeftWithTabStaysSelectedForTheRightOne)
+{
+    user.Type("Usuario", "expedicao")
+        .Type("Senha", "errada")
+        .ExpectBox(kRecusa, ui::mrOk)
+        .Key("Senha", ui::VK_TAB)
+        .Do("kept in the box",
+            [](ui::Form& f) {
+                auto& d = dynamic_cast<TF_ExpedicaoLogin&>(f);
+                EXPECT_EQ(d.ActiveControl(), d.Senha);
+                EXPECT_EQ(d.Senha->SelText(), "errada");
+            })
+        .Type("Senha", kSenhaExpedicao)
+        .Key("Senha", ui::VK_TAB);
+    dialogo->ShowModal();
+    user.Verify();
+    EXPECT_EQ(user.Boxes().size(), 1u);
+    EXPECT_TRUE(dialogo->Conectou);
+    EXPECT_EQ(dialogo->Current_User, "EXPEDICAO");
 }
 
 TEST_F(ExpedicaoLogin, TheOkButtonTriesTooAndAnEmptyUserIsNeverAccepted)

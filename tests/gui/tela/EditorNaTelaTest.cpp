@@ -3,18 +3,13 @@
 // scrolled to, and every sheet of every tab with no caption cut, no control outside its parent
 // and every speed button drawn; each sheet photographed (build/gui-screens, copied to docs/).
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -24,6 +19,7 @@
 #include <vector>
 
 #include "support/Command.h"
+#include "tests/gui/DefeitosNaTela.h"
 #include "tests/gui/JanelaEditorParametros.h"
 
 namespace vorda::test {
@@ -62,71 +58,6 @@ void Folhas(ui::PageControl& paginas, const Caminho& ate, std::vector<Caminho>& 
         if (dentro.empty()) out.push_back(caminho);
         for (ui::PageControl* interna : dentro) Folhas(*interna, caminho, out);
     }
-}
-
-std::string Nome(const QWidget* w)
-{
-    return w->objectName().toStdString();
-}
-
-std::string Onde(const QRect& r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-// A widget of one of the editor's controls (not one of Qt's own parts).
-bool DeControle(const QWidget* w)
-{
-    const ui::Form* form = ui::TheScreen().FindForm(kEditorParametros);
-    return !w->objectName().isEmpty() && form && form->FindComponent(gui::FromQt(w->objectName())) != nullptr;
-}
-
-// The extent of a label's text inside its widget, in the parent's coordinates.
-QRect AreaDoTexto(const QLabel& label)
-{
-    const QFontMetrics medida = label.fontMetrics();
-    const QRect texto = medida.boundingRect(label.contentsRect(), static_cast<int>(label.alignment()), label.text());
-    return texto.translated(label.pos());
-}
-
-// What the person cannot read or reach on the window as it is shown now.
-std::set<std::string> Defeitos(QWidget& janela)
-{
-    std::set<std::string> defeitos;
-    for (QWidget* w : janela.findChildren<QWidget*>()) {
-        if (!w->isVisible() || !DeControle(w)) continue;
-        QWidget* pai = w->parentWidget();
-        if (pai && DeControle(pai) && !pai->rect().contains(w->geometry()))
-            defeitos.insert(Nome(w) + " (" + Onde(w->geometry()) + ") sai de " + Nome(pai) + " (" + Onde(pai->rect()) +
-                            ")");
-        const QFontMetrics medida = w->fontMetrics();
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !label->wordWrap()) {
-            if (medida.horizontalAdvance(label->text()) > label->contentsRect().width() ||
-                medida.height() > label->contentsRect().height())
-                defeitos.insert(Nome(w) + " corta \"" + label->text().toStdString() + "\"");
-            // A label is painted under the windowed controls beside it.
-            const QRect texto = AreaDoTexto(*label);
-            for (QWidget* irmao : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (irmao != w && irmao->isVisible() && DeControle(irmao) && !qobject_cast<QLabel*>(irmao) &&
-                    irmao->geometry().intersects(texto))
-                    defeitos.insert(Nome(irmao) + " cobre \"" + label->text().toStdString() + "\"");
-        }
-        if (auto* grupo = qobject_cast<QGroupBox*>(w);
-            grupo && medida.horizontalAdvance(grupo->title()) + 2 * medida.averageCharWidth() > grupo->width())
-            defeitos.insert(Nome(w) + " corta o título \"" + grupo->title().toStdString() + "\"");
-        auto* botao = qobject_cast<QAbstractButton*>(w);
-        if (!botao) continue;
-        if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) && w->sizeHint().width() > w->width())
-            defeitos.insert(Nome(w) + " corta \"" + botao->text().toStdString() + "\"");
-        if (auto* rapido = qobject_cast<QToolButton*>(w)) {
-            if (rapido->icon().isNull() && rapido->text().isEmpty()) defeitos.insert(Nome(w) + " não se vê");
-            if (rapido->toolButtonStyle() == Qt::ToolButtonTextOnly &&
-                medida.horizontalAdvance(rapido->text()) + 4 > rapido->width())
-                defeitos.insert(Nome(w) + " corta \"" + rapido->text().toStdString() + "\"");
-        }
-    }
-    return defeitos;
 }
 
 class EditorNaTela : public JanelaEditorParametros {
@@ -168,7 +99,7 @@ TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
         std::vector<Caminho> folhas;
         Folhas(form->Find<ui::PageControl>("PageControl1"), {}, folhas);
         EXPECT_GE(folhas.size(), 50u);
-        std::set<std::string> defeitos = Defeitos(*editor);
+        std::set<std::string> achados = Defeitos(*editor, *form);
         int n = 0;
         for (const Caminho& caminho : folhas) {
             ++n;
@@ -178,10 +109,10 @@ TEST_F(EditorNaTela, EverySheetFitsTheWorkAreaWithItsButtonsInViewAndNothingCut)
                 nome += "-" + folha->Name();
             }
             QApplication::processEvents();
-            defeitos.merge(Defeitos(*editor));
+            achados.merge(Defeitos(*editor, *form));
             Screenshot(kEditorNaTela, std::string(kEditorNaTela) + "-1366x728-" + nome);
         }
-        for (const std::string& defeito : defeitos) ADD_FAILURE() << defeito;
+        for (const std::string& defeito : achados) ADD_FAILURE() << defeito;
         Click(Button(kEditorNaTela, "B_Sair"));
     });
     VoltaDoEditor();

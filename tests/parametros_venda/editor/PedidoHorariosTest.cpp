@@ -83,8 +83,9 @@ TEST_F(PedidoHorarios, TheCancellationAndHoursRoundTripThroughGravaAndAltera)
 }
 
 // An hour that cannot be is refused at the digit that makes it impossible, naming the edit by its
-// label, and what is typed next goes on from there; one that reaches the edit without being typed
-// is refused by the editor's own check when the edit is left.
+// label; the box gives the focus back to the edit as a new entry, selecting what it shows, so a
+// digit typed next starts the hour again. One that reaches the edit without being typed is refused
+// by the editor's own check when the edit is left.
 TEST_F(PedidoHorarios, TheJobHourRefusesATimeThatIsNoTimeOfDay)
 {
     Prepara("CANCELAR_AUT_PEDIDOS = 1");
@@ -93,7 +94,7 @@ TEST_F(PedidoHorarios, TheJobHourRefusesATimeThatIsNoTimeOfDay)
         const char* typed;
         const char* refused;
         const char* left;  // what the edit shows after the refusal
-    } typedCases[] = {{"24", "24:__", "2_:__"}, {"106", "10:6_", "10:__"}, {"1261", "12:6_", "12:1_"}};
+    } typedCases[] = {{"24", "24:__", "2_:__"}, {"106", "10:6_", "10:__"}, {"1261", "12:6_", "1_:__"}};
     for (const auto& c : typedCases) {
         Seleciona("edtHorarioCancelamentoPedido");
         user.ExpectBox(std::string("\"Horário da Execução\" não aceita ") + c.refused +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Abort.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdit.h"
@@ -211,6 +212,80 @@ TEST_F(Shown, AnExitHandlerThatTakesTheFocusBackKeepsIt)
     EXPECT_EQ(log, "exitA;exitA;enterB;");
 }
 
+// When a message box, a file dialog or a modal form closes, the desktop gives the focus back to
+// the control that had it as a focus entry: an edit selects its whole text, so that what is
+// typed next replaces it, as after Tab.
+TEST_F(Shown, TheFocusComingBackFromABoxOrDialogEntersTheControlAgainSelectingItsText)
+{
+    std::string log;
+    a->OnEnter = [&](Component*) { log += "enterA;"; };
+    form->Show();
+    const auto typedAndLeftAtItsEnd = [&] {
+        a->SetText("");
+        input::Type(*a, "errada");
+        ASSERT_EQ(a->SelLength(), 0);
+        log.clear();
+    };
+    typedAndLeftAtItsEnd();
+    user.ExpectBox("Senha e usuário não combinam !", mrOk);
+    MessageDlg("Senha e usuário não combinam !", mtError, mbOK);
+    EXPECT_EQ(log, "enterA;");
+    EXPECT_EQ(a->SelText(), "errada");
+    input::Type(*a, "certa");
+    EXPECT_EQ(a->Text(), "certa") << "the next keys replace the refused text";
+
+    typedAndLeftAtItsEnd();
+    user.ExpectFileDialog(std::nullopt);
+    OpenDialog(nullptr).Execute();
+    EXPECT_EQ(log, "enterA;");
+    EXPECT_EQ(a->SelText(), "errada");
+
+    typedAndLeftAtItsEnd();
+    Owned<Form> dialog(new Form(nullptr));
+    dialog->SetName("D");
+    user.CloseForm("D");
+    dialog->ShowModal();
+    EXPECT_EQ(log, "enterA;");
+    EXPECT_EQ(a->SelText(), "errada");
+    EXPECT_EQ(form->ActiveControl(), a);
+}
+
+// An exit handler that refuses the value with a box and keeps the focus: the control is entered
+// once more, its text selected, and the move does not happen. A box from a control's own entry
+// does not enter it again (no box after box).
+TEST_F(Shown, ARefusalOnLeavingSelectsTheTextKeptAndABoxOnEntryComesOnce)
+{
+    std::string log;
+    a->OnEnter = [&](Component*) { log += "enterA;"; };
+    a->OnExit = [&](Component*) {
+        log += "exitA;";
+        if (a->Text() == "0") {
+            MessageDlg("Valor inválido", mtError, mbOK);
+            a->SetFocus();
+        }
+    };
+    c->OnEnter = [&](Component*) {
+        log += "enterC;";
+        MessageDlg("Atenção", mtInformation, mbOK);
+    };
+    form->Show();
+    input::Type(*a, "0");
+    log.clear();
+    user.ExpectBox("Valor inválido", mrOk);
+    input::Key(*a, VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(log, "exitA;enterA;");
+    EXPECT_EQ(a->SelText(), "0");
+    input::Type(*a, "5");
+    EXPECT_EQ(a->Text(), "5");
+    log.clear();
+    user.ExpectBox("Atenção", mrOk);
+    input::Focus(*c);
+    user.Verify();
+    EXPECT_EQ(log, "exitA;enterC;");
+    EXPECT_EQ(form->ActiveControl(), c);
+}
+
 TEST_F(Shown, SelectNextSkipsHiddenDisabledAndNonTabStopControlsAndWraps)
 {
     b->SetEnabled(false);
@@ -347,6 +422,84 @@ TEST(Controls, PagesWithHiddenTabsCanBeShownByCodeButNotChosenByTheUser)
     EXPECT_EQ(log, "show1;");
     input::SelectTab(*pages, *sheets[0]);
     EXPECT_EQ(log, "show1;change;");
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the outermost page control that holds the focus to its next
+// (previous) page whose tab shows, round the end, as a click on the tab: OnChanging may refuse.
+// The focus on the page that leaves goes to the page control; where no page control holds the
+// focus, Ctrl+Tab does nothing and Tab still moves it.
+TEST(Controls, CtrlTabTurnsThePagesAroundTheFocus)
+{
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* outside = new Edit(form.get());
+    outside->SetParent(form.get());
+    auto* pages = new PageControl(form.get());
+    pages->SetParent(form.get());
+    TabSheet* sheets[3];
+    for (auto*& s : sheets) {
+        s = new TabSheet(form.get());
+        s->SetPageControl(pages);
+    }
+    sheets[1]->SetTabVisible(false);
+    auto* inner = new PageControl(form.get());
+    inner->SetParent(sheets[0]);
+    auto* innerSheet = new TabSheet(form.get());
+    innerSheet->SetPageControl(inner);
+    new TabSheet(form.get());
+    auto* edit = new Edit(form.get());
+    edit->SetParent(innerSheet);
+    std::string log;
+    bool allow = true;
+    pages->OnChanging = [&](Component*, bool& allowChange) { allowChange = allow; };
+    pages->OnChange = [&](Component*) { log += "change" + std::to_string(pages->ActivePageIndex()) + ";"; };
+    form->Show();
+    const ShiftState ctrl{.ctrl = true}, ctrlShift{.shift = true, .ctrl = true};
+
+    edit->SetFocus();
+    input::Key(*edit, VK_TAB, ctrl);
+    EXPECT_EQ(pages->ActivePage(), sheets[2]) << "the outermost pages, past the hidden tab";
+    EXPECT_EQ(inner->ActivePage(), innerSheet);
+    EXPECT_EQ(form->ActiveControl(), pages) << "the focus leaves the page that went";
+    input::Key(*pages, VK_TAB, ctrl);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]) << "round the end";
+    input::Key(*pages, VK_TAB, ctrlShift);
+    EXPECT_EQ(pages->ActivePage(), sheets[2]);
+    EXPECT_EQ(log, "change2;change0;change2;");
+    allow = false;
+    input::Key(*pages, VK_TAB, ctrl);
+    EXPECT_EQ(pages->ActivePage(), sheets[2]) << "refused by OnChanging";
+
+    allow = true;
+    outside->SetFocus();
+    input::Key(*outside, VK_TAB, ctrl);
+    EXPECT_EQ(pages->ActivePage(), sheets[2]);
+    input::Key(*outside, VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), pages);
+}
+
+// A control on the page that leaves whose exit handler keeps the focus keeps its page too.
+TEST(Controls, CtrlTabLeavesThePageAloneWhenTheFocusMayNotLeaveIt)
+{
+    ScriptedUser user;
+    ScopedUser scope(user);
+    Owned<Form> form(new Form(nullptr));
+    auto* pages = new PageControl(form.get());
+    pages->SetParent(form.get());
+    TabSheet* sheets[2];
+    for (auto*& s : sheets) {
+        s = new TabSheet(form.get());
+        s->SetPageControl(pages);
+    }
+    auto* edit = new Edit(form.get());
+    edit->SetParent(sheets[0]);
+    edit->OnExit = [edit](Component*) { edit->SetFocus(); };
+    form->Show();
+    edit->SetFocus();
+    input::Key(*edit, VK_TAB, {.ctrl = true});
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+    EXPECT_EQ(form->ActiveControl(), edit);
 }
 
 TEST(Controls, EditTypingHonoursCaseLengthPasswordAndReadOnly)

@@ -171,9 +171,11 @@ TEST_F(Entrada, WhatCannotBeTypedIsRefusedAtOnceWithItsMessage)
         const char* box;   // the one refusal's message
         const char* text;  // what the box holds then
     };
+    // The focus coming back from the refusal's box selects what the box holds, so the keys typed
+    // after the refused one replace it.
     const Case cases[] = {
-        {"edtLimite", "1a,5", "\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.", "1,5"},
-        {"edtDias", "1,5", "\"Dias\" aceita apenas números inteiros: ',' foi recusado.", "15"},
+        {"edtLimite", "1a,5", "\"Limite Troca\" aceita apenas números, como 7,5: 'a' foi recusado.", ",5"},
+        {"edtDias", "1,5", "\"Dias\" aceita apenas números inteiros: ',' foi recusado.", "5"},
         {"edtDia", "1x", "\"Dia Vencimento\" aceita apenas números inteiros: 'x' foi recusado.", "1"},
         // The 31st of a month in the thirties, of April, of February in a common year; a year
         // before 1900 (the digits that slid into the year of "01/12/1511").

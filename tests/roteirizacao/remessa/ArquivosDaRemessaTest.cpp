@@ -65,14 +65,14 @@ TEST_F(ArrumaPasta, EachSendIsFinishedRemovedOrLeftByWhatItsListSays)
     const text::FileLock lista =
         text::FileLock::CreateLocked(pasta / (".remessa-" + viva + ".lista"), pasta / oculto("lista", viva));
     Poe(oculto("REMESSA_CLIENTE-14-12-2026_2.txt", viva));
-    // Its list gone: a file it left hidden, and the empty name its list was being made under.
+    // Killed before its list had its name: a file it left hidden, and the empty name its list was
+    // being made under, which no one holds.
     Poe(oculto("REMESSA_PRODUTO-14-12-2026_1.txt", semLista));
     Poe(oculto(".remessa-" + semLista + ".lista", semLista), "");
 
     ArquivosDaRemessa::Arruma(pasta, MarcasDaRemessaGravadas);
 
     EXPECT_EQ(Arquivos(), (std::vector<std::string>{
-                              "..remessa-" + semLista + ".lista." + semLista + ".remessa",
                               oculto("REMESSA_CLIENTE-14-12-2026_2.txt", viva),
                               ".remessa-" + viva + ".lista",
                               "REMESSA_CLIENTE-14-12-2026.txt",
