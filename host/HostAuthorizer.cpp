@@ -119,6 +119,14 @@ bool Listed(const auto& list, const char* name)
                        [&](std::string_view entry) { return text::EqualsIgnoringAsciiCase(name, entry); });
 }
 
+// The server enforces the declared references for every session: one may turn them on (as
+// every host connection has them), never off.
+bool TurnsReferencesOff(const char* pragma, const char* value)
+{
+    constexpr std::array<std::string_view, 4> kOn = {"ON", "1", "TRUE", "YES"};
+    return text::EqualsIgnoringAsciiCase(pragma, "foreign_keys") && !Listed(kOn, value);
+}
+
 std::string_view Text(const char* text)
 {
     return text ? std::string_view(text) : std::string_view();
@@ -239,7 +247,9 @@ int Authorize(void* data, int action, const char* first, const char* second, con
         case SQLITE_DETACH:
             return host ? SQLITE_OK : SQLITE_DENY;
         case SQLITE_PRAGMA:
-            return !host && second && Listed(kRefusedPragmas, first) ? SQLITE_DENY : SQLITE_OK;
+            return !host && second && (Listed(kRefusedPragmas, first) || TurnsReferencesOff(first, second))
+                       ? SQLITE_DENY
+                       : SQLITE_OK;
         case SQLITE_FUNCTION:
             return !host && Listed(kRefusedFunctions, second) ? SQLITE_DENY : SQLITE_OK;
         default:

@@ -33,6 +33,9 @@ int InitHostConnection(sqlite3* db, char** errorMessage)
         // connections' locks as every later statement does.
         db::WaitForLocks(db, db::LockWaitMs());
         ApplyValueLengthLimit(db);
+        // The server enforces the tables' declared references, on every connection.
+        if (sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw HostError(sqlite3_errmsg(db));
         InstallHostAuthorizer(db);
         db::RegisterOracleFunctions(db);
         RegisterHostFunctions(db, CreateSession(db));

@@ -16,6 +16,7 @@
 #include "host/Sequences.h"
 #include "host/SessionState.h"
 #include "platform/db/Connection.h"
+#include "platform/db/oracle/StatementSecrets.h"
 
 namespace vorda::host {
 
@@ -53,6 +54,7 @@ struct FunctionSpec {
     int args;
     int flags;
     Body body;
+    int secret = -1;  // the argument (from 0) that is a password, which no echo of a call shows
 };
 
 struct Binding {
@@ -446,8 +448,8 @@ constexpr FunctionSpec kFunctions[] = {
     {"vorda_user", 0, kPlain, User},
     {"vorda_uid", 0, kPlain, Uid},
     {"vorda_session_id", 0, kPlain, SessionId},
-    {"vorda_logon", 2, kDirect, LogonFunction},
-    {"vorda_set_role", 2, kDirect, SetRoleFunction},
+    {"vorda_logon", 2, kDirect, LogonFunction, 1},
+    {"vorda_set_role", 2, kDirect, SetRoleFunction, 1},
     {"vorda_nextval", 1, kPlain, NextVal},
     {"vorda_currval", 1, kPlain, CurrVal},
     {"VORDA.PKG_VORDA.SET_EMPRESA", 1, kPlain, SetEmpresa},
@@ -492,6 +494,7 @@ void RegisterHostFunctions(sqlite3* db, const std::shared_ptr<SessionState>& ses
         const int rc = sqlite3_create_function_v2(db, entry.name, entry.args, entry.flags, binding.release(), Invoke,
                                                   nullptr, nullptr, [](void* p) { delete static_cast<Binding*>(p); });
         if (rc != SQLITE_OK) throw HostError(std::string("cannot register ") + entry.name + ": " + sqlite3_errmsg(db));
+        if (entry.secret >= 0) db::RegisterSecretArgument(entry.name, entry.secret);
     }
     RegisterPkgRomaneio(db);
 }

@@ -23,6 +23,7 @@
 #include "platform/db/oracle/OracleAdapter.h"
 #include "platform/db/oracle/OracleFormat.h"
 #include "platform/db/oracle/OracleSql.h"
+#include "platform/db/oracle/StatementSecrets.h"
 #include "platform/db/oracle/StoredValues.h"
 #include "platform/net/Secrets.h"
 #include "platform/text/Utf8.h"
@@ -344,10 +345,10 @@ void RunTranslated(db::Database& database, const std::string& statement, const d
     db::Transaction transaction(database.Handle());
     // A block is a series of procedure calls: what they return is not the block's result.
     if (!IsBlock(statement) && !translation.statements.empty()) {
-        db::Statement last(database.Handle(), translation.statements.back());
+        db::Statement last(database.Handle(), translation.statements.back(), db::Dialect::Oracle);
         if (sqlite3_column_count(last.Get()) > 0) {
             for (std::size_t i = 0; i + 1 < translation.statements.size(); ++i)
-                db::Statement(database.Handle(), translation.statements[i]).Run();
+                db::Statement(database.Handle(), translation.statements[i], db::Dialect::Oracle).Run();
             PrintRows(last, statement, secrets, out);
             last = {};
             transaction.Commit();
@@ -366,23 +367,19 @@ void RunTranslated(db::Database& database, const std::string& statement, const d
     out << std::flush;
 }
 
-// What the statement holds that no echo of it may show: a SET ROLE's password.
+// What the statement holds that no echo of it may show (a SET ROLE's password, a logon's), as
+// typed and upper-cased, as the header of a column named after a call shows it.
 net::SecretMask SecretsOf(const std::string& statement)
 {
-    namespace sql = db::oracle_sql;
     net::SecretMask secrets;
-    try {
-        const sql::Tokens t = sql::Tokenize(statement);
-        std::size_t end = 0;
-        if (t.size() > 5 && t[0].IsWord("SET") && t[1].IsWord("ROLE") && t[3].IsWord("IDENTIFIED") && t[4].IsWord("BY"))
-            if (const std::string password = sql::RolePassword(t, 5, end); !password.empty()) secrets.Add(password);
-    } catch (const db::DbError&) {
-        // An unterminated text: the statement's run says what is wrong with it.
+    for (const std::string& secret : db::StatementSecrets(statement)) {
+        secrets.Add(secret);
+        secrets.Add(text::AsciiUpper(secret));
     }
     return secrets;
 }
 
-// The statement's secrets (SET ROLE's password) are masked in all it shows: its header, its rows
+// The statement's secrets are masked in all it shows: its header, its rows
 // and its failure.
 void RunStatement(db::Database& database, const std::string& statement, std::ostream& out)
 {

@@ -7,7 +7,7 @@
 -- manager without an account. The passwords are the peers' own and are sent to them as they
 -- stand: they are never shown, logged or put into a message.
 CREATE TABLE IF NOT EXISTS "VORDA_NFE.PARAMETROS" (
-  CODIGO_EMPRESA       NUMBER(10) PRIMARY KEY,
+  CODIGO_EMPRESA       NUMBER(10) NOT NULL PRIMARY KEY,
   EDOC_HOST            VARCHAR2(255),
   EDOC_PORTA           NUMBER(10),
   EDOC_GRUPO           VARCHAR2(60),
@@ -30,7 +30,7 @@ CREATE INDEX IF NOT EXISTS "VORDA.CACHE_CADASTRO#CNPJ_UF" ON "VORDA.CACHE_CADAST
 -- The tax-status occurrences of a customer (TIPO_CONSULTA 'Z': an automatic SEFAZ check), with
 -- the registry's reply as the file ARQUIVO named NOME_ARQUIVO.
 CREATE TABLE IF NOT EXISTS "VORDA_FIN.OCORRENCIA_CLIENTE" (
-  SEQUENCIAL_OCORRENCIA_CLIENTE  NUMBER(10) PRIMARY KEY,
+  SEQUENCIAL_OCORRENCIA_CLIENTE  NUMBER(10) NOT NULL PRIMARY KEY,
   CODIGO_CLIENTE                 NUMBER(10) NOT NULL,
   DATA                           DATE,
   TIPO_CONSULTA                  VARCHAR2(1),
@@ -45,7 +45,7 @@ CREATE INDEX IF NOT EXISTS "VORDA_FIN.OCORRENCIA_CLIENTE#CLIENTE" ON "VORDA_FIN.
 
 -- The blocks and unblocks of a customer (TIPO 'B' a block; TIPO_MOTIVO 7: inactive at SEFAZ).
 CREATE TABLE IF NOT EXISTS "VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE" (
-  ID_HISTORICO_BLOQUEIO  NUMBER(10) PRIMARY KEY,
+  ID_HISTORICO_BLOQUEIO  NUMBER(10) NOT NULL PRIMARY KEY,
   DATA                   DATE,
   MOTIVO                 VARCHAR2(200),
   TIPO                   VARCHAR2(1),
@@ -58,7 +58,7 @@ CREATE INDEX IF NOT EXISTS "VORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE#CLIENTE" ON "VO
 -- An electronic invoice (SITUACAO 'A' once authorised) with its totals, and its items; each
 -- carries the id the trip monitoring gave it.
 CREATE TABLE IF NOT EXISTS "VORDA_NFE.NOTA_FISCAL" (
-  ID_NOTA_FISCAL               NUMBER(10) PRIMARY KEY,
+  ID_NOTA_FISCAL               NUMBER(10) NOT NULL PRIMARY KEY,
   NUMERO_DOCUMENTO             NUMBER(10),
   SERIE                        VARCHAR2(3),
   SITUACAO                     VARCHAR2(1),
@@ -70,7 +70,7 @@ CREATE TABLE IF NOT EXISTS "VORDA_NFE.NOTA_FISCAL" (
 );
 
 CREATE TABLE IF NOT EXISTS "VORDA_NFE.ITEM_NOTA" (
-  ID_ITEM_NOTA                 NUMBER(10) PRIMARY KEY,
+  ID_ITEM_NOTA                 NUMBER(10) NOT NULL PRIMARY KEY,
   ID_NOTA_FISCAL               NUMBER(10) NOT NULL,
   CODIGO_PRODUTO               VARCHAR2(20),
   DESCRICAO                    VARCHAR2(120),

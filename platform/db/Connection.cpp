@@ -5,9 +5,11 @@
 #include "platform/db/LockWait.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/oracle/ColumnConversions.h"
+#include "platform/db/oracle/ConstraintFailures.h"
 #include "platform/db/oracle/Nls.h"
 #include "platform/db/oracle/OracleFormat.h"
 #include "platform/db/oracle/OracleFunctions.h"
+#include "platform/db/oracle/StatementSecrets.h"
 #include "platform/db/oracle/StoredValues.h"
 #include "platform/text/Utf8.h"
 
@@ -31,13 +33,16 @@ std::atomic<BeforeClose> beforeClose{nullptr};
 // takes no lock. Set as the library loads, before SQLite starts (later it would be refused).
 const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
+std::string FailureText(sqlite3* db, int rc);
+
 // The one statement of `text` (`original` before its conversions), prepared.
 sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view original)
 {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt, &tail);
-    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+    // The engine's message may quote a word of the statement: a password typed bare.
+    if (rc != SQLITE_OK) throw DbError(MaskStatementSecrets(FailureText(db, rc), original));
     if (!stmt) throw DbError("The statement text is empty");
     // A second statement in the same text would silently not run.
     const char* end = text.data() + text.size();
@@ -47,7 +52,8 @@ sqlite3_stmt* PrepareOne(sqlite3* db, std::string_view text, std::string_view or
         if (next || tailRc != SQLITE_OK) {
             sqlite3_finalize(next);
             sqlite3_finalize(stmt);
-            throw DbError("The text holds more than one statement: " + std::string(original));
+            throw DbError(
+                MaskStatementSecrets("The text holds more than one statement: " + std::string(original), original));
         }
     }
     return stmt;
@@ -102,11 +108,20 @@ std::optional<double> KeptNumber(Number value, const StoredColumn& column)
     return std::nullopt;
 }
 
+// The failure rc of the statement's step, in the server's words and with no secret of it; the
+// statement is reset for its next use (its error text stays on the handle until then).
+[[noreturn]] void ThrowStepFailure(sqlite3* db, sqlite3_stmt* stmt, int rc)
+{
+    std::string message = FailureText(db, rc);
+    sqlite3_reset(stmt);
+    throw DbError(MaskStatementSecrets(ConstraintFailureText(db, stmt, rc, std::move(message)), sqlite3_sql(stmt)));
+}
+
 void RunToTheEnd(sqlite3* db, sqlite3_stmt* stmt)
 {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) throw DbError(FailureText(db, rc));
+    if (rc != SQLITE_DONE) ThrowStepFailure(db, stmt, rc);
 }
 
 }  // namespace
@@ -209,9 +224,9 @@ bool Connection::InTransaction() const
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
+Statement::Statement(sqlite3* db, std::string_view sql, Dialect dialect) : db_(db)
 {
-    ConvertedText converted = ConvertedStatement(db, sql);
+    ConvertedText converted = ConvertedStatement(db, sql, dialect);
     stmt_ = PrepareOne(db, converted.text ? std::string_view(*converted.text) : sql, sql);
     if (converted.bound.empty()) return;
     const ColumnCache* cache = ColumnCacheOf(db);
@@ -353,10 +368,7 @@ bool Statement::Step()
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    // The statement must be reset before the next use; its error text stays on the handle.
-    std::string message = FailureText(db_, rc);
-    sqlite3_reset(stmt_);
-    throw DbError(message);
+    ThrowStepFailure(db_, stmt_, rc);
 }
 
 void Statement::Run()
@@ -419,7 +431,9 @@ void Execute(sqlite3* db, std::string_view sql)
         const char* from = next;
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db, from, static_cast<int>(end - from), &raw, &next);
-        if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+        if (rc != SQLITE_OK)
+            throw DbError(MaskStatementSecrets(FailureText(db, rc),
+                                               std::string_view(from, static_cast<std::size_t>(end - from))));
         if (!raw) continue;  // blanks or a comment
         StatementHandle statement(raw, sqlite3_finalize);
         const std::string_view one(from, static_cast<std::size_t>(next - from));

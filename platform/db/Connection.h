@@ -19,6 +19,13 @@ namespace vorda::db {
 struct StoredColumn;
 struct NlsSettings;
 
+// Whose words a statement is in. The host's own SQLite text (its schema and demo data, the
+// sqlite3 shell's, a test's rows) writes a date as the day number that a DATE column keeps; a
+// statement in the server's dialect (a Query's, `sql`'s: the Parts' statements) is typed as the
+// server types it, and a number that it stores into a DATE column is refused with ORA-00932 as
+// it is prepared (a date, date arithmetic, a parameter pass).
+enum class Dialect : char { Sqlite, Oracle };
+
 struct OpenOptions {
     int busyTimeoutMs = kBusyTimeoutMs;  // a second session waits this long for the writer's lock
     bool walMode = true;                 // readers go on while one session writes
@@ -82,7 +89,8 @@ class Statement {
 public:
     Statement() = default;
     // Throws DbError with the server's message, or when the text holds more than one statement.
-    Statement(sqlite3* db, std::string_view sql);
+    // `dialect`: Oracle for a statement the Oracle-idiom adapter translated (ColumnConversions.h).
+    Statement(sqlite3* db, std::string_view sql, Dialect dialect = Dialect::Sqlite);
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
     Statement(const Statement&) = delete;

@@ -14,7 +14,8 @@ Statement* PreparedStatements::Find(std::string_view key) const
 Statement& PreparedStatements::Prepare(Database& database, std::string key, std::string_view sql)
 {
     if (!database.Connected()) database.Open();
-    auto statement = std::make_unique<Statement>(database.Handle(), TranslateOracle(sql).statements.at(0));
+    auto statement =
+        std::make_unique<Statement>(database.Handle(), TranslateOracle(sql).statements.at(0), Dialect::Oracle);
     return *statements_.insert_or_assign(std::move(key), std::move(statement)).first->second;
 }
 

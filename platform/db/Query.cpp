@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/oracle/StatementSecrets.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -278,7 +280,7 @@ void Query::Prepare()
     if (!TakeParkedStatements(db)) {
         std::vector<PreparedStatement> prepared;
         for (const std::string& text : translation.statements) {
-            PreparedStatement p{Statement(db, text)};
+            PreparedStatement p{Statement(db, text, Dialect::Oracle)};
             BindByName(p);
             prepared.push_back(std::move(p));
         }
@@ -454,6 +456,8 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
         quoted.insert(oracleText.substr(open + 1, close - open - 1));
         open = oracleText.find('"', close + 1);
     }
+    // A column named after a call with a password (vorda_logon('U', 'P')) shows it masked.
+    const std::vector<std::string> secrets = StatementSecrets(oracleText);
     std::vector<DescribedColumn> columns;
     std::unordered_set<std::string> taken;  // the names given so far, in capitals
     const int count = sqlite3_column_count(stmt);
@@ -463,6 +467,7 @@ std::vector<Query::DescribedColumn> Query::DescribeColumnsUncached(Statement& st
         column.name = sqlite3_column_name(stmt, c);
         // The server gives unquoted names in capitals; a quoted alias keeps its case.
         if (!quoted.contains(column.name)) column.name = text::AsciiUpper(column.name);
+        if (!secrets.empty()) column.name = MaskSecrets(column.name, secrets);
         // A repeated name gets a suffix, so that every field can be found by its name.
         const std::string base = column.name;
         for (int n = 1; taken.contains(text::AsciiUpper(column.name)); ++n)
@@ -600,7 +605,7 @@ void Query::ApplyThroughUpdateObject(const RecordChange& change, WriteStatements
             throw DbError("Query " + Name + ": a COMMIT cannot run while the cached changes are written");
         std::vector<WriteStatements::Bound> made;
         for (const std::string& text : translation.statements) {
-            WriteStatements::Bound bound{Statement(statements.db, text), {}, !translation.block};
+            WriteStatements::Bound bound{Statement(statements.db, text, Dialect::Oracle), {}, !translation.block};
             sqlite3_stmt* stmt = bound.statement.Get();
             for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
                 const char* raw = sqlite3_bind_parameter_name(stmt, i);

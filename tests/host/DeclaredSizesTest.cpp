@@ -26,11 +26,12 @@ protected:
     }
 
     // Runs the statement as written (no Oracle adapter), with the texts bound in order; "ok" or
-    // its error.
-    std::string Run(const std::string& sql, std::initializer_list<std::string> bound = {})
+    // its error. `dialect`: whose words the statement is in.
+    std::string Run(const std::string& sql, std::initializer_list<std::string> bound = {},
+                    db::Dialect dialect = db::Dialect::Sqlite)
     {
         try {
-            db::Statement statement(host.db(), sql);
+            db::Statement statement(host.db(), sql, dialect);
             int index = 0;
             for (const std::string& text : bound) statement.Bind(++index, text);
             statement.Run();
@@ -115,7 +116,8 @@ TEST_F(DeclaredSizes, AValueBoundToAParameterIsKeptToItsColumnAsAWrittenOneIs)
         {values(12345678901, 1),
          "ORA-01438: value 12345678901 greater than specified precision (10, 0) for column "
          "\"VORDA_VEN\".\"ITEM_TESTE\".\"ID\""},
-        {values(1, 1e300), "ORA-01438: value 1e+300 greater than specified precision (15, 2)"},
+        {values(1, 1e100), "ORA-01438: value 1e+100 greater than specified precision (15, 2)"},
+        {values(1, 1e300), "ORA-01426: numeric overflow"},
         {values(1, HUGE_VAL), "ORA-01426: numeric overflow"},
         {values(1, 1, [](db::Statement& s) { s.Bind(2, "um"); }), "ORA-01722"},
         {values(1, 1, [](db::Statement& s) { s.Bind(3, -700000.0); }), "ORA-01841"},
@@ -184,7 +186,7 @@ TEST_F(DeclaredSizes, ANumberIsRoundedToItsScaleAndRefusedPastItsPrecision)
             EXPECT_NE(outcome.find(c.rows), std::string::npos) << c.values << "\n" << outcome;
     }
     host.Exec("DELETE FROM \"VORDA_VEN.ITEM_TESTE\"");
-    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (1, 1e300)"), "ok");
+    EXPECT_EQ(Run("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (1, 9.99e125)"), "ok");
 }
 
 TEST_F(DeclaredSizes, AnInfinityIsRefusedAsAnOverflowWhereverItComesFrom)
@@ -196,9 +198,18 @@ TEST_F(DeclaredSizes, AnInfinityIsRefusedAsAnOverflowWhereverItComesFrom)
         "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = 1e400",
         "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = -1e308 * 10",
         "INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (2, 1" + std::string(400, '0') + ")",
+        // The server's NUMBER ends below 10^126.
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = 1e126",
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = -1e200",
+        "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = POWER(10, 130)",
+        "INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, LIVRE) VALUES (2, 1" + std::string(126, '0') + ")",
     };
     for (const std::string& statement : statements)
         EXPECT_EQ(Run(statement), "ORA-01426: numeric overflow") << statement;
+    for (const double bound : {1e126, -1e308, 1e200}) {
+        db::Statement update(host.db(), "UPDATE \"VORDA_VEN.ITEM_TESTE\" SET LIVRE = ?1");
+        EXPECT_THROW(update.Bind(1, bound).Run(), std::exception) << bound;
+    }
     EXPECT_EQ(host.Text("SELECT quote(VALOR) || ' ' || quote(LIVRE) FROM \"VORDA_VEN.ITEM_TESTE\""), "1 NULL");
 
     // A query's value too: the server's arithmetic overflows where SQLite's gives an infinity.
@@ -223,6 +234,75 @@ TEST_F(DeclaredSizes, ADateBeforeTheFirstYearOrAfterTheLastIsRefused)
         EXPECT_NE(error.find("ORA-01841"), std::string::npos) << value << "\n" << error;
     }
     EXPECT_EQ(host.Text("SELECT TO_CHAR(DIA, 'dd/mm/yyyy') FROM \"VORDA_VEN.ITEM_TESTE\""), "01/01/0001");
+}
+
+TEST_F(DeclaredSizes, ARowValueUpdateIsKeptToItsColumnsAsAPlainOneIs)
+{
+    host.Exec("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR, NOME) VALUES (1, 1, 'um')");
+    const std::pair<const char*, const char*> cases[] = {
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (NOME, VALOR) = (SELECT RPAD('x', 5000, 'x'), 2)",
+         "ORA-12899: value too large for column \"VORDA_VEN\".\"ITEM_TESTE\".\"NOME\" (actual: 4000, maximum: 5)"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (VALOR) = (SELECT POWER(10, 400))", "ORA-01426: numeric overflow"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (CONTAGEM, VALOR) = (SELECT 1, 1e14)", "ORA-01438"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (DIA) = (SELECT -700000)", "ORA-01841"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (NOME) = (WITH t(v) AS (SELECT 'comprido') SELECT v FROM t)",
+         "(actual: 8, maximum: 5)"},
+        {"UPDATE \"VORDA_VEN.ITEM_TESTE\" SET OBS = 'a', (NOME, CONTAGEM) = (SELECT 'comprido', 2 UNION ALL "
+         "SELECT 'x', 1)",
+         "(actual: 8, maximum: 5)"},
+    };
+    for (const auto& [statement, error] : cases) {
+        const std::string outcome = Run(statement);
+        EXPECT_NE(outcome.find(error), std::string::npos) << statement << "\n" << outcome;
+    }
+    EXPECT_EQ(Rows(), "1 1 'um' NULL");
+    // What fits is converted and rounded, the query reading the row it updates.
+    EXPECT_EQ(Run("UPDATE \"VORDA_VEN.ITEM_TESTE\" SET (VALOR, NOME, CONTAGEM) = (SELECT '2,675', NOME || 's', "
+                  "ID + 1.5)"),
+              "ok");
+    EXPECT_EQ(Rows(), "1 2.68 'ums' 3");
+}
+
+TEST_F(DeclaredSizes, ANumberStoredIntoADateIsRefusedWhereDatesAndTheirArithmeticPass)
+{
+    host.Exec(
+        "INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, VALOR, DIA) VALUES (1, 1, TO_DATE('15/03/2023', 'dd/mm/yyyy'))");
+    for (const char* value : {"45000", "-1", "45000 + 1", "(2 * 3)", "ABS(-45000)", "VALOR", "DIA - DIA",
+                              "ROUND(45000.5)", "NVL(VALOR, 0)"}) {
+        EXPECT_EQ(Run(std::string("UPDATE \"VORDA_VEN.ITEM_TESTE\" SET DIA = ") + value, {}, db::Dialect::Oracle),
+                  "ORA-00932: inconsistent datatypes: expected DATE got NUMBER")
+            << value;
+        EXPECT_EQ(Run(std::string("INSERT INTO \"VORDA_VEN.ITEM_TESTE\" (ID, DIA) VALUES (2, ") + value + ")", {},
+                      db::Dialect::Oracle),
+                  "ORA-00932: inconsistent datatypes: expected DATE got NUMBER")
+            << value;
+    }
+    EXPECT_EQ(host.Text("SELECT COUNT(*) || ' ' || MIN(DIA) FROM \"VORDA_VEN.ITEM_TESTE\""), "1 45000");
+    // The host's own SQLite text writes a date as the day number a DATE column keeps.
+    EXPECT_EQ(Run("UPDATE \"VORDA_VEN.ITEM_TESTE\" SET DIA = 45001"), "ok");
+    for (const char* value :
+         {"DIA + 1", "1 + DIA", "DIA - 0.5", "vorda_sysdate()", "TRUNC(vorda_sysdate()) - 7",
+          "TO_DATE('01/02/2024', 'dd/mm/yyyy')", "NULL", "?1", "ADD_MONTHS(DIA, 1)", "CASE WHEN ID = 1 THEN DIA END"}) {
+        db::Statement update(host.db(), std::string("UPDATE \"VORDA_VEN.ITEM_TESTE\" SET DIA = ") + value,
+                             db::Dialect::Oracle);
+        if (std::string_view(value) == "?1") update.BindValue(1, db::Variant::DateTime(45001));
+        EXPECT_NO_THROW(update.Run()) << value;
+    }
+}
+
+TEST_F(DeclaredSizes, LnLogAndSqrtRefuseAnArgumentOutsideTheirDomain)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"LN(0)", "ORA-01428: argument '0' is out of range"},
+        {"LN(-2.5)", "ORA-01428: argument '-2.5' is out of range"},
+        {"SQRT(-1)", "ORA-01428: argument '-1' is out of range"},
+        {"LOG(10, 0)", "ORA-01428: argument '0' is out of range"},
+        {"LOG(1, 10)", "ORA-01428: argument '1' is out of range"},
+        {"LOG(-10, 10)", "ORA-01428: argument '-10' is out of range"},
+    };
+    for (const auto& [call, error] : cases) EXPECT_EQ(Run(std::string("SELECT ") + call), error) << call;
+    EXPECT_EQ(host.Text("SELECT LN(1) || ' ' || SQRT(6.25) || ' ' || LOG(10, 1000) || ' ' || quote(LN(NULL))"),
+              "0 2.5 3 NULL");
 }
 
 }  // namespace

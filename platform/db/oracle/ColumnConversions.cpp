@@ -5,6 +5,7 @@
 #include "platform/db/datasets/FieldType.h"
 #include "platform/db/oracle/OracleFunctions.h"
 #include "platform/db/oracle/OracleSql.h"
+#include "platform/db/oracle/StoredValues.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -146,8 +147,8 @@ bool StoredAsItStands(const Tokens& t, std::size_t from, std::size_t to, const S
     const bool number = (to - from == 1 && last.kind == TokenKind::Number && AllDigits(last.text)) || signedNumber;
     switch (column.as) {
         case StoredAs::Number: {
-            // No precision: any number that is no infinity.
-            const int digits = column.precision == 0 ? 300 : column.precision - column.scale;
+            // No precision: any number below the server's greatest, 10^126.
+            const int digits = column.precision == 0 ? kMostNumberDigits : column.precision - column.scale;
             return number && column.scale >= 0 && static_cast<int>(last.text.size()) <= digits;
         }
         case StoredAs::Text:
@@ -169,8 +170,8 @@ class WriteReader {
 public:
     // `bindable`: a parameter named once in the statement may be kept to its column at its
     // binding.
-    WriteReader(const Tokens& tokens, const StoredColumnsOf& columnsOf, bool bindable)
-        : t_(tokens), columnsOf_(columnsOf)
+    WriteReader(const Tokens& tokens, const StoredColumnsOf& columnsOf, bool bindable, Dialect dialect)
+        : t_(tokens), columnsOf_(columnsOf), dialect_(dialect)
     {
         if (!bindable) return;
         for (const Token& token : t_)
@@ -250,7 +251,11 @@ private:
 
     void Convert(std::size_t from, std::size_t to, const StoredColumn* column)
     {
-        if (!column || from >= to || StoredAsItStands(t_, from, to, *column)) return;
+        if (!column || from >= to) return;
+        // The server refuses a number stored into a date as it reads the statement.
+        if (dialect_ == Dialect::Oracle && column->as == StoredAs::Date && KindOf(from, to) == Kind::Number)
+            throw DbError("ORA-00932: inconsistent datatypes: expected DATE got NUMBER");
+        if (StoredAsItStands(t_, from, to, *column)) return;
         const bool repeatable = to - from == 1 && t_[from].kind == TokenKind::Param && t_[from].text != "?";
         if (repeatable && column->check >= 0) {
             const auto named = namings_.find(text::AsciiUpper(t_[from].text));
@@ -261,6 +266,96 @@ private:
         }
         auto [before, after] = CallAround(*column, repeatable ? std::string_view(t_[from].text) : std::string_view());
         edits_.push_back({from, to, std::move(before), std::move(after)});
+    }
+
+    // What an expression gives where its tokens alone tell: a number (a literal, arithmetic on
+    // numbers, a function that returns one, a NUMBER column of the table), a date (SYSDATE, a
+    // function that returns one, a DATE column, a date plus or minus a number), or Unknown (a
+    // parameter, a text, a column of another table, anything else).
+    enum class Kind : char { Unknown, Number, Date };
+
+    Kind KindOf(std::size_t from, std::size_t to) const
+    {
+        Kind kind = Kind::Unknown;
+        char op = 0;  // the + or - before the term, 0 before the first
+        for (std::size_t term = from; term < to;) {
+            const std::size_t end = OperatorAt(term, to, "+-");
+            const Kind next = TermKind(term, end);
+            kind = op == 0 ? next : Sum(kind, op, next);
+            if (end == to) break;
+            op = t_[end].text[0];
+            term = end + 1;
+        }
+        return kind;
+    }
+
+    // date + number and number + date are dates, date - date a number, number ± number a number.
+    static Kind Sum(Kind left, char op, Kind right)
+    {
+        if (left == Kind::Number && right == Kind::Number) return Kind::Number;
+        if (left == Kind::Date && right == Kind::Number) return Kind::Date;
+        if (op == '+' && left == Kind::Number && right == Kind::Date) return Kind::Date;
+        if (op == '-' && left == Kind::Date && right == Kind::Date) return Kind::Number;
+        return Kind::Unknown;
+    }
+
+    // The first binary operator of `symbols` outside parentheses in [from, to), or `to`: one
+    // that follows an operand, not a sign.
+    std::size_t OperatorAt(std::size_t from, std::size_t to, std::string_view symbols) const
+    {
+        int depth = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const Token& token = t_[i];
+            if (token.Is("(")) ++depth;
+            if (token.Is(")")) --depth;
+            const bool symbol = token.kind == TokenKind::Symbol && token.text.size() == 1 &&
+                                symbols.find(token.text[0]) != std::string_view::npos;
+            if (depth == 0 && symbol && i > from && !IsOperator(t_[i - 1])) return i;
+        }
+        return to;
+    }
+
+    static bool IsOperator(const Token& token) { return token.kind == TokenKind::Symbol && !token.Is(")"); }
+
+    // A product or quotient of numbers is a number.
+    Kind TermKind(std::size_t from, std::size_t to) const
+    {
+        const std::size_t op = OperatorAt(from, to, "*/");
+        if (op == to) return OperandKind(from, to);
+        return OperandKind(from, op) == Kind::Number && TermKind(op + 1, to) == Kind::Number ? Kind::Number
+                                                                                             : Kind::Unknown;
+    }
+
+    Kind OperandKind(std::size_t from, std::size_t to) const
+    {
+        static constexpr std::array<std::string_view, 16> kNumbers = {
+            "ABS",  "SIGN", "FLOOR",     "CEIL",   "POWER", "EXP",   "LN",  "LOG",
+            "SQRT", "MOD",  "TO_NUMBER", "LENGTH", "INSTR", "COUNT", "SUM", "vorda_div"};
+        static constexpr std::array<std::string_view, 4> kDates = {"TO_DATE", "ADD_MONTHS", "LAST_DAY",
+                                                                   "vorda_sysdate"};
+        // Of the kind of their first argument.
+        static constexpr std::array<std::string_view, 8> kAsFirst = {"ROUND", "TRUNC", "NVL",      "COALESCE",
+                                                                     "MAX",   "MIN",   "GREATEST", "LEAST"};
+        if (from >= to) return Kind::Unknown;
+        const Token& first = t_[from];
+        if ((first.Is("-") || first.Is("+")) && OperandKind(from + 1, to) == Kind::Number) return Kind::Number;
+        if (to - from == 1) {
+            if (first.kind == TokenKind::Number) return Kind::Number;
+            if (first.IsWord("SYSDATE")) return Kind::Date;
+            const StoredColumn* column = IsName(first) ? ColumnNamed(StoredName(first)) : nullptr;
+            if (column && column->as == StoredAs::Number) return Kind::Number;
+            return column && column->as == StoredAs::Date ? Kind::Date : Kind::Unknown;
+        }
+        if (first.Is("(") && MatchingParen(t_, from) == to - 1) return KindOf(from + 1, to - 1);
+        if (first.kind != TokenKind::Word || !t_[from + 1].Is("(") || MatchingParen(t_, from + 1) != to - 1)
+            return Kind::Unknown;
+        const auto named = [&](const auto& names) {
+            return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return first.IsWord(n); });
+        };
+        if (named(kNumbers)) return Kind::Number;
+        if (named(kDates)) return Kind::Date;
+        if (named(kAsFirst)) return KindOf(from + 2, ExpressionEnd(from + 2));
+        return Kind::Unknown;
     }
 
     // The end of the expression that starts at i: a comma, a closing parenthesis or a clause of
@@ -318,6 +413,16 @@ private:
                      (t_[end].IsWord("RETURNING") || (t_[end].IsWord("ON") && IsWordAt(t_, end + 1, "CONFLICT"))))
                 break;
         }
+        // WHERE 1 keeps an upsert after the query from reading as a join's ON.
+        auto [before, after] = RowSource(targets);
+        edits_.push_back({i, end, std::move(before), std::move(after) + " WHERE 1"});
+        return end;
+    }
+
+    // The text around a query that makes it a named row source whose columns are converted as
+    // the targets: WITH "vorda$rows"("1", ...) AS (query) SELECT conversion("1"), ... FROM it.
+    static std::pair<std::string, std::string> RowSource(const Targets& targets)
+    {
         std::string names, values;
         for (std::size_t k = 0; k < targets.size(); ++k) {
             const std::string name = QuoteName(std::to_string(k + 1));
@@ -326,10 +431,19 @@ private:
                 targets[k] ? CallAround(*targets[k], name) : std::pair<std::string, std::string>{};
             values += (k ? ", " : "") + before + name + after;
         }
-        // WHERE 1 keeps an upsert after the query from reading as a join's ON.
-        edits_.push_back(
-            {i, end, "WITH \"vorda$rows\"(" + names + ") AS (", ") SELECT " + values + " FROM \"vorda$rows\" WHERE 1"});
-        return end;
+        return {"WITH \"vorda$rows\"(" + names + ") AS (", ") SELECT " + values + " FROM \"vorda$rows\""};
+    }
+
+    // (col, col) = (SELECT ...): the query's row is converted as the columns it goes into, as an
+    // INSERT's query is; the index after it.
+    std::size_t RowQuery(std::size_t open, const Targets& targets)
+    {
+        const std::size_t close = MatchingParen(t_, open);
+        if (std::any_of(targets.begin(), targets.end(), [](const StoredColumn* c) { return c != nullptr; })) {
+            auto [before, after] = RowSource(targets);
+            edits_.push_back({open + 1, close, std::move(before), std::move(after)});
+        }
+        return close + 1;
     }
 
     void Upserts(std::size_t i)
@@ -350,8 +464,11 @@ private:
                 i = close + 1;
                 if (!t_[i].Is("=")) return i;
                 ++i;
-                const bool list = t_[i].Is("(") && !IsWordAt(t_, i + 1, "SELECT") && !IsWordAt(t_, i + 1, "WITH");
-                i = list ? Items(i, targets) : ExpressionEnd(i);
+                const bool query = t_[i].Is("(") && (IsWordAt(t_, i + 1, "SELECT") || IsWordAt(t_, i + 1, "WITH"));
+                if (query)
+                    i = RowQuery(i, targets);
+                else
+                    i = t_[i].Is("(") ? Items(i, targets) : ExpressionEnd(i);
             } else if (IsName(t_[i]) && t_[i + 1].Is("=")) {
                 const StoredColumn* column = ColumnNamed(StoredName(t_[i]));
                 const std::size_t end = ExpressionEnd(i + 2);
@@ -367,6 +484,7 @@ private:
 
     const Tokens& t_;
     const StoredColumnsOf& columnsOf_;
+    const Dialect dialect_;
     const StoredColumns* columns_ = nullptr;
     std::vector<Edit> edits_;
     std::unordered_map<std::string, int> namings_;  // by parameter, upper-cased: how often named
@@ -486,7 +604,7 @@ StoredColumn StoredColumnOf(std::string_view table, std::string name, std::strin
     return column;
 }
 
-ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf)
+ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf, Dialect dialect)
 {
     Tokens tokens;
     try {
@@ -502,7 +620,7 @@ ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf&
         return {};
     }
     const bool selfNumbered = NumberBareParameters(tokens);
-    WriteReader reader(tokens, columnsOf, !selfNumbered);
+    WriteReader reader(tokens, columnsOf, !selfNumbered, dialect);
     reader.Read(start);
     ConvertedText converted{std::nullopt, reader.TakeBound()};
     // The text goes with the parameters it binds too: the numbers given to its bare ones name them.
@@ -510,7 +628,7 @@ ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf&
     return converted;
 }
 
-ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql)
+ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql, Dialect dialect)
 {
     const std::string_view word = FirstWord(sql);
     const bool writes = IsOneOf(word, {"INSERT", "REPLACE", "UPDATE", "WITH"});
@@ -522,9 +640,10 @@ ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql)
         cache->tables.clear();
         return {};
     }
-    return WithColumnConversions(sql, [&](std::string_view schema, std::string_view table) -> const StoredColumns& {
+    const auto columnsOf = [&](std::string_view schema, std::string_view table) -> const StoredColumns& {
         return ReadColumns(db, *cache, schema, table);
-    });
+    };
+    return WithColumnConversions(sql, columnsOf, dialect);
 }
 
 }  // namespace vorda::db

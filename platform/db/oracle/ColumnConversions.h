@@ -3,19 +3,21 @@
 // settings, and refuses one that does not convert (ORA-01722, ORA-01858, ...); it also keeps a
 // column to its declared size: a text longer than a VARCHAR2(n) or CHAR(n) column fails with
 // ORA-12899, a number is rounded to a NUMBER(p,s) column's scale and fails with ORA-01438 past its
-// precision, an infinity with ORA-01426, a date outside the years 1 to 9999 with ORA-01841.
-// SQLite would keep any of them as it stands. So a statement that writes rows (INSERT, REPLACE,
-// UPDATE, an upsert's DO UPDATE) is prepared with the conversion around each value it writes into
-// a column declared NUMBER, INTEGER, DECIMAL, FLOAT, DATE, TIMESTAMP, VARCHAR2(n), CHAR(n), ...:
-// vorda_stored_number(value[, column]), vorda_stored_date(value) or vorda_stored_text(value,
-// column), registered with the Oracle functions, which convert a text and check the value against
-// the column (a number of the connection's ColumnCache::checked). A parameter written as it
-// stands, and named nowhere else in the statement, gets no call: its value is converted and
-// checked in the same way where it is bound (BoundParameter), so that a write run for many rows
-// calls no function per value. The columns come from the declared types
-// of the table itself (read once per connection), so a table that DDL adds later is converted
-// with nothing written for it, and no trigger runs at each write. A literal that fits its column
-// as it stands (a NULL, a short text, a number of few digits) is left without a call.
+// precision, a number of 10^126 or more with ORA-01426, a date outside the years 1 to 9999 with
+// ORA-01841. SQLite would keep any of them as it stands. So a statement that writes rows (INSERT,
+// REPLACE, UPDATE, an upsert's DO UPDATE; a row-value SET (a, b) = (SELECT ...), whose query
+// becomes a row source whose columns are converted) is prepared with the conversion around each
+// value it writes into a column declared NUMBER, INTEGER, DECIMAL, FLOAT, DATE, TIMESTAMP,
+// VARCHAR2(n), CHAR(n), ...: vorda_stored_number(value[, column]), vorda_stored_date(value) or
+// vorda_stored_text(value, column), registered with the Oracle functions, which convert a text and
+// check the value against the column (a number of the connection's ColumnCache::checked). A
+// parameter written as it stands, and named nowhere else in the statement, gets no call: its value
+// is converted and checked in the same way where it is bound (BoundParameter), so that a write run
+// for many rows calls no function per value. The columns come from the declared types of the table
+// itself (read once per connection), so a table that DDL adds later is converted with nothing
+// written for it, and no trigger runs at each write. A literal that fits its column as it stands (a
+// NULL, a short text, a number of few digits) is left without a call. A statement in the server's
+// dialect that stores a number into a DATE column is refused as it is prepared (Dialect).
 #include <deque>
 #include <functional>
 #include <optional>
@@ -23,6 +25,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/db/Connection.h"
 
 struct sqlite3;
 
@@ -68,7 +72,8 @@ struct ConvertedText {
 // The statement with the conversions around the values it writes into converted columns, and
 // the parameters that its binding keeps to their columns instead; no text when it needs neither
 // (not a write, or only values stored as they are).
-ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf);
+ConvertedText WithColumnConversions(std::string_view sql, const StoredColumnsOf& columnsOf,
+                                    Dialect dialect = Dialect::Sqlite);
 
 // What a connection knows of its tables' columns, kept for the connection's lifetime.
 struct ColumnCache {
@@ -85,6 +90,6 @@ struct ColumnCache {
 // no text when the statement stands as it is (no converted write, or a connection without the
 // Oracle functions). A statement that changes the schema (CREATE, ALTER, DROP) makes the
 // connection read its tables' columns again.
-ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql);
+ConvertedText ConvertedStatement(sqlite3* db, std::string_view sql, Dialect dialect = Dialect::Sqlite);
 
 }  // namespace vorda::db

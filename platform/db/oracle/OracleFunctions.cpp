@@ -644,6 +644,40 @@ double Ceil(double v)
     return std::ceil(v);
 }
 
+// LN, LOG and SQRT refuse an argument outside their domain, where SQLite's give NULL.
+[[noreturn]] void OutOfRange(double argument)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", argument);
+    throw DbError(std::string("ORA-01428: argument '") + text + "' is out of range");
+}
+
+void Ln(const Args& a)
+{
+    if (a.Null(0)) return ResultNull(a);
+    const double x = a.Number(0);
+    if (!(x > 0)) OutOfRange(x);
+    ResultNumber(a, Normalize(std::log(x)));
+}
+
+void Sqrt(const Args& a)
+{
+    if (a.Null(0)) return ResultNull(a);
+    const double x = a.Number(0);
+    if (!(x >= 0)) OutOfRange(x);
+    ResultNumber(a, Normalize(std::sqrt(x)));
+}
+
+// LOG(base, x): a base above zero other than 1, an x above zero.
+void Log(const Args& a)
+{
+    if (a.AnyNull()) return ResultNull(a);
+    const double base = a.Number(0), x = a.Number(1);
+    if (!(base > 0) || base == 1) OutOfRange(base);
+    if (!(x > 0)) OutOfRange(x);
+    ResultNumber(a, Normalize(std::log(x) / std::log(base)));
+}
+
 // Oracle's division: decimal, never integer division, and an error for a zero divisor.
 void Divide(const Args& a)
 {
@@ -789,6 +823,9 @@ constexpr FunctionDef kFunctions[] = {
     {"FLOOR", 1, 1, false, Call<Unary<Floor>>},
     {"CEIL", 1, 1, false, Call<Unary<Ceil>>},
     {"MOD", 2, 2, false, Call<Mod>},
+    {"LN", 1, 1, false, Call<Ln>},
+    {"SQRT", 1, 1, false, Call<Sqrt>},
+    {"LOG", 2, 2, false, Call<Log>},
     {"vorda_div", 2, 2, false, Call<Divide>},
     {"GREATEST", 1, -1, false, Call<Extreme<true>>},
     {"LEAST", 1, -1, false, Call<Extreme<false>>},

@@ -50,10 +50,9 @@ std::string NumberText(double value)
 
 }  // namespace
 
-double FiniteNumber(double value)
+void ThrowNumericOverflow()
 {
-    if (!std::isfinite(value)) throw DbError("ORA-01426: numeric overflow");
-    return value;
+    throw DbError("ORA-01426: numeric overflow");
 }
 
 double StoredNumber(double value, int precision, int scale, std::string_view column)

@@ -286,13 +286,18 @@ TEST_F(CargaInicial, TheVehicleLoadWritesTheMarkedVehiclesOnly)
 // 3000000002 and its group 2 renumbered 3000000005, each written as a small code is.
 TEST_F(CargaInicial, CodesPast32BitsAreLoadedWhole)
 {
+    // The family and the groups and materials that refer to it are renumbered together: the
+    // references are checked at the commit.
     h.host.Exec(R"(
+BEGIN;
+PRAGMA defer_foreign_keys = ON;
 UPDATE "VORDA_FRO.EQUIPAMENTO" SET CODIGO_EQUIPAMENTO = 3000000009 WHERE CODIGO_EQUIPAMENTO = 9;
 UPDATE "VORDA_MAT.FAMILIA" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
 UPDATE "VORDA_MAT.GRUPO" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
 UPDATE "VORDA_MAT.GRUPO" SET CODIGO_GRUPO = 3000000005 WHERE CODIGO_FAMILIA = 3000000002 AND CODIGO_GRUPO = 2;
 UPDATE "VORDA_MAT.MATERIAL" SET CODIGO_FAMILIA = 3000000002 WHERE CODIGO_FAMILIA = 2;
 UPDATE "VORDA_MAT.MATERIAL" SET CODIGO_GRUPO = 3000000005 WHERE CODIGO_FAMILIA = 3000000002 AND CODIGO_GRUPO = 2;
+COMMIT;
 )");
     Abre();
     h.user.ToggleCheck("cxGridProdutos", 4, "cxGridDBTableView2SELECIONADO")

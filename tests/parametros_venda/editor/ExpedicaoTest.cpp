@@ -364,6 +364,19 @@ TEST_F(Expedicao, ANumbersRowRefusesLettersNamingItsCaption)
     EXPECT_EQ(Coluna("PESO_MINIMO_BALANCAO"), "100.5");
 }
 
+TEST_F(Expedicao, AWeightPastTheServersGreatestNumberIsRefusedAtGravaAndNothingIsSaved)
+{
+    NaPagina();
+    user.ToggleRow("VG_ATIVA_PERMISSAO_ESTACAO_TRABALHO").EditRow("cxDBVerticalGrid1PESO_MINIMO_EXPEDICAO", "1E308");
+    user.ExpectBoxContaining("ORA-01426: numeric overflow", ui::mrOk);
+    user.Click("B_Grava");
+    user.CloseForm();
+    Altera();
+    user.Verify();
+    EXPECT_EQ(Coluna("IFNULL(PESO_MINIMO_EXPEDICAO, 'nulo') || ' ' || IFNULL(PERMISSAO_ESTACAO_EXPEDICAO, 'nulo')"),
+              "nulo nulo");
+}
+
 TEST_F(Expedicao, AWorkstationButtonSavesTheRowFirstAndEachKindKeepsItsRows)
 {
     Prepara("PERMISSAO_ESTACAO_EXPEDICAO = 0");
