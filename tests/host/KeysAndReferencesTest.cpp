@@ -11,7 +11,7 @@
 namespace vorda::test {
 namespace {
 
-std::string Outcome(sqlite3* db, const std::string& sql)
+std::string ResultOf(sqlite3* db, const std::string& sql)
 {
     try {
         db::Statement statement(db, sql);
@@ -53,7 +53,7 @@ TEST(KeysAndReferences, ANullKeyAndABrokenReferenceAreRefusedWithTheServersError
         "\"VORDA_MAT.INTEGRACAO_API\") || ' ' || (SELECT COUNT(*) FROM "
         "\"VORDA_MAT.INTEGRACAO_LOG\")";
     const std::string before = host.Text(counts);
-    for (const auto& [statement, error] : cases) EXPECT_EQ(Outcome(host.db(), statement), error) << statement;
+    for (const auto& [statement, error] : cases) EXPECT_EQ(ResultOf(host.db(), statement), error) << statement;
     EXPECT_EQ(host.Text(counts), before);
     EXPECT_EQ(host.Text("SELECT COUNT(*) FROM \"VORDA_VEN.PEDIDO\" WHERE SEQUENCIAL_PEDIDO IS NULL"), "0");
 }
@@ -62,14 +62,14 @@ TEST(KeysAndReferences, NoSessionTurnsTheReferencesOffAndTheDemoDataKeepsToThem)
 {
     TestHost host(TestHost::Demo);
     for (const char* off : {"PRAGMA foreign_keys = OFF", "PRAGMA foreign_keys = 0", "PRAGMA main.foreign_keys=no"}) {
-        EXPECT_NE(Outcome(host.db(), off), "ok") << off;
+        EXPECT_NE(ResultOf(host.db(), off), "ok") << off;
         EXPECT_EQ(host.Text("PRAGMA foreign_keys"), "1") << off;
     }
-    EXPECT_EQ(Outcome(host.db(), "PRAGMA foreign_keys = ON"), "ok");
+    EXPECT_EQ(ResultOf(host.db(), "PRAGMA foreign_keys = ON"), "ok");
     EXPECT_EQ(host.Text("SELECT COUNT(*) FROM pragma_foreign_key_check"), "0");
-    EXPECT_EQ(Outcome(host.db(),
-                      "INSERT INTO \"VORDA_MAT.INTEGRACAO_LOG\" (ID_INTEGRACAO_LOG, "
-                      "ID_INTEGRACAO_RECURSO) VALUES (990002, 987654)")
+    EXPECT_EQ(ResultOf(host.db(),
+                       "INSERT INTO \"VORDA_MAT.INTEGRACAO_LOG\" (ID_INTEGRACAO_LOG, "
+                       "ID_INTEGRACAO_RECURSO) VALUES (990002, 987654)")
                   .substr(0, 9),
               "ORA-02291");
 }
