@@ -218,6 +218,26 @@ constexpr int kKills = 20;
 // The files of one send in the order they take their names: the order file last.
 const std::vector<const char*> kNamingOrder = {"REMESSA_CLIENTE", "REMESSA_PRODUTO", "REMESSA_PEDIDO"};
 
+// A demo database of `orders` generated orders more, made once for a test, with the folder company
+// 1 sends into and the last of the demo's own marks (the send's are those made after it).
+struct DemoDaRemessa {
+    fs::path pristine, work, folder;
+    std::string marcasDaDemo;
+};
+
+DemoDaRemessa FazDemo(const TempDir& dir, int orders)
+{
+    DemoDaRemessa demo{dir / "demo.db", dir / "work.db", {}, {}};
+    const auto made = RunShellCommand("'" + HostProgram().string() + "' init-demo '" + demo.pristine.string() +
+                                      "' --orders " + std::to_string(orders) + " 2>&1");
+    EXPECT_EQ(made.code, 0) << made.output;
+    demo.folder = ValueOf(demo.pristine,
+                          "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    demo.marcasDaDemo =
+        ValueOf(demo.pristine, "SELECT COALESCE(MAX(ID_PEDIDO_INTEGRACAO), 0) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
+    return demo;
+}
+
 // The names a send killed inside its renames has given: the first ones of the naming order, the
 // order file not among them.
 bool NamesGivenBeforeTheOrderFile(const std::vector<std::string>& seen)
@@ -231,16 +251,11 @@ bool NamesGivenBeforeTheOrderFile(const std::vector<std::string>& seen)
 TEST(RemessaInterrompida, AKilledSendLeavesAllItsFilesOrNoneAndTheNextSendLeavesOneSet)
 {
     TempDir dir;
-    const fs::path pristine = dir / "demo.db", work = dir / "work.db";
-    const auto made =
-        RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() + "' --orders 1000 2>&1");
-    ASSERT_EQ(made.code, 0) << made.output;
-    const fs::path folder =
-        ValueOf(pristine, "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    const DemoDaRemessa demo = FazDemo(dir, 1000);
+    ASSERT_FALSE(HasFailure());
+    const fs::path &pristine = demo.pristine, &work = demo.work, &folder = demo.folder;
     ASSERT_FALSE(folder.empty());
-    // The demo's own marks stay as they are; the send's are those made after them.
-    const std::string marcasDaDemo =
-        ValueOf(pristine, "SELECT COALESCE(MAX(ID_PEDIDO_INTEGRACAO), 0) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
+    const std::string& marcasDaDemo = demo.marcasDaDemo;
     const auto fresh = [&] {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove_all(entry.path(), error);
@@ -358,15 +373,11 @@ std::vector<std::string> OrdersIn(const fs::path& file)
 TEST(RemessaInterrompida, ASendWhoseFolderGoesAwayAtAnyStepKeepsNoMarkWithoutItsFile)
 {
     TempDir dir;
-    const fs::path pristine = dir / "demo.db", work = dir / "work.db";
-    const auto made =
-        RunShellCommand("'" + HostProgram().string() + "' init-demo '" + pristine.string() + "' --orders 200 2>&1");
-    ASSERT_EQ(made.code, 0) << made.output;
-    const fs::path folder =
-        ValueOf(pristine, "SELECT CAMINHO_GRAVACAO_ARQUIVO_EXP FROM \"VORDA_VEN.PARAMETROS\" WHERE CODIGO_EMPRESA = 1");
+    const DemoDaRemessa demo = FazDemo(dir, 200);
+    ASSERT_FALSE(HasFailure());
+    const fs::path &pristine = demo.pristine, &work = demo.work, &folder = demo.folder;
     ASSERT_FALSE(folder.empty());
-    const std::string marcasDaDemo =
-        ValueOf(pristine, "SELECT COALESCE(MAX(ID_PEDIDO_INTEGRACAO), 0) FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\"");
+    const std::string& marcasDaDemo = demo.marcasDaDemo;
     const std::string daRemessa = " FROM \"VORDA_VEN.PEDIDO_INTEGRACAO\" WHERE ID_PEDIDO_INTEGRACAO > " + marcasDaDemo;
     // Every order the send marked is in the order file its marks name, under that file's final name;
     // with no mark, every order stays pending.
